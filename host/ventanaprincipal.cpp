@@ -1,0 +1,61 @@
+#include "ventanaprincipal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+
+CVentanaPrincipal::CVentanaPrincipal(QWidget* parent)
+    : QMainWindow(parent)
+    , m_pMdi(new QMdiArea(this))
+{
+    setWindowTitle(QStringLiteral("Plorin - Autoliquidaciones de la Comunidad de Vardel"));
+    m_pMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_pMdi);
+    CrearMenus();
+    statusBar()->showMessage(QStringLiteral("Preparado"));
+    resize(1024, 768);
+}
+
+void CVentanaPrincipal::CrearMenus()
+{
+    // The form commands are enabled by the forms that answer them.
+    m_pMenuArchivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    const struct
+    {
+        const char* texto;
+        QKeySequence::StandardKey tecla;
+    } comandos[] = {
+        {"&Nuevo", QKeySequence::New},
+        {"&Abrir...", QKeySequence::Open},
+        {"&Guardar", QKeySequence::Save},
+        {"&Imprimir...", QKeySequence::Print},
+    };
+    for (const auto& c : comandos) {
+        QAction* accion = m_pMenuArchivo->addAction(QString::fromUtf8(c.texto));
+        accion->setShortcut(c.tecla);
+        accion->setEnabled(false);
+    }
+    m_pMenuArchivo->addSeparator();
+    QAction* salir = m_pMenuArchivo->addAction(QStringLiteral("&Salir"), this, &QWidget::close);
+    salir->setShortcut(QKeySequence::Quit);
+
+    m_pMenuVentana = menuBar()->addMenu(QStringLiteral("&Ventana"));
+    m_pMenuVentana->addAction(QStringLiteral("&Cascada"), m_pMdi, &QMdiArea::cascadeSubWindows);
+    m_pMenuVentana->addAction(QStringLiteral("&Mosaico"), m_pMdi, &QMdiArea::tileSubWindows);
+
+    m_pMenuAyuda = menuBar()->addMenu(QStringLiteral("A&yuda"));
+    m_pMenuAyuda->addAction(QStringLiteral("&Acerca de Plorin..."), this, &CVentanaPrincipal::AcercaDe);
+}
+
+void CVentanaPrincipal::AcercaDe()
+{
+    QMessageBox::about(this, QStringLiteral("Acerca de Plorin"),
+                       QStringLiteral("Plorin %1\n\nAsistente para las autoliquidaciones de la "
+                                      "Comunidad de Vardel.")
+                           .arg(QApplication::applicationVersion()));
+}
