@@ -1,5 +1,8 @@
 #include "foundation/tesalapp.h"
 
+#include "foundation/ficheroini.h"
+#include "foundation/textos.h"
+
 namespace {
 CTesalApp* g_pApp = nullptr;
 }
@@ -20,6 +23,18 @@ CTesalApp* CTesalApp::Actual()
 void CTesalApp::EstablecerActual(CTesalApp* app)
 {
     g_pApp = app;
+}
+
+QString CTesalApp::GetRutaFicheroIni() const
+{
+    return m_strDirectorio + u'/' + CargarTexto(IDS_FICHERO_PREFERENCIAS);
+}
+
+CFicheroIniCifrado* CTesalApp::GetFicheroIni()
+{
+    if (!m_pFicheroIni)
+        m_pFicheroIni = std::make_unique<CFicheroIniCifrado>(GetRutaFicheroIni());
+    return m_pFicheroIni.get();
 }
 
 int MostrarMensaje(const QString& texto, unsigned tipo)

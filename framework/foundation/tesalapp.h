@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class CDaoDatabase;
 class CDaoException;
+class CFicheroIniCifrado;
 
 // Message-box styles and answers, with the values the form code has always
 // compared against.
@@ -74,8 +76,14 @@ public:
     // Cascade placement of new form windows.
     int m_nCascada = 0;
 
+    // The preferences file: the program folder, "/" and "ModSet.dat".
+    QString GetRutaFicheroIni() const;
+    // The host's own object on that file, made the first time it is asked for.
+    CFicheroIniCifrado* GetFicheroIni();
+
 private:
     QString m_strDirectorio;
+    std::unique_ptr<CFicheroIniCifrado> m_pFicheroIni;
 };
 
 // Shorthand for CTesalApp::Actual()->MostrarMensaje; answers IDCANCEL when no
