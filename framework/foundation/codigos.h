@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// Code lists, identifier text, positional numbers, escaping of XML and SQL
+// text, and the cadastral-reference check. No state, no database; failures
+// show only in the result.
+
+// The text with the 26 ASCII letters in upper case and everything else as it
+// is.
+QString MayusculasAscii(const QString& texto);
+
+// The value at the position of the first code equal to `codigo` regardless
+// of ASCII letter case; the empty text for an empty or unknown code. Codes and
+// values are parallel lists (used in both directions).
+QString TraducirCodigo(const QString& codigo, const QStringList& codigos, const QStringList& valores);
+
+// True when some element equals the text exactly.
+bool ElementoEnLista(const QStringList& lista, const QString& texto);
+
+// When the identifier has the form of a NIF, CIF or NIE (2 to 9 characters,
+// digits inside, an upper-case letter or the prefix "QX" allowed in front and
+// an upper-case letter at the end), fills it with zeros to 9 characters after
+// its leading letter or prefix and returns true; otherwise leaves it as it is
+// and returns false.
+bool PaddingNIFCIF(QString& identificador);
+
+// Left-fills a non-empty text with "0" up to the length.
+void Padding(QString& texto, int longitud);
+// Appends the filler (length - the text's length) times.
+void Padding(QString& texto, const QString& relleno, int longitud);
+
+// The value of a number written over the digit alphabet (its i-th character
+// the digit of value i), last character least significant, in 32-bit
+// arithmetic; -1 when a character is not in the alphabet. "" gives 0.
+long ConvertirBaseCadenaNumero(const QString& numero, const QString& alfabeto);
+// The value written over the digit alphabet; "0" for 0 or less. An alphabet
+// of fewer than two digits writes nothing.
+QString ConvertirBaseNumeroCadena(long valor, const QString& alfabeto);
+
+// A number in [0, 1) that stays the same within one second.
+double NumeroAleatorio();
+
+// Dispatches the events waiting in the calling thread's queue and returns,
+// without waiting for new ones. Handlers of the caller's own windows may run.
+void DoEvents();
+
+// "&", "<", ">", the double quote and the apostrophe as XML entities.
+QString XMLEncode(const QString& texto);
+// The five entities of XMLEncode back to their characters, "&amp;" last.
+QString XMLDecode(const QString& texto);
+
+// Apostrophes doubled and vertical bars removed, for a text placed between
+// apostrophes in a search.
+QString SQLEncode(const QString& texto);
+
+// The text of a variant that holds one.
+QString COleVariant_a_CString(QVariant valor);
+// A copy of a zero-terminated byte text in the local encoding; "" for null.
+QString char_a_CString(const unsigned char* texto);
+
+// Whether the web-service clients use the current SOAP client variant (the
+// one of toolkit 3): always true here.
+bool Es_Windows_Vista_7_o_Superior();
+
+// Checks a 20-character cadastral reference (two parts of seven characters,
+// a four-digit number and two control letters) with Tengal, loaded from the
+// folder of this library for the call only: 1 valid; 0 a control letter
+// wrong, not 20 characters, or Tengal missing; 2 bad format (a number part
+// that is not four digits).
+int ValidarReferenciaCatastral(const QString& referencia);

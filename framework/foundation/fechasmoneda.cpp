@@ -1,0 +1,168 @@
+#include "foundation/fechasmoneda.h"
+
+#include "foundation/codigos.h"
+#include "foundation/constantes.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+const char* const kMeses[12] = {"ENERO", "FEBRERO", "MARZO", "ABRIL", "MAYO", "JUNIO",
+                                "JULIO", "AGOSTO", "SEPTIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
+
+// The amount with `decimales` decimals, taken towards minus infinity. The
+// scaled amount is first read back as the 15-digit decimal it stands for, so
+// that 1.15 (stored as 1.1499999...) is not taken down to 1.14.
+double Truncar(double importe, int decimales)
+{
+    const double escala = std::pow(10.0, decimales);
+    char texto[64];
+    const auto fin = std::to_chars(texto, texto + sizeof texto - 1, importe * escala,
+                                   std::chars_format::general, 15).ptr;
+    *fin = '\0';
+    double escalado = 0;
+    std::from_chars(texto, fin, escalado);
+    return std::floor(escalado) / escala;
+}
+
+// Full stops every three digits of the integer part, never right after the
+// sign nor at the start.
+void InsertarMiles(QString& texto)
+{
+    qsizetype entera = texto.indexOf(u',');
+    if (entera < 0)
+        entera = texto.size();
+    const qsizetype minimo = texto.startsWith(u'-') ? 2 : 1;
+    for (qsizetype pos = entera - 3; pos >= minimo; pos -= 3)
+        texto.insert(pos, u'.');
+}
+
+QDateTime LeerFecha(const QString& texto, const QString& separador)
+{
+    // dd<sep>mm<sep>yyyy and nothing else.
+    const qsizetype s = separador.size();
+    if (texto.size() != 8 + 2 * s || texto.mid(2, s) != separador || texto.mid(4 + s, s) != separador)
+        return {};
+    const QString dia = texto.left(2), mes = texto.mid(2 + s, 2), anio = texto.right(4);
+    for (const QString* parte : {&dia, &mes, &anio}) {
+        for (QChar c : *parte) {
+            if (c < u'0' || c > u'9')
+                return {};
+        }
+    }
+    const QDate fecha(anio.toInt(), mes.toInt(), dia.toInt());
+    // Years below 100 lie outside the stored date type.
+    if (!fecha.isValid() || fecha.year() < 100)
+        return {};
+    return QDateTime(fecha, QTime(0, 0));
+}
+
+QString EscribirFecha(const QDateTime& fecha, const QString& separador)
+{
+    if (!fecha.isValid())
+        return {};
+    return fecha.toString(QStringLiteral("dd") + separador + QStringLiteral("MM") + separador
+                          + QStringLiteral("yyyy"));
+}
+
+} // namespace
+
+QDateTime FechaCero()
+{
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+}
+
+QString Double2Currency(double importe, int decimales, bool miles, bool truncar)
+{
+    decimales = qMax(decimales, 0);
+    if (truncar)
+        importe = Truncar(importe, decimales);
+
+    // Fixed-point, rounded on the stored double and keeping the sign of a
+    // negative amount that rounds to zero, whatever the process locale.
+    char buffer[512];
+    const auto [fin, error] = std::to_chars(buffer, buffer + sizeof buffer, importe,
+                                            std::chars_format::fixed, decimales);
+    if (error != std::errc())
+        return {};
+    QString texto = QString::fromLatin1(buffer, fin - buffer);
+    texto.replace(u'.', u',');
+    if (miles)
+        InsertarMiles(texto);
+    return texto;
+}
+
+double Currency2Double(const QString& texto)
+{
+    QString numero = texto;
+    numero.remove(u'.').replace(u',', u'.');
+    // Read as atof reads in the C locale, whatever the process locale is.
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    return strtod_l(numero.toLatin1().constData(), nullptr, c);
+}
+
+QString EliminarSeparador(const QString& texto, const QString& separador)
+{
+    if (separador.isEmpty())
+        return texto;
+    return QString(texto).remove(separador);
+}
+
+QDateTime Str2Time(const QString& texto)
+{
+    return LeerFecha(texto, CONST_SEP_FECHA);
+}
+
+QDateTime StrView2Time(const QString& texto)
+{
+    return LeerFecha(texto, CONST_SEP_FECHA_VISTA);
+}
+
+QString Time2Str(const QDateTime& fecha)
+{
+    return EscribirFecha(fecha, CONST_SEP_FECHA);
+}
+
+QString Time2StrView(const QDateTime& fecha)
+{
+    return EscribirFecha(fecha, CONST_SEP_FECHA_VISTA);
+}
+
+QDateTime GetDate(const QDateTime& fecha)
+{
+    return QDateTime(fecha.date(), QTime(0, 0));
+}
+
+QString MesNumero(const QString& nombre)
+{
+    const QString mayusculas = MayusculasAscii(nombre);
+    for (int i = 0; i < 12; ++i) {
+        if (mayusculas == QLatin1StringView(kMeses[i]))
+            return QStringLiteral("%1").arg(i + 1, 2, 10, QChar(u'0'));
+    }
+    return QStringLiteral("00");
+}
+
+QString MesCadena(const QString& numero)
+{
+    for (int i = 0; i < 12; ++i) {
+        if (numero == QStringLiteral("%1").arg(i + 1, 2, 10, QChar(u'0')))
+            return QString::fromLatin1(kMeses[i]);
+    }
+    return {};
+}
+
+int Edad(const QDateTime& nacimiento, const QDateTime& referencia)
+{
+    const QDate n = nacimiento.date(), r = referencia.date();
+    int anios = r.year() - n.year();
+    if (r.month() * 100 + r.day() < n.month() * 100 + n.day())
+        --anios;
+    return anios;
+}
