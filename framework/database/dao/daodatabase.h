@@ -1,9 +1,30 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
+
+class QSqlQuery;
+
+// Jet field types, as the field descriptions report them.
+enum : short {
+    dbBoolean = 1,
+    dbInteger = 3,
+    dbLong = 4,
+    dbSingle = 6,
+    dbDouble = 7,
+    dbDate = 8,
+    dbText = 10,
+    dbLongBinary = 11,
+    dbMemo = 12,
+};
 
 // The one user database, over a QtSql connection of its own.
+//
+// Dates are stored as "yyyy-MM-dd HH:mm:ss" texts and booleans as -1 / 0, as
+// Jet held them; every value reaches the engine as a bound parameter
+// (QDateTime and bool parameters are converted here).
 class CDaoDatabase
 {
 public:
@@ -25,7 +46,63 @@ public:
     // Throws CDaoException when the file cannot be written.
     static void Crear(const QString& ruta);
 
+    // Transactions nest: the outer level takes the write lock at once (so a
+    // save never meets a lock half-way), inner levels are savepoints that
+    // commit into, or roll back to, the level around them.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    int GetNivelTransaccion() const { return m_nNivel; }
+
+    // Starts a transaction level without waiting for a lock held by another
+    // connection; throws 3262 when the database is locked.
+    void BeginTransSinEspera();
+
+    // How long a statement waits for another connection's lock before
+    // failing with 3260, in milliseconds.
+    void SetEsperaBloqueo(int milisegundos);
+
+    // Runs one statement with its bound values; returns the rows affected.
+    int Execute(const QString& sql, const QVariantList& parametros = QVariantList());
+
+    // Prepares and runs a query with its bound values, forward only.
+    QSqlQuery Consultar(const QString& sql, const QVariantList& parametros);
+
+    // Declared Jet type of a table's column, dbText when unknown.
+    short TipoColumna(const QString& tabla, const QString& columna);
+
+    // Engine-side form of a value (dates as text, booleans as -1 / 0) and back.
+    static QVariant ValorMotor(const QVariant& valor);
+    static QVariant ValorDesdeMotor(const QVariant& valor, short tipo);
+
+    // Throws 3043 unless the connection is open.
+    void ComprobarConexion() const;
+
 private:
+    void Sentencia(const QString& sql);
+    void FijarEspera(int milisegundos);
+
     QSqlDatabase m_db;
     QString m_strConexion;
+    int m_nNivel = 0;
+    int m_nEspera = 2000;
+    QHash<QString, QHash<QString, short>> m_tipos;
+};
+
+// Scope guard of one transaction level: begun on construction, rolled back
+// on destruction unless Confirmar committed it. Nested guards are savepoints,
+// which is what a record collection uses to make one operation all or nothing.
+class CDaoTransaccion
+{
+public:
+    explicit CDaoTransaccion(CDaoDatabase& db);
+    ~CDaoTransaccion();
+    CDaoTransaccion(const CDaoTransaccion&) = delete;
+    CDaoTransaccion& operator=(const CDaoTransaccion&) = delete;
+
+    void Confirmar();
+
+private:
+    CDaoDatabase& m_db;
+    bool m_bAbierta = true;
 };

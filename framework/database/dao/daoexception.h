@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QSqlError;
+
 // One error reported by the database engine, with the Jet error number the
 // rest of the system knows it by.
 struct CDaoErrorInfo
@@ -11,12 +13,32 @@ struct CDaoErrorInfo
     QString m_strDescription;
 };
 
-// Thrown by the data-access classes on every engine failure.
+// Thrown by value by the data-access classes on every engine failure and
+// caught by const reference.
 class CDaoException
 {
 public:
     CDaoException() = default;
     CDaoException(long codigo, const QString& descripcion, const QString& origen = QString());
+    virtual ~CDaoException() = default;
+    CDaoException(const CDaoException&) = default;
+    CDaoException& operator=(const CDaoException&) = default;
+
+    // The Jet number of an engine error. The description names the item
+    // concerned (column, file) between apostrophes after a blank, as Jet did,
+    // so that the translator can quote it.
+    static CDaoException DesdeMotor(const QSqlError& error, const QString& origen = QString());
 
     CDaoErrorInfo m_ErrorInfo;
+};
+
+// Jet numbers the data-access layer raises by itself.
+enum : long {
+    DAO_CONEXION_PERDIDA = 3043,
+    DAO_SOLO_LECTURA = 3027,
+    DAO_FILA_BORRADA = 3167,
+    DAO_SIN_FILA_ACTUAL = 3021,
+    DAO_TABLA_BLOQUEADA = 3262,
+    DAO_OPERACION_NO_VALIDA = 3219,
+    DAO_ELEMENTO_NO_ENCONTRADO = 3265,
 };

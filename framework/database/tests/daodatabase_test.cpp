@@ -1,6 +1,7 @@
 #include "basedatosprueba.h"
 #include "database/dao/daoexception.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -17,14 +18,27 @@ long codigoAlAbrir(const QString& ruta)
     }
     return 0;
 }
+
+int filas(CDaoDatabase& db, const QString& tabla)
+{
+    QSqlQuery q(db.Conexion());
+    q.exec(QStringLiteral("SELECT count(*) FROM ") + tabla);
+    q.next();
+    return q.value(0).toInt();
+}
 } // namespace
 
-TEST(CDaoDatabase, CreadaDesdeElEsquema)
+TEST(CDaoDatabase, CreadaDesdeElEsquemaConSusFilas)
 {
     CBaseDatosPrueba bd;
     ASSERT_TRUE(bd.db().IsOpen());
-    QSqlQuery q(bd.db().Conexion());
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM PAPARSIS")));
+    EXPECT_GT(filas(bd.db(), QStringLiteral("PAPARSIS")), 0);
+    EXPECT_EQ(filas(bd.db(), QStringLiteral("PACONTADOR")), 1);
+    EXPECT_GT(filas(bd.db(), QStringLiteral("PAERRSIS")), 0);
+    for (const char* tabla : {"FUDECLAR", "FUESTRUDE", "FUDETADE", "PADEMOTIPA", "PATIPINFCAS", "PATIPINFMOD",
+                              "PAMODELO", "PACONCOD", "PADETAMO", "PATECAUT", "PATECEMB", "FUREMESA", "FUDECREM",
+                              "FUCOPIASEG", "FUPARAMETROS"})
+        EXPECT_EQ(filas(bd.db(), QString::fromLatin1(tabla)), 0) << tabla;
 }
 
 TEST(CDaoDatabase, ErroresAlAbrir)
@@ -38,6 +52,11 @@ TEST(CDaoDatabase, ErroresAlAbrir)
     f.write(QByteArray(4096, 'x'));
     f.close();
     EXPECT_EQ(codigoAlAbrir(basura), 3343);
+
+    // A folder exists but cannot be opened as a database.
+    const QString carpeta = dir.filePath(QStringLiteral("carpeta.db"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    EXPECT_EQ(codigoAlAbrir(carpeta), 3051);
 }
 
 TEST(CDaoDatabase, CrearNoPisaUnFicheroExistente)
@@ -46,4 +65,36 @@ TEST(CDaoDatabase, CrearNoPisaUnFicheroExistente)
     EXPECT_THROW(CDaoDatabase::Crear(bd.ruta()), CDaoException);
     CDaoDatabase otra;
     EXPECT_NO_THROW(otra.Open(bd.ruta()));
+}
+
+TEST(CDaoDatabase, TransaccionesAnidadasSonPuntosDeGuardado)
+{
+    CBaseDatosPrueba bd;
+    CDaoDatabase& db = bd.db();
+    const auto alta = [&db](int n) {
+        db.Execute(QStringLiteral("INSERT INTO PACONTADOR (CDCONT, DEVALOR) VALUES (?, 0)"), {n});
+    };
+
+    db.BeginTrans();
+    alta(10);
+    {
+        CDaoTransaccion interior(db);
+        alta(11);
+        EXPECT_EQ(db.GetNivelTransaccion(), 2);
+        // Not confirmed: back to the outer level.
+    }
+    {
+        CDaoTransaccion interior(db);
+        alta(12);
+        interior.Confirmar();
+    }
+    db.CommitTrans();
+    EXPECT_EQ(db.GetNivelTransaccion(), 0);
+    EXPECT_EQ(filas(db, QStringLiteral("PACONTADOR WHERE CDCONT IN (10, 11, 12)")), 2);
+
+    db.BeginTrans();
+    alta(13);
+    db.Rollback();
+    EXPECT_EQ(filas(db, QStringLiteral("PACONTADOR WHERE CDCONT = 13")), 0);
+    EXPECT_THROW(db.CommitTrans(), CDaoException);
 }

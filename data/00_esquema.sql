@@ -1,5 +1,0 @@
--- System parameters: key and value.
-CREATE TABLE PAPARSIS (
-  CDPARSIS VARCHAR(255) NOT NULL PRIMARY KEY,
-  CDVALOR  VARCHAR(255)
-);

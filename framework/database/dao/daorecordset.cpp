@@ -1,0 +1,603 @@
+#include "database/dao/daorecordset.h"
+
+#include "database/dao/daodatabase.h"
+#include "database/dao/daoexception.h"
+#include "foundation/fechasmoneda.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlField>
+#include <QSqlRecord>
+
+namespace {
+
+template <class... F>
+struct Sobrecarga : F...
+{
+    using F::operator()...;
+};
+template <class... F>
+Sobrecarga(F...) -> Sobrecarga<F...>;
+
+short tipoDe(const CDaoColumna::Miembro& miembro)
+{
+    return std::visit(Sobrecarga{
+                          [](QString*) -> short { return dbText; },
+                          [](int*) -> short { return dbLong; },
+                          [](short*) -> short { return dbInteger; },
+                          [](double*) -> short { return dbDouble; },
+                          [](float*) -> short { return dbSingle; },
+                          [](bool*) -> short { return dbBoolean; },
+                          [](QDateTime*) -> short { return dbDate; },
+                      },
+                      miembro);
+}
+
+long tamanoDe(short tipo)
+{
+    switch (tipo) {
+    case dbText: return 255;
+    case dbBoolean: return 1;
+    case dbInteger: return 2;
+    case dbLong:
+    case dbSingle: return 4;
+    default: return 8;
+    }
+}
+
+short tipoDeValor(const QSqlField& campo)
+{
+    switch (campo.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong: return dbLong;
+    case QMetaType::Double: return dbDouble;
+    case QMetaType::Bool: return dbBoolean;
+    case QMetaType::QByteArray: return dbLongBinary;
+    default: return dbText;
+    }
+}
+
+// "FUDETADE.CDMODELO" -> "[FUDETADE].[CDMODELO]"
+QString entreCorchetes(const QString& nombre)
+{
+    QStringList partes = nombre.split(u'.');
+    for (QString& parte : partes)
+        parte = u'[' + parte + u']';
+    return partes.join(u'.');
+}
+
+QString sinTabla(const QString& nombre)
+{
+    return nombre.mid(nombre.lastIndexOf(u'.') + 1);
+}
+
+bool iguales(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    return a == b;
+}
+
+} // namespace
+
+CDaoRecordset::CDaoRecordset(CDaoDatabase* pDatabase)
+    : m_pDatabase(pDatabase)
+{
+}
+
+CDaoRecordset::~CDaoRecordset()
+{
+    Close();
+}
+
+QString CDaoRecordset::GetDefaultSQL() const
+{
+    return QString();
+}
+
+void CDaoRecordset::Columnas(std::initializer_list<CDaoColumna> columnas)
+{
+    m_columnas = columnas;
+    m_nFields = int(m_columnas.size());
+}
+
+QString CDaoRecordset::Sentencia(const QString& sql)
+{
+    static const QRegularExpression seleccion(QStringLiteral(R"(^\s*SELECT\b)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression todas(QStringLiteral(R"(^\s*SELECT\s+\*\s+FROM\s+(.*)$)"),
+                                          QRegularExpression::CaseInsensitiveOption
+                                              | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression unaTabla(QStringLiteral(R"(^\s*\[?([^\s\[\],]+)\]?\s*(?:$|\s(?:WHERE|ORDER)\b))"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression donde(QStringLiteral(R"(\bWHERE\b)"), QRegularExpression::CaseInsensitiveOption);
+
+    const QString base = (sql.trimmed().isEmpty() ? GetDefaultSQL() : sql).trimmed();
+    QString resto;
+    if (!seleccion.match(base).hasMatch()) {
+        resto = base;
+    } else if (const auto m = todas.match(base); m.hasMatch() && m_nFields > 0) {
+        resto = m.captured(1);
+    }
+
+    QString sentencia;
+    m_strTabla.clear();
+    if (resto.isEmpty()) {
+        // A statement of the caller's own: read as it stands.
+        sentencia = base;
+    } else {
+        if (m_nTipo == dbOpenDynaset)
+            if (const auto m = unaTabla.match(resto); m.hasMatch())
+                m_strTabla = m.captured(1);
+        QStringList columnas;
+        for (const CDaoColumna& c : std::as_const(m_columnas))
+            columnas << entreCorchetes(c.m_strNombre);
+        if (columnas.isEmpty())
+            columnas << QStringLiteral("*");
+        if (!m_strTabla.isEmpty())
+            columnas << QStringLiteral("[%1].rowid").arg(m_strTabla);
+        sentencia = QStringLiteral("SELECT %1 FROM %2").arg(columnas.join(QLatin1String(", ")), resto);
+    }
+    if (!m_strFilter.trimmed().isEmpty())
+        sentencia += (donde.match(sentencia).hasMatch() ? QStringLiteral(" AND (%1)") : QStringLiteral(" WHERE %1"))
+                         .arg(m_strFilter);
+    if (!m_strSort.trimmed().isEmpty())
+        sentencia += QStringLiteral(" ORDER BY ") + m_strSort;
+    return sentencia;
+}
+
+void CDaoRecordset::Open(int nOpenType, const QString& sql, int nOptions)
+{
+    if (m_bAbierto)
+        throw CDaoException(DAO_OPERACION_NO_VALIDA, QStringLiteral("El conjunto de registros ya está abierto."));
+    if (!m_pDatabase)
+        throw CDaoException(DAO_CONEXION_PERDIDA, QStringLiteral("No hay conexión con la base de datos."));
+    m_pDatabase->ComprobarConexion();
+    m_nTipo = nOpenType == AFX_DAO_USE_DEFAULT_TYPE ? m_nDefaultType : nOpenType;
+    m_nOpciones = nOptions;
+    m_strSQL = sql;
+    if (m_nOpciones & dbDenyWrite) {
+        m_pDatabase->BeginTransSinEspera();
+        m_bExclusivo = true;
+    }
+    try {
+        Leer();
+    } catch (const CDaoException&) {
+        FinEscrituraExclusiva();
+        throw;
+    }
+    m_bAbierto = true;
+}
+
+void CDaoRecordset::AbrirPorClave(const QString& columna, const QVariant& valor, int nOpenType, int nOptions)
+{
+    m_strFilter = entreCorchetes(columna) + QStringLiteral(" = ?");
+    m_lstParametros = {valor};
+    Open(nOpenType, QString(), nOptions);
+}
+
+void CDaoRecordset::Requery()
+{
+    ComprobarAbierto();
+    m_nModoEdicion = dbEditNone;
+    Leer();
+}
+
+void CDaoRecordset::Leer()
+{
+    m_pDatabase->ComprobarConexion();
+    const QString sentencia = Sentencia(m_strSQL);
+    QSqlQuery q = m_pDatabase->Consultar(sentencia, m_lstParametros);
+
+    const QSqlRecord registro = q.record();
+    const bool conRowid = !m_strTabla.isEmpty();
+    const int n = registro.count() - (conRowid ? 1 : 0);
+    const bool propia = sentencia.startsWith(QLatin1String("SELECT [")) || n == m_nFields;
+    QList<Campo> campos;
+    for (int i = 0; i < n; ++i) {
+        const QSqlField campo = registro.field(i);
+        Campo c;
+        c.columna = propia && i < m_nFields ? i : -1;
+        for (int j = 0; c.columna < 0 && j < m_nFields; ++j)
+            if (sinTabla(m_columnas.at(j).m_strNombre).compare(campo.name(), Qt::CaseInsensitive) == 0)
+                c.columna = j;
+        if (c.columna >= 0) {
+            c.info.m_strName = m_columnas.at(c.columna).m_strNombre;
+            c.info.m_nType = tipoDe(m_columnas.at(c.columna).m_miembro);
+        } else {
+            c.info.m_strName = campo.name();
+            c.info.m_nType = campo.tableName().isEmpty() ? tipoDeValor(campo)
+                                                         : m_pDatabase->TipoColumna(campo.tableName(), campo.name());
+        }
+        c.info.m_lSize = tamanoDe(c.info.m_nType);
+        campos << c;
+    }
+
+    QList<Fila> filas;
+    while (q.next()) {
+        Fila fila;
+        for (int i = 0; i < n; ++i)
+            fila.valores << (q.isNull(i) ? QVariant() : CDaoDatabase::ValorDesdeMotor(q.value(i), campos.at(i).info.m_nType));
+        if (conRowid)
+            fila.rowid = q.value(n).toLongLong();
+        filas << fila;
+    }
+    if (q.lastError().isValid())
+        throw CDaoException::DesdeMotor(q.lastError());
+
+    m_campos = campos;
+    m_filas = filas;
+    m_sinVincular = QVariantList(n);
+    m_nActual = -1;
+    Saltar(1);
+}
+
+void CDaoRecordset::Close()
+{
+    m_nModoEdicion = dbEditNone;
+    FinEscrituraExclusiva();
+    if (!m_bAbierto)
+        return;
+    m_bAbierto = false;
+    m_filas.clear();
+    m_campos.clear();
+    m_sinVincular.clear();
+}
+
+void CDaoRecordset::FinEscrituraExclusiva()
+{
+    if (!m_bExclusivo)
+        return;
+    m_bExclusivo = false;
+    try {
+        // What was written while the table was held stays written.
+        if (m_pDatabase->IsOpen())
+            m_pDatabase->CommitTrans();
+    } catch (const CDaoException&) {
+    }
+}
+
+void CDaoRecordset::ComprobarAbierto() const
+{
+    if (!m_bAbierto)
+        throw CDaoException(DAO_OPERACION_NO_VALIDA, QStringLiteral("El conjunto de registros no está abierto."));
+}
+
+void CDaoRecordset::ComprobarFilaActual() const
+{
+    ComprobarAbierto();
+    if (IsEOF() || IsBOF())
+        throw CDaoException(DAO_SIN_FILA_ACTUAL, QStringLiteral("No hay ningún registro activo."));
+    if (m_filas.at(m_nActual).borrada)
+        throw CDaoException(DAO_FILA_BORRADA, QStringLiteral("El registro está eliminado."));
+}
+
+bool CDaoRecordset::IsEOF() const
+{
+    return GetRecordCount() == 0 || m_nActual >= m_filas.size();
+}
+
+bool CDaoRecordset::IsBOF() const
+{
+    return GetRecordCount() == 0 || m_nActual < 0;
+}
+
+void CDaoRecordset::Saltar(int paso)
+{
+    do
+        m_nActual += paso;
+    while (m_nActual >= 0 && m_nActual < m_filas.size() && m_filas.at(m_nActual).borrada);
+    m_nActual = qBound<qsizetype>(-1, m_nActual, m_filas.size());
+    CargarFila();
+}
+
+void CDaoRecordset::MoveFirst()
+{
+    ComprobarAbierto();
+    m_nModoEdicion = dbEditNone;
+    m_nActual = -1;
+    Saltar(1);
+}
+
+void CDaoRecordset::MoveNext()
+{
+    ComprobarAbierto();
+    if (IsEOF())
+        throw CDaoException(DAO_SIN_FILA_ACTUAL, QStringLiteral("No hay ningún registro activo."));
+    m_nModoEdicion = dbEditNone;
+    Saltar(1);
+}
+
+void CDaoRecordset::MovePrev()
+{
+    ComprobarAbierto();
+    if (IsBOF())
+        throw CDaoException(DAO_SIN_FILA_ACTUAL, QStringLiteral("No hay ningún registro activo."));
+    m_nModoEdicion = dbEditNone;
+    Saltar(-1);
+}
+
+void CDaoRecordset::MoveLast()
+{
+    ComprobarAbierto();
+    m_nModoEdicion = dbEditNone;
+    m_nActual = m_filas.size();
+    Saltar(-1);
+}
+
+long CDaoRecordset::GetRecordCount() const
+{
+    return long(std::count_if(m_filas.cbegin(), m_filas.cend(), [](const Fila& f) { return !f.borrada; }));
+}
+
+long CDaoRecordset::GetAbsolutePosition() const
+{
+    if (!m_bAbierto || IsEOF() || IsBOF())
+        return -1;
+    return long(std::count_if(m_filas.cbegin(), m_filas.cbegin() + m_nActual, [](const Fila& f) { return !f.borrada; }));
+}
+
+void CDaoRecordset::SetAbsolutePosition(long posicion)
+{
+    ComprobarAbierto();
+    if (posicion < 0 || posicion >= GetRecordCount())
+        throw CDaoException(3001, QStringLiteral("Posición no válida."));
+    m_nModoEdicion = dbEditNone;
+    m_nActual = -1;
+    for (long i = 0; i <= posicion; ++i)
+        Saltar(1);
+}
+
+void CDaoRecordset::CargarFila()
+{
+    if (m_nActual < 0 || m_nActual >= m_filas.size() || m_filas.at(m_nActual).borrada)
+        return;
+    const QVariantList& valores = m_filas.at(m_nActual).valores;
+    for (int i = 0; i < m_campos.size(); ++i) {
+        if (m_campos.at(i).columna >= 0)
+            FijarColumna(m_campos.at(i).columna, valores.at(i));
+        else
+            m_sinVincular[i] = valores.at(i);
+    }
+}
+
+void CDaoRecordset::VaciarMiembros()
+{
+    for (int j = 0; j < m_columnas.size(); ++j)
+        FijarColumna(j, QVariant());
+    // A number of a new row is stored as its member stands.
+    for (CDaoColumna& c : m_columnas)
+        c.m_bNulo = false;
+    for (QVariant& v : m_sinVincular)
+        v = QVariant();
+}
+
+bool CDaoRecordset::CanUpdate() const
+{
+    return m_bAbierto && m_nTipo == dbOpenDynaset && !m_strTabla.isEmpty();
+}
+
+void CDaoRecordset::ComprobarActualizable() const
+{
+    ComprobarAbierto();
+    if (!CanUpdate())
+        throw CDaoException(DAO_SOLO_LECTURA, QStringLiteral("No se puede actualizar: el conjunto de registros es de sólo lectura."));
+}
+
+void CDaoRecordset::AddNew()
+{
+    ComprobarActualizable();
+    VaciarMiembros();
+    m_nModoEdicion = dbEditAdd;
+}
+
+void CDaoRecordset::Edit()
+{
+    ComprobarActualizable();
+    ComprobarFilaActual();
+    m_nModoEdicion = dbEditInProgress;
+}
+
+void CDaoRecordset::Update()
+{
+    ComprobarActualizable();
+    if (m_nModoEdicion == dbEditNone)
+        throw CDaoException(3020, QStringLiteral("Update sin AddNew ni Edit."));
+
+    QVariantList valores;
+    for (int i = 0; i < m_campos.size(); ++i)
+        valores << GetFieldValue(i);
+    const QString tabla = QStringLiteral("[%1]").arg(m_strTabla);
+    QStringList columnas;
+    QVariantList parametros;
+
+    if (m_nModoEdicion == dbEditAdd) {
+        // Columns left null take the table's defaults.
+        for (int i = 0; i < m_campos.size(); ++i) {
+            if (valores.at(i).isNull())
+                continue;
+            columnas << entreCorchetes(sinTabla(m_campos.at(i).info.m_strName));
+            parametros << valores.at(i);
+        }
+        const QString sql = columnas.isEmpty()
+                                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(tabla)
+                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(tabla, columnas.join(QLatin1String(", ")),
+                                           QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+        QSqlQuery q = m_pDatabase->Consultar(sql, parametros);
+        m_filas << Fila{valores, q.lastInsertId().toLongLong(), false};
+    } else {
+        Fila& fila = m_filas[m_nActual];
+        for (int i = 0; i < m_campos.size(); ++i) {
+            if (iguales(valores.at(i), fila.valores.at(i)))
+                continue;
+            columnas << entreCorchetes(sinTabla(m_campos.at(i).info.m_strName)) + QStringLiteral(" = ?");
+            parametros << valores.at(i);
+        }
+        if (!columnas.isEmpty()) {
+            parametros << fila.rowid;
+            m_pDatabase->Execute(
+                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(tabla, columnas.join(QLatin1String(", "))),
+                parametros);
+            fila.valores = valores;
+        }
+    }
+    m_nModoEdicion = dbEditNone;
+    CargarFila();
+}
+
+void CDaoRecordset::CancelUpdate()
+{
+    m_nModoEdicion = dbEditNone;
+    CargarFila();
+}
+
+void CDaoRecordset::Delete()
+{
+    ComprobarActualizable();
+    ComprobarFilaActual();
+    m_pDatabase->Execute(QStringLiteral("DELETE FROM [%1] WHERE rowid = ?").arg(m_strTabla),
+                         {m_filas.at(m_nActual).rowid});
+    m_filas[m_nActual].borrada = true;
+    m_nModoEdicion = dbEditNone;
+}
+
+short CDaoRecordset::GetFieldCount() const
+{
+    return short(m_bAbierto ? m_campos.size() : m_columnas.size());
+}
+
+void CDaoRecordset::GetFieldInfo(int indice, CDaoFieldInfo& info) const
+{
+    if (indice < 0 || indice >= GetFieldCount())
+        throw CDaoException(DAO_ELEMENTO_NO_ENCONTRADO, QStringLiteral("No se encuentra el campo %1.").arg(indice));
+    if (m_bAbierto) {
+        info = m_campos.at(indice).info;
+        return;
+    }
+    info.m_strName = m_columnas.at(indice).m_strNombre;
+    info.m_nType = tipoDe(m_columnas.at(indice).m_miembro);
+    info.m_lSize = tamanoDe(info.m_nType);
+}
+
+void CDaoRecordset::GetFieldInfo(const QString& nombre, CDaoFieldInfo& info) const
+{
+    GetFieldInfo(IndiceCampo(nombre), info);
+}
+
+int CDaoRecordset::IndiceCampo(const QString& nombre) const
+{
+    CDaoFieldInfo info;
+    for (int i = 0; i < GetFieldCount(); ++i) {
+        GetFieldInfo(i, info);
+        if (info.m_strName.compare(nombre, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    for (int i = 0; i < GetFieldCount(); ++i) {
+        GetFieldInfo(i, info);
+        if (sinTabla(info.m_strName).compare(nombre, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    throw CDaoException(DAO_ELEMENTO_NO_ENCONTRADO, QStringLiteral("No se encuentra el campo '%1'.").arg(nombre));
+}
+
+int CDaoRecordset::IndiceDe(const void* miembro) const
+{
+    for (int j = 0; j < m_columnas.size(); ++j) {
+        const bool es = std::visit([miembro](auto* p) { return static_cast<const void*>(p) == miembro; },
+                                   m_columnas.at(j).m_miembro);
+        if (!es)
+            continue;
+        if (!m_bAbierto)
+            return j;
+        for (int i = 0; i < m_campos.size(); ++i)
+            if (m_campos.at(i).columna == j)
+                return i;
+    }
+    throw CDaoException(DAO_ELEMENTO_NO_ENCONTRADO, QStringLiteral("El miembro no está vinculado a ningún campo."));
+}
+
+int CDaoRecordset::ColumnaDe(int indice) const
+{
+    if (indice < 0 || indice >= GetFieldCount())
+        throw CDaoException(DAO_ELEMENTO_NO_ENCONTRADO, QStringLiteral("No se encuentra el campo %1.").arg(indice));
+    return m_bAbierto ? m_campos.at(indice).columna : indice;
+}
+
+QVariant CDaoRecordset::GetFieldValue(int indice) const
+{
+    const int columna = ColumnaDe(indice);
+    return columna >= 0 ? ValorColumna(columna) : m_sinVincular.at(indice);
+}
+
+QVariant CDaoRecordset::GetFieldValue(const QString& nombre) const
+{
+    return GetFieldValue(IndiceCampo(nombre));
+}
+
+void CDaoRecordset::SetFieldValue(int indice, const QVariant& valor)
+{
+    const int columna = ColumnaDe(indice);
+    if (columna >= 0)
+        FijarColumna(columna, valor);
+    else
+        m_sinVincular[indice] = valor.isNull() ? QVariant() : CDaoDatabase::ValorDesdeMotor(CDaoDatabase::ValorMotor(valor), m_campos.at(indice).info.m_nType);
+}
+
+void CDaoRecordset::SetFieldValue(const QString& nombre, const QVariant& valor)
+{
+    SetFieldValue(IndiceCampo(nombre), valor);
+}
+
+void CDaoRecordset::SetFieldNull(int indice, bool nulo)
+{
+    if (nulo) {
+        SetFieldValue(indice, QVariant());
+        return;
+    }
+    const int columna = ColumnaDe(indice);
+    if (columna < 0 || !IsFieldNull(indice))
+        return;
+    CDaoColumna& c = m_columnas[columna];
+    c.m_bNulo = false;
+    std::visit(Sobrecarga{
+                   [](QString* p) { *p = QLatin1String(""); },
+                   [](QDateTime* p) { *p = FechaCero(); },
+                   [](auto*) {},
+               },
+               c.m_miembro);
+}
+
+bool CDaoRecordset::IsFieldNull(int indice) const
+{
+    return GetFieldValue(indice).isNull();
+}
+
+QVariant CDaoRecordset::ValorColumna(int columna) const
+{
+    const CDaoColumna& c = m_columnas.at(columna);
+    return std::visit(Sobrecarga{
+                          [](QString* p) { return p->isNull() ? QVariant() : QVariant(*p); },
+                          [](QDateTime* p) { return p->isValid() ? QVariant(*p) : QVariant(); },
+                          [&c](auto* p) { return c.m_bNulo && *p == 0 ? QVariant() : QVariant::fromValue(*p); },
+                      },
+                      c.m_miembro);
+}
+
+void CDaoRecordset::FijarColumna(int columna, const QVariant& valor)
+{
+    CDaoColumna& c = m_columnas[columna];
+    const bool nulo = valor.isNull();
+    c.m_bNulo = nulo;
+    std::visit(Sobrecarga{
+                   [&](QString* p) {
+                       *p = nulo ? QString() : valor.toString();
+                       if (!nulo && p->isNull())
+                           *p = QLatin1String("");
+                   },
+                   [&](QDateTime* p) { *p = nulo ? QDateTime() : valor.toDateTime(); },
+                   [&](bool* p) { *p = !nulo && valor.toBool(); },
+                   [&](auto* p) { *p = nulo ? 0 : valor.value<std::remove_pointer_t<decltype(p)>>(); },
+               },
+               c.m_miembro);
+}

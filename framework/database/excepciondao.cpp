@@ -1,0 +1,113 @@
+#include "database/excepciondao.h"
+
+#include "foundation/tesalapp.h"
+
+CExcepcionDao::CExcepcionDao() = default;
+
+CExcepcionDao::CExcepcionDao(const CDaoException& e)
+    : m_pExcepcion(&e)
+    , m_pErrorInfo(&e.m_ErrorInfo)
+{
+}
+
+CExcepcionDao::~CExcepcionDao() = default;
+
+bool CExcepcionDao::Traducir(bool mostrar)
+{
+    Q_ASSERT(m_pErrorInfo);
+    const long codigo = m_pErrorInfo->m_lErrorCode;
+    QString mensaje;
+    bool resultado = true;
+    switch (codigo) {
+    case 3021:
+    case 3045:
+    case 3187:
+    case 3201:
+    case 3260:
+    case 3261:
+    case 3356:
+        mensaje = QStringLiteral("No se puede acceder a los datos porque están siendo utilizados de forma exclusiva "
+                                 "por otro usuario. Por favor inténtelo más tarde");
+        break;
+    case 3022:
+        mensaje = QStringLiteral("No se puede añadir el registro pedido por violación de clave primaria o índice");
+        break;
+    case 3024:
+    case 3044:
+        mensaje = QStringLiteral("No se encuentra el fichero de base de datos ") + ExtraerDato();
+        break;
+    case 3051:
+        mensaje = QStringLiteral("El fichero de la base de datos ") + ExtraerDato()
+                  + QStringLiteral(" no se ha podido abrir. Asegúrese de que no tiene el atributo Sólo Lectura y de "
+                                   "que otro usuario no lo esté utilizando");
+        break;
+    case 3061:
+    case 3265:
+    case 4098:
+        mensaje = QStringLiteral("La base de datos de usuario es de una versión anterior al programa. Por favor, "
+                                 "revise la instalación");
+        break;
+    case 3075:
+        mensaje = QStringLiteral("Error de recuperación de datos. Asegúrese de que no ha introducido caracteres "
+                                 "extraños como el apóstrofe (') o la barra vertical (|), ni fechas inferiores a 1800");
+        break;
+    case 3163:
+        mensaje = QStringLiteral("El campo es demasiado pequeño para insertar los datos que ha introducido.\n"
+                                 "Información Técnica: ")
+                  + ExtraerDato();
+        break;
+    case 3200:
+        mensaje = QStringLiteral("El registro no se puede cambiar ni borrar porque la tabla ") + ExtraerDato()
+                  + QStringLiteral(" hace referencia al mismo");
+        break;
+    case 3315:
+        mensaje = QStringLiteral("El campo ") + ExtraerDato()
+                  + QStringLiteral(" no puede contener una cadena de longitud cero");
+        break;
+    case 3343:
+        // Stored for the host, never shown.
+        m_strMensaje = QStringLiteral("El fichero de base de datos ") + ExtraerDato()
+                       + QStringLiteral(" tiene un formato no reconocido");
+        return true;
+    case 3043:
+    case 3078:
+        return Conexion();
+    default:
+        mensaje = QStringLiteral("Error no traducido. Código %1. Mensaje: %2")
+                      .arg(QString::number(codigo), m_pErrorInfo->m_strDescription);
+        resultado = false;
+        break;
+    }
+    if (mostrar)
+        MostrarMensaje(mensaje, MB_OK | MB_ICONERROR);
+    m_strMensaje = mensaje;
+    return resultado;
+}
+
+bool CExcepcionDao::Conexion()
+{
+    CTesalApp* app = CTesalApp::Actual();
+    if (app && app->m_pDB) {
+        MostrarMensaje(QStringLiteral("Se ha perdido la conexión con la base de datos. Por favor, verifique la "
+                                      "conexión de red. La aplicación se cerrará."),
+                       MB_OK | MB_ICONERROR);
+        throw CDaoException(*m_pExcepcion);
+    }
+    MostrarMensaje(QStringLiteral("No ha sido posible establecer conexión con la base de datos. Por favor, "
+                                  "verifique la conexión de red."),
+                   MB_OK | MB_ICONERROR);
+    if (app)
+        app->ProcessWndProcException(this);
+    m_strMensaje.clear();
+    return true;
+}
+
+QString CExcepcionDao::ExtraerDato() const
+{
+    const QString& descripcion = m_pErrorInfo->m_strDescription;
+    const qsizetype par = descripcion.indexOf(QLatin1String(" '"));
+    const QString resto = par >= 0 ? descripcion.mid(par + 2) : descripcion.mid(1);
+    const qsizetype cierre = resto.indexOf(u'\'');
+    const QString dato = cierre >= 0 ? resto.left(cierre) : QString();
+    return u'\'' + dato + u'\'';
+}

@@ -1,0 +1,307 @@
+#include "basedatosprueba.h"
+#include "database/dao/daoexception.h"
+#include "database/paramsisset.h"
+#include "database/paramuserset.h"
+#include "database/referenciasets.h"
+#include "foundation/fechasmoneda.h"
+
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+long codigoDe(const std::function<void()>& operacion)
+{
+    try {
+        operacion();
+    } catch (const CDaoException& e) {
+        return e.m_ErrorInfo.m_lErrorCode;
+    }
+    return 0;
+}
+
+void altaRemesa(CDaoDatabase& db, const QString& codigo, const QDateTime& fecha)
+{
+    CRemesaSet rs(&db);
+    rs.Open();
+    rs.AddNew();
+    rs.m_CDREMESA = codigo;
+    rs.m_FEREMISI = fecha;
+    rs.Update();
+    rs.Close();
+}
+
+} // namespace
+
+TEST(CDaoRecordset, NuloFechaCeroYTextoVacioSonDistintos)
+{
+    CBaseDatosPrueba bd;
+    altaRemesa(bd.db(), QStringLiteral("R1"), FechaCero());
+    altaRemesa(bd.db(), QStringLiteral("R2"), QDateTime());
+    {
+        CRemesaSet rs(&bd.db());
+        rs.AbrirPorClave(QStringLiteral("CDREMESA"), QStringLiteral("R2"));
+        rs.Edit();
+        rs.m_DEREMITT = QStringLiteral("");
+        rs.Update();
+    }
+
+    CRemesaSet rs(&bd.db());
+    rs.m_strSort = QStringLiteral("CDREMESA ASC");
+    rs.Open();
+    ASSERT_EQ(rs.GetRecordCount(), 2);
+    EXPECT_EQ(rs.m_FEREMISI, FechaCero());
+    EXPECT_FALSE(rs.IsFieldNull(&rs.m_FEREMISI));
+    EXPECT_TRUE(rs.IsFieldNull(&rs.m_DEREMITT));
+    rs.MoveNext();
+    EXPECT_FALSE(rs.m_FEREMISI.isValid());
+    EXPECT_TRUE(rs.IsFieldNull(&rs.m_FEREMISI));
+    EXPECT_TRUE(rs.m_DEREMITT.isEmpty());
+    EXPECT_FALSE(rs.IsFieldNull(&rs.m_DEREMITT));
+    EXPECT_TRUE(rs.IsFieldNull(&rs.m_DEFICHERO));
+}
+
+TEST(CDaoRecordset, RecorridoOrdenFiltroYBorrado)
+{
+    CBaseDatosPrueba bd;
+    for (const char* c : {"C", "A", "B", "D"})
+        altaRemesa(bd.db(), QString::fromLatin1(c), FechaCero());
+
+    CRemesaSet rs(&bd.db());
+    rs.m_strFilter = QStringLiteral("[CDREMESA] <> ?");
+    rs.m_lstParametros = {QStringLiteral("D")};
+    rs.m_strSort = QStringLiteral("CDREMESA DESC");
+    rs.Open();
+    EXPECT_FALSE(rs.IsBOF());
+    QStringList vistos;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        vistos << rs.m_CDREMESA;
+    EXPECT_EQ(vistos, QStringList({"C", "B", "A"}));
+    EXPECT_THROW(rs.MoveNext(), CDaoException);
+
+    rs.SetAbsolutePosition(1);
+    EXPECT_EQ(rs.m_CDREMESA, QStringLiteral("B"));
+    rs.Delete();
+    rs.MoveNext();
+    EXPECT_EQ(rs.m_CDREMESA, QStringLiteral("A"));
+    EXPECT_EQ(rs.GetRecordCount(), 2);
+    EXPECT_EQ(rs.GetAbsolutePosition(), 1);
+    rs.MovePrev();
+    EXPECT_EQ(rs.m_CDREMESA, QStringLiteral("C"));
+    rs.MovePrev();
+    EXPECT_TRUE(rs.IsBOF());
+
+    rs.m_lstParametros = {QStringLiteral("A")};
+    rs.Requery();
+    EXPECT_EQ(rs.GetRecordCount(), 2); // C and D; B is gone
+    rs.Close();
+
+    CRemesaSet vacio(&bd.db());
+    vacio.AbrirPorClave(QStringLiteral("CDREMESA"), QStringLiteral("Z"));
+    EXPECT_TRUE(vacio.IsEOF());
+    EXPECT_TRUE(vacio.IsBOF());
+    EXPECT_EQ(vacio.GetRecordCount(), 0);
+}
+
+TEST(CDaoRecordset, EditEscribeSoloLoCambiadoYCancelUpdateDeshace)
+{
+    CBaseDatosPrueba bd;
+    altaRemesa(bd.db(), QStringLiteral("R1"), FechaCero());
+
+    CRemesaSet rs(&bd.db());
+    rs.Open();
+    // Another user changes a column this recordset does not touch.
+    bd.db().Execute(QStringLiteral("UPDATE FUREMESA SET DEOBSERVA = 'otro'"));
+    rs.Edit();
+    rs.m_CDESTADO = QStringLiteral("1");
+    rs.Update();
+    rs.Edit();
+    rs.m_CDESTADO = QStringLiteral("2");
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.m_CDESTADO, QStringLiteral("1"));
+    rs.Close();
+
+    QSqlQuery q(bd.db().Conexion());
+    q.exec(QStringLiteral("SELECT CDESTADO, DEOBSERVA FROM FUREMESA"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("1"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("otro"));
+}
+
+TEST(CDaoRecordset, TiposNumericosBooleanosYColumnaConEnie)
+{
+    CBaseDatosPrueba bd;
+    {
+        CDetModeloSet rs(&bd.db());
+        rs.Open();
+        rs.AddNew();
+        rs.m_CDMODELO = QStringLiteral("650A1");
+        rs.m_CDCASILLA = QStringLiteral("001");
+        rs.m_DETAMANO = QStringLiteral("12");
+        rs.m_FLOBLIGA = true;
+        rs.Update();
+    }
+    QSqlQuery q(bd.db().Conexion());
+    q.exec(QStringLiteral("SELECT FLOBLIGA, FLCASREC, [DETAMAÑO] FROM PADETAMO"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), -1);
+    EXPECT_EQ(q.value(1).toInt(), 0);
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("12"));
+
+    bd.db().Execute(QStringLiteral("INSERT INTO PATECAUT (CDMARVEH, CDMODVEH, ICLAVEHI, VCILINDR, FECDESDE) "
+                                   "VALUES ('M', 'X', 7, 1598.5, ?)"),
+                    {QDateTime(QDate(2020, 1, 1), QTime(0, 0))});
+    CPatecautSet rs(&bd.db());
+    rs.m_strFilter = QStringLiteral("FECDESDE <= ? AND (FECHASTA IS NULL OR FECHASTA >= ?)");
+    const QDateTime dia(QDate(2021, 6, 1), QTime(12, 0));
+    rs.m_lstParametros = {dia, dia};
+    rs.Open();
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.m_ICLAVEHI, 7);
+    EXPECT_DOUBLE_EQ(rs.m_VCILINDR, 1598.5);
+    EXPECT_TRUE(rs.IsFieldNull(&rs.m_NUMCILIN));
+    EXPECT_TRUE(rs.IsFieldNull(&rs.m_FECHASTA));
+    EXPECT_EQ(rs.m_FECDESDE, QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+    EXPECT_THROW(rs.AddNew(), CDaoException); // a snapshot is read-only
+}
+
+TEST(CDaoRecordset, CamposSinVincularYCopiaGenericaDeFilas)
+{
+    CBaseDatosPrueba bd;
+    CDaoDatabase& db = bd.db();
+    db.Execute(QStringLiteral("INSERT INTO FUCOPIASEG (DEFECHA, DENOMBD, DERUTA) VALUES (?, 'a.db', NULL)"),
+               {QDateTime(QDate(2024, 2, 29), QTime(10, 30, 5))});
+    db.Execute(QStringLiteral("INSERT INTO FUCOPIASEG (DEFECHA, DENOMBD, DERUTA) VALUES (NULL, '', 'x')"));
+
+    // A recordset that binds nothing learns its fields from the statement.
+    CDaoRecordset libre(&db);
+    libre.m_lstParametros = {QStringLiteral("a.db")};
+    libre.Open(dbOpenSnapshot, QStringLiteral("SELECT * FROM [FUCOPIASEG] WHERE [DENOMBD] = ?"));
+    ASSERT_EQ(libre.GetFieldCount(), 4);
+    CDaoFieldInfo info;
+    libre.GetFieldInfo(0, info);
+    EXPECT_EQ(info.m_strName, QStringLiteral("DEFECHA"));
+    EXPECT_EQ(info.m_nType, dbDate);
+    libre.GetFieldInfo(QStringLiteral("DERUTA"), info);
+    EXPECT_EQ(info.m_nType, dbText);
+    EXPECT_EQ(libre.GetFieldValue(0).toDateTime(), QDateTime(QDate(2024, 2, 29), QTime(10, 30, 5)));
+    EXPECT_TRUE(libre.GetFieldValue(QStringLiteral("DERUTA")).isNull());
+    libre.Close();
+
+    // Snapshot of every row as plain values, then written back whole.
+    QList<QVariantList> copia;
+    {
+        CCopiaSegSet rs(&db);
+        CDaoCierre cierre(rs);
+        rs.Open(dbOpenSnapshot);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            QVariantList fila;
+            for (int i = 0; i < rs.GetFieldCount(); ++i)
+                fila << rs.GetFieldValue(i);
+            copia << fila;
+        }
+    }
+    db.Execute(QStringLiteral("DELETE FROM FUCOPIASEG"));
+    {
+        CCopiaSegSet rs(&db);
+        CDaoCierre cierre(rs);
+        rs.Open();
+        for (const QVariantList& fila : std::as_const(copia)) {
+            rs.AddNew();
+            for (int i = 0; i < fila.size(); ++i)
+                rs.SetFieldValue(i, fila.at(i));
+            rs.Update();
+        }
+    }
+    CCopiaSegSet rs(&db);
+    rs.Open(dbOpenSnapshot);
+    QList<QVariantList> vuelta;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        vuelta << QVariantList{rs.GetFieldValue(0), rs.GetFieldValue(1), rs.GetFieldValue(2), rs.GetFieldValue(3)};
+    ASSERT_EQ(vuelta.size(), 2);
+    for (int f = 0; f < 2; ++f)
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(vuelta[f][i].isNull(), copia[f][i].isNull()) << f << ',' << i;
+            EXPECT_EQ(vuelta[f][i], copia[f][i]) << f << ',' << i;
+        }
+}
+
+TEST(CDaoRecordset, TextoDeLaLongitudMaximaLlegaEntero)
+{
+    CBaseDatosPrueba bd;
+    const QString largo = QString(254, u'x') + u'ñ';
+    CParamUserSet rs(&bd.db());
+    rs.SetValorParam(QStringLiteral("Largo"), largo);
+    EXPECT_EQ(rs.GetValorParam(QStringLiteral("Largo")), largo);
+
+    rs.AbrirPorClave(QStringLiteral("CDPARAM"), QStringLiteral("Largo"));
+    rs.Edit();
+    rs.m_DEVALOR = largo + u'x';
+    EXPECT_EQ(codigoDe([&] { rs.Update(); }), 3163);
+}
+
+TEST(CDaoRecordset, ErroresDelMotor)
+{
+    CBaseDatosPrueba bd;
+    CDaoDatabase& db = bd.db();
+    altaRemesa(db, QStringLiteral("R1"), FechaCero());
+
+    EXPECT_EQ(codigoDe([&] { altaRemesa(db, QStringLiteral("R1"), FechaCero()); }), 3022);
+    EXPECT_EQ(codigoDe([&] { altaRemesa(db, QString(QLatin1String("")), FechaCero()); }), 3315);
+
+    // A row that another table refers to cannot be deleted.
+    db.Execute(QStringLiteral("CREATE TABLE HIJA (CDREMESA VARCHAR(255) REFERENCES FUREMESA (CDREMESA))"));
+    db.Execute(QStringLiteral("INSERT INTO HIJA VALUES ('R1')"));
+    CRemesaSet rs(&db);
+    rs.Open();
+    EXPECT_EQ(codigoDe([&] { rs.Delete(); }), 3200);
+    rs.Close();
+
+}
+
+TEST(CDaoRecordset, OtraConexionConElFicheroBloqueado)
+{
+    CBaseDatosPrueba bd;
+    CDaoDatabase otra;
+    otra.Open(bd.ruta());
+    otra.Conexion().exec(QStringLiteral("BEGIN EXCLUSIVE"));
+
+    bd.db().SetEsperaBloqueo(50);
+    CParamUserSet rs(&bd.db());
+    EXPECT_EQ(codigoDe([&] {
+                  rs.AbrirPorClave(QStringLiteral("CDPARAM"), QStringLiteral("x"));
+              }),
+              3260);
+    EXPECT_FALSE(rs.IsOpen());
+
+    otra.Conexion().exec(QStringLiteral("COMMIT"));
+    EXPECT_NO_THROW(rs.AbrirPorClave(QStringLiteral("CDPARAM"), QStringLiteral("x")));
+}
+
+TEST(CDaoRecordset, UnSnapshotAbiertoNoImpideEscribirAOtros)
+{
+    CBaseDatosPrueba bd;
+    CParamSisSet rs(&bd.db());
+    rs.Open();
+    ASSERT_FALSE(rs.IsEOF());
+
+    CDaoDatabase otra;
+    otra.Open(bd.ruta());
+    otra.SetEsperaBloqueo(0);
+    EXPECT_EQ(otra.Execute(QStringLiteral("UPDATE PAPARSIS SET CDVALOR = ? WHERE CDPARSIS = ?"),
+                           {QStringLiteral("8"), QStringLiteral("MMProrroga")}),
+              1);
+}
+
+TEST(CDaoRecordset, UnaJuntaSeLeePeroNoSeEscribe)
+{
+    CBaseDatosPrueba bd;
+    bd.db().Execute(QStringLiteral("INSERT INTO PAMODELO VALUES ('650A1', 'Sucesiones')"));
+    bd.db().Execute(QStringLiteral("INSERT INTO PADETAMO (CDMODELO, CDCASILLA) VALUES ('650A1', '001')"));
+    CDaoRecordset rs(&bd.db());
+    rs.Open(dbOpenDynaset, QStringLiteral("SELECT * FROM PAMODELO, PADETAMO WHERE PAMODELO.CDMODELO = PADETAMO.CDMODELO"));
+    EXPECT_EQ(rs.GetRecordCount(), 1);
+    EXPECT_FALSE(rs.CanUpdate());
+    EXPECT_EQ(codigoDe([&] { rs.Edit(); }), 3027);
+}

@@ -1,0 +1,206 @@
+#include "appgrabadora.h"
+#include "basedatosprueba.h"
+#include "database/excepciondao.h"
+#include "database/paramsisset.h"
+#include "database/paramuserset.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Caso
+{
+    long codigo;
+    const char* descripcion;
+    const char* mensaje;
+    bool conocido;
+};
+
+const QString bloqueado = QStringLiteral(
+    "No se puede acceder a los datos porque están siendo utilizados de forma exclusiva por otro usuario. "
+    "Por favor inténtelo más tarde");
+
+CDaoException capturar(const std::function<void()>& operacion)
+{
+    try {
+        operacion();
+    } catch (const CDaoException& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no error";
+    return CDaoException();
+}
+
+} // namespace
+
+TEST(CExcepcionDao, MensajesPorNumero)
+{
+    const Caso casos[] = {
+        {3021, "x", nullptr, true},
+        {3260, "x", nullptr, true},
+        {3356, "x", nullptr, true},
+        {3022, "x", "No se puede añadir el registro pedido por violación de clave primaria o índice", true},
+        {3024, "No se encuentra el archivo '/tmp/a%1b.db'.", "No se encuentra el fichero de base de datos '/tmp/a%1b.db'", true},
+        {3051, "No se puede abrir 'C:\\BD.mdb' ahora",
+         "El fichero de la base de datos 'C:\\BD.mdb' no se ha podido abrir. Asegúrese de que no tiene el atributo "
+         "Sólo Lectura y de que otro usuario no lo esté utilizando",
+         true},
+        {3265, "x", "La base de datos de usuario es de una versión anterior al programa. Por favor, revise la instalación",
+         true},
+        {3163, "sin apostrofes",
+         "El campo es demasiado pequeño para insertar los datos que ha introducido.\nInformación Técnica: ''", true},
+        {3200, "la tabla 'FUDECREM' la usa",
+         "El registro no se puede cambiar ni borrar porque la tabla 'FUDECREM' hace referencia al mismo", true},
+        {3315, "Campo 'CDDECLAR' vacío", "El campo 'CDDECLAR' no puede contener una cadena de longitud cero", true},
+        {9999, "X %1 Y", "Error no traducido. Código 9999. Mensaje: X %1 Y", false},
+    };
+    for (const Caso& caso : casos) {
+        CAppGrabadora app;
+        const CDaoException e(caso.codigo, QString::fromUtf8(caso.descripcion));
+        CExcepcionDao traductor(e);
+        EXPECT_EQ(traductor.Traducir(true), caso.conocido) << caso.codigo;
+        const QString esperado = caso.mensaje ? QString::fromUtf8(caso.mensaje) : bloqueado;
+        ASSERT_EQ(app.m_mensajes.size(), 1) << caso.codigo;
+        EXPECT_EQ(app.m_mensajes[0].texto, esperado) << caso.codigo;
+        EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_OK | MB_ICONERROR));
+        EXPECT_EQ(traductor.GetDescripcion(), esperado);
+    }
+}
+
+TEST(CExcepcionDao, SinMostrarYFormatoNoReconocido)
+{
+    CAppGrabadora app;
+    const CDaoException duplicado(3022, QStringLiteral("x"));
+    CExcepcionDao traductor(duplicado);
+    EXPECT_TRUE(traductor.Traducir(false));
+    EXPECT_FALSE(traductor.GetDescripcion().isEmpty());
+
+    // 3343 is stored for the host and never shown.
+    const CDaoException formato(3343, QStringLiteral("El archivo '/x/BD.db' no es una base de datos."));
+    CExcepcionDao otro(formato);
+    EXPECT_TRUE(otro.Traducir(true));
+    EXPECT_EQ(otro.GetDescripcion(), QStringLiteral("El fichero de base de datos '/x/BD.db' tiene un formato no reconocido"));
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+}
+
+TEST(CExcepcionDao, ErroresRealesDelMotorConSuMensaje)
+{
+    CBaseDatosPrueba bd;
+    CDaoDatabase& db = bd.db();
+    QTemporaryDir dir;
+    const QString basura = dir.filePath(QStringLiteral("basura.db"));
+    QFile f(basura);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(2048, 'z'));
+    f.close();
+    const QString falta = dir.filePath(QStringLiteral("falta.db"));
+    db.Execute(QStringLiteral("INSERT INTO FUPARAMETROS VALUES ('K', 'v')"));
+
+    CDaoDatabase otra;
+    otra.Open(bd.ruta());
+    db.SetEsperaBloqueo(20);
+
+    struct Real
+    {
+        std::function<void()> operacion;
+        QString mensaje;
+    };
+    const Real casos[] = {
+        {[&] { db.Execute(QStringLiteral("INSERT INTO FUPARAMETROS VALUES (?, 'w')"), {QStringLiteral("k")}); },
+         QStringLiteral("No se puede añadir el registro pedido por violación de clave primaria o índice")},
+        {[&] { CDaoDatabase().Open(falta); },
+         QStringLiteral("No se encuentra el fichero de base de datos '%1'").arg(QDir::toNativeSeparators(falta))},
+        {[&] { db.Execute(QStringLiteral("UPDATE FUPARAMETROS SET DEVALOR = ?"), {QString(256, u'a')}); },
+         QStringLiteral("El campo es demasiado pequeño para insertar los datos que ha introducido.\n"
+                        "Información Técnica: 'DEVALOR'")},
+        {[&] { db.Execute(QStringLiteral("UPDATE FUPARAMETROS SET CDPARAM = ''")); },
+         QStringLiteral("El campo 'CDPARAM' no puede contener una cadena de longitud cero")},
+        {[&] {
+             otra.BeginTrans();
+             try {
+                 db.Execute(QStringLiteral("DELETE FROM FUPARAMETROS"));
+             } catch (const CDaoException&) {
+                 otra.Rollback();
+                 throw;
+             }
+         },
+         bloqueado},
+    };
+    for (const Real& caso : casos) {
+        CAppGrabadora app;
+        const CDaoException e = capturar(caso.operacion);
+        EXPECT_TRUE(CExcepcionDao(e).Traducir(true));
+        ASSERT_EQ(app.m_mensajes.size(), 1) << caso.mensaje.toStdString();
+        EXPECT_EQ(app.m_mensajes[0].texto, caso.mensaje);
+    }
+
+    CAppGrabadora app;
+    const CDaoException formato = capturar([&] { CDaoDatabase().Open(basura); });
+    CExcepcionDao traductor(formato);
+    EXPECT_TRUE(traductor.Traducir(true));
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+    EXPECT_EQ(traductor.GetDescripcion(), QStringLiteral("El fichero de base de datos '%1' tiene un formato no reconocido")
+                                              .arg(QDir::toNativeSeparators(basura)));
+}
+
+TEST(CExcepcionDao, SinBaseDeDatosSeAvisaAlAnfitrion)
+{
+    CAppGrabadora app;
+    ASSERT_EQ(app.m_pDB, nullptr);
+    CParamSisSet rs(app.m_pDB);
+    EXPECT_EQ(rs.GetValorParam(QStringLiteral("Traza")), QString());
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(app.m_mensajes[0].texto, QStringLiteral("No ha sido posible establecer conexión con la base de datos. "
+                                                      "Por favor, verifique la conexión de red."));
+    EXPECT_EQ(app.m_nExcepciones, 1);
+
+    const CDaoException e(3078, QStringLiteral("x"));
+    CExcepcionDao traductor(e);
+    EXPECT_TRUE(traductor.Traducir(false));
+    EXPECT_TRUE(traductor.GetDescripcion().isEmpty());
+    EXPECT_EQ(app.m_nExcepciones, 2);
+}
+
+TEST(CExcepcionDao, ConexionPerdidaSaleHaciaElAnfitrionSinRecordsetsAbiertos)
+{
+    CBaseDatosPrueba bd;
+    CAppGrabadora app;
+    app.m_pDB = &bd.db();
+    bd.db().Close();
+
+    CParamUserSet rs(app.m_pDB);
+    bool siguio = false;
+    EXPECT_THROW(
+        {
+            rs.SetValorParam(QStringLiteral("ProxyPort"), QStringLiteral("8080"));
+            siguio = true;
+        },
+        CDaoException);
+    EXPECT_FALSE(siguio);
+    EXPECT_FALSE(rs.IsOpen());
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(app.m_mensajes[0].texto, QStringLiteral("Se ha perdido la conexión con la base de datos. Por favor, "
+                                                      "verifique la conexión de red. La aplicación se cerrará."));
+    EXPECT_EQ(app.m_nExcepciones, 0);
+}
+
+TEST(CExcepcionDao, ConexionPerdidaConElRecordsetAbierto)
+{
+    CBaseDatosPrueba bd;
+    CAppGrabadora app;
+    app.m_pDB = &bd.db();
+    CParamUserSet rs(app.m_pDB);
+    EXPECT_THROW(ProtegerDao([&] {
+                     CDaoCierre cierre(rs);
+                     rs.Open();
+                     rs.AddNew();
+                     rs.m_CDPARAM = QStringLiteral("ProxyPort");
+                     bd.db().Close();
+                     rs.Update();
+                 }),
+                 CDaoException);
+    EXPECT_FALSE(rs.IsOpen());
+    EXPECT_EQ(app.m_mensajes.size(), 1);
+}
