@@ -1,0 +1,192 @@
+#include "controlesprueba.h"
+#include "view/controles/fecha.h"
+
+#include "view/controles/editnumber.h"
+
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QPushButton>
+#include <QWheelEvent>
+
+namespace {
+
+const QString kVacio = QStringLiteral("    /    /    ");
+const QDateTime kMarzo(QDate(2012, 3, 5), QTime(0, 0));
+
+// The day of the date held shows while an empty picker has the focus.
+QString VacioConFoco(const QDate& fecha)
+{
+    return fecha.toString("dd") + "/    /    ";
+}
+
+class FechaTest : public CControlesTest
+{
+protected:
+    void SetUp() override
+    {
+        CControlesTest::SetUp();
+        m_fecha = new CDateTimeOptCtrl(&m_ventana);
+        m_fecha->setGeometry(10, 10, 120, 24);
+        m_fecha->show();
+        m_cambios = std::make_unique<CContadorSenal>(m_fecha, &CDateTimeOptCtrl::CambioFecha);
+    }
+
+    CDateTimeOptCtrl* m_fecha = nullptr;
+    std::unique_ptr<CContadorSenal> m_cambios;
+};
+
+TEST(CDateTimeFixFormatCtrlTest, DiaMesAnio)
+{
+    CDateTimeFixFormatCtrl fecha;
+    fecha.setDate(kMarzo.date());
+    EXPECT_EQ(fecha.text(), "05/03/2012");
+    fecha.setDisplayFormat("yyyy");
+    fecha.SetFixedFormat();
+    EXPECT_EQ(fecha.text(), "05/03/2012");
+}
+
+TEST_F(FechaTest, EmpiezaVacioHastaQueSeMuestra)
+{
+    EXPECT_EQ(m_fecha->text(), kVacio);
+    EXPECT_FALSE(m_fecha->HayFecha());
+    EXPECT_EQ(m_fecha->GetTime().date(), QDate::currentDate());
+
+    m_fecha->SetTime(kMarzo);
+    EXPECT_EQ(m_fecha->text(), kVacio) << "a date put in stays hidden";
+    m_fecha->MostrarFecha();
+    EXPECT_TRUE(m_fecha->HayFecha());
+    EXPECT_EQ(m_fecha->text(), "05/03/2012");
+    EXPECT_EQ(m_fecha->GetTime(), kMarzo);
+    EXPECT_EQ(m_cambios->count(), 0) << "the program's own changes are not the user's";
+}
+
+TEST_F(FechaTest, MostrarFechaConFechaNoCambiaNada)
+{
+    m_fecha->MostrarFecha();
+    m_fecha->SetTime(kMarzo);
+    m_fecha->MostrarFecha();
+    EXPECT_EQ(m_fecha->text(), "05/03/2012");
+    EXPECT_EQ(m_fecha->GetTime(), kMarzo);
+}
+
+TEST_F(FechaTest, BorrarVaciaYAvisaUnaVez)
+{
+    for (int tecla : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        m_fecha->MostrarFecha();
+        m_fecha->SetTime(kMarzo);
+        Enfocar(m_fecha);
+        const int antes = m_cambios->count();
+        PulsarTecla(m_fecha, tecla);
+        EXPECT_EQ(m_fecha->text(), kVacio);
+        EXPECT_FALSE(m_fecha->HayFecha());
+        EXPECT_EQ(m_fecha->GetTime().date(), QDate::currentDate()) << "emptying holds the present moment";
+        EXPECT_EQ(m_cambios->count(), antes + 1);
+        Salir();
+    }
+}
+
+TEST_F(FechaTest, ConFocoMuestraElDiaYAlSalirElPatronVacio)
+{
+    m_fecha->SetTime(kMarzo);
+    Enfocar(m_fecha);
+    EXPECT_EQ(m_fecha->text(), VacioConFoco(kMarzo.date()));
+    EXPECT_FALSE(m_fecha->HayFecha());
+    Salir();
+    EXPECT_EQ(m_fecha->text(), kVacio);
+    EXPECT_FALSE(m_fecha->HayFecha());
+    EXPECT_EQ(m_cambios->count(), 0);
+}
+
+TEST_F(FechaTest, UnaTeclaMuestraLaFechaRetenidaYActuaSobreElla)
+{
+    m_fecha->SetTime(kMarzo);
+    Enfocar(m_fecha);
+    PulsarTecla(m_fecha, Qt::Key_Up);
+    EXPECT_TRUE(m_fecha->HayFecha());
+    EXPECT_EQ(m_fecha->text(), "06/03/2012") << "the key acts on the day just shown";
+    EXPECT_EQ(m_cambios->count(), 2) << "once for the date shown, once for the step";
+}
+
+TEST_F(FechaTest, UnaCifraMuestraLaFecha)
+{
+    m_fecha->SetTime(kMarzo);
+    Enfocar(m_fecha);
+    PulsarTecla(m_fecha, Qt::Key_1, Qt::NoModifier, "1");
+    EXPECT_TRUE(m_fecha->HayFecha());
+    EXPECT_TRUE(m_fecha->text().endsWith("/03/2012")) << m_fecha->text().toStdString();
+}
+
+TEST_F(FechaTest, LaRuedaActuaSobreLaFechaRetenida)
+{
+    m_fecha->SetTime(kMarzo);
+    QWheelEvent rueda(QPointF(5, 5), m_fecha->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_fecha, &rueda);
+    EXPECT_TRUE(m_fecha->HayFecha());
+    EXPECT_EQ(m_fecha->GetTime().date().year(), 2012) << m_fecha->text().toStdString();
+}
+
+TEST_F(FechaTest, TeclasDelDialogoNoMuestranLaFecha)
+{
+    Enfocar(m_fecha);
+    for (int tecla : {Qt::Key_Shift, Qt::Key_Return, Qt::Key_Escape})
+        PulsarTecla(m_fecha, tecla);
+    EXPECT_FALSE(m_fecha->HayFecha());
+    EXPECT_EQ(m_cambios->count(), 0);
+}
+
+// Enter in a number edit or in an empty picker still reaches the dialog's
+// default button, and leaves the picker empty.
+TEST(DialogoTest, EnterLlegaAlBotonPorDefecto)
+{
+    for (const bool enFecha : {false, true}) {
+        QDialog dialogo;
+        auto* aceptar = new QPushButton("Aceptar", &dialogo);
+        aceptar->setDefault(true);
+        QObject::connect(aceptar, &QPushButton::clicked, &dialogo, &QDialog::accept);
+        auto* numero = new CEditDecNumber(&dialogo);
+        auto* fecha = new CDateTimeOptCtrl(&dialogo);
+        dialogo.show();
+        QApplication::setActiveWindow(&dialogo);
+        QWidget* control = enFecha ? static_cast<QWidget*>(fecha) : numero;
+        control->setFocus();
+        PulsarTecla(control, Qt::Key_Return, Qt::NoModifier, "\r");
+        EXPECT_EQ(dialogo.result(), QDialog::Accepted) << (enFecha ? "picker" : "number edit");
+        EXPECT_FALSE(fecha->HayFecha());
+    }
+}
+
+TEST_F(FechaTest, ElegirEnElCalendarioMuestraLaFechaElegida)
+{
+    Enfocar(m_fecha);
+    emit m_fecha->calendarWidget()->clicked(kMarzo.date());
+    EXPECT_TRUE(m_fecha->HayFecha());
+    EXPECT_EQ(m_fecha->text(), "05/03/2012");
+    EXPECT_GE(m_cambios->count(), 1);
+}
+
+TEST_F(FechaTest, CerrarElCalendarioMuestraLaFechaRetenida)
+{
+    m_fecha->SetTime(kMarzo);
+    Enfocar(m_fecha);
+    QWidget* calendario = m_fecha->calendarWidget()->window();
+    calendario->show();
+    calendario->hide();
+    EXPECT_TRUE(m_fecha->HayFecha());
+    EXPECT_EQ(m_fecha->text(), "05/03/2012");
+    EXPECT_EQ(m_cambios->count(), 1);
+}
+
+TEST_F(FechaTest, ElUsuarioCambiaUnaFechaMostrada)
+{
+    m_fecha->MostrarFecha();
+    m_fecha->SetTime(kMarzo);
+    Enfocar(m_fecha);
+    PulsarTecla(m_fecha, Qt::Key_Down);
+    EXPECT_EQ(m_fecha->text(), "04/03/2012");
+    EXPECT_EQ(m_cambios->count(), 1);
+    Salir();
+    EXPECT_EQ(m_fecha->text(), "04/03/2012");
+}
+
+} // namespace
