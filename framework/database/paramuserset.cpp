@@ -1,6 +1,16 @@
 #include "database/paramuserset.h"
 
 #include "database/excepciondao.h"
+#include "database/secretolocal.h"
+#include "foundation/constantes.h"
+#include "foundation/tesalapp.h"
+
+namespace {
+bool esSecreto(const QString& clave)
+{
+    return clave.compare(CONST_PROXYPWD, Qt::CaseInsensitive) == 0;
+}
+} // namespace
 
 CParamUserSet::CParamUserSet(CDaoDatabase* pDB)
     : CDaoRecordset(pDB)
@@ -22,7 +32,9 @@ QString CParamUserSet::GetValorParam(const QString& clave)
     return ProtegerDao(QString(), [&] {
         CDaoCierre cierre(*this);
         AbrirPorClave(QStringLiteral("CDPARAM"), clave);
-        return IsEOF() ? QString() : m_DEVALOR;
+        if (IsEOF())
+            return QString();
+        return esSecreto(clave) ? DesprotegerSecreto(m_DEVALOR) : m_DEVALOR;
     });
 }
 
@@ -37,7 +49,13 @@ void CParamUserSet::SetValorParam(const QString& clave, const QString& valor)
         } else {
             Edit();
         }
-        m_DEVALOR = valor;
+        m_DEVALOR = esSecreto(clave) ? ProtegerSecreto(valor) : valor;
+        if (m_DEVALOR.isEmpty() && !valor.isEmpty()) {
+            // Never stored in clear, never silently dropped.
+            MostrarMensaje(QStringLiteral("No se ha podido proteger la contraseña; no se ha guardado."),
+                           MB_OK | MB_ICONERROR);
+            return;
+        }
         Update();
     });
 }

@@ -3,7 +3,8 @@
 #include "database/dao/daorecordset.h"
 
 // The user's own parameters (FUPARAMETROS): the proxy settings that the host
-// writes and the self-assessment request reads.
+// writes and the self-assessment request reads. The proxy password is stored
+// enciphered (secretolocal.h) and read back in clear.
 class CParamUserSet : public CDaoRecordset
 {
 public:

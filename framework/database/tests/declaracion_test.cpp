@@ -2,6 +2,7 @@
 #include "basedatosprueba.h"
 #include "database/dao/daoexception.h"
 #include "database/declaracionsets.h"
+#include "database/filasxml.h"
 #include "database/referenciasets.h"
 #include "foundation/codigos.h"
 
@@ -19,6 +20,28 @@ struct Declaracion : ::testing::Test
     {
         bd.db().Execute(QStringLiteral("INSERT INTO FUDETADE VALUES (?, '650A1', ?, ?, ?)"), {decl, casilla, rec, valor});
     }
+};
+
+// A declaration table with a column of every kind.
+class CTodoSet : public CDaoRecordset
+{
+public:
+    explicit CTodoSet(CDaoDatabase* pDB)
+        : CDaoRecordset(pDB)
+    {
+        Columnas({{"CDDECLAR", &m_CDDECLAR},
+                  {"NUMORDEN", &m_NUMORDEN},
+                  {"DEIMPORTE", &m_DEIMPORTE},
+                  {"FLMARCA", &m_FLMARCA},
+                  {"DEFECHA", &m_DEFECHA}});
+    }
+    QString GetDefaultSQL() const override { return QStringLiteral("[FUTODO]"); }
+
+    QString m_CDDECLAR;
+    int m_NUMORDEN = 0;
+    double m_DEIMPORTE = 0;
+    bool m_FLMARCA = false;
+    QDateTime m_DEFECHA = FechaCero();
 };
 
 } // namespace
@@ -101,4 +124,37 @@ TEST_F(Declaracion, JuntaConLosRegistrosDeRemesa)
     rs.MoveNext();
     EXPECT_EQ(rs.m_DEVALOR, QStringLiteral("uno"));
     EXPECT_EQ(rs.m_NUMREG, 1);
+}
+
+TEST_F(Declaracion, ValoresDeCadaTipoComoXml)
+{
+    bd.db().Execute(QStringLiteral("CREATE TABLE FUTODO (CDDECLAR VARCHAR(255), NUMORDEN INTEGER, DEIMPORTE DOUBLE, "
+                                   "FLMARCA BOOLEAN, DEFECHA DATETIME)"));
+    bd.db().Execute(QStringLiteral("INSERT INTO FUTODO VALUES ('D1', 3, 1500, -1, ?), ('D1', NULL, NULL, 0, NULL)"),
+                    {FechaCero()});
+    CTodoSet rs(&bd.db());
+    EXPECT_EQ(FilasXml(rs, QStringLiteral("FUTODO"), QStringLiteral("D1")),
+              QStringLiteral("<FUTODO> \r\n"
+                             "<Row> \r\n<CDDECLAR> D1 </CDDECLAR> \r\n<NUMORDEN> 3 </NUMORDEN> \r\n"
+                             "<DEIMPORTE> 1500.000000 </DEIMPORTE> \r\n<FLMARCA> TRUE </FLMARCA> \r\n"
+                             "<DEFECHA> 30/12/1899 00:00:00 </DEFECHA> \r\n</Row> \r\n"
+                             "<Row> \r\n<CDDECLAR> D1 </CDDECLAR> \r\n<NUMORDEN>  </NUMORDEN> \r\n"
+                             "<DEIMPORTE>  </DEIMPORTE> \r\n<FLMARCA> FALSE </FLMARCA> \r\n"
+                             "<DEFECHA>  </DEFECHA> \r\n</Row> \r\n"
+                             "</FUTODO> \r\n"));
+}
+
+TEST_F(Declaracion, XmlTrasUnErrorDaTextoVacio)
+{
+    CDaoDatabase otra;
+    otra.Open(bd.ruta());
+    otra.Conexion().exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    bd.db().SetEsperaBloqueo(20);
+
+    CDetDeclarSet rs(&bd.db());
+    EXPECT_EQ(rs.GetDetDeclar(QStringLiteral("D1")), QString());
+    EXPECT_FALSE(rs.IsOpen());
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_TRUE(app.m_mensajes[0].texto.startsWith(QStringLiteral("No se puede acceder a los datos")));
+    otra.Conexion().exec(QStringLiteral("COMMIT"));
 }

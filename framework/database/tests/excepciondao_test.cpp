@@ -4,6 +4,7 @@
 #include "database/paramsisset.h"
 #include "database/paramuserset.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -96,6 +97,8 @@ TEST(CExcepcionDao, ErroresRealesDelMotorConSuMensaje)
     f.write(QByteArray(2048, 'z'));
     f.close();
     const QString falta = dir.filePath(QStringLiteral("falta.db"));
+    const QString carpeta = dir.filePath(QStringLiteral("carpeta.db"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
     db.Execute(QStringLiteral("INSERT INTO FUPARAMETROS VALUES ('K', 'v')"));
 
     CDaoDatabase otra;
@@ -112,6 +115,10 @@ TEST(CExcepcionDao, ErroresRealesDelMotorConSuMensaje)
          QStringLiteral("No se puede añadir el registro pedido por violación de clave primaria o índice")},
         {[&] { CDaoDatabase().Open(falta); },
          QStringLiteral("No se encuentra el fichero de base de datos '%1'").arg(QDir::toNativeSeparators(falta))},
+        {[&] { CDaoDatabase().Open(carpeta); },
+         QStringLiteral("El fichero de la base de datos '%1' no se ha podido abrir. Asegúrese de que no tiene el "
+                        "atributo Sólo Lectura y de que otro usuario no lo esté utilizando")
+             .arg(QDir::toNativeSeparators(carpeta))},
         {[&] { db.Execute(QStringLiteral("UPDATE FUPARAMETROS SET DEVALOR = ?"), {QString(256, u'a')}); },
          QStringLiteral("El campo es demasiado pequeño para insertar los datos que ha introducido.\n"
                         "Información Técnica: 'DEVALOR'")},

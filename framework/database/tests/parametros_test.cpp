@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -133,4 +134,22 @@ TEST_F(Parametros, ContadorDentroDeUnaTransaccion)
     EXPECT_EQ(bd.db().GetNivelTransaccion(), 1);
     bd.db().Rollback();
     EXPECT_EQ(rs.GetNuevoValor(1), 1);
+}
+
+TEST_F(Parametros, LaContrasenaDelProxySeGuardaProtegida)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    CParamUserSet rs(&bd.db());
+    rs.SetValorParam(CONST_PROXYPWD, QStringLiteral("s3cr3t ñ"));
+    QSqlQuery q(bd.db().Conexion());
+    q.exec(QStringLiteral("SELECT DEVALOR FROM FUPARAMETROS WHERE CDPARAM = 'ProxyPwd'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_TRUE(q.value(0).toString().startsWith(QStringLiteral("{AES}")));
+    EXPECT_FALSE(q.value(0).toString().contains(QStringLiteral("s3cr3t")));
+    EXPECT_EQ(rs.GetValorParam(CONST_PROXYPWD), QStringLiteral("s3cr3t ñ"));
+
+    // A password stored in clear by an earlier installation is still read.
+    bd.db().Execute(QStringLiteral("UPDATE FUPARAMETROS SET DEVALOR = 'antigua' WHERE CDPARAM = 'ProxyPwd'"));
+    EXPECT_EQ(rs.GetValorParam(CONST_PROXYPWD), QStringLiteral("antigua"));
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
