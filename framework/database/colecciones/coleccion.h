@@ -55,6 +55,10 @@ struct CCopiaRenumerada
     static void Definir(CDefColeccion& def);
 };
 
+// Rows of the declaration in the table (a name of our own); 0 after a
+// failure, which is shown.
+int ContarRegistros(const QString& tabla, const QString& codigo);
+
 // The operations shared by every collection; the templates below give
 // them their table.
 class CColeccionBase
@@ -82,7 +86,6 @@ protected:
     // Lowest order number from 1 that the declaration's rows do not use; -1
     // after a failure.
     static int NumOrdenLibre(const CDefColeccion& def, const QString& codigo);
-    static int Contar(const QString& tabla, const QString& codigo);
 
 private:
     enum class Estado { SinTomar, Tomada, Inutilizable };
@@ -134,7 +137,7 @@ public:
     // The declaration's rows; 0 after a failure.
     int ObtenerNumRegistros(const QString& codigo) const
     {
-        return CColeccionBase::Contar(CColeccion<TSet, TReglas>::Definicion().tabla, codigo);
+        return ContarRegistros(CColeccion<TSet, TReglas>::Definicion().tabla, codigo);
     }
 };
 

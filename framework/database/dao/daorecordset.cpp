@@ -122,6 +122,7 @@ QString CDaoRecordset::Sentencia(const QString& sql)
 
     QString sentencia;
     m_strTabla.clear();
+    m_bColumnasPropias = !resto.isEmpty() && m_nFields > 0;
     if (resto.isEmpty()) {
         // A statement of the caller's own: read as it stands.
         sentencia = base;
@@ -154,9 +155,8 @@ void CDaoRecordset::Open(int nOpenType, const QString& sql, int nOptions)
         throw CDaoException(DAO_CONEXION_PERDIDA, QStringLiteral("No hay conexión con la base de datos."));
     m_pDatabase->ComprobarConexion();
     m_nTipo = nOpenType == AFX_DAO_USE_DEFAULT_TYPE ? m_nDefaultType : nOpenType;
-    m_nOpciones = nOptions;
     m_strSQL = sql;
-    if (m_nOpciones & dbDenyWrite) {
+    if (nOptions & dbDenyWrite) {
         m_pDatabase->BeginTransSinEspera();
         m_bExclusivo = true;
     }
@@ -192,7 +192,9 @@ void CDaoRecordset::Leer()
     const QSqlRecord registro = q.record();
     const bool conRowid = !m_strTabla.isEmpty();
     const int n = registro.count() - (conRowid ? 1 : 0);
-    const bool propia = sentencia.startsWith(QLatin1String("SELECT [")) || n == m_nFields;
+    // The bound columns come first, in order, in a statement built here; in
+    // a caller's statement they are found by name unless the counts agree.
+    const bool propia = m_bColumnasPropias || n == m_nFields;
     QList<Campo> campos;
     for (int i = 0; i < n; ++i) {
         const QSqlField campo = registro.field(i);

@@ -70,7 +70,10 @@ public:
 //
 // Null stays apart from every value: a null text column reads as a null
 // QString, a null date as an invalid QDateTime (the zero date 30/12/1899 is
-// a value), a null number as 0 with IsFieldNull true.
+// a value), a null number as 0 with IsFieldNull true. After AddNew texts
+// and dates are null and numbers 0; a number is stored as its member stands
+// unless SetFieldNull(&m_X) marks it null. Edit / Update writes only the
+// columns whose value changed.
 //
 // The rows are read whole when the recordset opens, so an open snapshot holds
 // no lock on the file. Engine errors are thrown as CDaoException.
@@ -179,10 +182,10 @@ private:
     QVariantList m_sinVincular;
     qsizetype m_nActual = 0;
     int m_nTipo = dbOpenDynaset;
-    int m_nOpciones = 0;
     int m_nModoEdicion = dbEditNone;
     bool m_bAbierto = false;
     bool m_bExclusivo = false;
+    bool m_bColumnasPropias = false;
 };
 
 // Closes a recordset when the scope that opened it ends, however it ends.

@@ -1,5 +1,6 @@
 #include "basedatosprueba.h"
 #include "database/dao/daoexception.h"
+#include "database/dao/daoquerydef.h"
 #include "database/paramsisset.h"
 #include "database/paramuserset.h"
 #include "database/referenciasets.h"
@@ -304,4 +305,29 @@ TEST(CDaoRecordset, UnaJuntaSeLeePeroNoSeEscribe)
     EXPECT_EQ(rs.GetRecordCount(), 1);
     EXPECT_FALSE(rs.CanUpdate());
     EXPECT_EQ(codigoDe([&] { rs.Edit(); }), 3027);
+}
+
+TEST(CDaoQueryDef, BorraLasFilasDeUnaDeclaracionConElCodigoVinculado)
+{
+    CBaseDatosPrueba bd;
+    const QString codigo = QStringLiteral("O'Neil");
+    for (const QString& decl : {codigo, QStringLiteral("otra")})
+        for (const char* casilla : {"001", "002"})
+            bd.db().Execute(QStringLiteral("INSERT INTO FUDETADE VALUES (?, 'M', ?, '000', 'v')"),
+                            {decl, QString::fromLatin1(casilla)});
+
+    CDaoQueryDef qd(&bd.db());
+    qd.Create(QStringLiteral("DELETE FROM [FUDETADE] WHERE [CDDECLAR] = ?"));
+    qd.m_lstParametros = {codigo};
+    qd.Execute(dbFailOnError);
+    EXPECT_EQ(qd.GetRecordsAffected(), 2);
+    qd.Close();
+
+    CDaoRecordset rs(&bd.db());
+    rs.Open(dbOpenSnapshot, QStringLiteral("SELECT CDDECLAR FROM FUDETADE"));
+    EXPECT_EQ(rs.GetRecordCount(), 2);
+    EXPECT_EQ(rs.GetFieldValue(0).toString(), QStringLiteral("otra"));
+
+    CDaoQueryDef sinBase(nullptr);
+    EXPECT_EQ(codigoDe([&] { sinBase.Create(QStringLiteral("DELETE FROM FUDETADE")); }), 3043);
 }

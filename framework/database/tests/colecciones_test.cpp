@@ -1,0 +1,7 @@
+#include "appgrabadora.h"
+#include "basedatosprueba.h"
+#include "database/colecciones/anexos.h"
+
+#include <gtest/gtest.h>
+
+TEST(Colecciones, Compila) {}
