@@ -64,13 +64,11 @@ int CAutoliquidacionSoap::ObtenerCodAutoliquidacion(QString& resultado)
 
     CSoapCliente soap;
     soap.SetTimeOut(m_nTimeOut);
-    Trazar(QStringLiteral("Connector.CreateInstance"));
-    Trazar(QStringLiteral("EndPointURL: ") + m_strUrl);
-    soap.SetEndPointURL(m_strUrl);
-    Trazar(QStringLiteral("Connector->Connect"));
     const QString accion = m_strUrlXml + u'/' + m_strMetodo;
-    Trazar(QStringLiteral("SoapAction: ") + accion);
+    soap.SetEndPointURL(m_strUrl);
     soap.SetSoapAction(accion);
+    for (const QString& paso : PasosConector(m_strUrl, accion))
+        Trazar(paso);
     PrepararProxy(soap);
 
     const CSoapElemento cuerpo{m_strMetodo, ns, QString(), {
@@ -78,15 +76,8 @@ int CAutoliquidacionSoap::ObtenerCodAutoliquidacion(QString& resultado)
         {QStringLiteral("sVersion"), ns, m_strModelo.right(1), {}},
         {QStringLiteral("sVersionProg"), ns, version, {}},
     }};
-    Trazar(QStringLiteral("BeginMessage"));
-    Trazar(QStringLiteral("Serializer.CreateInstance"));
-    Trazar(QStringLiteral("Serializer->Init"));
-    Trazar(QStringLiteral("Serializer->StartBody"));
-    for (const QString& paso : PasosSerializador(cuerpo, true))
+    for (const QString& paso : PasosMensaje(cuerpo, true))
         Trazar(paso);
-    Trazar(QStringLiteral("Serializer->EndBody"));
-    Trazar(QStringLiteral("Serializer->EndEnvelope"));
-    Trazar(QStringLiteral("EndMessage"));
 
     const CSoapRespuesta respuesta = soap.Enviar(cuerpo);
     if (!respuesta.Correcta()) {

@@ -158,13 +158,11 @@ CSoapRespuesta CSoapCenso::Intercambiar(const QString& metodo, const CSoapElemen
 
     CSoapCliente soap;
     soap.SetTimeOut(m_nTimeOut);
-    paso(QStringLiteral("Connector.CreateInstance"));
-    paso(QStringLiteral("EndPointURL:  ") + m_strUrl);
-    soap.SetEndPointURL(m_strUrl);
-    paso(QStringLiteral("Connector->Connect"));
     const QString accion = m_strUrl + u'/' + metodo;
-    paso(QStringLiteral("SoapAction:  ") + accion);
+    soap.SetEndPointURL(m_strUrl);
     soap.SetSoapAction(accion);
+    for (const QString& linea : PasosConector(m_strUrl, accion))
+        paso(linea);
 
     if (m_toolkit == EToolkitSoap::Soap2) {
         paso(QStringLiteral("UseProxy: true"));
@@ -179,16 +177,9 @@ CSoapRespuesta CSoapCenso::Intercambiar(const QString& metodo, const CSoapElemen
             *origenProxy = eleccion.m_origen;
     }
 
-    pasoCompleto(QStringLiteral("Connector->BeginMessage"));
-    pasoCompleto(QStringLiteral("Serializer.CreateInstance"));
-    pasoCompleto(QStringLiteral("Serializer->Init"));
-    pasoCompleto(QStringLiteral("Serializer->StartBody"));
     // The census texts carry the connection string: never their values.
-    for (const QString& linea : PasosSerializador(cuerpo, false))
+    for (const QString& linea : PasosMensaje(cuerpo, false))
         pasoCompleto(linea);
-    pasoCompleto(QStringLiteral("Serializer->EndBody"));
-    pasoCompleto(QStringLiteral("Serializer->EndEnvelope"));
-    pasoCompleto(QStringLiteral("Conector->EndMessage"));
     CSoapRespuesta respuesta = soap.Enviar(cuerpo);
     if (respuesta.Correcta()) {
         pasoCompleto(QStringLiteral("Reader.CreateInstance"));

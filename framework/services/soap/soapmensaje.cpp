@@ -79,10 +79,19 @@ QString CSoapRespuesta::ResultadoRpc() const
     return resultado ? resultado->m_strTexto : QString();
 }
 
-QStringList PasosSerializador(const CSoapElemento& cuerpo, bool conTextos)
+QStringList PasosConector(const QString& url, const QString& accion)
 {
-    QStringList pasos;
+    return {QStringLiteral("Connector.CreateInstance"), QStringLiteral("EndPointURL:  ") + url,
+            QStringLiteral("Connector->Connect"), QStringLiteral("SoapAction:  ") + accion};
+}
+
+QStringList PasosMensaje(const CSoapElemento& cuerpo, bool conTextos)
+{
+    QStringList pasos{QStringLiteral("Connector->BeginMessage"), QStringLiteral("Serializer.CreateInstance"),
+                      QStringLiteral("Serializer->Init"), QStringLiteral("Serializer->StartBody")};
     int numero = 0;
     Pasos(cuerpo, conTextos, numero, pasos);
+    pasos << QStringLiteral("Serializer->EndBody") << QStringLiteral("Serializer->EndEnvelope")
+          << QStringLiteral("Conector->EndMessage");
     return pasos;
 }

@@ -52,8 +52,11 @@ struct CSoapRespuesta
     QList<CSoapNodo> m_cuerpo;
 };
 
-// The trace lines of the serializer steps of a body, in the order the
-// elements are started and ended: "Serializer->StartElement 1º", ...,
-// "Serializer->WriteString: <text>" when `conTextos`, ...,
-// "Serializer->EndElement 1º". Elements are numbered in the order started.
-QStringList PasosSerializador(const CSoapElemento& cuerpo, bool conTextos);
+// The trace lines of the steps of one exchange, as every client writes them.
+// Before the proxy is chosen: creating and connecting the connector, with the
+// endpoint and the SOAP action.
+QStringList PasosConector(const QString& url, const QString& accion);
+// After it: the message and its elements, numbered in the order started
+// ("Serializer->StartElement 1º", ..., "Serializer->EndElement 1º"), with
+// "Serializer->WriteString: " and each text when `conTextos`, up to sending.
+QStringList PasosMensaje(const CSoapElemento& cuerpo, bool conTextos);

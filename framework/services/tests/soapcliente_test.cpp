@@ -102,14 +102,16 @@ TEST(CSoapCliente, TiempoDeEspera)
     EXPECT_EQ(servidor.m_peticiones.size(), 1);
 }
 
-TEST(PasosSerializador, NumeraLosElementos)
+TEST(PasosMensaje, NumeraLosElementos)
 {
-    EXPECT_EQ(PasosSerializador(CUERPO, true),
+    const QStringList pasos = PasosMensaje(CUERPO, true);
+    EXPECT_EQ(pasos.mid(4, 8),
               QStringList({QStringLiteral("Serializer->StartElement 1º"), QStringLiteral("Serializer->StartElement 2º"),
                            QStringLiteral("Serializer->WriteString: a < b & c"), QStringLiteral("Serializer->EndElement 2º"),
                            QStringLiteral("Serializer->StartElement 3º"), QStringLiteral("Serializer->WriteString: ñ"),
                            QStringLiteral("Serializer->EndElement 3º"), QStringLiteral("Serializer->EndElement 1º")}));
-    EXPECT_FALSE(PasosSerializador(CUERPO, false).join(u' ').contains(QStringLiteral("WriteString")));
+    EXPECT_EQ(pasos.last(), QStringLiteral("Conector->EndMessage"));
+    EXPECT_FALSE(PasosMensaje(CUERPO, false).join(u' ').contains(QStringLiteral("WriteString")));
 }
 
 } // namespace
