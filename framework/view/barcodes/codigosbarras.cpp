@@ -1,0 +1,187 @@
+#include "view/barcodes/codigosbarras.h"
+
+#include "view/fuentes.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStringEncoder>
+#include <QTransform>
+
+#include <zint.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+struct BorrarSimbolo
+{
+    void operator()(zint_symbol* simbolo) const { ZBarcode_Delete(simbolo); }
+};
+using PtrSimbolo = std::unique_ptr<zint_symbol, BorrarSimbolo>;
+
+// Quiet zone kept on each side of the linear barcode, in modules.
+constexpr int MARGEN_BARRAS = 10;
+
+// The symbols carry the code page's bytes as they are, with no ECI marker.
+QByteArray CodificarWindows1252(const QString& texto)
+{
+    QStringEncoder codificador("windows-1252");
+    return codificador.encode(texto);
+}
+
+// A symbol of the given kind made from the bytes, or null with zint's error
+// code in `resultado` (warnings still make a symbol).
+PtrSimbolo Codificar(int simbologia, int nivelCorreccion, const QByteArray& bytes, int& resultado)
+{
+    PtrSimbolo simbolo(ZBarcode_Create());
+    if (!simbolo) {
+        resultado = ZINT_ERROR_MEMORY;
+        return nullptr;
+    }
+    simbolo->symbology = simbologia;
+    simbolo->option_1 = nivelCorreccion;
+    simbolo->input_mode = DATA_MODE;
+    resultado = ZBarcode_Encode(simbolo.get(), reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                int(bytes.size()));
+    if (resultado >= ZINT_ERROR)
+        return nullptr;
+    resultado = 0;
+    return simbolo;
+}
+
+bool ModuloOscuro(const zint_symbol& simbolo, int fila, int columna)
+{
+    return (simbolo.encoded_data[fila][columna >> 3] >> (columna & 7)) & 1;
+}
+
+// Adds the dark runs of one row of the symbol, one rectangle per run.
+void AnadirFila(QPainterPath& trazo, const zint_symbol& simbolo, int fila, qreal x0, qreal anchoModulo,
+                qreal y, qreal alto)
+{
+    for (int columna = 0; columna < simbolo.width;) {
+        if (!ModuloOscuro(simbolo, fila, columna)) {
+            ++columna;
+            continue;
+        }
+        const int inicio = columna;
+        while (columna < simbolo.width && ModuloOscuro(simbolo, fila, columna))
+            ++columna;
+        trazo.addRect(x0 + inicio * anchoModulo, y, (columna - inicio) * anchoModulo, alto);
+    }
+}
+
+// The human-readable line as outlines, centred in its box, as tall as a
+// Courier New cell of the box's height; it shrinks to fit a narrow box.
+QPainterPath LineaLegible(const QString& texto, const QRectF& caja)
+{
+    const QFont fuente = CrearFuente(QStringLiteral("Courier New"), 1000);
+    const QFontMetricsF medidas(fuente);
+
+    QPainterPath trazo;
+    trazo.addText(0, medidas.ascent(), fuente, texto);
+    const qreal ancho = medidas.horizontalAdvance(texto);
+    const qreal escala = std::min(caja.height() / medidas.height(), caja.width() / ancho);
+
+    QTransform transformacion;
+    transformacion.translate(caja.center().x() - ancho * escala / 2, caja.top());
+    transformacion.scale(escala, escala);
+    return transformacion.map(trazo);
+}
+
+} // namespace
+
+void CDibujoCodigo::Reproducir(QPainter& painter, const QRectF& destino) const
+{
+    if (EsNulo() || destino.isEmpty())
+        return;
+    const qreal sx = destino.width() / m_rcMarco.width();
+    const qreal sy = destino.height() / m_rcMarco.height();
+    painter.save();
+    painter.fillRect(destino, Qt::white);
+    painter.setTransform(QTransform(sx, 0, 0, sy, destino.left() - m_rcMarco.left() * sx,
+                                    destino.top() - m_rcMarco.top() * sy),
+                         true);
+    painter.fillPath(m_trazo, Qt::black);
+    painter.restore();
+}
+
+int CCodigosBarras::MakeMeta(const QString& payload, CDibujoCodigo& meta)
+{
+    meta = CDibujoCodigo();
+    const QByteArray bytes = CodificarWindows1252(payload);
+    if (bytes.size() > MAX_LONG_PDF417)
+        return ERROR_TEXTO_RECHAZADO;
+
+    int resultado = 0;
+    const PtrSimbolo simbolo = Codificar(BARCODE_PDF417, NIVEL_CORRECCION_PDF417, bytes, resultado);
+    if (!simbolo)
+        return resultado;
+
+    QPainterPath trazo;
+    for (int fila = 0; fila < simbolo->rows; ++fila)
+        AnadirFila(trazo, *simbolo, fila, 0, ANCHO_MODULO_PDF417, fila * ALTO_FILA_PDF417, ALTO_FILA_PDF417);
+    meta = CDibujoCodigo(
+        QRectF(0, 0, simbolo->width * ANCHO_MODULO_PDF417, simbolo->rows * ALTO_FILA_PDF417), trazo);
+    return 0;
+}
+
+int CCodigosBarras::MakeMetaBarCode(const QString& texto, CDibujoCodigo& meta)
+{
+    meta = CDibujoCodigo();
+    QString linea = texto;
+    linea.replace(QChar(0x00D1), QLatin1Char('#')); // Ñ
+    const QByteArray bytes = CodificarWindows1252(linea);
+    if (bytes.size() > MAX_LONG_BARRAS)
+        return ERROR_TEXTO_RECHAZADO;
+
+    int resultado = 0;
+    const PtrSimbolo simbolo = Codificar(BARCODE_CODE128, 0, bytes, resultado);
+    if (!simbolo)
+        return resultado;
+
+    const qreal anchoModulo = qreal(ANCHO_BARRAS) / (simbolo->width + 2 * MARGEN_BARRAS);
+    const qreal altoBarras = ALTO_BARRAS - ALTO_TEXTO_BARRAS;
+    QPainterPath trazo;
+    trazo.setFillRule(Qt::WindingFill);
+    AnadirFila(trazo, *simbolo, 0, MARGEN_BARRAS * anchoModulo, anchoModulo, 0, altoBarras);
+    trazo.addPath(LineaLegible(linea, QRectF(0, altoBarras, ANCHO_BARRAS, ALTO_TEXTO_BARRAS)));
+    meta = CDibujoCodigo(QRectF(0, 0, ANCHO_BARRAS, ALTO_BARRAS), trazo);
+    return 0;
+}
+
+bool CCodigosBarras::DrawBarCode2D(const QString& payload, int ranura)
+{
+    if (ranura < 1 || ranura > NUM_RANURAS_PDF417)
+        return false;
+    return MakeMeta(payload, m_aMetaPDF417[ranura - 1]) == 0;
+}
+
+bool CCodigosBarras::DrawBarCode(const QString& texto)
+{
+    return MakeMetaBarCode(texto, m_metaBarras) == 0;
+}
+
+const CDibujoCodigo* CCodigosBarras::GetCodigo2D(int ranura) const
+{
+    if (ranura < 1 || ranura > NUM_RANURAS_PDF417 || m_aMetaPDF417[ranura - 1].EsNulo())
+        return nullptr;
+    return &m_aMetaPDF417[ranura - 1];
+}
+
+const CDibujoCodigo* CCodigosBarras::GetCodigoBarras() const
+{
+    return m_metaBarras.EsNulo() ? nullptr : &m_metaBarras;
+}
+
+void CCodigosBarras::Dibujar2D(QPainter& painter, const QRectF& destino, int ranura) const
+{
+    if (const CDibujoCodigo* meta = GetCodigo2D(ranura))
+        meta->Reproducir(painter, destino);
+}
+
+void CCodigosBarras::DibujarBarras(QPainter& painter, const QRectF& destino) const
+{
+    if (const CDibujoCodigo* meta = GetCodigoBarras())
+        meta->Reproducir(painter, destino);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+#include <array>
+
+class QPainter;
+
+// A barcode as a vector drawing, the counterpart of a metafile: black
+// outlines over a white frame, in the frame's own units. Played into a box it
+// is stretched to fill it, at whatever resolution the device has.
+class CDibujoCodigo
+{
+public:
+    CDibujoCodigo() = default;
+    CDibujoCodigo(const QRectF& marco, const QPainterPath& trazo) : m_rcMarco(marco), m_trazo(trazo) {}
+
+    bool EsNulo() const { return m_rcMarco.isEmpty(); }
+    QRectF GetMarco() const { return m_rcMarco; }
+
+    // Draws the frame stretched over `destino`; nothing when null.
+    void Reproducir(QPainter& painter, const QRectF& destino) const;
+
+private:
+    QRectF m_rcMarco;
+    QPainterPath m_trazo;
+};
+
+// The two machine-readable marks of a generated declaration's page: the
+// PDF417 symbol of the page's data and the linear barcode (Code 128) of the
+// declaration code. Each mark is kept as a vector drawing, so that the same
+// drawing is shown in the page's static and played onto the printed sheet at
+// the printer's resolution.
+//
+// The page view owns one of these: ten PDF417 slots numbered 1 to 10 and one
+// linear slot. Drawing into a slot replaces what it held; a failed drawing
+// leaves the slot empty. Printing makes its own drawings from fresh payloads
+// with MakeMeta / MakeMetaBarCode and drops them after use.
+//
+// Texts are encoded in the system's single-byte code page (Windows-1252) and
+// put into the symbols as raw bytes, without any ECI marker.
+class CCodigosBarras
+{
+public:
+    static constexpr int NUM_RANURAS_PDF417 = 10;
+    // Longest PDF417 payload and linear text taken, in characters. Longer
+    // texts are refused before encoding.
+    static constexpr qsizetype MAX_LONG_PDF417 = 4095;
+    static constexpr qsizetype MAX_LONG_BARRAS = 84;
+    // Result of MakeMeta / MakeMetaBarCode for a refused text; any other
+    // non-zero result is the encoder's error code.
+    static constexpr int ERROR_TEXTO_RECHAZADO = -1;
+
+    // PDF417 layout: error-correction level 2, no quiet zone; the drawing
+    // measures ANCHO_MODULO_PDF417 per module and ALTO_FILA_PDF417 per row.
+    static constexpr int NIVEL_CORRECCION_PDF417 = 2;
+    static constexpr int ANCHO_MODULO_PDF417 = 100;
+    static constexpr int ALTO_FILA_PDF417 = 500;
+
+    // Linear barcode layout, in hundredths of a millimetre: the drawing's
+    // extent, and the height of its human-readable line (11 pixels of a
+    // 96 dpi screen, in Courier New).
+    static constexpr int ANCHO_BARRAS = 4440;
+    static constexpr int ALTO_BARRAS = 954;
+    static constexpr int ALTO_TEXTO_BARRAS = 291;
+
+    CCodigosBarras() = default;
+    CCodigosBarras(const CCodigosBarras&) = delete;
+    CCodigosBarras& operator=(const CCodigosBarras&) = delete;
+
+    // Makes the PDF417 symbol of `payload` into slot `ranura` (1 to 10).
+    // False, and the slot left empty, when the payload is refused or cannot
+    // be encoded; false, and nothing touched, for a slot out of range.
+    bool DrawBarCode2D(const QString& payload, int ranura);
+    // Makes the linear barcode of `texto` into the linear slot.
+    bool DrawBarCode(const QString& texto);
+
+    // The drawing held in a slot, null when the slot is empty or out of range.
+    const CDibujoCodigo* GetCodigo2D(int ranura) const;
+    const CDibujoCodigo* GetCodigoBarras() const;
+
+    // Play a slot's drawing stretched over `destino` (the static's box, in
+    // the painter's coordinates); nothing when the slot is empty.
+    void Dibujar2D(QPainter& painter, const QRectF& destino, int ranura) const;
+    void DibujarBarras(QPainter& painter, const QRectF& destino) const;
+
+    // Makes a PDF417 drawing of `payload` into `meta`. Returns 0 on success,
+    // ERROR_TEXTO_RECHAZADO for a payload longer than MAX_LONG_PDF417, or the
+    // encoder's error code; on failure `meta` is left null.
+    static int MakeMeta(const QString& payload, CDibujoCodigo& meta);
+    // Makes a linear barcode drawing of `texto` with its human-readable line.
+    // "Ñ" is written as "#"; a text longer than MAX_LONG_BARRAS is refused.
+    static int MakeMetaBarCode(const QString& texto, CDibujoCodigo& meta);
+
+private:
+    std::array<CDibujoCodigo, NUM_RANURAS_PDF417> m_aMetaPDF417;
+    CDibujoCodigo m_metaBarras;
+};
