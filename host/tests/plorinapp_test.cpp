@@ -15,21 +15,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
-
-int argc = 1;
-char nombre[] = "host_tests";
-char* argv[] = {nombre, nullptr};
-
-QApplication& aplicacion()
-{
-    static QApplication app(argc, argv);
-    return app;
-}
-
-
-} // namespace
-
 TEST(CPlorinApp, CreaLaBaseDatosQueFalta)
 {
     QTemporaryDir dir;
