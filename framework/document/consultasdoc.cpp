@@ -1,0 +1,461 @@
+#include "document/tesaldoc.h"
+
+#include "database/dao/daodatabase.h"
+#include "database/dao/daorecordset.h"
+#include "database/excepciondao.h"
+#include "database/referenciasets.h"
+#include "document/enterodoc.h"
+#include "document/textosdoc.h"
+#include "foundation/codigos.h"
+#include "foundation/constantes.h"
+#include "foundation/fechasmoneda.h"
+#include "foundation/tesalapp.h"
+
+namespace {
+
+// The columns of the code tables, the only names a caller's order may use.
+const QStringList kColumnasConceptos = {QStringLiteral("CDCONCEP"), QStringLiteral("CDFILTRO"),
+                                        QStringLiteral("CDCODIGO"), QStringLiteral("DEVALOR"),
+                                        QStringLiteral("DEOBSERV")};
+
+const QString kTablaConceptos = QStringLiteral("[PACONCOD]");
+const QString kTablaFundamentos = QStringLiteral("[PA_FUNDAMENTOS]");
+const QString kModeloIVA = QStringLiteral("00000");
+const QString kModeloTarifas = QStringLiteral("600A1");
+const QString kTipoTarifa = QStringLiteral("PORCENTAJE");
+const QString kConceptoCodTerr = QStringLiteral("COT");
+const QString kProvinciaRegion = QStringLiteral("28");
+const QString kCasRecPrincipal = QStringLiteral("000");
+const QString kSinBaja = QStringLiteral("N");
+
+// The ORDER BY text of a reader, empty without ordering; nothing when the
+// column is not one of the table's.
+std::optional<QString> orden(bool bOrdenar, bool bAscendente, const QString& sColumna)
+{
+    if (!bOrdenar)
+        return QString();
+    if (!kColumnasConceptos.contains(sColumna, Qt::CaseInsensitive))
+        return std::nullopt;
+    return QStringLiteral("[%1] %2").arg(sColumna.toUpper(), bAscendente ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+}
+
+// LIKE pattern of the texts that end with `final`, its wildcards taken
+// literally.
+QString patronFinal(const QString& final)
+{
+    QString patron = final;
+    patron.replace(u'\\', QLatin1String("\\\\")).replace(u'%', QLatin1String("\\%")).replace(u'_', QLatin1String("\\_"));
+    return u'%' + patron;
+}
+
+const QString kLikeEscapado = QStringLiteral(" LIKE ? ESCAPE '\\'");
+
+// The concept condition of the code-list readers: every asset-type concept
+// for "TBI" with `bTodosTBI`, else the one or two concepts named.
+QString condicionConcepto(const QString& sConcepto1, const QString& sConcepto2, bool bTodosTBI,
+                          QVariantList& parametros)
+{
+    if (bTodosTBI && sConcepto1 == CONST_TBI) {
+        parametros << CONST_TBI + u'%';
+        return QStringLiteral("[CDCONCEP] LIKE ?");
+    }
+    parametros << sConcepto1;
+    if (sConcepto2.isEmpty())
+        return QStringLiteral("[CDCONCEP] = ?");
+    parametros << sConcepto2;
+    return QStringLiteral("([CDCONCEP] = ? OR [CDCONCEP] = ?)");
+}
+
+// The text of one value of a free query.
+QString textoValor(const QVariant& valor, short tipo, int nDecimales)
+{
+    if (valor.isNull())
+        return QString();
+    switch (tipo) {
+    case dbInteger:
+    case dbLong:
+        return QString::number(valor.toLongLong());
+    case dbSingle:
+    case dbDouble:
+        return QString::asprintf("%.*f", nDecimales, valor.toDouble());
+    case dbDate:
+        return Time2Str(valor.toDateTime());
+    case dbBoolean:
+        return valor.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
+    default:
+        return valor.toString();
+    }
+}
+
+// Runs a free query and hands each row's first columns, as text, to `fila`.
+// Fewer columns than asked for is a database error.
+template <typename F>
+bool recorrerConsulta(const QString& sConsulta, const QVariantList& parametros, int nColumnas, int nDecimales, F&& fila)
+{
+    return ProtegerDao(false, [&] {
+        CTesalApp* app = CTesalApp::Actual();
+        CDaoRecordset rs(app ? app->m_pDB : nullptr);
+        CDaoCierre cierre(rs);
+        rs.m_lstParametros = parametros;
+        rs.Open(dbOpenSnapshot, sConsulta);
+        if (rs.GetFieldCount() < nColumnas)
+            throw CDaoException(DAO_ELEMENTO_NO_ENCONTRADO,
+                                QStringLiteral("La consulta devuelve %1 columnas.").arg(rs.GetFieldCount()));
+        QList<short> tipos;
+        for (int i = 0; i < nColumnas; ++i) {
+            CDaoFieldInfo info;
+            rs.GetFieldInfo(i, info);
+            tipos << info.m_nType;
+        }
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            QStringList textos;
+            for (int i = 0; i < nColumnas; ++i)
+                textos << textoValor(rs.GetFieldValue(i), tipos.at(i), nDecimales);
+            if (!fila(textos))
+                break;
+        }
+        return true;
+    });
+}
+
+bool ejecutar(const QString& sConsulta, const QVariantList& parametros, const QList<QStringList*>& columnas,
+              int nDecimales)
+{
+    return recorrerConsulta(sConsulta, parametros, int(columnas.size()), nDecimales, [&](const QStringList& textos) {
+        for (int i = 0; i < columnas.size(); ++i)
+            columnas.at(i)->append(textos.at(i));
+        return true;
+    });
+}
+
+} // namespace
+
+// ---- Code-list readers ----------------------------------------------------------------
+
+bool CTesalDoc::LeerConceptos(const QString& sTabla, const QString& sFiltro, const QVariantList& parametros,
+                              const QString& sOrden, QStringList& aCodigos, QStringList& aValores,
+                              QStringList* pObservaciones)
+{
+    aCodigos.clear();
+    aValores.clear();
+    if (pObservaciones)
+        pObservaciones->clear();
+    return ProtegerDao(false, [&] {
+        CConceptosSet rs(m_pDB);
+        CDaoCierre cierre(rs);
+        rs.m_strFilter = sFiltro;
+        rs.m_lstParametros = parametros;
+        rs.m_strSort = sOrden;
+        rs.Open(dbOpenSnapshot, sTabla);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            aCodigos << rs.m_CDCODIGO;
+            aValores << rs.m_DEVALOR;
+            if (pObservaciones)
+                *pObservaciones << rs.m_DEOBSERV;
+        }
+        return true;
+    });
+}
+
+bool CTesalDoc::IniConceptos(QStringList& aCodigos, QStringList& aValores, const QString& sConcepto1,
+                             const QString& sConcepto2, bool bOrdenar, bool bAscendente,
+                             const QString& sColumnaOrden, bool bPorTarifa, const QString& sFecha,
+                             const QString& sTarifa, bool bTodosTBI)
+{
+    const std::optional<QString> sOrden = orden(bOrdenar, bAscendente, sColumnaOrden);
+    if (!sOrden)
+        return false;
+    QVariantList parametros;
+    QString filtro = condicionConcepto(sConcepto1, sConcepto2, bTodosTBI, parametros);
+    if (bPorTarifa && !sFecha.isEmpty() && !sTarifa.isEmpty()) {
+        filtro += QStringLiteral(" AND [CDFILTRO] IN (SELECT CAST(NUMORDEN AS TEXT) FROM PATARIFA "
+                                 "WHERE CDMODELO = ? AND CDTIPTAF = ? AND CDTARIFA = ? "
+                                 "AND FECDESDE <= ? AND FECHASTA >= ?)");
+        const QDateTime fecha = Str2Time(sFecha);
+        parametros << kModeloTarifas << kTipoTarifa << sTarifa << fecha << fecha;
+    }
+    return LeerConceptos(kTablaConceptos, filtro, parametros, *sOrden, aCodigos, aValores, nullptr);
+}
+
+bool CTesalDoc::IniConceptos(QStringList& aCodigos, QStringList& aValores, QStringList& aObservaciones,
+                             const QString& sConcepto1, const QString& sConcepto2, bool bOrdenar, bool bAscendente,
+                             const QString& sColumnaOrden)
+{
+    const std::optional<QString> sOrden = orden(bOrdenar, bAscendente, sColumnaOrden);
+    if (!sOrden)
+        return false;
+    QVariantList parametros;
+    const QString filtro = condicionConcepto(sConcepto1, sConcepto2, false, parametros);
+    return LeerConceptos(kTablaConceptos, filtro, parametros, *sOrden, aCodigos, aValores, &aObservaciones);
+}
+
+bool CTesalDoc::IniConceptosUsandoFiltro(QStringList& aCodigos, QStringList& aValores, const QString& sConcepto,
+                                         const QString& sFiltro, bool bFiltroFinal, bool bOrdenar,
+                                         bool bAscendente, const QString& sColumnaOrden, bool bTodosTBI)
+{
+    const std::optional<QString> sOrden = orden(bOrdenar, bAscendente, sColumnaOrden);
+    if (!sOrden)
+        return false;
+    QVariantList parametros;
+    QString filtro = condicionConcepto(sConcepto, QString(), bTodosTBI, parametros);
+    filtro += QStringLiteral(" AND [CDFILTRO]") + (bFiltroFinal ? kLikeEscapado : QStringLiteral(" = ?"));
+    parametros << (bFiltroFinal ? patronFinal(sFiltro) : sFiltro);
+    return LeerConceptos(kTablaConceptos, filtro, parametros, *sOrden, aCodigos, aValores, nullptr);
+}
+
+bool CTesalDoc::IniConceptosUsandoCodigo(QStringList& aCodigos, QStringList& aValores, const QString& sConcepto,
+                                         const QString& sCodigo, bool bCodigoFinal, bool bOrdenar,
+                                         bool bAscendente, const QString& sColumnaOrden)
+{
+    const std::optional<QString> sOrden = orden(bOrdenar, bAscendente, sColumnaOrden);
+    if (!sOrden)
+        return false;
+    const QString filtro = QStringLiteral("[CDCONCEP] = ? AND [CDCODIGO]")
+                           + (bCodigoFinal ? kLikeEscapado : QStringLiteral(" = ?"));
+    return LeerConceptos(kTablaConceptos, filtro, {sConcepto, bCodigoFinal ? patronFinal(sCodigo) : sCodigo},
+                         *sOrden, aCodigos, aValores, nullptr);
+}
+
+bool CTesalDoc::IniciarConceptos()
+{
+    const QString devalor = QStringLiteral("DEVALOR");
+    return IniConceptos(m_aCodProvincias, m_aNomProvincias, CONST_CON_PRV, QString(), true, true, devalor, false,
+                        QString(), QString(), false)
+           && IniConceptos(m_aCodSiglas, m_aNomSiglas, CONST_CON_SGL, QString(), true, true, devalor, false,
+                           QString(), QString(), false)
+           && IniConceptos(m_aCodServTerr, m_aNomServTerr, CONST_CON_ST, CONST_CON_OL, true, true, devalor, false,
+                           QString(), QString(), false)
+           && IniConceptos(m_aCodCLC, m_aNomCLC, CONST_CON_CLC, QString(), false, true, QString(), false, QString(),
+                           QString(), false);
+}
+
+bool CTesalDoc::IniMunicipios(const QString& sProvincia, bool bEsCodigo)
+{
+    if (sProvincia == m_sProvincia)
+        return true;
+    m_sProvincia = sProvincia;
+    if (sProvincia.isEmpty()) {
+        m_aNomMunicipios.clear();
+        m_aCodMunicipios.clear();
+        return true;
+    }
+    const QString codigo = bEsCodigo ? sProvincia : TraducirCodigo(sProvincia, m_aNomProvincias, m_aCodProvincias);
+    return IniConceptosUsandoFiltro(m_aCodMunicipios, m_aNomMunicipios, CONST_CON_MUN, codigo, true, true, true,
+                                    QStringLiteral("DEVALOR"), false);
+}
+
+bool CTesalDoc::IniMunicipios()
+{
+    if (m_aNomProvincias.isEmpty())
+        return true;
+    QString codigo;
+    if (!ObtenerCodConcepto(codigo, CONST_CON_PRV, m_aNomProvincias.first()))
+        return false;
+    if (codigo.isEmpty())
+        return true;
+    return IniConceptosUsandoFiltro(m_aCodMunicipios, m_aNomMunicipios, CONST_CON_MUN, codigo, true, true, true,
+                                    QStringLiteral("DEVALOR"), false);
+}
+
+bool CTesalDoc::Recoger_Tipo_Bien_de_la_BASE_DATOS(bool bSoloTBI, QStringList& aCodigos, QStringList& aValores)
+{
+    return IniConceptos(aCodigos, aValores, CONST_TBI, QString(), false, true, QString(), false, QString(), QString(),
+                        !bSoloTBI);
+}
+
+bool CTesalDoc::Obtener_Fundamentos(QStringList& aCodigos, QStringList& aValores, const QString& sConcepto,
+                                    const QString& sFiltro)
+{
+    return LeerConceptos(kTablaFundamentos, QStringLiteral("[CDCONCEP] = ? AND [CDFILTRO] = ? AND [ITBAJA] = ?"),
+                         {sConcepto, sFiltro, kSinBaja}, QStringLiteral("[DEVALOR] ASC"), aCodigos, aValores,
+                         nullptr);
+}
+
+void CTesalDoc::Obtener_Fundamento_con_Filtro(const QString& sConcepto, const QString& sFiltro, QString& sCodigo,
+                                              QString& sTexto)
+{
+    QString filtro = QStringLiteral("[CDCONCEP] = ? AND [CDFILTRO] = ? AND [ITBAJA] = ?");
+    QVariantList parametros{sConcepto, sFiltro, kSinBaja};
+    if (!sCodigo.isEmpty()) {
+        filtro += QStringLiteral(" AND [CDCODIGO] = ?");
+        parametros << sCodigo;
+    }
+    if (!sTexto.isEmpty()) {
+        filtro += QStringLiteral(" AND [DEVALOR] = ?");
+        parametros << sTexto;
+    }
+    sCodigo.clear();
+    sTexto.clear();
+    try {
+        CConceptosSet rs(m_pDB);
+        CDaoCierre cierre(rs);
+        rs.m_strFilter = filtro;
+        rs.m_lstParametros = parametros;
+        rs.Open(dbOpenSnapshot, kTablaFundamentos);
+        if (!rs.IsEOF()) {
+            sCodigo = rs.m_CDCODIGO;
+            sTexto = rs.m_DEVALOR;
+        }
+    } catch (const CDaoException&) {
+        // No row to offer; the caller treats it as none found.
+    }
+}
+
+// ---- Single values ------------------------------------------------------------------------
+
+bool CTesalDoc::ObtenerCodConcepto(QString& sCodigo, const QString& sConcepto, const QString& sValor)
+{
+    sCodigo.clear();
+    QStringList codigos, valores;
+    if (!LeerConceptos(kTablaConceptos, QStringLiteral("[CDCONCEP] = ? AND [DEVALOR] = ?"), {sConcepto, sValor},
+                       QString(), codigos, valores, nullptr))
+        return false;
+    if (!codigos.isEmpty())
+        sCodigo = codigos.first();
+    return true;
+}
+
+QString CTesalDoc::ObtenerCodTerr(const QString& sMunicipio)
+{
+    try {
+        CConceptosSet rs(m_pDB);
+        CDaoCierre cierre(rs);
+        rs.m_strFilter = QStringLiteral("[CDCONCEP] = ? AND [CDCODIGO] = ?");
+        rs.m_lstParametros = {kConceptoCodTerr, sMunicipio};
+        rs.Open(dbOpenSnapshot);
+        if (rs.IsEOF())
+            return QString();
+        const QString valor = rs.m_DEVALOR;
+        rs.Close();
+        return ParametroSistema(CONST_PREFCODTER) + valor;
+    } catch (const CDaoException&) {
+        return QString();
+    }
+}
+
+QString CTesalDoc::ObtenerCodOficina(const QString& sMunicipio)
+{
+    try {
+        CConceptosSet rs(m_pDB);
+        CDaoCierre cierre(rs);
+        rs.m_strFilter = QStringLiteral("[CDCONCEP] = ? AND [CDFILTRO] = ? AND [CDCODIGO] = ?");
+        rs.m_lstParametros = {CONST_CON_MUN, kProvinciaRegion, sMunicipio};
+        rs.Open(dbOpenSnapshot);
+        return rs.IsEOF() ? QString() : rs.m_DEOBSERV;
+    } catch (const CDaoException&) {
+        return QString();
+    }
+}
+
+double CTesalDoc::GetIVA(const QString& sFecha)
+{
+    const QDateTime fecha = Str2Time(sFecha);
+    if (!fecha.isValid())
+        return 0;
+    return ProtegerDao(0.0, [&] {
+        CDaoRecordset rs(m_pDB);
+        CDaoCierre cierre(rs);
+        rs.m_lstParametros = {kModeloIVA, kTipoTarifa, fecha, fecha};
+        rs.Open(dbOpenSnapshot, QStringLiteral("SELECT PORCENTJ FROM PATARIFA WHERE CDMODELO = ? AND CDTIPTAF = ? "
+                                               "AND FECDESDE <= ? AND FECHASTA >= ?"));
+        return rs.IsEOF() ? 0.0 : rs.GetFieldValue(0).toString().toDouble();
+    });
+}
+
+bool CTesalDoc::IniAyudas()
+{
+    return ProtegerDao(false, [&] {
+        CDetModeloSet rs(m_pDB);
+        CDaoCierre cierre(rs);
+        rs.AbrirPorClave(QStringLiteral("CDMODELO"), m_sCodModelo, dbOpenSnapshot);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            SetAyuda(EnteroInicial(rs.m_CDCASILLA), rs.m_DEAYUDA);
+        return true;
+    });
+}
+
+bool CTesalDoc::EsModeloValido(const QString& sModelo, const QString& sVersion, const QString& sDeclaracion,
+                               const QString& sAccion)
+{
+    QString casilla;
+    if (sModelo == QLatin1String("043"))
+        casilla = QStringLiteral("085");
+    else if (sModelo == QLatin1String("048"))
+        casilla = QStringLiteral("098");
+    else
+        return true;
+
+    QStringList cuenta;
+    if (!EjecutaSQL(QStringLiteral("SELECT COUNT(*) FROM FUDETADE WHERE CDMODELO = ? AND CDDECLAR = ? "
+                                   "AND CDCASREC = ? AND CDCASILLA = ?"),
+                    {sModelo + sVersion, sDeclaracion, kCasRecPrincipal, casilla}, cuenta)
+        || cuenta.isEmpty())
+        return false;
+    if (cuenta.first().toLong() > 0)
+        return true;
+
+    QString mensaje;
+    if (sAccion == QLatin1String("Remesa"))
+        mensaje = CargarTexto(IDS_FORMATO_NO_VALIDO_REMESA) + QStringLiteral("\n\nNo se puede incluir en la remesa.");
+    else if (!sAccion.isEmpty())
+        mensaje = CargarTexto(IDS_FORMATO_NO_VALIDO)
+                  + QStringLiteral("\n\nNo se puede %1 el modelo, solo consultar").arg(sAccion);
+    if (!mensaje.isEmpty())
+        MostrarMensaje(mensaje.replace(QLatin1String("%1"), sDeclaracion).replace(QLatin1String("%2"), sModelo),
+                       MB_OK | MB_ICONERROR);
+    return false;
+}
+
+// ---- Calendar --------------------------------------------------------------------------------
+
+QString CTesalDoc::GetMesLetra(int nMes)
+{
+    return nMes >= 1 && nMes <= 12 ? MesCadena(QString::asprintf("%02d", nMes)) : QString();
+}
+
+QString CTesalDoc::GetPrimerMesTrimestre(int nTrimestre)
+{
+    return nTrimestre >= 1 && nTrimestre <= 4 ? QString::asprintf("%02d", 3 * nTrimestre - 2) : QString();
+}
+
+QString CTesalDoc::GetTrimestre(int nMes)
+{
+    return nMes >= 1 && nMes <= 12 ? QString::number((nMes + 2) / 3) : QString();
+}
+
+QString CTesalDoc::Convertir_a_CString(const unsigned char* pTexto)
+{
+    return char_a_CString(pTexto);
+}
+
+// ---- Free queries ------------------------------------------------------------------------------
+
+bool CTesalDoc::EjecutaSQL(const QString& sConsulta, const QVariantList& parametros, QStringList& aCol1)
+{
+    return ejecutar(sConsulta, parametros, {&aCol1}, 10);
+}
+
+bool CTesalDoc::EjecutaSQL(const QString& sConsulta, const QVariantList& parametros, QStringList& aCol1,
+                           QStringList& aCol2)
+{
+    return ejecutar(sConsulta, parametros, {&aCol1, &aCol2}, 15);
+}
+
+bool CTesalDoc::EjecutaSQL(const QString& sConsulta, const QVariantList& parametros, QStringList& aCol1,
+                           QStringList& aCol2, QStringList& aCol3)
+{
+    return ejecutar(sConsulta, parametros, {&aCol1, &aCol2, &aCol3}, 15);
+}
+
+bool CTesalDoc::EjecutaSQL_Columnas(const QString& sConsulta, const QVariantList& parametros, QString& sValor1,
+                                    QString& sValor2, QString& sValor3, QString& sValor4)
+{
+    QString* valores[] = {&sValor1, &sValor2, &sValor3, &sValor4};
+    for (QString* v : valores)
+        v->clear();
+    return recorrerConsulta(sConsulta, parametros, 4, 15, [&](const QStringList& textos) {
+        for (int i = 0; i < 4; ++i)
+            *valores[i] = textos.at(i);
+        return false;
+    });
+}

@@ -1,0 +1,327 @@
+#include "document/tesaldoc.h"
+
+#include "document/vistapagina.h"
+#include "foundation/constantes.h"
+#include "foundation/fechasmoneda.h"
+
+namespace {
+
+// Control id of a page view that is not the frame's active one.
+constexpr int kIdVistaPagina = 0xE901;
+
+} // namespace
+
+CTesalDoc::CCachePagina CTesalDoc::s_cacheLectura;
+CTesalDoc::CCachePagina CTesalDoc::s_cacheEscritura;
+
+// ---- Page store -------------------------------------------------------------------
+
+int CTesalDoc::ClavePagina(int nPagina, CCachePagina& cache) const
+{
+    // The cache may come from another document or from before a page moved:
+    // it counts only when its record still carries the number.
+    if (cache.nNumPag == nPagina) {
+        const auto it = m_mapPaginas.constFind(cache.nClave);
+        if (it != m_mapPaginas.constEnd() && it->nNumPag == nPagina)
+            return cache.nClave;
+    }
+    const auto directa = m_mapPaginas.constFind(nPagina);
+    if (directa != m_mapPaginas.constEnd() && directa->nNumPag == nPagina) {
+        cache = {nPagina, nPagina};
+        return nPagina;
+    }
+    for (auto it = m_mapPaginas.constBegin(); it != m_mapPaginas.constEnd(); ++it) {
+        if (it->nNumPag == nPagina) {
+            cache = {nPagina, it.key()};
+            return it.key();
+        }
+    }
+    return -1;
+}
+
+CTesalDoc::stPagina CTesalDoc::GetPagina(int nPagina) const
+{
+    const int clave = nPagina < 0 ? -1 : ClavePagina(nPagina, s_cacheLectura);
+    return clave < 0 ? stPagina() : m_mapPaginas.value(clave);
+}
+
+void CTesalDoc::SetPagina(int nPagina, const stPagina& pagina)
+{
+    int clave = nPagina < 0 ? -1 : ClavePagina(nPagina, s_cacheEscritura);
+    if (clave < 0) {
+        clave = 0;
+        while (m_mapPaginas.contains(clave))
+            ++clave;
+    }
+    m_mapPaginas.insert(clave, pagina);
+}
+
+void CTesalDoc::MoverPagina(int nDesde, int nHasta)
+{
+    for (stPagina& pagina : m_mapPaginas) {
+        if (pagina.nNumPag == nDesde) {
+            pagina.nNumPag = nHasta;
+            return;
+        }
+    }
+}
+
+bool CTesalDoc::CrearPagina(int nPagina, stPagina pagina)
+{
+    if (nPagina < 0 || nPagina > m_nNumPaginas)
+        return false;
+    std::unique_ptr<CMapaCasillas> casillasNuevas;
+    if (!pagina.pCasillas) {
+        casillasNuevas = std::make_unique<CMapaCasillas>();
+        pagina.pCasillas = casillasNuevas.get();
+    }
+    std::unique_ptr<IVistaPagina> vistaNueva;
+    if (!pagina.pVista) {
+        vistaNueva.reset(CrearVistaTipo(pagina.sTipoPag));
+        if (!vistaNueva)
+            return false;
+        pagina.pVista = vistaNueva.get();
+    }
+    if (m_pFrame && !pagina.pVista->TieneVentana() && !pagina.pVista->CrearVentana(m_pFrame, kIdVistaPagina))
+        return false;
+    AsociarTiposEjemplares(&pagina);
+
+    for (int n = m_nNumPaginas - 1; n >= nPagina; --n)
+        MoverPagina(n, n + 1);
+    pagina.nNumPag = nPagina;
+    SetPagina(nPagina, pagina);
+    ++m_nNumPaginas;
+    casillasNuevas.release();
+    vistaNueva.release();
+
+    if (m_nPaginaActual != -1)
+        MostrarTituloVentana();
+    return true;
+}
+
+void CTesalDoc::EliminarPagina(int nPagina)
+{
+    for (auto it = m_mapPaginas.begin(); it != m_mapPaginas.end(); ++it) {
+        if (it->nNumPag != nPagina)
+            continue;
+        delete it->pCasillas;
+        delete it->pVista;
+        m_mapPaginas.erase(it);
+        --m_nNumPaginas;
+        for (int n = nPagina; n < m_nNumPaginas; ++n)
+            MoverPagina(n + 1, n);
+        if (m_nPaginaActual != -1)
+            MostrarTituloVentana();
+        return;
+    }
+}
+
+QString CTesalDoc::GetTipoPaginaAct() const
+{
+    return GetPagina(m_nPaginaActual).sTipoPag;
+}
+
+IVistaPagina* CTesalDoc::GetVistaActual() const
+{
+    return GetPagina(m_nPaginaActual).pVista;
+}
+
+// ---- Visible pages ---------------------------------------------------------------
+
+int CTesalDoc::GetNumPagVisible() const
+{
+    int visibles = 0;
+    for (int n = 0; n <= m_nPaginaActual && n < m_nNumPaginas; ++n)
+        visibles += GetPagina(n).bVisible ? 1 : 0;
+    return visibles;
+}
+
+int CTesalDoc::GetMaxPagsVisibles() const
+{
+    int visibles = 0;
+    for (int n = 0; n < m_nNumPaginas; ++n)
+        visibles += GetPagina(n).bVisible ? 1 : 0;
+    return visibles;
+}
+
+int CTesalDoc::PagVisible2NumPag(int nVisible) const
+{
+    if (m_nPaginaActual == -1)
+        return -1;
+    int visibles = 0;
+    for (int n = 0; n < m_nNumPaginas; ++n)
+        if (GetPagina(n).bVisible && ++visibles == nVisible)
+            return n;
+    return -1;
+}
+
+int CTesalDoc::PrimeraPagVisible() const
+{
+    for (int n = 0; n < m_nPaginaActual && n < m_nNumPaginas; ++n)
+        if (GetPagina(n).bVisible)
+            return n;
+    return -1;
+}
+
+int CTesalDoc::AnteriorPagVisible() const
+{
+    for (int n = qMin(m_nPaginaActual, m_nNumPaginas) - 1; n >= 0; --n)
+        if (GetPagina(n).bVisible)
+            return n;
+    return -1;
+}
+
+int CTesalDoc::SiguientePagVisible() const
+{
+    if (m_nPaginaActual == -1)
+        return -1;
+    for (int n = m_nPaginaActual + 1; n < m_nNumPaginas; ++n)
+        if (GetPagina(n).bVisible)
+            return n;
+    return -1;
+}
+
+int CTesalDoc::UltimaPagVisible() const
+{
+    if (m_nPaginaActual == -1)
+        return -1;
+    for (int n = m_nNumPaginas - 1; n > m_nPaginaActual; --n)
+        if (GetPagina(n).bVisible)
+            return n;
+    return -1;
+}
+
+void CTesalDoc::MostrarTituloVentana()
+{
+    const QString modelo = m_sCodModelo.startsWith(QLatin1String("A65"))
+                               ? QStringLiteral("650") + m_sCodModelo.right(2)
+                               : m_sCodModelo;
+    m_sTitulo = QStringLiteral("Modelo %1 - Página %2 de %3").arg(modelo).arg(GetNumPagVisible()).arg(GetMaxPagsVisibles());
+}
+
+// ---- Box values -------------------------------------------------------------------
+
+CMapaCasillas* CTesalDoc::CasillasDe(int nPagina) const
+{
+    return nPagina < 0 ? nullptr : GetPagina(nPagina).pCasillas;
+}
+
+QString CTesalDoc::GetCasilla(int nCasilla, int nPagina) const
+{
+    const CMapaCasillas* casillas = CasillasDe(nPagina == -1 ? m_nPaginaActual : nPagina);
+    return casillas ? casillas->value(nCasilla) : QString();
+}
+
+void CTesalDoc::GetCasilla(int nCasilla, QString& sValor) const
+{
+    const CMapaCasillas* casillas = CasillasDe(m_nPaginaActual);
+    if (!casillas)
+        return;
+    const auto it = casillas->constFind(nCasilla);
+    if (it != casillas->constEnd())
+        sValor = *it;
+}
+
+void CTesalDoc::SetCasilla(int nCasilla, const QString& sValor)
+{
+    SetCasilla(nCasilla, m_nPaginaActual, sValor);
+}
+
+void CTesalDoc::SetCasilla(int nCasilla, int nPagina, const QString& sValor)
+{
+    CMapaCasillas* casillas = CasillasDe(nPagina);
+    if (!casillas)
+        return;
+    if (!m_bModificado && m_nPaginaActual != -1 && casillas->value(nCasilla) != sValor)
+        m_bModificado = true;
+    casillas->insert(nCasilla, sValor);
+}
+
+void CTesalDoc::SetCasilla(int nCasilla, int nPagina, double dValor, int nDecimales)
+{
+    SetCasilla(nCasilla, nPagina, Double2Currency(dValor, nDecimales, true, false));
+}
+
+void CTesalDoc::SetCasilla(int nCasilla, int nPagina, const QDateTime& fecha)
+{
+    SetCasilla(nCasilla, nPagina, Time2Str(GetDate(fecha)));
+}
+
+void CTesalDoc::ReplicarCasilla(const stPagina& origen, stPagina& destino, int nCasilla) const
+{
+    CopiarCasilla(origen, destino, nCasilla, nCasilla);
+}
+
+void CTesalDoc::CopiarCasilla(const stPagina& origen, stPagina& destino, int nCasillaOrigen,
+                              int nCasillaDestino) const
+{
+    if (destino.pCasillas)
+        destino.pCasillas->insert(nCasillaDestino, origen.pCasillas ? origen.pCasillas->value(nCasillaOrigen)
+                                                                    : QString());
+}
+
+// ---- Multi-value texts --------------------------------------------------------------
+
+QString CTesalDoc::LeerSeparadorCampo() const
+{
+    return ParametroSistema(CONST_CPSEPCAM);
+}
+
+void CTesalDoc::GenerarCadBD(QString& sCadena, const QString& s1, const QString& s2, const QString& s3) const
+{
+    const QString sep = LeerSeparadorCampo();
+    sCadena = s1 + sep + s2 + sep + s3;
+}
+
+void CTesalDoc::ExtraerCadBD(const QString& sCadena, QString& s1, QString& s2, QString& s3) const
+{
+    QString resto;
+    ExtraerCadBD(sCadena, s1, resto);
+    ExtraerCadBD(resto, s2, s3);
+}
+
+void CTesalDoc::ExtraerCadBD(const QString& sCadena, QString& s1, QString& s2) const
+{
+    // Without a separator the whole text is the first part.
+    const QString sep = LeerSeparadorCampo();
+    const qsizetype pos = sep.isEmpty() ? -1 : sCadena.indexOf(sep);
+    s1 = pos < 0 ? sCadena : sCadena.left(pos);
+    s2 = pos < 0 ? QString() : sCadena.mid(pos + sep.size());
+}
+
+QString CTesalDoc::QuitarSep(const QString& sCadena) const
+{
+    const QString sep = LeerSeparadorCampo();
+    return sep.isEmpty() ? sCadena : QString(sCadena).replace(sep, QStringLiteral(" "));
+}
+
+// ---- Help texts -----------------------------------------------------------------------
+
+void CTesalDoc::SetAyuda(int nCasilla, const QString& sTexto)
+{
+    m_mapTextosInfo.insert(nCasilla, sTexto);
+}
+
+QString CTesalDoc::GetAyuda(int nCasilla) const
+{
+    return m_mapTextosInfo.value(nCasilla);
+}
+
+bool CTesalDoc::TruncarDato(QString& sTexto, int nAncho)
+{
+    const qsizetype largo = sTexto.size();
+    qsizetype q = qMax(nAncho, 0);
+    while (q < largo) {
+        const qsizetype blanco = sTexto.indexOf(u' ', q);
+        if (blanco < 0)
+            break;
+        sTexto[blanco] = u'\n';
+        q = qMax<qsizetype>(blanco + nAncho, blanco + 1);
+    }
+    return true;
+}
+
+bool CTesalDoc::TruncarAyudas(int)
+{
+    return true;
+}

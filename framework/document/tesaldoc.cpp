@@ -1,0 +1,437 @@
+#include "document/tesaldoc.h"
+
+#include "database/colecciones/intervinientes.h"
+#include "database/contadorset.h"
+#include "database/dao/daodatabase.h"
+#include "database/excepciondao.h"
+#include "database/paramsisset.h"
+#include "document/enterodoc.h"
+#include "document/textosdoc.h"
+#include "document/vistapagina.h"
+#include "foundation/constantes.h"
+#include "foundation/fechasmoneda.h"
+#include "foundation/progreso.h"
+#include "foundation/codigos.h"
+#include "foundation/tesalapp.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+const QString kAlfabetoBase36 = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+constexpr int kDigitosCodigo = 7;
+constexpr long kContadorDeclaraciones = 1;
+
+CDaoDatabase* baseDelAnfitrion()
+{
+    CTesalApp* app = CTesalApp::Actual();
+    return app ? app->m_pDB : nullptr;
+}
+
+} // namespace
+
+// ---- Records ----------------------------------------------------------------
+
+CTesalDoc::stPagina::stPagina(int nNumPag_, const QString& sTipoPag_, int nCasRec_, bool bVisible_)
+    : nNumPag(nNumPag_)
+    , sTipoPag(sTipoPag_)
+    , nCasRec(nCasRec_)
+    , bVisible(bVisible_)
+{
+}
+
+void CTesalDoc::stPagina::TipoEjemplar(Ejemplar ejemplar)
+{
+    aEjemplares.append(ejemplar);
+}
+
+bool CTesalDoc::stPagina::EsTipoEjemplar(Ejemplar ejemplar) const
+{
+    return aEjemplares.contains(ejemplar);
+}
+
+CTesalDoc::stError::stError(int nCasilla_, int nPagina_, const QString& sCodigo_, const QString& sTexto_,
+                            const QString& sTipo_)
+    : nCasilla(nCasilla_)
+    , nPagina(nPagina_)
+    , sCodigo(sCodigo_)
+    , sTexto(sTexto_)
+    , sTipo(sTipo_)
+{
+}
+
+CTesalDoc::stRegRemesa::stRegRemesa(const QString& sCasilla_, const QString& sCasRec_, const QString& sValor_,
+                                    const QString& sTexto2_, bool bIndicador_, long lNumReg_, long lNumOrden_,
+                                    const QString& sXmlTag_)
+    : sCasilla(sCasilla_)
+    , sCasRec(sCasRec_)
+    , sValor(sValor_)
+    , sTexto2(sTexto2_)
+    , bIndicador(bIndicador_)
+    , lNumReg(lNumReg_)
+    , lNumOrden(lNumOrden_)
+    , sXmlTag(sXmlTag_)
+{
+}
+
+// ---- Construction -------------------------------------------------------------
+
+CTesalDoc::CTesalDoc(CDaoDatabase* pDB)
+    : m_sEstado(CONST_ESTADO_0)
+    , m_pTimeStamp(FechaCero())
+    , m_pDB(pDB ? pDB : baseDelAnfitrion())
+{
+    m_pIntervinientes = std::make_unique<CIntervinientes>();
+
+    const struct {
+        QString* pMiembro;
+        const QString& sClave;
+    } separadores[] = {
+        {&m_sSepCampo, CONST_CPSEPCAM},       {&m_sSepSubcampo, CONST_CDSEPSCA},
+        {&m_sSepInicio, CONST_CDSEPINI},      {&m_sSepFin, CONST_CDSEPFIN},
+        {&m_sSepEspeciales, CONST_CPSEPESP},  {&m_sSepFinFin, CONST_CDSEPFINFI},
+        {&m_sCarEspeciales, CONST_CPRSEPESP}, {&m_sSustEspeciales, CONST_CPRSEPESP2},
+    };
+    for (const auto& s : separadores)
+        *s.pMiembro = AplicarDefecto(s.sClave, ParametroSistema(s.sClave));
+
+    if (CTesalApp* app = CTesalApp::Actual())
+        m_sTextoLOPD = app->m_strTextoLOPD;
+}
+
+CTesalDoc::~CTesalDoc()
+{
+    m_mapTextosInfo.clear();
+    m_nPaginaActual = -1;
+    for (int n = m_nNumPaginas - 1; n >= 0; --n)
+        EliminarPagina(n);
+}
+
+QString CTesalDoc::ParametroSistema(const QString& sClave) const
+{
+    return CParamSisSet(m_pDB).GetValorParam(sClave);
+}
+
+// ---- Base behaviour of the virtual interface ----------------------------------
+
+QString CTesalDoc::GetTag()
+{
+    return QString();
+}
+
+QDateTime CTesalDoc::FechaDevengo()
+{
+    return QDateTime::currentDateTime();
+}
+
+bool CTesalDoc::TieneDatos(int)
+{
+    return true;
+}
+
+bool CTesalDoc::ReplicarDatos()
+{
+    return true;
+}
+
+bool CTesalDoc::CrearEstructPaginas()
+{
+    m_mapPaginas.clear();
+    m_nNumPaginas = 0;
+    return true;
+}
+
+bool CTesalDoc::CrearAnexo()
+{
+    return true;
+}
+
+bool CTesalDoc::DestruirAnexo()
+{
+    return true;
+}
+
+bool CTesalDoc::PosibleCrearAnexo()
+{
+    return m_bModoEdicion;
+}
+
+bool CTesalDoc::PosibleDestruirAnexo()
+{
+    return m_bModoEdicion;
+}
+
+bool CTesalDoc::AsociarTiposEjemplares(stPagina*)
+{
+    return false;
+}
+
+IVistaPagina* CTesalDoc::CrearVistaTipo(const QString&)
+{
+    return nullptr;
+}
+
+void CTesalDoc::GetIdsArbol(QList<int>&, QStringList&, QList<int>&, QTreeWidget*)
+{
+}
+
+QString CTesalDoc::TraducirTipoPagina(int nTipo)
+{
+    return QString::number(nTipo);
+}
+
+void CTesalDoc::SetCasillaXSD(const QString&, const QString&, const QString&)
+{
+}
+
+void CTesalDoc::SetCasillaXSD(const QString&, int, const QString&)
+{
+}
+
+void CTesalDoc::CargarTablasAuxiliares()
+{
+}
+
+bool CTesalDoc::ValidarIntervinientes(QStringList&)
+{
+    return false;
+}
+
+bool CTesalDoc::RefCatObligatoria()
+{
+    return false;
+}
+
+// ---- Participants kept beside the declaration -------------------------------
+
+bool CTesalDoc::CopiarRegistrosAdicionales(const QString& sCodOrigen, const QString& sCodDestino)
+{
+    // The collection reports its own failure but keeps what it copied before
+    // it; the savepoint makes the copy all or nothing.
+    CDaoDatabase* pDB = baseDelAnfitrion();
+    if (!pDB)
+        return false;
+    return ProtegerDao(false, [&] {
+        CDaoTransaccion transaccion(*pDB);
+        const QString tabla = QStringLiteral("PAINTERVIN");
+        const int antes = ContarRegistros(tabla, sCodDestino);
+        CIntervinientes::CopiarRegistros(sCodOrigen, sCodDestino);
+        if (ContarRegistros(tabla, sCodDestino) - antes != ContarRegistros(tabla, sCodOrigen))
+            return false;
+        transaccion.Confirmar();
+        return true;
+    });
+}
+
+void CTesalDoc::LimpiarRegistrosAdicionales()
+{
+    CIntervinientes::BorrarRegistros(m_sCodDeclar);
+}
+
+void CTesalDoc::GuardarRegistrosAdicionales()
+{
+    m_pIntervinientes->GuardarRegistros(m_sCodDeclar);
+}
+
+void CTesalDoc::RestaurarRegistrosAdicionales()
+{
+    m_pIntervinientes->RestaurarRegistros(m_sCodDeclar);
+}
+
+// ---- Life cycle ------------------------------------------------------------------
+
+QString CTesalDoc::CodigoTemporal(long lValor, const QString& sCodModelo, const QString& sOrigen)
+{
+    if (lValor < 0)
+        return QString();
+    const QString cifras = ConvertirBaseNumeroCadena(lValor, kAlfabetoBase36).rightJustified(kDigitosCodigo, u'0');
+    if (cifras.size() > kDigitosCodigo)
+        return QString();
+    return sCodModelo.left(3) + sOrigen + sCodModelo.right(1) + cifras + u'T';
+}
+
+bool CTesalDoc::ObtenerCodDeclaracion(QString& sCodigo)
+{
+    const long valor = CContadorSet(m_pDB).GetNuevoValor(kContadorDeclaraciones);
+    sCodigo = valor < 0 ? QString() : CodigoTemporal(valor, m_sCodModelo, ParametroSistema(CONST_ORIGEN));
+    return !sCodigo.isEmpty();
+}
+
+void CTesalDoc::LimpiarContenido()
+{
+    for (const stPagina& pagina : std::as_const(m_mapPaginas))
+        if (pagina.pCasillas)
+            pagina.pCasillas->clear();
+    m_mapTextosInfo.clear();
+}
+
+bool CTesalDoc::IniDocumento()
+{
+    LimpiarContenido();
+    return IniciarConceptos() && IniAyudas();
+}
+
+bool CTesalDoc::NuevosDatos(const QString&, const QString&, const QString&, const QString&)
+{
+    if (!IniDocumento())
+        return false;
+    if (m_mapPaginas.isEmpty() && !CrearEstructPaginas())
+        return false;
+    m_bModoEdicion = true;
+    m_bModificado = false;
+    if (m_sCodDeclar.isEmpty()) {
+        m_bNuevo = true;
+        if (!ObtenerCodDeclaracion(m_sCodDeclar))
+            return false;
+    }
+    m_pTimeStamp = GetTimeStamp();
+    return true;
+}
+
+bool CTesalDoc::CargarEstructPaginas()
+{
+    if (m_sCodDeclar.isEmpty())
+        return false;
+    for (int n = m_nNumPaginas - 1; n >= 0; --n)
+        EliminarPagina(n);
+    m_mapPaginas.clear();
+    m_nNumPaginas = 0;
+
+    QList<stPagina> paginas;
+    const bool leidas = ProtegerDao(false, [&] {
+        QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT CDNUMPAG, DETIPOPAG, CDCASREC, DEVISIBLE FROM FUESTRUDE "
+                                                      "WHERE CDDECLAR = ? ORDER BY CDNUMPAG"),
+                                       {m_sCodDeclar});
+        while (q.next())
+            paginas << stPagina(EnteroInicial(q.value(0).toString()), q.value(1).toString(),
+                                EnteroInicial(q.value(2).toString()), q.value(3).toString() != CONST_NO);
+        return true;
+    });
+    bool bResultado = leidas;
+    for (const stPagina& pagina : std::as_const(paginas))
+        if (!CrearPagina(m_nNumPaginas, pagina))
+            bResultado = false;
+    return bResultado;
+}
+
+bool CTesalDoc::CargarCasillas()
+{
+    // The declaration's rows are read at once and matched here with the page
+    // type of each box of the model: a row goes to every page of that type
+    // with its occurrence, and a box the model does not place goes nowhere.
+    struct Fila
+    {
+        QString sTipoPag;
+        int nCasilla;
+        QString sValor;
+    };
+    QHash<QString, QList<Fila>> filasPorCasRec;
+    const bool leidas = ProtegerDao(false, [&] {
+        QHash<QString, QString> tipoDeCasilla;
+        QSqlQuery tipos = m_pDB->Consultar(
+            QStringLiteral("SELECT CDCASILLA, DETIPOPAG FROM PADEMOTIPA WHERE CDMODELO = ?"), {m_sCodModelo});
+        while (tipos.next())
+            tipoDeCasilla.insert(tipos.value(0).toString(), tipos.value(1).toString());
+
+        QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT CDCASILLA, CDCASREC, DEVALOR FROM FUDETADE "
+                                                      "WHERE CDDECLAR = ? AND CDMODELO = ?"),
+                                       {m_sCodDeclar, m_sCodModelo});
+        while (q.next()) {
+            const QString casilla = q.value(0).toString();
+            const auto tipo = tipoDeCasilla.constFind(casilla);
+            if (tipo != tipoDeCasilla.constEnd())
+                filasPorCasRec[q.value(1).toString()].append({*tipo, EnteroInicial(casilla), q.value(2).toString()});
+        }
+        return true;
+    });
+
+    for (int n = 0; n < m_nNumPaginas; ++n) {
+        AnimarBarra();
+        stPagina pagina = GetPagina(n);
+        if (!pagina.pCasillas)
+            continue;
+        pagina.pCasillas->clear();
+        for (const Fila& fila : filasPorCasRec.value(QString::asprintf("%03d", pagina.nCasRec)))
+            if (fila.sTipoPag == pagina.sTipoPag)
+                pagina.pCasillas->insert(fila.nCasilla, fila.sValor);
+        SetPagina(n, pagina);
+    }
+    return leidas;
+}
+
+bool CTesalDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
+{
+    if (!sCodigo.isEmpty())
+        m_sCodDeclar = sCodigo;
+    if (m_sCodDeclar.isEmpty() || !IniDocumento())
+        return false;
+
+    AnimarBarra();
+    if (!CargarEstructPaginas())
+        return false;
+    AnimarBarra();
+
+    QStringList estados;
+    EjecutaSQL(QStringLiteral("SELECT CDESTADO FROM FUDECLAR WHERE CDDECLAR = ?"), {m_sCodDeclar}, estados);
+    if (estados.isEmpty()) {
+        MostrarMensaje(CargarTexto(IDS_DECLARACION_DADA_DE_BAJA), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    m_sEstado = estados.first();
+    if (m_sEstado != CONST_ESTADO_0 && !bCopia)
+        bEdicion = false;
+
+    bool bResultado = CargarCasillas();
+
+    if (bCopia) {
+        const QString sCodOrigen = m_sCodDeclar;
+        const QString sEstadoOrigen = m_sEstado;
+        QString sCodNuevo;
+        // A copy that cannot be completed leaves the source as it was read,
+        // read-only, so that nothing can overwrite it by mistake.
+        if (bResultado && ObtenerCodDeclaracion(sCodNuevo)) {
+            m_sCodDeclar = sCodNuevo;
+            GuardarRegistrosAdicionales();
+            bResultado = CopiarRegistrosAdicionales(sCodOrigen, sCodNuevo);
+        } else {
+            bResultado = false;
+        }
+        if (bResultado) {
+            m_sEstado = CONST_ESTADO_0;
+            m_bNuevo = true;
+            m_bModificado = true;
+        } else {
+            m_sCodDeclar = sCodOrigen;
+            m_sEstado = sEstadoOrigen;
+            m_bNuevo = false;
+            m_bModificado = false;
+            bEdicion = false;
+            GuardarRegistrosAdicionales();
+        }
+    } else {
+        m_bNuevo = false;
+        m_bModificado = false;
+        GuardarRegistrosAdicionales();
+    }
+
+    AnimarBarra();
+    m_bModoEdicion = bEdicion;
+    m_pTimeStamp = GetTimeStamp();
+    return bResultado;
+}
+
+bool CTesalDoc::EstaModificado()
+{
+    if (IVistaPagina* pVista = GetVistaActual())
+        pVista->SalvarDatos();
+    ReplicarDatos();
+    if (m_bCambioConcurrente)
+        m_bModificado = false;
+    return m_bModificado;
+}
+
+void CTesalDoc::CancelarCambios()
+{
+    if (PuedoActualizarTimeStamp() == ResultadoSello::Concedido)
+        RestaurarRegistrosAdicionales();
+}

@@ -1,0 +1,387 @@
+#pragma once
+
+#include "document/ejemplar.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+class CDaoDatabase;
+class CIntervinientes;
+class IVistaPagina;
+class QLibrary;
+class QTreeWidget;
+class QWidget;
+
+// Box number to value text of one page.
+using CMapaCasillas = QMap<int, QString>;
+
+// The base document of every form. A plug-in derives its form's document from
+// it, builds the pages, and addresses every value by box and page number; the
+// host drives it through the virtual interface: NuevosDatos or CargarDatos,
+// the page windows, SalvarDatos, EstaModificado, CancelarCambios, delete.
+//
+// A document works with page windows (a page is current) or without them
+// (current page -1, as while loading or when a plug-in computes a document
+// unseen): only with a current page do box writes mark it modified.
+class CTesalDoc
+{
+public:
+    // One page of a declaration. Copies share the page's view and box map,
+    // which belong to the document holding the page.
+    struct stPagina
+    {
+        stPagina() = default;
+        stPagina(int nNumPag, const QString& sTipoPag, int nCasRec, bool bVisible);
+
+        void TipoEjemplar(Ejemplar ejemplar);
+        bool EsTipoEjemplar(Ejemplar ejemplar) const;
+
+        int nNumPag = -1; // -1: the empty record, what a failed lookup gives
+        QList<Ejemplar> aEjemplares;
+        QString sTipoPag;
+        int nCasRec = 0;
+        IVistaPagina* pVista = nullptr;
+        bool bVisible = true;
+        CMapaCasillas* pCasillas = nullptr;
+    };
+
+    // One validation finding.
+    struct stError
+    {
+        stError() = default;
+        stError(int nCasilla, int nPagina, const QString& sCodigo, const QString& sTexto, const QString& sTipo);
+
+        int nCasilla = -1;
+        int nPagina = -1;
+        QString sCodigo;
+        QString sTexto;
+        QString sTipo; // "1" severe
+    };
+
+    // One field of a batch record.
+    struct stRegRemesa
+    {
+        stRegRemesa() = default;
+        stRegRemesa(const QString& sCasilla, const QString& sCasRec, const QString& sValor, const QString& sTexto2,
+                    bool bIndicador, long lNumReg, long lNumOrden, const QString& sXmlTag);
+
+        QString sCasilla;
+        QString sCasRec;
+        QString sValor;
+        QString sTexto2;
+        bool bIndicador = false;
+        long lNumReg = -1;
+        long lNumOrden = -1;
+        QString sXmlTag;
+    };
+
+    // The document works on `pDB`, the host's open database when null.
+    explicit CTesalDoc(CDaoDatabase* pDB = nullptr);
+    virtual ~CTesalDoc();
+    CTesalDoc(const CTesalDoc&) = delete;
+    CTesalDoc& operator=(const CTesalDoc&) = delete;
+
+    // ---- Virtual interface (base behaviour) --------------------------------
+
+    virtual QString GetTag();                    // empty
+    virtual QDateTime FechaDevengo();            // now
+    virtual bool TieneDatos(int nPagina);        // true: the page has data to print
+    // Saves the declaration under the time-stamp guard in one transaction.
+    virtual bool SalvarDatos();
+    // Opens a stored declaration; with bCopia as a new one holding its values.
+    virtual bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia);
+    // Starts a new declaration; the four texts are the plug-ins' business.
+    virtual bool NuevosDatos(const QString& sDia, const QString& sMes, const QString& sAnio, const QString& sOtro);
+    virtual bool ReplicarDatos();                // true: values shared between pages
+    virtual bool IniDocumento();
+    virtual bool IniAyudas();
+    virtual bool IniciarConceptos();
+    virtual bool IniMunicipios(const QString& sProvincia, bool bEsCodigo);
+    virtual bool CrearEstructPaginas();          // empties the page store
+    virtual bool CrearAnexo();                   // true
+    virtual bool DestruirAnexo();                // true
+    virtual bool PosibleCrearAnexo();            // edit mode
+    virtual bool PosibleDestruirAnexo();         // edit mode
+    virtual bool AsociarTiposEjemplares(stPagina* pPagina); // false, no kinds
+    virtual void CancelarCambios();
+    virtual IVistaPagina* CrearVistaTipo(const QString& sTipoPag); // null
+    virtual void GetIdsArbol(QList<int>& aIds, QStringList& aTextos, QList<int>& aPaginas, QTreeWidget* pArbol);
+    virtual QString TraducirTipoPagina(int nTipo); // the number in decimal
+    virtual void SetCasillaXSD(const QString& sElemento, const QString& sCasRec, const QString& sValor);
+    virtual void SetCasillaXSD(const QString& sElemento, int nCasRec, const QString& sValor);
+    virtual void CargarTablasAuxiliares();
+    virtual bool ValidarIntervinientes(QStringList& aMensajes); // false
+    virtual bool RefCatObligatoria();            // false
+
+    // ---- State ---------------------------------------------------------------
+
+    void SetInstance(QLibrary* hInstance) { m_hInstance = hInstance; }
+    QLibrary* GetInstance() const { return m_hInstance; }
+    bool EsModoEdicion() const { return m_bModoEdicion; }
+    bool EsNuevo() const { return m_bNuevo; }
+    QString GetCodModelo() const { return m_sCodModelo; }
+    QString GetCodDeclar() const { return m_sCodDeclar; }
+    QString GetEstado() const { return m_sEstado; }
+    void FicheroSiNo(bool bFichero) { m_bFichero = bFichero; }
+    QString GetTitle() const { return m_sTitulo; }
+    CDaoDatabase* GetDatabase() const { return m_pDB; }
+
+    // Stores the current page's controls and answers whether anything changed
+    // since the last load or save; false after a save refused for another
+    // user's change.
+    bool EstaModificado();
+
+    // The temporary code of counter value `lValor` for a model key: its first
+    // three characters, `sOrigen`, its last character, the value in seven
+    // base-36 digits and "T". Empty for a negative value or one that needs
+    // more than seven digits.
+    static QString CodigoTemporal(long lValor, const QString& sCodModelo, const QString& sOrigen);
+
+    // ---- Time-stamp lock, for dialogs that write declaration rows ----------
+
+    // True when another user changed the declaration since it was read (or
+    // when that could not be checked); the write must not go ahead.
+    bool CambioTimeStamp();
+    // Takes the stamp for this document after a granted check.
+    void ActualizarTimeStamp();
+    // Reports a refused change (message 1125) unless the check itself failed,
+    // whose database error was shown already.
+    void ErrorTimeStamp();
+
+    // ---- Pages ---------------------------------------------------------------
+
+    int GetNumPaginas() const { return m_nNumPaginas; }
+    int GetNumPaginaAct() const { return m_nPaginaActual; }
+    QString GetTipoPaginaAct() const;
+    int GetNumPagsImpresion() const { return int(m_aPaginasImpresion.size()); }
+    IVistaPagina* GetVistaActual() const;
+
+    // Visible-page numbering; the first and last queries leave out the
+    // current page, -1 when there is none.
+    int GetNumPagVisible() const;
+    int GetMaxPagsVisibles() const;
+    int PagVisible2NumPag(int nVisible) const;
+    int PrimeraPagVisible() const;
+    int AnteriorPagVisible() const;
+    int SiguientePagVisible() const;
+    int UltimaPagVisible() const;
+
+    // Refreshes the title "Modelo %s - Página %d de %d".
+    void MostrarTituloVentana();
+
+    // ---- Box values ----------------------------------------------------------
+    // Page -1 is the current page for GetCasilla. A page that does not exist
+    // reads as empty and ignores writes.
+
+    QString GetCasilla(int nCasilla, int nPagina) const;
+    // Leaves `sValor` as it is when the box of the current page has no value.
+    void GetCasilla(int nCasilla, QString& sValor) const;
+    void SetCasilla(int nCasilla, const QString& sValor);
+    void SetCasilla(int nCasilla, int nPagina, const QString& sValor);
+    void SetCasilla(int nCasilla, int nPagina, double dValor, int nDecimales);
+    void SetCasilla(int nCasilla, int nPagina, const QDateTime& fecha);
+    // Copy a value between page records; they never mark the document.
+    void ReplicarCasilla(const stPagina& origen, stPagina& destino, int nCasilla) const;
+    void CopiarCasilla(const stPagina& origen, stPagina& destino, int nCasillaOrigen, int nCasillaDestino) const;
+
+    // Several values in one box text, joined with the system parameter
+    // CPSEPCAM as it stands at each call.
+    void GenerarCadBD(QString& sCadena, const QString& s1, const QString& s2, const QString& s3) const;
+    void ExtraerCadBD(const QString& sCadena, QString& s1, QString& s2, QString& s3) const;
+    void ExtraerCadBD(const QString& sCadena, QString& s1, QString& s2) const;
+    QString QuitarSep(const QString& sCadena) const;
+
+    // Help texts per box.
+    void SetAyuda(int nCasilla, const QString& sTexto);
+    QString GetAyuda(int nCasilla) const;
+    // Wraps the text at the first blank after every `nAncho` characters.
+    static bool TruncarDato(QString& sTexto, int nAncho);
+    bool TruncarAyudas(int nAncho);
+
+    // ---- Reduction rows (FUBIERBF) -------------------------------------------
+
+    void EliminarReduccion(const QString& sTipo, int nClave, const QString& sCodDeclar);
+    void ActualizarClaveReduccion(const QString& sTipo, int nClaveVieja, int nClaveNueva, const QString& sCodDeclar);
+    void LimpiarReduccionesAutomaticas(const QString& sCodDeclar);
+    bool ExisteReduccionSinValor(const QString& sCodDeclar);
+    bool ExisteReduccionExpAgraria(const QString& sCodDeclar);
+    bool ExistenReduccionesAutomaticas(const QString& sCodDeclar);
+
+    // ---- Code lists and lookups ----------------------------------------------
+    // Readers empty their outputs, then fill codes from CDCODIGO, values from
+    // DEVALOR and observations from DEOBSERV. `sColumnaOrden` must be a
+    // column of the code table; any other name is refused (false).
+
+    bool IniConceptos(QStringList& aCodigos, QStringList& aValores, const QString& sConcepto1,
+                      const QString& sConcepto2, bool bOrdenar, bool bAscendente, const QString& sColumnaOrden,
+                      bool bPorTarifa, const QString& sFecha, const QString& sTarifa, bool bTodosTBI);
+    bool IniConceptos(QStringList& aCodigos, QStringList& aValores, QStringList& aObservaciones,
+                      const QString& sConcepto1, const QString& sConcepto2, bool bOrdenar, bool bAscendente,
+                      const QString& sColumnaOrden);
+    bool IniConceptosUsandoFiltro(QStringList& aCodigos, QStringList& aValores, const QString& sConcepto,
+                                  const QString& sFiltro, bool bFiltroFinal, bool bOrdenar, bool bAscendente,
+                                  const QString& sColumnaOrden, bool bTodosTBI);
+    bool IniConceptosUsandoCodigo(QStringList& aCodigos, QStringList& aValores, const QString& sConcepto,
+                                  const QString& sCodigo, bool bCodigoFinal, bool bOrdenar, bool bAscendente,
+                                  const QString& sColumnaOrden);
+    bool Recoger_Tipo_Bien_de_la_BASE_DATOS(bool bSoloTBI, QStringList& aCodigos, QStringList& aValores);
+    bool Obtener_Fundamentos(QStringList& aCodigos, QStringList& aValores, const QString& sConcepto,
+                             const QString& sFiltro);
+    void Obtener_Fundamento_con_Filtro(const QString& sConcepto, const QString& sFiltro, QString& sCodigo,
+                                       QString& sTexto);
+
+    QString ObtenerCodTerr(const QString& sMunicipio);
+    QString ObtenerCodOficina(const QString& sMunicipio);
+    double GetIVA(const QString& sFecha);
+    static bool EsModeloValido(const QString& sModelo, const QString& sVersion, const QString& sDeclaracion,
+                               const QString& sAccion);
+
+    static QString GetMesLetra(int nMes);
+    static QString GetPrimerMesTrimestre(int nTrimestre);
+    static QString GetTrimestre(int nMes);
+    static QString Convertir_a_CString(const unsigned char* pTexto);
+
+    // Free queries on the host's database: `parametros` fill the statement's
+    // '?' in order. Each row appends the text of its first columns to the
+    // lists: integers in decimal, doubles with 10 decimals in the one-list
+    // form and 15 in the others, dates as dd/mm/yyyy, texts as they are.
+    static bool EjecutaSQL(const QString& sConsulta, const QVariantList& parametros, QStringList& aCol1);
+    static bool EjecutaSQL(const QString& sConsulta, const QVariantList& parametros, QStringList& aCol1,
+                           QStringList& aCol2);
+    static bool EjecutaSQL(const QString& sConsulta, const QVariantList& parametros, QStringList& aCol1,
+                           QStringList& aCol2, QStringList& aCol3);
+    // The first four columns of the first row; all four empty without a row.
+    static bool EjecutaSQL_Columnas(const QString& sConsulta, const QVariantList& parametros, QString& sValor1,
+                                    QString& sValor2, QString& sValor3, QString& sValor4);
+
+    // Code lists loaded by IniciarConceptos and IniMunicipios (names and
+    // codes, parallel).
+    QStringList m_aNomProvincias, m_aCodProvincias;
+    QStringList m_aNomMunicipios, m_aCodMunicipios;
+    QStringList m_aNomSiglas, m_aCodSiglas;
+    QStringList m_aNomServTerr, m_aCodServTerr;
+    QStringList m_aNomCLC, m_aCodCLC;
+
+    // Set by a page view when a typed value fails its check.
+    bool m_bErrorEntrada = false;
+    QString m_sTextoLOPD;
+    // Print job state, set by the host and the page views.
+    bool m_bBorrador = false;
+    bool m_bImprimirEjemplares = false;
+    bool m_bReimprimir = false;
+    bool m_bImpresionMultiple = false;
+    bool m_bImprimirPorVisibles = false;
+    // The last self-assessment request failed for want of a connection.
+    bool m_bErrorConexion = false;
+    bool m_bFichero = true;
+
+protected:
+    // ---- Extension hooks for rows kept per declaration (participants) -------
+    // Plug-ins that keep more rows override them and call the base.
+
+    // False when the copy failed; the rows it did copy are gone again.
+    virtual bool CopiarRegistrosAdicionales(const QString& sCodOrigen, const QString& sCodDestino);
+    virtual void LimpiarRegistrosAdicionales();
+    virtual void GuardarRegistrosAdicionales();
+    virtual void RestaurarRegistrosAdicionales();
+
+    // ---- Page store ----------------------------------------------------------
+
+    stPagina GetPagina(int nPagina) const;
+    void SetPagina(int nPagina, const stPagina& pagina);
+    void MoverPagina(int nDesde, int nHasta);
+    // Inserts the page at that position (0 to GetNumPaginas), creating its box
+    // map and, through CrearVistaTipo, its view.
+    bool CrearPagina(int nPagina, stPagina pagina);
+    void EliminarPagina(int nPagina);
+
+    // ---- Life cycle ----------------------------------------------------------
+
+    bool ObtenerCodDeclaracion(QString& sCodigo);
+    void LimpiarContenido();
+    bool CargarEstructPaginas();
+    bool IniMunicipios();
+    bool ObtenerCodConcepto(QString& sCodigo, const QString& sConcepto, const QString& sValor);
+
+    // ---- Save steps, inside the save's transaction ---------------------------
+
+    bool SalvarCabDeclaracion(bool bNuevo);
+    bool SalvarEstructPaginas();
+    bool SalvarDetDeclaracion();
+
+    QMap<int, QString> m_mapTextosInfo;
+    QMap<int, stPagina> m_mapPaginas; // slot key -> page; look pages up by number
+    QList<int> m_aPaginasImpresion;
+    QList<Ejemplar> m_aEjemplaresImpresion;
+    std::unique_ptr<CIntervinientes> m_pIntervinientes;
+    QLibrary* m_hInstance = nullptr;
+    IVistaPagina* m_pVistaOriginal = nullptr;
+    QWidget* m_pFrame = nullptr;
+    int m_nPaginaActual = -1;
+    int m_nNumPaginas = 0;
+    bool m_bNuevo = true;
+    bool m_bModoEdicion = false;
+    bool m_bModificado = false;
+    QString m_sCodDeclar;
+    QString m_sCodModelo;
+    QString m_sEstado;
+    QString m_sProvincia;
+
+    // Separators of payloads and batch records, read at construction.
+    QString m_sSepCampo;
+    QString m_sSepSubcampo;
+    QString m_sSepInicio;
+    QString m_sSepFin;
+    QString m_sSepEspeciales;
+    QString m_sSepFinFin;
+    QString m_sCarEspeciales;
+    QString m_sSustEspeciales;
+
+    // True while a self-assessment is being generated.
+    bool m_bGenerando = false;
+
+    // FETIMESTAMP as last read or written: an invalid date-time when the
+    // column was null, the zero date when there was no row, and no value at
+    // all when the read failed (the lock then refuses every write).
+    std::optional<QDateTime> m_pTimeStamp;
+    bool m_bCambioConcurrente = false;
+
+    CDaoDatabase* m_pDB;
+
+private:
+    enum class ResultadoSello { Concedido, SoloLectura, Cambiado, Error };
+
+    std::optional<QDateTime> GetTimeStamp() const;
+    ResultadoSello PuedoActualizarTimeStamp();
+    QString LeerSeparadorCampo() const;
+    QString ParametroSistema(const QString& sClave) const;
+    // The one-entry page-lookup caches, shared by every document.
+    struct CCachePagina
+    {
+        int nNumPag = -1;
+        int nClave = -1;
+    };
+    static CCachePagina s_cacheLectura;
+    static CCachePagina s_cacheEscritura;
+
+    int ClavePagina(int nPagina, CCachePagina& cache) const;
+    CMapaCasillas* CasillasDe(int nPagina) const;
+    bool CargarCasillas();
+    // Replaces the declaration's rows of one table: `sBorrado` with `claves`,
+    // then `sAlta` once per row.
+    bool SalvarFilas(const QString& sBorrado, const QVariantList& claves, const QString& sAlta,
+                     const QList<QVariantList>& filas, bool bSaltarDuplicados);
+    bool LeerConceptos(const QString& sTabla, const QString& sFiltro, const QVariantList& parametros,
+                       const QString& sOrden, QStringList& aCodigos, QStringList& aValores,
+                       QStringList* pObservaciones);
+
+    ResultadoSello m_eUltimoSello = ResultadoSello::Concedido;
+    QDateTime m_selloPendiente;
+    QString m_sTitulo;
+};

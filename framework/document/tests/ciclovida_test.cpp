@@ -1,0 +1,225 @@
+#include "formaprueba.h"
+
+#include "database/dao/daoexception.h"
+#include "document/textosdoc.h"
+
+namespace {
+
+struct CicloVida : EntornoDoc
+{
+    int Filas(const QString& tabla, const QString& codigo)
+    {
+        return Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CDDECLAR = ?").arg(tabla), {codigo}).toInt();
+    }
+    void Participante(const QString& codigo, const QString& interv, const QString& nombre)
+    {
+        db().Execute(QStringLiteral("INSERT INTO PAINTERVIN (CDINTERVIN, CDDECLAR, CDROL, DENOMBRE) "
+                                    "VALUES (?, ?, 'Sujeto Pasivo', ?)"),
+                     {interv, codigo, nombre});
+    }
+};
+
+TEST_F(CicloVida, NuevaGuardadaYAbiertaDeNuevo)
+{
+    db().Execute(QStringLiteral("UPDATE PACONTADOR SET DEVALOR = 36 WHERE CDCONT = 1"));
+    QString codigo;
+    {
+        CFormaPrueba doc;
+        ASSERT_TRUE(doc.NuevosDatos("5", "3", "2024", ""));
+        EXPECT_EQ(doc.GetCodDeclar(), QStringLiteral("650X10000010T"));
+        EXPECT_TRUE(doc.EsNuevo());
+        EXPECT_TRUE(doc.EsModoEdicion());
+        EXPECT_EQ(doc.GetNumPaginas(), 2);
+        EXPECT_FALSE(doc.EstaModificado());
+
+        doc.MostrarPagina(0);
+        doc.Vista(0)->m_controles = {{1, "uno"}, {2, ""}};
+        doc.SetCasilla(11, 1, QStringLiteral("once"));
+        ASSERT_TRUE(doc.AnadirPagina("1", 1, false));
+        doc.SetCasilla(1, 2, QStringLiteral("uno bis"));
+        EXPECT_TRUE(doc.EstaModificado());
+
+        ASSERT_TRUE(doc.SalvarDatos());
+        EXPECT_FALSE(doc.EsNuevo());
+        EXPECT_FALSE(doc.EstaModificado());
+        codigo = doc.GetCodDeclar();
+
+        // The second save goes through the stamp the first one wrote.
+        doc.SetCasilla(3, 0, QStringLiteral("tres"));
+        ASSERT_TRUE(doc.SalvarDatos());
+    }
+    EXPECT_EQ(Valor("SELECT CDMODELO || CDESTADO FROM FUDECLAR WHERE CDDECLAR = ?", {codigo}), "650A10");
+    EXPECT_EQ(Valor("SELECT FEGRABA = FETIMESTAMP FROM FUDECLAR WHERE CDDECLAR = ?", {codigo}), "1");
+    EXPECT_EQ(Valor("SELECT group_concat(CDNUMPAG || DETIPOPAG || CDCASREC || DEVISIBLE, ',') FROM "
+                    "(SELECT * FROM FUESTRUDE WHERE CDDECLAR = ? ORDER BY CDNUMPAG)", {codigo}),
+              "0001000S,0012000S,0021001N");
+    EXPECT_EQ(Filas("FUDETADE", codigo), 5); // the empty box 2 is stored too
+
+    // A box row whose box is not on the page type never reaches a page.
+    db().Execute(QStringLiteral("INSERT INTO FUDETADE VALUES (?, '650A1', '099', '000', 'suelta')"), {codigo});
+
+    CFormaPrueba doc;
+    ASSERT_TRUE(doc.CargarDatos(codigo, true, false));
+    EXPECT_FALSE(doc.EsNuevo());
+    EXPECT_TRUE(doc.EsModoEdicion());
+    EXPECT_FALSE(doc.EstaModificado());
+    ASSERT_EQ(doc.GetNumPaginas(), 3);
+    EXPECT_FALSE(doc.GetPagina(2).bVisible);
+    EXPECT_EQ(*doc.GetPagina(0).pCasillas, (CMapaCasillas{{1, "uno"}, {2, ""}, {3, "tres"}}));
+    EXPECT_EQ(*doc.GetPagina(1).pCasillas, (CMapaCasillas{{11, "once"}}));
+    EXPECT_EQ(*doc.GetPagina(2).pCasillas, (CMapaCasillas{{1, "uno bis"}}));
+    EXPECT_TRUE(Mensajes().isEmpty()) << Mensajes().join('\n').toStdString();
+}
+
+TEST_F(CicloVida, ContadorQueFaltaNoDaCodigo)
+{
+    db().Execute(QStringLiteral("DELETE FROM PACONTADOR"));
+    CFormaPrueba doc;
+    EXPECT_FALSE(doc.NuevosDatos("1", "1", "2024", ""));
+    EXPECT_TRUE(doc.GetCodDeclar().isEmpty());
+}
+
+TEST_F(CicloVida, GeneradaSeAbreSoloLecturaYSuGuardadoNoEscribe)
+{
+    const QString codigo = DeclaracionGuardada();
+    db().Execute(QStringLiteral("UPDATE FUDECLAR SET CDESTADO = '1' WHERE CDDECLAR = ?"), {codigo});
+    const QString sello = Valor("SELECT FETIMESTAMP FROM FUDECLAR WHERE CDDECLAR = ?", {codigo});
+
+    CFormaPrueba doc;
+    ASSERT_TRUE(doc.CargarDatos(codigo, true, false));
+    EXPECT_FALSE(doc.EsModoEdicion());
+    EXPECT_EQ(doc.GetEstado(), QStringLiteral("1"));
+    EXPECT_FALSE(doc.PosibleCrearAnexo());
+
+    doc.SetCasilla(1, 0, QStringLiteral("cambiado"));
+    EXPECT_TRUE(doc.SalvarDatos());
+    EXPECT_EQ(Valor("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ?", {codigo}), "uno");
+    EXPECT_EQ(Valor("SELECT FETIMESTAMP FROM FUDECLAR WHERE CDDECLAR = ?", {codigo}), sello);
+}
+
+TEST_F(CicloVida, CabeceraQueFaltaEsBajaDeOtroUsuario)
+{
+    const QString codigo = DeclaracionGuardada();
+    db().Execute(QStringLiteral("DELETE FROM FUDECLAR WHERE CDDECLAR = ?"), {codigo});
+    CFormaPrueba doc;
+    EXPECT_FALSE(doc.CargarDatos(codigo, true, false));
+    EXPECT_EQ(Mensajes(), QStringList{CargarTexto(IDS_DECLARACION_DADA_DE_BAJA)});
+}
+
+TEST_F(CicloVida, CopiaEsNuevaConSusParticipantes)
+{
+    const QString origen = DeclaracionGuardada();
+    db().Execute(QStringLiteral("UPDATE FUDECLAR SET CDESTADO = '1' WHERE CDDECLAR = ?"), {origen});
+    Participante(origen, "000000101", "GARCIA#LOPEZ#JUAN");
+    Participante(origen, "000000102", "PEREZ#RUIZ#ANA");
+
+    CFormaPrueba doc;
+    ASSERT_TRUE(doc.CargarDatos(origen, true, true));
+    const QString copia = doc.GetCodDeclar();
+    EXPECT_NE(copia, origen);
+    EXPECT_TRUE(doc.EsNuevo());
+    EXPECT_TRUE(doc.EsModoEdicion());
+    EXPECT_EQ(doc.GetEstado(), QStringLiteral("0"));
+    EXPECT_TRUE(doc.EstaModificado());
+    EXPECT_EQ(doc.GetCasilla(1, 0), QStringLiteral("uno"));
+    EXPECT_EQ(Filas("PAINTERVIN", copia), 2);
+    EXPECT_EQ(Filas("PAINTERVIN", origen), 2);
+
+    ASSERT_TRUE(doc.SalvarDatos());
+    EXPECT_EQ(Valor("SELECT CDESTADO FROM FUDECLAR WHERE CDDECLAR = ?", {copia}), "0");
+    EXPECT_EQ(Filas("FUDETADE", copia), 1);
+}
+
+TEST_F(CicloVida, CopiaQueFallaNoDejaNada)
+{
+    const QString origen = DeclaracionGuardada();
+    Participante(origen, "000000101", "GARCIA#LOPEZ#JUAN");
+    // The document keeps the source, read-only and unchanged.
+    const auto copiaFallida = [&](CFormaPrueba& doc) {
+        EXPECT_FALSE(doc.CargarDatos(origen, true, true));
+        EXPECT_EQ(doc.GetCodDeclar(), origen);
+        EXPECT_FALSE(doc.EsNuevo());
+        EXPECT_FALSE(doc.EstaModificado());
+        EXPECT_FALSE(doc.EsModoEdicion());
+    };
+
+    // No counter: no new code.
+    db().Execute(QStringLiteral("DELETE FROM PACONTADOR"));
+    {
+        CFormaPrueba doc;
+        copiaFallida(doc);
+    }
+    db().Execute(QStringLiteral("INSERT INTO PACONTADOR VALUES (1, 500, 'x')"));
+
+    // The second participant cannot be copied: the copy is undone.
+    Participante(origen, "000000102", QString(300, u'x').left(255));
+    db().Execute(QStringLiteral("CREATE TRIGGER sin_copia BEFORE INSERT ON PAINTERVIN "
+                                "WHEN NEW.CDDECLAR <> ? AND NEW.DENOMBRE LIKE 'xxx%' "
+                                "BEGIN SELECT RAISE(ABORT, 'copia rechazada'); END").replace("?", "'" + origen + "'"));
+    const int antes = Valor("SELECT COUNT(*) FROM PAINTERVIN").toInt();
+    {
+        CFormaPrueba doc;
+        copiaFallida(doc);
+        doc.CancelarCambios();
+    }
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM PAINTERVIN").toInt(), antes);
+    EXPECT_EQ(Filas("PAINTERVIN", origen), 2);
+    EXPECT_FALSE(app.m_mensajes.isEmpty());
+}
+
+TEST_F(CicloVida, CancelarDevuelveLosParticipantesDeLaUltimaCarga)
+{
+    const QString codigo = DeclaracionGuardada();
+    Participante(codigo, "000000101", "GARCIA#LOPEZ#JUAN");
+    CFormaPrueba doc;
+    ASSERT_TRUE(doc.CargarDatos(codigo, true, false));
+    db().Execute(QStringLiteral("DELETE FROM PAINTERVIN WHERE CDDECLAR = ?"), {codigo});
+    Participante(codigo, "000000201", "NUEVO#NUEVO#NUEVO");
+    Participante(codigo, "000000202", "OTRO#OTRO#OTRO");
+    doc.CancelarCambios();
+    EXPECT_EQ(Valor("SELECT group_concat(CDINTERVIN) FROM PAINTERVIN WHERE CDDECLAR = ?", {codigo}), "000000101");
+}
+
+TEST_F(CicloVida, MismaCasillaDeDosPaginasIgualesSeGuardaUnaVez)
+{
+    CFormaPrueba doc;
+    ASSERT_TRUE(doc.NuevosDatos("1", "1", "2024", ""));
+    ASSERT_TRUE(doc.AnadirPagina("1", 0));
+    doc.SetCasilla(1, 0, QStringLiteral("primera"));
+    doc.SetCasilla(1, 2, QStringLiteral("segunda"));
+    doc.SetCasilla(2, 2, QStringLiteral("dos"));
+    ASSERT_TRUE(doc.SalvarDatos());
+    EXPECT_EQ(Valor("SELECT group_concat(CDCASILLA || '=' || DEVALOR) FROM FUDETADE WHERE CDDECLAR = ?",
+                    {doc.GetCodDeclar()}),
+              "001=primera,002=dos");
+    EXPECT_TRUE(Mensajes().isEmpty());
+}
+
+TEST_F(CicloVida, FalloEnLasCasillasDeshaceCabeceraYPaginas)
+{
+    const QString codigo = DeclaracionGuardada();
+    const QString cabecera = Valor("SELECT FEGRABA || FETIMESTAMP || CDESTADO FROM FUDECLAR WHERE CDDECLAR = ?",
+                                   {codigo});
+    CFormaPrueba doc;
+    ASSERT_TRUE(doc.CargarDatos(codigo, true, false));
+    doc.MostrarPagina(0);
+    ASSERT_TRUE(doc.AnadirPagina("2", 4));
+    doc.SetCasilla(2, 0, QStringLiteral("nuevo"));
+    doc.SetCasilla(10, 2, QString(300, u'9')); // longer than the column allows
+    EXPECT_FALSE(doc.SalvarDatos());
+    EXPECT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_TRUE(doc.EstaModificado());
+
+    EXPECT_EQ(Valor("SELECT FEGRABA || FETIMESTAMP || CDESTADO FROM FUDECLAR WHERE CDDECLAR = ?", {codigo}),
+              cabecera);
+    EXPECT_EQ(Filas("FUESTRUDE", codigo), 2);
+    EXPECT_EQ(Filas("FUDETADE", codigo), 1);
+
+    // Mended, the same document saves.
+    doc.SetCasilla(10, 2, QStringLiteral("9"));
+    EXPECT_TRUE(doc.SalvarDatos());
+    EXPECT_EQ(Filas("FUESTRUDE", codigo), 3);
+    EXPECT_EQ(Filas("FUDETADE", codigo), 3);
+}
+
+} // namespace

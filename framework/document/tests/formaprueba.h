@@ -1,0 +1,83 @@
+#pragma once
+
+#include "appgrabadora.h"
+#include "basedatosprueba.h"
+#include "document/tesaldoc.h"
+#include "document/vistapagina.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+class CFormaPrueba;
+
+// A page view without a window: its "controls" are a map from box to text,
+// stored into and loaded from its document's current page.
+class CVistaPrueba : public IVistaPagina
+{
+public:
+    explicit CVistaPrueba(CFormaPrueba* pDoc) : m_pDoc(pDoc) {}
+    ~CVistaPrueba() override;
+
+    void ModoSoloLectura() override {}
+    void ModoEdicion() override {}
+    bool InicializarTooltips() override { return true; }
+    bool SalvarDatos() override;
+    bool CargarDatos() override;
+    bool InicializarControles() override { return true; }
+    bool InicializarControlesImpresora() override { return true; }
+    bool InicializarControlesAyuda() override { return true; }
+    bool InicializarControlesValidacion() override { return true; }
+    void Imprimir(QPainter*, CInfoImpresion*, bool, Ejemplar) override {}
+    bool PosicionarEnCasilla(int) override { return true; }
+    bool CrearVentana(QWidget*, int) override { return true; }
+    bool TieneVentana() const override { return false; }
+
+    CFormaPrueba* m_pDoc;
+    QMap<int, QString> m_controles;
+    int m_nSalvados = 0;
+};
+
+// A small form, model 650A1: page type "1" holds boxes 1 to 3, page type "2"
+// boxes 10 to 12; a new declaration has one page of each type.
+class CFormaPrueba : public CTesalDoc
+{
+public:
+    CFormaPrueba(CDaoDatabase* pDB = nullptr);
+
+    using CTesalDoc::CrearPagina;
+    using CTesalDoc::EliminarPagina;
+    using CTesalDoc::GetPagina;
+    using CTesalDoc::SetPagina;
+    using CTesalDoc::MoverPagina;
+
+    bool CrearEstructPaginas() override;
+    IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;
+    bool AsociarTiposEjemplares(stPagina* pPagina) override;
+    void GuardarRegistrosAdicionales() override;
+
+    // Stands for the page windows: makes a page current, or none with -1.
+    void MostrarPagina(int nPagina) { m_nPaginaActual = nPagina; }
+    CVistaPrueba* Vista(int nPagina) const { return static_cast<CVistaPrueba*>(GetPagina(nPagina).pVista); }
+    // Appends a page of that type and occurrence.
+    bool AnadirPagina(const QString& sTipo, int nCasRec = 0, bool bVisible = true);
+
+    // Runs inside the save's transaction, after every row is written.
+    std::function<void()> m_alGuardarParticipantes;
+    static int s_nVistasVivas;
+};
+
+// A fresh database with the form's page types and parameters, and a host
+// that records what it shows.
+struct EntornoDoc : ::testing::Test
+{
+    EntornoDoc();
+
+    CDaoDatabase& db() { return bd.db(); }
+    QString Valor(const QString& sql, const QVariantList& parametros = {});
+    QStringList Mensajes() const;
+    // Saves a new declaration holding `valor` in box 1 of page 0; its code.
+    QString DeclaracionGuardada(const QString& valor = QStringLiteral("uno"));
+
+    CBaseDatosPrueba bd;
+    CAppGrabadora app;
+};

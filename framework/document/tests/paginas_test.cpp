@@ -1,0 +1,256 @@
+#include "formaprueba.h"
+
+namespace {
+
+using stPagina = CTesalDoc::stPagina;
+
+TEST(Registros, PaginaVaciaYCopiasQueCompartenCasillas)
+{
+    const stPagina vacia;
+    EXPECT_EQ(vacia.nNumPag, -1);
+    EXPECT_TRUE(vacia.sTipoPag.isEmpty());
+    EXPECT_EQ(vacia.nCasRec, 0);
+    EXPECT_TRUE(vacia.bVisible);
+    EXPECT_EQ(vacia.pVista, nullptr);
+    EXPECT_EQ(vacia.pCasillas, nullptr);
+    EXPECT_FALSE(vacia.EsTipoEjemplar(EJ_ADMINISTRACION));
+
+    CMapaCasillas casillas;
+    stPagina pagina(2, QStringLiteral("10"), 3, false);
+    pagina.pCasillas = &casillas;
+    pagina.TipoEjemplar(EJ_INTERESADO);
+    pagina.TipoEjemplar(EJ_INTERESADO);
+    {
+        stPagina copia = pagina;
+        copia.pCasillas->insert(5, QStringLiteral("compartido"));
+        copia.TipoEjemplar(EJ_BORRADOR);
+    }
+    EXPECT_EQ(pagina.pCasillas, &casillas);
+    EXPECT_EQ(casillas.value(5), QStringLiteral("compartido"));
+    EXPECT_EQ(pagina.aEjemplares, (QList<Ejemplar>{EJ_INTERESADO, EJ_INTERESADO}));
+    EXPECT_FALSE(pagina.EsTipoEjemplar(EJ_BORRADOR));
+
+    const CTesalDoc::stError error;
+    EXPECT_EQ(error.nCasilla, -1);
+    EXPECT_EQ(error.nPagina, -1);
+    const CTesalDoc::stRegRemesa campo;
+    EXPECT_FALSE(campo.bIndicador);
+    EXPECT_EQ(campo.lNumReg, -1);
+    EXPECT_EQ(campo.lNumOrden, -1);
+}
+
+TEST(CodigoTemporal, CifrasEnBase36)
+{
+    const long maximo = 78364164095L; // 36^7 - 1
+    const struct {
+        long valor;
+        const char* codigo;
+    } casos[] = {
+        {0, "650X10000000T"},          {35, "650X1000000ZT"},        {36, "650X10000010T"},
+        {maximo, "650X1ZZZZZZZT"},     {maximo + 1, ""},             {-1, ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(CTesalDoc::CodigoTemporal(c.valor, QStringLiteral("650A1"), QStringLiteral("X")),
+                  QString::fromLatin1(c.codigo))
+            << c.valor;
+}
+
+struct Paginas : EntornoDoc
+{
+    CFormaPrueba doc;
+
+    // The type of each page, in number order.
+    QStringList Tipos()
+    {
+        QStringList tipos;
+        for (int n = 0; n < doc.GetNumPaginas(); ++n)
+            tipos << doc.GetPagina(n).sTipoPag + u':' + QString::number(doc.GetPagina(n).nNumPag);
+        return tipos;
+    }
+};
+
+TEST_F(Paginas, InsertarAlPrincipioRenumeraYSeEncuentraPorNumero)
+{
+    ASSERT_TRUE(doc.AnadirPagina("1"));
+    ASSERT_TRUE(doc.AnadirPagina("2"));
+    ASSERT_TRUE(doc.AnadirPagina("1", 1));
+    ASSERT_TRUE(doc.CrearPagina(0, stPagina(0, "2", 7, true)));
+
+    EXPECT_EQ(doc.GetNumPaginas(), 4);
+    EXPECT_EQ(Tipos(), (QStringList{"2:0", "1:1", "2:2", "1:3"}));
+    EXPECT_EQ(doc.GetPagina(0).nCasRec, 7);
+    EXPECT_NE(doc.GetPagina(0).pCasillas, nullptr);
+    EXPECT_NE(doc.GetPagina(0).pVista, nullptr);
+    EXPECT_EQ(doc.GetPagina(0).aEjemplares, (QList<Ejemplar>{EJ_ADMINISTRACION, EJ_BORRADOR}));
+
+    // A type without a view, or a position beyond the end, stores nothing.
+    EXPECT_FALSE(doc.CrearPagina(1, stPagina(1, "9", 0, true)));
+    EXPECT_FALSE(doc.CrearPagina(6, stPagina(6, "1", 0, true)));
+    EXPECT_EQ(doc.GetNumPaginas(), 4);
+    EXPECT_EQ(doc.GetPagina(4).nNumPag, -1);
+}
+
+TEST_F(Paginas, EliminarDesplazaLasSiguientesYLiberaVistaYCasillas)
+{
+    const int vistasAntes = CFormaPrueba::s_nVistasVivas;
+    for (const char* tipo : {"1", "2", "1", "2"})
+        ASSERT_TRUE(doc.AnadirPagina(tipo));
+    doc.SetCasilla(3, 2, QStringLiteral("de la tercera"));
+
+    doc.EliminarPagina(1);
+    EXPECT_EQ(doc.GetNumPaginas(), 3);
+    EXPECT_EQ(Tipos(), (QStringList{"1:0", "1:1", "2:2"}));
+    EXPECT_EQ(doc.GetCasilla(3, 1), QStringLiteral("de la tercera"));
+    EXPECT_EQ(CFormaPrueba::s_nVistasVivas, vistasAntes + 3);
+
+    doc.EliminarPagina(7);
+    EXPECT_EQ(doc.GetNumPaginas(), 3);
+}
+
+TEST_F(Paginas, CacheDeOtroDocumentoNoConfunde)
+{
+    CFormaPrueba otro;
+    for (const char* tipo : {"1", "2", "2"})
+        ASSERT_TRUE(otro.AnadirPagina(tipo));
+    ASSERT_TRUE(doc.AnadirPagina("1"));
+    ASSERT_TRUE(doc.AnadirPagina("2"));
+    ASSERT_TRUE(doc.CrearPagina(0, stPagina(0, "2", 0, true)));
+    ASSERT_EQ(doc.GetPagina(0).sTipoPag, "2"); // leaves the caches at (0, key 2)
+    otro.SetCasilla(1, 0, "otro");              // other store, key 2 holds page 2 there
+    EXPECT_EQ(otro.GetPagina(0).sTipoPag, "1");
+    EXPECT_EQ(otro.GetCasilla(1, 0), "otro");
+    EXPECT_EQ(doc.GetCasilla(1, 0), "");
+    doc.MoverPagina(0, 5); // the cached number now names no page of doc
+    EXPECT_EQ(doc.GetPagina(0).nNumPag, -1);
+    doc.MoverPagina(5, 0);
+    EXPECT_EQ(doc.GetPagina(0).sTipoPag, "2");
+}
+
+TEST_F(Paginas, NumeracionDePaginasVisibles)
+{
+    ASSERT_TRUE(doc.AnadirPagina("1"));
+    ASSERT_TRUE(doc.AnadirPagina("2", 0, false));
+    ASSERT_TRUE(doc.AnadirPagina("1", 1));
+
+    const struct {
+        int actual, numVisible, maxVisibles, visible2, primera, anterior, siguiente, ultima;
+    } casos[] = {
+        {2, 2, 2, 2, 0, 0, -1, -1},
+        {0, 1, 2, 2, -1, -1, 2, 2},
+        {1, 1, 2, 2, 0, 0, 2, 2},
+        {-1, 0, 2, -1, -1, -1, -1, -1},
+    };
+    for (const auto& c : casos) {
+        doc.MostrarPagina(c.actual);
+        EXPECT_EQ(doc.GetNumPagVisible(), c.numVisible) << c.actual;
+        EXPECT_EQ(doc.GetMaxPagsVisibles(), c.maxVisibles) << c.actual;
+        EXPECT_EQ(doc.PagVisible2NumPag(2), c.visible2) << c.actual;
+        EXPECT_EQ(doc.PrimeraPagVisible(), c.primera) << c.actual;
+        EXPECT_EQ(doc.AnteriorPagVisible(), c.anterior) << c.actual;
+        EXPECT_EQ(doc.SiguientePagVisible(), c.siguiente) << c.actual;
+        EXPECT_EQ(doc.UltimaPagVisible(), c.ultima) << c.actual;
+    }
+    doc.MostrarPagina(0);
+    doc.MostrarTituloVentana();
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("Modelo 650A1 - Página 1 de 2"));
+}
+
+TEST_F(Paginas, EscriturasMarcanModificadoSoloConPaginaActual)
+{
+    ASSERT_TRUE(doc.AnadirPagina("1"));
+    ASSERT_TRUE(doc.AnadirPagina("2"));
+
+    doc.SetCasilla(1, 0, QStringLiteral("a"));
+    doc.SetCasilla(10, 1, 1234.5, 2);
+    doc.SetCasilla(11, 1, QDateTime(QDate(2024, 3, 5), QTime(17, 30)));
+    EXPECT_FALSE(doc.EstaModificado());
+    EXPECT_EQ(doc.GetCasilla(10, 1), QStringLiteral("1.234,50"));
+    EXPECT_EQ(doc.GetCasilla(11, 1), QStringLiteral("05/03/2024"));
+
+    doc.MostrarPagina(0);
+    doc.SetCasilla(1, QStringLiteral("a")); // same value
+    EXPECT_FALSE(doc.EstaModificado());
+    doc.SetCasilla(12, 1, QStringLiteral("")); // missing counts as empty
+    EXPECT_FALSE(doc.EstaModificado());
+    doc.SetCasilla(12, 1, QStringLiteral("b")); // another page than the current one
+    EXPECT_TRUE(doc.EstaModificado());
+
+    QString fuera = QStringLiteral("sin tocar");
+    doc.GetCasilla(3, fuera);
+    EXPECT_EQ(fuera, QStringLiteral("sin tocar"));
+    doc.GetCasilla(1, fuera);
+    EXPECT_EQ(fuera, QStringLiteral("a"));
+    EXPECT_EQ(doc.GetCasilla(1, -1), QStringLiteral("a"));
+
+    stPagina destino = doc.GetPagina(1);
+    doc.ReplicarCasilla(doc.GetPagina(0), destino, 1);
+    doc.CopiarCasilla(doc.GetPagina(0), destino, 2, 3);
+    EXPECT_EQ(doc.GetCasilla(1, 1), QStringLiteral("a"));
+    EXPECT_TRUE(doc.GetPagina(1).pCasillas->contains(3));
+}
+
+TEST_F(Paginas, CasillasDePaginasQueNoExistenNoFallan)
+{
+    // Without any page, and then past the last page, with and without a
+    // current page that does not exist.
+    for (int paginas = 0; paginas < 2; ++paginas) {
+        for (int actual : {-1, 5}) {
+            doc.MostrarPagina(actual);
+            doc.SetCasilla(1, QStringLiteral("x"));
+            doc.SetCasilla(1, 3, QStringLiteral("x"));
+            doc.SetCasilla(1, -1, 2.5, 2);
+            EXPECT_EQ(doc.GetCasilla(1, -1), QString());
+            EXPECT_EQ(doc.GetCasilla(1, 3), QString());
+            QString fuera = QStringLiteral("igual");
+            doc.GetCasilla(1, fuera);
+            EXPECT_EQ(fuera, QStringLiteral("igual"));
+            EXPECT_EQ(doc.GetTipoPaginaAct(), QString());
+            EXPECT_EQ(doc.GetVistaActual(), nullptr);
+            EXPECT_FALSE(doc.EstaModificado());
+        }
+        ASSERT_TRUE(doc.AnadirPagina("1"));
+    }
+}
+
+TEST_F(Paginas, TextosDeVariosValoresConElSeparadorDelMomento)
+{
+    QString cadena;
+    doc.GenerarCadBD(cadena, "A", "B", "C");
+    EXPECT_EQ(cadena, QStringLiteral("A#B#C"));
+    QString a, b, c;
+    doc.ExtraerCadBD(cadena, a, b, c);
+    EXPECT_EQ(QStringList({a, b, c}), QStringList({"A", "B", "C"}));
+    doc.ExtraerCadBD(QStringLiteral("uno#dos#tres"), a, b);
+    EXPECT_EQ(QStringList({a, b}), QStringList({"uno", "dos#tres"}));
+    EXPECT_EQ(doc.QuitarSep(QStringLiteral("A#B")), QStringLiteral("A B"));
+
+    // A changed parameter counts at once; an empty one separates nothing.
+    db().Execute(QStringLiteral("UPDATE PAPARSIS SET CDVALOR = '|' WHERE CDPARSIS = 'CPSEPCAM'"));
+    doc.GenerarCadBD(cadena, "A", "B", "C");
+    EXPECT_EQ(cadena, QStringLiteral("A|B|C"));
+    db().Execute(QStringLiteral("UPDATE PAPARSIS SET CDVALOR = '' WHERE CDPARSIS = 'CPSEPCAM'"));
+    doc.ExtraerCadBD(QStringLiteral("A#B"), a, b, c);
+    EXPECT_EQ(QStringList({a, b, c}), QStringList({"A#B", "", ""}));
+    EXPECT_EQ(doc.QuitarSep(QStringLiteral("A#B")), QStringLiteral("A#B"));
+}
+
+TEST(Ayudas, TruncarDatoPartePorBlancos)
+{
+    const struct {
+        const char* texto;
+        int ancho;
+        const char* resultado;
+    } casos[] = {
+        {"uno dos tres", 3, "uno\ndos\ntres"},
+        {"uno dos tres", 5, "uno dos\ntres"},
+        {"sinblancos", 2, "sinblancos"},
+        {"a b c", 0, "a\nb\nc"},
+    };
+    for (const auto& c : casos) {
+        QString texto = QString::fromLatin1(c.texto);
+        EXPECT_TRUE(CTesalDoc::TruncarDato(texto, c.ancho));
+        EXPECT_EQ(texto, QString::fromLatin1(c.resultado)) << c.texto;
+    }
+}
+
+} // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "foundation/textos.h"
+
+// Numbered messages of the document.
+enum : int {
+    IDS_DECLARACION_MODIFICADA = 1125,
+    IDS_DECLARACION_DADA_DE_BAJA = 1127,
+    IDS_FORMATO_NO_VALIDO_REMESA = 1294,
+    IDS_FORMATO_NO_VALIDO = 1295,
+    IDS_SELLO_NO_COMPROBADO = 1296,
+};
