@@ -11,7 +11,6 @@ bool existenDeActividad(CDaoRecordset& rs, const QString& codigo, int actividad)
         rs.m_strFilter = QStringLiteral("[CDDECLAR] = ? AND [CDACTIVIDAD] = ?");
         rs.m_lstParametros = {codigo, QString::number(actividad)};
         rs.Open();
-        rs.Requery();
         return rs.GetRecordCount() > 0;
     });
 }

@@ -72,6 +72,23 @@ void borrar(CDaoDatabase* pDB, const QString& tabla, const QString& codigo, cons
     qd.Execute(dbFailOnError);
 }
 
+// A duplicate key is tried again only when `rellenar` draws a fresh value.
+void insertar(CDaoRecordset& rs, const std::function<void()>& rellenar, int intentos)
+{
+    for (int intento = 1;; ++intento) {
+        rs.AddNew();
+        rellenar();
+        try {
+            rs.Update();
+            return;
+        } catch (const CDaoException& e) {
+            rs.CancelUpdate();
+            if (e.m_ErrorInfo.m_lErrorCode != 3022 || intento >= intentos)
+                throw;
+        }
+    }
+}
+
 int siguienteNumOrden(const CDefColeccion& def, CDaoDatabase* pDB, const QString& codigo)
 {
     const std::unique_ptr<CDaoRecordset> rs = def.crear(pDB);
@@ -106,18 +123,7 @@ void CCopiaRenumerada::Definir(CDefColeccion& def)
 
 void InsertarConCodigoNuevo(CDaoRecordset& rs, const std::function<void()>& rellenar)
 {
-    for (int intento = 1;; ++intento) {
-        rs.AddNew();
-        rellenar();
-        try {
-            rs.Update();
-            return;
-        } catch (const CDaoException& e) {
-            rs.CancelUpdate();
-            if (e.m_ErrorInfo.m_lErrorCode != 3022 || intento == intentosPorFila)
-                throw;
-        }
-    }
+    insertar(rs, rellenar, intentosPorFila);
 }
 
 CColeccionBase::CColeccionBase(const CDefColeccion& def)
@@ -214,7 +220,7 @@ void CColeccionBase::Copiar(const CDefColeccion& def, const QString& origen, con
 
         for (; !fuente->IsEOF(); fuente->MoveNext()) {
             const QVariantList valores = filaActual(*fuente);
-            InsertarConCodigoNuevo(*copia, [&] {
+            insertar(*copia, [&] {
                 for (int i = 0; i < valores.size(); ++i)
                     if (llevados.at(i))
                         copia->SetFieldValue(i, valores.at(i));
@@ -222,7 +228,7 @@ void CColeccionBase::Copiar(const CDefColeccion& def, const QString& origen, con
                 // Drawn after the rows before it are stored.
                 if (campoNuevo >= 0)
                     copia->SetFieldValue(campoNuevo, def.valorNuevo(def, pDB, destino));
-            });
+            }, campoNuevo >= 0 ? intentosPorFila : 1);
         }
     });
 }

@@ -22,6 +22,14 @@ class CDaoRecordset;
 //     // An annex: existence and count through IAnexo.
 //     class CAcmDonaciones : public CColeccionAnexo<CAcmDonacionesSet> {};
 //
+// The three forms are CColeccion (no presence queries), CColeccionConsultable
+// (its own ExisteAlgunRegistro / ObtenerNumRegistros) and CColeccionAnexo
+// (through IAnexo; NombreDeTabla gives the recordset's table). The second
+// argument says how a copy treats the columns: CCopiaLiteral (the default),
+// CCopiaRenumerada, or a struct of the collection's own whose static
+// Definir(CDefColeccion&) sets what differs (see CReglasIntervinientes).
+// A collection's own deletions go through BorrarDonde(Definicion(), ...).
+//
 // Every selection is on CDDECLAR, which each table has; the host's open
 // database is used. Database errors are shown to the user and the
 // operation returns; only a lost connection leaves it.
