@@ -371,8 +371,9 @@ TEST_F(Colecciones, ElementosXmlDeCadaOperacion)
     EXPECT_EQ(CCargaDeudaSet(&bd.db()).GetCargaDeuda(QStringLiteral("D1")), raiz("FUBIECARG"));
 
     Interviniente(QStringLiteral("000000002"), QStringLiteral("D1"), QStringLiteral("a<b&c"));
-    Sql(QStringLiteral("INSERT INTO FUBIEACD VALUES ('D1', 1, 'G', '12345678Z', 'casa', 1500), "
-                       "('D2', 1, 'P', 'otro', 'otra', 1)"));
+    Sql(QStringLiteral("INSERT INTO FUBIEACD VALUES ('D1', 1, 'G', '12345678Z', ?, 1500), "
+                       "('D2', 1, 'P', 'otro', 'otra', 1)"),
+        {QStringLiteral("casa\r\n</DEVALDEC> \r\n")});
     Sql(QStringLiteral("INSERT INTO FUBIEBAC VALUES ('D1', 3, 'P', '', 'finca', 0.5)"));
     Carga(QStringLiteral("D1"), 2, QStringLiteral("hipoteca"), 1500);
 
@@ -392,7 +393,7 @@ TEST_F(Colecciones, ElementosXmlDeCadaOperacion)
                   + "</PAINTERVIN> \r\n");
     EXPECT_EQ(CAcmDonacionesSet(&bd.db()).GetAcmDonaciones(QStringLiteral("D1")),
               "<FUBIEACD> \r\n" + fila + e("CDDECLAR", "D1") + e("NUMORDEN", "1") + e("DENIFSUJETOPASIVO", "12345678Z")
-                  + e("DEDESCBIENDERDON", "casa") + e("DEVALDEC", "1500.000000") + finFila + "</FUBIEACD> \r\n");
+                  + e("DEDESCBIENDERDON", "casa\r\n&lt;/DEVALDEC&gt; \r\n") + e("DEVALDEC", "1500.000000") + finFila + "</FUBIEACD> \r\n");
     EXPECT_EQ(CBienAdcCauHerSet(&bd.db()).GetBienAdcCauHer(QStringLiteral("D1")),
               "<FUBIEBAC> \r\n" + fila + e("CDDECLAR", "D1") + e("NUMORDEN", "3") + e("DEREFCAST", "")
                   + e("DEDESCLOCBIENDER", "finca") + e("DEVALDEC", "0.500000") + e("CDCARACTER", "P") + finFila
