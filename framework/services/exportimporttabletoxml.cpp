@@ -1,0 +1,278 @@
+#include "services/exportimporttabletoxml.h"
+
+#include "database/dao/daodatabase.h"
+#include "database/dao/daoexception.h"
+#include "database/dao/daoquerydef.h"
+#include "database/excepciondao.h"
+#include "database/intervset.h"
+#include "database/juegosets.h"
+#include "foundation/codigos.h"
+#include "foundation/fechasmoneda.h"
+#include "foundation/tesalapp.h"
+#include "foundation/textos.h"
+
+namespace {
+
+enum : int {
+    IDS_ERROR_MAX_INTERVINIENTE = 1228,
+    IDS_ERROR_NUM_CAMPOS = 1229,
+    IDS_ERROR_TIPO_CAMPO = 1230,
+    IDS_ERROR_MAX_ESTABLECIMIENTO = 1285,
+};
+
+const CRegistroTextos registro({
+    {IDS_ERROR_MAX_INTERVINIENTE, "El codigo máximo de Interviniente no pudo ser obtenido."},
+    {IDS_ERROR_NUM_CAMPOS, "El número de campos de la tabla no es el mismo que el leído del XML."},
+    {IDS_ERROR_TIPO_CAMPO, "El tipo %1 en el campo %2 de la tabla %3 no es soportado."},
+    {IDS_ERROR_MAX_ESTABLECIMIENTO, "El codigo máximo de Establecimiento no pudo ser obtenido."},
+});
+
+// Jet's data type conversion error.
+enum : long { DAO_ERROR_CONVERSION = 3421 };
+
+constexpr int intentosClave = 10;
+
+const QString nulo = QStringLiteral("\n");
+const QString saltoCodificado = QStringLiteral("&#10;");
+const QString formatoFecha = QStringLiteral("dd/MM/yyyy HH:mm:ss");
+
+void Error(int id)
+{
+    MostrarMensaje(CargarTexto(id), MB_OK | MB_ICONERROR);
+}
+
+// The table as the database names it. Any other name is refused, so that
+// only the engine's own table names reach statement text.
+QString TablaDelEsquema(CDaoDatabase* pDB, const QString& tabla)
+{
+    if (!pDB)
+        throw CDaoException(DAO_CONEXION_PERDIDA, QStringLiteral("No hay conexión con la base de datos."));
+    pDB->ComprobarConexion();
+    const QStringList tablas = pDB->Conexion().tables(QSql::Tables);
+    for (const QString& nombre : tablas)
+        if (nombre.compare(tabla, Qt::CaseInsensitive) == 0)
+            return nombre;
+    throw CDaoException(DAO_ELEMENTO_NO_ENCONTRADO, QStringLiteral("No se encuentra la tabla '%1'.").arg(tabla));
+}
+
+bool Soportado(short tipo)
+{
+    switch (tipo) {
+    case dbBoolean:
+    case dbInteger:
+    case dbLong:
+    case dbSingle:
+    case dbDouble:
+    case dbDate:
+    case dbText:
+    case dbMemo: return true;
+    default: return false;
+    }
+}
+
+// Shows the refusal of every column of a type the exchange does not carry;
+// false when there was one.
+bool ColumnasSoportadas(const CDaoRecordset& rs, const QString& tabla)
+{
+    bool todas = true;
+    CDaoFieldInfo info;
+    for (int i = 0; i < rs.GetFieldCount(); ++i) {
+        rs.GetFieldInfo(i, info);
+        if (Soportado(info.m_nType))
+            continue;
+        todas = false;
+        const QString tipo = info.m_nType == dbLongBinary ? QStringLiteral("LongBinary") : QStringLiteral(" ");
+        MostrarMensaje(CargarTexto(IDS_ERROR_TIPO_CAMPO).arg(tipo, info.m_strName, tabla), MB_OK | MB_ICONERROR);
+    }
+    return todas;
+}
+
+QString TextoDeValor(const QVariant& valor, short tipo)
+{
+    if (valor.isNull())
+        return nulo;
+    switch (tipo) {
+    case dbBoolean: return valor.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case dbInteger:
+    case dbLong: return QString::number(valor.toLongLong());
+    case dbSingle:
+    case dbDouble: return QString::number(valor.toDouble(), 'f', 6);
+    case dbDate:
+        return valor.toDateTime() == FechaCero() ? QString() : valor.toDateTime().toString(formatoFecha);
+    default: return XMLEncode(valor.toString()).replace(u'\n', saltoCodificado);
+    }
+}
+
+[[noreturn]] void NoConvierte(const QString& columna)
+{
+    throw CDaoException(DAO_ERROR_CONVERSION,
+                        QStringLiteral("Error de conversión de tipo de datos en el campo '%1'.").arg(columna));
+}
+
+// The value of a text the export wrote; throws CDaoException when the text
+// does not convert to the column's type.
+QVariant ValorDeTexto(const QString& texto, const CDaoFieldInfo& info)
+{
+    if (texto == nulo)
+        return QVariant();
+    const QString numero = texto.trimmed();
+    bool ok = true;
+    QVariant valor;
+    switch (info.m_nType) {
+    case dbBoolean: return texto == u"TRUE";
+    case dbInteger: valor = QVariant::fromValue(numero.toShort(&ok)); break;
+    case dbLong: valor = numero.toInt(&ok); break;
+    case dbSingle: valor = numero.toFloat(&ok); break;
+    case dbDouble: valor = numero.toDouble(&ok); break;
+    case dbDate: {
+        // The export writes the zero date as nothing.
+        const QDateTime fecha = numero.isEmpty() ? FechaCero() : QDateTime::fromString(numero, formatoFecha);
+        ok = fecha.isValid();
+        valor = fecha;
+        break;
+    }
+    default: {
+        QString decodificado = XMLDecode(QString(texto).replace(saltoCodificado, QStringLiteral("\n")));
+        // An empty text stays a text, never a null.
+        if (decodificado.isNull())
+            decodificado = QLatin1String("");
+        return decodificado;
+    }
+    }
+    if (!ok)
+        NoConvierte(info.m_strName);
+    return valor;
+}
+
+QString Linea(const QString& etiqueta)
+{
+    return u'<' + etiqueta + QStringLiteral("> \r\n");
+}
+
+// The tables whose rows take a code of their own on import.
+struct CClaveNueva
+{
+    QString columna;
+    int mensaje = 0;
+    QString (*obtener)(CDaoDatabase*) = nullptr;
+};
+
+CClaveNueva ClaveDe(const QString& tabla)
+{
+    if (tabla == u"PAINTERVIN")
+        return {QStringLiteral("CDINTERVIN"), IDS_ERROR_MAX_INTERVINIENTE,
+                [](CDaoDatabase* pDB) { return CIntervSet(pDB).GetMaxCodInterv(); }};
+    if (tabla == u"FUESTABLECIMIENTOS")
+        return {QStringLiteral("CDESTABL"), IDS_ERROR_MAX_ESTABLECIMIENTO, [](CDaoDatabase* pDB) {
+                    return ProtegerDao(QString(), [pDB] { return CEstablecimientoSet::CodigoSiguiente(pDB); });
+                }};
+    return {};
+}
+
+} // namespace
+
+CExportImportTableToXML::CExportImportTableToXML(CDaoDatabase* pDB)
+    : CDaoRecordset(pDB)
+{
+    m_nDefaultType = dbOpenSnapshot;
+}
+
+QString CExportImportTableToXML::GetDefaultSQL() const
+{
+    return QString();
+}
+
+QString CExportImportTableToXML::GetExport(const QString& codigo, const QString& tabla)
+{
+    return ProtegerDao(QString(), [&] {
+        const QString nombre = TablaDelEsquema(m_pDatabase, tabla);
+        CDaoCierre cierre(*this);
+        m_strFilter.clear();
+        m_strSort.clear();
+        m_lstParametros = {codigo};
+        Open(AFX_DAO_USE_DEFAULT_TYPE, QStringLiteral("SELECT * FROM [%1] WHERE [CDDECLAR] = ?").arg(nombre));
+        if (!IsEOF() && !ColumnasSoportadas(*this, nombre))
+            return QString();
+
+        QString xml = Linea(nombre);
+        CDaoFieldInfo info;
+        for (; !IsEOF(); MoveNext()) {
+            xml += Linea(QStringLiteral("Row"));
+            for (int i = 0; i < GetFieldCount(); ++i) {
+                GetFieldInfo(i, info);
+                xml += QStringLiteral("<%1>%2</%1> \r\n").arg(info.m_strName, TextoDeValor(GetFieldValue(i), info.m_nType));
+            }
+            xml += Linea(QStringLiteral("/Row"));
+        }
+        return xml + Linea(u'/' + nombre);
+    });
+}
+
+QString CExportImportTableToXML::GetImport(const QString& codigo, const QString& tabla, const QStringList& valores)
+{
+    return ProtegerDao(QString(), [&] {
+        const QString nombre = TablaDelEsquema(m_pDatabase, tabla);
+        const CClaveNueva clave = ClaveDe(nombre);
+        QString valorClave;
+        if (clave.obtener && (valorClave = clave.obtener(m_pDatabase)).isEmpty()) {
+            Error(clave.mensaje);
+            return QString();
+        }
+
+        // Only the columns are wanted, not the rows.
+        CDaoCierre cierre(*this);
+        m_strFilter.clear();
+        m_strSort.clear();
+        m_lstParametros.clear();
+        Open(AFX_DAO_USE_DEFAULT_TYPE, QStringLiteral("SELECT * FROM [%1] WHERE 1 = 0").arg(nombre));
+        if (GetFieldCount() != valores.size()) {
+            Error(IDS_ERROR_NUM_CAMPOS);
+            return QString();
+        }
+        if (!ColumnasSoportadas(*this, nombre))
+            return QString();
+
+        QStringList columnas;
+        QVariantList parametros;
+        int campoClave = -1;
+        CDaoFieldInfo info;
+        for (int i = 0; i < GetFieldCount(); ++i) {
+            GetFieldInfo(i, info);
+            columnas << u'[' + info.m_strName + u']';
+            const bool esTexto = info.m_nType == dbText || info.m_nType == dbMemo;
+            if (esTexto && info.m_strName.compare(u"CDDECLAR", Qt::CaseInsensitive) == 0) {
+                parametros << codigo;
+            } else if (esTexto && !clave.columna.isEmpty()
+                       && info.m_strName.compare(clave.columna, Qt::CaseInsensitive) == 0) {
+                campoClave = i;
+                parametros << valorClave;
+            } else {
+                parametros << ValorDeTexto(valores.at(i), info);
+            }
+        }
+        const QString sql = QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                                .arg(nombre, columnas.join(QLatin1String(", ")),
+                                     QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+
+        CDaoQueryDef qd(m_pDatabase);
+        qd.Create(sql);
+        for (int intento = 1;; ++intento) {
+            qd.m_lstParametros = parametros;
+            try {
+                qd.Execute(dbFailOnError);
+                break;
+            } catch (const CDaoException& e) {
+                // Another program stored the code first: draw the next one.
+                if (e.m_ErrorInfo.m_lErrorCode != 3022 || campoClave < 0 || intento == intentosClave)
+                    throw;
+            }
+            if ((valorClave = clave.obtener(m_pDatabase)).isEmpty()) {
+                Error(clave.mensaje);
+                return QString();
+            }
+            parametros[campoClave] = valorClave;
+        }
+        qd.Close();
+        return sql;
+    });
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "database/dao/daorecordset.h"
+
+#include <QString>
+#include <QStringList>
+
+// One declaration's rows of any table as XML text, and one row put back
+// under another declaration code. Built by the host on its open database.
+//
+// The text: "<TABLA> \r\n", per row "<Row> \r\n", one
+// "<COLUMNA>valor</COLUMNA> \r\n" per column in table order, "</Row> \r\n",
+// and "</TABLA> \r\n". A null value is a single line feed; booleans TRUE /
+// FALSE; integer columns in decimal, single and double ones with six
+// decimals, both in C notation whatever the locale; dates
+// dd/MM/yyyy HH:mm:ss, the zero date as nothing; texts through XMLEncode,
+// with their line feeds as "&#10;" so that only a null is a bare line feed.
+// What the export writes, the import reads back to the same value.
+//
+// The table must be one of the database's tables: any other name is
+// refused before it reaches a statement. Errors are shown to the user and
+// the result is then empty.
+class CExportImportTableToXML : public CDaoRecordset
+{
+public:
+    explicit CExportImportTableToXML(CDaoDatabase* pDB = nullptr);
+    QString GetDefaultSQL() const override;
+
+    // The rows of `tabla` whose CDDECLAR is `codigo`.
+    QString GetExport(const QString& codigo, const QString& tabla);
+
+    // Inserts one row into `tabla` from `valores`, one value text per
+    // column in table order as the export wrote it, with CDDECLAR set to
+    // `codigo`; a participant or establishment row also takes the next free
+    // code, drawn again if another program stores it first. Returns the
+    // statement run (its values bound), or empty when nothing was inserted.
+    QString GetImport(const QString& codigo, const QString& tabla, const QStringList& valores);
+};
