@@ -1,6 +1,6 @@
 #include "database/bienesadicionablessets.h"
 
-#include "database/elementosxml.h"
+#include "database/filasxml.h"
 
 CBienAdcCauHerSet::CBienAdcCauHerSet(CDaoDatabase* pDB)
     : CDaoRecordset(pDB)

@@ -1,6 +1,6 @@
 #include "database/deudasgastossets.h"
 
-#include "database/elementosxml.h"
+#include "database/filasxml.h"
 
 CDeuCarDeduciblesSet::CDeuCarDeduciblesSet(CDaoDatabase* pDB)
     : CDaoRecordset(pDB)

@@ -1,6 +1,6 @@
 #include "database/donacionesactividadessets.h"
 
-#include "database/elementosxml.h"
+#include "database/filasxml.h"
 
 CAcmDonacionesSet::CAcmDonacionesSet(CDaoDatabase* pDB)
     : CDaoRecordset(pDB)

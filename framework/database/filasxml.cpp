@@ -29,18 +29,42 @@ QString linea(const QString& etiqueta)
 
 } // namespace
 
-QString FilasXml(CDaoRecordset& rs, const QString& tabla, const QString& codigo)
+CElementoXml::CElementoXml(const char* elemento, const char* columna)
+    : m_strElemento(QString::fromUtf8(elemento))
+    , m_strColumna(QString::fromUtf8(columna ? columna : elemento))
+{
+}
+
+QString FilasXml(CDaoRecordset& rs, const QString& tabla, const QString& codigo, const QList<CElementoXml>& elementos)
 {
     return ProtegerDao(QString(), [&] {
         CDaoCierre cierre(rs);
         rs.AbrirPorClave(QStringLiteral("CDDECLAR"), codigo);
-        QString xml = linea(tabla);
+
+        // (element name, field index) of every element a row writes.
+        QList<std::pair<QString, int>> campos;
         CDaoFieldInfo info;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            xml += linea(QStringLiteral("Row"));
+        if (elementos.isEmpty()) {
             for (int i = 0; i < rs.m_nFields; ++i) {
                 rs.GetFieldInfo(i, info);
-                xml += QStringLiteral("<%1> %2 </%1> \r\n").arg(info.m_strName, valorXml(rs.GetFieldValue(i), info.m_nType));
+                campos.append({info.m_strName, i});
+            }
+        } else {
+            for (const CElementoXml& e : elementos) {
+                for (int i = 0; i < rs.m_nFields; ++i) {
+                    rs.GetFieldInfo(i, info);
+                    if (info.m_strName == e.m_strColumna)
+                        campos.append({e.m_strElemento, i});
+                }
+            }
+        }
+
+        QString xml = linea(tabla);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            xml += linea(QStringLiteral("Row"));
+            for (const auto& [elemento, i] : campos) {
+                rs.GetFieldInfo(i, info);
+                xml += QStringLiteral("<%1> %2 </%1> \r\n").arg(elemento, valorXml(rs.GetFieldValue(i), info.m_nType));
             }
             xml += linea(QStringLiteral("/Row"));
         }
