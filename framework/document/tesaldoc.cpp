@@ -213,10 +213,7 @@ bool CTesalDoc::CopiarRegistrosAdicionales(const QString& sCodOrigen, const QStr
         return false;
     return ProtegerDao(false, [&] {
         CDaoTransaccion transaccion(*pDB);
-        const QString tabla = QStringLiteral("PAINTERVIN");
-        const int antes = ContarRegistros(tabla, sCodDestino);
-        CIntervinientes::CopiarRegistros(sCodOrigen, sCodDestino);
-        if (ContarRegistros(tabla, sCodDestino) - antes != ContarRegistros(tabla, sCodOrigen))
+        if (!CIntervinientes::CopiarRegistros(sCodOrigen, sCodDestino))
             return false;
         transaccion.Confirmar();
         return true;

@@ -200,9 +200,9 @@ void CColeccionBase::RestaurarRegistros(const QString& codigo)
     });
 }
 
-void CColeccionBase::Copiar(const CDefColeccion& def, const QString& origen, const QString& destino)
+bool CColeccionBase::Copiar(const CDefColeccion& def, const QString& origen, const QString& destino)
 {
-    ProtegerDao([&] {
+    return ProtegerDao(false, [&] {
         CDaoDatabase* pDB = baseDeDatos();
         const std::unique_ptr<CDaoRecordset> fuente = def.crear(pDB);
         CDaoCierre cierreFuente(*fuente);
@@ -230,6 +230,7 @@ void CColeccionBase::Copiar(const CDefColeccion& def, const QString& origen, con
                     copia->SetFieldValue(campoNuevo, def.valorNuevo(def, pDB, destino));
             }, campoNuevo >= 0 ? intentosPorFila : 1);
         }
+        return true;
     });
 }
 

@@ -90,7 +90,8 @@ protected:
     // whose '?' take `parametros`); false after a failure.
     static bool BorrarDonde(const CDefColeccion& def, const QString& codigo, const QString& condicion,
                             const QVariantList& parametros);
-    static void Copiar(const CDefColeccion& def, const QString& origen, const QString& destino);
+    // False after a failure, which is shown; the rows copied before it stay.
+    static bool Copiar(const CDefColeccion& def, const QString& origen, const QString& destino);
     // Lowest order number from 1 that the declaration's rows do not use; -1
     // after a failure.
     static int NumOrdenLibre(const CDefColeccion& def, const QString& codigo);
@@ -112,9 +113,9 @@ public:
     CColeccion() : CColeccionBase(Definicion()) {}
 
     static void BorrarRegistros(const QString& codigo) { Borrar(Definicion(), codigo); }
-    static void CopiarRegistros(const QString& origen, const QString& destino)
+    static bool CopiarRegistros(const QString& origen, const QString& destino)
     {
-        Copiar(Definicion(), origen, destino);
+        return Copiar(Definicion(), origen, destino);
     }
 
 protected:
