@@ -260,6 +260,50 @@ public:
     static bool EjecutaSQL_Columnas(const QString& sConsulta, const QVariantList& parametros, QString& sValor1,
                                     QString& sValor2, QString& sValor3, QString& sValor4);
 
+    // ---- Barcode payloads (codigobarrasdoc.cpp) ------------------------------
+
+    // Longest page payload a generated declaration may carry, in characters.
+    // A payload within it can still be too dense for the PDF417 symbol (at
+    // error-correction level 2 some 1,240 to 1,590 characters fit), so a
+    // payload that passes this check and then fails to draw was refused by
+    // the symbol, not by the limit.
+    static constexpr qsizetype MAX_LONG_CODIGO_PDF417 = 1750;
+    static bool LongitudCodigoPDF417Valida(const QString& sCodigo) { return sCodigo.size() <= MAX_LONG_CODIGO_PDF417; }
+
+    // The header of every page payload: the declaration code and the model's
+    // XSD version, each cleaned, each followed by the field separator.
+    virtual QString GenerarCodigoPDF417();
+    // A page's payload; empty in the base, so a form without one has no
+    // payload to check or draw.
+    virtual QString GenerarCodigoPDF417(int nPagina);
+    virtual QString GenerarCodigoPDF417(int nPrimero, int nSegundo);
+    // The linear-barcode text: the prefix parameters CB_IdApl, CB_TForm,
+    // CB_Orga and CB_DCtr (each its default when empty), then the code.
+    virtual QString GenerarCodBarras(const QString& sCodigo);
+    // A value made fit for a payload: the special strings (CPSEPESP, split
+    // at blanks) removed, then the special letters substituted.
+    QString EliminarCaracteresEspeciales(const QString& sTexto) const;
+    // Replaces each special letter (CPRSEPESP) by the token at its position
+    // in CPRSEPESP2; both lists are split at ";", and the shipped lists,
+    // written with blanks between their items, at blanks.
+    QString SustituirCaracteresEspeciales(const QString& sTexto) const;
+    // "version.xsd" of the model's paverxsd row; without one, the model
+    // key's last character and ".1".
+    static QString GetVersionXSD(const QString& sModelo);
+
+    // ---- Batch records (remesadoc.cpp) ---------------------------------------
+
+    // Appends the fields of record type `sRegistro` of a stored declaration,
+    // page occurrence by occurrence, each in record and field order, every
+    // value in its exchange form by the "XML" rules of the code table for
+    // `sFiltro`; then answers RevisarRegRemesa. False, with the fields read
+    // so far kept, when the fields cannot be read.
+    virtual bool PrepararRegRemesa(const QString& sFiltro, const QString& sDeclaracion, const QString& sRegistro,
+                                   QList<stRegRemesa>& aRegistros);
+    // The form's corrections before export; the base changes nothing.
+    virtual bool RevisarRegRemesa(const QString& sFiltro, const QString& sDeclaracion, const QString& sRegistro,
+                                  QList<stRegRemesa>& aRegistros);
+
     // Code lists loaded by IniciarConceptos and IniMunicipios (names and
     // codes, parallel).
     QStringList m_aNomProvincias, m_aCodProvincias;
