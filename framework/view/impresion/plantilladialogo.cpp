@@ -1,0 +1,52 @@
+#include "view/impresion/plantilladialogo.h"
+
+#include "view/fuentes.h"
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStyle>
+
+namespace {
+
+constexpr int kLadoIcono = 32;
+
+} // namespace
+
+CPlantillaDialogo::CPlantillaDialogo(QDialog& dialogo, int nIdd, const QString& sTitulo, int nAncho, int nAlto)
+    : m_dialogo(dialogo)
+{
+    // 8 points on the 96-dot screens the templates were drawn for.
+    dialogo.setFont(CrearFuente(QStringLiteral("MS Sans Serif"), -11));
+    const QFontMetrics fm(dialogo.font());
+    const QString alfabeto = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    m_nBaseX = (fm.horizontalAdvance(alfabeto) / 26 + 1) / 2;
+    m_nBaseY = fm.height();
+
+    dialogo.setObjectName(QString::number(nIdd));
+    dialogo.setWindowTitle(sTitulo);
+    dialogo.setFixedSize(Rect(0, 0, nAncho, nAlto).size());
+}
+
+QRect CPlantillaDialogo::Rect(int x, int y, int nAncho, int nAlto) const
+{
+    return QRect(x * m_nBaseX / 4, y * m_nBaseY / 8, nAncho * m_nBaseX / 4, nAlto * m_nBaseY / 8);
+}
+
+void CPlantillaDialogo::Colocar(QWidget& control, int nId, int x, int y, int nAncho, int nAlto) const
+{
+    control.setParent(&m_dialogo);
+    if (nId != 0)
+        control.setObjectName(QString::number(nId));
+    control.setGeometry(Rect(x, y, nAncho, nAlto));
+}
+
+void CPlantillaDialogo::ColocarIcono(QLabel& icono, int x, int y) const
+{
+    icono.setParent(&m_dialogo);
+    icono.setPixmap(m_dialogo.style()
+                        ->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, &m_dialogo)
+                        .pixmap(kLadoIcono, kLadoIcono));
+    const QRect celda = Rect(x, y, 0, 0);
+    icono.setGeometry(celda.x(), celda.y(), kLadoIcono, kLadoIcono);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QDialog;
+class QLabel;
+class QWidget;
+
+// Lays a dialog of printing out as its template did: the template's font
+// ("MS Sans Serif" 8), its number as the dialog's object name, its caption
+// and fixed size, and control positions in dialog units of that font (a
+// quarter of its average character width across, an eighth of its height
+// down).
+class CPlantillaDialogo
+{
+public:
+    CPlantillaDialogo(QDialog& dialogo, int nIdd, const QString& sTitulo, int nAncho, int nAlto);
+
+    QRect Rect(int x, int y, int nAncho, int nAlto) const;
+
+    // Makes the control a child of the dialog at that place; a control
+    // number other than 0 becomes its object name.
+    void Colocar(QWidget& control, int nId, int x, int y, int nAncho, int nAlto) const;
+
+    // The information icon of the notices.
+    void ColocarIcono(QLabel& icono, int x, int y) const;
+
+private:
+    QDialog& m_dialogo;
+    int m_nBaseX;
+    int m_nBaseY;
+};
