@@ -1,6 +1,5 @@
 #include "formaprueba.h"
 
-#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace {
@@ -28,13 +27,6 @@ struct Remesas : EntornoDoc
 {
     Remesas()
     {
-        // The shipped code table keeps one row per concept, filter and code,
-        // which leaves a record type a single exchange rule; these tests need
-        // several.
-        const QString sql = Valor(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'PACONCOD'"));
-        db().Execute(QStringLiteral("DROP TABLE PACONCOD"));
-        db().Execute(QString(sql).remove(QRegularExpression(QStringLiteral(R"(,\s*UNIQUE\s*\([^)]*\))"))));
-
         Campo("R1", 1, 1, "001", "Importe");
         Campo("R1", 1, 2, "002", "Nombre");
         Campo("R1", 1, 3, "003", "CodProv");
