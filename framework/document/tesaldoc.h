@@ -21,6 +21,20 @@ class QWidget;
 // Box number to value text of one page.
 using CMapaCasillas = QMap<int, QString>;
 
+// The barcode side of a page view, which the document uses for the trial
+// drawing of a page payload while it generates a self-assessment. A page
+// view that draws barcodes implements it next to IVistaPagina.
+class IVistaCodigosBarras
+{
+public:
+    virtual ~IVistaCodigosBarras() = default;
+
+    // Draws the PDF417 symbol of `sCodigo` into slot `nRanura` (1 to 10)
+    // and shows it in `pStatic` when one is given; false when the symbol
+    // cannot hold the payload.
+    virtual bool DrawBarCode2D(QWidget* pStatic, const QString& sCodigo, int nRanura) = 0;
+};
+
 // The base document of every form. A plug-in derives its form's document from
 // it, builds the pages, and addresses every value by box and page number; the
 // host drives it through the virtual interface: NuevosDatos or CargarDatos,
@@ -428,4 +442,38 @@ private:
     ResultadoSello m_eUltimoSello = ResultadoSello::Concedido;
     QDateTime m_selloPendiente;
     QString m_sTitulo;
+
+    // ---- Self-assessment generation and code renaming (generaciondoc.cpp) ---
+
+public:
+    // Turns the saved, validated draft into the generated declaration: the
+    // official code from the web service, renamed in every table, state "1",
+    // read-only. True when it ended normally (generated, or stopped by
+    // findings left in `aErrores` or by the user); false when it failed. A
+    // declaration already generated, or open read-only, is refused (false).
+    // `sCodigo` is not written; the new code is GetCodDeclar().
+    virtual bool GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodigo, QStringList& aTextos);
+    // One code request, retried every 250 ms while the service gives no
+    // answer, until WSTimeOut seconds (30 when empty) have passed. True with
+    // the code in `sCodigo`; on failure the user is told, or without page
+    // windows a finding is appended.
+    bool ObtenerCodAutoliquidacion(const QString& sModelo, QString& sCodigo, QList<stError>& aErrores);
+    // Moves a declaration from one code to another in the header and in
+    // every table of TablasCodDecl(), in one transaction: every row moves or
+    // none does. False after a database error, which is shown.
+    bool ActualizarCodDecl(const QString& sViejo, const QString& sNuevo);
+    // The same in one of those tables; any other table name is refused.
+    bool ActualizarCodDeclTabla(const QString& sTabla, const QString& sViejo, const QString& sNuevo);
+    // The tables that hold a declaration's rows under its code (CDDECLAR),
+    // besides the header FUDECLAR, in renaming order.
+    static const QStringList& TablasCodDecl();
+    // Sends one usage record (user, model, declaration) to the census
+    // service; the outcome is neither shown nor returned.
+    void GuardarEstadistica();
+
+private:
+    // Length test and trial drawing (through page 0's view) of the current
+    // page's payload; true when there is no payload.
+    bool ComprobarCodigoPDF417();
+    bool Generar(QList<stError>& aErrores);
 };

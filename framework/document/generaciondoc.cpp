@@ -1,0 +1,291 @@
+#include "document/tesaldoc.h"
+
+#include "database/dao/daodatabase.h"
+#include "database/excepciondao.h"
+#include "database/paramuserset.h"
+#include "document/vistapagina.h"
+#include "foundation/constantes.h"
+#include "foundation/fechasmoneda.h"
+#include "foundation/progreso.h"
+#include "foundation/tesalapp.h"
+#include "foundation/textos.h"
+#include "services/autoliquidacionsoap.h"
+#include "services/avisos/avisoversion.h"
+#include "services/soapcenso.h"
+
+#include <QEventLoop>
+#include <QScopeGuard>
+#include <QSqlQuery>
+#include <QTimer>
+
+namespace {
+
+enum : int {
+    IDS_CONTINUAR_CON_ADVERTENCIAS = 1101,
+    IDS_ERROR_CONEXION = 1160,
+};
+
+const CRegistroTextos registro({
+    {IDS_CONTINUAR_CON_ADVERTENCIAS,
+     "La declaración actual no contiene errores, pero existen advertencias. Si continúa no podrá modificar los "
+     "datos afectados. ¿Desea continuar generando autoliquidación?."},
+    {IDS_ERROR_CONEXION,
+     "Se ha producido un error de conexión. Por favor, verifique que tiene conexión a Internet. Si la conexión a "
+     "Internet es por medio de proxy, puede configurar el acceso en la opción de menú 'Conexión a Internet > "
+     "Configuración'.\n\nEn caso de que persista el error, inténtelo de nuevo más tarde."},
+});
+
+const QString kErrorSinDireccion = QStringLiteral(
+    "Se ha producido un error al obtener el código de autoliquidación. Cierre el programa e inténtelo de nuevo.");
+const QString kErrorVersionNoVigente = QStringLiteral(
+    "La versión del plorin que está utilizando ya no se encuentra vigente. Por favor, descárguese la última "
+    "versión del plorin.");
+
+constexpr int kPausaReintento = 250; // ms between two code requests
+constexpr int kRanuraPrueba = 1;
+
+// The pause before each request. The user's input waits, as during the
+// request itself.
+void Pausa()
+{
+    QEventLoop bucle;
+    QTimer::singleShot(kPausaReintento, &bucle, &QEventLoop::quit);
+    bucle.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+const QStringList& CTesalDoc::TablasCodDecl()
+{
+    static const QStringList tablas{
+        QStringLiteral("FUBIEOTR"),   QStringLiteral("FUBIERUS"),       QStringLiteral("FUBIEURB"),
+        QStringLiteral("FUBIECARG"),  QStringLiteral("FUCARSUC"),       QStringLiteral("FUDECREM"),
+        QStringLiteral("FUDERREAL"),  QStringLiteral("FUDETADE"),       QStringLiteral("FUESTRUDE"),
+        QStringLiteral("FUTIPREN"),   QStringLiteral("PAINTERVIN"),     QStringLiteral("FUBIEACT"),
+        QStringLiteral("FUBIECB"),    QStringLiteral("FUBIEVMN"),       QStringLiteral("FUBIEVMNN"),
+        QStringLiteral("FUBIEVAE"),   QStringLiteral("FUBIEOBD"),       QStringLiteral("FUBIEBAC"),
+        QStringLiteral("FUBIEBAP"),   QStringLiteral("FUBIEACD"),       QStringLiteral("FUBIEDCD"),
+        QStringLiteral("FUBIEGDD"),   QStringLiteral("FUBIEEFC"),       QStringLiteral("FUBIEEFL"),
+        QStringLiteral("FUBIERBF"),   QStringLiteral("FUBIEBDL"),       QStringLiteral("FUBIECSVDETAIL"),
+        QStringLiteral("FUBIECSV"),   QStringLiteral("FUBIEINU"),       QStringLiteral("FUBIEMRE"),
+        QStringLiteral("FUBIERBDL"),  QStringLiteral("FUESTABLECIMIENTOS"),
+    };
+    return tablas;
+}
+
+// ---- Generation ------------------------------------------------------------------------
+
+bool CTesalDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString&, QStringList& aTextos)
+{
+    m_bErrorConexion = false;
+    m_bGenerando = true;
+    const auto fin = qScopeGuard([this] { m_bGenerando = false; });
+    aTextos.clear();
+    AnimarBarra();
+    return Generar(aErrores);
+}
+
+bool CTesalDoc::Generar(QList<stError>& aErrores)
+{
+    // A second generation would ask for another official code and rename
+    // the declaration again; a read-only one would not store its new state.
+    if (m_sEstado == CONST_ESTADO_1 || !m_bModoEdicion)
+        return false;
+
+    const bool bConVentanas = m_nPaginaActual != -1;
+    if (bConVentanas && !PrepararVistaActual())
+        return false;
+    AnimarBarra();
+    if (!SalvarDatos())
+        return false;
+
+    AnimarBarra();
+    Validar(aErrores);
+    AnimarBarra();
+    const bool bGraves = HayErroresGravesEnLista(aErrores);
+    if (bConVentanas && !aErrores.isEmpty() && !bGraves
+        && MostrarMensaje(CargarTexto(IDS_CONTINUAR_CON_ADVERTENCIAS), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return true;
+    AnimarBarra();
+    if (bGraves)
+        return true;
+    aErrores.clear();
+
+    // The payload is tried under the temporary code, which is as long as the
+    // official one, before a code is issued that a refused payload would
+    // leave on a draft.
+    if (bConVentanas && !ComprobarCodigoPDF417())
+        return false;
+
+    QString sNuevo;
+    if (!ObtenerCodAutoliquidacion(m_sCodModelo, sNuevo, aErrores))
+        return false;
+    if (!ActualizarCodDecl(m_sCodDeclar, sNuevo))
+        return false;
+
+    if (bConVentanas) {
+        if (CTesalApp* pApp = CTesalApp::Actual()) {
+            QStringList& abiertas = pApp->m_lstDeclaracionesAbiertas;
+            for (qsizetype i = 0; i < abiertas.size();) {
+                AnimarBarra();
+                if (abiertas.at(i) == m_sCodDeclar)
+                    abiertas.removeAt(i);
+                else
+                    ++i;
+            }
+            abiertas.append(sNuevo);
+        }
+    }
+    m_sCodDeclar = sNuevo;
+
+    if (bConVentanas && !ComprobarCodigoPDF417())
+        return false;
+
+    m_sEstado = CONST_ESTADO_1;
+    if (!SalvarDatos()) {
+        // Stored as it was: a draft under its official code.
+        m_sEstado = CONST_ESTADO_0;
+        return false;
+    }
+    AnimarBarra();
+    m_bModoEdicion = false;
+    if (bConVentanas)
+        RefrescarPagina();
+    AnimarBarra();
+    return true;
+}
+
+bool CTesalDoc::ComprobarCodigoPDF417()
+{
+    const QString sCodigo = GenerarCodigoPDF417(m_nPaginaActual);
+    AnimarBarra();
+    if (sCodigo.isEmpty())
+        return true;
+    if (!LongitudCodigoPDF417Valida(sCodigo))
+        return false;
+    if (auto* pVista = dynamic_cast<IVistaCodigosBarras*>(GetPagina(0).pVista))
+        if (!pVista->DrawBarCode2D(nullptr, sCodigo, kRanuraPrueba))
+            return false;
+    AnimarBarra();
+    return true;
+}
+
+// ---- Code request ----------------------------------------------------------------------
+
+bool CTesalDoc::ObtenerCodAutoliquidacion(const QString& sModelo, QString& sCodigo, QList<stError>& aErrores)
+{
+    const bool bConVentanas = m_nPaginaActual != -1;
+    auto hallazgo = [&](const QString& sTexto) {
+        aErrores.append(stError(0, 0, m_sCodDeclar, sTexto, CONST_TIPERR_1));
+    };
+
+    const QString sUrl = ParametroSistema(ParametroSistema(CONST_Z_CLAVE_ENTORNO) + CONST_WSURL);
+    if (sUrl.isEmpty()) {
+        hallazgo(kErrorSinDireccion);
+        return false;
+    }
+    const EToolkitSoap toolkit = ToolkitActual();
+    QString sTimeOut = ParametroSistema(CONST_WSTIMEOUT);
+    if (sTimeOut.isEmpty())
+        sTimeOut = QStringLiteral("30");
+    const QDateTime limite = QDateTime::currentDateTime().addSecs(qint64(Currency2Double(sTimeOut)));
+
+    int nEstado = -1;
+    bool bVencido = QDateTime::currentDateTime() > limite;
+    while (nEstado == -1 && !bVencido) {
+        Pausa();
+        AnimarBarra();
+        CParamUserSet usuario(m_pDB);
+        CAutoliquidacionSoap cliente(toolkit);
+        cliente.SetUrl(sUrl);
+        cliente.SetMetodo(ParametroSistema(CONST_WSMETODO));
+        cliente.SetUrlXml(ParametroSistema(CONST_WSURLXML));
+        cliente.SetModelo(sModelo);
+        cliente.SetProxyConfigManual(usuario.GetValorParam(CONST_PROXYCONFIGMANUAL));
+        cliente.SetProxyAddress(usuario.GetValorParam(CONST_PROXYADDRESS));
+        cliente.SetProxyPort(usuario.GetValorParam(CONST_PROXYPORT));
+        cliente.SetProxyUser(usuario.GetValorParam(CONST_PROXYUSER));
+        cliente.SetProxyPwd(usuario.GetValorParam(CONST_PROXYPWD));
+        nEstado = cliente.ObtenerCodAutoliquidacion(sCodigo);
+        bVencido = QDateTime::currentDateTime() > limite;
+    }
+
+    switch (nEstado) {
+    case 0:
+        return true;
+    case AVISO_VERSION_NUEVA:
+        // The answer still carries a code: the user is told and goes on.
+        if (bConVentanas)
+            MostrarAvisoVersion(AVISO_VERSION_NUEVA);
+        return true;
+    case AVISO_VERSION_NO_VIGENTE:
+        if (bConVentanas)
+            MostrarAvisoVersion(AVISO_VERSION_NO_VIGENTE);
+        else
+            hallazgo(kErrorVersionNoVigente);
+        m_bErrorConexion = true;
+        return false;
+    case -1: {
+        const QString sTexto = CargarTexto(IDS_ERROR_CONEXION);
+        if (bConVentanas)
+            MostrarMensaje(sTexto, MB_OK | MB_ICONERROR);
+        else
+            hallazgo(QString(sTexto).remove(u'\n'));
+        m_bErrorConexion = true;
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+// ---- Code renaming ---------------------------------------------------------------------
+
+bool CTesalDoc::ActualizarCodDecl(const QString& sViejo, const QString& sNuevo)
+{
+    return ProtegerDao(false, [&] {
+        CDaoTransaccion transaccion(*m_pDB);
+
+        // The header is copied first and the old one deleted last, so the
+        // declaration has a header while its rows move.
+        QVariantList cabecera{sNuevo, QString(), QString(), CDaoDatabase::ValorMotor(FechaCero()),
+                              CDaoDatabase::ValorMotor(FechaCero())};
+        QSqlQuery leida = m_pDB->Consultar(
+            QStringLiteral("SELECT CDMODELO, CDESTADO, FEGRABA, FETIMESTAMP FROM FUDECLAR WHERE CDDECLAR = ?"),
+            {sViejo});
+        if (leida.next())
+            for (int i = 0; i < 4; ++i)
+                cabecera[i + 1] = leida.value(i);
+        m_pDB->Execute(QStringLiteral("INSERT INTO FUDECLAR (CDDECLAR, CDMODELO, CDESTADO, FEGRABA, FETIMESTAMP) "
+                                      "VALUES (?, ?, ?, ?, ?)"),
+                       cabecera);
+
+        for (const QString& sTabla : TablasCodDecl()) {
+            AnimarBarra();
+            if (!ActualizarCodDeclTabla(sTabla, sViejo, sNuevo))
+                return false;
+        }
+        m_pDB->Execute(QStringLiteral("DELETE FROM FUDECLAR WHERE CDDECLAR = ?"), {sViejo});
+        transaccion.Confirmar();
+        return true;
+    });
+}
+
+bool CTesalDoc::ActualizarCodDeclTabla(const QString& sTabla, const QString& sViejo, const QString& sNuevo)
+{
+    // Only the fixed names enter the statement.
+    if (!TablasCodDecl().contains(sTabla))
+        return false;
+    return ProtegerDao(false, [&] {
+        m_pDB->Execute(QStringLiteral("UPDATE %1 SET CDDECLAR = ? WHERE CDDECLAR = ?").arg(sTabla), {sNuevo, sViejo});
+        return true;
+    });
+}
+
+// ---- Usage statistics ------------------------------------------------------------------
+
+void CTesalDoc::GuardarEstadistica()
+{
+    const CTesalApp* pApp = CTesalApp::Actual();
+    CSoapCenso(ToolkitActual()).Estadistica(pApp ? pApp->m_strUsuario : QString(), m_sCodModelo.left(3), m_sCodDeclar);
+}
