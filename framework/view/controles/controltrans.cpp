@@ -94,7 +94,18 @@ QString EspaciarCadena(const QString& texto, int espacios, int medioHueco)
     return resultado;
 }
 
-QString QuitarEspacios(const QString& texto)
+QString QuitarEspaciado(const QString& texto, int espacios, int medioHueco)
 {
-    return QString(texto).remove(u' ');
+    if (espacios <= 0)
+        return texto;
+    QString resultado;
+    resultado.reserve(texto.size() / (espacios + 1) + 1);
+    for (qsizetype i = 0; i < texto.size();) {
+        const qsizetype indice = resultado.size();
+        resultado += texto[i++];
+        // A blank the user deleted leaves fewer behind: drop only what is there.
+        for (int n = indice == medioHueco ? espacios / 2 : espacios; n > 0 && i < texto.size() && texto[i] == u' '; --n)
+            ++i;
+    }
+    return resultado;
 }

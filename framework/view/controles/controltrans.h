@@ -50,5 +50,7 @@ extern template class CControlTrans<QLabel>;
 // last), or half of them after the character at index `medioHueco` (-1:
 // none). Printing then puts each character into one printed box.
 QString EspaciarCadena(const QString& texto, int espacios, int medioHueco);
-// The text without any blank: the spacing and any blank the user typed.
-QString QuitarEspacios(const QString& texto);
+// The text EspaciarCadena was given back: after each character up to as many
+// blanks as it put there are dropped, so a blank of the text itself (typed
+// by the user or set) stays.
+QString QuitarEspaciado(const QString& texto, int espacios, int medioHueco);

@@ -6,9 +6,7 @@
 #include "view/controles/desplazarvista.h"
 #include "view/controles/pitido.h"
 
-#include <QClipboard>
 #include <QFocusEvent>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <climits>
@@ -47,13 +45,6 @@ void PonerSiDistinto(QLineEdit* edit, const QString& texto)
         edit->setText(texto);
 }
 
-// Nothing can be pasted into a number edit: what was copied goes when it
-// gets the focus.
-void VaciarPortapapeles()
-{
-    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -62,6 +53,7 @@ void VaciarPortapapeles()
 CEditNumber::CEditNumber(QWidget* parent)
     : CEditTrans(parent)
 {
+    NoAdmitirPegar();
 }
 
 int CEditNumber::GetInt() const
@@ -88,7 +80,6 @@ void CEditNumber::focusInEvent(QFocusEvent* e)
     CEditTrans::focusInEvent(e);
     if (EsCambioFocoTemporal(e))
         return;
-    VaciarPortapapeles();
     if (m_bSeparadorMiles && !text().isEmpty()) {
         PonerSiDistinto(this, Double2Currency(Currency2Double(text()), 0, false, false));
         selectAll();
@@ -108,6 +99,7 @@ void CEditNumber::focusOutEvent(QFocusEvent* e)
 CEditDecNumber::CEditDecNumber(QWidget* parent)
     : CEditTrans(parent)
 {
+    NoAdmitirPegar();
 }
 
 int CEditDecNumber::LimiteDigitos() const
@@ -218,7 +210,6 @@ void CEditDecNumber::focusInEvent(QFocusEvent* e)
     CEditTrans::focusInEvent(e);
     if (EsCambioFocoTemporal(e))
         return;
-    VaciarPortapapeles();
     if (m_bPrecisionTotal) {
         PonerSiDistinto(this, m_strTextoGuardado);
         selectAll();

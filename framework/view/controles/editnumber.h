@@ -5,8 +5,9 @@
 // Number edits of the pages and dialogs. Both take only what makes a
 // number, show it without group separators while the user edits it and
 // with them ("." between groups of three digits, "," before the decimals)
-// once the focus leaves, and empty the clipboard when they get the focus,
-// so nothing can be pasted into them. Refused keys beep.
+// once the focus leaves, and refuse pasting (keys, context menu, drops), so
+// that only typed digits get in; the clipboard is left alone. Refused keys
+// beep.
 
 // Whole numbers.
 class CEditNumber : public CEditTrans

@@ -1,9 +1,12 @@
 #include "view/controles/edittrans.h"
 
 #include "view/controles/desplazarvista.h"
+#include "view/controles/pitido.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 namespace {
 constexpr char16_t kEsc = 0x1b;
@@ -21,7 +24,7 @@ void CEditTrans::FijarCadena(const QString& texto)
 
 QString CEditTrans::ObtenerCadena() const
 {
-    return QuitarEspacios(text());
+    return QuitarEspaciado(text(), m_nEspacios, m_nMedioHueco);
 }
 
 bool CEditTrans::event(QEvent* e)
@@ -68,10 +71,33 @@ QChar CEditTrans::FiltrarCaracter(QChar c)
     return c;
 }
 
+void CEditTrans::NoAdmitirPegar()
+{
+    m_bAdmitePegar = false;
+    setAcceptDrops(false);
+}
+
+void CEditTrans::contextMenuEvent(QContextMenuEvent* e)
+{
+    if (m_bAdmitePegar) {
+        CControlTrans<QLineEdit>::contextMenuEvent(e);
+        return;
+    }
+    QMenu* menu = createStandardContextMenu();
+    if (QAction* pegar = menu->findChild<QAction*>(QStringLiteral("edit-paste")))
+        menu->removeAction(pegar);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+}
+
 void CEditTrans::keyPressEvent(QKeyEvent* e)
 {
     if (m_bEnRejilla && TeclaDeRejilla(e))
         return;
+    if (!m_bAdmitePegar && e->matches(QKeySequence::Paste)) {
+        Pitido();
+        return;
+    }
     const QChar c = CaracterDeTecla(e);
     if (c.isNull())
         Navegar(e);

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 
+class QContextMenuEvent;
 class QFocusEvent;
 class QKeyEvent;
 
@@ -25,7 +26,8 @@ public:
 
     // Shows `texto` with the spacing inserted.
     void FijarCadena(const QString& texto);
-    // The text without any blank (a blank typed by the user goes as well).
+    // The text without the blanks the spacing put in; a blank the user
+    // typed stays.
     QString ObtenerCadena() const;
 
     // Blanks after every character.
@@ -59,6 +61,10 @@ protected:
     // The character to type in place of `c`, or null to drop it. The
     // numeric edits filter here; the plain edit takes everything.
     virtual QChar FiltrarCaracter(QChar c);
+    // Nothing can be pasted or dropped into the edit from then on: the paste
+    // keys beep and the context menu has no paste entry.
+    void NoAdmitirPegar();
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     bool TeclaDeRejilla(QKeyEvent* e);
@@ -66,4 +72,6 @@ private:
     void Navegar(QKeyEvent* e);
     int NumCaracteresPrevios() const;
     int EspaciosTras(int indice) const;
+
+    bool m_bAdmitePegar = true;
 };

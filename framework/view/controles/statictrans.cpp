@@ -46,7 +46,7 @@ void CStaticTrans::FijarCadena(const QString& texto)
 
 QString CStaticTrans::ObtenerCadena() const
 {
-    return QuitarEspacios(text());
+    return QuitarEspaciado(text(), m_nEspacios, m_nMedioHueco);
 }
 
 CStaticTransBold::CStaticTransBold(QWidget* parent)

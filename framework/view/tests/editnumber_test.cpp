@@ -1,7 +1,6 @@
 #include "controlesprueba.h"
 #include "view/controles/editnumber.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 
 #include <cmath>
@@ -252,20 +251,6 @@ TEST(CEditNumberTest, GetIntYSetInt)
     EXPECT_EQ(edit.GetInt(), INT_MAX);
     edit.SetInt(-1234);
     EXPECT_EQ(edit.text(), "-1234");
-}
-
-TEST_F(CControlesTest, ElFocoVaciaElPortapapeles)
-{
-    auto* entero = new CEditNumber(&m_ventana);
-    auto* decimal = new CEditDecNumber(&m_ventana);
-    entero->show();
-    decimal->show();
-    for (QWidget* edit : {static_cast<QWidget*>(entero), static_cast<QWidget*>(decimal)}) {
-        QGuiApplication::clipboard()->setText("123");
-        Enfocar(edit);
-        EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
-        Salir();
-    }
 }
 
 TEST_F(CControlesTest, DecimalEnRejillaFormateaAntesDeGuardar)

@@ -36,8 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, FijarCadenaTest,
     ::testing::Values(CasoCadena{"ABC", 2, -1, "A  B  C  ", "ABC"},
                       CasoCadena{"ABC", 0, -1, "ABC", "ABC"},
-                      // A blank of the value itself does not come back.
-                      CasoCadena{"DOS PALABRAS", 0, -1, "DOS PALABRAS", "DOSPALABRAS"},
+                      // A blank of the value itself comes back.
+                      CasoCadena{"DOS PALABRAS", 0, -1, "DOS PALABRAS", "DOS PALABRAS"},
+                      CasoCadena{"DE LA", 1, -1, "D E   L A ", "DE LA"},
                       CasoCadena{"ABCD", 2, 1, "A  B C  D  ", "ABCD"},
                       CasoCadena{"", 3, -1, "", ""},
                       CasoCadena{"ÑÚ", 1, -1, "Ñ Ú ", "ÑÚ"}));

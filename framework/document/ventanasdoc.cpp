@@ -1,0 +1,285 @@
+#include "document/tesaldoc.h"
+
+#include "document/ventanapagina.h"
+#include "document/vistapagina.h"
+#include "foundation/tesalapp.h"
+
+#include <QDate>
+#include <QRect>
+#include <QSize>
+
+namespace {
+
+// Control id of a page view that is not the frame's active one.
+constexpr int kIdVistaPagina = 0xE901;
+
+// Cascade step and the number of steps before it starts over.
+constexpr int kPasoCascada = 22;
+constexpr int kCicloCascada = 110;
+// Room kept below the frame for the main window's bars.
+constexpr int kMargenInferior = 26;
+
+IVentanaPagina* VentanaDe(IVistaPagina* pVista)
+{
+    return dynamic_cast<IVentanaPagina*>(pVista);
+}
+
+} // namespace
+
+// ---- Page windows -----------------------------------------------------------------
+
+void CTesalDoc::PrepararVista(IVistaPagina* pVista)
+{
+    pVista->InicializarTooltips();
+    pVista->InicializarControles();
+    pVista->InicializarControlesImpresora();
+    pVista->InicializarControlesAyuda();
+    pVista->InicializarControlesValidacion();
+    pVista->CargarDatos();
+    if (m_bModoEdicion)
+        pVista->ModoEdicion();
+    else
+        pVista->ModoSoloLectura();
+}
+
+void CTesalDoc::MostrarTituloMarco()
+{
+    MostrarTituloVentana();
+    if (IVentanaPagina* pVentana = VentanaDe(GetVistaActual()))
+        pVentana->TituloMarco(m_sTitulo);
+}
+
+QRect CTesalDoc::RectanguloCascada(int nContador, const QSize& cliente, const QSize& total)
+{
+    int n = kPasoCascada * qMax(nContador, 0);
+    while (n >= kCicloCascada)
+        n -= kCicloCascada;
+    const int izquierda = n + 2;
+    const int arriba = n;
+    const int derecha = qMin(n + total.width(), cliente.width());
+    const int abajo = qMin(n + 2 + total.height(), cliente.height() - kMargenInferior);
+    return QRect(izquierda, arriba, derecha - izquierda, abajo - arriba);
+}
+
+void CTesalDoc::InicializarPaginas(QWidget* pMarco)
+{
+    m_pFrame = pMarco;
+    for (int n = 0; n < m_nNumPaginas; ++n) {
+        IVistaPagina* pVista = GetPagina(n).pVista;
+        if (pVista && !pVista->TieneVentana())
+            pVista->CrearVentana(pMarco, kIdVistaPagina);
+    }
+    m_nPaginaActual = 9999;
+    m_nPaginaActual = PrimeraPagVisible();
+    IVistaPagina* pVista = GetVistaActual();
+    if (!pVista) {
+        // Nothing can be shown without a visible page.
+        m_nPaginaActual = -1;
+        return;
+    }
+    PrepararVista(pVista);
+    IVentanaPagina* pVentana = VentanaDe(pVista);
+    if (pVentana) {
+        pVentana->MostrarEnMarco(true);
+        const CTesalApp* pApp = CTesalApp::Actual();
+        pVentana->ColocarMarco(
+            RectanguloCascada(pApp ? pApp->m_nCascada : 0, pVentana->AreaCliente(), pVentana->TamanoTotal()));
+    }
+    MostrarTituloMarco();
+}
+
+void CTesalDoc::InicializarPaginas2(QWidget* pMarco)
+{
+    InicializarPaginas(pMarco);
+}
+
+void CTesalDoc::FinalizarPaginas()
+{
+    IVistaPagina* pVista = GetVistaActual();
+    if (!pVista)
+        return;
+    pVista->m_bInteractivo = false;
+    if (IVentanaPagina* pVentana = VentanaDe(pVista))
+        pVentana->MostrarEnMarco(false);
+}
+
+bool CTesalDoc::PrepararVistaActual()
+{
+    m_bErrorEntrada = false;
+    IVistaPagina* pVista = GetVistaActual();
+    if (!pVista)
+        return true;
+    pVista->m_bInteractivo = false;
+    if (IVentanaPagina* pVentana = VentanaDe(pVista))
+        pVentana->ComprobarFoco();
+    pVista->m_bInteractivo = true;
+    return !m_bErrorEntrada;
+}
+
+bool CTesalDoc::CambiarVista(int nPagina)
+{
+    IVistaPagina* pVieja = GetVistaActual();
+    IVistaPagina* pNueva = GetPagina(nPagina).pVista;
+    if (!pNueva || !PrepararVistaActual())
+        return false;
+    if (pVieja) {
+        pVieja->m_bInteractivo = false;
+        if (IVentanaPagina* pVentana = VentanaDe(pVieja))
+            pVentana->MostrarEnMarco(false);
+        if (m_bModoEdicion) {
+            pVieja->SalvarDatos();
+            ReplicarDatos();
+        }
+    }
+    m_nPaginaActual = nPagina;
+    PrepararVista(pNueva);
+    if (IVentanaPagina* pVentana = VentanaDe(pNueva))
+        pVentana->MostrarEnMarco(true);
+    MostrarTituloMarco();
+    if (pVieja)
+        pVieja->m_bInteractivo = true;
+    return true;
+}
+
+void CTesalDoc::RefrescarPagina()
+{
+    IVistaPagina* pVista = GetVistaActual();
+    if (!pVista)
+        return;
+    pVista->m_bInteractivo = false;
+    if (m_bModoEdicion)
+        pVista->ModoEdicion();
+    else
+        pVista->ModoSoloLectura();
+    pVista->CargarDatos();
+    pVista->m_bInteractivo = true;
+    if (IVentanaPagina* pVentana = VentanaDe(pVista))
+        pVentana->RepintarMarco();
+}
+
+void CTesalDoc::LimpiarPaginas()
+{
+    const QDate hoy = QDate::currentDate();
+    NuevosDatos(QString::number(hoy.day()), QString::number(hoy.month()), QString::number(hoy.year()), QString());
+    LimpiarRegistrosAdicionales();
+    ReplicarDatos();
+    RefrescarPagina();
+}
+
+// ---- Navigation ---------------------------------------------------------------------
+
+bool CTesalDoc::PagPrimera()
+{
+    const int n = PrimeraPagVisible();
+    return n != -1 && CambiarVista(n);
+}
+
+bool CTesalDoc::PagAnterior()
+{
+    const int n = AnteriorPagVisible();
+    return n != -1 && CambiarVista(n);
+}
+
+bool CTesalDoc::PagSiguiente()
+{
+    const int n = SiguientePagVisible();
+    return n != -1 && CambiarVista(n);
+}
+
+bool CTesalDoc::PagUltima()
+{
+    const int n = UltimaPagVisible();
+    return n != -1 && CambiarVista(n);
+}
+
+bool CTesalDoc::IrPagina(int nPagina)
+{
+    if (m_nPaginaActual == -1)
+        return false;
+    if (nPagina == m_nPaginaActual)
+        return true;
+    const stPagina pagina = GetPagina(nPagina);
+    return pagina.nNumPag != -1 && pagina.bVisible && CambiarVista(nPagina);
+}
+
+bool CTesalDoc::IrPaginaVisible(int nVisible)
+{
+    // The page shown is switched to as well: it is saved and loaded again.
+    if (m_nPaginaActual == -1)
+        return false;
+    const int n = PagVisible2NumPag(nVisible);
+    return n != -1 && CambiarVista(n);
+}
+
+bool CTesalDoc::IrPaginaCasilla(int nPagina, int nCasilla)
+{
+    if (nPagina != m_nPaginaActual && !IrPagina(nPagina))
+        return false;
+    IVistaPagina* pVista = GetVistaActual();
+    return pVista && pVista->PosicionarEnCasilla(nCasilla);
+}
+
+bool CTesalDoc::IrTipoPaginaCasilla(int nTipoPagina, long nIdControl)
+{
+    if (m_nPaginaActual == -1)
+        return false;
+    const QString sTipo = TraducirTipoPagina(nTipoPagina);
+    for (int n = 0; n < m_nNumPaginas; ++n) {
+        const stPagina pagina = GetPagina(n);
+        if (!pagina.bVisible || pagina.sTipoPag != sTipo)
+            continue;
+        if (n != m_nPaginaActual && !CambiarVista(n))
+            return false;
+        IVentanaPagina* pVentana = VentanaDe(GetVistaActual());
+        return pVentana && pVentana->PulsarControl(nIdControl);
+    }
+    return true;
+}
+
+// ---- Printing -------------------------------------------------------------------------
+
+int CTesalDoc::MapearPaginasImpresion(const QList<Ejemplar>& aEjemplares)
+{
+    m_aPaginasImpresion.clear();
+    m_aEjemplaresImpresion.clear();
+    // Visibility plays no part: a hidden page prints when it carries the kind.
+    for (const Ejemplar ejemplar : aEjemplares) {
+        for (int n = 0; n < m_nNumPaginas; ++n) {
+            if (GetPagina(n).EsTipoEjemplar(ejemplar) && TieneDatos(n)) {
+                m_aPaginasImpresion << n;
+                m_aEjemplaresImpresion << ejemplar;
+            }
+        }
+    }
+    return int(m_aPaginasImpresion.size());
+}
+
+bool CTesalDoc::Imprimir(QPainter* pDC, CInfoImpresion* pInfo)
+{
+    const int k = pInfo->m_nCurPage;
+    int nPagina = -1;
+    Ejemplar ejemplar = EJ_BORRADOR;
+    if (m_bImprimirPorVisibles) {
+        nPagina = PagVisible2NumPag(k);
+    } else if (k >= 1 && k <= m_aPaginasImpresion.size()) {
+        nPagina = m_aPaginasImpresion.at(k - 1);
+        ejemplar = m_aEjemplaresImpresion.at(k - 1);
+    }
+    IVistaPagina* pVista = GetPagina(nPagina).pVista;
+    if (!pVista)
+        return false;
+    if (nPagina == m_nPaginaActual) {
+        pVista->Imprimir(pDC, pInfo, m_bBorrador, ejemplar);
+        return true;
+    }
+    // A page not shown is prepared for the duration of its print.
+    pVista->InicializarTooltips();
+    pVista->InicializarControles();
+    pVista->InicializarControlesImpresora();
+    const int nActual = m_nPaginaActual;
+    m_nPaginaActual = nPagina;
+    pVista->CargarDatos();
+    pVista->Imprimir(pDC, pInfo, m_bBorrador, ejemplar);
+    m_nPaginaActual = nActual;
+    return true;
+}

@@ -1,0 +1,376 @@
+#include "view/pagina/tesalview.h"
+
+#include "document/tesaldoc.h"
+#include "foundation/tesalapp.h"
+#include "view/controles/botonscroll.h"
+#include "view/controles/desplazarvista.h"
+#include "view/controles/editnumber.h"
+#include "view/controles/edittrans.h"
+#include "view/controles/fecha.h"
+#include "view/controles/statictrans.h"
+#include "view/fuentes.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLayout>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+
+const QColor kColorPapel(Qt::white);
+// Inside of a box to fill in, as the printed forms tint it.
+const QColor kColorCasilla(255, 248, 222);
+const QColor kColorLinea(60, 60, 60);
+const QColor kColorRotulo(40, 40, 40);
+// Caption and box number sit just above the box.
+constexpr int kSeparacionRotulo = 3;
+constexpr int kSeparacionNumero = 4;
+
+bool EsCasillaRellenable(stControlPagina::Tipo tipo)
+{
+    return tipo != stControlPagina::Static && tipo != stControlPagina::StaticBold;
+}
+
+// The page widget: paints the printed form once into a picture and copies
+// it on every repaint, the many small repaints under the transparent
+// controls included.
+class CHojaPagina : public QWidget
+{
+public:
+    explicit CHojaPagina(const CTesalView* pVista)
+        : m_pVista(pVista)
+    {
+        setFixedSize(kAnchoPagina, kAltoPagina);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_fondo.isNull()) {
+            m_fondo = QPixmap(size());
+            QPainter pintor(&m_fondo);
+            m_pVista->DibujarFondo(pintor);
+        }
+        QPainter(this).drawPixmap(0, 0, m_fondo);
+    }
+
+private:
+    const CTesalView* m_pVista;
+    QPixmap m_fondo;
+};
+
+} // namespace
+
+CTesalView::CTesalView(CTesalDoc* pDocumento, const QList<stControlPagina>& controles)
+    : m_pDocument(pDocumento)
+    , m_aDeclaracion(controles)
+{
+    setWidget(new CHojaPagina(this));
+    setWidgetResizable(false);
+    setFocusPolicy(Qt::StrongFocus);
+    for (const stControlPagina& control : std::as_const(m_aDeclaracion))
+        if (QWidget* pControl = CrearControl(control))
+            m_mapControles.insert(control.nId, pControl);
+    if (const CTesalApp* pApp = CTesalApp::Actual()) {
+        m_strTitulo1 = pApp->m_strTitulo1;
+        m_strTitulo2 = pApp->m_strTitulo2;
+    }
+}
+
+CTesalView::~CTesalView() = default;
+
+QWidget* CTesalView::CrearControl(const stControlPagina& control)
+{
+    QWidget* hoja = widget();
+    QWidget* pControl = nullptr;
+    switch (control.tipo) {
+    case stControlPagina::Static: {
+        auto* pStatic = new CStaticTrans(hoja);
+        pStatic->setText(control.sRotulo);
+        pControl = pStatic;
+        break;
+    }
+    case stControlPagina::StaticBold:
+        pControl = new CStaticTransBold(hoja);
+        break;
+    case stControlPagina::Edit:
+        pControl = new CEditTrans(hoja);
+        break;
+    case stControlPagina::EditNumero:
+        pControl = new CEditNumber(hoja);
+        break;
+    case stControlPagina::EditDecimal:
+        pControl = new CEditDecNumber(hoja);
+        break;
+    case stControlPagina::Fecha:
+        pControl = new CScrollDateTime(hoja);
+        break;
+    case stControlPagina::FechaOpcional:
+        pControl = new CDateTimeOptCtrl(hoja);
+        break;
+    case stControlPagina::Casilla:
+        pControl = new CScrollButton(hoja, CScrollButton::Tipo::Casilla);
+        break;
+    case stControlPagina::Opcion:
+        pControl = new CScrollButton(hoja, CScrollButton::Tipo::Opcion);
+        break;
+    }
+    if (pControl) {
+        pControl->setGeometry(control.rect);
+        pControl->setObjectName(QString::number(control.nId));
+    }
+    return pControl;
+}
+
+void CTesalView::DibujarFondo(QPainter& pintor) const
+{
+    pintor.fillRect(QRect(0, 0, kAnchoPagina, kAltoPagina), kColorPapel);
+    const QFont fuenteRotulo = CrearFuente(QStringLiteral("Arial"), 10);
+    const QFont fuenteNumero = CrearFuente(QStringLiteral("Arial"), 9, 700);
+    for (const stControlPagina& control : m_aDeclaracion) {
+        if (!EsCasillaRellenable(control.tipo))
+            continue;
+        const QRect& r = control.rect;
+        pintor.fillRect(r, kColorCasilla);
+        pintor.setPen(kColorLinea);
+        pintor.drawRect(r.adjusted(0, 0, -1, -1));
+        int x = r.left();
+        if (control.nCasilla > 0) {
+            pintor.setFont(fuenteNumero);
+            const QString numero = QString::number(control.nCasilla);
+            pintor.drawText(x, r.top() - kSeparacionRotulo, numero);
+            x += pintor.fontMetrics().horizontalAdvance(numero) + kSeparacionNumero;
+        }
+        if (!control.sRotulo.isEmpty()) {
+            pintor.setPen(kColorRotulo);
+            pintor.setFont(fuenteRotulo);
+            pintor.drawText(x, r.top() - kSeparacionRotulo, control.sRotulo);
+        }
+    }
+}
+
+// ---- Virtual slots ------------------------------------------------------------------
+
+void CTesalView::Vincular()
+{
+    if (!m_pDocumento)
+        m_pDocumento = m_pDocument;
+    if (m_pDocumento)
+        m_strTextoLOPD = m_pDocumento->m_sTextoLOPD;
+}
+
+bool CTesalView::InicializarTooltips()
+{
+    Vincular();
+    return true;
+}
+
+bool CTesalView::InicializarControles()
+{
+    Vincular();
+    return true;
+}
+
+bool CTesalView::SalvarDatos()
+{
+    return ModeloActivo();
+}
+
+bool CTesalView::CargarDatos()
+{
+    Vincular();
+    m_bActivo = true;
+    return true;
+}
+
+bool CTesalView::InicializarControlesImpresora()
+{
+    m_aControlesImpresion.clear();
+    return true;
+}
+
+bool CTesalView::InicializarControlesAyuda()
+{
+    m_mapAyuda.clear();
+    return true;
+}
+
+bool CTesalView::InicializarControlesValidacion()
+{
+    m_mapValidacion.clear();
+    return true;
+}
+
+void CTesalView::Imprimir(QPainter* pDC, CInfoImpresion*, bool, Ejemplar)
+{
+    const QRect destino = pDC->viewport();
+    pDC->save();
+    pDC->scale(double(destino.width()) / kAnchoPagina, double(destino.height()) / kAltoPagina);
+    DibujarFondo(*pDC);
+    pDC->restore();
+}
+
+bool CTesalView::ModeloActivo() const
+{
+    return m_pDocumento && m_bActivo;
+}
+
+bool CTesalView::PosicionarEnCasilla(int nCasilla)
+{
+    const auto it = m_mapValidacion.constFind(nCasilla);
+    QWidget* pControl = it == m_mapValidacion.constEnd() ? nullptr : Control(*it);
+    if (!pControl)
+        return false;
+    pControl->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void CTesalView::HabilitarControl(QWidget* pControl)
+{
+    if (pControl)
+        pControl->setEnabled(true);
+}
+
+void CTesalView::InhabilitarControl(QWidget* pControl)
+{
+    if (pControl)
+        pControl->setEnabled(false);
+}
+
+// ---- Window ------------------------------------------------------------------------------
+
+bool CTesalView::CrearVentana(QWidget* pMarco, int)
+{
+    if (!pMarco)
+        return false;
+    m_pMarco = pMarco;
+    hide();
+    setParent(pMarco);
+    if (QLayout* pDisposicion = pMarco->layout())
+        pDisposicion->addWidget(this);
+    return true;
+}
+
+bool CTesalView::TieneVentana() const
+{
+    return m_pMarco != nullptr;
+}
+
+void CTesalView::MostrarEnMarco(bool bMostrar)
+{
+    if (!m_pMarco)
+        return;
+    if (bMostrar && !m_pMarco->layout())
+        setGeometry(m_pMarco->rect());
+    setVisible(bMostrar);
+}
+
+void CTesalView::ComprobarFoco()
+{
+    QWidget* pFoco = QApplication::focusWidget();
+    if (!pFoco || pFoco == this || !isAncestorOf(pFoco))
+        return;
+    const QPoint posicion(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    // Leaving the control makes it store or check its value.
+    setFocus(Qt::OtherFocusReason);
+    horizontalScrollBar()->setValue(posicion.x());
+    verticalScrollBar()->setValue(posicion.y());
+    if (hasFocus())
+        pFoco->setFocus(Qt::OtherFocusReason);
+}
+
+QSize CTesalView::TamanoTotal() const
+{
+    return widget()->size();
+}
+
+QWidget* CTesalView::VentanaMarco() const
+{
+    if (!m_pMarco)
+        return nullptr;
+    auto* pSubventana = qobject_cast<QMdiSubWindow*>(m_pMarco->parentWidget());
+    return pSubventana ? pSubventana : m_pMarco;
+}
+
+QSize CTesalView::AreaCliente() const
+{
+    const QWidget* pVentana = VentanaMarco();
+    if (!pVentana)
+        return {};
+    if (const QWidget* pArea = pVentana->parentWidget())
+        return pArea->size();
+    const QScreen* pPantalla = pVentana->screen();
+    return pPantalla ? pPantalla->availableSize() : QSize();
+}
+
+void CTesalView::ColocarMarco(const QRect& rect)
+{
+    if (QWidget* pVentana = VentanaMarco()) {
+        pVentana->setGeometry(rect);
+        pVentana->update();
+    }
+}
+
+void CTesalView::TituloMarco(const QString& sTitulo)
+{
+    if (!m_pMarco)
+        return;
+    m_pMarco->setWindowTitle(sTitulo);
+    if (QWidget* pVentana = VentanaMarco(); pVentana != m_pMarco)
+        pVentana->setWindowTitle(sTitulo);
+}
+
+void CTesalView::RepintarMarco()
+{
+    if (m_pMarco)
+        m_pMarco->repaint();
+}
+
+bool CTesalView::PulsarControl(long nIdControl)
+{
+    QWidget* pControl = Control(int(nIdControl));
+    if (!pControl)
+        return false;
+    const QPoint esquina = pControl->mapTo(viewport(), QPoint(0, 0));
+    // The same scrolling a page control does when it takes the focus.
+    const QFocusEvent llegada(QEvent::FocusIn, Qt::OtherFocusReason);
+    DesplazarVistaHastaControl(pControl, &llegada);
+    QMouseEvent pulsacion(QEvent::MouseButtonPress, QPointF(esquina), viewport()->mapToGlobal(QPointF(esquina)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport(), &pulsacion);
+    return true;
+}
+
+// ---- Titles and the data-protection legend -----------------------------------------------
+
+bool CTesalView::Cargar_Titulos_Vistas(CStaticTransBold* pTitulo1, CStaticTransBold* pTitulo2)
+{
+    if (!pTitulo1 || !pTitulo2)
+        return false;
+    pTitulo1->Cambiar_Fuente(QStringLiteral("PDF_Titulo_1"));
+    pTitulo2->Cambiar_Fuente(QStringLiteral("PDF_Titulo_2"));
+    pTitulo1->setText(m_strTitulo1);
+    pTitulo2->setText(m_strTitulo2);
+    return true;
+}
+
+bool CTesalView::Cargar_Titulos_LOPD_Vistas(CStaticTransBold* pTitulo1, CStaticTransBold* pTitulo2,
+                                            CStaticTransBold* pAviso)
+{
+    Cargar_Titulos_Vistas(pTitulo1, pTitulo2);
+    return Cargar_Titulos_LOPD(pAviso, QStringLiteral("LPD_TEXTO"));
+}
+
+bool CTesalView::Cargar_Titulos_LOPD(CStaticTransBold* pAviso, const QString& sClaveFuente)
+{
+    if (!pAviso)
+        return false;
+    pAviso->Cambiar_Fuente(sClaveFuente.isEmpty() ? QStringLiteral("LPD_TEXTO") : sClaveFuente);
+    pAviso->setText(m_strTextoLOPD);
+    return true;
+}

@@ -1,0 +1,389 @@
+#include "controlesprueba.h"
+#include "paginaprueba.h"
+#include "view/controles/botonscroll.h"
+#include "view/controles/editnumber.h"
+#include "view/controles/edittrans.h"
+#include "view/controles/fecha.h"
+#include "view/controles/statictrans.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kFondoCasilla(255, 248, 222);
+const QColor kBanda(255, 235, 235);
+
+// Records the mouse presses a widget receives.
+class CPulsaciones : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress)
+            m_puntos << static_cast<QMouseEvent*>(e)->position().toPoint();
+        return false;
+    }
+    QList<QPoint> m_puntos;
+};
+
+// A new declaration of the test form shown in a form window of an MDI area.
+struct PaginasVentana : EntornoDoc
+{
+    PaginasVentana()
+    {
+        app.m_strTitulo1 = QStringLiteral("COMUNIDAD DE VARDEL");
+        app.m_strTitulo2 = QStringLiteral("Autoliquidación");
+        area.resize(1024, 700);
+        marco = new QWidget;
+        auto* disposicion = new QVBoxLayout(marco);
+        disposicion->setContentsMargins(0, 0, 0, 0);
+        subventana = area.addSubWindow(marco);
+        area.show();
+        QApplication::setActiveWindow(&area);
+        EXPECT_TRUE(doc.NuevosDatos("1", "1", "2024", ""));
+        doc.m_sTextoLOPD = QStringLiteral("Sus datos se tratan conforme a la ley.");
+    }
+    ~PaginasVentana() override
+    {
+        // The document owns the page views, children of the frame.
+        doc.FinalizarPaginas();
+    }
+    void Mostrar()
+    {
+        doc.InicializarPaginas(marco);
+        subventana->show();
+        QApplication::processEvents();
+    }
+    CPaginaForma* Actual() const { return static_cast<CPaginaForma*>(doc.GetVistaActual()); }
+    CEditTrans* Nombre(int nPagina) const { return doc.Pagina(nPagina)->Control<CEditTrans>(IDC_NOMBRE); }
+
+    QMdiArea area;
+    QWidget* marco;
+    QMdiSubWindow* subventana;
+    CFormaVentanas doc;
+};
+
+} // namespace
+
+// ---- The page and its declaration ------------------------------------------------------
+
+TEST(PaginaDeclarada, CreaCadaControlDondeLoDeclara)
+{
+    CFormaVentanas doc;
+    CPaginaForma pagina(&doc);
+    EXPECT_EQ(pagina.Hoja()->size(), QSize(kAnchoPagina, kAltoPagina));
+    for (const stControlPagina& control : CPaginaForma::s_aControles) {
+        QWidget* w = pagina.Control(control.nId);
+        ASSERT_NE(w, nullptr) << control.nId;
+        EXPECT_EQ(w->parentWidget(), pagina.Hoja());
+        EXPECT_EQ(w->geometry(), control.rect) << control.nId;
+    }
+    EXPECT_NE(pagina.Control<CEditDecNumber>(IDC_IMPORTE), nullptr);
+    EXPECT_NE(pagina.Control<CDateTimeOptCtrl>(IDC_FECHA), nullptr);
+    EXPECT_EQ(pagina.Control<CScrollButton>(IDC_EXENTO)->GetTipo(), CScrollButton::Tipo::Casilla);
+    EXPECT_EQ(pagina.Control<CEditNumber>(IDC_NOMBRE), nullptr);
+    EXPECT_EQ(pagina.Control(999), nullptr);
+}
+
+TEST(PaginaDeclarada, SeVinculaYSeActivaEnSuOrden)
+{
+    CFormaVentanas doc;
+    doc.m_sTextoLOPD = QStringLiteral("Aviso");
+    CPaginaForma pagina(&doc);
+    EXPECT_FALSE(pagina.ModeloActivo());
+    EXPECT_EQ(pagina.m_pDocumento, nullptr);
+    EXPECT_TRUE(pagina.InicializarControles());
+    EXPECT_EQ(pagina.m_pDocumento, &doc);
+    EXPECT_FALSE(pagina.ModeloActivo());
+    EXPECT_FALSE(pagina.SalvarDatos());
+    EXPECT_TRUE(pagina.CargarDatos());
+    EXPECT_TRUE(pagina.ModeloActivo());
+    EXPECT_TRUE(pagina.SalvarDatos());
+    EXPECT_EQ(pagina.Control<CStaticTransBold>(IDC_LOPD)->text(), "Aviso");
+}
+
+TEST(PaginaDeclarada, TitulosYAviso)
+{
+    CAppGrabadora app;
+    app.m_strTitulo1 = QStringLiteral("Uno");
+    app.m_strTitulo2 = QStringLiteral("Dos");
+    CFormaVentanas doc;
+    doc.m_sTextoLOPD = QStringLiteral("Aviso");
+    CPaginaForma pagina(&doc);
+    pagina.InicializarControles();
+    auto* t1 = pagina.Control<CStaticTransBold>(IDC_TITULO1);
+    auto* t2 = pagina.Control<CStaticTransBold>(IDC_TITULO2);
+    auto* aviso = pagina.Control<CStaticTransBold>(IDC_LOPD);
+    EXPECT_FALSE(pagina.Cargar_Titulos_Vistas(t1, nullptr));
+    EXPECT_TRUE(t1->text().isEmpty());
+    EXPECT_TRUE(pagina.Cargar_Titulos_Vistas(t1, t2));
+    EXPECT_EQ(t1->text(), "Uno");
+    EXPECT_EQ(t2->text(), "Dos");
+    EXPECT_FALSE(pagina.Cargar_Titulos_LOPD(nullptr));
+    EXPECT_TRUE(pagina.Cargar_Titulos_LOPD(aviso));
+    EXPECT_EQ(aviso->text(), "Aviso");
+    CStaticTransBold referencia;
+    referencia.Cambiar_Fuente(QStringLiteral("LPD_TEXTO"));
+    EXPECT_EQ(aviso->font(), referencia.font());
+}
+
+// The printed form under the transparent controls, saved as a picture.
+TEST_F(CControlesTest, FondoBajoLosControlesTransparentes)
+{
+    CFormaVentanas doc;
+    CPaginaForma pagina(&doc);
+    pagina.resize(kAnchoPagina + 30, 400);
+    pagina.show();
+    pagina.ModoEdicion();
+    // An edit with the focus paints the window colour: keep it on the view.
+    pagina.setFocus();
+    QApplication::processEvents();
+    const QImage imagen = pagina.Hoja()->grab().toImage();
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(imagen.save(QDir(carpeta.path()).filePath("pagina.png")));
+    const QImage leida(QDir(carpeta.path()).filePath("pagina.png"));
+    ASSERT_FALSE(leida.isNull());
+
+    // Inside the name box: the box's tint shows through the empty edit.
+    EXPECT_EQ(leida.pixelColor(200, 140), kFondoCasilla);
+    // The paper around it, and the box frame in the picture itself.
+    QImage fondo(kAnchoPagina, kAltoPagina, QImage::Format_RGB32);
+    QPainter pintor(&fondo);
+    pagina.DibujarFondo(pintor);
+    pintor.end();
+    EXPECT_LT(fondo.pixelColor(40, 130).lightness(), 100);
+    EXPECT_EQ(fondo.pixelColor(200, 140), kFondoCasilla);
+    EXPECT_EQ(leida.pixelColor(360, 140), QColor(Qt::white));
+    // The closed box draws the pale band across its top.
+    EXPECT_EQ(leida.pixelColor(500, 206), kBanda);
+    // Caption above the box: some dark ink between box number and the edge.
+    bool tinta = false;
+    for (int x = 40; x < 250 && !tinta; ++x)
+        for (int y = 104; y < 117 && !tinta; ++y)
+            tinta = leida.pixelColor(x, y).lightness() < 128;
+    EXPECT_TRUE(tinta);
+}
+
+// ---- Page windows ---------------------------------------------------------------------------
+
+TEST_F(PaginasVentana, MuestraLaPrimeraPaginaVisibleConSuTitulo)
+{
+    doc.OcultarPagina(0);
+    doc.AnadirPagina(QStringLiteral("1"));
+    Mostrar();
+    EXPECT_EQ(doc.GetNumPaginaAct(), 1);
+    EXPECT_TRUE(doc.Pagina(1)->isVisible());
+    EXPECT_FALSE(doc.Pagina(0)->isVisible());
+    EXPECT_FALSE(doc.Pagina(2)->isVisible());
+    EXPECT_EQ(doc.Pagina(1)->m_nCargas, 1);
+    EXPECT_TRUE(Nombre(1)->isEnabled());
+    EXPECT_EQ(marco->windowTitle(), "Modelo 650A1 - Página 1 de 2");
+    EXPECT_EQ(subventana->windowTitle(), "Modelo 650A1 - Página 1 de 2");
+    EXPECT_EQ(doc.Pagina(1)->Control<CStaticTransBold>(IDC_TITULO1)->text(), "COMUNIDAD DE VARDEL");
+
+    doc.FinalizarPaginas();
+    EXPECT_FALSE(doc.Pagina(1)->isVisible());
+    EXPECT_FALSE(doc.Pagina(1)->m_bInteractivo);
+}
+
+TEST_F(PaginasVentana, NavegaGuardandoLaPaginaQueDeja)
+{
+    Mostrar();
+    Nombre(0)->setFocus();
+    Teclear(Nombre(0), QStringLiteral("ANA"));
+    EXPECT_FALSE(doc.PagPrimera());
+    EXPECT_FALSE(doc.PagAnterior());
+    ASSERT_TRUE(doc.PagSiguiente());
+    EXPECT_EQ(doc.GetNumPaginaAct(), 1);
+    EXPECT_EQ(doc.GetCasilla(1, 0), "ANA");
+    EXPECT_TRUE(doc.Pagina(1)->isVisible());
+    EXPECT_FALSE(doc.Pagina(0)->isVisible());
+    EXPECT_TRUE(doc.Pagina(0)->m_bInteractivo);
+    EXPECT_EQ(marco->windowTitle(), "Modelo 650A1 - Página 2 de 2");
+    EXPECT_FALSE(doc.PagSiguiente());
+    EXPECT_FALSE(doc.PagUltima());
+    EXPECT_TRUE(doc.PagPrimera());
+    EXPECT_EQ(Nombre(0)->text(), "ANA");
+    EXPECT_TRUE(doc.PagUltima());
+    EXPECT_EQ(doc.GetNumPaginaAct(), 1);
+}
+
+TEST_F(PaginasVentana, NuncaMuestraUnaPaginaOculta)
+{
+    doc.AnadirPagina(QStringLiteral("1"));
+    doc.OcultarPagina(0);
+    Mostrar();
+    ASSERT_EQ(doc.GetNumPaginaAct(), 1);
+    EXPECT_FALSE(doc.IrPagina(0));
+    EXPECT_FALSE(doc.IrPaginaVisible(0));
+    EXPECT_FALSE(doc.IrPaginaCasilla(0, 1));
+    EXPECT_FALSE(doc.IrPaginaVisible(3));
+    EXPECT_EQ(doc.GetNumPaginaAct(), 1);
+    EXPECT_TRUE(doc.IrPaginaVisible(2));
+    EXPECT_EQ(doc.GetNumPaginaAct(), 2);
+    EXPECT_TRUE(doc.IrPagina(2));
+    EXPECT_FALSE(doc.IrPagina(7));
+    // The page shown is loaded again when asked for by its visible number.
+    const int cargas = doc.Pagina(2)->m_nCargas;
+    EXPECT_TRUE(doc.IrPaginaVisible(2));
+    EXPECT_EQ(doc.Pagina(2)->m_nCargas, cargas + 1);
+}
+
+TEST_F(PaginasVentana, UnValorRechazadoImpideCambiarDePagina)
+{
+    Mostrar();
+    Nombre(0)->setFocus();
+    QApplication::processEvents();
+    Teclear(Nombre(0), QStringLiteral("DEMASIADO LARGO"));
+    EXPECT_FALSE(doc.PagSiguiente());
+    EXPECT_FALSE(doc.IrPagina(1));
+    EXPECT_FALSE(doc.IrPaginaVisible(2));
+    EXPECT_EQ(doc.GetNumPaginaAct(), 0);
+    EXPECT_TRUE(doc.Pagina(0)->isVisible());
+    EXPECT_TRUE(Nombre(0)->hasFocus());
+    EXPECT_TRUE(doc.GetCasilla(1, 0).isEmpty());
+
+    Teclear(Nombre(0), QStringLiteral("{BS}{BS}{BS}{BS}{BS}{BS}{BS}{BS}{BS}{BS}"));
+    EXPECT_TRUE(doc.PagSiguiente());
+    EXPECT_EQ(doc.GetCasilla(1, 0), "DEMAS");
+}
+
+TEST_F(PaginasVentana, IrACasillaYAControlDeUnTipo)
+{
+    Mostrar();
+    EXPECT_TRUE(doc.IrPaginaCasilla(1, 6));
+    EXPECT_EQ(doc.GetNumPaginaAct(), 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(doc.Pagina(1)->Control(IDC_NOTAS)->hasFocus());
+    EXPECT_FALSE(doc.IrPaginaCasilla(1, 3)); // not in the validation map
+
+    // Back to the first page of type "1", down to its foot control.
+    CPaginaForma* pagina = doc.Pagina(0);
+    CPulsaciones pulsaciones;
+    pagina->viewport()->installEventFilter(&pulsaciones);
+    const QPoint esquina = pagina->Control(IDC_NOTAS)->mapTo(pagina->viewport(), QPoint(0, 0));
+    ASSERT_TRUE(doc.IrTipoPaginaCasilla(1, IDC_NOTAS));
+    EXPECT_EQ(doc.GetNumPaginaAct(), 0);
+    const int altoVisible = pagina->viewport()->height();
+    ASSERT_GT(esquina.y(), altoVisible);
+    EXPECT_EQ(pagina->verticalScrollBar()->value(),
+              qMin(esquina.y() - altoVisible + 100, pagina->verticalScrollBar()->maximum()));
+    ASSERT_EQ(pulsaciones.m_puntos.size(), 1);
+    EXPECT_EQ(pulsaciones.m_puntos.front(), esquina);
+
+    EXPECT_FALSE(doc.IrTipoPaginaCasilla(1, 999));
+    // No visible page of the type: nothing to do.
+    EXPECT_TRUE(doc.IrTipoPaginaCasilla(7, IDC_NOTAS));
+}
+
+TEST_F(PaginasVentana, ColocaElMarcoEnCascada)
+{
+    app.m_nCascada = 1;
+    Mostrar();
+    // The MDI area's own client size bounds the frame.
+    const QSize cliente = subventana->parentWidget()->size();
+    EXPECT_EQ(subventana->geometry(), CTesalDoc::RectanguloCascada(1, cliente, QSize(kAnchoPagina, kAltoPagina)));
+    EXPECT_EQ(subventana->geometry().topLeft(), QPoint(24, 22));
+}
+
+TEST(Cascada, RectanguloDelMarco)
+{
+    const QSize pagina(kAnchoPagina, kAltoPagina);
+    EXPECT_EQ(CTesalDoc::RectanguloCascada(0, QSize(1024, 700), pagina), QRect(QPoint(2, 0), QPoint(769, 673)));
+    EXPECT_EQ(CTesalDoc::RectanguloCascada(7, QSize(2000, 2000), pagina).topLeft(), QPoint(46, 44));
+    EXPECT_EQ(CTesalDoc::RectanguloCascada(5, QSize(2000, 2000), pagina).topLeft(), QPoint(2, 0));
+    // A small page inside a large area keeps its size, plus the 2-pixel offset.
+    EXPECT_EQ(CTesalDoc::RectanguloCascada(1, QSize(2000, 2000), QSize(300, 200)),
+              QRect(24, 22, 298, 202));
+}
+
+// ---- Print mapping ----------------------------------------------------------------------------
+
+TEST_F(PaginasVentana, MapeaLasPaginasDeCadaEjemplar)
+{
+    EXPECT_EQ(doc.MapearPaginasImpresion({EJ_ADMINISTRACION, EJ_INTERESADO}), 2);
+    EXPECT_EQ(doc.GetPaginaImpresion(0), 0);
+    EXPECT_EQ(doc.GetPaginaImpresion(1), 0);
+    EXPECT_EQ(doc.GetEjemplarImpresion(0), EJ_ADMINISTRACION);
+    EXPECT_EQ(doc.GetEjemplarImpresion(1), EJ_INTERESADO);
+    EXPECT_EQ(doc.MapearPaginasImpresion({EJ_CAJA}), 0);
+    EXPECT_EQ(doc.GetNumPagsImpresion(), 0);
+    // Visibility plays no part.
+    doc.OcultarPagina(1);
+    EXPECT_EQ(doc.MapearPaginasImpresion({EJ_ENTIDAD_COLABORADORA, EJ_BORRADOR}), 2);
+    EXPECT_EQ(doc.GetPaginaImpresion(0), 1);
+    EXPECT_EQ(doc.GetPaginaImpresion(1), 0);
+}
+
+TEST_F(PaginasVentana, ImprimeUnaPaginaQueNoSeMuestra)
+{
+    doc.SetCasilla(1, 1, QStringLiteral("SEGUNDA"));
+    Mostrar();
+    ASSERT_EQ(doc.MapearPaginasImpresion({EJ_ENTIDAD_COLABORADORA}), 1);
+    QImage hoja(kAnchoPagina / 2, kAltoPagina / 2, QImage::Format_RGB32);
+    hoja.fill(Qt::black);
+    QPainter pintor(&hoja);
+    CInfoImpresion info;
+    EXPECT_TRUE(doc.Imprimir(&pintor, &info));
+    pintor.end();
+    EXPECT_EQ(doc.GetNumPaginaAct(), 0);
+    EXPECT_EQ(Nombre(1)->text(), "SEGUNDA");
+    EXPECT_FALSE(doc.Pagina(1)->isVisible());
+    // The page picture, scaled to the sheet: paper and the name box's tint.
+    EXPECT_EQ(hoja.pixelColor(5, 400), QColor(Qt::white));
+    EXPECT_EQ(hoja.pixelColor(100, 70), kFondoCasilla);
+    info.m_nCurPage = 2;
+    EXPECT_FALSE(doc.Imprimir(&pintor, &info));
+}
+
+// ---- The controls' mends -----------------------------------------------------------------------
+
+TEST_F(CControlesTest, UnBlancoTecleadoSeConserva)
+{
+    auto* edit = new CEditTrans(&m_ventana);
+    edit->show();
+    edit->setFocus();
+    for (int espacios : {0, 1, 2}) {
+        edit->clear();
+        edit->m_nEspacios = espacios;
+        Teclear(edit, QStringLiteral("DE LA"));
+        EXPECT_EQ(edit->ObtenerCadena(), "DE LA") << espacios;
+    }
+    // A spacing blank the user deleted takes nothing else with it.
+    edit->m_nEspacios = 1;
+    edit->setText(QStringLiteral("AB C "));
+    EXPECT_EQ(edit->ObtenerCadena(), "ABC");
+}
+
+TEST_F(CControlesTest, LosNumerosNoTocanElPortapapeles)
+{
+    auto* entero = new CEditNumber(&m_ventana);
+    auto* decimal = new CEditDecNumber(&m_ventana);
+    entero->show();
+    decimal->show();
+    for (CEditTrans* edit : {static_cast<CEditTrans*>(entero), static_cast<CEditTrans*>(decimal)}) {
+        QGuiApplication::clipboard()->setText("123");
+        Enfocar(edit);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "123");
+        s_nPitidos = 0;
+        PulsarTecla(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        Teclear(edit, QStringLiteral("{^V}"));
+        EXPECT_TRUE(edit->text().isEmpty());
+        EXPECT_EQ(s_nPitidos, 2);
+        EXPECT_FALSE(edit->acceptDrops());
+        Salir();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "123");
+    }
+    // The plain edit still pastes.
+    auto* texto = new CEditTrans(&m_ventana);
+    texto->show();
+    Enfocar(texto);
+    Teclear(texto, QStringLiteral("{^V}"));
+    EXPECT_EQ(texto->text(), "123");
+}
