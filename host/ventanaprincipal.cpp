@@ -1,9 +1,14 @@
 #include "ventanaprincipal.h"
 
+#include "document/tesaldoc.h"
+#include "foundation/tesalapp.h"
+#include "ventanaformulario.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -47,6 +52,26 @@ void CVentanaPrincipal::CrearMenus()
     m_pMenuVentana = menuBar()->addMenu(QStringLiteral("&Ventana"));
     m_pMenuVentana->addAction(QStringLiteral("&Cascada"), m_pMdi, &QMdiArea::cascadeSubWindows);
     m_pMenuVentana->addAction(QStringLiteral("&Mosaico"), m_pMdi, &QMdiArea::tileSubWindows);
+    m_pMenuVentana->addSeparator();
+    const struct
+    {
+        const char* texto;
+        bool (CTesalDoc::*paso)();
+    } paginas[] = {
+        {"&Primera página", &CTesalDoc::PagPrimera},
+        {"Página &anterior", &CTesalDoc::PagAnterior},
+        {"Página &siguiente", &CTesalDoc::PagSiguiente},
+        {"Ú&ltima página", &CTesalDoc::PagUltima},
+    };
+    for (const auto& p : paginas) {
+        const auto paso = p.paso;
+        m_aAccionesPagina << m_pMenuVentana->addAction(QString::fromUtf8(p.texto), this, [this, paso] {
+            if (CTesalDoc* pDoc = DocumentoActivo())
+                (pDoc->*paso)();
+        });
+    }
+    connect(m_pMdi, &QMdiArea::subWindowActivated, this, &CVentanaPrincipal::ActualizarComandosPagina);
+    ActualizarComandosPagina();
 
     m_pMenuAyuda = menuBar()->addMenu(QStringLiteral("A&yuda"));
     m_pMenuAyuda->addAction(QStringLiteral("&Acerca de Plorin..."), this, &CVentanaPrincipal::AcercaDe);
@@ -58,4 +83,31 @@ void CVentanaPrincipal::AcercaDe()
                        QStringLiteral("Plorin %1\n\nAsistente para las autoliquidaciones de la "
                                       "Comunidad de Vardel.")
                            .arg(QApplication::applicationVersion()));
+}
+
+CVentanaFormulario* CVentanaPrincipal::AbrirDocumento(std::unique_ptr<CTesalDoc> pDoc)
+{
+    auto* marco = new CVentanaFormulario(std::move(pDoc));
+    QMdiSubWindow* subventana = m_pMdi->addSubWindow(marco);
+    marco->Documento()->InicializarPaginas(marco);
+    subventana->show();
+    // The next form window goes one step further down the cascade.
+    if (CTesalApp* pApp = CTesalApp::Actual())
+        ++pApp->m_nCascada;
+    ActualizarComandosPagina();
+    return marco;
+}
+
+CTesalDoc* CVentanaPrincipal::DocumentoActivo() const
+{
+    const QMdiSubWindow* activa = m_pMdi->activeSubWindow();
+    const auto* marco = activa ? qobject_cast<CVentanaFormulario*>(activa->widget()) : nullptr;
+    return marco ? marco->Documento() : nullptr;
+}
+
+void CVentanaPrincipal::ActualizarComandosPagina()
+{
+    const bool hayDocumento = DocumentoActivo() != nullptr;
+    for (QAction* accion : std::as_const(m_aAccionesPagina))
+        accion->setEnabled(hayDocumento);
 }

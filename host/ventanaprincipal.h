@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 
+class CTesalDoc;
+class CVentanaFormulario;
+class QAction;
 class QMdiArea;
 class QMenu;
 
@@ -18,12 +22,22 @@ public:
     QMenu* MenuVentana() const { return m_pMenuVentana; }
     QMenu* MenuAyuda() const { return m_pMenuAyuda; }
 
+    // Shows the document's pages in a new form window, which then owns it.
+    CVentanaFormulario* AbrirDocumento(std::unique_ptr<CTesalDoc> pDoc);
+    // The document of the active form window; null when there is none.
+    CTesalDoc* DocumentoActivo() const;
+
+    // The page commands of the Ventana menu: first, previous, next, last.
+    QAction* AccionPagina(int nIndice) const { return m_aAccionesPagina.value(nIndice); }
+
 private:
     void CrearMenus();
     void AcercaDe();
+    void ActualizarComandosPagina();
 
     QMdiArea* m_pMdi;
     QMenu* m_pMenuArchivo = nullptr;
     QMenu* m_pMenuVentana = nullptr;
     QMenu* m_pMenuAyuda = nullptr;
+    QList<QAction*> m_aAccionesPagina;
 };
