@@ -13,6 +13,7 @@
 
 class CDaoDatabase;
 class CIntervinientes;
+class CIntervSet;
 class IVistaPagina;
 class QLibrary;
 class QTreeWidget;
@@ -221,6 +222,136 @@ public:
     // Wraps the text at the first blank after every `nAncho` characters.
     static bool TruncarDato(QString& sTexto, int nAncho);
     bool TruncarAyudas(int nAncho);
+
+    // ---- Validation: findings, error texts and date checks -----------------
+    // Checks append findings to a list owned by the caller, or answer the
+    // error code of PAERRSIS that the caller turns into one; the empty text
+    // when the check passes. A finding's text and type come from PAERRSIS
+    // afterwards (ObtenerDetallesListaErrores); type "1" is severe.
+
+    // Base of every form's validation: stores the current page's controls and
+    // empties the list; forms call it first and then append their findings.
+    virtual bool Validar(QList<stError>& aErrores);
+    // Fills text and type of every finding that has a code and no text yet.
+    virtual bool ObtenerDetallesListaErrores(QList<stError>& aErrores);
+    // A finding (box, page, code) when the box holds only blanks.
+    virtual bool ValidarObligatorio(QList<stError>& aErrores, int nCasilla, int nPagina, const QString& sCodigo);
+    // A date kept in three boxes, the month as its name; the finding points at
+    // the day box.
+    virtual bool ValidarFechaFirma(QList<stError>& aErrores, int nCasillaDia, int nCasillaMes, int nCasillaAnio,
+                                   int nPagina, const QString& sCodigo);
+    // Text and type of an error code; a code without a row gives empty texts.
+    // False after a database error, which is shown; the outputs then stay.
+    bool ObtenerDetallesError(const QString& sCodigo, QString& sTexto, QString& sTipo);
+    static bool HayErroresGravesEnLista(const QList<stError>& aErrores);
+
+    // Day, month number ("01" to "12") and year form a date of 1800 to 2100.
+    bool ValidarFechaString(const QString& sDia, const QString& sMes, const QString& sAnio);
+    // Both valid and the first not later than the second.
+    static bool ValidarRangoFechas(const QDateTime& desde, const QDateTime& hasta);
+    // Today into three boxes: day "07", month name, year.
+    void InicializarFecha(int nCasillaDia, int nCasillaMes, int nCasillaAnio, int nPagina);
+
+    // The accrual date against the program's validity (MMFinPVig, and the
+    // years of MMPVig + model before it) and today. A non-empty `sModo`
+    // reports any date outside the covered span as one code.
+    QString ValidarFechaDevengo(const QString& sModelo, const QString& sDia, const QString& sMes,
+                                const QString& sAnio, const QString& sModo);
+    QString ValidarFechaDevengo(const QString& sModelo, const QString& sMes, const QString& sAnio);
+    QString ValidarFechaDevengo(const QString& sModelo, const QString& sAnio);
+    // The accrual date against the end date of the earlier version `sNombre`
+    // in the list kept in MMFinPVi + `sClave` ("name#dd/mm/yyyy;...").
+    QString ValidarFechaDevengoVersAnt(const QString& sNombre, const QString& sClave, const QString& sDia,
+                                       const QString& sMes, const QString& sAnio);
+    QString ValidarFechaDevengoVersAnt(const QString& sNombre, const QString& sClave, const QString& sMes,
+                                       const QString& sAnio);
+    QString ValidarFechaDevengoVersAnt(const QString& sNombre, const QString& sClave, const QString& sAnio);
+    // The first date not later than the second; the shorter forms take the
+    // first day of the month or of the year.
+    QString ValidarFechaPresentacion(const QString& sDia1, const QString& sMes1, const QString& sAnio1,
+                                     const QString& sDia2, const QString& sMes2, const QString& sAnio2);
+    QString ValidarFechaPresentacion(const QString& sMes1, const QString& sAnio1, const QString& sDia2,
+                                     const QString& sMes2, const QString& sAnio2);
+    QString ValidarFechaPresentacion(const QString& sAnio1, const QString& sDia2, const QString& sMes2,
+                                     const QString& sAnio2);
+    // The declaration is prescribed when its accrual date lies before today
+    // minus four years and six months; forms 600 and 601 have rules of their
+    // own and never get the code here. An impossible date gets no code.
+    QString ValidarFechaPrescrita(const QString& sModelo, const QString& sDia, const QString& sMes,
+                                  const QString& sAnio);
+
+    // The text of a code in any table of the database: `sColumnaTexto` of the
+    // first row whose `sColumnaCodigo` is the code and, when named, whose
+    // filter columns hold the filter values. Table and columns must exist in
+    // the database (any other name is refused and reported); empty when there
+    // is no such row.
+    static QString Decodificar(const QString& sCodigo, const QString& sTabla, const QString& sColumnaCodigo,
+                               const QString& sColumnaTexto, const QString& sColumnaFiltro1,
+                               const QString& sValorFiltro1, const QString& sColumnaFiltro2,
+                               const QString& sValorFiltro2);
+
+    // Abbreviated expressions (legal-act codes) of a model, appended to the
+    // lists: all of them by display order, or those with a tariff in force
+    // on a date dd/mm/yyyy.
+    void Get_Listas_Expr_Abreviadas(QStringList& aCodigos, QStringList& aTextos, const QString& sModelo);
+    void Get_Listas_Expr_Abreviadas_por_Fecha(QStringList& aCodigos, QStringList& aTextos, const QString& sFecha,
+                                              const QString& sModelo);
+
+    // ---- Identity, bank, postal and receipt checks ---------------------------
+
+    // A valid NIF or CIF; the flag changes nothing.
+    static bool Es_Documento_Identificacion_Valido(const QString& sDocumento, bool bMarca);
+    static bool Validar_NIF(const QString& sDocumento);
+    static bool Validar_CIF(const QString& sDocumento);
+    static bool Validar_Doc_Identif_QX(const QString& sDocumento);
+    static bool Es_letra_NIF_NIE_VALIDA(const QString& sLetra);
+    // Whether the document belongs to a person; the further arguments are not
+    // used. An empty document is no person's, except in the member form.
+    static bool Tratar_como_NIF(const QString& sDocumento);
+    static bool Tratar_como_NIF(const QString& sDocumento, const QString& sNombre, bool bMarca);
+    static bool Tratar_como_NIF(const QString& sDocumento, const QString& s1, const QString& s2, const QString& s3,
+                                const QString& s4, bool bMarca);
+    bool Tratar_como_NIF(const QString& sDocumento, int n1, int n2, int n3, bool bMarca);
+    // Empty when the two control digits are right, else "0000000006".
+    QString ValidarDCBanco(const QString& sCuenta);
+    static bool ValidarCP(const QString& sCodigoPostal, const QString& sProvincia);
+    bool ValidarNumJustificante(const QString& sPrefijo, const QString& sNumero);
+    // Only digits; the empty text too.
+    bool EsNumero(const QString& sTexto);
+
+    // ---- Participants of the declaration (PAINTERVIN) ------------------------
+
+    // "NIF NAME" of the declaration's taxpayers by name: kind 1 heirs, 2
+    // legatees, 3 either, any other all. Throws CDaoException.
+    void ObtenerSujetosPasivos(const QString& sCodDeclar, QStringList& aLista, int nTipo);
+    // "NAME NIF" of the declaration's taxpayers, name parts between blanks.
+    // Throws CDaoException.
+    void ObtenerSujetosPasivosSeguros(const QString& sCodDeclar, QStringList& aLista);
+    // The default presenter the user chose, from the preferences file.
+    void VerPresentadorPorDefecto(QString& sNif, QString& sNombre);
+    // Replaces the declaration's participant of role `sRol` by a copy of the
+    // current row of `rsOrigen` under a new participant code. Declaration
+    // and role are compared exactly. When no code can be drawn (shown) the
+    // old row stays; other failures throw CDaoException and change nothing.
+    void MeterPresentadorPorDefecto(const QString& sDeclaracion, const QString& sRol, CIntervSet& rsOrigen);
+
+protected:
+    // True when nothing was found: the first participant with an invalid
+    // identity or a street number that is neither "S/N" nor digits gets its
+    // findings and ends the scan. False, with nothing appended, when the rows
+    // could not be read (the error is shown).
+    virtual bool Validar_Intervinientes_Errores_2012(QList<stError>& aErrores, int nCasilla,
+                                                     const QString& sDeclaracion);
+    // The same for the street numbers of the declaration's establishments.
+    virtual bool Validar_Establecimientos_Errores_2012(QList<stError>& aErrores, int nCasilla,
+                                                       const QString& sDeclaracion);
+    // Day, month name ("ENERO" to "DICIEMBRE", exactly) and year form a date
+    // of 1800 to 2100.
+    bool ValidarFecha(int nDia, const QString& sMes, int nAnio);
+    // The date and time the date checks take as now; tests fix it.
+    virtual QDateTime Ahora() const;
+
+public:
 
     // ---- Reduction rows (FUBIERBF) -------------------------------------------
 
