@@ -4,22 +4,8 @@
 
 namespace {
 
-// The rate and legal-grounds tables (and, in older schemas, the reduction
-// table) are not shipped yet; the fixture creates what is missing.
 struct Consultas : EntornoDoc
 {
-    Consultas()
-    {
-        db().Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS FUBIERBF (CDDECLAR VARCHAR(255), NUMORDEN INTEGER, "
-                                    "DENIFSUJPASIVO VARCHAR(255), DEDESC VARCHAR(255), DEVALRED DOUBLE, "
-                                    "CDCLAVE INTEGER)"));
-        db().Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS PATARIFA (PORCENTJ DOUBLE, NUMORDEN INTEGER, CDMODELO VARCHAR(255), "
-                                    "CDTIPTAF VARCHAR(255), CDTARIFA VARCHAR(255), FECDESDE DATETIME, "
-                                    "FECHASTA DATETIME)"));
-        db().Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS PA_FUNDAMENTOS (CDCONCEP VARCHAR(255), CDFILTRO VARCHAR(255), "
-                                    "CDCODIGO VARCHAR(255), DEVALOR VARCHAR(255), DEOBSERV VARCHAR(255), "
-                                    "ITBAJA VARCHAR(255))"));
-    }
     void Reduccion(const QString& decl, int orden, const QString& tipo, double valor, int clave)
     {
         db().Execute(QStringLiteral("INSERT INTO FUBIERBF VALUES (?, ?, '12345678Z', ?, ?, ?)"),
