@@ -5,12 +5,22 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QRect>
 #include <QScrollArea>
 #include <QString>
 
+class CDateTimeOptCtrl;
+class CDynDropList;
+class CEditDecNumber;
+class CEditGrid;
+class CEditTrans;
+class CScrollButton;
 class CStaticTransBold;
 class CTesalDoc;
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
 class QPainter;
 
 // Size of a form page, in the page units the layouts are written in (one
@@ -152,4 +162,164 @@ private:
     QMap<int, QWidget*> m_mapControles;
     QWidget* m_pMarco = nullptr;
     bool m_bActivo = false;
+
+    // ---- Box binding, checks, print list, help and page drop lists ----------
+    // (vinculacion.cpp, ayudavista.cpp, listaspagina.cpp). Box operations work
+    // on the document's current page.
+
+public:
+    // Most controls a page registers for printing.
+    static constexpr int kMaxControlesImpresion = 300;
+    // Id of the page's drop lists.
+    static constexpr int kIdDropList = 44444;
+
+    // The value rewritten as an amount with two decimals, when some window
+    // has the focus and the value is not empty.
+    void CambioFocoNumerico(CEditDecNumber& edit, QString& sValor);
+    // Accepts an empty text or one of exactly `nLongitud` characters;
+    // otherwise warns (error "0000000001") and keeps the user on the page.
+    virtual bool ComprobarLongitud(QLineEdit& edit, int nLongitud);
+    // Reloads the document's municipalities for the province code in the box.
+    virtual void ActualizarMunicipios(int nCasilla);
+    virtual bool ActualizarMunicipios(QComboBox& provincia, QComboBox& municipio);
+    // Focuses the grid row of box n (box `nPrimera` is row 0).
+    bool PosicionarEnGrid(int n, CEditGrid& grid, int nPrimera);
+
+    // The help file and topic of box `nCasilla` of a page type, and of a
+    // block of a page, relative to the program folder.
+    static QString FicheroAyuda(const QString& sModelo);
+    static QString TemaAyuda(const QString& sModelo, const QString& sTipoPagina, int nCasilla);
+    static QString TemaAyudaBloque(const QString& sModelo, const QString& sPagina, const QString& sBloque);
+    // F1 on the control with that id: opens the help of the box mapped to it;
+    // false when no box is mapped to it or the help could not be opened.
+    bool OnHelpInfo(int nIdControl);
+    // The help of a block of a page, from the folder of parameter MPathAyuda.
+    static void AbrirAyudaBloque(const QString& sModelo, const QString& sPagina, const QString& sBloque);
+
+    // Territorial code into the five service edits (blanks after a short one).
+    void ActualizarCodTerr(const QString& sCodigo);
+    void ActualizarCodTerr(QLineEdit& c1, QLineEdit& c2, QLineEdit& c3, QLineEdit& c4, QLineEdit& c5,
+                           const QString& sCodigo);
+    // Opens the territorial-service names on `lista`; choosing another
+    // service writes its code into c1 to c5.
+    void ActivarServTerr(QLineEdit& lista, QLineEdit& c1, QLineEdit& c2, QLineEdit& c3, QLineEdit& c4,
+                         QLineEdit& c5);
+    // The drop list open on the page and the one before it; null when none.
+    CDynDropList* DropListAbierta() const;
+    CDynDropList* DropListPrevia() const;
+
+protected:
+    // Exchanges the page's members with its controls, for pages that keep
+    // box values in members: into the members when `bGuardar`. The base has
+    // no members and does nothing.
+    virtual void ActualizarDatos(bool bGuardar);
+
+    // Box into control. The coded forms take the codes and names lists.
+    bool CargarControlCasilla(QString& sMiembro, int nCasilla);
+    bool CargarControlCasilla(QString& sMiembro, int nCasilla, const QStringList& aCodigos,
+                              const QStringList& aNombres);
+    bool CargarControlCasilla(QComboBox& combo, int nCasilla);
+    bool CargarControlCasilla(QComboBox& combo, int nCasilla, const QStringList& aCodigos,
+                              const QStringList& aNombres);
+    bool CargarControlCasilla(QDateTime& fecha, int nCasilla);
+    bool CargarControlCasilla(CDateTimeOptCtrl& control, QDateTime& fecha, int nCasilla);
+    bool CargarControlCasilla(int& nMarca, int nCasilla);
+    bool CargarControlCasilla(CScrollButton& casilla, int nCasilla);
+    bool CargarControlCasilla(CEditTrans& edit, int nCasilla);
+    bool CargarControlCasilla(CEditTrans& edit, int nCasilla, const QStringList& aCodigos,
+                              const QStringList& aNombres);
+    // A territorial-service code box into five edits; an empty box shows the
+    // code of the municipality in `nCasillaMunicipio`.
+    bool CargarControlCasilla(QLineEdit& c1, QLineEdit& c2, QLineEdit& c3, QLineEdit& c4, QLineEdit& c5,
+                              int nCasilla, int nCasillaMunicipio);
+    bool CargarControlCasillaFecha(QString& sMiembro, int nCasilla);
+
+    // Control into box.
+    void SalvarControlCasilla(const QString& sMiembro, int nCasilla);
+    void SalvarControlCasilla(const QString& sMiembro, int nCasilla, const QStringList& aCodigos,
+                              const QStringList& aNombres);
+    void SalvarControlCasilla(const QComboBox& combo, int nCasilla);
+    void SalvarControlCasilla(const QComboBox& combo, int nCasilla, const QStringList& aCodigos,
+                              const QStringList& aNombres);
+    void SalvarControlCasilla(const QDateTime& fecha, int nCasilla);
+    void SalvarControlCasilla(const CDateTimeOptCtrl& control, const QDateTime& fecha, int nCasilla);
+    void SalvarControlCasilla(int nMarca, int nCasilla);
+    void SalvarControlCasilla(const CScrollButton& casilla, int nCasilla);
+    void SalvarControlCasilla(const CEditTrans& edit, int nCasilla);
+    void SalvarControlCasilla(const CEditTrans& edit, int nCasilla, const QStringList& aCodigos,
+                              const QStringList& aNombres);
+    void SalvarControlCasillaFecha(const QString& sMiembro, int nCasilla);
+
+    // The same rules on a given text, without a box.
+    static bool CargarControl(QString& sMiembro, const QString& sValor);
+    static bool CargarControl(QComboBox& combo, const QString& sValor);
+    static bool CargarControl(QDateTime& fecha, const QString& sValor);
+    static bool CargarControl(int& nMarca, const QString& sValor);
+    static bool CargarControl(CEditTrans& edit, const QString& sValor);
+    static void SalvarControl(const QString& sMiembro, QString& sSalida);
+    static void SalvarControl(const QComboBox& combo, QString& sSalida);
+    static void SalvarControl(const QDateTime& fecha, QString& sSalida);
+    static void SalvarControl(int nMarca, QString& sSalida);
+    static void SalvarControl(const CEditTrans& edit, QString& sSalida);
+
+    void ReplicarCasilla(const QString& sDesde, QString& sHasta);
+    // The three boxes joined by "#"; "" when the first and third are empty.
+    void Obtener_Nombre_Completo(QString& sSalida, int nCasilla1, int nCasilla2, int nCasilla3) const;
+
+    // Four digits of 1000 to 9999, two of 1 to 12, two of 1 to 31; empty
+    // passes. A wrong value keeps the user on the page with the edit selected.
+    bool ComprobarAno(QLineEdit& edit);
+    bool ComprobarMes(QLineEdit& edit);
+    bool ComprobarDia(QLineEdit& edit);
+
+    void LimpiarControlesImpresora();
+    // False for a null control or a full list.
+    bool CargarControlImpresora(QWidget* pControl);
+    // As above, remembering the static as the page's PDF417 or linear
+    // barcode static (kept when the list is emptied).
+    bool CargarControlImpresoraCodPuntos(QWidget* pStatic);
+    bool CargarControlImpresoraCodBarras(QWidget* pStatic);
+    QWidget* StaticCodPuntos() const { return m_pStaticCodPuntos; }
+    QWidget* StaticCodBarras() const { return m_pStaticCodBarras; }
+
+    void LimpiarControlesAyuda();
+    void LimpiarControlesValidacion();
+    bool MapearControlAyuda(int nCasilla, int nIdControl);
+    bool MapearControlValidacion(int nCasilla, int nIdControl);
+
+    // F1 asks for the help of the control with the focus.
+    void keyPressEvent(QKeyEvent* e) override;
+
+    // Page drop lists: opened under `edit`, preselecting its text; false when
+    // the view is not active or the edit has no window.
+    bool ActivarDropList(QLineEdit& edit, const QStringList& aElementos);
+    bool ActivarDropList(QLineEdit& edit, const QStringList& aCodigos, const QStringList& aNombres);
+    bool ActivarDropListDosElem(QLineEdit& edit, const QString& sPrimero, const QString& sSegundo);
+    bool ActivarDropListMeses(QLineEdit& edit);
+    // Choosing another value on `maestro` clears `dependiente`.
+    bool ActivarDropListDependientes(QLineEdit& maestro, QLineEdit& dependiente, const QStringList& aElementos);
+    void ActivarProvincia(QLineEdit& provincia, QLineEdit& municipio, bool bBlancoInicial);
+    void ActivarProvinciaGrid(QLineEdit& edit, CEditGrid& grid, int nFila, int nColumna);
+    void ActivarMunicipio(QLineEdit& provincia, QLineEdit& municipio, bool bBlancoInicial);
+    void ActivarMunicipioGrid(QLineEdit& edit, CEditGrid& grid, int nFila, int nColumna);
+
+private:
+    bool ComprobarNumero(QLineEdit& edit, int nLongitud, int nMinimo, int nMaximo);
+    // Codes mode when `pCodigos` is given.
+    bool AbrirDropList(QLineEdit& edit, const QStringList& aNombres, const QStringList* pCodigos);
+    void AlCerrarDropList();
+
+    QPointer<QWidget> m_pStaticCodPuntos;
+    QPointer<QWidget> m_pStaticCodBarras;
+    QPointer<CDynDropList> m_pDropList;
+    QPointer<CDynDropList> m_pDropListPrevia;
+    QPointer<QLineEdit> m_pEditProvinciaDependiente;
+    QString m_strProvincia;
+    QPointer<QLineEdit> m_pEditDependiente;
+    QString m_strMaestro;
+    QList<QPointer<QLineEdit>> m_aEditsServTerr;
+    QString m_strServTerr;
+    // Receives the close-ups; it goes before the page's widgets, whose
+    // destruction makes the open list lose the focus and close.
+    QObject m_receptorListas;
 };

@@ -1,0 +1,136 @@
+#include "view/pagina/tesalview.h"
+
+#include "database/paramsisset.h"
+#include "document/tesaldoc.h"
+#include "foundation/constantes.h"
+#include "foundation/tesalapp.h"
+#include "foundation/textos.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QUrl>
+
+namespace {
+
+enum : int {
+    IDS_AYUDA_NO_DISPONIBLE = 1015,
+    IDS_AYUDA_BLOQUE_NO_DISPONIBLE = 1043,
+};
+
+const CRegistroTextos registro({
+    {IDS_AYUDA_NO_DISPONIBLE, "El fichero de Ayuda \"Mod%1.chm\" no se encuentra disponible."},
+    {IDS_AYUDA_BLOQUE_NO_DISPONIBLE, "El fichero de Ayuda \"%1\" no se encuentra disponible."},
+});
+
+// The help of model 650A1 keeps its topics under the name A65A1.
+QString ModeloTemas(const QString& sModelo)
+{
+    return sModelo == u"650A1" ? QStringLiteral("A65A1") : sModelo;
+}
+
+QString NombreFichero(const QString& sModelo)
+{
+    return QStringLiteral("Mod") + sModelo + QStringLiteral(".chm");
+}
+
+QString PaginaTemas(const QString& sModelo, const QString& sPagina)
+{
+    return QStringLiteral("html/Mod") + sModelo + QStringLiteral("/Mod") + sModelo + QStringLiteral("P") + sPagina +
+           QStringLiteral(".html#");
+}
+
+QString CarpetaPrograma()
+{
+    const CTesalApp* pApp = CTesalApp::Actual();
+    return pApp ? pApp->GetDirectorio() : QString();
+}
+
+// Opens a help file, relative to the program folder, at its topic: the page
+// of the topic when the help is unpacked beside the file, the file itself
+// otherwise. False when the file is missing or nothing opened it.
+bool AbrirTema(const QString& sFichero, const QString& sTema)
+{
+    const QDir programa(CarpetaPrograma());
+    const QFileInfo fichero(programa.filePath(sFichero));
+    if (!fichero.isFile())
+        return false;
+    const qsizetype nAncla = sTema.indexOf(u'#');
+    const QFileInfo pagina(fichero.dir().filePath(sTema.left(nAncla)));
+    if (!pagina.isFile())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(fichero.absoluteFilePath()));
+    QUrl url = QUrl::fromLocalFile(pagina.absoluteFilePath());
+    if (nAncla >= 0)
+        url.setFragment(sTema.mid(nAncla + 1));
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+QString CTesalView::FicheroAyuda(const QString& sModelo)
+{
+    return QStringLiteral("Ayuda/") + NombreFichero(sModelo);
+}
+
+QString CTesalView::TemaAyuda(const QString& sModelo, const QString& sTipoPagina, int nCasilla)
+{
+    return PaginaTemas(ModeloTemas(sModelo), sTipoPagina) + sModelo + QStringLiteral("_") +
+           QString::number(nCasilla);
+}
+
+QString CTesalView::TemaAyudaBloque(const QString& sModelo, const QString& sPagina, const QString& sBloque)
+{
+    return PaginaTemas(sModelo, sPagina) + sBloque;
+}
+
+bool CTesalView::OnHelpInfo(int nIdControl)
+{
+    if (!m_pDocumento)
+        return false;
+    const QList<int> aCasillas = m_mapAyuda.keys(nIdControl);
+    if (aCasillas.isEmpty())
+        return false;
+    const QString sModelo = m_pDocumento->GetCodModelo();
+    if (AbrirTema(FicheroAyuda(sModelo), TemaAyuda(sModelo, m_pDocumento->GetTipoPaginaAct(), aCasillas.first())))
+        return true;
+    MostrarMensaje(CargarTexto(IDS_AYUDA_NO_DISPONIBLE).replace(QStringLiteral("%1"), sModelo),
+                   MB_OK | MB_ICONERROR);
+    return false;
+}
+
+void CTesalView::AbrirAyudaBloque(const QString& sModelo, const QString& sPagina, const QString& sBloque)
+{
+    const CTesalApp* pApp = CTesalApp::Actual();
+    QString sCarpeta;
+    {
+        CParamSisSet parametros(pApp ? pApp->m_pDB : nullptr);
+        sCarpeta = parametros.GetValorParam(CONST_MPATHAYUDA);
+    }
+    if (AbrirTema(sCarpeta + QStringLiteral("/") + NombreFichero(sModelo), TemaAyudaBloque(sModelo, sPagina, sBloque)))
+        return;
+    MostrarMensaje(CargarTexto(IDS_AYUDA_BLOQUE_NO_DISPONIBLE).replace(QStringLiteral("%1"), NombreFichero(sModelo)),
+                   MB_OK | MB_ICONERROR);
+}
+
+void CTesalView::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1) {
+        // The page control that holds the focus, or the one it sits in.
+        for (QWidget* pControl = QApplication::focusWidget(); pControl && pControl != Hoja();
+             pControl = pControl->parentWidget()) {
+            bool bNumero = false;
+            const int nId = pControl->objectName().toInt(&bNumero);
+            if (bNumero && Control(nId) == pControl) {
+                if (m_mapAyuda.values().contains(nId)) {
+                    OnHelpInfo(nId);
+                    e->accept();
+                    return;
+                }
+                break;
+            }
+        }
+    }
+    QScrollArea::keyPressEvent(e);
+}

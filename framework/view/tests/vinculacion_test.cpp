@@ -1,0 +1,601 @@
+#include "controlesprueba.h"
+#include "formaprueba.h"
+#include "view/controles/botonscroll.h"
+#include "view/controles/edittrans.h"
+#include "view/controles/fecha.h"
+#include "view/listas/droplist.h"
+#include "view/listas/editgrid.h"
+#include "view/pagina/tesalview.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+enum : int {
+    IDC_TEXTO = 201,  // box 1
+    IDC_MARCA = 202,  // box 2
+    IDC_FECHA = 203,  // box 3
+    IDC_ANO = 204,
+    IDC_PROVINCIA = 205,
+    IDC_MUNICIPIO = 206,
+};
+
+const QList<stControlPagina> kControles = {
+    {IDC_TEXTO, 1, stControlPagina::Edit, {40, 100, 200, 24}, {}},
+    {IDC_MARCA, 2, stControlPagina::Casilla, {300, 100, 20, 20}, {}},
+    {IDC_FECHA, 3, stControlPagina::FechaOpcional, {40, 160, 160, 24}, {}},
+    {IDC_ANO, 0, stControlPagina::Edit, {300, 160, 80, 24}, {}},
+    {IDC_PROVINCIA, 0, stControlPagina::Edit, {40, 220, 200, 24}, {}},
+    {IDC_MUNICIPIO, 0, stControlPagina::Edit, {300, 220, 200, 24}, {}},
+};
+
+// A page that opens its protected operations to the tests.
+class CPaginaVinculada : public CTesalView
+{
+public:
+    explicit CPaginaVinculada(CTesalDoc* pDoc)
+        : CTesalView(pDoc, kControles)
+    {
+    }
+
+    using CTesalView::ActivarDropList;
+    using CTesalView::ActivarDropListDependientes;
+    using CTesalView::ActivarDropListDosElem;
+    using CTesalView::ActivarDropListMeses;
+    using CTesalView::ActivarMunicipio;
+    using CTesalView::ActivarMunicipioGrid;
+    using CTesalView::ActivarProvincia;
+    using CTesalView::ActivarProvinciaGrid;
+    using CTesalView::CargarControl;
+    using CTesalView::CargarControlCasilla;
+    using CTesalView::CargarControlCasillaFecha;
+    using CTesalView::CargarControlImpresora;
+    using CTesalView::CargarControlImpresoraCodPuntos;
+    using CTesalView::ComprobarAno;
+    using CTesalView::ComprobarDia;
+    using CTesalView::ComprobarMes;
+    using CTesalView::LimpiarControlesImpresora;
+    using CTesalView::MapearControlAyuda;
+    using CTesalView::MapearControlValidacion;
+    using CTesalView::Obtener_Nombre_Completo;
+    using CTesalView::SalvarControl;
+    using CTesalView::SalvarControlCasilla;
+    using CTesalView::SalvarControlCasillaFecha;
+    using CTesalView::StaticCodPuntos;
+
+    CEditTrans& Edit(int nId) { return *Control<CEditTrans>(nId); }
+    int ControlesImpresion() const { return int(m_aControlesImpresion.size()); }
+};
+
+// The test form whose municipalities come from a fixed table.
+class CFormaListas : public CFormaPrueba
+{
+public:
+    using CFormaPrueba::CFormaPrueba;
+
+    bool IniMunicipios(const QString& sProvincia, bool) override
+    {
+        m_aProvinciasPedidas << sProvincia;
+        m_aNomMunicipios = sProvincia == u"ARABA" ? QStringList{"GASTEIZ", "LAUDIO"} : QStringList{};
+        return true;
+    }
+    QStringList m_aProvinciasPedidas;
+};
+
+// The test form in a new declaration, on its first page, with an active page
+// view shown in a window.
+struct Vinculacion : EntornoDoc
+{
+    Vinculacion()
+    {
+        EXPECT_TRUE(doc.NuevosDatos("1", "1", "2024", ""));
+        doc.MostrarPagina(0);
+        doc.m_aNomProvincias = {"ARABA", "BIZKAIA", "GIPUZKOA"};
+        doc.m_aCodProvincias = {"01", "48", "20"};
+        pagina.resize(800, 600);
+        pagina.show();
+        QApplication::setActiveWindow(&pagina);
+        pagina.CargarDatos();
+        QApplication::processEvents();
+    }
+
+    CFormaListas doc;
+    CPaginaVinculada pagina{&doc};
+};
+
+const QStringList kCodigos = {"01", "02"};
+const QStringList kNombres = {"SOLTERO", "CASADO"};
+
+} // namespace
+
+// ---- Binding ------------------------------------------------------------------------------
+
+TEST_F(Vinculacion, CasillaDeMarcaSoloAceptaSyN)
+{
+    const struct
+    {
+        const char* valor;
+        int marca;
+        bool resultado;
+    } casos[] = {{"S", 1, true}, {"N", 0, true}, {"s", 0, false}, {"", 0, false}, {"X", 0, false}};
+    for (const auto& c : casos) {
+        doc.SetCasilla(2, QString::fromLatin1(c.valor));
+        int nMarca = -1;
+        EXPECT_EQ(pagina.CargarControlCasilla(nMarca, 2), c.resultado) << c.valor;
+        EXPECT_EQ(nMarca, c.marca) << c.valor;
+        auto& boton = *pagina.Control<CScrollButton>(IDC_MARCA);
+        boton.setChecked(true);
+        EXPECT_EQ(pagina.CargarControlCasilla(boton, 2), c.resultado) << c.valor;
+        EXPECT_EQ(boton.isChecked(), c.marca == 1) << c.valor;
+    }
+    pagina.SalvarControlCasilla(5, 2);
+    EXPECT_EQ(doc.GetCasilla(2, -1), "S");
+    pagina.SalvarControlCasilla(0, 2);
+    EXPECT_EQ(doc.GetCasilla(2, -1), "N");
+    pagina.Control<CScrollButton>(IDC_MARCA)->setChecked(true);
+    pagina.SalvarControlCasilla(*pagina.Control<CScrollButton>(IDC_MARCA), 2);
+    EXPECT_EQ(doc.GetCasilla(2, -1), "S");
+}
+
+TEST_F(Vinculacion, ValorCodificadoGuardaElCodigoYMuestraElNombre)
+{
+    doc.SetCasilla(1, QStringLiteral("02"));
+    QString sMiembro;
+    EXPECT_TRUE(pagina.CargarControlCasilla(sMiembro, 1, kCodigos, kNombres));
+    EXPECT_EQ(sMiembro, "CASADO");
+    EXPECT_TRUE(pagina.CargarControlCasilla(pagina.Edit(IDC_TEXTO), 1, kCodigos, kNombres));
+    EXPECT_EQ(pagina.Edit(IDC_TEXTO).ObtenerCadena(), "CASADO");
+
+    doc.SetCasilla(1, QStringLiteral("07"));
+    EXPECT_TRUE(pagina.CargarControlCasilla(sMiembro, 1, kCodigos, kNombres));
+    EXPECT_EQ(sMiembro, "");
+
+    pagina.SalvarControlCasilla(QStringLiteral("soltero"), 1, kCodigos, kNombres);
+    EXPECT_EQ(doc.GetCasilla(1, -1), "01");
+    pagina.Edit(IDC_TEXTO).FijarCadena(QStringLiteral("VIUDO"));
+    pagina.SalvarControlCasilla(pagina.Edit(IDC_TEXTO), 1, kCodigos, kNombres);
+    EXPECT_EQ(doc.GetCasilla(1, -1), "");
+
+    QComboBox combo;
+    combo.addItems(kNombres);
+    doc.SetCasilla(1, QStringLiteral("02"));
+    EXPECT_TRUE(pagina.CargarControlCasilla(combo, 1, kCodigos, kNombres));
+    EXPECT_EQ(combo.currentText(), "CASADO");
+    combo.setCurrentIndex(0);
+    pagina.SalvarControlCasilla(combo, 1, kCodigos, kNombres);
+    EXPECT_EQ(doc.GetCasilla(1, -1), "01");
+}
+
+TEST_F(Vinculacion, ComboSeleccionaPorElPrincipioEnCualquierCaja)
+{
+    QComboBox combo;
+    combo.addItems({"ARABA", "BIZKAIA"});
+    EXPECT_TRUE(CPaginaVinculada::CargarControl(combo, QStringLiteral("biz")));
+    EXPECT_EQ(combo.currentIndex(), 1);
+    EXPECT_FALSE(CPaginaVinculada::CargarControl(combo, QStringLiteral("LEON")));
+    EXPECT_EQ(combo.currentIndex(), 1);
+}
+
+TEST_F(Vinculacion, FechasVaciasYOpcionales)
+{
+    // An empty box loads as today and stores back as today.
+    QDateTime fecha;
+    EXPECT_TRUE(pagina.CargarControlCasilla(fecha, 3));
+    EXPECT_EQ(fecha.date(), QDate::currentDate());
+    pagina.SalvarControlCasilla(fecha, 3);
+    EXPECT_EQ(doc.GetCasilla(3, -1), QDate::currentDate().toString("dd/MM/yyyy"));
+
+    // The optional picker shows no date for an empty box and stores "".
+    auto& opcional = *pagina.Control<CDateTimeOptCtrl>(IDC_FECHA);
+    doc.SetCasilla(3, QString());
+    EXPECT_TRUE(pagina.CargarControlCasilla(opcional, fecha, 3));
+    EXPECT_FALSE(opcional.HayFecha());
+    pagina.SalvarControlCasilla(opcional, fecha, 3);
+    EXPECT_EQ(doc.GetCasilla(3, -1), "");
+
+    doc.SetCasilla(3, QStringLiteral("05/03/2024"));
+    EXPECT_TRUE(pagina.CargarControlCasilla(opcional, fecha, 3));
+    EXPECT_TRUE(opcional.HayFecha());
+    EXPECT_EQ(opcional.GetTime().date(), QDate(2024, 3, 5));
+    EXPECT_FALSE(pagina.CargarControlCasilla(fecha, 3));
+    pagina.SalvarControlCasilla(opcional, fecha, 3);
+    EXPECT_EQ(doc.GetCasilla(3, -1), "05/03/2024");
+
+    QString sMiembro = QStringLiteral("x");
+    EXPECT_TRUE(pagina.CargarControlCasillaFecha(sMiembro, 3));
+    EXPECT_EQ(sMiembro, "05/03/2024");
+    pagina.SalvarControlCasillaFecha(QString(), 3);
+    EXPECT_EQ(doc.GetCasilla(3, -1), "");
+    EXPECT_TRUE(pagina.CargarControlCasillaFecha(sMiembro, 3));
+    EXPECT_EQ(sMiembro, "");
+}
+
+TEST_F(Vinculacion, NombreCompletoVacioSinPrimeraNiTercera)
+{
+    const struct
+    {
+        const char* s1;
+        const char* s2;
+        const char* s3;
+        const char* esperado;
+    } casos[] = {
+        {"", "PEREZ", "", ""},
+        {"LOPEZ", "", "ANA", "LOPEZ##ANA"},
+        {"", "", "ANA", "##ANA"},
+        {"LOPEZ", "PEREZ", "ANA", "LOPEZ#PEREZ#ANA"},
+    };
+    for (const auto& c : casos) {
+        doc.SetCasilla(1, QString::fromLatin1(c.s1));
+        doc.SetCasilla(2, QString::fromLatin1(c.s2));
+        doc.SetCasilla(3, QString::fromLatin1(c.s3));
+        QString sSalida = QStringLiteral("antes");
+        pagina.Obtener_Nombre_Completo(sSalida, 1, 2, 3);
+        EXPECT_EQ(sSalida, QString::fromLatin1(c.esperado));
+    }
+}
+
+// ---- Checks -----------------------------------------------------------------------------------
+
+TEST_F(Vinculacion, ComprobacionesDeAnoMesYDia)
+{
+    using Comprobacion = bool (CPaginaVinculada::*)(QLineEdit&);
+    const struct
+    {
+        Comprobacion comprobar;
+        const char* texto;
+        bool valido;
+        bool aviso; // a wrong length is told to the user
+    } casos[] = {
+        {&CPaginaVinculada::ComprobarAno, "", true, false},
+        {&CPaginaVinculada::ComprobarAno, "2037", true, false},
+        {&CPaginaVinculada::ComprobarAno, "2038", true, false},
+        {&CPaginaVinculada::ComprobarAno, "2100", true, false},
+        {&CPaginaVinculada::ComprobarAno, "9999", true, false},
+        {&CPaginaVinculada::ComprobarAno, "0999", false, false},
+        {&CPaginaVinculada::ComprobarAno, "20a4", false, false},
+        {&CPaginaVinculada::ComprobarAno, "24", false, true},
+        {&CPaginaVinculada::ComprobarMes, "12", true, false},
+        {&CPaginaVinculada::ComprobarMes, "13", false, false},
+        {&CPaginaVinculada::ComprobarMes, "00", false, false},
+        {&CPaginaVinculada::ComprobarDia, "31", true, false},
+        {&CPaginaVinculada::ComprobarDia, "32", false, false},
+        {&CPaginaVinculada::ComprobarDia, "1", false, true},
+    };
+    QLineEdit& edit = pagina.Edit(IDC_ANO);
+    for (const auto& c : casos) {
+        app.m_mensajes.clear();
+        doc.m_bErrorEntrada = false;
+        edit.setText(QString::fromLatin1(c.texto));
+        EXPECT_EQ((pagina.*c.comprobar)(edit), c.valido) << c.texto;
+        EXPECT_EQ(doc.m_bErrorEntrada, !c.valido) << c.texto;
+        EXPECT_EQ(app.m_mensajes.size(), c.aviso ? 1 : 0) << c.texto;
+        if (!c.valido) {
+            EXPECT_TRUE(edit.hasFocus()) << c.texto;
+            EXPECT_EQ(edit.selectedText(), edit.text()) << c.texto;
+        }
+    }
+}
+
+TEST_F(Vinculacion, LongitudIncorrectaAvisaConLaLongitud)
+{
+    QLineEdit& edit = pagina.Edit(IDC_TEXTO);
+    for (const char* texto : {"", "123456789"}) {
+        edit.setText(QString::fromLatin1(texto));
+        EXPECT_TRUE(pagina.ComprobarLongitud(edit, 9)) << texto;
+    }
+    EXPECT_FALSE(doc.m_bErrorEntrada);
+    edit.setText(QStringLiteral("12345678"));
+    EXPECT_FALSE(pagina.ComprobarLongitud(edit, 9));
+    EXPECT_TRUE(doc.m_bErrorEntrada);
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(app.m_mensajes[0].texto, "El texto introducido supera la longitud máxima de 9 caracteres.");
+    EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_OK | MB_ICONWARNING));
+
+    // Before the page is active nothing is checked.
+    CPaginaVinculada inactiva(&doc);
+    EXPECT_FALSE(inactiva.ComprobarLongitud(inactiva.Edit(IDC_TEXTO), 9));
+}
+
+// ---- Print list and maps ------------------------------------------------------------------------
+
+TEST_F(Vinculacion, ListaDeImpresionDeTrescientos)
+{
+    QWidget control;
+    EXPECT_FALSE(pagina.CargarControlImpresora(nullptr));
+    for (int i = 0; i < CTesalView::kMaxControlesImpresion; ++i)
+        ASSERT_TRUE(pagina.CargarControlImpresora(&control));
+    EXPECT_FALSE(pagina.CargarControlImpresora(&control));
+    EXPECT_FALSE(pagina.CargarControlImpresoraCodPuntos(&control));
+    EXPECT_EQ(pagina.StaticCodPuntos(), nullptr);
+
+    pagina.LimpiarControlesImpresora();
+    EXPECT_EQ(pagina.ControlesImpresion(), 0);
+    EXPECT_TRUE(pagina.CargarControlImpresoraCodPuntos(&control));
+    pagina.LimpiarControlesImpresora();
+    EXPECT_EQ(pagina.StaticCodPuntos(), &control);
+}
+
+TEST_F(Vinculacion, PosicionarEnCasillaYEnGrid)
+{
+    EXPECT_FALSE(pagina.PosicionarEnCasilla(1));
+    pagina.MapearControlValidacion(1, IDC_MARCA);
+    pagina.MapearControlValidacion(1, IDC_TEXTO);
+    pagina.MapearControlValidacion(2, 999);
+    EXPECT_FALSE(pagina.PosicionarEnCasilla(2));
+    EXPECT_TRUE(pagina.PosicionarEnCasilla(1));
+    EXPECT_TRUE(pagina.Edit(IDC_TEXTO).hasFocus());
+
+    CEditGrid grid(pagina.Hoja());
+    grid.setRowCount(3);
+    grid.setColumnCount(2);
+    grid.setGeometry(40, 300, 300, 120);
+    grid.show();
+    grid.setCurrentCell(0, 1);
+    EXPECT_FALSE(pagina.PosicionarEnGrid(9, grid, 10));
+    EXPECT_FALSE(pagina.PosicionarEnGrid(13, grid, 10));
+    EXPECT_TRUE(pagina.PosicionarEnGrid(12, grid, 10));
+    EXPECT_EQ(grid.currentRow(), 2);
+    EXPECT_EQ(grid.currentColumn(), 0);
+    EXPECT_TRUE(grid.hasFocus());
+}
+
+// ---- Help -------------------------------------------------------------------------------------------
+
+TEST(AyudaVista, FicherosYTemas)
+{
+    const struct
+    {
+        const char* modelo;
+        const char* pagina;
+        int casilla;
+        const char* fichero;
+        const char* tema;
+    } casos[] = {
+        {"600A1", "1", 12, "Ayuda/Mod600A1.chm", "html/Mod600A1/Mod600A1P1.html#600A1_12"},
+        {"650A1", "2", 5, "Ayuda/Mod650A1.chm", "html/ModA65A1/ModA65A1P2.html#650A1_5"},
+        {"620A1", "10", 301, "Ayuda/Mod620A1.chm", "html/Mod620A1/Mod620A1P10.html#620A1_301"},
+        {"A65A1", "1", 3, "Ayuda/ModA65A1.chm", "html/ModA65A1/ModA65A1P1.html#A65A1_3"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(CTesalView::FicheroAyuda(c.modelo), c.fichero);
+        EXPECT_EQ(CTesalView::TemaAyuda(c.modelo, c.pagina, c.casilla), c.tema);
+    }
+    EXPECT_EQ(CTesalView::TemaAyudaBloque("650A1", "3", "bloque2"), "html/Mod650A1/Mod650A1P3.html#bloque2");
+}
+
+namespace {
+
+// Takes the addresses the help asks the desktop to open.
+class CAbridor : public QObject
+{
+    Q_OBJECT
+public:
+    CAbridor() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Abrir"); }
+    ~CAbridor() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> m_urls;
+public slots:
+    void Abrir(const QUrl& url) { m_urls << url; }
+};
+
+void CrearFichero(const QString& ruta)
+{
+    QDir().mkpath(QFileInfo(ruta).path());
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
+} // namespace
+
+TEST_F(Vinculacion, F1AbreElTemaDeLaCasillaOAvisa)
+{
+    QTemporaryDir programa;
+    app.SetDirectorio(programa.path());
+    CAbridor abridor;
+    pagina.MapearControlAyuda(5, IDC_TEXTO);
+    pagina.Edit(IDC_TEXTO).setFocus();
+
+    // Without the help file.
+    PulsarTecla(&pagina.Edit(IDC_TEXTO), Qt::Key_F1);
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(app.m_mensajes[0].texto, "El fichero de Ayuda \"Mod650A1.chm\" no se encuentra disponible.");
+    EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_OK | MB_ICONERROR));
+    EXPECT_TRUE(abridor.m_urls.isEmpty());
+
+    // The file, and then its topics unpacked beside it.
+    CrearFichero(programa.filePath("Ayuda/Mod650A1.chm"));
+    PulsarTecla(&pagina.Edit(IDC_TEXTO), Qt::Key_F1);
+    CrearFichero(programa.filePath("Ayuda/html/ModA65A1/ModA65A1P1.html"));
+    PulsarTecla(&pagina.Edit(IDC_TEXTO), Qt::Key_F1);
+    ASSERT_EQ(abridor.m_urls.size(), 2);
+    EXPECT_EQ(abridor.m_urls[0], QUrl::fromLocalFile(programa.filePath("Ayuda/Mod650A1.chm")));
+    EXPECT_EQ(abridor.m_urls[1].toLocalFile(), programa.filePath("Ayuda/html/ModA65A1/ModA65A1P1.html"));
+    EXPECT_EQ(abridor.m_urls[1].fragment(), "650A1_5");
+    EXPECT_EQ(app.m_mensajes.size(), 1);
+
+    // A control without help gets nothing from the page.
+    EXPECT_FALSE(pagina.OnHelpInfo(IDC_MARCA));
+    pagina.Control(IDC_MARCA)->setFocus();
+    PulsarTecla(pagina.Control(IDC_MARCA), Qt::Key_F1);
+    EXPECT_EQ(abridor.m_urls.size(), 2);
+    EXPECT_EQ(app.m_mensajes.size(), 1);
+}
+
+TEST_F(Vinculacion, AyudaDeBloqueDesdeLaCarpetaDelParametro)
+{
+    QTemporaryDir programa;
+    app.SetDirectorio(programa.path());
+    db().Execute(QStringLiteral("INSERT INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES ('MPathAyuda', 'Ayudas')"));
+    CAbridor abridor;
+
+    CTesalView::AbrirAyudaBloque("620A1", "2", "B3");
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(app.m_mensajes[0].texto, "El fichero de Ayuda \"Mod620A1.chm\" no se encuentra disponible.");
+
+    CrearFichero(programa.filePath("Ayudas/Mod620A1.chm"));
+    CrearFichero(programa.filePath("Ayudas/html/Mod620A1/Mod620A1P2.html"));
+    CTesalView::AbrirAyudaBloque("620A1", "2", "B3");
+    ASSERT_EQ(abridor.m_urls.size(), 1);
+    EXPECT_EQ(abridor.m_urls[0].toLocalFile(), programa.filePath("Ayudas/html/Mod620A1/Mod620A1P2.html"));
+    EXPECT_EQ(abridor.m_urls[0].fragment(), "B3");
+    EXPECT_EQ(app.m_mensajes.size(), 1);
+}
+
+// ---- Page drop lists ----------------------------------------------------------------------------------
+
+namespace {
+
+// What choosing an item does: the text in the edit, then the close-up.
+void Elegir(CTesalView& pagina, QLineEdit& edit, const QString& texto)
+{
+    edit.setText(texto);
+    emit pagina.DropListAbierta()->CloseUp();
+}
+
+} // namespace
+
+TEST_F(Vinculacion, ComoMuchoDosListasVivas)
+{
+    QLineEdit& edit = pagina.Edit(IDC_TEXTO);
+    ASSERT_TRUE(pagina.ActivarDropListMeses(edit));
+    QPointer<CDynDropList> primera = pagina.DropListAbierta();
+    EXPECT_EQ(primera->GetCount(), 12);
+    EXPECT_EQ(primera->GetLBText(8), "SEPTIEMBRE");
+    EXPECT_EQ(primera->GetIdControl(), CTesalView::kIdDropList);
+    ASSERT_TRUE(pagina.ActivarDropListDosElem(edit, "SI", "NO"));
+    QPointer<CDynDropList> segunda = pagina.DropListAbierta();
+    EXPECT_EQ(segunda->GetCount(), 3);
+    EXPECT_EQ(segunda->GetLBText(0), "");
+    ASSERT_TRUE(pagina.ActivarDropList(edit, {"A"}));
+    EXPECT_TRUE(primera.isNull());
+    EXPECT_FALSE(segunda.isNull());
+    EXPECT_EQ(pagina.DropListPrevia(), segunda.data());
+
+    CPaginaVinculada inactiva(&doc);
+    EXPECT_FALSE(inactiva.ActivarDropList(inactiva.Edit(IDC_TEXTO), {"A"}));
+}
+
+TEST_F(Vinculacion, ListaPreseleccionaYSoloSeDespliegaEnInteraccion)
+{
+    QLineEdit& edit = pagina.Edit(IDC_TEXTO);
+    edit.setText(QStringLiteral("02"));
+    pagina.m_bInteractivo = false;
+    ASSERT_TRUE(pagina.ActivarDropList(edit, kCodigos, kNombres));
+    EXPECT_EQ(pagina.DropListAbierta()->GetLBText(pagina.DropListAbierta()->SelectString(-1, "CASADO")), "CASADO");
+    EXPECT_FALSE(pagina.DropListAbierta()->GetDroppedState());
+    EXPECT_TRUE(pagina.DropListAbierta()->hasFocus());
+
+    pagina.m_bInteractivo = true;
+    edit.setText(QStringLiteral("soltero"));
+    ASSERT_TRUE(pagina.ActivarDropList(edit, kCodigos, kNombres));
+    EXPECT_TRUE(pagina.DropListAbierta()->GetDroppedState());
+    pagina.DropListAbierta()->DesplegarLista();
+}
+
+TEST_F(Vinculacion, OtraProvinciaVaciaElMunicipio)
+{
+    QLineEdit& provincia = pagina.Edit(IDC_PROVINCIA);
+    QLineEdit& municipio = pagina.Edit(IDC_MUNICIPIO);
+    pagina.m_bInteractivo = false;
+    const struct
+    {
+        const char* alAbrir;
+        const char* elegida;
+        const char* municipioTras;
+    } casos[] = {
+        {"ARABA", "ARABA", "LAUDIO"},
+        {"ARABA", "BIZKAIA", ""},
+        {"", "BIZKAIA", "LAUDIO"},
+    };
+    for (const auto& c : casos) {
+        provincia.setText(QString::fromLatin1(c.alAbrir));
+        municipio.setText(QStringLiteral("LAUDIO"));
+        pagina.ActivarProvincia(provincia, municipio, true);
+        EXPECT_EQ(pagina.DropListAbierta()->GetLBText(0), "") << c.elegida;
+        Elegir(pagina, provincia, QString::fromLatin1(c.elegida));
+        EXPECT_EQ(municipio.text(), QString::fromLatin1(c.municipioTras)) << c.alAbrir << c.elegida;
+    }
+
+    provincia.setText(QStringLiteral("ARABA"));
+    pagina.ActivarMunicipio(provincia, municipio, false);
+    EXPECT_EQ(doc.m_aProvinciasPedidas.last(), "ARABA");
+    EXPECT_EQ(pagina.DropListAbierta()->GetCount(), 2);
+    EXPECT_EQ(pagina.DropListAbierta()->GetLBText(0), "GASTEIZ");
+}
+
+TEST_F(Vinculacion, MaestroYDependiente)
+{
+    QLineEdit& maestro = pagina.Edit(IDC_PROVINCIA);
+    QLineEdit& dependiente = pagina.Edit(IDC_MUNICIPIO);
+    pagina.m_bInteractivo = false;
+    maestro.setText(QStringLiteral("A"));
+    dependiente.setText(QStringLiteral("x"));
+    ASSERT_TRUE(pagina.ActivarDropListDependientes(maestro, dependiente, {"A", "B"}));
+    Elegir(pagina, maestro, QStringLiteral("A"));
+    EXPECT_EQ(dependiente.text(), "x");
+    ASSERT_TRUE(pagina.ActivarDropListDependientes(maestro, dependiente, {"A", "B"}));
+    Elegir(pagina, maestro, QStringLiteral("B"));
+    EXPECT_EQ(dependiente.text(), "");
+}
+
+TEST_F(Vinculacion, ProvinciaEnGridVaciaElMunicipioAlAbrir)
+{
+    CEditGrid grid(pagina.Hoja());
+    grid.setRowCount(2);
+    grid.setColumnCount(2);
+    grid.SetTextMatrix(1, 1, QStringLiteral("LAUDIO"));
+    grid.SetTextMatrix(1, 0, QStringLiteral("ARABA"));
+    pagina.m_bInteractivo = false;
+    pagina.ActivarProvinciaGrid(pagina.Edit(IDC_PROVINCIA), grid, 1, 1);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "");
+    EXPECT_EQ(pagina.DropListAbierta()->GetCount(), 4);
+
+    pagina.ActivarMunicipioGrid(pagina.Edit(IDC_MUNICIPIO), grid, 1, 0);
+    EXPECT_EQ(doc.m_aProvinciasPedidas.last(), "ARABA");
+    EXPECT_EQ(pagina.DropListAbierta()->GetCount(), 3);
+}
+
+TEST_F(Vinculacion, ServicioTerritorialEnCincoCasillas)
+{
+    db().Execute(QStringLiteral("INSERT INTO PACONCOD (CDCONCEP, CDCODIGO, DEVALOR) VALUES ('COT', 'S2', '123')"));
+    doc.m_aNomServTerr = {"CENTRAL", "NORTE"};
+    doc.m_aCodServTerr = {"S1", "S2"};
+    QLineEdit c[5];
+    for (QLineEdit& e : c)
+        e.setText(QStringLiteral("x"));
+    QLineEdit& lista = pagina.Edit(IDC_TEXTO);
+    pagina.m_bInteractivo = false;
+
+    lista.setText(QStringLiteral("NORTE"));
+    pagina.ActivarServTerr(lista, c[0], c[1], c[2], c[3], c[4]);
+    Elegir(pagina, lista, QStringLiteral("NORTE"));
+    EXPECT_EQ(c[0].text(), "x");
+
+    pagina.ActivarServTerr(lista, c[0], c[1], c[2], c[3], c[4]);
+    Elegir(pagina, lista, QStringLiteral("norte"));
+    EXPECT_EQ(c[0].text(), "1");
+    EXPECT_EQ(c[2].text(), "3");
+    EXPECT_EQ(c[3].text(), " ");
+    EXPECT_EQ(c[4].text(), " ");
+
+    pagina.ActualizarCodTerr(c[0], c[1], c[2], c[3], c[4], QStringLiteral("ABCDEFG"));
+    EXPECT_EQ(c[4].text(), "E");
+    // The remembered edits were forgotten again.
+    pagina.ActualizarCodTerr(QStringLiteral("ZZZZZ"));
+    EXPECT_EQ(c[0].text(), "A");
+
+    // An empty code box shows the code of the municipality box.
+    doc.SetCasilla(1, QString());
+    doc.SetCasilla(2, QStringLiteral("S2"));
+    EXPECT_TRUE(pagina.CargarControlCasilla(c[0], c[1], c[2], c[3], c[4], 1, 2));
+    EXPECT_EQ(c[0].text() + c[1].text() + c[2].text(), "123");
+    doc.SetCasilla(1, QStringLiteral("98765"));
+    EXPECT_TRUE(pagina.CargarControlCasilla(c[0], c[1], c[2], c[3], c[4], 1, 2));
+    EXPECT_EQ(c[4].text(), "5");
+}
+
+#include "vinculacion_test.moc"
