@@ -206,15 +206,6 @@ bool CTesalView::InicializarControlesValidacion()
     return true;
 }
 
-void CTesalView::Imprimir(QPainter* pDC, CInfoImpresion*, bool, Ejemplar)
-{
-    const QRect destino = pDC->viewport();
-    pDC->save();
-    pDC->scale(double(destino.width()) / kAnchoPagina, double(destino.height()) / kAltoPagina);
-    DibujarFondo(*pDC);
-    pDC->restore();
-}
-
 bool CTesalView::ModeloActivo() const
 {
     return m_pDocumento && m_bActivo;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "document/tesaldoc.h"
 #include "document/ventanapagina.h"
 #include "document/vistapagina.h"
+#include "view/barcodes/codigosbarras.h"
 
 #include <QList>
 #include <QMap>
@@ -22,6 +24,8 @@ class QComboBox;
 class QKeyEvent;
 class QLineEdit;
 class QPainter;
+class QPrinter;
+class QTableWidget;
 
 // Size of a form page, in the page units the layouts are written in (one
 // unit is one screen pixel).
@@ -62,7 +66,7 @@ struct stControlPagina
 // InicializarControlesImpresora, InicializarControlesAyuda,
 // InicializarControlesValidacion, CargarDatos, then ModoEdicion or
 // ModoSoloLectura) and switches its window through IVentanaPagina.
-class CTesalView : public QScrollArea, public IVistaPagina, public IVentanaPagina
+class CTesalView : public QScrollArea, public IVistaPagina, public IVentanaPagina, public IVistaCodigosBarras
 {
     Q_OBJECT
 public:
@@ -322,4 +326,59 @@ private:
     // Receives the close-ups; it goes before the page's widgets, whose
     // destruction makes the open list lose the focus and close.
     QObject m_receptorListas;
+
+    // ---- Printing and barcodes (imprimirvista.cpp) ----------------------------
+
+public:
+    // The print commands of the host: the document's print job on a printer,
+    // in a preview, or into the PDF file `sFichero`. False when the job ended
+    // before it started (cancelled, or nothing to print).
+    bool OnFilePrint();
+    bool OnFilePrintPreview();
+    bool OnFilePrintPdf(const QString& sFichero);
+
+    // One print job: preparation (notices, options or print dialog, the
+    // document's mapping of pages to copies; false ends the job), the sheets
+    // from the printer's first to its last page, and the end.
+    bool OnPreparePrinting(QPrinter& impresora, bool bVistaPrevia);
+    void OnPrint(QPainter* pDC, CInfoImpresion* pInfo);
+    void OnEndPrinting();
+    // Every sheet of a prepared job, each through OnPrint.
+    void ImprimirHojas(QPrinter& impresora);
+
+    // The PDF417 symbol of `sCodigo` into slot `nRanura`, shown in the
+    // static when one is given.
+    bool DrawBarCode2D(QWidget* pStatic, const QString& sCodigo, int nRanura) override;
+    // The linear barcode of `sTexto`, shown in the static when one is given.
+    bool DrawBarCode(QWidget* pStatic, const QString& sTexto);
+
+    // The caption printed at the foot of a sheet of that copy; empty for the
+    // draft, the annex of 039 and 043, and any unknown kind.
+    static QString RotuloEjemplar(Ejemplar ejemplar);
+
+    // The parts of a sheet. sx, sy: device pixels per page unit.
+    virtual QFont GetFontLOPD(const QFont& fuente, double sx, double sy) const;
+    virtual void ImprimirVista(QPainter* pDC, double sx, double sy);
+    virtual void ImprimirGrid(QPainter* pDC, const QRect& area, QTableWidget* pGrid);
+    virtual void ImprimirRotuloBorrador(QPainter* pDC, double sx, double sy);
+    virtual void ImprimirRotuloEjemplar(QPainter* pDC, double sx, double sy, const QString& sRotulo);
+
+protected:
+    // Show the page's marks from the document, hidden while the declaration
+    // is a draft; false when the static is missing or the mark cannot be
+    // drawn. The linear text is the declaration code unless given.
+    bool CargarCodigoPuntos(QWidget* pStatic, int nPagina = -1);
+    bool CargarCodigoBarras(QWidget* pStatic, const QString& sTexto = QString());
+
+    CCodigosBarras m_codigos;
+    // The text the linear barcode was last made from.
+    QString m_strCodigoBarras;
+
+private:
+    bool EsBorradorSinGenerar() const;
+    // The job's name, kept from preparation to the end of the job.
+    QString m_strTituloTrabajo;
+    // Restored at the end of a job that printed the visible pages.
+    bool m_bPorVisiblesPrevio = false;
+    bool m_bTrabajoPorVisibles = false;
 };

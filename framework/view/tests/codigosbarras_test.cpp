@@ -1,43 +1,18 @@
 // The barcodes are checked the way the administration reads them: drawn onto
 // a raster and into a real PDF, then decoded by ZXing.
+#include "lecturacodigos.h"
 #include "view/barcodes/codigosbarras.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 
-#include <ZXing/ReadBarcode.h>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Lectura
-{
-    bool valida = false;
-    QByteArray bytes;
-    QString texto;
-    QString nivelCorreccion;
-    bool conEci = false;
-};
-
-Lectura Leer(const QImage& imagen, ZXing::BarcodeFormat formato)
-{
-    const QImage gris = imagen.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView vista(gris.constBits(), gris.width(), gris.height(), ZXing::ImageFormat::Lum,
-                                 int(gris.bytesPerLine()));
-    const ZXing::Result resultado = ZXing::ReadBarcode(vista, ZXing::DecodeHints().setFormats(formato));
-    Lectura lectura;
-    lectura.valida = resultado.isValid();
-    const ZXing::ByteArray& bytes = resultado.bytes();
-    lectura.bytes = QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-    lectura.texto = QString::fromStdString(resultado.text());
-    lectura.nivelCorreccion = QString::fromStdString(resultado.ecLevel());
-    lectura.conEci = resultado.hasECI();
-    return lectura;
-}
 
 // A white sheet of the given size with a margin round the box drawn into.
 template <typename Pintar>
@@ -287,14 +262,10 @@ TEST(Impresion, PdfConAmbosCodigosSeLeeDeVuelta)
     ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
     EXPECT_FALSE(fichero.readAll().contains("/Subtype /Image")) << "the marks must stay vectors";
 
-    const QString raiz = carpeta.filePath(u"hoja"_qs);
-    QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral(PDFTOPPM), {u"-r"_qs, u"300"_qs, u"-gray"_qs, u"-png"_qs,
-                                              u"-singlefile"_qs, pdf, raiz});
-    ASSERT_TRUE(pdftoppm.waitForFinished(60000));
-    ASSERT_EQ(pdftoppm.exitCode(), 0) << pdftoppm.readAllStandardError().toStdString();
-    const QImage hoja(raiz + u".png"_qs);
-    ASSERT_FALSE(hoja.isNull());
+    QString error;
+    const QList<QImage> hojas = RasterizarPdf(pdf, 300, &error);
+    ASSERT_EQ(hojas.size(), 1) << error.toStdString();
+    const QImage& hoja = hojas.first();
 
     const Lectura pdf417 = Leer(hoja, ZXing::BarcodeFormat::PDF417);
     ASSERT_TRUE(pdf417.valida);

@@ -1,0 +1,121 @@
+// Prints one form page of a generated declaration, with its PDF417 symbol,
+// linear barcode and filled boxes, to a PDF file many times, and reports the
+// time per printed sheet. The last line reads ms_per_sheet=X.
+#include "document/tesaldoc.h"
+#include "view/pagina/tesalview.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kTrabajos = 15;
+constexpr int kLongPayload = 900;
+// Copies printed per job, all of the one page.
+const QList<Ejemplar> kEjemplares = {EJ_ADMINISTRACION, EJ_CARTA_PAGO, EJ_INTERESADO, EJ_ENTIDAD_COLABORADORA};
+
+enum : int { IDC_NOMBRE = 110, IDC_IMPORTE = 111, IDC_BARRAS = 140, IDC_PDF417 = 141 };
+
+class CPaginaBanco : public CTesalView
+{
+public:
+    explicit CPaginaBanco(CTesalDoc* pDoc)
+        : CTesalView(pDoc, {
+                               {IDC_NOMBRE, 1, stControlPagina::Edit, {40, 120, 300, 24}, QStringLiteral("Nombre")},
+                               {IDC_IMPORTE, 2, stControlPagina::Edit, {400, 120, 200, 24}, QStringLiteral("Importe")},
+                               {IDC_BARRAS, 0, stControlPagina::Static, {450, 40, 260, 56}, {}},
+                               {IDC_PDF417, 0, stControlPagina::Static, {35, 880, 700, 180}, {}},
+                           })
+    {
+    }
+    bool InicializarControlesImpresora() override
+    {
+        CTesalView::InicializarControlesImpresora();
+        CargarControlImpresora(Control(IDC_NOMBRE));
+        CargarControlImpresora(Control(IDC_IMPORTE));
+        CargarControlImpresoraCodPuntos(Control(IDC_PDF417));
+        CargarControlImpresoraCodBarras(Control(IDC_BARRAS));
+        return true;
+    }
+    bool CargarDatos() override
+    {
+        CTesalView::CargarDatos();
+        Control<QLineEdit>(IDC_NOMBRE)->setText(m_pDocumento->GetCasilla(1, -1));
+        Control<QLineEdit>(IDC_IMPORTE)->setText(m_pDocumento->GetCasilla(2, -1));
+        m_strCodigoBarras = m_pDocumento->GetCodDeclar();
+        return true;
+    }
+};
+
+// A generated declaration of one page, without a database: its payloads are
+// made here.
+class CDocBanco : public CTesalDoc
+{
+public:
+    CDocBanco()
+    {
+        m_sCodModelo = QStringLiteral("650A1");
+        m_sCodDeclar = QStringLiteral("6501234567890");
+        m_sEstado = QStringLiteral("1");
+        CrearPagina(0, stPagina(0, QStringLiteral("1"), 0, true));
+        SetCasilla(1, 0, QStringLiteral("MUÑOZ IBÁÑEZ, JOSÉ"));
+        SetCasilla(2, 0, QStringLiteral("1.234,56"));
+    }
+    IVistaPagina* CrearVistaTipo(const QString&) override { return new CPaginaBanco(this); }
+    bool AsociarTiposEjemplares(stPagina* pPagina) override
+    {
+        for (const Ejemplar ejemplar : kEjemplares)
+            pPagina->TipoEjemplar(ejemplar);
+        return true;
+    }
+    // A long page payload of names, amounts and numbers.
+    QString GenerarCodigoPDF417(int) override
+    {
+        QString payload = m_sCodDeclar + QStringLiteral("#1.1#");
+        for (int i = 0; payload.size() < kLongPayload; ++i)
+            payload += QStringLiteral("MUÑOZ IBÁÑEZ, JOSÉ#1.234,56#%1#").arg(i);
+        return payload.left(kLongPayload);
+    }
+    QString GenerarCodBarras(const QString& sCodigo) override { return QStringLiteral("90017680070") + sCodigo; }
+    CTesalView* Vista() { return static_cast<CTesalView*>(GetPagina(0).pVista); }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    QTemporaryDir carpeta;
+    const QString pdf = carpeta.filePath(QStringLiteral("hoja.pdf"));
+
+    CDocBanco doc;
+    CDibujoCodigo prueba;
+    if (CCodigosBarras::MakeMeta(doc.GenerarCodigoPDF417(0), prueba) != 0) {
+        std::fprintf(stderr, "the page payload does not fit a PDF417 symbol\n");
+        return 1;
+    }
+    // The sheets are mapped once and printed again without asking.
+    const int nHojas = doc.MapearPaginasImpresion(kEjemplares);
+    doc.m_bReimprimir = true;
+
+    QList<double> tiempos;
+    for (int i = 0; i < kTrabajos; ++i) {
+        QElapsedTimer reloj;
+        reloj.start();
+        if (!doc.Vista()->OnFilePrintPdf(pdf)) {
+            std::fprintf(stderr, "the print job did not run\n");
+            return 1;
+        }
+        tiempos << double(reloj.nsecsElapsed()) / 1e6 / nHojas;
+    }
+    std::sort(tiempos.begin(), tiempos.end());
+    std::printf("jobs=%d sheets_per_job=%d pdf_bytes=%lld\n", kTrabajos, nHojas, QFileInfo(pdf).size());
+    std::printf("ms_per_sheet=%.2f\n", tiempos.at(tiempos.size() / 2));
+    return 0;
+}

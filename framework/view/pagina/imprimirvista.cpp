@@ -1,0 +1,506 @@
+// The printing side of the page view: a print job of the document's pages,
+// one sheet per page and copy, and the page's two barcodes.
+#include "view/pagina/tesalview.h"
+
+#include "document/tesaldoc.h"
+#include "view/fuentes.h"
+#include "view/impresion/avisogenerardlg.h"
+#include "view/impresion/impresiondlg.h"
+#include "view/listas/editgrid.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPicture>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTextEdit>
+
+namespace {
+
+// Sheet positions of the stamp and the caption, in page units.
+constexpr double kYBorrador = 1000;
+constexpr double kXRotulo = 700;
+constexpr double kYRotulo = 1107;
+const QColor kColorBorrador(127, 127, 127);
+const QColor kColorLOPD(53, 57, 146);
+const QString kTextoBorrador = QStringLiteral("B O R R A D O R");
+// A grid cell's text starts this far inside the cell, in twips.
+constexpr int kSangriaCelda = 75;
+constexpr int kTwipsPorPixel = 15;
+
+int Truncar(double v)
+{
+    return int(v);
+}
+
+int Redondear(double v)
+{
+    return int(v + 0.5);
+}
+
+// A font as the Windows font structure asks for it on the device: cell
+// height `alto` and average character width `ancho`, both in device pixels.
+QFont FuenteImpresion(const QString& cara, int alto, int ancho, int peso, QPaintDevice* pDispositivo)
+{
+    QFont fuente = CrearFuente(cara, qMax(alto, 1), peso);
+    if (ancho > 0) {
+        const double natural = QFontMetricsF(fuente, pDispositivo).averageCharWidth();
+        if (natural > 0)
+            fuente.setStretch(qBound(1, Redondear(100.0 * ancho / natural), 4000));
+    }
+    return fuente;
+}
+
+// TextOut with the reference point at the top of the text.
+void TextOut(QPainter& p, int x, int y, const QString& texto, Qt::Alignment alineacion = Qt::AlignLeft)
+{
+    const QFontMetricsF metricas(p.font(), p.device());
+    double xi = x;
+    if (alineacion & Qt::AlignRight)
+        xi -= metricas.horizontalAdvance(texto);
+    else if (alineacion & Qt::AlignHCenter)
+        xi -= metricas.horizontalAdvance(texto) / 2;
+    p.drawText(QPointF(xi, y + metricas.ascent()), texto);
+}
+
+bool TieneLetra(const QString& texto)
+{
+    static const QRegularExpression letra(QStringLiteral("[A-Za-z]"));
+    return texto.contains(letra);
+}
+
+// A grid length in screen pixels, in twips.
+int Twips(int pixeles)
+{
+    return pixeles * kTwipsPorPixel;
+}
+
+} // namespace
+
+// ---- Commands ------------------------------------------------------------------------------
+
+bool CTesalView::OnFilePrint()
+{
+    QPrinter impresora(QPrinter::HighResolution);
+    if (!OnPreparePrinting(impresora, false))
+        return false;
+    ImprimirHojas(impresora);
+    OnEndPrinting();
+    return true;
+}
+
+bool CTesalView::OnFilePrintPreview()
+{
+    QPrinter impresora(QPrinter::HighResolution);
+    if (!OnPreparePrinting(impresora, true))
+        return false;
+    QPrintPreviewDialog vista(&impresora, this);
+    connect(&vista, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { ImprimirHojas(*p); });
+    vista.exec();
+    OnEndPrinting();
+    return true;
+}
+
+bool CTesalView::OnFilePrintPdf(const QString& sFichero)
+{
+    CTesalDoc* pDoc = GetDocument();
+    if (!pDoc || sFichero.isEmpty())
+        return false;
+    const bool bFichero = pDoc->m_bFichero;
+    pDoc->FicheroSiNo(false);
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(sFichero);
+    impresora.setPageSize(QPageSize(QPageSize::A4));
+    impresora.setFullPage(true);
+    const bool bPreparado = OnPreparePrinting(impresora, false);
+    if (bPreparado) {
+        ImprimirHojas(impresora);
+        OnEndPrinting();
+    }
+    pDoc->FicheroSiNo(bFichero);
+    return bPreparado;
+}
+
+// ---- The print job -------------------------------------------------------------------------
+
+bool CTesalView::OnPreparePrinting(QPrinter& impresora, bool bVistaPrevia)
+{
+    CTesalDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return false;
+    m_strTituloTrabajo = pDoc->GetTitle();
+    m_bTrabajoPorVisibles = false;
+    const bool bSinGenerar = pDoc->GetEstado() == QLatin1String("0");
+    if (bSinGenerar && !bVistaPrevia && pDoc->m_bImprimirEjemplares)
+        MostrarAvisoGenerar(this);
+
+    int nHojas = 0;
+    int nDesde = 1;
+    if (pDoc->m_bImpresionMultiple) {
+        pDoc->m_bImpresionMultiple = false;
+        nHojas = pDoc->GetNumPagsImpresion();
+        if (nHojas < 1)
+            return false;
+    } else if (!bVistaPrevia && pDoc->m_bReimprimir) {
+        nHojas = pDoc->GetNumPagsImpresion();
+    } else {
+        SalvarDatos();
+        pDoc->ReplicarDatos();
+        if (pDoc->m_bImprimirEjemplares) {
+            const QString sModelo = pDoc->GetCodModelo();
+            const bool bAnexos = sModelo.startsWith(QLatin1String("A65")) || sModelo.startsWith(QLatin1String("039"))
+                                 || pDoc->GetNumPaginas() > 2;
+            const auto opciones =
+                ElegirOpcionesImpresion(sModelo, bAnexos, bSinGenerar, bVistaPrevia, pDoc->m_bFichero, this);
+            if (!opciones)
+                return false;
+            pDoc->m_bBorrador = opciones->bBorrador;
+            nHojas = pDoc->MapearPaginasImpresion(opciones->aEjemplares);
+            if (nHojas < 1)
+                return false;
+        } else {
+            // The visible pages, each printed as a draft sheet of itself.
+            nHojas = pDoc->GetMaxPagsVisibles();
+            if (nHojas < 1)
+                return false;
+            int nHasta = nHojas;
+            if (!bVistaPrevia && pDoc->m_bFichero) {
+                impresora.setPrintRange(QPrinter::PageRange);
+                impresora.setFromTo(pDoc->GetNumPagVisible(), pDoc->GetNumPagVisible());
+                QPrintDialog dialogo(&impresora, this);
+                dialogo.setMinMax(1, nHojas);
+                if (dialogo.exec() != QDialog::Accepted)
+                    return false;
+                if (impresora.printRange() == QPrinter::PageRange) {
+                    nDesde = impresora.fromPage();
+                    nHasta = impresora.toPage();
+                }
+            }
+            nHojas = nHasta;
+            pDoc->m_bBorrador = bSinGenerar;
+            m_bPorVisiblesPrevio = pDoc->m_bImprimirPorVisibles;
+            m_bTrabajoPorVisibles = true;
+            pDoc->m_bImprimirPorVisibles = true;
+        }
+    }
+    if (!pDoc->m_bFichero) {
+        const QString sCodigo = pDoc->GetCodDeclar();
+        m_strTituloTrabajo = pDoc->m_bBorrador ? sCodigo.left(5) + u'_'
+                                                     + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"))
+                                               : sCodigo;
+    }
+    impresora.setDocName(m_strTituloTrabajo);
+    impresora.setPrintRange(QPrinter::PageRange);
+    impresora.setFromTo(nDesde, nHojas);
+    return true;
+}
+
+void CTesalView::ImprimirHojas(QPrinter& impresora)
+{
+    QPainter pintor;
+    if (!pintor.begin(&impresora))
+        return;
+    CInfoImpresion info;
+    for (int k = impresora.fromPage(); k <= impresora.toPage(); ++k) {
+        if (k > impresora.fromPage())
+            impresora.newPage();
+        info.m_nCurPage = k;
+        OnPrint(&pintor, &info);
+    }
+    pintor.end();
+}
+
+void CTesalView::OnPrint(QPainter* pDC, CInfoImpresion* pInfo)
+{
+    if (CTesalDoc* pDoc = GetDocument())
+        pDoc->Imprimir(pDC, pInfo);
+}
+
+void CTesalView::OnEndPrinting()
+{
+    CTesalDoc* pDoc = GetDocument();
+    if (pDoc && m_bTrabajoPorVisibles)
+        pDoc->m_bImprimirPorVisibles = m_bPorVisiblesPrevio;
+    m_bTrabajoPorVisibles = false;
+    m_strTituloTrabajo.clear();
+}
+
+// ---- One sheet -----------------------------------------------------------------------------
+
+QString CTesalView::RotuloEjemplar(Ejemplar ejemplar)
+{
+    switch (ejemplar) {
+    case EJ_ADMINISTRACION:
+    case EJ_430_ADMINISTRACION:
+        return QStringLiteral("EJEMPLAR PARA LA COMUNIDAD DE VARDEL");
+    case EJ_CARTA_PAGO:
+        return QStringLiteral("CARTA DE PAGO");
+    case EJ_INTERESADO:
+        return QStringLiteral("EJEMPLAR PARA EL INTERESADO");
+    case EJ_ENTIDAD_COLABORADORA:
+        return QStringLiteral("EJEMPLAR PARA LA ENTIDAD COLABORADORA");
+    case EJ_430_VENDEDOR:
+        return QStringLiteral("EJEMPLAR PARA EL VENDEDOR");
+    case EJ_430_COMPRADOR:
+        return QStringLiteral("EJEMPLAR PARA EL COMPRADOR");
+    case EJ_ANEXO_ADMINISTRACION:
+        return QStringLiteral("ANEXOS - EJEMPLAR PARA LA COMUNIDAD DE VARDEL");
+    case EJ_ANEXO_INTERESADO:
+        return QStringLiteral("ANEXOS - EJEMPLAR PARA EL INTERESADO");
+    case EJ_ADMINISTRACION_GESTION:
+        return QStringLiteral("EJEMPLAR PARA LA ADMINISTRACIÓN (GESTIÓN)");
+    case EJ_ADMINISTRACION_CARGO:
+        return QStringLiteral("EJEMPLAR PARA LA ADMINISTRACIÓN (TALÓN DE CARGO)");
+    case EJ_INTERESADO_OTRAS:
+        return QStringLiteral("EJEMPLAR PARA EL INTERESADO (OTRAS ADMINISTRACIONES U OFICINAS PÚBLICAS)");
+    case EJ_CAJA:
+        return QStringLiteral("EJEMPLAR PARA RETENER POR LA CAJA");
+    case EJ_ANEXO_039_043:
+    case EJ_BORRADOR:
+        break;
+    }
+    return QString();
+}
+
+void CTesalView::Imprimir(QPainter* pDC, CInfoImpresion*, bool bBorrador, Ejemplar ejemplar)
+{
+    const QRect area = pDC->viewport();
+    const QSize picture = TamanoTotal();
+    if (picture.isEmpty() || area.isEmpty())
+        return;
+    const double sx = double(area.width()) / picture.width();
+    const double sy = double(area.height()) / picture.height();
+    const double sxRef = area.width() / double(kAnchoPagina);
+    const double syRef = area.height() / double(kAltoPagina);
+
+    pDC->save();
+    pDC->setFont(FuenteImpresion(QStringLiteral("MS Sans Serif"), Truncar(14 * sy), Truncar(4.8 * sx), 0,
+                                 pDC->device()));
+    pDC->setBackgroundMode(Qt::TransparentMode);
+    // The page picture over the whole printable area.
+    pDC->save();
+    pDC->scale(sx, sy);
+    DibujarFondo(*pDC);
+    pDC->restore();
+    if (bBorrador)
+        ImprimirRotuloBorrador(pDC, sxRef, syRef);
+    ImprimirVista(pDC, sx, sy);
+    ImprimirRotuloEjemplar(pDC, sxRef, syRef, RotuloEjemplar(ejemplar));
+    pDC->restore();
+}
+
+void CTesalView::ImprimirVista(QPainter* pDC, double sx, double sy)
+{
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    const QFont fuenteImpresion = pDC->font();
+    for (QWidget* pControl : std::as_const(m_aControlesImpresion)) {
+        if (!pControl)
+            break;
+        const QRect g = pControl->geometry();
+        const QRect r(QPoint(Redondear(g.left() * sx), Redondear(g.top() * sy)),
+                      QPoint(Redondear((g.right() + 1) * sx), Redondear((g.bottom() + 1) * sy)));
+        pDC->save();
+        pDC->setPen(Qt::black);
+        if (auto* pBoton = qobject_cast<QAbstractButton*>(pControl)) {
+            if (pBoton->isChecked())
+                TextOut(*pDC, r.left(), r.top(), QStringLiteral("X"));
+        } else if (auto* pEdit = qobject_cast<QLineEdit*>(pControl)) {
+            const Qt::Alignment alineacion = pEdit->alignment();
+            if (alineacion & Qt::AlignRight)
+                TextOut(*pDC, r.right(), r.top(), pEdit->text(), Qt::AlignRight);
+            else if (alineacion & Qt::AlignHCenter)
+                TextOut(*pDC, r.left() + r.width() / 2, r.top(), pEdit->text(), Qt::AlignHCenter);
+            else
+                pDC->drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, pEdit->text());
+        } else if (auto* pMultilinea = qobject_cast<QPlainTextEdit*>(pControl)) {
+            pDC->drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, pMultilinea->toPlainText());
+        } else if (auto* pTexto = qobject_cast<QTextEdit*>(pControl)) {
+            pDC->drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, pTexto->toPlainText());
+        } else if (auto* pGrid = qobject_cast<QTableWidget*>(pControl)) {
+            ImprimirGrid(pDC, r, pGrid);
+        } else if (pControl == StaticCodPuntos()) {
+            CDibujoCodigo meta;
+            if (!EsBorradorSinGenerar()
+                && CCodigosBarras::MakeMeta(GetDocument()->GenerarCodigoPDF417(GetDocument()->GetNumPaginaAct()),
+                                            meta) == 0)
+                meta.Reproducir(*pDC, r);
+        } else if (pControl == StaticCodBarras()) {
+            CDibujoCodigo meta;
+            if (!EsBorradorSinGenerar()
+                && CCodigosBarras::MakeMetaBarCode(GetDocument()->GenerarCodBarras(m_strCodigoBarras), meta) == 0)
+                meta.Reproducir(*pDC, r);
+        } else if (auto* pStatic = qobject_cast<QLabel*>(pControl)) {
+            if (pControl == Control(m_nIdTextoLOPD)) {
+                pDC->setFont(GetFontLOPD(fuenteImpresion, sx, sy));
+                pDC->setPen(kColorLOPD);
+            } else {
+                QFont negrita = fuenteImpresion;
+                negrita.setWeight(QFont::Bold);
+                pDC->setFont(negrita);
+            }
+            pDC->drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, pStatic->text());
+        } else {
+            QString texto = pControl->windowTitle();
+            if (auto* pFecha = qobject_cast<QAbstractSpinBox*>(pControl))
+                texto = pFecha->text();
+            TextOut(*pDC, r.left(), r.top(), texto);
+        }
+        pDC->restore();
+    }
+}
+
+void CTesalView::ImprimirGrid(QPainter* pDC, const QRect& area, QTableWidget* pGrid)
+{
+    const int nFilas = pGrid->rowCount();
+    const int nColumnas = pGrid->columnCount();
+    if (nFilas == 0 || nColumnas == 0)
+        return;
+    // The grid's own lengths, in twips, as its cells lie from its corner.
+    QList<int> aTopes{0};
+    for (int f = 0; f < nFilas; ++f)
+        aTopes << aTopes.last() + Twips(pGrid->rowHeight(f));
+    QList<int> aIzquierdas{0};
+    for (int c = 0; c < nColumnas; ++c)
+        aIzquierdas << aIzquierdas.last() + Twips(pGrid->columnWidth(c));
+    const qint64 H = qMax(aTopes.last(), 1);
+    const qint64 W = qMax(aIzquierdas.last(), 1);
+    const qint64 h = area.height();
+    const qint64 w = area.width();
+    const auto* pEditGrid = qobject_cast<CEditGrid*>(pGrid);
+    for (int f = 0; f < nFilas; ++f) {
+        for (int c = 0; c < nColumnas; ++c) {
+            const QTableWidgetItem* pCelda = pGrid->item(f, c);
+            const QString texto = pCelda ? pCelda->text() : QString();
+            const int y = int(area.top() + aTopes[f] * h / H);
+            const bool bDerecha = pEditGrid && !pEditGrid->m_aTipoColumna.isEmpty()
+                                      ? pEditGrid->m_aTipoColumna.value(c) == CEditGrid::ColTrans
+                                      : !TieneLetra(texto);
+            if (bDerecha) {
+                TextOut(*pDC, int(area.left() + aIzquierdas[c + 1] * w / W), y, texto, Qt::AlignRight);
+            } else {
+                const QRect celda(QPoint(int(area.left() + (aIzquierdas[c] + kSangriaCelda) * w / W), y),
+                                  QPoint(int(area.left() + aIzquierdas[c + 1] * w / W),
+                                         int(area.top() + aTopes[f + 1] * h / H)));
+                pDC->drawText(celda, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
+            }
+        }
+    }
+}
+
+void CTesalView::ImprimirRotuloBorrador(QPainter* pDC, double sx, double sy)
+{
+    pDC->save();
+    pDC->setFont(FuenteImpresion(QStringLiteral("Arial"), Truncar(56 * sy), Truncar(48 * sx), 0, pDC->device()));
+    pDC->setPen(kColorBorrador);
+    // Rising text: its top faces the left edge of the sheet.
+    pDC->translate(0, Redondear(kYBorrador * sy));
+    pDC->rotate(-90);
+    TextOut(*pDC, 0, 0, kTextoBorrador);
+    pDC->restore();
+}
+
+void CTesalView::ImprimirRotuloEjemplar(QPainter* pDC, double sx, double sy, const QString& sRotulo)
+{
+    if (sRotulo.isEmpty())
+        return;
+    pDC->save();
+    pDC->setFont(FuenteImpresion(QStringLiteral("MS Sans Serif"), Truncar(14 * sy), Truncar(6 * sx), 700,
+                                 pDC->device()));
+    pDC->setPen(Qt::black);
+    TextOut(*pDC, Redondear(kXRotulo * sx), Redondear(kYRotulo * sy), sRotulo, Qt::AlignRight);
+    pDC->restore();
+}
+
+QFont CTesalView::GetFontLOPD(const QFont& fuente, double sx, double sy) const
+{
+    QFont lopd = CrearFuente(QStringLiteral("Myriad Web Pro"), Redondear(14 * 0.805 * sy));
+    lopd.setItalic(true);
+    const double natural = QFontMetricsF(lopd).averageCharWidth();
+    if (natural > 0)
+        lopd.setStretch(qBound(1, Redondear(100.0 * Redondear(4.8 * 0.805 * sx) / natural), 4000));
+    lopd.setUnderline(fuente.underline());
+    lopd.setStrikeOut(fuente.strikeOut());
+    return lopd;
+}
+
+// ---- Barcodes -------------------------------------------------------------
+
+bool CTesalView::EsBorradorSinGenerar() const
+{
+    return !GetDocument() || GetDocument()->GetEstado() == QLatin1String("0");
+}
+
+namespace {
+
+// Shows a barcode drawing in a static, as its picture.
+void MostrarCodigo(QWidget* pStatic, const CDibujoCodigo* pMeta)
+{
+    auto* pEtiqueta = qobject_cast<QLabel*>(pStatic);
+    if (!pEtiqueta || !pMeta)
+        return;
+    QPicture dibujo;
+    QPainter pintor(&dibujo);
+    pMeta->Reproducir(pintor, QRectF(QPointF(0, 0), QSizeF(pEtiqueta->size())));
+    pintor.end();
+    pEtiqueta->setPicture(dibujo);
+}
+
+} // namespace
+
+bool CTesalView::DrawBarCode2D(QWidget* pStatic, const QString& sCodigo, int nRanura)
+{
+    if (!m_codigos.DrawBarCode2D(sCodigo, nRanura))
+        return false;
+    MostrarCodigo(pStatic, m_codigos.GetCodigo2D(nRanura));
+    return true;
+}
+
+bool CTesalView::DrawBarCode(QWidget* pStatic, const QString& sTexto)
+{
+    if (!m_codigos.DrawBarCode(sTexto))
+        return false;
+    MostrarCodigo(pStatic, m_codigos.GetCodigoBarras());
+    return true;
+}
+
+bool CTesalView::CargarCodigoPuntos(QWidget* pStatic, int nPagina)
+{
+    if (!pStatic || !GetDocument())
+        return false;
+    if (EsBorradorSinGenerar()) {
+        pStatic->hide();
+        return true;
+    }
+    CTesalDoc* pDoc = GetDocument();
+    if (!DrawBarCode2D(pStatic, pDoc->GenerarCodigoPDF417(nPagina < 0 ? pDoc->GetNumPaginaAct() : nPagina), 1))
+        return false;
+    pStatic->show();
+    return true;
+}
+
+bool CTesalView::CargarCodigoBarras(QWidget* pStatic, const QString& sTexto)
+{
+    CTesalDoc* pDoc = GetDocument();
+    m_strCodigoBarras = sTexto.isEmpty() && pDoc ? pDoc->GetCodDeclar() : sTexto;
+    if (!pStatic || !pDoc)
+        return false;
+    if (EsBorradorSinGenerar()) {
+        pStatic->hide();
+        return true;
+    }
+    if (!DrawBarCode(pStatic, pDoc->GenerarCodBarras(m_strCodigoBarras)))
+        return false;
+    pStatic->show();
+    return true;
+}
