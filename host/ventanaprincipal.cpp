@@ -2,10 +2,12 @@
 
 #include "document/tesaldoc.h"
 #include "foundation/tesalapp.h"
+#include "view/pagina/tesalview.h"
 #include "ventanaformulario.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -38,13 +40,34 @@ void CVentanaPrincipal::CrearMenus()
         {"&Nuevo", QKeySequence::New},
         {"&Abrir...", QKeySequence::Open},
         {"&Guardar", QKeySequence::Save},
-        {"&Imprimir...", QKeySequence::Print},
     };
     for (const auto& c : comandos) {
         QAction* accion = m_pMenuArchivo->addAction(QString::fromUtf8(c.texto));
         accion->setShortcut(c.tecla);
         accion->setEnabled(false);
     }
+    m_pMenuArchivo->addSeparator();
+    // The print commands go to the active form window's current page.
+    auto* imprimir = m_pMenuArchivo->addAction(QStringLiteral("&Imprimir..."), this, [this] {
+        if (CTesalView* pVista = VistaActiva())
+            pVista->OnFilePrint();
+    });
+    imprimir->setShortcut(QKeySequence::Print);
+    auto* preliminar = m_pMenuArchivo->addAction(QStringLiteral("&Vista preliminar"), this, [this] {
+        if (CTesalView* pVista = VistaActiva())
+            pVista->OnFilePrintPreview();
+    });
+    auto* pdf = m_pMenuArchivo->addAction(QStringLiteral("Imprimir a PDF..."), this, [this] {
+        CTesalView* pVista = VistaActiva();
+        if (!pVista)
+            return;
+        const QString sFichero = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Imprimir a PDF"), pVista->GetDocument()->GetCodDeclar() + QStringLiteral(".pdf"),
+            QStringLiteral("PDF (*.pdf)"));
+        if (!sFichero.isEmpty())
+            pVista->OnFilePrintPdf(sFichero);
+    });
+    m_aAccionesImpresion = {imprimir, preliminar, pdf};
     m_pMenuArchivo->addSeparator();
     QAction* salir = m_pMenuArchivo->addAction(QStringLiteral("&Salir"), this, &QWidget::close);
     salir->setShortcut(QKeySequence::Quit);
@@ -110,4 +133,12 @@ void CVentanaPrincipal::ActualizarComandosPagina()
     const bool hayDocumento = DocumentoActivo() != nullptr;
     for (QAction* accion : std::as_const(m_aAccionesPagina))
         accion->setEnabled(hayDocumento);
+    for (QAction* accion : std::as_const(m_aAccionesImpresion))
+        accion->setEnabled(hayDocumento);
+}
+
+CTesalView* CVentanaPrincipal::VistaActiva() const
+{
+    const CTesalDoc* pDoc = DocumentoActivo();
+    return pDoc ? dynamic_cast<CTesalView*>(pDoc->GetVistaActual()) : nullptr;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 class CTesalDoc;
+class CTesalView;
 class CVentanaFormulario;
 class QAction;
 class QMdiArea;
@@ -29,15 +30,20 @@ public:
 
     // The page commands of the Ventana menu: first, previous, next, last.
     QAction* AccionPagina(int nIndice) const { return m_aAccionesPagina.value(nIndice); }
+    // The print commands of the Archivo menu: print, print preview, print to PDF.
+    QAction* AccionImpresion(int nIndice) const { return m_aAccionesImpresion.value(nIndice); }
 
 private:
     void CrearMenus();
     void AcercaDe();
     void ActualizarComandosPagina();
+    // The current page view of the active form window; null when there is none.
+    CTesalView* VistaActiva() const;
 
     QMdiArea* m_pMdi;
     QMenu* m_pMenuArchivo = nullptr;
     QMenu* m_pMenuVentana = nullptr;
     QMenu* m_pMenuAyuda = nullptr;
     QList<QAction*> m_aAccionesPagina;
+    QList<QAction*> m_aAccionesImpresion;
 };

@@ -89,6 +89,10 @@ TEST(CVentanaPrincipal, MenusDelPrograma)
             archivo << a->text();
     EXPECT_EQ(archivo, QStringList({QStringLiteral("&Nuevo"), QStringLiteral("&Abrir..."),
                                     QStringLiteral("&Guardar"), QStringLiteral("&Imprimir..."),
+                                    QStringLiteral("&Vista preliminar"), QStringLiteral("Imprimir a PDF..."),
                                     QStringLiteral("&Salir")}));
+    // Without a form window there is nothing to print.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(ventana.AccionImpresion(i)->isEnabled());
     EXPECT_NE(ventana.AreaMdi(), nullptr);
 }

@@ -4,10 +4,12 @@
 #include "view/controles/edittrans.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -93,8 +95,20 @@ TEST_F(EntornoDoc, FormularioNavegaEntrePaginas)
     ventana.AccionPagina(0)->trigger();
     EXPECT_EQ(doc->GetNumPaginaAct(), 0);
     EXPECT_EQ(subventana->windowTitle(), "Modelo 650A1 - Página 1 de 2");
+
+    // The print preview command reaches the current page view.
+    QString sVista;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            sVista = QString::fromLatin1(dialogo->metaObject()->className());
+            dialogo->reject();
+        }
+    });
+    ventana.AccionImpresion(1)->trigger();
+    EXPECT_EQ(sVista, "QPrintPreviewDialog");
     subventana->close();
     QApplication::processEvents();
     EXPECT_EQ(ventana.DocumentoActivo(), nullptr);
     EXPECT_FALSE(ventana.AccionPagina(0)->isEnabled());
+    EXPECT_FALSE(ventana.AccionImpresion(0)->isEnabled());
 }
