@@ -4,6 +4,7 @@
 
 #include "document/tesaldoc.h"
 #include "view/fuentes.h"
+#include "view/controles/edittrans.h"
 #include "view/impresion/avisogenerardlg.h"
 #include "view/impresion/impresiondlg.h"
 #include "view/listas/editgrid.h"
@@ -474,19 +475,43 @@ bool CTesalView::DrawBarCode(QWidget* pStatic, const QString& sTexto)
     return true;
 }
 
-bool CTesalView::CargarCodigoPuntos(QWidget* pStatic, int nPagina)
+bool CTesalView::MostrarCodigoPuntos(QWidget* pStatic, QWidget* pCompanero, const std::function<QString()>& payload,
+                                     int nRanura)
 {
     if (!pStatic || !GetDocument())
         return false;
+    const auto mostrar = [&](bool visible) {
+        pStatic->setVisible(visible);
+        if (pCompanero)
+            pCompanero->setVisible(visible);
+    };
     if (EsBorradorSinGenerar()) {
-        pStatic->hide();
+        mostrar(false);
         return true;
     }
-    CTesalDoc* pDoc = GetDocument();
-    if (!DrawBarCode2D(pStatic, pDoc->GenerarCodigoPDF417(nPagina < 0 ? pDoc->GetNumPaginaAct() : nPagina), 1))
+    if (!DrawBarCode2D(pStatic, payload(), nRanura))
         return false;
-    pStatic->show();
+    mostrar(true);
     return true;
+}
+
+bool CTesalView::CargarCodigoPuntos(QWidget* pStatic, int nPagina)
+{
+    return MostrarCodigoPuntos(pStatic, nullptr, [&] {
+        CTesalDoc* pDoc = GetDocument();
+        return pDoc->GenerarCodigoPDF417(nPagina < 0 ? pDoc->GetNumPaginaAct() : nPagina);
+    }, 1);
+}
+
+bool CTesalView::CargarCodigoPuntos(QWidget* pStatic, CEditTrans* pCompanero, int nPagina)
+{
+    return MostrarCodigoPuntos(pStatic, pCompanero, [&] { return GetDocument()->GenerarCodigoPDF417(nPagina); }, 1);
+}
+
+bool CTesalView::CargarCodigoPuntos(QWidget* pStatic, int nPrimera, int nSegunda)
+{
+    return MostrarCodigoPuntos(pStatic, nullptr,
+                               [&] { return GetDocument()->GenerarCodigoPDF417(nPrimera, nSegunda); }, nSegunda);
 }
 
 bool CTesalView::CargarCodigoBarras(QWidget* pStatic, const QString& sTexto)

@@ -6,6 +6,7 @@
 #include "view/barcodes/codigosbarras.h"
 
 #include <QList>
+#include <functional>
 #include <QMap>
 #include <QPointer>
 #include <QRect>
@@ -368,6 +369,10 @@ protected:
     // is a draft; false when the static is missing or the mark cannot be
     // drawn. The linear text is the declaration code unless given.
     bool CargarCodigoPuntos(QWidget* pStatic, int nPagina = -1);
+    // The same, with an edit that is shown and hidden with the static.
+    bool CargarCodigoPuntos(QWidget* pStatic, CEditTrans* pCompanero, int nPagina);
+    // The document's two-part payload (first, second), into slot `nSegunda`.
+    bool CargarCodigoPuntos(QWidget* pStatic, int nPrimera, int nSegunda);
     bool CargarCodigoBarras(QWidget* pStatic, const QString& sTexto = QString());
 
     CCodigosBarras m_codigos;
@@ -376,6 +381,8 @@ protected:
 
 private:
     bool EsBorradorSinGenerar() const;
+    bool MostrarCodigoPuntos(QWidget* pStatic, QWidget* pCompanero, const std::function<QString()>& payload,
+                             int nRanura);
     // The job's name, kept from preparation to the end of the job.
     QString m_strTituloTrabajo;
     // Restored at the end of a job that printed the visible pages.

@@ -387,3 +387,65 @@ TEST_F(CControlesTest, LosNumerosNoTocanElPortapapeles)
     Teclear(texto, QStringLiteral("{^V}"));
     EXPECT_EQ(texto->text(), "123");
 }
+
+namespace {
+
+// A generated declaration whose two-part payload names its parts.
+class CFormaCodigos : public CFormaPrueba
+{
+public:
+    CFormaCodigos() { m_sEstado = QStringLiteral("1"); }
+    void Borrador() { m_sEstado = QStringLiteral("0"); }
+    QString GenerarCodigoPDF417(int nPagina) override { return QStringLiteral("PAGINA#%1#").arg(nPagina); }
+    QString GenerarCodigoPDF417(int nPrimera, int nSegunda) override
+    {
+        return QStringLiteral("PARTES#%1#%2#").arg(nPrimera).arg(nSegunda);
+    }
+};
+
+// A page with a PDF417 static and the edit that goes with it.
+class CPaginaCodigos : public CTesalView
+{
+public:
+    enum : int { IDC_PDF417 = 140, IDC_COMPANERO = 141 };
+
+    explicit CPaginaCodigos(CTesalDoc* pDoc)
+        : CTesalView(pDoc, {{IDC_PDF417, 0, stControlPagina::Static, {35, 880, 700, 180}, {}},
+                            {IDC_COMPANERO, 7, stControlPagina::Edit, {35, 1065, 200, 24}, {}}})
+    {
+    }
+    using CTesalView::CargarCodigoPuntos;
+    const CCodigosBarras& Codigos() const { return m_codigos; }
+};
+
+} // namespace
+
+TEST(CargarCodigoPuntos, CompaneroYCargaDeDosPartes)
+{
+    CAppGrabadora app;
+    CBaseDatosPrueba bd;
+    app.m_pDB = &bd.db();
+    CFormaCodigos doc;
+    CPaginaCodigos pagina(&doc);
+    QWidget* pStatic = pagina.Control(CPaginaCodigos::IDC_PDF417);
+    auto* pCompanero = pagina.Control<CEditTrans>(CPaginaCodigos::IDC_COMPANERO);
+    pagina.show();
+
+    // Generated: both shown, the page's payload in slot 1.
+    EXPECT_TRUE(pagina.CargarCodigoPuntos(pStatic, pCompanero, 0));
+    EXPECT_TRUE(pStatic->isVisible());
+    EXPECT_TRUE(pCompanero->isVisible());
+    EXPECT_NE(pagina.Codigos().GetCodigo2D(1), nullptr);
+
+    // The two-part payload goes to the slot of the second part only.
+    EXPECT_EQ(pagina.Codigos().GetCodigo2D(7), nullptr);
+    EXPECT_TRUE(pagina.CargarCodigoPuntos(pStatic, 3, 7));
+    EXPECT_NE(pagina.Codigos().GetCodigo2D(7), nullptr);
+
+    // A draft hides the static and its edit.
+    doc.Borrador();
+    EXPECT_TRUE(pagina.CargarCodigoPuntos(pStatic, pCompanero, 0));
+    EXPECT_FALSE(pStatic->isVisible());
+    EXPECT_FALSE(pCompanero->isVisible());
+    EXPECT_FALSE(pagina.CargarCodigoPuntos(nullptr, pCompanero, 0));
+}
