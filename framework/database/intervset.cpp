@@ -1,28 +1,11 @@
 #include "database/intervset.h"
 
+#include "database/codigonumerico.h"
 #include "database/dao/daodatabase.h"
 #include "database/excepciondao.h"
 #include "database/filasxml.h"
 
-#include <limits>
-
-namespace {
-
-// Leading decimal number of a code; 0 when it does not begin with a digit.
-qint64 numeroDe(const QString& codigo)
-{
-    qint64 numero = 0;
-    for (const QChar c : codigo) {
-        if (c < u'0' || c > u'9')
-            break;
-        if (numero > std::numeric_limits<qint64>::max() / 10 - 9)
-            break;
-        numero = numero * 10 + (c.unicode() - u'0');
-    }
-    return numero;
-}
-
-} // namespace
+#include <algorithm>
 
 CIntervSet::CIntervSet(CDaoDatabase* pDB)
     : CDaoRecordset(pDB)
@@ -75,8 +58,8 @@ QString CIntervSet::CodigoSiguiente(CDaoDatabase* pDB)
     rs.Open(dbOpenSnapshot, QStringLiteral("SELECT [CDINTERVIN] FROM [PAINTERVIN]"));
     qint64 mayor = 0;
     for (; !rs.IsEOF(); rs.MoveNext())
-        mayor = std::max(mayor, numeroDe(rs.GetFieldValue(0).toString()));
-    return QStringLiteral("%1").arg(mayor + 1, 9, 10, QLatin1Char('0'));
+        mayor = std::max(mayor, NumeroDeCodigo(rs.GetFieldValue(0).toString()));
+    return CodigoTras(mayor);
 }
 
 QString CIntervSet::GetMaxCodInterv()

@@ -1,37 +1,9 @@
 #include "database/juegosets.h"
 
+#include "database/codigonumerico.h"
 #include "database/excepciondao.h"
 
-#include <limits>
-
-namespace {
-
-// Leading decimal integer of a code, as atoi reads it: blanks skipped, an
-// optional sign, the digits up to the first other character; 0 when there
-// are none. Very long numbers stop growing instead of wrapping round.
-qint64 numeroDe(const QString& codigo)
-{
-    qsizetype i = 0;
-    while (i < codigo.size() && codigo.at(i).isSpace())
-        ++i;
-    bool negativo = false;
-    if (i < codigo.size() && (codigo.at(i) == u'+' || codigo.at(i) == u'-'))
-        negativo = codigo.at(i++) == u'-';
-    qint64 numero = 0;
-    for (; i < codigo.size() && codigo.at(i) >= u'0' && codigo.at(i) <= u'9'; ++i) {
-        if (numero > (std::numeric_limits<qint64>::max() - 10) / 10)
-            break;
-        numero = numero * 10 + (codigo.at(i).unicode() - u'0');
-    }
-    return negativo ? -numero : numero;
-}
-
-QString codigoTras(qint64 mayor)
-{
-    return QStringLiteral("%1").arg(mayor + 1, 9, 10, QLatin1Char('0'));
-}
-
-} // namespace
+#include <algorithm>
 
 CEstablecimientoSet::CEstablecimientoSet(CDaoDatabase* pDB)
     : CDaoRecordset(pDB)
@@ -68,14 +40,14 @@ void CEstablecimientoSet::LeerMayorCodigo(qint64& mayor)
     m_lstParametros.clear();
     Open();
     for (; !IsEOF(); MoveNext())
-        mayor = std::max(mayor, numeroDe(m_CDESTABL));
+        mayor = std::max(mayor, NumeroDeCodigo(m_CDESTABL));
 }
 
 QString CEstablecimientoSet::GetMaxCodigoEstabl()
 {
     qint64 mayor = 0;
     ProtegerDao([&] { LeerMayorCodigo(mayor); });
-    return codigoTras(mayor);
+    return CodigoTras(mayor);
 }
 
 QString CEstablecimientoSet::CodigoSiguiente(CDaoDatabase* pDB)
@@ -84,7 +56,7 @@ QString CEstablecimientoSet::CodigoSiguiente(CDaoDatabase* pDB)
     CDaoCierre cierre(rs);
     qint64 mayor = 0;
     rs.LeerMayorCodigo(mayor);
-    return codigoTras(mayor);
+    return CodigoTras(mayor);
 }
 
 CMaquinaSet::CMaquinaSet(CDaoDatabase* pDB)
