@@ -7,6 +7,7 @@
 class CDaoDatabase;
 class CDaoException;
 class CFicheroIniCifrado;
+class CTesalDoc;
 
 // Message-box styles and answers, with the values the form code has always
 // compared against.
@@ -72,6 +73,12 @@ public:
 
     // Declaration codes open in a window at the moment.
     QStringList m_lstDeclaracionesAbiertas;
+
+    // The document of the active form window, null when there is none. The
+    // maintenance dialogs guard their writes with its time stamp. The host
+    // answers from its window area; by default (tests) it is the member.
+    virtual CTesalDoc* GetDocumentoActivo() const { return m_pDocumentoActivo; }
+    CTesalDoc* m_pDocumentoActivo = nullptr;
 
     // Cascade placement of new form windows.
     int m_nCascada = 0;

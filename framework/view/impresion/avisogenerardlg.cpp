@@ -1,7 +1,7 @@
 #include "view/impresion/avisogenerardlg.h"
 
 #include "foundation/tesalapp.h"
-#include "view/impresion/plantilladialogo.h"
+#include "view/plantilladialogo.h"
 
 #include <QPainter>
 #include <QPainterPath>

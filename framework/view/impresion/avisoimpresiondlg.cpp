@@ -3,7 +3,7 @@
 #include "foundation/ficheroini.h"
 #include "foundation/tesalapp.h"
 #include "foundation/textos.h"
-#include "view/impresion/plantilladialogo.h"
+#include "view/plantilladialogo.h"
 
 namespace {
 

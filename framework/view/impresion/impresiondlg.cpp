@@ -3,7 +3,7 @@
 #include "foundation/tesalapp.h"
 #include "view/fuentes.h"
 #include "view/impresion/avisoimpresiondlg.h"
-#include "view/impresion/plantilladialogo.h"
+#include "view/plantilladialogo.h"
 
 #include <QPalette>
 #include <iterator>

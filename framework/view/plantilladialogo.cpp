@@ -1,4 +1,4 @@
-#include "view/impresion/plantilladialogo.h"
+#include "view/plantilladialogo.h"
 
 #include "view/fuentes.h"
 

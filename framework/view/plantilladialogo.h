@@ -7,7 +7,7 @@ class QDialog;
 class QLabel;
 class QWidget;
 
-// Lays a dialog of printing out as its template did: the template's font
+// Lays a dialog out as its template did: the template's font
 // ("MS Sans Serif" 8), its number as the dialog's object name, its caption
 // and fixed size, and control positions in dialog units of that font (a
 // quarter of its average character width across, an eighth of its height
