@@ -35,8 +35,9 @@ TEST(CDaoDatabase, CreadaDesdeElEsquemaConSusFilas)
     EXPECT_GT(filas(bd.db(), QStringLiteral("PAPARSIS")), 0);
     EXPECT_EQ(filas(bd.db(), QStringLiteral("PACONTADOR")), 1);
     EXPECT_GT(filas(bd.db(), QStringLiteral("PAERRSIS")), 0);
+    EXPECT_GT(filas(bd.db(), QStringLiteral("PACONCOD")), 0);
     for (const char* tabla : {"FUDECLAR", "FUESTRUDE", "FUDETADE", "PADEMOTIPA", "PATIPINFCAS", "PATIPINFMOD",
-                              "PAMODELO", "PACONCOD", "PADETAMO", "PATECAUT", "PATECEMB", "FUREMESA", "FUDECREM",
+                              "PAMODELO", "PADETAMO", "PATECAUT", "PATECEMB", "FUREMESA", "FUDECREM",
                               "FUCOPIASEG", "FUPARAMETROS"})
         EXPECT_EQ(filas(bd.db(), QString::fromLatin1(tabla)), 0) << tabla;
 }

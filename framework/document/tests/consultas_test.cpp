@@ -62,6 +62,7 @@ TEST_F(Consultas, Reducciones)
 
 TEST_F(Consultas, ListasDeCodigosYMunicipios)
 {
+    SinListasDeCodigos();
     Concepto("PRV", "", "28", "VARDEL");
     Concepto("PRV", "", "01", "ALAVA");
     Concepto("MUN", "28", "079", "VILLA");

@@ -78,6 +78,11 @@ QString EntornoDoc::Valor(const QString& sql, const QVariantList& parametros)
     return q.next() ? q.value(0).toString() : QStringLiteral("<ninguna>");
 }
 
+void EntornoDoc::SinListasDeCodigos()
+{
+    db().Execute(QStringLiteral("DELETE FROM PACONCOD"));
+}
+
 QStringList EntornoDoc::Mensajes() const
 {
     QStringList textos;

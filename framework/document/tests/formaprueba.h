@@ -77,6 +77,8 @@ struct EntornoDoc : ::testing::Test
     QStringList Mensajes() const;
     // Saves a new declaration holding `valor` in box 1 of page 0; its code.
     QString DeclaracionGuardada(const QString& valor = QStringLiteral("uno"));
+    // Empties the shipped code lists, for a test that brings its own.
+    void SinListasDeCodigos();
 
     CBaseDatosPrueba bd;
     CAppGrabadora app;

@@ -27,6 +27,7 @@ struct Remesas : EntornoDoc
 {
     Remesas()
     {
+        SinListasDeCodigos();
         Campo("R1", 1, 1, "001", "Importe");
         Campo("R1", 1, 2, "002", "Nombre");
         Campo("R1", 1, 3, "003", "CodProv");

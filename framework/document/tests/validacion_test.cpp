@@ -232,6 +232,7 @@ TEST_F(Validacion, HallazgosConTextoYGravedad)
 
 TEST_F(Validacion, DecodificarSoloConNombresDelEsquema)
 {
+    SinListasDeCodigos();
     db().Execute("INSERT INTO PACONCOD VALUES ('PRV', '', '28', 'VARDEL', 'obs'), ('MUN', '28', '079', 'VILLA', ''), "
                  "('MUN', '29', '079', 'OTRA', '')");
     EXPECT_EQ(CTesalDoc::Decodificar("28", "PACONCOD", "CDCODIGO", "DEVALOR", "CDCONCEP", "PRV", "", ""), "VARDEL");
