@@ -50,6 +50,16 @@ QString EntornoBienes::Sello()
     return Valor(QStringLiteral("SELECT FETIMESTAMP FROM FUDECLAR WHERE CDDECLAR = ?"), {codigo});
 }
 
+std::unique_ptr<CFormaPrueba> EntornoBienes::OtraInstancia()
+{
+    if (!otra.IsOpen())
+        otra.Open(bd.ruta());
+    auto instancia = std::make_unique<CFormaPrueba>(&otra);
+    EXPECT_TRUE(instancia->CargarDatos(codigo, true, false));
+    instancia->MostrarPagina(0);
+    return instancia;
+}
+
 void Elegir(const QWidget& dlg, int nId, const QString& sTexto)
 {
     QComboBox* combo = Control<QComboBox>(dlg, nId);

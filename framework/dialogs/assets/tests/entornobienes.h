@@ -10,7 +10,14 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 #include <utility>
+
+// Readable failures.
+inline void PrintTo(const QString& texto, std::ostream* os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
 
 // A saved declaration of the test form, loaded in edit mode as the host's
 // active document, on a fresh database; the dialogs write to that
@@ -28,11 +35,15 @@ struct EntornoBienes : EntornoDoc
     // One column of a table for the declaration, by NUMORDEN, as text.
     QStringList Columna(const QString& sTabla, const QString& sColumna);
     QString Sello();
+    // A second program instance on its own connection to the file, with the
+    // declaration loaded in edit mode.
+    std::unique_ptr<CFormaPrueba> OtraInstancia();
     // The test host's messages, and the text of a message number.
     static QString Msj(int nId) { return CargarTexto(nId); }
 
     QString codigo;
     CFormaPrueba doc;
+    CDaoDatabase otra;
 };
 
 template <class T>

@@ -89,14 +89,23 @@ TEST_F(Gastos, AltaTomaElPrimerHuecoYModificarRenumera)
     EXPECT_TRUE(Habilitado(*dlg, IDC_BTN_ALTA));
 }
 
-TEST_F(Gastos, SinElNumeroUnoElAltaLoTomaYSaleLaPrimera)
+TEST_F(Gastos, ElAltaTomaElPrimerNumeroLibreYSeListaEnSuSitio)
 {
-    Gasto(2, QStringLiteral("REG"), 20);
-    Gasto(3, QStringLiteral("FUN"), 30);
-    auto dlg = Abrir();
-    Anadir(*dlg, QStringLiteral("Notaría"), QStringLiteral("5"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT NUMORDEN FROM FUBIEGDD WHERE DEDESC = 'NOT'")), QStringLiteral("1"));
-    EXPECT_EQ(Grid(*dlg).first(), QStringLiteral("Notaría"));
+    const struct
+    {
+        QList<int> ocupados;
+        int nNuevo;
+    } casos[] = {{{}, 1}, {{2, 3}, 1}, {{1, 3}, 2}, {{1, 2, 4}, 3}};
+    for (const auto& caso : casos) {
+        Sql(QStringLiteral("DELETE FROM FUBIEGDD"));
+        for (int nOrden : caso.ocupados)
+            Gasto(nOrden, QStringLiteral("REG"), 20);
+        auto dlg = Abrir();
+        Anadir(*dlg, QStringLiteral("Notaría"), QStringLiteral("5"));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT NUMORDEN FROM FUBIEGDD WHERE DEDESC = 'NOT'")),
+                  QString::number(caso.nNuevo));
+        EXPECT_EQ(Grid(*dlg).indexOf(QStringLiteral("Notaría")), caso.nNuevo - 1);
+    }
 }
 
 TEST_F(Gastos, ImporteTecleadoSeGuardaComoNumeroYSeMuestraConMiles)
@@ -201,10 +210,7 @@ TEST_F(Gastos, EliminarPreguntaPrimero)
 TEST_F(Gastos, UnNoAlEliminarNoBorraNiMueveElSello)
 {
     Gasto(1, QStringLiteral("NOT"), 10);
-    CDaoDatabase otra;
-    otra.Open(bd.ruta());
-    CFormaPrueba otroUsuario(&otra);
-    ASSERT_TRUE(otroUsuario.CargarDatos(codigo, true, false));
+    const auto otroUsuario = OtraInstancia();
     const QString sello = Sello();
 
     auto dlg = Abrir();
@@ -215,9 +221,8 @@ TEST_F(Gastos, UnNoAlEliminarNoBorraNiMueveElSello)
     EXPECT_EQ(Sello(), sello);
     EXPECT_TRUE(Habilitado(*dlg, IDC_BTN_BAJA));
 
-    otroUsuario.MostrarPagina(0);
-    otroUsuario.SetCasilla(1, 0, QStringLiteral("del otro"));
-    EXPECT_TRUE(otroUsuario.SalvarDatos());
+    otroUsuario->SetCasilla(1, 0, QStringLiteral("del otro"));
+    EXPECT_TRUE(otroUsuario->SalvarDatos());
     EXPECT_FALSE(Mensajes().contains(Msj(IDS_DECLARACION_MODIFICADA)));
 }
 
@@ -248,13 +253,9 @@ TEST_F(Gastos, EscapeCancelaYContinuarYCierreDanAceptar)
 
 TEST_F(Gastos, OtraInstanciaGuardoAntesYNadaSeEscribe)
 {
-    CDaoDatabase otra;
-    otra.Open(bd.ruta());
-    CFormaPrueba primero(&otra);
-    ASSERT_TRUE(primero.CargarDatos(codigo, true, false));
-    primero.MostrarPagina(0);
-    primero.SetCasilla(1, 0, QStringLiteral("del primero"));
-    ASSERT_TRUE(primero.SalvarDatos());
+    const auto primero = OtraInstancia();
+    primero->SetCasilla(1, 0, QStringLiteral("del primero"));
+    ASSERT_TRUE(primero->SalvarDatos());
     const QString sello = Sello();
 
     auto dlg = Abrir();
@@ -270,10 +271,7 @@ TEST_F(Gastos, OtraInstanciaGuardoAntesYNadaSeEscribe)
 
 TEST_F(Gastos, CadaEscrituraRenuevaElSelloDeLaDeclaracion)
 {
-    CDaoDatabase otra;
-    otra.Open(bd.ruta());
-    CFormaPrueba otroUsuario(&otra);
-    ASSERT_TRUE(otroUsuario.CargarDatos(codigo, true, false));
+    const auto otroUsuario = OtraInstancia();
     const QString sello = Sello();
 
     auto dlg = Abrir();
@@ -283,9 +281,8 @@ TEST_F(Gastos, CadaEscrituraRenuevaElSelloDeLaDeclaracion)
     doc.MostrarPagina(0);
     doc.SetCasilla(1, 0, QStringLiteral("tras el alta"));
     EXPECT_TRUE(doc.SalvarDatos());
-    otroUsuario.MostrarPagina(0);
-    otroUsuario.SetCasilla(1, 0, QStringLiteral("viejo"));
-    EXPECT_FALSE(otroUsuario.SalvarDatos());
+    otroUsuario->SetCasilla(1, 0, QStringLiteral("viejo"));
+    EXPECT_FALSE(otroUsuario->SalvarDatos());
 }
 
 TEST_F(Gastos, SinDocumentoActivoNoSeEscribe)
