@@ -103,9 +103,9 @@ CMtoGridDlg::CMtoGridDlg(const CDeclaracionMto& decl, bool bEditable, const QStr
                       kAnchoBoton, kAltoBoton);
     plantilla.Colocar(m_btnCancelar, b.nCancelar, xFinGrupo - kAnchoBoton - 6, yFinGrupo - kAltoBoton - 6,
                       kAnchoBoton, kAltoBoton);
-    const CRectDlu nota = decl.rNota.ancho > 0
-                              ? decl.rNota
-                              : CRectDlu{grupo.x + kMargen, yFinGrupo - 24, grupo.ancho - 2 * (kAnchoBoton + 6) - 18, 18};
+    const int nAnchoNota = grupo.ancho - 2 * (kAnchoBoton + 6) - 18;
+    const CRectDlu nota =
+        decl.rNota.ancho > 0 ? decl.rNota : CRectDlu{grupo.x + kMargen, yFinGrupo - 24, nAnchoNota, 18};
     m_nota.setText(Texto(decl.szNota));
     m_nota.setWordWrap(true);
     plantilla.Colocar(m_nota, 0, nota.x, nota.y, nota.ancho, nota.alto);

@@ -191,7 +191,8 @@ void CMtoReducBenFiscDlg::ComprobarRequisitos(const QString& sTipo)
     QList<int> aMensajes;
     if (sTipo == u"04" && FaltaFila<CValMobNoNegSet>(QStringLiteral("[CDDECLAR] = ?"), {m_sCodDeclar}))
         aMensajes << IDS_FALTA_VALOR_NO_NEGOCIADO;
-    if (sTipo == u"01" && FaltaFila<CBienUrbSet>(sDeclarYMarca.arg(QStringLiteral("CDVIVHAB")), {m_sCodDeclar, CONST_SI}))
+    if (sTipo == u"01"
+        && FaltaFila<CBienUrbSet>(sDeclarYMarca.arg(QStringLiteral("CDVIVHAB")), {m_sCodDeclar, CONST_SI}))
         aMensajes << IDS_FALTA_VIVIENDA_HABITUAL;
     if ((sTipo == u"02" || sTipo == u"03" || sTipo == u"04")
         && FaltaFila<CActividadesSet>(sDeclarYMarca.arg(QStringLiteral("DEINDREDUCCION")), {m_sCodDeclar, CONST_SI}))

@@ -24,8 +24,9 @@ constexpr CCampoMto kCampos[] = {
     {.nId = D::IDC_MARCA, .eTipo = ETipoCampoMto::Texto, .szColumna = "DEMARMOD", .szEtiqueta = "Marca/Modelo:*",
      .rEtiqueta = {14, 116, 52, 8}, .rControl = {68, 114, 160, 12}, .eCondicion = ECondicionMto::Texto,
      .nMensaje = IDS_INTRODUZCA_MARCA, .nLongitud = 50, .bMayusculas = true},
-    {.nId = D::IDC_FECPRIMAT, .eTipo = ETipoCampoMto::Fecha, .szColumna = "DEFEPRIMA", .szEtiqueta = "Fecha 1ª matric.:",
-     .rEtiqueta = {276, 98, 58, 8}, .rControl = {336, 96, 53, 12}, .bObligatorio = false},
+    {.nId = D::IDC_FECPRIMAT, .eTipo = ETipoCampoMto::Fecha, .szColumna = "DEFEPRIMA",
+     .szEtiqueta = "Fecha 1ª matric.:", .rEtiqueta = {276, 98, 58, 8}, .rControl = {336, 96, 53, 12},
+     .bObligatorio = false},
     {.nId = D::IDC_NAVEGADOR, .eTipo = ETipoCampoMto::BotonWeb, .rControl = {268, 138, 12, 11}, .bObligatorio = false,
      .szParametro = "MBValores", .pDibujo = &IconoAccesoInternet},
 };

@@ -78,11 +78,12 @@ TEST_F(Bienes, ElCaracterGuardaGSoloParaGanancialYLoMuestraPorSuPosicion)
     auto dlg = Abrir<L>();
     // The grid translates through the list; an unknown code shows nothing.
     EXPECT_EQ(ColumnaGrid(*dlg, L::IDC_GRID, 0), (QStringList{QStringLiteral("Ganancial"), QString()}));
-    EXPECT_EQ(ColumnaGrid(*dlg, L::IDC_GRID, 1), (QStringList{QStringLiteral("11111111H"), QStringLiteral("11111111H")}));
+    EXPECT_EQ(ColumnaGrid(*dlg, L::IDC_GRID, 1), QStringList(2, QStringLiteral("11111111H")));
     const QComboBox* caracter = Control<QComboBox>(*dlg, L::IDC_CARACTER);
     EXPECT_EQ(caracter->itemText(0), QStringLiteral("Ganancial"));
 
-    for (const auto& [nFila, sMostrado] : {std::pair{1, QStringLiteral("Ganancial")}, {2, QStringLiteral("Privativo")}}) {
+    for (const auto& [nFila, sMostrado] :
+         {std::pair{1, QStringLiteral("Ganancial")}, {2, QStringLiteral("Privativo")}}) {
         ElegirFila(*dlg, L::IDC_GRID, nFila);
         Pulsar(*dlg, IDC_BTN_MODIF);
         EXPECT_EQ(caracter->currentText(), sMostrado) << nFila;
@@ -103,7 +104,8 @@ TEST_F(Bienes, ElCaracterGuardaGSoloParaGanancialYLoMuestraPorSuPosicion)
         Pulsar(*dlg, IDC_BTN_ACEPTAR);
         EXPECT_EQ(Columna(QStringLiteral("FUBIEBDL"), QStringLiteral("CDCARACTER")).last(), sCodigo);
     }
-    EXPECT_EQ(Columna(QStringLiteral("FUBIEBDL"), QStringLiteral("DENIFSUJPASIVO")).last(), QStringLiteral("11111111H"));
+    EXPECT_EQ(Columna(QStringLiteral("FUBIEBDL"), QStringLiteral("DENIFSUJPASIVO")).last(),
+              QStringLiteral("11111111H"));
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
 
@@ -154,10 +156,11 @@ TEST_F(Bienes, PorcentajeDeTitularidadEntreCeroYCien)
 TEST_F(Bienes, SinCaracterLaConsultaLoPideAntesQueElPorcentaje)
 {
     Conceptos(QStringLiteral("CAR"), {});
-    Sql(QStringLiteral("INSERT INTO FUBIEVAE (CDDECLAR, NUMORDEN, CDCARACTER, DEPORTIT, DEVALDEC) VALUES (?, 1, 'G', 0, 0)"),
-        {codigo});
-    Sql(QStringLiteral("INSERT INTO FUBIEVMN (CDDECLAR, NUMORDEN, CDCARACTER, DEPORTIT, DEVALDEC) VALUES (?, 1, 'G', 0, 0)"),
-        {codigo});
+    for (const char* szTabla : {"FUBIEVAE", "FUBIEVMN"})
+        Sql(QStringLiteral("INSERT INTO %1 (CDDECLAR, NUMORDEN, CDCARACTER, DEPORTIT, DEVALDEC) "
+                           "VALUES (?, 1, 'G', 0, 0)")
+                .arg(QLatin1String(szTabla)),
+            {codigo});
     for (const bool bVehiculo : {true, false}) {
         std::unique_ptr<CMtoGridDlg> dlg;
         if (bVehiculo)

@@ -65,7 +65,8 @@ TEST_F(Gastos, AltaTomaElPrimerHuecoYModificarRenumera)
     Gasto(2, QStringLiteral("REG"), 20);
     Gasto(3, QStringLiteral("FUN"), 30);
     auto dlg = Abrir();
-    EXPECT_EQ(Grid(*dlg), (QStringList{QStringLiteral("Notaría"), QStringLiteral("Registro"), QStringLiteral("Funeral")}));
+    EXPECT_EQ(Grid(*dlg),
+              (QStringList{QStringLiteral("Notaría"), QStringLiteral("Registro"), QStringLiteral("Funeral")}));
 
     Anadir(*dlg, QStringLiteral("Registro"), QStringLiteral("40"));
     EXPECT_EQ(Columna(QStringLiteral("FUBIEGDD"), QStringLiteral("NUMORDEN")),
@@ -80,7 +81,8 @@ TEST_F(Gastos, AltaTomaElPrimerHuecoYModificarRenumera)
     EXPECT_TRUE(Habilitado(*dlg, IDC_BTN_ACEPTAR));
     Teclear(*dlg, D::IDC_VALDEC, QStringLiteral("11"));
     Pulsar(*dlg, IDC_BTN_ACEPTAR);
-    EXPECT_EQ(Grid(*dlg), (QStringList{QStringLiteral("Registro"), QStringLiteral("Funeral"), QStringLiteral("Notaría")}));
+    EXPECT_EQ(Grid(*dlg),
+              (QStringList{QStringLiteral("Registro"), QStringLiteral("Funeral"), QStringLiteral("Notaría")}));
     EXPECT_EQ(Valor(QStringLiteral("SELECT NUMORDEN FROM FUBIEGDD WHERE DEDESC = 'NOT'")), QStringLiteral("4"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT DEVALDEC FROM FUBIEGDD WHERE DEDESC = 'NOT'")), QStringLiteral("11"));
     // Back in browse mode, nothing picked.

@@ -16,11 +16,12 @@ struct Reducciones : EntornoBienes
 {
     Reducciones()
     {
+        const QString a65 = QStringLiteral("A65");
         Conceptos(QStringLiteral("RED"), {{QString(), QStringLiteral("01"), QStringLiteral("Vivienda habitual")},
-                                          {QStringLiteral("A65"), QStringLiteral("04"), QStringLiteral("Participaciones")},
+                                          {a65, QStringLiteral("04"), QStringLiteral("Participaciones")},
                                           {QString(), QStringLiteral("05"), QStringLiteral("Explotación agraria")},
-                                          {QStringLiteral("A65"), QStringLiteral("20"), QStringLiteral("Manual A")},
-                                          {QStringLiteral("A65"), QStringLiteral("21"), QStringLiteral("Manual B")}});
+                                          {a65, QStringLiteral("20"), QStringLiteral("Manual A")},
+                                          {a65, QStringLiteral("21"), QStringLiteral("Manual B")}});
         SujetoPasivo(QStringLiteral("11111111H"), QStringLiteral("GARCIA#LOPEZ#ANA"), QStringLiteral("H"));
         SujetoPasivo(QStringLiteral("22222222J"), QStringLiteral("PEREZ##LUIS"), QStringLiteral("H"));
     }

@@ -13,9 +13,10 @@ struct Reduccion : EntornoBienes
 {
     Reduccion()
     {
-        Conceptos(QStringLiteral("MRE"), {{QStringLiteral("0004"), QStringLiteral("R1"), QStringLiteral("Reducción uno")},
-                                          {QStringLiteral("A04"), QStringLiteral("R2"), QStringLiteral("Reducción dos")},
-                                          {QStringLiteral("0005"), QStringLiteral("R3"), QStringLiteral("Otra casilla")}});
+        Conceptos(QStringLiteral("MRE"),
+                  {{QStringLiteral("0004"), QStringLiteral("R1"), QStringLiteral("Reducción uno")},
+                   {QStringLiteral("A04"), QStringLiteral("R2"), QStringLiteral("Reducción dos")},
+                   {QStringLiteral("0005"), QStringLiteral("R3"), QStringLiteral("Otra casilla")}});
         Fila(1, QStringLiteral("R1"), 100);
         Fila(2, QStringLiteral("R3"), 999);
         Fila(3, QStringLiteral("R2"), 250.5);
