@@ -317,7 +317,10 @@ void CMtoGridDlg::CargarLista(const CCampoMto& campo, CTesalDoc& doc)
     if (campo.eTipo == ETipoCampoMto::Caracter)
         std::sort(textos.begin(), textos.end(),
                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    RellenarComboBox(*Combo(campo.nId), textos);
+    QComboBox* combo = Combo(campo.nId);
+    RellenarComboBox(*combo, textos);
+    // A list filled anew has no entry chosen.
+    combo->setCurrentIndex(-1);
 }
 
 QString CMtoGridDlg::FiltroConcepto(const CCampoMto& campo) const

@@ -36,8 +36,8 @@ constexpr CCampoMto kCampos[] = {
      .rEtiqueta = {14, 116, 60, 8}, .rControl = {76, 114, 313, 12}, .eCondicion = ECondicionMto::Seleccion,
      .nMensaje = IDS_INTRODUZCA_DESCRIPCION, .szConcepto = "RED"},
     {.nId = D::IDC_NIF, .eTipo = ETipoCampoMto::SujetoPasivo, .szColumna = "DENIFSUJPASIVO",
-     .szEtiqueta = "NIF del sujeto pasivo al que corresponde la reducción:*", .rEtiqueta = {14, 98, 178, 8},
-     .rControl = {194, 96, 195, 12}, .eCondicion = ECondicionMto::Seleccion, .nMensaje = IDS_INTRODUZCA_NIF,
+     .szEtiqueta = "NIF del sujeto pasivo al que corresponde la reducción:*", .rEtiqueta = {14, 98, 186, 8},
+     .rControl = {202, 96, 187, 12}, .eCondicion = ECondicionMto::Seleccion, .nMensaje = IDS_INTRODUZCA_NIF,
      .nTipoSujetos = 1},
 };
 

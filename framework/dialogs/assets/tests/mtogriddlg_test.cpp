@@ -56,6 +56,8 @@ TEST_F(Gastos, ListaVaciaMuestraUnaFilaQueNoHabilitaNada)
     EXPECT_TRUE(Habilitado(*dlg, IDC_BTN_ALTA));
     EXPECT_TRUE(Habilitado(*dlg, IDC_BTN_CONTINUAR));
     EXPECT_FALSE(Habilitado(*dlg, D::IDC_DESCRIPCION));
+    EXPECT_EQ(Control<QComboBox>(*dlg, D::IDC_DESCRIPCION)->count(), 3);
+    EXPECT_EQ(Control<QComboBox>(*dlg, D::IDC_DESCRIPCION)->currentIndex(), -1);
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
 

@@ -53,6 +53,9 @@ TEST_F(Reducciones, UnaReduccionManualPorTipoYSujeto)
     Reduccion(1, QStringLiteral("11111111H"), QStringLiteral("20"), 100);
     auto dlg = Abrir();
     EXPECT_EQ(ColumnaGrid(*dlg, D::IDC_GRID, 1), QStringList{QStringLiteral("Manual A")});
+    // No heir is chosen yet, so no row is picked.
+    EXPECT_EQ(Control<CListaGrid>(*dlg, D::IDC_GRID)->GetRow(), 0);
+    EXPECT_FALSE(Habilitado(*dlg, IDC_BTN_MODIF));
 
     Pulsar(*dlg, IDC_BTN_ALTA);
     // Only the kinds for new manual reductions are offered.
