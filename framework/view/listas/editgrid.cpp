@@ -2,6 +2,7 @@
 
 #include "foundation/constantes.h"
 #include "view/controles/desplazarvista.h"
+#include "view/controles/validadormayusculas.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -9,7 +10,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QValidator>
 
 #include <algorithm>
 
@@ -24,19 +24,6 @@ const QString kFechaEnBlanco(14, u' ');
 // The empty state sits on the lowest date of the editor, which shows the
 // blanks in its place.
 const QDate kFechaVacia(100, 1, 1);
-
-// Everything typed in a grid is upper case.
-class CValidadorMayusculas : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& texto, int&) const override
-    {
-        texto = texto.toUpper();
-        return Acceptable;
-    }
-};
 
 bool EsTeclaAceptar(int tecla)
 {

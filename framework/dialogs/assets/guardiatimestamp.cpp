@@ -1,0 +1,21 @@
+#include "dialogs/assets/guardiatimestamp.h"
+
+#include "dialogs/assets/textosbienes.h"
+#include "document/tesaldoc.h"
+#include "foundation/tesalapp.h"
+
+bool PasarGuardiaTimeStamp()
+{
+    CTesalApp* pApp = CTesalApp::Actual();
+    CTesalDoc* pDoc = pApp ? pApp->GetDocumentoActivo() : nullptr;
+    if (!pDoc) {
+        MostrarMensaje(CargarTexto(IDS_SIN_DECLARACION_ACTIVA), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (pDoc->CambioTimeStamp()) {
+        pDoc->ErrorTimeStamp();
+        return false;
+    }
+    pDoc->ActualizarTimeStamp();
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/textos.h"
+
+// Numbered messages of the asset and liability dialogs, one table for all of
+// them. The time-stamp refusal (1125), the number-edit warning (1020) and the
+// browser failure (1040) belong to the document, the controls and the
+// browser helper.
+enum : int {
+    IDS_BASE_MENOR_VALOR_DOCUMENTO = 1103,
+    IDS_VALOR_DECLARADO_POSITIVO = 1173,
+    IDS_SELECCIONE_CARACTER = 1176,
+    IDS_INTRODUZCA_DESCRIPCION = 1178,
+    IDS_INTRODUZCA_MARCA = 1180,
+    IDS_VALOR_REDUCCION_POSITIVO = 1205,
+    IDS_VALOR_LEGADO_POSITIVO = 1206,
+    IDS_FALTA_VALOR_NO_NEGOCIADO = 1215,
+    IDS_FALTA_ACTIVIDAD_EMPRESA = 1216,
+    IDS_FALTA_ACTIVIDAD_PARTICIPACIONES = 1217,
+    IDS_FALTA_VIVIENDA_HABITUAL = 1218,
+    IDS_IMPORTE_REDUCCION_POSITIVO = 1221,
+    IDS_BAJA_REDUCCION = 1222,
+    IDS_REDUCCION_REPETIDA = 1227,
+    IDS_BAJA_VALOR_NEGOCIADO = 1238,
+    IDS_BAJA_VEHICULO = 1240,
+    IDS_BAJA_REDUCCION_BENEFICIO = 1248,
+    IDS_BAJA_BIEN_LEGADO = 1249,
+    IDS_BAJA_GASTO = 1252,
+    IDS_PORCENTAJE_TITULARIDAD = 1273,
+    IDS_INTRODUZCA_NIF = 1274,
+    IDS_SIN_DECLARACION_ACTIVA = 1297,
+};
