@@ -15,6 +15,8 @@ class DchoRealTest : public EntornoDialogos
 protected:
     DchoRealTest()
     {
+        // The test's own list, with the "000" entry the shipped one lacks.
+        Sql(QStringLiteral("DELETE FROM PACONCOD WHERE CDCONCEP = 'DER'"), {});
         for (const auto& [codigo, descripcion] : {std::pair{"USF", "Usufructo"}, std::pair{"NDA", "Nuda propiedad"},
                                                   std::pair{"USO", "Derecho de uso"}, std::pair{"000", "Ninguno"}})
             Sql(QStringLiteral("INSERT INTO PACONCOD VALUES ('DER', NULL, ?, ?, NULL)"),
