@@ -373,6 +373,63 @@ TEST_F(IntervieneComo, ConyugesDel651)
     EXPECT_TRUE(Textos().at(0).startsWith(QStringLiteral("Deberá cumplimentar los datos del Cónyuge del Donante")));
     EXPECT_TRUE(Textos().at(0).endsWith(QStringLiteral("deberá cumplimentar dos autoliquidaciones.\n")));
     EXPECT_EQ(Textos().at(1), QStringLiteral("Señale el parentesco del Sujeto Pasivo con el Cónyuge del Donante."));
+
+    // The taxpayer of the opening cannot add a spouse of either kind.
+    app.m_mensajes.clear();
+    dlg.Roles = {kSP};
+    Ejecutar(dlg, [&] {
+        Rol(dlg, kConyugeSP)->click();
+        EXPECT_FALSE(Rol(dlg, kConyugeSP)->isChecked());
+    });
+    EXPECT_EQ(Textos(), QStringList{antes});
+    app.m_mensajes.clear();
+    dlg.Roles = {};
+    Ejecutar(dlg, [&] { Rol(dlg, kConyugeSP)->click(); });
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_TRUE(Textos().at(0).startsWith(
+        QStringLiteral("Deberá cumplimentar los datos del Cónyuge del Sujeto Pasivo sólo en el caso")));
+}
+
+TEST_F(IntervieneComo, BloqueoDelSujetoPasivoHastaCerrar)
+{
+    Dlg dlg(QStringLiteral("651"), QStringLiteral("A2"), kDevengo, false, QStringLiteral("D1"));
+    dlg.Roles = {kSP};
+    dlg.BloquearSujetoPasivo();
+    Ejecutar(dlg, [&] {
+        EXPECT_TRUE(Rol(dlg, kSP)->isChecked());
+        EXPECT_FALSE(Rol(dlg, kSP)->isEnabled());
+        Pulsar(dlg, Dlg::IDC_CANCELAR);
+    });
+    Ejecutar(dlg, [&] { EXPECT_TRUE(Rol(dlg, kSP)->isEnabled()); });
+}
+
+TEST_F(IntervieneComo, ComprobacionesAlAceptar)
+{
+    RolesDelFormulario(QStringLiteral("620A1"), {kTransmitente});
+    Dlg parcial(QStringLiteral("620"), QStringLiteral("A1"), kDevengo, false, QStringLiteral("D1"));
+    parcial.Roles = {kTransmitente};
+    parcial.DatosIntervencion.Igualitaria = false;
+    parcial.DatosIntervencion.Porcentaje = -1;
+    Ejecutar(parcial, [&] {
+        EXPECT_FALSE(Aceptable(parcial));
+        parcial.accept(); // Enter
+        EXPECT_TRUE(parcial.isVisible());
+    });
+
+    Dlg futuro(QStringLiteral("651"), QStringLiteral("A2"), kDevengo, false, QStringLiteral("D1"));
+    futuro.Roles = {kPresentador, kDonante};
+    futuro.Nif = kNifPersona;
+    futuro.DatosIntervencion.FechaNacimiento = QDateTime::currentDateTime().addDays(2);
+    futuro.DatosIntervencion.Parentesco = QStringLiteral("OT");
+    futuro.DatosIntervencion.Grupo = QStringLiteral("IV");
+    Ejecutar(futuro, [&] {
+        EXPECT_TRUE(Aceptable(futuro));
+        Pulsar(futuro, Dlg::IDC_ACEPTAR);
+        EXPECT_TRUE(futuro.isVisible());
+    });
+    EXPECT_EQ(Textos(), (QStringList{QStringLiteral("Por favor, introduzca el porcentaje de Transmisión Parcial."),
+                                     QStringLiteral("La fecha de nacimiento no puede ser superior a la fecha actual.")}));
+    EXPECT_EQ(futuro.Roles, (QStringList{kPresentador, kDonante}));
 }
 
 // ---- Kinship, group and succession title -------------------------------------------------
@@ -494,6 +551,40 @@ TEST_F(IntervieneComo, SujetoPasivoSociedadEsDeParentescoOtros)
         EXPECT_FALSE(Control<QWidget>(dlg, Dlg::IDC_MINUSVALIA)->isEnabled());
         EXPECT_TRUE(Control<QWidget>(dlg, Dlg::IDC_TITULO_SUCESORIO)->isEnabled());
     });
+}
+
+TEST_F(IntervieneComo, MinusvaliaYLegatarioDelFormularioA65)
+{
+    RolesDelFormulario(QStringLiteral("A65A1"), {kSP, kCausante, kPresentador});
+    Dlg dlg(QStringLiteral("A65"), QStringLiteral("A1"), kDevengo, false, QStringLiteral("D1"));
+    dlg.Roles = {kSP};
+    dlg.Nif = kNifPersona;
+    dlg.DatosIntervencion.FechaNacimiento = QDateTime(QDate(1980, 5, 5), QTime(0, 0));
+    dlg.DatosIntervencion.Parentesco = QStringLiteral("OT");
+    dlg.DatosIntervencion.Grupo = QStringLiteral("IV");
+    dlg.DatosIntervencion.Patrimonio = QStringLiteral("01");
+    const int resultado = Ejecutar(dlg, [&] {
+        auto* grado33 = Control<QRadioButton>(dlg, Dlg::IDC_MINUSVALIA_33);
+        auto* grado65 = Control<QRadioButton>(dlg, Dlg::IDC_MINUSVALIA_65);
+        EXPECT_FALSE(grado33->isChecked() || grado65->isChecked());
+        Pulsar(dlg, Dlg::IDC_MINUSVALIA);
+        EXPECT_TRUE(grado33->isChecked());
+        Pulsar(dlg, Dlg::IDC_MINUSVALIA_65);
+        Pulsar(dlg, Dlg::IDC_MINUSVALIA);
+        EXPECT_FALSE(grado33->isChecked() || grado65->isChecked());
+        EXPECT_FALSE(grado65->isEnabled());
+        Pulsar(dlg, Dlg::IDC_MINUSVALIA);
+        Pulsar(dlg, Dlg::IDC_MINUSVALIA_65);
+        EXPECT_FALSE(Aceptable(dlg)); // no title yet
+        Elegir(dlg, Dlg::IDC_TITULO_SUCESORIO, QStringLiteral("Legatario"));
+        Pulsar(dlg, Dlg::IDC_ACEPTAR);
+    });
+    EXPECT_EQ(resultado, IDOK);
+    EXPECT_TRUE(dlg.DatosIntervencion.Minusvalia);
+    EXPECT_TRUE(dlg.DatosIntervencion.Minusvalia65);
+    EXPECT_EQ(dlg.DatosIntervencion.TituloSucesorio, QStringLiteral("L"));
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral(
+                            "Debe cumplimentar sus bienes y derechos legados en el Apartado P del Anexo 7.")});
 }
 
 TEST_F(IntervieneComo, TituloRechazadoPorLosAnexosDelSujetoPasivo)
