@@ -111,6 +111,23 @@ public:
     };
     static constexpr int kNumRoles = 9;
 
+    // Numbered texts of the dialog.
+    enum : int {
+        IDS_PORCENTAJE_PARCIAL = 1000,
+        IDS_PORCENTAJE_FUERA_DE_RANGO = 1026,
+        IDS_PORCENTAJE_NO_IGUALITARIA = 1027,
+        IDS_SIN_INTERVENCION = 1028,
+        IDS_ROLES_INCOMPATIBLES = 1041,
+        IDS_PARENTESCO_CONYUGE_DONANTE = 1102,
+        IDS_FECHA_NACIMIENTO_FUTURA = 1104,
+        IDS_AVISO_CONYUGE_DONANTE = 1209,
+        IDS_AVISO_CONYUGE_SUJETO_PASIVO = 1210,
+        IDS_SUJETO_PASIVO_EN_ANEXOS = 1219,
+        IDS_SUJETO_PASIVO_ANTES = 1220,
+        IDS_BIENES_LEGADOS = 1277,
+        IDS_DONACION_GANANCIALES = 1286,
+    };
+
     // `sFormulario` the form number ("651", "A65"), `sVersion` its version
     // ("A2"); `sCodDeclar` the declaration the participant belongs to.
     CIntervieneComoDlg(const QString& sFormulario, const QString& sVersion, const QDateTime& fechaDevengo,
@@ -209,6 +226,11 @@ private:
     // ticks its equal radio when it opens with neither ticked.
     static void HabilitarPorcentajes(const stPorcentajes& seccion, bool bHabilitar);
 
+    static void Habilitar(std::initializer_list<QWidget*> controles, bool bHabilitar);
+    static constexpr double kPorcentajeTotal = 100.0;
+    // The succession title of a legatee.
+    static inline const QString kTituloLegatario = QStringLiteral("L");
+
     void Colocar();
     void Conectar();
     void CargarListas();
@@ -218,6 +240,7 @@ private:
     QStringList LeerRoles();
     void MarcarRolesIniciales();
     void Datos_a_Ventana();
+    void Parentesco_a_Ventana();
     void AjustarVentana();
     void RevisarCoefParticipacion();
     void OnParticipacion();
@@ -228,6 +251,7 @@ private:
     void OnKillfocusPorcentaje(CEditDecNumber& edit);
     void OnAceptar();
     void Ventana_a_Datos();
+    void Ventana_a_Parentesco();
     void OnCancelar();
 
     bool RolMarcado(const QString& sRol) const;

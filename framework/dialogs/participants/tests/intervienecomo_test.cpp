@@ -427,8 +427,9 @@ TEST_F(IntervieneComo, ComprobacionesAlAceptar)
         Pulsar(futuro, Dlg::IDC_ACEPTAR);
         EXPECT_TRUE(futuro.isVisible());
     });
-    EXPECT_EQ(Textos(), (QStringList{QStringLiteral("Por favor, introduzca el porcentaje de Transmisión Parcial."),
-                                     QStringLiteral("La fecha de nacimiento no puede ser superior a la fecha actual.")}));
+    EXPECT_EQ(Textos(),
+              (QStringList{QStringLiteral("Por favor, introduzca el porcentaje de Transmisión Parcial."),
+                           QStringLiteral("La fecha de nacimiento no puede ser superior a la fecha actual.")}));
     EXPECT_EQ(futuro.Roles, (QStringList{kPresentador, kDonante}));
 }
 

@@ -227,7 +227,8 @@ TEST_F(MtoInterv, CopiarUnParCopiaSoloEseRolConCodigoNuevo)
     Interviniente(QStringLiteral("000000007"), QStringLiteral("D1"), kSujetoPasivo, kNif1,
                   QStringLiteral("GARCIA#LOPEZ#EVA"), 1, QStringLiteral("2024-03-04 05:06:07"));
     Sql(QStringLiteral("UPDATE PAINTERVIN SET CDPARENT = 'HI', CDGRUPO = 'I', DEMINUSVA = -1, DEGDOMINUSV = 2.0, "
-                       "DEFECHANAC = '1990-01-02 00:00:00', DEPARTICIGUAL = 0, DEGDOPARTINIG = 40.5, DETLF = '912345678'"));
+                       "DEFECHANAC = '1990-01-02 00:00:00', DEPARTICIGUAL = 0, DEGDOPARTINIG = 40.5, "
+                       "DETLF = '912345678'"));
     Interviniente(QStringLiteral("000000008"), QStringLiteral("D1"), kPresentador, kNif1, QString(), 2);
     Interviniente(QStringLiteral("000000009"), QStringLiteral("D1"), kSujetoPasivo, kNif2, QString(), 3);
     Interviniente(QStringLiteral("000000012"), {}, {}, kNif1);
