@@ -1,6 +1,7 @@
 #include "participantesprueba.h"
 
 #include "database/sellotiempo.h"
+#include "dialogs/participants/intervienecomodlg.h"
 #include "dialogs/participants/mtointervdlg.h"
 #include "foundation/constantes.h"
 
@@ -20,6 +21,9 @@ class CServicio : public CMtoIntervDlg
 {
 public:
     using CMtoIntervDlg::CMtoIntervDlg;
+    using CMtoIntervDlg::BD_a_ListaRoles;
+    using CMtoIntervDlg::BD_a_ListaRolesPreexistentes;
+    using CMtoIntervDlg::m_pIntervieneComo;
     using CMtoIntervDlg::EliminarRegistroActual;
     using CMtoIntervDlg::GetCodigoInterv;
     using CMtoIntervDlg::GetTimeStamp;
@@ -149,6 +153,27 @@ TEST_F(MtoInterv, ConElConjuntoSinAbrirLasOperacionesFallanComoAlConstruir)
     EXPECT_EQ(svc.LocalizarIntervinienteDecl(kNif2, QString()), QString());
     EXPECT_EQ(svc.ObtSiguienteNumOrden(), 0);
     EXPECT_EQ(Textos(), QStringList(3, anterior));
+}
+
+TEST_F(MtoInterv, RolesDelParticipanteYDeLosDemasParaElDialogoDeRoles)
+{
+    Interviniente(QStringLiteral("000000001"), QStringLiteral("D1"), kSujetoPasivo, kNif1);
+    Interviniente(QStringLiteral("000000002"), QStringLiteral("D1"), kPresentador, kNif1);
+    Interviniente(QStringLiteral("000000003"), QStringLiteral("D1"), kSujetoPasivo, kNif2);
+    Interviniente(QStringLiteral("000000004"), QStringLiteral("D1"), CONST_ROL_DONANTE, QString());
+    Interviniente(QStringLiteral("000000005"), QStringLiteral("D2"), CONST_ROL_CAUSANTE, kNif2);
+    CServicio svc = Servicio();
+    svc.LocalizarInterviniente(QStringLiteral("000000003"));
+
+    svc.BD_a_ListaRoles(kNif1, QString());
+    EXPECT_EQ(svc.m_pIntervieneComo->Roles, (QStringList{kSujetoPasivo, kPresentador}));
+    // A row without NIF belongs to someone else too.
+    svc.BD_a_ListaRolesPreexistentes(kNif1, QStringLiteral("APELLIDO#SEGUNDO#NOMBRE"));
+    EXPECT_EQ(svc.m_pIntervieneComo->RolesOcupados, (QStringList{kSujetoPasivo, CONST_ROL_DONANTE}));
+    svc.BD_a_ListaRolesPreexistentes(QString(), QString());
+    EXPECT_EQ(svc.m_pIntervieneComo->RolesOcupados.size(), 4);
+    // The participants recordset stays where it was.
+    EXPECT_EQ(svc.m_pIntervSet->m_CDINTERVIN, QStringLiteral("000000003"));
 }
 
 // ---- Deletions -----------------------------------------------------------------------------
