@@ -30,6 +30,31 @@ struct CCasoSucesion
     int nIdEtiqueta = 0;
 };
 
+// The families of the succession cases, by the cases that need them.
+inline constexpr CReglaParentesco kSoloHijos =
+    ReglaFamilia(kAlMenosUno, kNinguno, kNinguno, kNinguno, kNinguno, kNinguno);
+inline constexpr CReglaParentesco kConyugeEHijos =
+    ReglaFamilia(kAlMenosUno, kNinguno, kNinguno, kNinguno, kNinguno, kUno);
+inline constexpr CReglaParentesco kHijosYNietos =
+    ReglaFamilia(kAlMenosUno, kAlMenosUno, kNinguno, kNinguno, kNinguno, kNinguno);
+inline constexpr CReglaParentesco kConyugeHijosYNietos =
+    ReglaFamilia(kAlMenosUno, kAlMenosUno, kNinguno, kNinguno, kNinguno, kUno);
+inline constexpr CReglaParentesco kSoloNietos =
+    ReglaFamilia(kNinguno, kAlMenosUno, kNinguno, kNinguno, kNinguno, kNinguno);
+inline constexpr CReglaParentesco kConyugeYNietos =
+    ReglaFamilia(kNinguno, kAlMenosUno, kNinguno, kNinguno, kNinguno, kUno);
+inline constexpr CReglaParentesco kSoloPadres =
+    ReglaFamilia(kNinguno, kNinguno, kAlMenosUno, kNinguno, kNinguno, kNinguno);
+inline constexpr CReglaParentesco kConyugeYPadres =
+    ReglaFamilia(kNinguno, kNinguno, kAlMenosUno, kNinguno, kNinguno, kUno);
+inline constexpr CReglaParentesco kSoloConyuge = ReglaFamilia(kNinguno, kNinguno, kNinguno, kNinguno, kNinguno, kUno);
+inline constexpr CReglaParentesco kSoloHermanos =
+    ReglaFamilia(kNinguno, kNinguno, kNinguno, kAlMenosUno, kNinguno, kNinguno);
+inline constexpr CReglaParentesco kHermanosYSobrinos =
+    ReglaFamilia(kNinguno, kNinguno, kNinguno, kAlMenosUno, kAlMenosUno, kNinguno);
+inline constexpr CReglaParentesco kSoloSobrinos =
+    ReglaFamilia(kNinguno, kNinguno, kNinguno, kNinguno, kAlMenosUno, kNinguno);
+
 // The row of that index; null when the group has none.
 const CCasoSucesion* BuscarCaso(std::span<const CCasoSucesion> casos, int nIndice);
 

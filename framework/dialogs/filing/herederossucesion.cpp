@@ -40,9 +40,8 @@ struct CParentesco
 
 // The kinship codes that count, each with its group.
 constexpr CParentesco kParentescos[] = {
-    {"HI", &C::nHijos, &P::dHijos},       {"NI", &C::nNietos, &P::dNietos},
-    {"PA", &C::nPadres, &P::dPadres},     {"MA", &C::nPadres, &P::dPadres},
-    {"HE", &C::nHermanos, &P::dHermanos}, {"SO", &C::nSobrinos, &P::dSobrinos},
+    {"HI", &C::nHijos, &P::dHijos},      {"NI", &C::nNietos, &P::dNietos},     {"PA", &C::nPadres, &P::dPadres},
+    {"MA", &C::nPadres, &P::dPadres},    {"HE", &C::nHermanos, &P::dHermanos}, {"SO", &C::nSobrinos, &P::dSobrinos},
     {"CO", &C::nConyuges, &P::dConyuge},
 };
 
@@ -137,9 +136,8 @@ void CHerederosSucesion::InterpretarParentesco(const QString& sParentesco, const
 
     if (sParentesco == QLatin1String("CO")) {
         // Without a birth date the spouse counts as the oldest: the least usufruct.
-        const int nUsufructo = fechaNacimiento.isValid()
-                                   ? kUsufructoBase - Edad(fechaNacimiento, m_fechaDevengo)
-                                   : kUsufructoMinimo;
+        const int nUsufructo =
+            fechaNacimiento.isValid() ? kUsufructoBase - Edad(fechaNacimiento, m_fechaDevengo) : kUsufructoMinimo;
         m_nUsufructo = qBound(kUsufructoMinimo, nUsufructo, kUsufructoMaximo);
     }
     if (sTitulo == kTituloHeredero)
@@ -280,8 +278,7 @@ void CHerederosSucesion::CalcularTestado(int nCaso)
 void CHerederosSucesion::TruncarPorciones()
 {
     P& p = m_porciones;
-    for (double* pPorcion : {&p.dHijos, &p.dConyuge, &p.dNietos, &p.dPadres, &p.dHermanos, &p.dSobrinos,
-                             &p.dHerederos})
+    for (double* pPorcion : {&p.dHijos, &p.dConyuge, &p.dNietos, &p.dPadres, &p.dHermanos, &p.dSobrinos, &p.dHerederos})
         *pPorcion = std::floor(*pPorcion * 100) * 0.01;
 }
 

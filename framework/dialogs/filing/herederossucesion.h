@@ -67,8 +67,7 @@ struct CReglaParentesco
 // A rule on the family alone, in the order children, grandchildren,
 // parents, siblings, nephews and nieces, spouses.
 constexpr CReglaParentesco ReglaFamilia(CCuentaHerederos hijos, CCuentaHerederos nietos, CCuentaHerederos padres,
-                                        CCuentaHerederos hermanos, CCuentaHerederos sobrinos,
-                                        CCuentaHerederos conyuges)
+                                        CCuentaHerederos hermanos, CCuentaHerederos sobrinos, CCuentaHerederos conyuges)
 {
     return {hijos, nietos, padres, hermanos, sobrinos, conyuges, kCualquiera, kCualquiera};
 }

@@ -27,56 +27,56 @@ const QString kCodigoCenso = QStringLiteral("000");
 
 // The case index of a group is the engine's case.
 constexpr CCasoSucesion kCasosIntestado[] = {
-    {0, 1532, "Causante viudo con hijos", false, TipoCaso::Normal, 0,
-     ReglaFamilia(kAlMenosUno, kNinguno, kNinguno, kNinguno, kNinguno, kNinguno)},
-    {1, 1533, "Causante con cónyuge e hijos", false, TipoCaso::Normal, 1,
-     ReglaFamilia(kAlMenosUno, kNinguno, kNinguno, kNinguno, kNinguno, kUno)},
-    {2, 1534, "Causante con hijos y nietos (todos del mismo hijo premuerto)", true, TipoCaso::Normal, 2,
-     ReglaFamilia(kAlMenosUno, kAlMenosUno, kNinguno, kNinguno, kNinguno, kNinguno)},
+    {0, 1532, "Causante viudo con hijos", false, TipoCaso::Normal, 0, kSoloHijos},
+    {1, 1533, "Causante con cónyuge e hijos", false, TipoCaso::Normal, 1, kConyugeEHijos},
+    {2, 1534, "Causante con hijos y nietos (todos del mismo hijo premuerto)", true, TipoCaso::Normal, 2, kHijosYNietos},
     {3, 1535, "Causante con cónyuge, hijos y nietos (todos del mismo hijo premuerto)", true, TipoCaso::Normal, 3,
-     ReglaFamilia(kAlMenosUno, kAlMenosUno, kNinguno, kNinguno, kNinguno, kUno)},
-    {4, 1536, "Causante sólo con nietos (que hereden por partes iguales)", true, TipoCaso::Normal, 4,
-     ReglaFamilia(kNinguno, kAlMenosUno, kNinguno, kNinguno, kNinguno, kNinguno)},
+     kConyugeHijosYNietos},
+    {4, 1536, "Causante sólo con nietos (que hereden por partes iguales)", true, TipoCaso::Normal, 4, kSoloNietos},
     {5, 1538, "Causante con cónyuge y nietos (que hereden por partes iguales)", true, TipoCaso::Normal, 5,
-     ReglaFamilia(kNinguno, kAlMenosUno, kNinguno, kNinguno, kNinguno, kUno)},
-    {6, 1539, "Causante con padres \nsin cónyuge ni hijos", false, TipoCaso::Normal, 6,
-     ReglaFamilia(kNinguno, kNinguno, kAlMenosUno, kNinguno, kNinguno, kNinguno)},
-    {7, 1540, "Causante con padres, cónyuge y sin hijos", false, TipoCaso::Normal, 7,
-     ReglaFamilia(kNinguno, kNinguno, kAlMenosUno, kNinguno, kNinguno, kUno)},
-    {8, 1537, "Causante con cónyuge sin ascendientes ni descendientes", false, TipoCaso::Normal, 8,
-     ReglaFamilia(kNinguno, kNinguno, kNinguno, kNinguno, kNinguno, kUno)},
+     kConyugeYNietos},
+    {6, 1539, "Causante con padres \nsin cónyuge ni hijos", false, TipoCaso::Normal, 6, kSoloPadres},
+    {7, 1540, "Causante con padres, cónyuge y sin hijos", false, TipoCaso::Normal, 7, kConyugeYPadres},
+    {8, 1537, "Causante con cónyuge sin ascendientes ni descendientes", false, TipoCaso::Normal, 8, kSoloConyuge},
     {9, 1541, "Causante sin cónyuge ni ascendientes ni descendientes, con hermanos", false, TipoCaso::Normal, 9,
-     ReglaFamilia(kNinguno, kNinguno, kNinguno, kAlMenosUno, kNinguno, kNinguno)},
-    {10, 1544,
-     "Causante sin cónyuge ni ascendientes ni descendientes, con hermanos y sobrinos (hermanos entre sí)", true,
-     TipoCaso::Normal, 10, ReglaFamilia(kNinguno, kNinguno, kNinguno, kAlMenosUno, kAlMenosUno, kNinguno)},
+     kSoloHermanos},
+    {10, 1544, "Causante sin cónyuge ni ascendientes ni descendientes, con hermanos y sobrinos (hermanos entre sí)",
+     true, TipoCaso::Normal, 10, kHermanosYSobrinos},
     {11, 1542,
-     "Causante sin cónyuge ni ascendientes ni descendientes ni hermanos, sólo con sobrinos (hermanos entre si)",
-     true, TipoCaso::Normal, 11, ReglaFamilia(kNinguno, kNinguno, kNinguno, kNinguno, kAlMenosUno, kNinguno)},
+     "Causante sin cónyuge ni ascendientes ni descendientes ni hermanos, sólo con sobrinos (hermanos entre si)", true,
+     TipoCaso::Normal, 11, kSoloSobrinos},
     {12, 1543, "Otros casos", true, TipoCaso::OtrosCasos, 12, {}},
 };
-
-constexpr CReglaParentesco kConyugeEHijos = ReglaFamilia(kAlMenosUno, kNinguno, kNinguno, kNinguno, kNinguno, kUno);
 
 constexpr CCasoSucesion kCasosTestado[] = {
     {0, 1546, "Único heredero", false, TipoCaso::Normal, 0, ReglaHerederos(kUno)},
     {1, 1545, "Herederos a partes iguales", true, TipoCaso::Normal, 1, ReglaHerederos(kAlMenosUno)},
-    {2, 1547, "Cónyuge cuota legal usufructuaria e hijo/s a partes iguales", true, TipoCaso::Normal, 2,
-     kConyugeEHijos},
+    {2, 1547, "Cónyuge cuota legal usufructuaria e hijo/s a partes iguales", true, TipoCaso::Normal, 2, kConyugeEHijos},
     {3, 1550, "Cónyuge tercio de libre disposición y cuota legal usufructuaria y herederos a partes iguales", true,
      TipoCaso::Normal, 3, kConyugeEHijos},
-    {4, 1548, "Cónyuge hereda el usufructo vitalicio de todos los bienes", true, TipoCaso::Normal, 4,
-     kConyugeEHijos},
+    {4, 1548, "Cónyuge hereda el usufructo vitalicio de todos los bienes", true, TipoCaso::Normal, 4, kConyugeEHijos},
     {5, 1549, "Otros casos", true, TipoCaso::OtrosCasos, 5, {}},
 };
 
 constexpr CCasoSucesion kCensoIntestado[] = {
-    {13, SucesionDlgCENSO::IDC_NO_RESIDENTES_INTESTADO, "Con herederos no residentes", true, TipoCaso::Censo, 13,
-     {}, SucesionDlgCENSO::IDC_ETIQUETA_NO_RESIDENTES_INTESTADO},
+    {13,
+     SucesionDlgCENSO::IDC_NO_RESIDENTES_INTESTADO,
+     "Con herederos no residentes",
+     true,
+     TipoCaso::Censo,
+     13,
+     {},
+     SucesionDlgCENSO::IDC_ETIQUETA_NO_RESIDENTES_INTESTADO},
 };
 
 constexpr CCasoSucesion kCensoTestado[] = {
-    {6, SucesionDlgCENSO::IDC_NO_RESIDENTES_TESTADO, "Con herederos no residentes", true, TipoCaso::Censo, 6, {},
+    {6,
+     SucesionDlgCENSO::IDC_NO_RESIDENTES_TESTADO,
+     "Con herederos no residentes",
+     true,
+     TipoCaso::Censo,
+     6,
+     {},
      SucesionDlgCENSO::IDC_ETIQUETA_NO_RESIDENTES_TESTADO},
 };
 
@@ -85,8 +85,7 @@ constexpr CCasoSucesion kCensoTestado[] = {
 // ---------------------------------------------------------------------------
 // CSucesionDlg
 
-CSucesionDlg::CSucesionDlg(bool bEditable, const QString& sCodDeclar, const QDateTime& fechaDevengo,
-                           QWidget* parent)
+CSucesionDlg::CSucesionDlg(bool bEditable, const QString& sCodDeclar, const QDateTime& fechaDevengo, QWidget* parent)
     : CSucesionDlg(IDD, kAltoPlantilla, {}, {}, bEditable, sCodDeclar, fechaDevengo, parent)
 {
 }
@@ -223,8 +222,7 @@ void CSucesionDlg::Ventana2Variables()
     LeerBotones();
     const int nIndice = m_bTestamento ? m_nTestado : m_nIntestado;
     const CCasoSucesion* pCaso = BuscarCaso(Casos(m_bTestamento), nIndice);
-    m_strCaso = pCaso && pCaso->tipo == TipoCaso::Censo ? kCodigoCenso
-                                                         : QString::asprintf("%03d", nIndice + 1);
+    m_strCaso = pCaso && pCaso->tipo == TipoCaso::Censo ? kCodigoCenso : QString::asprintf("%03d", nIndice + 1);
 }
 
 void CSucesionDlg::ActivarParentesco(bool bTestamento)

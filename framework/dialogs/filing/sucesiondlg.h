@@ -32,7 +32,7 @@ public:
         IDD = 1007,
         IDC_NO_TESTAMENTO = 1530,
         IDC_TESTAMENTO = 1529,
-        IDC_ACEPTAR = 1, // IDOK
+        IDC_ACEPTAR = 1,  // IDOK
         IDC_CANCELAR = 2, // IDCANCEL
     };
 

@@ -25,7 +25,8 @@ inline void Pulsar(const QWidget& dlg, int id)
 {
     QAbstractButton* boton = Boton(dlg, id);
     ASSERT_TRUE(boton->isVisible() && boton->isEnabled()) << id;
-    QTest::mouseClick(boton, Qt::LeftButton);
+    // Near the left edge: a radio button takes clicks on its mark and text only.
+    QTest::mouseClick(boton, Qt::LeftButton, {}, QPoint(qMin(6, boton->width() / 2), boton->height() / 2));
 }
 
 // Runs a modal dialog and does `accion` on it once it shows; a dialog that

@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Familias, CasosAutomaticos,
                                            CasoAutomatico{"PA MA", false, 6}, CasoAutomatico{"MA CO", false, 7},
                                            CasoAutomatico{"CO", false, 8}, CasoAutomatico{"HE HE", false, 9},
                                            CasoAutomatico{"HI NI", false, -1}, CasoAutomatico{"HE SO", false, -1},
-                                           CasoAutomatico{"CO CO HI", false, -1},
-                                           CasoAutomatico{"HI XX", false, -1}, CasoAutomatico{"HI PA", false, -1}));
+                                           CasoAutomatico{"CO CO HI", false, -1}, CasoAutomatico{"HI XX", false, -1},
+                                           CasoAutomatico{"HI PA", false, -1}));
 
 struct CasoPorciones
 {
@@ -85,14 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPorciones{"HI HI XX", false, 0, {50, 50, -1}},
         CasoPorciones{"CO:60 HI HI", false, 1, {U60 * kTercio, (100 - U60 * kTercio) / 2, (100 - U60 * kTercio) / 2}},
         CasoPorciones{"HI HI NI NI NI", false, 2, {100.0 / 3, 100.0 / 3, 100.0 / 3 / 3, 100.0 / 3 / 3, 100.0 / 3 / 3}},
-        CasoPorciones{"CO HI NI NI",
-                      false,
-                      3,
-                      {U40 * kTercio, (100 - U40 * kTercio) / 2, (100 - U40 * kTercio) / 2 / 2,
-                       (100 - U40 * kTercio) / 2 / 2}},
+        CasoPorciones{
+            "CO HI NI NI",
+            false,
+            3,
+            {U40 * kTercio, (100 - U40 * kTercio) / 2, (100 - U40 * kTercio) / 2 / 2, (100 - U40 * kTercio) / 2 / 2}},
         // No child to share with: the grandchildren get nothing computed.
         CasoPorciones{"NI NI", false, 2, {-1, -1}}, CasoPorciones{"NI NI", false, 4, {50, 50}},
-        CasoPorciones{"CO NI", false, 5, {U40 * kTercio, 100 - U40 * kTercio}},
+        CasoPorciones{"CO NI", false, 5, {U40 * kTercio, 100 - U40* kTercio}},
         CasoPorciones{"PA MA", false, 6, {50, 50}}, CasoPorciones{"CO PA", false, 7, {U40 * 0.5, 100 - U40 * 0.5}},
         CasoPorciones{"CO", false, 8, {100}}, CasoPorciones{"HE HE HE", false, 9, {100.0 / 3, 100.0 / 3, 100.0 / 3}},
         CasoPorciones{"HE SO SO", false, 10, {50, 25, 25}}, CasoPorciones{"SO SO SO SO", false, 11, {25, 25, 25, 25}},
@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     Testado, Porciones,
     ::testing::Values(CasoPorciones{"HI", true, 0, {100}}, CasoPorciones{"HI HI", true, 0, {-1, -1}},
                       CasoPorciones{"HI HI XX", true, 1, {100.0 / 3, 100.0 / 3, 100.0 / 3}},
-                      CasoPorciones{"CO HI HI", true, 2, {U40 * kTercio, (100 - U40 * kTercio) / 2, (100 - U40 * kTercio) / 2}},
+                      CasoPorciones{
+                          "CO HI HI", true, 2, {U40 * kTercio, (100 - U40 * kTercio) / 2, (100 - U40 * kTercio) / 2}},
                       CasoPorciones{"CO:60 HI HI",
                                     true,
                                     3,

@@ -55,7 +55,10 @@ protected:
     }
 
     // The participants can no longer be read.
-    void RomperParticipantes() { bd.db().Execute(QStringLiteral("ALTER TABLE PAINTERVIN RENAME COLUMN CDPARENT TO OTRO")); }
+    void RomperParticipantes()
+    {
+        bd.db().Execute(QStringLiteral("ALTER TABLE PAINTERVIN RENAME COLUMN CDPARENT TO OTRO"));
+    }
 
     CAppGrabadora app;
     CBaseDatosPrueba bd;
