@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QShowEvent>
 
 namespace {
 
@@ -45,7 +44,7 @@ constexpr CCasoSucesion kCasosTestado[] = {
 } // namespace
 
 CCaracSucesionDlg::CCaracSucesionDlg(bool bEditable, const QString& sCodDeclar, const QDateTime& fecha, QWidget* parent)
-    : QDialog(parent)
+    : CDialogoModal(parent)
     , CHerederosSucesion(sCodDeclar, fecha)
     , m_bEditable(bEditable)
     , m_btnAceptar(QStringLiteral("Ace&ptar"))
@@ -115,14 +114,11 @@ std::span<const CCasoSucesion> CCaracSucesionDlg::Casos(bool bTestado) const
     return kCasosIntestado;
 }
 
-void CCaracSucesionDlg::showEvent(QShowEvent* evento)
+void CCaracSucesionDlg::OnInitDialog()
 {
-    if (!evento->spontaneous()) {
-        Variables2Ventana();
-        RevisarTitulosNoSoportados();
-        RevisarEstadoBotones();
-    }
-    QDialog::showEvent(evento);
+    Variables2Ventana();
+    RevisarTitulosNoSoportados();
+    RevisarEstadoBotones();
 }
 
 void CCaracSucesionDlg::LeerBotones()
@@ -198,9 +194,4 @@ void CCaracSucesionDlg::accept()
         AplicarPorcionesHereditarias();
     }
     done(IDOK);
-}
-
-void CCaracSucesionDlg::reject()
-{
-    done(IDCANCEL);
 }

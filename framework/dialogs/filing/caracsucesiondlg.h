@@ -1,15 +1,14 @@
 #pragma once
 
 #include "dialogs/filing/casossucesion.h"
+#include "dialogs/filing/dialogomodal.h"
 #include "dialogs/filing/herederossucesion.h"
 
 #include <QButtonGroup>
-#include <QDialog>
 #include <QPushButton>
 #include <QStringList>
 
 class CPlantillaDialogo;
-class QShowEvent;
 
 // "Características de la Sucesión" as the host opens it: the user says
 // whether the deceased made a will and which family situation applies; on
@@ -17,7 +16,7 @@ class QShowEvent;
 // when they fit, their portions are computed, each cut down to hundredths.
 // It always ends with IDOK after accepting: GetError tells a misfit.
 // "Ca&ncelar", Esc and the close box end with IDCANCEL and change nothing.
-class CCaracSucesionDlg : public QDialog, public CHerederosSucesion
+class CCaracSucesionDlg : public CDialogoModal, public CHerederosSucesion
 {
     Q_OBJECT
 
@@ -36,9 +35,7 @@ public:
     CCaracSucesionDlg(bool bEditable, const QString& sCodDeclar, const QDateTime& fecha, QWidget* parent = nullptr);
     CCaracSucesionDlg(const QString& sCodDeclar, const QDateTime& fecha, QWidget* parent = nullptr);
 
-    int DoModal() { return exec(); }
     void accept() override;
-    void reject() override;
 
     // The testate and intestate cases of the code list (PACONCOD, concept
     // "SUC", filters "TES" and "INT"), for the caller.
@@ -46,7 +43,7 @@ public:
     QStringList m_aCodIntestado, m_aDesIntestado;
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void OnInitDialog() override;
 
 private:
     void Colocar(const CPlantillaDialogo& plantilla);

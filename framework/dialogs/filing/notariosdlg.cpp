@@ -10,7 +10,6 @@
 #include "view/plantilladialogo.h"
 
 #include <QRegularExpression>
-#include <QShowEvent>
 
 namespace {
 
@@ -87,7 +86,7 @@ void Mayusculas(QLineEdit& edit)
 
 CNotariosDlg::CNotariosDlg(const QString& sFiltroNombre, const QString& sFiltroApellidos, const QString& sFiltroCodigo,
                            const QString& sModelo, QWidget* parent)
-    : QDialog(parent)
+    : CDialogoModal(parent)
     , m_strFiltroNombre(sFiltroNombre)
     , m_strFiltroApellidos(sFiltroApellidos)
     , m_strFiltroCodigo(sFiltroCodigo)
@@ -139,15 +138,6 @@ CNotariosDlg::CNotariosDlg(const QString& sFiltroNombre, const QString& sFiltroA
 }
 
 CNotariosDlg::~CNotariosDlg() = default;
-
-void CNotariosDlg::showEvent(QShowEvent* evento)
-{
-    if (!m_bIniciado && !evento->spontaneous()) {
-        m_bIniciado = true;
-        OnInitDialog();
-    }
-    QDialog::showEvent(evento);
-}
 
 void CNotariosDlg::OnInitDialog()
 {
@@ -275,11 +265,6 @@ void CNotariosDlg::accept()
     m_strCodNotario = m_grid.GetTextMatrix(nFila, COL_CODIGO);
     m_bNuevo = false;
     done(IDOK);
-}
-
-void CNotariosDlg::reject()
-{
-    done(IDCANCEL);
 }
 
 void CNotariosDlg::OnNuevo()

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "dialogs/filing/dialogomodal.h"
 #include "foundation/textos.h"
 #include "view/listas/listagrid.h"
 
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +11,6 @@
 #include <memory>
 
 class CTesalDoc;
-class QShowEvent;
 
 enum : int {
     IDS_NOTARIOS_DEMASIADOS = 1105,
@@ -26,7 +25,7 @@ enum : int {
 // are the code-list rows of concept "NOT": the code, and the surnames and
 // name joined by "#". The same object looks a notary up by code without a
 // window (BuscarNotario).
-class CNotariosDlg : public QDialog
+class CNotariosDlg : public CDialogoModal
 {
     Q_OBJECT
 
@@ -50,8 +49,6 @@ public:
     CNotariosDlg(const QString& sFiltroNombre, const QString& sFiltroApellidos, const QString& sFiltroCodigo,
                  const QString& sModelo, QWidget* parent = nullptr);
     ~CNotariosDlg() override;
-
-    int DoModal() { return exec(); }
 
     void SetFiltroNombre(const QString& sFiltro) { m_strFiltroNombre = sFiltro; }
     void SetFiltroApellidos(const QString& sFiltro) { m_strFiltroApellidos = sFiltro; }
@@ -77,10 +74,9 @@ public:
 
     // "Aceptar": the edits become the filters, the grid's row the notary.
     void accept() override;
-    void reject() override;
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void OnInitDialog() override;
 
 private:
     struct CFilaNotario
@@ -89,7 +85,6 @@ private:
         QString sValor;
     };
 
-    void OnInitDialog();
     void OnBuscar();
     void OnNuevo();
     // Fills the grid from the edits; messages only when interactive.
@@ -115,7 +110,6 @@ private:
     bool m_bNuevo = false;
     QString m_strModelo;
     int m_nMaxNotarios;
-    bool m_bIniciado = false;
     // Splits the stored text at the field separator.
     std::unique_ptr<CTesalDoc> m_pDoc;
 

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <algorithm>
 
 namespace {
@@ -98,7 +97,7 @@ CSucesionDlg::CSucesionDlg(const QString& sCodDeclar, const QDateTime& fechaDeve
 CSucesionDlg::CSucesionDlg(int nIdd, int nAlto, std::span<const CCasoSucesion> aCensoIntestado,
                            std::span<const CCasoSucesion> aCensoTestado, bool bEditable, const QString& sCodDeclar,
                            const QDateTime& fechaDevengo, QWidget* parent)
-    : QDialog(parent)
+    : CDialogoModal(parent)
     , CHerederosSucesion(sCodDeclar, fechaDevengo)
     , m_bEditable(bEditable)
     , m_btnAceptar(QStringLiteral("Aceptar"))
@@ -166,15 +165,12 @@ int CSucesionDlg::ColocarGrupo(const CPlantillaDialogo& plantilla, bool bTestado
     return y + nAltoCaja;
 }
 
-void CSucesionDlg::showEvent(QShowEvent* evento)
+void CSucesionDlg::OnInitDialog()
 {
-    if (!evento->spontaneous()) {
-        Variables2Ventana();
-        RevisarTitulosNoSoportados();
-        ActivarParentesco(m_bTestamento);
-        RevisarEstadoBotones();
-    }
-    QDialog::showEvent(evento);
+    Variables2Ventana();
+    RevisarTitulosNoSoportados();
+    ActivarParentesco(m_bTestamento);
+    RevisarEstadoBotones();
 }
 
 bool CSucesionDlg::ValidarContadoresParentesco(bool bTestamento, int nCaso) const
@@ -268,11 +264,6 @@ void CSucesionDlg::accept()
         AplicarPorcionesHereditarias();
     }
     done(IDOK);
-}
-
-void CSucesionDlg::reject()
-{
-    done(IDCANCEL);
 }
 
 // ---------------------------------------------------------------------------

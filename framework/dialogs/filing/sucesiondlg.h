@@ -1,16 +1,15 @@
 #pragma once
 
 #include "dialogs/filing/casossucesion.h"
+#include "dialogs/filing/dialogomodal.h"
 #include "dialogs/filing/herederossucesion.h"
 #include "foundation/textos.h"
 
 #include <QButtonGroup>
-#include <QDialog>
 #include <QList>
 #include <QPushButton>
 
 class CPlantillaDialogo;
-class QShowEvent;
 
 // Shown by the callers when the chosen case does not fit the heirs.
 enum : int { IDS_SUCESION_INCOMPATIBLE = 1088 };
@@ -22,7 +21,7 @@ enum : int { IDS_SUCESION_INCOMPATIBLE = 1088 };
 // again and checked against the case; when they fit, their portions are
 // computed. It always ends with IDOK: GetError tells a misfit (no portion is
 // then computed). Cancel ends with IDCANCEL.
-class CSucesionDlg : public QDialog, public CHerederosSucesion
+class CSucesionDlg : public CDialogoModal, public CHerederosSucesion
 {
     Q_OBJECT
 
@@ -39,11 +38,9 @@ public:
     CSucesionDlg(bool bEditable, const QString& sCodDeclar, const QDateTime& fechaDevengo, QWidget* parent = nullptr);
     CSucesionDlg(const QString& sCodDeclar, const QDateTime& fechaDevengo, QWidget* parent = nullptr);
 
-    int DoModal() { return exec(); }
     // OK: the code of the selection, the heirs read again, the check, and
     // when it passes the portions; always IDOK.
     void accept() override;
-    void reject() override;
 
 protected:
     // A variant on another template with its census cases: each is shown
@@ -52,7 +49,7 @@ protected:
                  std::span<const CCasoSucesion> aCensoTestado, bool bEditable, const QString& sCodDeclar,
                  const QDateTime& fechaDevengo, QWidget* parent);
 
-    void showEvent(QShowEvent* evento) override;
+    void OnInitDialog() override;
 
     // Whether the heirs fit the case of that index of the testate or the
     // intestate group.
