@@ -173,6 +173,12 @@ TEST_F(SucesionDlg, ConTitulosNoSoportadosSoloOtrosCasos)
     testado.m_bTestamento = true;
     testado.show();
     EXPECT_EQ(Habilitados(testado, kTestadoVisibles + QList<int>{kOtrosTestado}), QList<int>{kOtrosTestado});
+
+    // The census case is closed by them too.
+    SucesionDlgCENSO censo("D1", Devengo());
+    censo.show();
+    EXPECT_EQ(Habilitados(censo, kIntestadoVisibles + QList<int>{kOtrosIntestado, kNoResidentesIntestado}),
+              QList<int>{kOtrosIntestado});
 }
 
 TEST_F(SucesionDlg, HerederosIlegiblesAlAceptar)
