@@ -286,4 +286,17 @@ TEST_F(SucesionDlg, CensoSinVentanaConElCodigoDelCensoConservaLasPorciones)
     ComprobarPorciones(Porciones(dlg.m_aHerederos), {7, 50});
 }
 
+TEST_F(SucesionDlg, ElCasoDeLosHerederosSustituyeAlGuardado)
+{
+    Familia("HI HI");
+    CSucesionDlg dlg("D1", Devengo());
+    dlg.m_strCaso = "013";
+    dlg.show();
+    EXPECT_EQ(Marcados(dlg), QList<int>{1532});
+    // "Otros casos" can still be chosen again.
+    Pulsar(dlg, kOtrosIntestado);
+    Aceptar(dlg);
+    EXPECT_EQ(dlg.m_strCaso, "013");
+}
+
 } // namespace
