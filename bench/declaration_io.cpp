@@ -4,7 +4,7 @@
 #include "database/dao/daodatabase.h"
 #include "database/dao/daoexception.h"
 #include "document/tesaldoc.h"
-#include "document/vistapagina.h"
+#include "document/vistasinventana.h"
 #include "foundation/tesalapp.h"
 
 #include <QCoreApplication>
@@ -34,24 +34,6 @@ public:
     void ProcessWndProcException(CDaoException*) override {}
 };
 
-class CVistaVacia : public IVistaPagina
-{
-public:
-    void ModoSoloLectura() override {}
-    void ModoEdicion() override {}
-    bool InicializarTooltips() override { return true; }
-    bool SalvarDatos() override { return true; }
-    bool CargarDatos() override { return true; }
-    bool InicializarControles() override { return true; }
-    bool InicializarControlesImpresora() override { return true; }
-    bool InicializarControlesAyuda() override { return true; }
-    bool InicializarControlesValidacion() override { return true; }
-    void Imprimir(QPainter*, CInfoImpresion*, bool, Ejemplar) override {}
-    bool PosicionarEnCasilla(int) override { return true; }
-    bool CrearVentana(QWidget*, int) override { return true; }
-    bool TieneVentana() const override { return false; }
-};
-
 // One page type repeated 50 times, one occurrence per page.
 class CDocBanco : public CTesalDoc
 {
@@ -65,7 +47,7 @@ public:
                 return false;
         return true;
     }
-    IVistaPagina* CrearVistaTipo(const QString&) override { return new CVistaVacia; }
+    IVistaPagina* CrearVistaTipo(const QString&) override { return new CVistaSinVentana; }
 };
 
 QString valor(int pagina, int casilla, int vuelta)
@@ -109,6 +91,7 @@ int main(int argc, char** argv)
         CDaoDatabase::Crear(ruta);
         db.Open(ruta);
         app.m_pDB = &db;
+        db.Execute(QStringLiteral("DELETE FROM PADEMOTIPA WHERE CDMODELO = ?"), {kModelo});
         for (int c = 1; c <= kCasillasPorPagina; ++c)
             db.Execute(QStringLiteral("INSERT INTO PADEMOTIPA VALUES (?, ?, '1')"),
                        {kModelo, QString::asprintf("%03d", c)});

@@ -2,7 +2,9 @@
 -- legal grounds, abbreviated expressions (the legal acts of a form), the
 -- holidays of the working-day counts and the legal notice texts.
 
--- One row per tariff line, in force from FECDESDE to FECHASTA inclusive.
+-- One row per tariff line, in force from FECDESDE to FECHASTA inclusive:
+-- its rate PORCENTJ, the band or range from RANGOINI to RANGOFIN and its
+-- amount VIMPORTE, as each tariff kind uses them.
 CREATE TABLE PATARIFA (
   PORCENTJ DOUBLE,
   NUMORDEN INTEGER,
@@ -10,7 +12,10 @@ CREATE TABLE PATARIFA (
   CDTIPTAF VARCHAR(255) CHECK (length(CDTIPTAF) <= 255),
   CDTARIFA VARCHAR(255) CHECK (length(CDTARIFA) <= 255),
   FECDESDE DATETIME,
-  FECHASTA DATETIME
+  FECHASTA DATETIME,
+  RANGOINI DOUBLE,
+  RANGOFIN DOUBLE,
+  VIMPORTE DOUBLE
 );
 CREATE INDEX PATARIFA_CDMODELO ON PATARIFA (CDMODELO, CDTIPTAF, CDTARIFA);
 

@@ -36,7 +36,8 @@ TEST(CDaoDatabase, CreadaDesdeElEsquemaConSusFilas)
     EXPECT_EQ(filas(bd.db(), QStringLiteral("PACONTADOR")), 1);
     EXPECT_GT(filas(bd.db(), QStringLiteral("PAERRSIS")), 0);
     EXPECT_GT(filas(bd.db(), QStringLiteral("PACONCOD")), 0);
-    for (const char* tabla : {"FUDECLAR", "FUESTRUDE", "FUDETADE", "PADEMOTIPA", "PATIPINFCAS", "PATIPINFMOD",
+    EXPECT_GT(filas(bd.db(), QStringLiteral("PADEMOTIPA")), 0);
+    for (const char* tabla : {"FUDECLAR", "FUESTRUDE", "FUDETADE", "PATIPINFCAS", "PATIPINFMOD",
                               "PAMODELO", "PADETAMO", "PATECAUT", "PATECEMB", "FUREMESA", "FUDECREM",
                               "FUCOPIASEG", "FUPARAMETROS"})
         EXPECT_EQ(filas(bd.db(), QString::fromLatin1(tabla)), 0) << tabla;

@@ -88,6 +88,7 @@ TEST_F(Declaracion, UnaCasillaPorDeclaracionModeloCasillaYOcurrencia)
 
 TEST_F(Declaracion, JuntaConElTipoDePagina)
 {
+    bd.db().Execute(QStringLiteral("DELETE FROM PADEMOTIPA"));
     bd.db().Execute(QStringLiteral("INSERT INTO PADEMOTIPA VALUES ('650A1', '001', 'P1'), ('650A1', '002', 'P2')"));
     Casilla(QStringLiteral("D1"), QStringLiteral("001"), QStringLiteral("uno"));
     Casilla(QStringLiteral("D1"), QStringLiteral("002"), QStringLiteral("dos"));

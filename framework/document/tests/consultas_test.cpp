@@ -133,7 +133,9 @@ TEST_F(Consultas, TiposDeBienFundamentosYValoresSueltos)
 
 TEST_F(Consultas, IvaYConsultasLibres)
 {
-    db().Execute(QStringLiteral("INSERT INTO PATARIFA VALUES (16, 1, '00000', 'PORCENTAJE', 'IVA', "
+    db().Execute(QStringLiteral("DELETE FROM PATARIFA")); // the test's own tariffs stand alone
+    db().Execute(QStringLiteral("INSERT INTO PATARIFA (PORCENTJ, NUMORDEN, CDMODELO, CDTIPTAF, CDTARIFA, FECDESDE, "
+                                "FECHASTA) VALUES (16, 1, '00000', 'PORCENTAJE', 'IVA', "
                                 "'2000-01-01 00:00:00', '2010-06-30 00:00:00'), (21, 2, '00000', 'PORCENTAJE', "
                                 "'IVA', '2010-07-01 00:00:00', '2099-12-31 00:00:00')"));
     EXPECT_DOUBLE_EQ(doc.GetIVA("30/06/2010"), 16);

@@ -66,6 +66,8 @@ EntornoDoc::EntornoDoc()
 {
     app.m_pDB = &bd.db();
     db().Execute(QStringLiteral("INSERT INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES ('Origen', 'X')"));
+    // The form's own page types stand in for the shipped ones of its model.
+    db().Execute(QStringLiteral("DELETE FROM PADEMOTIPA WHERE CDMODELO = '650A1'"));
     for (const char* casilla : {"001", "002", "003"})
         db().Execute(QStringLiteral("INSERT INTO PADEMOTIPA VALUES ('650A1', ?, '1')"), {QString::fromLatin1(casilla)});
     for (const char* casilla : {"010", "011", "012"})

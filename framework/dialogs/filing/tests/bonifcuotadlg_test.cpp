@@ -34,7 +34,8 @@ protected:
     {
         Sql(QStringLiteral("INSERT INTO PACONCOD VALUES ('BON', '601', ?, ?, ?)"),
             {QString::fromUtf8(codigo), QString::fromUtf8(descripcion), QString::fromUtf8(expresion)});
-        Sql(QStringLiteral("INSERT INTO PATARIFA VALUES (?, 1, ?, 'PORCENTAJE', ?, ?, ?)"),
+        Sql(QStringLiteral("INSERT INTO PATARIFA (PORCENTJ, NUMORDEN, CDMODELO, CDTIPTAF, CDTARIFA, FECDESDE, FECHASTA) "
+                           "VALUES (?, 1, ?, 'PORCENTAJE', ?, ?, ?)"),
             {porcentaje, modelo, QString::fromUtf8(codigo), desde, hasta});
     }
 

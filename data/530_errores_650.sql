@@ -1,0 +1,17 @@
+-- Texts and types of the validation codes of form 650 (type "1" severe).
+-- "650A100010" takes the year of the accrual date (%1) and the limit (%2);
+-- "650A100013" the tariff code (%1) and the accrual date (%2).
+INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
+  ('650A100001', 'Debe marcar el caso de liquidación: pleno dominio (108), usufructo (109) o alguna de las casillas 33, 34 o 110.', '1'),
+  ('650A100002', 'Ha marcado la acumulación de donaciones: indique el importe de las donaciones a acumular (casilla 111).', '1'),
+  ('650A100003', 'Ha marcado la acumulación de donaciones: indique el año de la donación anterior (casilla 112).', '1'),
+  ('650A100004', 'El año de la donación anterior (casilla 112) debe tener cuatro cifras.', '1'),
+  ('650A100005', 'Ha marcado la acumulación de donaciones: indique el número de presentación de la donación anterior (casilla 113).', '1'),
+  ('650A100006', 'El número de presentación de la donación anterior (casilla 113) debe tener seis caracteres.', '1'),
+  ('650A100007', 'Debe indicar la base liquidable teórica (casilla 49).', '1'),
+  ('650A100008', 'La base liquidable teórica (casilla 49) no puede ser inferior a la base liquidable (casilla 45).', '1'),
+  ('650A100009', 'Con la acumulación de donaciones (casilla 34) debe marcar también la casilla 33.', '1'),
+  ('650A100010', 'La reducción por adquisición de la vivienda habitual (casilla 41) supera el límite vigente en %1: %2 euros por sujeto pasivo.', '1'),
+  ('650A100011', 'El año de la donación anterior (casilla 112) no es un año válido.', '1'),
+  ('650A100012', 'El año de la donación anterior (casilla 112) no puede ser posterior al de la casilla 123.', '1'),
+  ('650A100013', 'No hay tarifa %1 en vigor a fecha %2, así que la cuota no se puede calcular. Revise la fecha de devengo o actualice las tarifas del programa.', '1');

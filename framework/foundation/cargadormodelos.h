@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+class CTesalDoc;
+
+// The entry points every form plug-in exports with C linkage, under the names
+// CCargadorModelos::kCrearModelo and kModInfo:
+// - DllCrearModelo: a new document of the form on the host's database, null
+//   when none could be made; the caller owns it and deletes it through its
+//   virtual destructor.
+// - DllModInfo: fills model code, version, description and the label of the
+//   date field; non-zero on success.
+using FuncionCrearModelo = CTesalDoc* (*)();
+using FuncionModInfo = int (*)(QString* pCodigo, QString* pVersion, QString* pDescripcion, QString* pEtiquetaFecha);
+
+// One form plug-in loaded into the process. It is never unloaded: the
+// documents it made run its code until the process ends.
+class CModuloModelo
+{
+public:
+    CModuloModelo(const QString& sRuta, FuncionCrearModelo pCrear, FuncionModInfo pInfo);
+
+    QString Ruta() const { return m_sRuta; }
+    // The four texts of DllModInfo, emptied first; false when it reports a
+    // failure.
+    bool ModInfo(QString& sCodigo, QString& sVersion, QString& sDescripcion, QString& sEtiquetaFecha) const;
+    // A new document of the form, owned by the caller; null when the plug-in
+    // could not make one.
+    CTesalDoc* CrearModelo() const;
+
+private:
+    QString m_sRuta;
+    FuncionCrearModelo m_pCrear;
+    FuncionModInfo m_pInfo;
+};
+
+// Loads the form plug-ins for the host and for the plug-ins that make
+// documents of another form (or more of their own).
+class CCargadorModelos
+{
+public:
+    static constexpr const char* kCrearModelo = "DllCrearModelo";
+    static constexpr const char* kModInfo = "DllModInfo";
+
+    // The plug-in in the library file at that absolute path, loaded by that
+    // exact name the first time and the same object at every later call.
+    // Null, with the reason in `pError` when given, for a path that is not
+    // absolute, a missing file, one that cannot be loaded, or a library that
+    // lacks either entry point (which is unloaded again).
+    static const CModuloModelo* Cargar(const QString& sRuta, QString* pError = nullptr);
+
+    // The absolute path of a library file of the program, which lives in the
+    // program's folder; empty without an application object.
+    static QString RutaEnPrograma(const QString& sFichero);
+};

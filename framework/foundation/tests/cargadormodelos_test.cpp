@@ -1,0 +1,89 @@
+#include "foundation/cargadormodelos.h"
+
+#include "document/tesaldoc.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QString Ruta(const char* fichero)
+{
+    return CCargadorModelos::RutaEnPrograma(QString::fromLatin1(fichero));
+}
+
+// Whether the process holds the library at that path, without loading it.
+bool Cargada(const QString& ruta)
+{
+    void* p = dlopen(QFile::encodeName(ruta).constData(), RTLD_NOW | RTLD_NOLOAD);
+    if (p)
+        dlclose(p);
+    return p != nullptr;
+}
+
+} // namespace
+
+TEST(CargadorModelos, UnModuloCompletoDaSuInformacionYDocumentosYQuedaCargado)
+{
+    const QString ruta = Ruta("libModuloPrueba.so");
+    QString error = QStringLiteral("antes");
+    const CModuloModelo* modulo = CCargadorModelos::Cargar(ruta, &error);
+    ASSERT_NE(modulo, nullptr) << qPrintable(error);
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(modulo->Ruta(), ruta);
+
+    QString codigo, version, descripcion, etiqueta = QStringLiteral("antes");
+    EXPECT_TRUE(modulo->ModInfo(codigo, version, descripcion, etiqueta));
+    EXPECT_EQ(QStringList({codigo, version, descripcion, etiqueta}),
+              QStringList({"999", "Z9", "Modelo de prueba", "FECHA"}));
+
+    const std::unique_ptr<CTesalDoc> doc(modulo->CrearModelo());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetCodModelo(), QStringLiteral("999Z9"));
+
+    // Another spelling of the same path is the same plug-in.
+    EXPECT_EQ(CCargadorModelos::Cargar(ruta), modulo);
+    EXPECT_EQ(CCargadorModelos::Cargar(CCargadorModelos::RutaEnPrograma(QStringLiteral("./libModuloPrueba.so"))),
+              modulo);
+    EXPECT_TRUE(Cargada(ruta));
+}
+
+TEST(CargadorModelos, SoloAbrePorRutaAbsoluta)
+{
+    for (const char* ruta : {"libModuloPrueba.so", "./libModuloPrueba.so", "bin/libModuloPrueba.so", ""}) {
+        QString error;
+        EXPECT_EQ(CCargadorModelos::Cargar(QString::fromLatin1(ruta), &error), nullptr) << ruta;
+        EXPECT_TRUE(error.startsWith(QStringLiteral("La ruta del módulo no es absoluta"))) << qPrintable(error);
+    }
+}
+
+TEST(CargadorModelos, RechazaLoQueNoEsUnModuloDeModelo)
+{
+    QString error;
+    const QString sinCrear = Ruta("libModuloPruebaSinCrear.so");
+    EXPECT_EQ(CCargadorModelos::Cargar(sinCrear, &error), nullptr);
+    EXPECT_EQ(error, QStringLiteral("El módulo %1 no es un modelo: le falta DllCrearModelo.").arg(sinCrear));
+    // Refused, it does not stay in the process.
+    EXPECT_FALSE(Cargada(sinCrear));
+
+    const QString tengal = Ruta("libTengal.so");
+    EXPECT_EQ(CCargadorModelos::Cargar(tengal, &error), nullptr);
+    EXPECT_TRUE(error.contains(QStringLiteral("no es un modelo"))) << qPrintable(error);
+
+    const QString falta = Ruta("libNoExiste.so");
+    EXPECT_EQ(CCargadorModelos::Cargar(falta, &error), nullptr);
+    EXPECT_EQ(error, QStringLiteral("No se encuentra el módulo %1.").arg(falta));
+
+    QTemporaryDir carpeta;
+    const QString texto = carpeta.filePath(QStringLiteral("libTexto.so"));
+    QFile fichero(texto);
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.write("no es una biblioteca\n");
+    fichero.close();
+    EXPECT_EQ(CCargadorModelos::Cargar(texto, &error), nullptr);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("No se puede cargar el módulo %1: ").arg(texto))) << qPrintable(error);
+}

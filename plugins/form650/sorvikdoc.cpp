@@ -1,0 +1,149 @@
+#include "form650/sorvikdoc.h"
+
+#include "dialogs/participants/mtointervdlg.h"
+#include "document/vistasinventana.h"
+#include "foundation/cargadormodelos.h"
+#include "foundation/textos.h"
+
+#include <new>
+#include <type_traits>
+
+namespace {
+
+const CRegistroTextos registro({
+    {CSorvikDoc::IDS_MODELO, "650"},
+    {CSorvikDoc::IDS_VERSION, "A1"},
+    {CSorvikDoc::IDS_DESCRIPCION, "Impto. s/ Suc. y Don. Autoliquidación Sucesiones."},
+    {CSorvikDoc::IDS_ETIQUETA_FECHA, "DEVENGO"},
+    {CSorvikDoc::IDS_APLICAR_BONIFICACION, "¿Desea aplicar la bonificación?"},
+});
+
+const QString kTipoPagina1 = QStringLiteral("1");
+const QString kTipoPagina2 = QStringLiteral("2");
+
+// The boxes of page 1 that the bank copy repeats, in copying order.
+constexpr int kCasillasBanco[] = {0,  102, 27, 121, 122, 123, 103, 104, 118, 119, 120, 1,
+                                  2,  15,  16, 61,  62,  63,  75,  127, 124, 125, 126};
+
+} // namespace
+
+// ---- Plug-in entry points ---------------------------------------------------------
+
+extern "C" SORVIK_EXPORT CTesalDoc* DllCrearModelo()
+{
+    try {
+        return new CSorvikDoc;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+extern "C" SORVIK_EXPORT int DllModInfo(QString* pCodigo, QString* pVersion, QString* pDescripcion,
+                                        QString* pEtiquetaFecha)
+{
+    *pCodigo = CargarTexto(CSorvikDoc::IDS_MODELO);
+    *pVersion = CargarTexto(CSorvikDoc::IDS_VERSION);
+    *pDescripcion = CargarTexto(CSorvikDoc::IDS_DESCRIPCION);
+    *pEtiquetaFecha = CargarTexto(CSorvikDoc::IDS_ETIQUETA_FECHA);
+    return pEtiquetaFecha->isEmpty() ? 0 : 1;
+}
+
+// The exports keep the types the loader calls them through.
+static_assert(std::is_same_v<decltype(&DllCrearModelo), FuncionCrearModelo>);
+static_assert(std::is_same_v<decltype(&DllModInfo), FuncionModInfo>);
+
+// ---- Document -------------------------------------------------------------------------
+
+CSorvikDoc::CSorvikDoc(CDaoDatabase* pDB)
+    : CModeloDoc(pDB)
+{
+    SetModeloVersion(CargarTexto(IDS_MODELO), CargarTexto(IDS_VERSION));
+}
+
+CSorvikDoc::~CSorvikDoc() = default;
+
+bool CSorvikDoc::NuevosDatos()
+{
+    return NuevosDatos(QString(), QString(), QString(), QString());
+}
+
+bool CSorvikDoc::CrearEstructPaginas()
+{
+    if (!CModeloDoc::CrearEstructPaginas())
+        return false;
+    CrearPagina(0, stPagina(0, kTipoPagina1, 0, true));
+    CrearPagina(1, stPagina(1, kTipoPagina2, 0, false));
+    return true;
+}
+
+IVistaPagina* CSorvikDoc::CrearVistaTipo(const QString& sTipoPag)
+{
+    // Until the page views are there, both pages work without a window.
+    if (sTipoPag == kTipoPagina1 || sTipoPag == kTipoPagina2)
+        return new CVistaSinVentana;
+    return nullptr;
+}
+
+bool CSorvikDoc::AsociarTiposEjemplares(stPagina* pPagina)
+{
+    if (pPagina->sTipoPag == kTipoPagina1) {
+        for (Ejemplar ejemplar : {EJ_ADMINISTRACION, EJ_CARTA_PAGO, EJ_INTERESADO, EJ_BORRADOR})
+            pPagina->TipoEjemplar(ejemplar);
+        return true;
+    }
+    if (pPagina->sTipoPag == kTipoPagina2) {
+        pPagina->TipoEjemplar(EJ_ENTIDAD_COLABORADORA);
+        return true;
+    }
+    return false;
+}
+
+void CSorvikDoc::CopiarCasillasBanco()
+{
+    const stPagina formulario = GetPagina(0);
+    stPagina banco = GetPagina(1);
+    for (int nCasilla : kCasillasBanco)
+        ReplicarCasilla(formulario, banco, nCasilla);
+}
+
+bool CSorvikDoc::ReplicarDatos()
+{
+    if (!CModeloDoc::ReplicarDatos())
+        return false;
+    CopiarCasillasBanco();
+    return true;
+}
+
+bool CSorvikDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
+{
+    m_mapTarifasSinFila.clear();
+    if (!CModeloDoc::CargarDatos(sCodigo, bEdicion, bCopia))
+        return false;
+    CopiarCasillasBanco();
+    return true;
+}
+
+bool CSorvikDoc::PosibleCrearAnexo()
+{
+    return false;
+}
+
+bool CSorvikDoc::PosibleDestruirAnexo()
+{
+    return false;
+}
+
+// ---- Participants -------------------------------------------------------------------------
+
+std::unique_ptr<CMtoIntervDlg> CSorvikDoc::Participantes() const
+{
+    return std::make_unique<CMtoIntervDlg>(GetCodModelo(), GetCodDeclar(), QDateTime::currentDateTime());
+}
+
+std::unique_ptr<CMtoIntervDlg> CSorvikDoc::Participante(const QString& sNif, const QString& sNombre) const
+{
+    std::unique_ptr<CMtoIntervDlg> participantes = Participantes();
+    if (participantes->LocalizarIntervinienteDecl(sNif, sNombre).isEmpty())
+        return nullptr;
+    return participantes;
+}

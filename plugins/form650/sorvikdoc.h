@@ -1,0 +1,167 @@
+#pragma once
+
+#include "document/modelodoc.h"
+#include "form650/sorvik_global.h"
+
+#include <QMap>
+#include <QStringList>
+#include <memory>
+
+class CMtoIntervDlg;
+struct CConsultaTarifa;
+struct CFilaTarifa;
+
+// Form 650, the inheritance self-assessment (model key "650A1"). Page 1 is
+// the form itself, shown and printed as the region's copy, the payment
+// letter, the taxpayer's copy and the draft; page 2 is the collaborating
+// bank's copy, never shown, whose identification and payment boxes follow
+// page 1. Everything else (new, load, save, generation, printing, batch
+// records) is the base document's.
+//
+// The form-660 plug-in links this class for the kinship reduction, the
+// disability reduction and the bare-ownership share of each heir. The tariff
+// look-ups read PATARIFA rows in force at the date they are given (dates as
+// dd/mm/yyyy); one that finds nothing gives the defaults below, and the
+// document keeps that tariff code and date until a later look-up of the code
+// finds a row, so that validation refuses the declaration meanwhile.
+class SORVIK_EXPORT CSorvikDoc : public CModeloDoc
+{
+public:
+    // The library's texts: model code, version, description, label of the
+    // date field, and the bonus question of page 1.
+    enum : int {
+        IDS_MODELO = 6000,
+        IDS_VERSION = 6001,
+        IDS_DESCRIPCION = 6002,
+        IDS_ETIQUETA_FECHA = 6003,
+        IDS_APLICAR_BONIFICACION = 6008,
+    };
+
+    explicit CSorvikDoc(CDaoDatabase* pDB = nullptr);
+    ~CSorvikDoc() override;
+
+    // ---- Pages -----------------------------------------------------------------
+
+    // Page 0 of type "1" (visible) and page 1 of type "2" (hidden).
+    bool CrearEstructPaginas() override;
+    // Views of types "1" and "2"; null for any other type.
+    IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;
+    // Type "1": copies 0, 1, 2 and 10; type "2": copy 3; false for any other.
+    bool AsociarTiposEjemplares(stPagina* pPagina) override;
+    // Copies the bank copy's boxes from page 1 to page 2.
+    bool ReplicarDatos() override;
+    // The stored declaration, with the bank copy's boxes copied to page 2
+    // (the stored rows place every box on page 1 only).
+    bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia) override;
+    // Form 650 has no annexes.
+    bool PosibleCrearAnexo() override;
+    bool PosibleDestruirAnexo() override;
+
+    using CModeloDoc::NuevosDatos;
+    // A new declaration, as NuevosDatos with four empty texts.
+    bool NuevosDatos();
+
+    // ---- Validation ----------------------------------------------------------
+
+    // The form's checks (while box 146 is empty, "1" or "4"), then the
+    // participant checks; the findings are the result, always true.
+    bool Validar(QList<stError>& aErrores) override;
+    // "650A100008" at box 49 when the theoretical base (box 49) is below the
+    // taxable base (box 45), both filled; page 1 also runs it on its own.
+    bool ValidarBaseLiquidableTeorica(QList<stError>& aErrores);
+
+    // ---- Barcode payload and batch records ---------------------------------
+
+    using CModeloDoc::GenerarCodigoPDF417;
+    // Page 1's payload: the header, 95 fields each followed by the field
+    // separator, and the end mark; empty for any other page.
+    QString GenerarCodigoPDF417(int nPagina) override;
+    // Box 0's record gains its office's text; the marks of boxes 33, 34 and
+    // 110 (and of 108 and 109) are emptied when all of them are "N".
+    bool RevisarRegRemesa(const QString& sFiltro, const QString& sDeclaracion, const QString& sRegistro,
+                          QList<stRegRemesa>& aRegistros) override;
+
+    // ---- Heir computations ---------------------------------------------------
+
+    // Kinship reduction of groups "I" to "IV" at the accrual date: group I
+    // under 21 adds RDA per year under 21, capped at MG1; 0 for any other
+    // group.
+    double GetReduccionParentesco(const QString& sGrupo, const QString& sFechaNacimiento,
+                                  const QString& sFechaDevengo);
+    // Disability reduction of degree 1 (33 %) or 2 (65 %): MG1 before 2000,
+    // afterwards the MIN row whose range holds the percentage; 0 when it does
+    // not apply.
+    double GetReduccionMinusvalia(bool bAplica, int nGrado, const QString& sFechaDevengo);
+    // One heir's share of the bare ownership, value x percentage divided by
+    // the count the calculation case ("002" to "008") gives for the heir's
+    // relation ("HI", "NI", "PA", "MA") and group; -1.0 when the heir has no
+    // share under the case.
+    double CalcularNudaPropiedad(bool bMarca, const QString& sCaso, const QString& sParentesco, const QString& sGrupo,
+                                 double dValor, double dPorcentaje, int nHijos, int nPadres, int nNietos);
+
+    // ---- Tariff look-ups of page 1 -----------------------------------------
+
+    // The band of the scale that the base falls in: its start (to the cent),
+    // the tax at its start and its rate; above the last band the highest band
+    // below the base; all 0 when there is none.
+    void GetInformacionTarifa(double dBase, const QString& sFecha, double& dInicioTramo, double& dCuotaTramo,
+                              double& dTipo);
+    // Multiplier coefficient of a group and a pre-existing-wealth bracket
+    // ("Tramo1" to "Tramo4" in any case, any other text being bracket 1);
+    // -1.0 when there is none.
+    double GetCoeficienteMultiplicador(const QString& sGrupo, const QString& sTramo, const QString& sFecha);
+    // The distinct bonus percentages of a group (group III by `sSubgrupo`
+    // too), as text; false when the query failed. No row: no bonus.
+    bool GetBonificacion(const QString& sFecha, QStringList& aPorcentajes, const QString& sGrupo,
+                         const QString& sSubgrupo);
+    // The lowest rate of the scale; 0 when there is none.
+    double GetMinimoTipoMedioGravamen(const QString& sFecha);
+
+    // ---- The declaration's participants, found by NIF --------------------------
+    // Outputs are emptied first and stay empty when the declaration has no
+    // participant of that NIF.
+
+    void RecuperaGrupoTramo(const QString& sNif, const QString& sNombre, QString& sGrupo, QString& sParentesco,
+                            QString& sTramo);
+    // Birth date as shown, disabled "S" or "N", degree with two decimals.
+    void RecuperaCodigo(const QString& sNif, const QString& sNombre, QString& sFechaNacimiento,
+                        QString& sParentesco, QString& sGrupo, QString& sMinusvalia, QString& sGrado,
+                        QString& sTitulo, QString& sTramo);
+    // Box 75 of page 1 becomes the presenter's telephone.
+    void RecuperaDatosPresentador(const QString& sNif, const QString& sNombre);
+    // Legal grounds of exemption ("EXE", filter "0N2") or of non-subjection
+    // ("FSU", filter "650").
+    void GetFundamentosLegal(bool bExento, QStringList& aCodigos, QStringList& aTextos);
+
+private:
+    // "HIJOS", "NIETOS", "PADRES" for the relation in groups I and II; empty
+    // otherwise.
+    QString GetParentesco(const QString& sParentesco, const QString& sGrupo) const;
+
+    // Keeps the code and date of a tariff that a look-up did not find, and
+    // forgets them once one does.
+    void AnotarTarifa(const QString& sTarifa, const QString& sFecha, bool bEncontrada);
+    // The first row of the read into `fila`, noted as above; true with a row.
+    bool LeerTarifa(const CConsultaTarifa& consulta, CFilaTarifa& fila);
+    // The amount (VIMPORTE) of an "IMPORTE" tariff of model 650A1, 0 when
+    // there is none.
+    double ImporteTarifa(const QString& sTarifa, const QString& sFecha);
+
+    // The unseen participants object of the declaration.
+    std::unique_ptr<CMtoIntervDlg> Participantes() const;
+    // The same, left on the declaration's participant of that NIF; null when
+    // there is none.
+    std::unique_ptr<CMtoIntervDlg> Participante(const QString& sNif, const QString& sNombre) const;
+
+    void ValidarDatosObligatorios(QList<stError>& aErrores);
+    void ValidarReduccionAdqVivienda(QList<stError>& aErrores);
+    // One severe finding per tariff that a look-up did not find.
+    void ValidarTarifasEnVigor(QList<stError>& aErrores);
+
+    // Box value of page 1.
+    QString Casilla(int nCasilla) const { return GetCasilla(nCasilla, 0); }
+    void CopiarCasillasBanco();
+
+    // Tariff code -> the date of its last look-up, while that found nothing.
+    QMap<QString, QString> m_mapTarifasSinFila;
+};

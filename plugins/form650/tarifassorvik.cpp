@@ -1,0 +1,293 @@
+#include "form650/sorvikdoc.h"
+
+#include "database/intervset.h"
+#include "dialogs/participants/mtointervdlg.h"
+#include "form650/lectortarifas.h"
+#include "foundation/constantes.h"
+#include "foundation/fechasmoneda.h"
+
+#include <QHash>
+#include <optional>
+
+// The tariff, reduction and participant look-ups of form 650.
+
+namespace {
+
+const QString kModelo = QStringLiteral("650A1");
+
+const QString kEscalaGravamen = QStringLiteral("SYD");
+const QString kAdicionPorAnio = QStringLiteral("RDA");
+const QString kTopeGrupoI = QStringLiteral("MG1");
+const QString kMinusvalia = QStringLiteral("MIN");
+
+const QString kGrupoI = QStringLiteral("I");
+const QString kGrupoII = QStringLiteral("II");
+const QString kGrupoIII = QStringLiteral("III");
+
+const QString kHijos = QStringLiteral("HIJOS");
+const QString kNietos = QStringLiteral("NIETOS");
+const QString kPadres = QStringLiteral("PADRES");
+
+constexpr int kEdadGrupoII = 21;
+
+// The tariff codes of each kinship group: reduction, multiplier coefficient
+// and bonus (group III's bonus code is followed by the heir's relation).
+struct CTarifasGrupo
+{
+    const char* sGrupo;
+    const char* sReduccion;
+    const char* sCoeficiente;
+    const char* sBonificacion;
+};
+constexpr CTarifasGrupo kTarifasPorGrupo[] = {
+    {"I", "RP1", "GR1", "BG1"},
+    {"II", "RP2", "GR2", "BG2"},
+    {"III", "RP3", "GR3", "BG3"},
+    {"IV", "RP4", "GR4", "BG4"},
+};
+
+// The group's code of that kind; empty for any other group.
+QString TarifaDelGrupo(const QString& sGrupo, const char* CTarifasGrupo::*pTarifa)
+{
+    for (const CTarifasGrupo& tarifas : kTarifasPorGrupo)
+        if (sGrupo == QLatin1String(tarifas.sGrupo))
+            return QLatin1String(tarifas.*pTarifa);
+    return QString();
+}
+
+// Pre-existing-wealth brackets, compared in upper case; any other text is
+// bracket 1.
+const QHash<QString, int> kNumeroTramo = {
+    {QStringLiteral("TRAMO1"), 1},
+    {QStringLiteral("TRAMO2"), 2},
+    {QStringLiteral("TRAMO3"), 3},
+    {QStringLiteral("TRAMO4"), 4},
+};
+
+// The disability percentage of a degree, compared with the MIN ranges.
+double PorcentajeMinusvalia(int nGrado)
+{
+    switch (nGrado) {
+    case 1:
+        return 33.0;
+    case 2:
+        return 65.0;
+    default:
+        return 0.0;
+    }
+}
+
+// The count that a bare-ownership case divides value x percentage by; none
+// when the heir has no share under it.
+std::optional<int> DivisorNudaPropiedad(bool bMarca, const QString& sCaso, const QString& sClase, int nHijos,
+                                        int nPadres, int nNietos)
+{
+    const auto siNoCero = [](bool bCondicion, int nDivisor) -> std::optional<int> {
+        return bCondicion && nDivisor != 0 ? std::optional<int>(nDivisor) : std::nullopt;
+    };
+    if (bMarca)
+        return siNoCero((sCaso == u"003" || sCaso == u"005") && sClase == kHijos, nHijos);
+    if (sCaso == u"002")
+        return siNoCero(sClase == kHijos, nHijos);
+    if (sCaso == u"004") {
+        if (sClase == kHijos)
+            return nHijos + 1;
+        if (sClase == kNietos && nNietos != 0)
+            return (nHijos + 1) * nNietos;
+        return std::nullopt;
+    }
+    if (sCaso == u"006")
+        return siNoCero(sClase == kNietos, nNietos);
+    if (sCaso == u"008")
+        return siNoCero(sClase == kPadres, nPadres);
+    return std::nullopt;
+}
+
+} // namespace
+
+// ---- Reading tariffs ------------------------------------------------------------------
+
+void CSorvikDoc::AnotarTarifa(const QString& sTarifa, const QString& sFecha, bool bEncontrada)
+{
+    if (bEncontrada)
+        m_mapTarifasSinFila.remove(sTarifa);
+    else
+        m_mapTarifasSinFila.insert(sTarifa, sFecha);
+}
+
+bool CSorvikDoc::LeerTarifa(const CConsultaTarifa& consulta, CFilaTarifa& fila)
+{
+    const bool bLeida = consulta.Primera(fila);
+    AnotarTarifa(consulta.sTarifa, consulta.sFecha, bLeida);
+    return bLeida;
+}
+
+double CSorvikDoc::ImporteTarifa(const QString& sTarifa, const QString& sFecha)
+{
+    CFilaTarifa fila;
+    return LeerTarifa({kModelo, sTarifa, CConsultaTarifa::kImporte, sFecha}, fila) ? fila.dImporte : 0.0;
+}
+
+// ---- Heir computations -------------------------------------------------------------------
+
+double CSorvikDoc::GetReduccionParentesco(const QString& sGrupo, const QString& sFechaNacimiento,
+                                          const QString& sFechaDevengo)
+{
+    const int nEdad = Edad(Str2Time(sFechaNacimiento), Str2Time(sFechaDevengo));
+    const QString sTarifa = TarifaDelGrupo(sGrupo, &CTarifasGrupo::sReduccion);
+    const double dBase = sTarifa.isEmpty() ? 0.0 : ImporteTarifa(sTarifa, sFechaDevengo);
+    const double dTope = ImporteTarifa(kTopeGrupoI, sFechaDevengo);
+
+    const bool bMenorGrupoI = sGrupo == kGrupoI && nEdad < kEdadGrupoII;
+    const double dAdicion = bMenorGrupoI ? ImporteTarifa(kAdicionPorAnio, sFechaDevengo) * (kEdadGrupoII - nEdad)
+                                         : 0.0;
+    const double dReduccion = dAdicion + dBase;
+    return bMenorGrupoI && dReduccion > dTope ? dTope : dReduccion;
+}
+
+double CSorvikDoc::GetReduccionMinusvalia(bool bAplica, int nGrado, const QString& sFechaDevengo)
+{
+    if (!bAplica)
+        return 0.0;
+    const double dPorcentaje = PorcentajeMinusvalia(nGrado);
+    if (Str2Time(sFechaDevengo) < QDateTime(QDate(2000, 1, 1), QTime(0, 0)))
+        return ImporteTarifa(kTopeGrupoI, sFechaDevengo);
+    const CConsultaTarifa consulta{kModelo, kMinusvalia, CConsultaTarifa::kRango, sFechaDevengo,
+                                   QStringLiteral("RANGOINI <= ? AND RANGOFIN >= ?"), {dPorcentaje, dPorcentaje}};
+    CFilaTarifa fila;
+    return LeerTarifa(consulta, fila) ? fila.dImporte : 0.0;
+}
+
+QString CSorvikDoc::GetParentesco(const QString& sParentesco, const QString& sGrupo) const
+{
+    if (sGrupo != kGrupoI && sGrupo != kGrupoII)
+        return QString();
+    if (sParentesco == u"HI")
+        return kHijos;
+    if (sParentesco == u"NI")
+        return kNietos;
+    if (sParentesco == u"PA" || sParentesco == u"MA")
+        return kPadres;
+    return QString();
+}
+
+double CSorvikDoc::CalcularNudaPropiedad(bool bMarca, const QString& sCaso, const QString& sParentesco,
+                                         const QString& sGrupo, double dValor, double dPorcentaje, int nHijos,
+                                         int nPadres, int nNietos)
+{
+    if (dValor == -1.0)
+        return -1.0;
+    const std::optional<int> divisor =
+        DivisorNudaPropiedad(bMarca, sCaso, GetParentesco(sParentesco, sGrupo), nHijos, nPadres, nNietos);
+    return divisor ? dValor * dPorcentaje / *divisor : -1.0;
+}
+
+// ---- Tariff look-ups of page 1 -----------------------------------------------------------
+
+void CSorvikDoc::GetInformacionTarifa(double dBase, const QString& sFecha, double& dInicioTramo, double& dCuotaTramo,
+                                      double& dTipo)
+{
+    dInicioTramo = dCuotaTramo = dTipo = 0.0;
+    const double dBaseCentimos = QString::number(dBase, 'f', 2).toDouble();
+    CConsultaTarifa consulta{kModelo, kEscalaGravamen, CConsultaTarifa::kEscala, sFecha,
+                             QStringLiteral("RANGOINI <= ? AND RANGOFIN >= ?"), {dBaseCentimos, dBaseCentimos}};
+    CFilaTarifa fila;
+    bool bEjecutada = false;
+    bool bLeida = consulta.Primera(fila, &bEjecutada);
+    if (!bLeida && bEjecutada) {
+        // Above the last band: the highest band that ends below the base.
+        consulta.sCondicion = QStringLiteral("RANGOFIN < ?");
+        consulta.valores = {dBaseCentimos};
+        consulta.sOrden = QStringLiteral("NUMORDEN DESC");
+        bLeida = consulta.Primera(fila);
+    }
+    AnotarTarifa(kEscalaGravamen, sFecha, bLeida);
+    if (!bLeida)
+        return;
+    const double dInicio = QString::number(fila.dRangoIni, 'f', 2).toDouble();
+    dInicioTramo = dInicio == 0.0 ? 0.0 : dInicio;
+    dCuotaTramo = fila.dImporte;
+    dTipo = fila.dPorcentaje;
+}
+
+double CSorvikDoc::GetCoeficienteMultiplicador(const QString& sGrupo, const QString& sTramo, const QString& sFecha)
+{
+    const QString sTarifa = TarifaDelGrupo(sGrupo, &CTarifasGrupo::sCoeficiente);
+    if (sTarifa.isEmpty())
+        return -1.0;
+    const int nTramo = kNumeroTramo.value(sTramo.toUpper(), 1);
+    const CConsultaTarifa consulta{kModelo, sTarifa, CConsultaTarifa::kRango, sFecha, QStringLiteral("RANGOINI = ?"),
+                                   {nTramo}};
+    CFilaTarifa fila;
+    return LeerTarifa(consulta, fila) ? fila.dPorcentaje : -1.0;
+}
+
+bool CSorvikDoc::GetBonificacion(const QString& sFecha, QStringList& aPorcentajes, const QString& sGrupo,
+                                 const QString& sSubgrupo)
+{
+    aPorcentajes.clear();
+    QString sTarifa = TarifaDelGrupo(sGrupo, &CTarifasGrupo::sBonificacion);
+    if (sTarifa.isEmpty())
+        return true;
+    if (sGrupo == kGrupoIII)
+        sTarifa += sSubgrupo;
+    // No row is no bonus, not a missing tariff.
+    return CConsultaTarifa{kModelo, sTarifa, CConsultaTarifa::kPorcentaje, sFecha}.PorcentajesDistintos(aPorcentajes);
+}
+
+double CSorvikDoc::GetMinimoTipoMedioGravamen(const QString& sFecha)
+{
+    const CConsultaTarifa consulta{kModelo, kEscalaGravamen, CConsultaTarifa::kEscala, sFecha,
+                                   QStringLiteral("PORCENTJ IS NOT NULL"), {}, QStringLiteral("PORCENTJ ASC")};
+    CFilaTarifa fila;
+    return LeerTarifa(consulta, fila) ? fila.dPorcentaje : 0.0;
+}
+
+// ---- Participants ---------------------------------------------------------------------------
+
+void CSorvikDoc::RecuperaGrupoTramo(const QString& sNif, const QString& sNombre, QString& sGrupo,
+                                    QString& sParentesco, QString& sTramo)
+{
+    for (QString* s : {&sGrupo, &sParentesco, &sTramo})
+        s->clear();
+    const std::unique_ptr<CMtoIntervDlg> participante = Participante(sNif, sNombre);
+    if (!participante)
+        return;
+    const CIntervSet& fila = *participante->m_pIntervSet;
+    sGrupo = fila.m_CDGRUPO;
+    sParentesco = fila.m_CDPARENT;
+    sTramo = fila.m_DEPATRIMON;
+}
+
+void CSorvikDoc::RecuperaCodigo(const QString& sNif, const QString& sNombre, QString& sFechaNacimiento,
+                                QString& sParentesco, QString& sGrupo, QString& sMinusvalia, QString& sGrado,
+                                QString& sTitulo, QString& sTramo)
+{
+    for (QString* s : {&sFechaNacimiento, &sParentesco, &sGrupo, &sMinusvalia, &sGrado, &sTitulo, &sTramo})
+        s->clear();
+    const std::unique_ptr<CMtoIntervDlg> participante = Participante(sNif, sNombre);
+    if (!participante)
+        return;
+    const CIntervSet& fila = *participante->m_pIntervSet;
+    sFechaNacimiento = Time2StrView(fila.m_DEFECHANAC);
+    sParentesco = fila.m_CDPARENT;
+    sGrupo = fila.m_CDGRUPO;
+    sMinusvalia = fila.m_DEMINUSVA ? CONST_SI : CONST_NO;
+    sGrado = QString::asprintf("%.2f", fila.m_DEGDOMINUSV);
+    sTitulo = fila.m_CDTITSUC;
+    sTramo = fila.m_DEPATRIMON;
+}
+
+void CSorvikDoc::RecuperaDatosPresentador(const QString& sNif, const QString& sNombre)
+{
+    const std::unique_ptr<CMtoIntervDlg> participante = Participante(sNif, sNombre);
+    SetCasilla(75, 0, participante ? participante->m_pIntervSet->m_DETLF : QString());
+}
+
+void CSorvikDoc::GetFundamentosLegal(bool bExento, QStringList& aCodigos, QStringList& aTextos)
+{
+    const QString sConcepto = bExento ? QStringLiteral("EXE") : QStringLiteral("FSU");
+    const QString sFiltro = bExento ? QStringLiteral("0N2") : QStringLiteral("650");
+    IniConceptosUsandoFiltro(aCodigos, aTextos, sConcepto, sFiltro, false, false, true, QStringLiteral("CDFILTRO"),
+                             false);
+}

@@ -1,0 +1,125 @@
+#include "form650/sorvikdoc.h"
+
+#include "document/enterodoc.h"
+#include "form650/lectortarifas.h"
+#include "foundation/constantes.h"
+#include "foundation/fechasmoneda.h"
+
+#include <algorithm>
+
+// The checks of form 650 on page 1's boxes.
+
+namespace {
+
+const QString kError001 = QStringLiteral("650A100001");
+const QString kError002 = QStringLiteral("650A100002");
+const QString kError003 = QStringLiteral("650A100003");
+const QString kError004 = QStringLiteral("650A100004");
+const QString kError005 = QStringLiteral("650A100005");
+const QString kError006 = QStringLiteral("650A100006");
+const QString kError007 = QStringLiteral("650A100007");
+const QString kError008 = QStringLiteral("650A100008");
+const QString kError009 = QStringLiteral("650A100009");
+const QString kError010 = QStringLiteral("650A100010");
+const QString kError011 = QStringLiteral("650A100011");
+const QString kError012 = QStringLiteral("650A100012");
+const QString kError013 = QStringLiteral("650A100013");
+
+// The housing-acquisition limit is the form-660 model's row.
+const QString kModeloLimiteVivienda = QStringLiteral("A65A1");
+const QString kLimiteVivienda = QStringLiteral("BVH");
+
+constexpr qsizetype kLongitudAnio = 4;
+constexpr qsizetype kLongitudNumPresentacion = 6;
+
+// Values of box 146 under which the form's own checks run.
+bool ConChequeosDelModelo(const QString& s146)
+{
+    return s146.isEmpty() || s146 == u"1" || s146 == u"4";
+}
+
+} // namespace
+
+bool CSorvikDoc::Validar(QList<stError>& aErrores)
+{
+    CModeloDoc::Validar(aErrores);
+    if (ConChequeosDelModelo(Casilla(146))) {
+        ValidarDatosObligatorios(aErrores);
+        if (Casilla(110) == CONST_NO)
+            ValidarBaseLiquidableTeorica(aErrores);
+        ValidarReduccionAdqVivienda(aErrores);
+        ValidarTarifasEnVigor(aErrores);
+    }
+    Validar_Intervinientes_Errores_2012(aErrores, 1, GetCodDeclar());
+    ObtenerDetallesListaErrores(aErrores);
+    return true;
+}
+
+void CSorvikDoc::ValidarDatosObligatorios(QList<stError>& aErrores)
+{
+    const auto marcada = [this](int nCasilla) { return Casilla(nCasilla) == CONST_SI; };
+    const auto error = [&](int nCasilla, const QString& sCodigo) {
+        aErrores.append(stError(nCasilla, 0, sCodigo, QString(), QString()));
+    };
+
+    const int marcas[] = {108, 109, 33, 34, 110};
+    if (std::all_of(std::begin(marcas), std::end(marcas), [this](int n) { return Casilla(n) == CONST_NO; }))
+        error(108, kError001);
+
+    if (marcada(34)) {
+        ValidarObligatorio(aErrores, 111, 0, kError002);
+        ValidarObligatorio(aErrores, 112, 0, kError003);
+        ValidarObligatorio(aErrores, 113, 0, kError005);
+        if (const QString s112 = Casilla(112); !s112.isEmpty() && s112.size() < kLongitudAnio)
+            error(112, kError004);
+        if (const QString s113 = Casilla(113); !s113.isEmpty() && s113.size() < kLongitudNumPresentacion)
+            error(113, kError006);
+        if (Casilla(33) == CONST_NO && (Casilla(147) == u"06" || Casilla(147) == u"00"))
+            error(33, kError009);
+    }
+
+    if (marcada(110) || marcada(33) || marcada(34))
+        ValidarObligatorio(aErrores, 49, 0, kError007);
+
+    if (const QString s112 = Casilla(112); !s112.isEmpty()) {
+        if (!ValidarFechaString(QStringLiteral("01"), QStringLiteral("01"), s112))
+            error(112, kError011);
+        else if (EnteroInicial(Casilla(123)) < EnteroInicial(s112))
+            error(112, kError012);
+    }
+}
+
+bool CSorvikDoc::ValidarBaseLiquidableTeorica(QList<stError>& aErrores)
+{
+    const QString s45 = Casilla(45);
+    const QString s49 = Casilla(49);
+    if (!s45.isEmpty() && !s49.isEmpty() && Currency2Double(s49) < Currency2Double(s45))
+        aErrores.append(stError(49, 0, kError008, QString(), QString()));
+    return true;
+}
+
+void CSorvikDoc::ValidarReduccionAdqVivienda(QList<stError>& aErrores)
+{
+    const QString sFecha = Casilla(27);
+    const CConsultaTarifa consulta{kModeloLimiteVivienda, kLimiteVivienda, CConsultaTarifa::kImporte, sFecha};
+    CFilaTarifa fila;
+    const double dLimite = consulta.Primera(fila) ? fila.dImporte : 0.0;
+    if (Currency2Double(Casilla(41)) <= dLimite)
+        return;
+    QString sTexto, sTipo;
+    ObtenerDetallesError(kError010, sTexto, sTipo);
+    sTexto.replace(QLatin1String("%1"), sFecha.right(4))
+        .replace(QLatin1String("%2"), Double2Currency(dLimite, 0, true, false));
+    aErrores.append(stError(41, 0, kError010, sTexto, sTipo));
+}
+
+void CSorvikDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
+{
+    for (auto it = m_mapTarifasSinFila.constBegin(); it != m_mapTarifasSinFila.constEnd(); ++it) {
+        QString sTexto, sTipo;
+        ObtenerDetallesError(kError013, sTexto, sTipo);
+        sTexto.replace(QLatin1String("%1"), it.key()).replace(QLatin1String("%2"), it.value());
+        // Severe whatever the table says: the tax would rest on no tariff.
+        aErrores.append(stError(27, 0, kError013, sTexto, CONST_TIPERR_1));
+    }
+}
