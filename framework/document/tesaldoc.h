@@ -617,9 +617,9 @@ private:
     CMapaCasillas* CasillasDe(int nPagina) const;
     bool CargarCasillas();
     // Replaces the declaration's rows of one table: `sBorrado` with `claves`,
-    // then `sAlta` once per row.
+    // then `sAlta` once per row; any row refused fails the whole step.
     bool SalvarFilas(const QString& sBorrado, const QVariantList& claves, const QString& sAlta,
-                     const QList<QVariantList>& filas, bool bSaltarDuplicados);
+                     const QList<QVariantList>& filas);
     bool LeerConceptos(const QString& sTabla, const QString& sFiltro, const QVariantList& parametros,
                        const QString& sOrden, QStringList& aCodigos, QStringList& aValores,
                        QStringList* pObservaciones);

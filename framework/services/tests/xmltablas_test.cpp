@@ -174,7 +174,9 @@ TEST_F(XmlTablas, LaImportacionDaClaveNuevaSoloAParticipantesYEstablecimientos)
                        "WHEN NEW.CDESTABL = '000000032' AND (SELECT n FROM choque) > 0 BEGIN "
                        "UPDATE choque SET n = n - 1; "
                        "INSERT INTO FUESTABLECIMIENTOS (CDESTABL, CDDECLAR) VALUES (NEW.CDESTABL, 'OTRO'); "
-                       "SELECT RAISE(FAIL, 'UNIQUE constraint failed: FUESTABLECIMIENTOS.CDESTABL'); END"));
+                       // A real duplicate, failing so that the other row stays.
+                       "INSERT OR FAIL INTO FUESTABLECIMIENTOS (CDESTABL, CDDECLAR) VALUES (NEW.CDESTABL, 'OTRO'); "
+                       "END"));
     const QList<QStringList> filas = Valores(xml.GetExport(QStringLiteral("D1"), QStringLiteral("FUESTABLECIMIENTOS")));
     EXPECT_FALSE(xml.GetImport(QStringLiteral("D3"), QStringLiteral("FUESTABLECIMIENTOS"), filas.first()).isEmpty());
     q = bd.db().Consultar(QStringLiteral("SELECT CDESTABL FROM FUESTABLECIMIENTOS WHERE CDDECLAR = 'D3'"), {});
