@@ -130,6 +130,7 @@ bool CTesalDoc::SalvarDatos()
     // The stamp check and the writes share one transaction: the check holds
     // until the commit, and a failure or a crash leaves the stamp as well as
     // the rows as they were.
+    const int nNivel = m_pDB->GetNivelTransaccion();
     if (!ProtegerDao(false, [&] { m_pDB->BeginTrans(); return true; }))
         return false;
     const ResultadoSello sello = PuedoActualizarTimeStamp();
@@ -148,7 +149,8 @@ bool CTesalDoc::SalvarDatos()
         GuardarRegistrosAdicionales();
         bResultado = ProtegerDao(false, [&] { m_pDB->CommitTrans(); return true; });
     }
-    if (!bResultado)
+    // A commit that failed has already rolled its level back.
+    if (!bResultado && m_pDB->GetNivelTransaccion() > nNivel)
         ProtegerDao([&] { m_pDB->Rollback(); });
     AnimarBarra();
 
