@@ -102,7 +102,8 @@ public:
 
     // `sql` is empty (the default statement), a list of tables, or a
     // SELECT; "SELECT * FROM ..." reads the bound columns. dbDenyWrite keeps
-    // every other connection from writing until Close.
+    // every other connection from writing until ConfirmarYCerrar (which
+    // keeps what was written) or Close (which drops it).
     void Open(int nOpenType = AFX_DAO_USE_DEFAULT_TYPE, const QString& sql = QString(), int nOptions = 0);
     void Requery();
     // Opens on the rows whose `columna` equals `valor`, replacing the filter

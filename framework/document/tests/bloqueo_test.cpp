@@ -22,6 +22,15 @@ struct Bloqueo : EntornoDoc
     {
         return Valor(QStringLiteral("SELECT FETIMESTAMP FROM FUDECLAR WHERE CDDECLAR = ?"), {codigo});
     }
+    // A saved declaration with one participant, role "Causante".
+    QString DeclaracionConParticipante()
+    {
+        const QString codigo = DeclaracionGuardada();
+        db().Execute(QStringLiteral("INSERT INTO PAINTERVIN (CDINTERVIN, CDDECLAR, CDROL) "
+                                    "VALUES ('000000101', ?, 'Causante')"),
+                     {codigo});
+        return codigo;
+    }
     QString Casilla1(const QString& codigo)
     {
         return Valor(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CDCASILLA = '001'"), {codigo});
@@ -121,9 +130,7 @@ TEST_F(Bloqueo, SoloLecturaNoPisaLoQueGuardoOtro)
 
 TEST_F(Bloqueo, CancelarSinCambiosNoBloqueaElGuardadoDeOtro)
 {
-    const QString codigo = DeclaracionGuardada();
-    db().Execute(QStringLiteral("INSERT INTO PAINTERVIN (CDINTERVIN, CDDECLAR, CDROL) VALUES ('000000101', ?, 'Causante')"),
-                 {codigo});
+    const QString codigo = DeclaracionConParticipante();
     CFormaPrueba primero;
     CFormaPrueba segundo(&otra);
     ASSERT_TRUE(primero.CargarDatos(codigo, true, false));
@@ -141,9 +148,7 @@ TEST_F(Bloqueo, CancelarSinCambiosNoBloqueaElGuardadoDeOtro)
 
 TEST_F(Bloqueo, CancelarQueDevuelveFilasTomaElSello)
 {
-    const QString codigo = DeclaracionGuardada();
-    db().Execute(QStringLiteral("INSERT INTO PAINTERVIN (CDINTERVIN, CDDECLAR, CDROL) VALUES ('000000101', ?, 'Causante')"),
-                 {codigo});
+    const QString codigo = DeclaracionConParticipante();
     CFormaPrueba primero;
     CFormaPrueba segundo(&otra);
     ASSERT_TRUE(primero.CargarDatos(codigo, true, false));
