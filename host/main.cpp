@@ -1,12 +1,12 @@
+#include "aplicacionplorin.h"
 #include "plorinapp.h"
 #include "ventanaprincipal.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 
 int main(int argc, char* argv[])
 {
-    QApplication aplicacion(argc, argv);
+    CAplicacionPlorin aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plorin"));
     QApplication::setOrganizationName(QStringLiteral("Vardel"));
     QApplication::setApplicationVersion(QStringLiteral(PLORIN_VERSION));
@@ -26,5 +26,5 @@ int main(int argc, char* argv[])
     host.SetVentana(&ventana);
     ventana.show();
     host.AbrirBaseDatos();
-    return aplicacion.exec();
+    return aplicacion.Ejecutar();
 }

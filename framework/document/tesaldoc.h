@@ -338,8 +338,8 @@ public:
 protected:
     // True when nothing was found: the first participant with an invalid
     // identity or a street number that is neither "S/N" nor digits gets its
-    // findings and ends the scan. False, with nothing appended, when the rows
-    // could not be read (the error is shown).
+    // findings and ends the scan. False when the rows could not be read: the
+    // error is shown and a severe finding (code: the declaration) appended.
     virtual bool Validar_Intervinientes_Errores_2012(QList<stError>& aErrores, int nCasilla,
                                                      const QString& sDeclaracion);
     // The same for the street numbers of the declaration's establishments.
@@ -617,9 +617,9 @@ private:
     CMapaCasillas* CasillasDe(int nPagina) const;
     bool CargarCasillas();
     // Replaces the declaration's rows of one table: `sBorrado` with `claves`,
-    // then `sAlta` once per row.
+    // then `sAlta` once per row; any row refused fails the whole step.
     bool SalvarFilas(const QString& sBorrado, const QVariantList& claves, const QString& sAlta,
-                     const QList<QVariantList>& filas, bool bSaltarDuplicados);
+                     const QList<QVariantList>& filas);
     bool LeerConceptos(const QString& sTabla, const QString& sFiltro, const QVariantList& parametros,
                        const QString& sOrden, QStringList& aCodigos, QStringList& aValores,
                        QStringList* pObservaciones);

@@ -302,6 +302,11 @@ TEST(GeneracionCasos, EstadosDelServicioSinVentanas)
         {"other refusal", {"-5;otro"}, "1", false, {}, {}, false, 1, 1},
         {"no answer until the deadline", {"basura"}, "1", false, {}, sinFinales, true, 2, 5},
         {"a -2 without its code", {"-2;"}, "1", false, {}, sinFinales, true, 2, 5},
+        // Nothing but an official code of the model renames the declaration.
+        {"a -2 with no code", {"-2;X"}, "1", false, {}, sinFinales, true, 2, 5},
+        {"thirteen blanks", {QString(13, u' ')}, "1", false, {}, sinFinales, true, 2, 5},
+        {"punctuation", {"'; DROP x;--a"}, "1", false, {}, sinFinales, true, 2, 5},
+        {"another model's code", {"6511234567890"}, "1", false, {}, sinFinales, true, 2, 5},
         {"deadline already past", {kCodigoOficial}, "-1", false, {}, sinFinales, true, 0, 0},
         {"no service address", {}, "1", false, {}, kTextoSinDireccion, false, 0, 0},
     };
@@ -335,6 +340,9 @@ TEST(GeneracionCasos, EstadosDelServicioSinVentanas)
         }
         if (caso.codigo.isEmpty()) {
             entorno.SigueBorrador();
+            // Nothing renamed: one header, under the temporary code.
+            EXPECT_EQ(entorno.Valor(QStringLiteral("SELECT group_concat(CDDECLAR) FROM FUDECLAR")), entorno.m_sTemporal);
+            EXPECT_EQ(entorno.Filas(QStringLiteral("FUDETADE"), entorno.m_sTemporal), 1);
         } else {
             EXPECT_EQ(entorno.m_doc.GetCodDeclar(), caso.codigo);
             EXPECT_EQ(entorno.Estado(caso.codigo), CONST_ESTADO_1);
