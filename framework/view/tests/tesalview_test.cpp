@@ -349,12 +349,24 @@ TEST_F(CControlesTest, UnBlancoTecleadoSeConserva)
     auto* edit = new CEditTrans(&m_ventana);
     edit->show();
     edit->setFocus();
-    for (int espacios : {0, 1, 2}) {
+    const struct
+    {
+        int espacios;
+        int medioHueco;
+    } casos[] = {{0, -1}, {1, -1}, {2, -1}, {2, 1}, {2, 2}, {3, 0}};
+    for (const auto& caso : casos) {
         edit->clear();
-        edit->m_nEspacios = espacios;
+        edit->m_nEspacios = caso.espacios;
+        edit->m_nMedioHueco = caso.medioHueco;
         Teclear(edit, QStringLiteral("DE LA"));
-        EXPECT_EQ(edit->ObtenerCadena(), "DE LA") << espacios;
+        EXPECT_EQ(edit->ObtenerCadena(), "DE LA") << caso.espacios << " " << caso.medioHueco;
+        Teclear(edit, QStringLiteral("{BS}{BS}{BS}{BS}{BS}A BC"));
+        EXPECT_EQ(edit->ObtenerCadena(), "A BC") << caso.espacios << " " << caso.medioHueco;
+        const QString tecleado = edit->text();
+        edit->FijarCadena(QStringLiteral("A BC"));
+        EXPECT_EQ(edit->text(), tecleado) << "typed and set alike";
     }
+    edit->m_nMedioHueco = -1;
     // A spacing blank the user deleted takes nothing else with it.
     edit->m_nEspacios = 1;
     edit->setText(QStringLiteral("AB C "));
