@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -24,10 +25,14 @@ using PtrSimbolo = std::unique_ptr<zint_symbol, BorrarSimbolo>;
 constexpr int MARGEN_BARRAS = 10;
 
 // The symbols carry the code page's bytes as they are, with no ECI marker.
-QByteArray CodificarWindows1252(const QString& texto)
+// Null when a character has no byte there: no substitute byte is drawn.
+std::optional<QByteArray> CodificarWindows1252(const QString& texto)
 {
     QStringEncoder codificador("windows-1252");
-    return codificador.encode(texto);
+    QByteArray bytes = codificador.encode(texto);
+    if (codificador.hasError())
+        return std::nullopt;
+    return bytes;
 }
 
 // A symbol of the given kind made from the bytes, or null with zint's error
@@ -109,12 +114,12 @@ void CDibujoCodigo::Reproducir(QPainter& painter, const QRectF& destino) const
 int CCodigosBarras::MakeMeta(const QString& payload, CDibujoCodigo& meta)
 {
     meta = CDibujoCodigo();
-    const QByteArray bytes = CodificarWindows1252(payload);
-    if (bytes.size() > MAX_LONG_PDF417)
+    const std::optional<QByteArray> bytes = CodificarWindows1252(payload);
+    if (!bytes || bytes->size() > MAX_LONG_PDF417)
         return ERROR_TEXTO_RECHAZADO;
 
     int resultado = 0;
-    const PtrSimbolo simbolo = Codificar(BARCODE_PDF417, NIVEL_CORRECCION_PDF417, bytes, resultado);
+    const PtrSimbolo simbolo = Codificar(BARCODE_PDF417, NIVEL_CORRECCION_PDF417, *bytes, resultado);
     if (!simbolo)
         return resultado;
 
@@ -131,12 +136,12 @@ int CCodigosBarras::MakeMetaBarCode(const QString& texto, CDibujoCodigo& meta)
     meta = CDibujoCodigo();
     QString linea = texto;
     linea.replace(QChar(0x00D1), QLatin1Char('#')); // Ñ
-    const QByteArray bytes = CodificarWindows1252(linea);
-    if (bytes.size() > MAX_LONG_BARRAS)
+    const std::optional<QByteArray> bytes = CodificarWindows1252(linea);
+    if (!bytes || bytes->size() > MAX_LONG_BARRAS)
         return ERROR_TEXTO_RECHAZADO;
 
     int resultado = 0;
-    const PtrSimbolo simbolo = Codificar(BARCODE_CODE128, 0, bytes, resultado);
+    const PtrSimbolo simbolo = Codificar(BARCODE_CODE128, 0, *bytes, resultado);
     if (!simbolo)
         return resultado;
 

@@ -49,7 +49,8 @@ public:
     // texts are refused before encoding.
     static constexpr qsizetype MAX_LONG_PDF417 = 4095;
     static constexpr qsizetype MAX_LONG_BARRAS = 84;
-    // Result of MakeMeta / MakeMetaBarCode for a refused text; any other
+    // Result of MakeMeta / MakeMetaBarCode for a refused text (too long, or
+    // holding a character the code page has no byte for); any other
     // non-zero result is the encoder's error code.
     static constexpr int ERROR_TEXTO_RECHAZADO = -1;
 
@@ -87,8 +88,9 @@ public:
     void DibujarBarras(QPainter& painter, const QRectF& destino) const;
 
     // Makes a PDF417 drawing of `payload` into `meta`. Returns 0 on success,
-    // ERROR_TEXTO_RECHAZADO for a payload longer than MAX_LONG_PDF417, or the
-    // encoder's error code; on failure `meta` is left null.
+    // ERROR_TEXTO_RECHAZADO for a payload longer than MAX_LONG_PDF417 or
+    // outside the code page, or the encoder's error code; on failure `meta`
+    // is left null.
     static int MakeMeta(const QString& payload, CDibujoCodigo& meta);
     // Makes a linear barcode drawing of `texto` with its human-readable line.
     // "Ñ" is written as "#"; a text longer than MAX_LONG_BARRAS is refused.

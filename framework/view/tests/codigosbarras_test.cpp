@@ -159,6 +159,22 @@ TEST(Pdf417, LongitudMaximaSeCompruebaAntesDeCodificar)
     EXPECT_TRUE(meta.EsNulo());
 }
 
+// A letter the code page has no byte for is never drawn as a substitute
+// byte: the text is refused. One it has (the euro, 0x80) is carried.
+TEST(Pdf417, UnaLetraFueraDelCodigoDePaginaSeRechaza)
+{
+    CDibujoCodigo meta;
+    for (const QString& texto : {u"ŁÓDŹ"_qs, u"6501234567890#1.1#KRAKÓW Ł#"_qs}) {
+        EXPECT_EQ(CCodigosBarras::MakeMeta(texto, meta), CCodigosBarras::ERROR_TEXTO_RECHAZADO) << texto.toStdString();
+        EXPECT_TRUE(meta.EsNulo());
+    }
+    EXPECT_EQ(CCodigosBarras::MakeMetaBarCode(u"90017680070Ł"_qs, meta), CCodigosBarras::ERROR_TEXTO_RECHAZADO);
+    EXPECT_TRUE(meta.EsNulo());
+
+    ASSERT_EQ(CCodigosBarras::MakeMeta(u"100 €"_qs, meta), 0);
+    EXPECT_EQ(LeerPdf417(meta).bytes, QByteArray("100 \x80"));
+}
+
 TEST(Pdf417, RanurasGuardanCadaUnaSuSimbolo)
 {
     CCodigosBarras codigos;
@@ -187,7 +203,7 @@ TEST(Pdf417, DibujarDeNuevoSustituyeYUnFalloDejaLaRanuraVacia)
     ASSERT_TRUE(codigos.DrawBarCode2D(u"SEGUNDO"_qs, 1));
     EXPECT_EQ(LeerRanura(codigos, 1).bytes, "SEGUNDO");
 
-    for (const QString& rechazado : {QString(), QString(CCodigosBarras::MAX_LONG_PDF417 + 1, u'A')}) {
+    for (const QString& rechazado : {QString(), QString(CCodigosBarras::MAX_LONG_PDF417 + 1, u'A'), u"ŁÓDŹ"_qs}) {
         ASSERT_TRUE(codigos.DrawBarCode2D(u"VALE"_qs, 1));
         EXPECT_FALSE(codigos.DrawBarCode2D(rechazado, 1));
         EXPECT_EQ(codigos.GetCodigo2D(1), nullptr);
