@@ -179,10 +179,27 @@ const CDibujoCodigo* CCodigosBarras::GetCodigoBarras() const
     return m_metaBarras.EsNulo() ? nullptr : &m_metaBarras;
 }
 
+QRectF CCodigosBarras::EncajarPDF417(const CDibujoCodigo& meta, const QRectF& destino)
+{
+    if (meta.EsNulo() || destino.isEmpty())
+        return {};
+    const QRectF marco = meta.GetMarco();
+    const qreal sx = destino.width() / marco.width();
+    const qreal sy = destino.height() / marco.height();
+    // A box lower than the drawing's proportions lets the rows shrink
+    // towards the standard's lowest; a taller one keeps them as drawn.
+    constexpr qreal kEstiramientoMaximo = qreal(ALTO_FILA_PDF417) / (MIN_FILA_EN_MODULOS_PDF417 * ANCHO_MODULO_PDF417);
+    const qreal ex = std::min(sx, sy * kEstiramientoMaximo);
+    const qreal ey = std::min(sy, ex);
+    QRectF encajado(0, 0, marco.width() * ex, marco.height() * ey);
+    encajado.moveCenter(destino.center());
+    return encajado;
+}
+
 void CCodigosBarras::Dibujar2D(QPainter& painter, const QRectF& destino, int ranura) const
 {
     if (const CDibujoCodigo* meta = GetCodigo2D(ranura))
-        meta->Reproducir(painter, destino);
+        meta->Reproducir(painter, EncajarPDF417(*meta, destino));
 }
 
 void CCodigosBarras::DibujarBarras(QPainter& painter, const QRectF& destino) const

@@ -59,6 +59,8 @@ public:
     static constexpr int NIVEL_CORRECCION_PDF417 = 2;
     static constexpr int ANCHO_MODULO_PDF417 = 100;
     static constexpr int ALTO_FILA_PDF417 = 500;
+    // Lowest row the standard allows, in module widths.
+    static constexpr int MIN_FILA_EN_MODULOS_PDF417 = 3;
 
     // Linear barcode layout, in hundredths of a millimetre: the drawing's
     // extent, and the height of its human-readable line (11 pixels of a
@@ -82,8 +84,10 @@ public:
     const CDibujoCodigo* GetCodigo2D(int ranura) const;
     const CDibujoCodigo* GetCodigoBarras() const;
 
-    // Play a slot's drawing stretched over `destino` (the static's box, in
-    // the painter's coordinates); nothing when the slot is empty.
+    // Play a slot's drawing into `destino` (the static's box, in the
+    // painter's coordinates): the PDF417 where EncajarPDF417 puts it inside
+    // the box, the linear barcode stretched over it; nothing when the slot
+    // is empty.
     void Dibujar2D(QPainter& painter, const QRectF& destino, int ranura) const;
     void DibujarBarras(QPainter& painter, const QRectF& destino) const;
 
@@ -92,6 +96,11 @@ public:
     // outside the code page, or the encoder's error code; on failure `meta`
     // is left null.
     static int MakeMeta(const QString& payload, CDibujoCodigo& meta);
+    // Where a PDF417 drawing goes inside a box: centred and as large as
+    // fits, never stretched out of the standard's proportions. Its rows stay
+    // between MIN_FILA_EN_MODULOS_PDF417 module widths and the height drawn
+    // (ALTO_FILA_PDF417 / ANCHO_MODULO_PDF417).
+    static QRectF EncajarPDF417(const CDibujoCodigo& meta, const QRectF& destino);
     // Makes a linear barcode drawing of `texto` with its human-readable line.
     // "Ñ" is written as "#"; a text longer than MAX_LONG_BARRAS is refused.
     static int MakeMetaBarCode(const QString& texto, CDibujoCodigo& meta);

@@ -190,7 +190,10 @@ bool CTesalView::CargarDatos()
 
 bool CTesalView::InicializarControlesImpresora()
 {
-    m_aControlesImpresion.clear();
+    LimpiarControlesImpresora();
+    for (const stControlPagina& control : std::as_const(m_aDeclaracion))
+        if (control.bImprimir)
+            CargarControlImpresora(Control(control.nId));
     return true;
 }
 

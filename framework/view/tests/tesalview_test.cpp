@@ -338,6 +338,13 @@ TEST_F(PaginasVentana, ImprimeUnaPaginaQueNoSeMuestra)
     // The page picture, scaled to the sheet: paper and the name box's tint.
     EXPECT_EQ(hoja.pixelColor(5, 400), QColor(Qt::white));
     EXPECT_EQ(hoja.pixelColor(100, 70), kFondoCasilla);
+    // The page registers nothing to print: its declared controls print, the
+    // name's value in ink inside its box.
+    int nTinta = 0;
+    for (int y = 62; y < 70; ++y)
+        for (int x = 22; x < 90; ++x)
+            nTinta += qGray(hoja.pixel(x, y)) < 160;
+    EXPECT_GT(nTinta, 20);
     info.m_nCurPage = 2;
     EXPECT_FALSE(doc.Imprimir(&pintor, &info));
 }
