@@ -349,6 +349,36 @@ TEST_F(PaginasVentana, ImprimeUnaPaginaQueNoSeMuestra)
     EXPECT_FALSE(doc.Imprimir(&pintor, &info));
 }
 
+namespace {
+
+// The test form on 5 March 2024, keeping the texts NuevosDatos is given.
+class CFormaMarzo : public CFormaVentanas
+{
+public:
+    QDateTime Ahora() const override { return QDateTime(QDate(2024, 3, 5), QTime(10, 0)); }
+    bool NuevosDatos(const QString& sDia, const QString& sMes, const QString& sAnio, const QString& sOtro) override
+    {
+        m_aFecha = {sDia, sMes, sAnio, sOtro};
+        return CFormaVentanas::NuevosDatos(sDia, sMes, sAnio, sOtro);
+    }
+    QStringList m_aFecha;
+};
+
+} // namespace
+
+// Starting over gives the form today's date as the date texts are written:
+// day and month in two digits.
+TEST_F(EntornoDoc, LimpiarPaginasEmpiezaDeNuevoConLaFechaDeHoy)
+{
+    CFormaMarzo forma;
+    ASSERT_TRUE(forma.NuevosDatos("1", "1", "2024", ""));
+    forma.SetCasilla(1, 0, QStringLiteral("ANA"));
+    forma.LimpiarPaginas();
+    EXPECT_EQ(forma.m_aFecha, QStringList({"05", "03", "2024", ""}));
+    EXPECT_TRUE(forma.GetCasilla(1, 0).isEmpty());
+    EXPECT_TRUE(QDate::fromString(forma.m_aFecha.mid(0, 3).join(u'/'), QStringLiteral("dd/MM/yyyy")).isValid());
+}
+
 // ---- The controls' mends -----------------------------------------------------------------------
 
 TEST_F(CControlesTest, UnBlancoTecleadoSeConserva)
