@@ -125,6 +125,8 @@ public:
     void ComprobarFoco() override;
     QSize TamanoTotal() const override;
     QSize AreaCliente() const override;
+    // The frame's window at `rect`, widened by its borders and the view's
+    // scroll bar as far as the area allows.
     void ColocarMarco(const QRect& rect) override;
     void TituloMarco(const QString& sTitulo) override;
     void RepintarMarco() override;

@@ -286,10 +286,25 @@ TEST_F(PaginasVentana, ColocaElMarcoEnCascada)
 {
     app.m_nCascada = 1;
     Mostrar();
-    // The MDI area's own client size bounds the frame.
+    // The MDI area's own client size bounds the frame, which is wide enough
+    // for the whole page with its borders and scroll bar.
     const QSize cliente = subventana->parentWidget()->size();
-    EXPECT_EQ(subventana->geometry(), CTesalDoc::RectanguloCascada(1, cliente, QSize(kAnchoPagina, kAltoPagina)));
+    const QRect cascada = CTesalDoc::RectanguloCascada(1, cliente, QSize(kAnchoPagina, kAltoPagina));
     EXPECT_EQ(subventana->geometry().topLeft(), QPoint(24, 22));
+    EXPECT_EQ(subventana->geometry().bottom(), cascada.bottom());
+    EXPECT_GT(subventana->geometry().width(), cascada.width());
+    EXPECT_LE(subventana->geometry().right(), cliente.width());
+    QApplication::processEvents();
+    EXPECT_GE(Actual()->viewport()->width(), kAnchoPagina);
+    EXPECT_FALSE(Actual()->horizontalScrollBar()->isVisible());
+
+    // A narrow area still bounds it.
+    doc.FinalizarPaginas();
+    area.resize(600, 700);
+    QApplication::processEvents();
+    app.m_nCascada = 0;
+    doc.InicializarPaginas(marco);
+    EXPECT_LE(subventana->geometry().right(), subventana->parentWidget()->width());
 }
 
 TEST(Cascada, RectanguloDelMarco)
