@@ -1,5 +1,6 @@
 #include "aplicacionplorin.h"
 #include "plorinapp.h"
+#include "traducciones.h"
 #include "ventanaprincipal.h"
 
 #include <QCommandLineParser>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Plorin"));
     QApplication::setOrganizationName(QStringLiteral("Vardel"));
     QApplication::setApplicationVersion(QStringLiteral(PLORIN_VERSION));
+    CargarTraduccionQt(aplicacion);
 
     QCommandLineParser opciones;
     opciones.setApplicationDescription(QStringLiteral("Autoliquidaciones de la Comunidad de Vardel"));

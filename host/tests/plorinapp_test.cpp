@@ -1,12 +1,15 @@
 #include "aplicacionplorin.h"
 #include "plorinapp.h"
+#include "traducciones.h"
 #include "ventanaprincipal.h"
 
 #include "database/dao/daodatabase.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -203,4 +206,27 @@ TEST(CVentanaPrincipal, MenusDelPrograma)
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(ventana.AccionImpresion(i)->isEnabled());
     EXPECT_NE(ventana.AreaMdi(), nullptr);
+}
+
+// Qt's own dialogs speak Spanish once its translation is loaded at start.
+TEST(Traduccion, LosDialogosEstandarHablanEspanol)
+{
+    ASSERT_TRUE(CargarTraduccionQt(*QCoreApplication::instance()));
+    const auto sinAtajo = [](QString texto) { return texto.remove(u'&'); };
+
+    QMessageBox caja;
+    caja.addButton(QMessageBox::Ok);
+    caja.addButton(QMessageBox::Cancel);
+    EXPECT_EQ(sinAtajo(caja.button(QMessageBox::Ok)->text()), QStringLiteral("Aceptar"));
+    EXPECT_EQ(sinAtajo(caja.button(QMessageBox::Cancel)->text()), QStringLiteral("Cancelar"));
+
+    QFileDialog fichero;
+    fichero.setOption(QFileDialog::DontUseNativeDialog);
+    fichero.setAcceptMode(QFileDialog::AcceptSave);
+    const auto* botones = fichero.findChild<QDialogButtonBox*>();
+    ASSERT_NE(botones, nullptr);
+    QStringList textos;
+    for (const QAbstractButton* b : botones->buttons())
+        textos << sinAtajo(b->text());
+    EXPECT_TRUE(textos.contains(QStringLiteral("Guardar"))) << textos.join(u',').toStdString();
 }
