@@ -2,48 +2,37 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
-#include <dlfcn.h>
 #include <map>
 #include <memory>
-#include <optional>
 
 namespace {
 
-struct CEntradas
-{
-    FuncionCrearModelo pCrear;
-    FuncionModInfo pInfo;
-};
-
-// The only place that talks to the dynamic loader. The file is opened by
-// exactly that name (a name with a slash is never searched for) and closed
-// again unless both entry points are there.
-std::optional<CEntradas> AbrirConEntradas(const QString& sRuta, QString& sError)
-{
-    void* pBiblioteca = dlopen(QFile::encodeName(sRuta).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!pBiblioteca) {
-        sError = QStringLiteral("No se puede cargar el módulo %1: %2").arg(sRuta, QString::fromLocal8Bit(dlerror()));
-        return std::nullopt;
-    }
-    const CEntradas entradas{reinterpret_cast<FuncionCrearModelo>(dlsym(pBiblioteca, CCargadorModelos::kCrearModelo)),
-                             reinterpret_cast<FuncionModInfo>(dlsym(pBiblioteca, CCargadorModelos::kModInfo))};
-    if (!entradas.pCrear || !entradas.pInfo) {
-        dlclose(pBiblioteca);
-        sError = QStringLiteral("El módulo %1 no es un modelo: le falta %2.")
-                     .arg(sRuta, QLatin1String(entradas.pCrear ? CCargadorModelos::kModInfo
-                                                               : CCargadorModelos::kCrearModelo));
-        return std::nullopt;
-    }
-    return entradas;
-}
-
+// The plug-ins loaded so far, by path. Never destroyed, so that no plug-in is
+// unloaded while the process ends and documents or texts of it may be alive.
 std::map<QString, std::unique_ptr<CModuloModelo>>& modulosCargados()
 {
-    static std::map<QString, std::unique_ptr<CModuloModelo>> modulos;
-    return modulos;
+    static auto* modulos = new std::map<QString, std::unique_ptr<CModuloModelo>>;
+    return *modulos;
+}
+
+// The plug-in in the library at that clean path; the library is closed again
+// unless both entry points are there.
+std::unique_ptr<CModuloModelo> abrirModulo(const QString& sRuta, QString& sError)
+{
+    CBibliotecaDinamica biblioteca;
+    if (!biblioteca.Abrir(sRuta)) {
+        sError = QStringLiteral("No se puede cargar el módulo %1: %2").arg(sRuta, biblioteca.GetError());
+        return nullptr;
+    }
+    const auto pCrear = biblioteca.Funcion<FuncionCrearModelo>(CCargadorModelos::kCrearModelo);
+    const auto pInfo = biblioteca.Funcion<FuncionModInfo>(CCargadorModelos::kModInfo);
+    if (!pCrear || !pInfo) {
+        sError = QStringLiteral("El módulo %1 no es un modelo: le falta %2.")
+                     .arg(sRuta, QLatin1String(pCrear ? CCargadorModelos::kModInfo : CCargadorModelos::kCrearModelo));
+        return nullptr;
+    }
+    return std::make_unique<CModuloModelo>(std::move(biblioteca), pCrear, pInfo);
 }
 
 const CModuloModelo* cargar(const QString& sRuta, QString& sError)
@@ -56,22 +45,16 @@ const CModuloModelo* cargar(const QString& sRuta, QString& sError)
     auto& modulos = modulosCargados();
     if (const auto it = modulos.find(ruta); it != modulos.end())
         return it->second.get();
-    if (!QFileInfo(ruta).isFile()) {
-        sError = QStringLiteral("No se encuentra el módulo %1.").arg(ruta);
+    std::unique_ptr<CModuloModelo> modulo = abrirModulo(ruta, sError);
+    if (!modulo)
         return nullptr;
-    }
-    const std::optional<CEntradas> entradas = AbrirConEntradas(ruta, sError);
-    if (!entradas)
-        return nullptr;
-    auto& modulo = modulos[ruta];
-    modulo = std::make_unique<CModuloModelo>(ruta, entradas->pCrear, entradas->pInfo);
-    return modulo.get();
+    return modulos.emplace(ruta, std::move(modulo)).first->second.get();
 }
 
 } // namespace
 
-CModuloModelo::CModuloModelo(const QString& sRuta, FuncionCrearModelo pCrear, FuncionModInfo pInfo)
-    : m_sRuta(sRuta)
+CModuloModelo::CModuloModelo(CBibliotecaDinamica biblioteca, FuncionCrearModelo pCrear, FuncionModInfo pInfo)
+    : m_biblioteca(std::move(biblioteca))
     , m_pCrear(pCrear)
     , m_pInfo(pInfo)
 {

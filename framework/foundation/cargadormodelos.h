@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/bibliotecadinamica.h"
+
 #include <QString>
 
 class CTesalDoc;
@@ -19,9 +21,9 @@ using FuncionModInfo = int (*)(QString* pCodigo, QString* pVersion, QString* pDe
 class CModuloModelo
 {
 public:
-    CModuloModelo(const QString& sRuta, FuncionCrearModelo pCrear, FuncionModInfo pInfo);
+    CModuloModelo(CBibliotecaDinamica biblioteca, FuncionCrearModelo pCrear, FuncionModInfo pInfo);
 
-    QString Ruta() const { return m_sRuta; }
+    QString Ruta() const { return m_biblioteca.GetRuta(); }
     // The four texts of DllModInfo, emptied first; false when it reports a
     // failure.
     bool ModInfo(QString& sCodigo, QString& sVersion, QString& sDescripcion, QString& sEtiquetaFecha) const;
@@ -30,7 +32,7 @@ public:
     CTesalDoc* CrearModelo() const;
 
 private:
-    QString m_sRuta;
+    CBibliotecaDinamica m_biblioteca;
     FuncionCrearModelo m_pCrear;
     FuncionModInfo m_pInfo;
 };

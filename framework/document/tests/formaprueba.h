@@ -3,7 +3,7 @@
 #include "appgrabadora.h"
 #include "basedatosprueba.h"
 #include "document/tesaldoc.h"
-#include "document/vistapagina.h"
+#include "document/vistasinventana.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -12,25 +12,14 @@ class CFormaPrueba;
 
 // A page view without a window: its "controls" are a map from box to text,
 // stored into and loaded from its document's current page.
-class CVistaPrueba : public IVistaPagina
+class CVistaPrueba : public CVistaSinVentana
 {
 public:
     explicit CVistaPrueba(CFormaPrueba* pDoc) : m_pDoc(pDoc) {}
     ~CVistaPrueba() override;
 
-    void ModoSoloLectura() override {}
-    void ModoEdicion() override {}
-    bool InicializarTooltips() override { return true; }
     bool SalvarDatos() override;
     bool CargarDatos() override;
-    bool InicializarControles() override { return true; }
-    bool InicializarControlesImpresora() override { return true; }
-    bool InicializarControlesAyuda() override { return true; }
-    bool InicializarControlesValidacion() override { return true; }
-    void Imprimir(QPainter*, CInfoImpresion*, bool, Ejemplar) override {}
-    bool PosicionarEnCasilla(int) override { return true; }
-    bool CrearVentana(QWidget*, int) override { return true; }
-    bool TieneVentana() const override { return false; }
 
     CFormaPrueba* m_pDoc;
     QMap<int, QString> m_controles;

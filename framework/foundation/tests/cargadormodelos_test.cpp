@@ -76,7 +76,8 @@ TEST(CargadorModelos, RechazaLoQueNoEsUnModuloDeModelo)
 
     const QString falta = Ruta("libNoExiste.so");
     EXPECT_EQ(CCargadorModelos::Cargar(falta, &error), nullptr);
-    EXPECT_EQ(error, QStringLiteral("No se encuentra el módulo %1.").arg(falta));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("No se puede cargar el módulo %1: No se encuentra").arg(falta)))
+        << qPrintable(error);
 
     QTemporaryDir carpeta;
     const QString texto = carpeta.filePath(QStringLiteral("libTexto.so"));
