@@ -39,3 +39,19 @@ CREATE TABLE FUMAQUINA (
   FETIMESTAMP DATETIME
 );
 CREATE INDEX FUMAQUINA_CDINTERVIN ON FUMAQUINA (CDINTERVIN);
+
+-- A participant that machines point to cannot be deleted; the database
+-- refuses it as a row other rows refer to. A foreign key of FUMAQUINA cannot
+-- say so (the participant code has only a partial unique index) and a
+-- trigger's own failure reads as a duplicate key, so the trigger breaks a
+-- foreign key of these two always empty tables instead: the engine then
+-- undoes the whole delete as a broken reference.
+CREATE TABLE PAINTERVIN_SIN_BAJA (CDINTERVIN VARCHAR(255) PRIMARY KEY);
+CREATE TABLE PAINTERVIN_BAJA_REHUSADA (
+  CDINTERVIN VARCHAR(255) REFERENCES PAINTERVIN_SIN_BAJA (CDINTERVIN)
+);
+CREATE TRIGGER PAINTERVIN_BAJA_CON_MAQUINAS BEFORE DELETE ON PAINTERVIN
+  WHEN EXISTS (SELECT 1 FROM FUMAQUINA WHERE FUMAQUINA.CDINTERVIN = OLD.CDINTERVIN)
+BEGIN
+  INSERT INTO PAINTERVIN_BAJA_REHUSADA (CDINTERVIN) VALUES (OLD.CDINTERVIN);
+END;

@@ -2,6 +2,7 @@
 
 #include "database/dao/daodatabase.h"
 #include "database/excepciondao.h"
+#include "database/sellotiempo.h"
 #include "document/textosdoc.h"
 #include "document/vistapagina.h"
 #include "foundation/constantes.h"
@@ -11,40 +12,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-
-namespace {
-
-// Stamps keep their milliseconds, so that two saves within one second still
-// tell each other apart.
-const QString kFormatoSello = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
-
-QString textoSello(const QDateTime& sello)
-{
-    return sello.toString(kFormatoSello);
-}
-
-// The current time, later than `anterior` in any case: a stamp never comes
-// back to a value another instance may still hold.
-QDateTime nuevoSello(const QDateTime& anterior)
-{
-    const QDateTime ahora = QDateTime::currentDateTime();
-    return anterior.isValid() && ahora <= anterior ? anterior.addMSecs(1) : ahora;
-}
-
-// The condition on FETIMESTAMP that holds only while the stored stamp is the
-// one read; a stamp written by code that keeps whole seconds matches too.
-QString condicionSello(const QDateTime& leido, QVariantList& parametros)
-{
-    if (!leido.isValid())
-        return QStringLiteral("FETIMESTAMP IS NULL");
-    parametros << textoSello(leido);
-    if (leido.time().msec() != 0)
-        return QStringLiteral("FETIMESTAMP = ?");
-    parametros << CDaoDatabase::ValorMotor(leido);
-    return QStringLiteral("FETIMESTAMP IN (?, ?)");
-}
-
-} // namespace
 
 // ---- Time stamp ------------------------------------------------------------------------
 
@@ -71,8 +38,8 @@ CTesalDoc::ResultadoSello CTesalDoc::PuedoActualizarTimeStamp()
         MostrarMensaje(CargarTexto(IDS_SELLO_NO_COMPROBADO), MB_OK | MB_ICONERROR);
         return m_eUltimoSello = ResultadoSello::Error;
     }
-    QVariantList parametros{textoSello(nuevoSello(*m_pTimeStamp)), m_sCodDeclar};
-    const QString condicion = condicionSello(*m_pTimeStamp, parametros);
+    QVariantList parametros{TextoSello(NuevoSello(*m_pTimeStamp)), m_sCodDeclar};
+    const QString condicion = CondicionSello(*m_pTimeStamp, parametros);
     m_eUltimoSello = ProtegerDao(ResultadoSello::Error, [&] {
         const int filas = m_pDB->Execute(
             QStringLiteral("UPDATE FUDECLAR SET FETIMESTAMP = ? WHERE CDDECLAR = ? AND ") + condicion, parametros);
@@ -90,10 +57,10 @@ void CTesalDoc::ActualizarTimeStamp()
 {
     if (!m_bModoEdicion)
         return;
-    const QDateTime sello = nuevoSello(m_pTimeStamp.value_or(QDateTime()));
+    const QDateTime sello = NuevoSello(m_pTimeStamp.value_or(QDateTime()));
     try {
         const int filas = m_pDB->Execute(QStringLiteral("UPDATE FUDECLAR SET FETIMESTAMP = ? WHERE CDDECLAR = ?"),
-                                         {textoSello(sello), m_sCodDeclar});
+                                         {TextoSello(sello), m_sCodDeclar});
         m_pTimeStamp = filas == 1 ? sello : FechaCero();
     } catch (const CDaoException&) {
         // Whether the stamp moved is unknown: the next write is refused
@@ -167,8 +134,8 @@ bool CTesalDoc::SalvarDatos()
 
 bool CTesalDoc::SalvarCabDeclaracion(bool bNuevo)
 {
-    const QDateTime sello = nuevoSello(m_pTimeStamp.value_or(QDateTime()));
-    const QString texto = textoSello(sello);
+    const QDateTime sello = NuevoSello(m_pTimeStamp.value_or(QDateTime()));
+    const QString texto = TextoSello(sello);
     return ProtegerDao(false, [&] {
         if (bNuevo) {
             m_pDB->Execute(QStringLiteral("INSERT INTO FUDECLAR (CDDECLAR, CDMODELO, CDESTADO, FEGRABA, FETIMESTAMP) "

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QStyle>
 
 namespace {
 
@@ -41,12 +40,17 @@ void CPlantillaDialogo::Colocar(QWidget& control, int nId, int x, int y, int nAn
     control.setGeometry(Rect(x, y, nAncho, nAlto));
 }
 
-void CPlantillaDialogo::ColocarIcono(QLabel& icono, int x, int y) const
+void CPlantillaDialogo::ColocarImagen(QLabel& imagen, int nId, const QPixmap& pixmap, int x, int y) const
 {
-    icono.setParent(&m_dialogo);
-    icono.setPixmap(m_dialogo.style()
-                        ->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, &m_dialogo)
-                        .pixmap(kLadoIcono, kLadoIcono));
-    const QRect celda = Rect(x, y, 0, 0);
-    icono.setGeometry(celda.x(), celda.y(), kLadoIcono, kLadoIcono);
+    imagen.setParent(&m_dialogo);
+    if (nId != 0)
+        imagen.setObjectName(QString::number(nId));
+    imagen.setPixmap(pixmap);
+    imagen.setGeometry(QRect(Rect(x, y, 0, 0).topLeft(), pixmap.deviceIndependentSize().toSize()));
+}
+
+void CPlantillaDialogo::ColocarIcono(QLabel& icono, int x, int y, QStyle::StandardPixmap tipo) const
+{
+    ColocarImagen(icono, 0, m_dialogo.style()->standardIcon(tipo, nullptr, &m_dialogo).pixmap(kLadoIcono, kLadoIcono),
+                  x, y);
 }

@@ -2,9 +2,11 @@
 
 #include <QRect>
 #include <QString>
+#include <QStyle>
 
 class QDialog;
 class QLabel;
+class QPixmap;
 class QWidget;
 
 // Lays a dialog out as its template did: the template's font
@@ -23,8 +25,12 @@ public:
     // number other than 0 becomes its object name.
     void Colocar(QWidget& control, int nId, int x, int y, int nAncho, int nAlto) const;
 
-    // The information icon of the notices.
-    void ColocarIcono(QLabel& icono, int x, int y) const;
+    // A picture at its own size, its top-left corner at that place.
+    void ColocarImagen(QLabel& imagen, int nId, const QPixmap& pixmap, int x, int y) const;
+
+    // The icon of a notice, by default the information icon.
+    void ColocarIcono(QLabel& icono, int x, int y,
+                      QStyle::StandardPixmap tipo = QStyle::SP_MessageBoxInformation) const;
 
 private:
     QDialog& m_dialogo;

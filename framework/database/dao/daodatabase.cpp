@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -18,8 +19,18 @@ QString nuevoNombreConexion()
     return QStringLiteral("modelo-%1").arg(contador.fetchAndAddRelaxed(1));
 }
 
-// Splits a script into statements at the semicolons outside quotes and
-// comments.
+// A trigger's body holds statements of its own: its semicolons end the
+// statement only after the closing END.
+bool cuerpoDeDisparadorAbierto(const QString& sentencia)
+{
+    static const QRegularExpression disparador(QStringLiteral(R"(^\s*CREATE\s+(TEMP\w*\s+)?TRIGGER\b)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression fin(QStringLiteral(R"(\bEND\s*$)"), QRegularExpression::CaseInsensitiveOption);
+    return disparador.match(sentencia).hasMatch() && !fin.match(sentencia).hasMatch();
+}
+
+// Splits a script into statements at the semicolons outside quotes,
+// comments and trigger bodies.
 QStringList sentencias(const QString& guion)
 {
     QStringList lista;
@@ -35,7 +46,7 @@ QStringList sentencias(const QString& guion)
         }
         if (c == u'\'')
             enCadena = !enCadena;
-        if (c == u';' && !enCadena) {
+        if (c == u';' && !enCadena && !cuerpoDeDisparadorAbierto(actual)) {
             if (!actual.trimmed().isEmpty())
                 lista << actual.trimmed();
             actual.clear();

@@ -67,13 +67,32 @@ void CListaGrid::SetTextMatrix(int nFila, int nColumna, const QString& sTexto)
         horizontalHeaderItem(nColumna)->setText(sTexto);
         return;
     }
+    Celda(nFila, nColumna)->setText(sTexto);
+}
+
+QPixmap CListaGrid::GetCellPicture(int nFila, int nColumna) const
+{
+    const QTableWidgetItem* celda = nFila == 0 ? nullptr : item(nFila - 1, nColumna);
+    return celda ? celda->data(Qt::DecorationRole).value<QPixmap>() : QPixmap();
+}
+
+void CListaGrid::SetCellPicture(int nFila, int nColumna, const QPixmap& imagen)
+{
+    if (QTableWidgetItem* celda = Celda(nFila, nColumna))
+        celda->setData(Qt::DecorationRole, imagen);
+}
+
+QTableWidgetItem* CListaGrid::Celda(int nFila, int nColumna)
+{
+    if (nColumna < 0 || nColumna >= columnCount() || nFila < 1 || nFila > rowCount())
+        return nullptr;
     QTableWidgetItem* celda = item(nFila - 1, nColumna);
     if (!celda) {
         celda = new QTableWidgetItem;
+        celda->setTextAlignment(Qt::AlignVCenter | (m_lstDerecha.value(nColumna) ? Qt::AlignRight : Qt::AlignLeft));
         setItem(nFila - 1, nColumna, celda);
     }
-    celda->setText(sTexto);
-    celda->setTextAlignment(Qt::AlignVCenter | (m_lstDerecha.value(nColumna) ? Qt::AlignRight : Qt::AlignLeft));
+    return celda;
 }
 
 int CListaGrid::GetColWidth(int nColumna) const
@@ -83,6 +102,7 @@ int CListaGrid::GetColWidth(int nColumna) const
 
 void CListaGrid::SetColWidth(int nColumna, int nTwips)
 {
+    setColumnHidden(nColumna, nTwips <= 0);
     setColumnWidth(nColumna, nTwips / kTwipsPorPixel);
 }
 
@@ -113,7 +133,7 @@ void CListaGrid::SetRow(int nFila)
         return;
     }
     selectRow(nFila - 1);
-    scrollToItem(item(nFila - 1, 0));
+    scrollTo(model()->index(nFila - 1, 0));
 }
 
 void CListaGrid::Clear()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QTableWidget>
 
 // The read-only list of the dialogs: rows of a table shown whole, one picked
@@ -23,6 +24,11 @@ public:
     QString GetTextMatrix(int nFila, int nColumna) const;
     void SetTextMatrix(int nFila, int nColumna, const QString& sTexto);
 
+    // A picture drawn in a data row's cell, before its text.
+    QPixmap GetCellPicture(int nFila, int nColumna) const;
+    void SetCellPicture(int nFila, int nColumna, const QPixmap& imagen);
+
+    // A width of 0 hides the column (it keeps its texts).
     int GetColWidth(int nColumna) const;
     void SetColWidth(int nColumna, int nTwips);
     // Right-aligned columns (amounts); the others are left-aligned.
@@ -44,5 +50,8 @@ signals:
     void DblClick();
 
 private:
+    // The item of a data row's cell, made when missing; null out of range.
+    QTableWidgetItem* Celda(int nFila, int nColumna);
+
     QList<bool> m_lstDerecha;
 };

@@ -81,4 +81,24 @@ TEST_F(ListaGridTest, AnchosEnTwipsYClearConservaLaCabecera)
     EXPECT_EQ(m_grid->GetTextMatrix(0, 0), QStringLiteral("NIF"));
 }
 
+TEST_F(ListaGridTest, AnchoCeroOcultaLaColumnaYLasCeldasLlevanImagen)
+{
+    m_grid->SetColWidth(0, 0);
+    EXPECT_TRUE(m_grid->isColumnHidden(0));
+    EXPECT_EQ(m_grid->GetColWidth(0), 0);
+    EXPECT_EQ(m_grid->GetTextMatrix(2, 0), QStringLiteral("NIF2"));
+    m_grid->SetColWidth(0, 750);
+    EXPECT_FALSE(m_grid->isColumnHidden(0));
+    EXPECT_EQ(m_grid->GetColWidth(0), 750);
+
+    QPixmap imagen(16, 16);
+    imagen.fill(Qt::red);
+    m_grid->SetCellPicture(2, 0, imagen);
+    m_grid->SetCellPicture(0, 0, imagen); // the header takes none
+    EXPECT_EQ(m_grid->GetCellPicture(2, 0).toImage(), imagen.toImage());
+    EXPECT_TRUE(m_grid->GetCellPicture(1, 0).isNull());
+    EXPECT_TRUE(m_grid->GetCellPicture(0, 0).isNull());
+    EXPECT_EQ(m_grid->GetTextMatrix(2, 0), QStringLiteral("NIF2"));
+}
+
 } // namespace

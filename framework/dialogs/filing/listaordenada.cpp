@@ -1,0 +1,27 @@
+#include "dialogs/filing/listaordenada.h"
+
+#include "foundation/combobox.h"
+
+#include <QComboBox>
+#include <algorithm>
+
+void RellenarComboOrdenado(QComboBox& combo, const QStringList& textos)
+{
+    QStringList ordenados = textos;
+    std::stable_sort(ordenados.begin(), ordenados.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    RellenarComboBox(combo, ordenados);
+    combo.setCurrentIndex(-1);
+}
+
+int SeleccionarPorPrefijo(QComboBox& combo, const QString& texto)
+{
+    for (int i = 0; i < combo.count(); ++i) {
+        if (combo.itemText(i).startsWith(texto, Qt::CaseInsensitive)) {
+            combo.setCurrentIndex(i);
+            return i;
+        }
+    }
+    return -1;
+}
