@@ -3,6 +3,7 @@
 #include "database/otrosbienessets.h"
 #include "dialogs/assets/dibujosbotones.h"
 #include "dialogs/assets/textosbienes.h"
+#include "dialogs/filing/msjrefcatdlg.h"
 #include "document/modelodoc.h"
 #include "foundation/codigos.h"
 #include "foundation/constantes.h"
@@ -223,14 +224,19 @@ void CMtoBienHipoDlg::OnChangeObligatorios()
 bool CMtoBienHipoDlg::eventFilter(QObject* pObjeto, QEvent* pEvento)
 {
     if (SaleDelCampo(pEvento)) {
+        // Once the field has finished losing the focus: what the check
+        // selects again must not be undone by it.
+        void (CMtoBienHipoDlg::*pComprobar)() = nullptr;
         if (pObjeto == Control(IDC_REFCAT))
-            OnKillfocusReferencia();
+            pComprobar = &CMtoBienHipoDlg::OnKillfocusReferencia;
         else if (pObjeto == Control(IDC_VALDEC))
-            OnKillfocusValorDeclarado();
+            pComprobar = &CMtoBienHipoDlg::OnKillfocusValorDeclarado;
         else if (pObjeto == Control(IDC_VALTAS))
-            OnKillfocusValorTasado();
+            pComprobar = &CMtoBienHipoDlg::OnKillfocusValorTasado;
         else if (pObjeto == Control(IDC_PORCENTAJE))
-            OnKillfocusPorcentaje();
+            pComprobar = &CMtoBienHipoDlg::OnKillfocusPorcentaje;
+        if (pComprobar)
+            QMetaObject::invokeMethod(this, pComprobar, Qt::QueuedConnection);
     }
     return CMtoListaDlg::eventFilter(pObjeto, pEvento);
 }
@@ -247,7 +253,8 @@ void CMtoBienHipoDlg::OnKillfocusReferencia()
         m_btnAceptar.setEnabled(ActivaBtnAceptar());
         return;
     }
-    // REFCAT-AVISO
+    CMsjRefCatDlg aviso(this, CMsjRefCatDlg::MODO_FORMATO);
+    aviso.DoModal();
     referencia->setFocus();
     referencia->selectAll();
     m_btnAceptar.setEnabled(false);
