@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/assets/mtogriddlg.h"
+#include "dialogs/assets/mtodlg.h"
 #include "dialogs/assets/textosbienes.h"
 
 // Fields and grid columns that several asset dialogs share, at their usual
@@ -9,12 +9,13 @@
 enum : int { IDC_CARACTER = 1594, IDC_PORCTIT = 1625 };
 
 // The character of the asset: the texts of the list "CAR", sorted; a choice
-// is required (message 1176).
-constexpr CCampoMto CampoCaracter(const char* szEtiqueta)
+// is required, and Aceptar checks it (message 1176) unless told not to.
+constexpr CCampoMto CampoCaracter(const char* szEtiqueta, bool bComprobar = true)
 {
     return {.nId = IDC_CARACTER, .eTipo = ETipoCampoMto::Caracter, .szColumna = "CDCARACTER",
             .szEtiqueta = szEtiqueta, .rEtiqueta = {14, 98, 40, 8}, .rControl = {56, 96, 90, 12},
-            .eCondicion = ECondicionMto::Seleccion, .nMensaje = IDS_SELECCIONE_CARACTER, .szConcepto = "CAR"};
+            .eCondicion = bComprobar ? ECondicionMto::Seleccion : ECondicionMto::Ninguna,
+            .nMensaje = IDS_SELECCIONE_CARACTER, .szConcepto = "CAR"};
 }
 
 // The percentage of ownership (DEPORTIT), above 0 and at most 100

@@ -52,3 +52,17 @@ QIcon IconoCotizacion()
         }
     });
 }
+
+QIcon IconoCatastro()
+{
+    return Dibujar([](QPainter& p) {
+        // A parcel map: plots outlined on the ground, one of them marked.
+        p.setPen(QPen(QColor(90, 60, 20), 1));
+        p.setBrush(QColor(230, 210, 160));
+        p.drawRect(QRectF(1.5, 1.5, 13, 13));
+        p.drawLine(QPointF(1.5, 7.5), QPointF(14.5, 6.5));
+        p.drawLine(QPointF(7.5, 1.5), QPointF(8.5, 14.5));
+        p.setBrush(QColor(200, 40, 40));
+        p.drawRect(QRectF(9.5, 8.5, 4, 5));
+    });
+}

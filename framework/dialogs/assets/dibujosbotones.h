@@ -9,3 +9,5 @@
 QIcon IconoAccesoInternet();
 // Stock-exchange quotations: a small bar chart.
 QIcon IconoCotizacion();
+// The cadastre's page: a parcel map with one plot marked.
+QIcon IconoCatastro();

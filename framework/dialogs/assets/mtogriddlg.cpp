@@ -3,241 +3,21 @@
 #include "database/dao/daorecordset.h"
 #include "database/excepciondao.h"
 #include "dialogs/assets/guardiatimestamp.h"
-#include "document/tesaldoc.h"
-#include "foundation/codigos.h"
-#include "foundation/combobox.h"
-#include "foundation/fechasmoneda.h"
 #include "foundation/tesalapp.h"
 #include "foundation/textos.h"
-#include "services/navegador.h"
-#include "view/controles/editnumber.h"
-#include "view/controles/fecha.h"
-#include "view/controles/validadormayusculas.h"
-#include "view/plantilladialogo.h"
 
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QSignalBlocker>
-#include <algorithm>
-
-namespace {
-
-// Layout around the grid and the detail area, in dialog units.
-constexpr int kMargen = 7;
-constexpr int kAnchoBoton = 50;
-constexpr int kAltoBoton = 14;
-constexpr int kSaltoBoton = 17;
-constexpr int kAltoControl = 12;
-constexpr int kAnchoNif = 9;
-
-const QString kGanancial = QStringLiteral("Ganancial");
-const QString kCodGanancial = QStringLiteral("G");
-const QString kCodPrivativo = QStringLiteral("P");
-
-CDaoDatabase* BaseDatosAnfitrion()
-{
-    CTesalApp* pApp = CTesalApp::Actual();
-    return pApp ? pApp->m_pDB : nullptr;
-}
-
-bool EsLista(ETipoCampoMto eTipo)
-{
-    return eTipo == ETipoCampoMto::Lista || eTipo == ETipoCampoMto::Caracter || eTipo == ETipoCampoMto::SujetoPasivo;
-}
-
-bool EsEdit(ETipoCampoMto eTipo)
-{
-    return eTipo == ETipoCampoMto::Texto || eTipo == ETipoCampoMto::Numero || eTipo == ETipoCampoMto::Importe;
-}
-
-QString SinBlancosIniciales(const QString& texto)
-{
-    qsizetype i = 0;
-    while (i < texto.size() && texto.at(i).isSpace())
-        ++i;
-    return texto.mid(i);
-}
-
-QString Texto(const char* sz)
-{
-    return QString::fromUtf8(sz);
-}
-
-} // namespace
 
 CMtoGridDlg::CMtoGridDlg(const CDeclaracionMto& decl, bool bEditable, const QString& sCodModelo,
                          const QString& sCodDeclar, bool bFlag, QWidget* parent)
-    : QDialog(parent)
-    , m_decl(decl)
-    , m_bEditable(bEditable)
+    : CMtoDlg(decl, bEditable, sCodDeclar, parent)
     , m_sCodModelo(sCodModelo)
-    , m_sCodDeclar(sCodDeclar)
     , m_bFlag(bFlag)
-    , m_btnAlta(QStringLiteral("&Añadir"))
-    , m_btnBaja(QStringLiteral("&Eliminar"))
-    , m_btnModif(QStringLiteral("&Modificar"))
-    , m_btnCons(QStringLiteral("&Consultar"))
-    , m_btnAceptar(QStringLiteral("Ace&ptar"))
-    , m_btnCancelar(QStringLiteral("Ca&ncelar"))
-    , m_btnContinuar(QStringLiteral("Con&tinuar"))
 {
-    const CPlantillaDialogo plantilla(*this, decl.nIdd, Texto(decl.szTitulo), decl.nAncho, decl.nAlto);
-    const CRectDlu& g = decl.rGrid;
-    plantilla.Colocar(m_grid, decl.nIdGrid, g.x, g.y, g.ancho, g.alto);
-    const CBotonesMto& b = decl.botones;
-    const int xFila = g.x + g.ancho + 11;
-    plantilla.Colocar(m_btnAlta, b.nAlta, xFila, g.y, kAnchoBoton, kAltoBoton);
-    plantilla.Colocar(m_btnBaja, b.nBaja, xFila, g.y + kSaltoBoton, kAnchoBoton, kAltoBoton);
-    plantilla.Colocar(m_btnModif, b.nModif, xFila, g.y + 2 * kSaltoBoton, kAnchoBoton, kAltoBoton);
-    plantilla.Colocar(m_btnCons, b.nCons, xFila, g.y + 3 * kSaltoBoton, kAnchoBoton, kAltoBoton);
-
-    const CRectDlu grupo{kMargen, g.y + g.alto + 4, decl.nAncho - 2 * kMargen, 0};
-    const int yFinGrupo = decl.nAlto - kAltoBoton - 10;
-    plantilla.Colocar(m_grupo, 0, grupo.x, grupo.y, grupo.ancho, yFinGrupo - grupo.y);
-    for (const CCampoMto& campo : decl.campos)
-        CrearCampo(plantilla, campo);
-    OrdenarTabulacion();
-    const int xFinGrupo = grupo.x + grupo.ancho;
-    plantilla.Colocar(m_btnAceptar, b.nAceptar, xFinGrupo - 2 * (kAnchoBoton + 6), yFinGrupo - kAltoBoton - 6,
-                      kAnchoBoton, kAltoBoton);
-    plantilla.Colocar(m_btnCancelar, b.nCancelar, xFinGrupo - kAnchoBoton - 6, yFinGrupo - kAltoBoton - 6,
-                      kAnchoBoton, kAltoBoton);
-    const int nAnchoNota = grupo.ancho - 2 * (kAnchoBoton + 6) - 18;
-    const CRectDlu nota =
-        decl.rNota.ancho > 0 ? decl.rNota : CRectDlu{grupo.x + kMargen, yFinGrupo - 24, nAnchoNota, 18};
-    m_nota.setText(Texto(decl.szNota));
-    m_nota.setWordWrap(true);
-    plantilla.Colocar(m_nota, 0, nota.x, nota.y, nota.ancho, nota.alto);
-    plantilla.Colocar(m_btnContinuar, b.nContinuar, decl.nAncho - kMargen - kAnchoBoton,
-                      decl.nAlto - kAltoBoton - 5, kAnchoBoton, kAltoBoton);
-
-    m_btnAceptar.setDefault(true);
-    // The template's states until the dialog sets itself up.
-    for (QPushButton* boton : {&m_btnBaja, &m_btnModif, &m_btnCons, &m_btnAceptar, &m_btnCancelar})
-        boton->setEnabled(false);
-    HabilitarDetalle(false);
-
-    connect(&m_grid, &CListaGrid::SelChange, this, [this] { OnSelChangeGrid(); });
-    connect(&m_btnAlta, &QPushButton::clicked, this, [this] { OnBtnAlta(); });
-    connect(&m_btnBaja, &QPushButton::clicked, this, [this] { OnBtnBaja(); });
-    connect(&m_btnModif, &QPushButton::clicked, this, [this] { OnBtnModif(); });
-    connect(&m_btnCons, &QPushButton::clicked, this, [this] { OnBtnCons(); });
-    connect(&m_btnAceptar, &QPushButton::clicked, this, [this] { OnBtnOk(); });
-    connect(&m_btnCancelar, &QPushButton::clicked, this, [this] { OnBtnCancel(); });
-    connect(&m_btnContinuar, &QPushButton::clicked, this, [this] { OnBtnCerrar(); });
-
-    m_pSet = decl.pCrearSet(BaseDatosAnfitrion());
-    m_bTablaAbierta = SetupDatabase(Texto(decl.szTabla));
-}
-
-void CMtoGridDlg::OrdenarTabulacion()
-{
-    // The fields are declared in the order of their checks; the user moves
-    // through them as they stand, row by row.
-    QList<QWidget*> campos;
-    for (const CCampoMto& campo : m_decl.campos)
-        campos << Control(campo.nId);
-    std::stable_sort(campos.begin(), campos.end(), [](const QWidget* a, const QWidget* b) {
-        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
-    });
-    QWidget* anterior = &m_btnCons;
-    for (QWidget* campo : campos) {
-        setTabOrder(anterior, campo);
-        anterior = campo;
-    }
-}
-
-CMtoGridDlg::~CMtoGridDlg()
-{
-    if (m_pSet)
-        m_pSet->Close();
-}
-
-void CMtoGridDlg::CrearCampo(const CPlantillaDialogo& plantilla, const CCampoMto& campo)
-{
-    if (campo.szEtiqueta) {
-        auto etiqueta = std::make_unique<QLabel>(Texto(campo.szEtiqueta));
-        const CRectDlu& r = campo.rEtiqueta;
-        plantilla.Colocar(*etiqueta, 0, r.x, r.y, r.ancho, r.alto);
-        m_aControles.push_back(std::move(etiqueta));
-    }
-
-    std::unique_ptr<QWidget> control;
-    QLineEdit* pEdit = nullptr;
-    switch (campo.eTipo) {
-    case ETipoCampoMto::Texto:
-        control = std::make_unique<QLineEdit>();
-        pEdit = static_cast<QLineEdit*>(control.get());
-        break;
-    case ETipoCampoMto::Numero: {
-        auto numero = std::make_unique<CEditNumber>();
-        numero->m_bFondoSolido = true;
-        pEdit = numero.get();
-        control = std::move(numero);
-        break;
-    }
-    case ETipoCampoMto::Importe: {
-        auto importe = std::make_unique<CEditDecNumber>();
-        importe->m_bFondoSolido = true;
-        importe->m_nMaxDigitos = campo.nDigitos;
-        importe->m_nDecimales = campo.nDecimales;
-        pEdit = importe.get();
-        control = std::move(importe);
-        break;
-    }
-    case ETipoCampoMto::Lista:
-    case ETipoCampoMto::Caracter:
-    case ETipoCampoMto::SujetoPasivo: {
-        auto combo = std::make_unique<QComboBox>();
-        // Only the user's choice notifies, not the dialog's own.
-        connect(combo.get(), &QComboBox::activated, this, [this, nId = campo.nId] { OnCambioDetalle(nId); });
-        control = std::move(combo);
-        break;
-    }
-    case ETipoCampoMto::Fecha: {
-        auto fecha = std::make_unique<CDateTimeOptCtrl>();
-        connect(fecha.get(), &CDateTimeOptCtrl::CambioFecha, this, [this, nId = campo.nId] { OnCambioDetalle(nId); });
-        control = std::move(fecha);
-        break;
-    }
-    case ETipoCampoMto::BotonWeb: {
-        auto boton = std::make_unique<QPushButton>();
-        if (campo.pDibujo)
-            boton->setIcon(campo.pDibujo());
-        boton->setAutoDefault(false);
-        connect(boton.get(), &QPushButton::clicked, this,
-                [sParametro = Texto(campo.szParametro)] { AbrirParametroEnNavegador(sParametro); });
-        control = std::move(boton);
-        break;
-    }
-    }
-
-    if (pEdit) {
-        if (campo.nLongitud > 0)
-            pEdit->setMaxLength(campo.nLongitud);
-        if (campo.bMayusculas)
-            pEdit->setValidator(new CValidadorMayusculas(pEdit));
-        if (campo.bDerecha)
-            pEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        connect(pEdit, &QLineEdit::textChanged, this, [this, nId = campo.nId] { OnCambioDetalle(nId); });
-    }
-    const CRectDlu& r = campo.rControl;
-    plantilla.Colocar(*control, campo.nId, r.x, r.y, r.ancho, r.alto > 0 ? r.alto : kAltoControl);
-    m_controles.insert(campo.nId, control.get());
-    m_aControles.push_back(std::move(control));
+    m_bTablaAbierta = SetupDatabase(QString::fromUtf8(decl.szTabla));
 }
 
 // ---- Opening -----------------------------------------------------------------
-
-void CMtoGridDlg::showEvent(QShowEvent* e)
-{
-    if (!m_bIniciado) {
-        m_bIniciado = true;
-        OnInitDialog();
-    }
-    QDialog::showEvent(e);
-}
 
 void CMtoGridDlg::OnInitDialog()
 {
@@ -250,10 +30,7 @@ void CMtoGridDlg::OnInitDialog()
 
 bool CMtoGridDlg::SetupDatabase(const QString& sTabla)
 {
-    return ProtegerDao(false, [&] {
-        m_pSet->Open(dbOpenDynaset, QStringLiteral("SELECT * FROM ") + sTabla);
-        return true;
-    });
+    return AbrirTabla(sTabla);
 }
 
 void CMtoGridDlg::SetupMode(const WORKING_MODE& eModo)
@@ -276,56 +53,7 @@ void CMtoGridDlg::SetupMode(const WORKING_MODE& eModo)
 
 void CMtoGridDlg::SetupCombos()
 {
-    // A document of no declaration reads the code lists.
-    CTesalDoc doc;
-    for (const CCampoMto& campo : m_decl.campos) {
-        if (EsLista(campo.eTipo))
-            CargarLista(campo, doc);
-    }
-}
-
-void CMtoGridDlg::RecargarLista(int nIdCampo)
-{
-    if (const CCampoMto* campo = Campo(nIdCampo)) {
-        CTesalDoc doc;
-        CargarLista(*campo, doc);
-    }
-}
-
-void CMtoGridDlg::CargarLista(const CCampoMto& campo, CTesalDoc& doc)
-{
-    CListaCodigos& lista = m_listas[campo.nId];
-    if (campo.eTipo == ETipoCampoMto::SujetoPasivo) {
-        lista.aCodigos.clear();
-        // A failed read leaves the combo empty rather than half filled.
-        if (!ProtegerDao(false, [&] {
-                doc.ObtenerSujetosPasivos(m_sCodDeclar, lista.aValores, campo.nTipoSujetos);
-                return true;
-            }))
-            lista.aValores.clear();
-    } else {
-        const QString sConcepto = Texto(campo.szConcepto);
-        const QString sFiltro = FiltroConcepto(campo);
-        if (sFiltro.isEmpty())
-            doc.IniConceptos(lista.aCodigos, lista.aValores, sConcepto, QString(), false, true, QString(), false,
-                             QString(), QString(), false);
-        else
-            doc.IniConceptosUsandoFiltro(lista.aCodigos, lista.aValores, sConcepto, sFiltro, campo.bFiltroFinal,
-                                         false, true, QString(), false);
-    }
-    QStringList textos = lista.aValores;
-    if (campo.eTipo == ETipoCampoMto::Caracter)
-        std::sort(textos.begin(), textos.end(),
-                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    QComboBox* combo = Combo(campo.nId);
-    RellenarComboBox(*combo, textos);
-    // A list filled anew has no entry chosen.
-    combo->setCurrentIndex(-1);
-}
-
-QString CMtoGridDlg::FiltroConcepto(const CCampoMto& campo) const
-{
-    return Texto(campo.szFiltro);
+    CargarListas();
 }
 
 // ---- Buttons and fields by mode --------------------------------------------------
@@ -347,26 +75,11 @@ void CMtoGridDlg::SetupButtons()
     m_grid.setEnabled(bBrowse);
 }
 
-void CMtoGridDlg::HabilitarDetalle(bool bHabilitar)
-{
-    for (const CCampoMto& campo : m_decl.campos)
-        Control(campo.nId)->setEnabled(bHabilitar);
-}
-
 // ---- The list ----------------------------------------------------------------------
 
 void CMtoGridDlg::SetupGrid()
 {
-    const QSignalBlocker bloqueo(m_grid);
-    m_grid.SetCols(int(m_decl.columnas.size()));
-    m_grid.Clear();
-    for (int c = 0; c < int(m_decl.columnas.size()); ++c) {
-        const CColumnaMto& columna = m_decl.columnas[size_t(c)];
-        m_grid.SetColWidth(c, columna.nTwips);
-        m_grid.SetColDerecha(c, columna.bDerecha);
-        m_grid.SetTextMatrix(0, c, Texto(columna.szTitulo));
-    }
-    m_grid.SetRow(0);
+    InicializarColumnas();
 }
 
 void CMtoGridDlg::FillGrid()
@@ -376,28 +89,18 @@ void CMtoGridDlg::FillGrid()
     m_grid.SetRows(2);
     m_nFilasListadas = 0;
     if (m_bTablaAbierta) {
-        QHash<int, CListaCodigos> listasColumnas;
-        for (int c = 0; c < int(m_decl.columnas.size()); ++c) {
-            const CColumnaMto& columna = m_decl.columnas[size_t(c)];
-            if (columna.szConcepto) {
-                CTesalDoc doc;
-                CListaCodigos& lista = listasColumnas[c];
-                doc.IniConceptos(lista.aCodigos, lista.aValores, Texto(columna.szConcepto), QString(), false, true,
-                                 QString(), false, QString(), QString(), false);
-            }
-        }
+        const QHash<int, CListaCodigos> listasColumnas = ListasDeColumnas();
         ProtegerDao([&] {
             QString sFiltro;
             QVariantList aParametros;
             CondicionLista(sFiltro, aParametros);
             m_pSet->m_strFilter = sFiltro;
             m_pSet->m_lstParametros = aParametros;
-            m_pSet->m_strSort = Texto(m_decl.szOrden);
+            m_pSet->m_strSort = QString::fromUtf8(m_decl.szOrden);
             m_pSet->Requery();
             while (!m_pSet->IsEOF()) {
                 const int nFila = 1 + int(m_pSet->GetAbsolutePosition());
-                for (int c = 0; c < int(m_decl.columnas.size()); ++c)
-                    m_grid.SetTextMatrix(nFila, c, TextoCelda(m_decl.columnas[size_t(c)], listasColumnas));
+                EscribirFila(nFila, listasColumnas);
                 m_nFilasListadas = nFila;
                 AlListarFila(nFila);
                 m_pSet->MoveNext();
@@ -407,27 +110,6 @@ void CMtoGridDlg::FillGrid()
         });
     }
     m_grid.SetRow(FilaTrasListar());
-}
-
-QString CMtoGridDlg::TextoCelda(const CColumnaMto& columna, const QHash<int, CListaCodigos>& listasColumnas) const
-{
-    const QVariant valor = Valor(columna.szColumna);
-    const int nColumna = int(&columna - m_decl.columnas.data());
-    const CListaCodigos lista =
-        columna.szConcepto ? listasColumnas.value(nColumna) : m_listas.value(columna.nCampo);
-    switch (columna.eFormato) {
-    case EFormatoColumnaMto::Importe:
-        return Double2Currency(valor.toDouble(), columna.nDecimales, true, false);
-    case EFormatoColumnaMto::Fecha:
-        return Time2Str(valor.toDateTime());
-    case EFormatoColumnaMto::Descripcion:
-        return lista.aValores.value(lista.aCodigos.indexOf(valor.toString()));
-    case EFormatoColumnaMto::Traduccion:
-        return TraducirCodigo(valor.toString(), lista.aCodigos, lista.aValores);
-    case EFormatoColumnaMto::Texto:
-        break;
-    }
-    return valor.toString();
 }
 
 void CMtoGridDlg::CondicionLista(QString& sFiltro, QVariantList& aParametros) const
@@ -466,134 +148,19 @@ void CMtoGridDlg::OnSelChangeGrid()
     m_btnCons.setEnabled(bFila);
 }
 
-QVariant CMtoGridDlg::Valor(const char* szColumna) const
-{
-    return m_pSet->GetFieldValue(Texto(szColumna));
-}
-
 // ---- The detail area ------------------------------------------------------------------
-
-const CCampoMto* CMtoGridDlg::Campo(int nId) const
-{
-    for (const CCampoMto& campo : m_decl.campos) {
-        if (campo.nId == nId)
-            return &campo;
-    }
-    return nullptr;
-}
-
-QList<const CCampoMto*> CMtoGridDlg::OrdenDetalle() const
-{
-    QList<const CCampoMto*> orden;
-    if (m_decl.anOrdenDetalle.empty()) {
-        for (const CCampoMto& campo : m_decl.campos)
-            orden << &campo;
-    } else {
-        for (int nId : m_decl.anOrdenDetalle)
-            orden << Campo(nId);
-    }
-    return orden;
-}
-
-QComboBox* CMtoGridDlg::Combo(int nId) const
-{
-    return qobject_cast<QComboBox*>(Control(nId));
-}
-
-QLineEdit* CMtoGridDlg::Edit(int nId) const
-{
-    return qobject_cast<QLineEdit*>(Control(nId));
-}
-
-QString CMtoGridDlg::CodigoElegido(int nIdCampo) const
-{
-    const QComboBox* combo = Combo(nIdCampo);
-    return combo ? Codigos(nIdCampo).value(combo->currentIndex()) : QString();
-}
-
-void CMtoGridDlg::PonerTexto(int nIdCampo, const QString& sTexto)
-{
-    QLineEdit* edit = Edit(nIdCampo);
-    if (edit->text() == sTexto)
-        OnCambioDetalle(nIdCampo);
-    else
-        edit->setText(sTexto);
-}
 
 void CMtoGridDlg::ClearDetail()
 {
-    for (const CCampoMto* campo : OrdenDetalle())
-        VaciarCampo(*campo);
-}
-
-void CMtoGridDlg::VaciarCampo(const CCampoMto& campo)
-{
-    if (EsEdit(campo.eTipo))
-        PonerTexto(campo.nId, QString());
-    else if (EsLista(campo.eTipo))
-        Combo(campo.nId)->setCurrentIndex(-1);
-    else if (campo.eTipo == ETipoCampoMto::Fecha)
-        static_cast<CDateTimeOptCtrl*>(Control(campo.nId))->OcultarFecha();
+    VaciarCampos();
 }
 
 void CMtoGridDlg::FillDetail()
 {
-    if (!m_bTablaAbierta || m_pSet->IsEOF() || m_pSet->IsBOF()) {
+    if (!m_bTablaAbierta || m_pSet->IsEOF() || m_pSet->IsBOF())
         ClearDetail();
-        return;
-    }
-    for (const CCampoMto* campo : OrdenDetalle())
-        MostrarCampo(*campo);
-}
-
-void CMtoGridDlg::MostrarCampo(const CCampoMto& campo)
-{
-    if (campo.eTipo == ETipoCampoMto::BotonWeb)
-        return;
-    const QVariant valor = Valor(campo.szColumna);
-    switch (campo.eTipo) {
-    case ETipoCampoMto::Texto:
-    case ETipoCampoMto::Numero:
-        PonerTexto(campo.nId, valor.toString());
-        break;
-    case ETipoCampoMto::Importe: {
-        const QString sImporte = Double2Currency(valor.toDouble(), campo.nDecimales, true, false);
-        PonerTexto(campo.nId, campo.bCeroVacio && Currency2Double(sImporte) == 0 ? QString() : sImporte);
-        break;
-    }
-    case ETipoCampoMto::Lista:
-        // A code no longer in the list shows no entry.
-        Combo(campo.nId)->setCurrentIndex(int(Codigos(campo.nId).indexOf(valor.toString())));
-        break;
-    case ETipoCampoMto::Caracter:
-        Combo(campo.nId)->setCurrentIndex(valor.toString() == kCodGanancial ? 0 : 1);
-        break;
-    case ETipoCampoMto::SujetoPasivo: {
-        QComboBox* combo = Combo(campo.nId);
-        const QString sNif = valor.toString();
-        combo->setCurrentIndex(-1);
-        for (int i = 0; !sNif.isEmpty() && i < combo->count(); ++i) {
-            if (combo->itemText(i).contains(sNif)) {
-                combo->setCurrentIndex(i);
-                break;
-            }
-        }
-        break;
-    }
-    case ETipoCampoMto::Fecha: {
-        auto* fecha = static_cast<CDateTimeOptCtrl*>(Control(campo.nId));
-        const QDateTime dia = valor.toDateTime();
-        if (dia.isValid()) {
-            fecha->SetTime(dia);
-            fecha->MostrarFecha();
-        } else {
-            fecha->OcultarFecha();
-        }
-        break;
-    }
-    case ETipoCampoMto::BotonWeb:
-        break;
-    }
+    else
+        MostrarFila();
 }
 
 void CMtoGridDlg::OnCambioDetalle(int)
@@ -603,121 +170,29 @@ void CMtoGridDlg::OnCambioDetalle(int)
 
 bool CMtoGridDlg::OnlyValidateFields() const
 {
-    for (const CCampoMto& campo : m_decl.campos) {
-        if (!campo.bObligatorio || campo.eTipo == ETipoCampoMto::BotonWeb)
-            continue;
-        if (EsLista(campo.eTipo) && Combo(campo.nId)->currentIndex() < 0)
-            return false;
-        if (campo.eTipo == ETipoCampoMto::Texto && SinBlancosIniciales(Edit(campo.nId)->text()).isEmpty())
-            return false;
-        if (EsEdit(campo.eTipo) && Edit(campo.nId)->text().isEmpty())
-            return false;
-        if (campo.eTipo == ETipoCampoMto::Fecha && !static_cast<CDateTimeOptCtrl*>(Control(campo.nId))->HayFecha())
-            return false;
-    }
-    return true;
+    return CamposCompletos();
 }
 
 bool CMtoGridDlg::ValidateFields()
 {
-    for (const CCampoMto& campo : m_decl.campos) {
-        if (Cumple(campo))
-            continue;
-        MostrarMensaje(CargarTexto(campo.nMensaje), MB_OK | MB_ICONERROR);
-        QWidget* control = Control(campo.nId);
-        control->setFocus();
-        if (QLineEdit* edit = qobject_cast<QLineEdit*>(control))
-            edit->selectAll();
-        return false;
-    }
-    return true;
-}
-
-bool CMtoGridDlg::Cumple(const CCampoMto& campo)
-{
-    const int nId = campo.nId;
-    switch (campo.eCondicion) {
-    case ECondicionMto::Ninguna:
-        break;
-    case ECondicionMto::Seleccion:
-        return Combo(nId)->currentIndex() >= 0;
-    case ECondicionMto::Texto:
-        return !Edit(nId)->text().isEmpty();
-    case ECondicionMto::Positivo:
-        return static_cast<CEditDecNumber*>(Control(nId))->GetDouble() > 0;
-    case ECondicionMto::Porcentaje: {
-        const double dPorcentaje = static_cast<CEditDecNumber*>(Control(nId))->GetDouble();
-        return dPorcentaje > 0 && dPorcentaje <= 100;
-    }
-    }
-    return true;
+    return ComprobarCampos();
 }
 
 // ---- Writing -------------------------------------------------------------------------------
 
-int CMtoGridDlg::GetValidCode(const QString& sTabla)
+int CMtoGridDlg::GetValidCode(const QString&)
 {
-    int n = 1;
-    ProtegerDao([&] {
-        std::unique_ptr<CDaoRecordset> rs = m_decl.pCrearSet(BaseDatosAnfitrion());
-        CDaoCierre cierre(*rs);
-        rs->m_strSort = QStringLiteral("NUMORDEN ASC");
-        rs->m_strFilter = QStringLiteral("[CDDECLAR] = ?");
-        rs->m_lstParametros = {m_sCodDeclar};
-        rs->Open(dbOpenDynaset, QStringLiteral("SELECT * FROM ") + sTabla);
-        for (; !rs->IsEOF() && rs->GetFieldValue(QStringLiteral("NUMORDEN")).toInt() == n; rs->MoveNext())
-            ++n;
-    });
-    return n;
-}
-
-QVariant CMtoGridDlg::ValorDeCampo(const CCampoMto& campo) const
-{
-    switch (campo.eTipo) {
-    case ETipoCampoMto::Texto:
-    case ETipoCampoMto::Numero:
-        return Edit(campo.nId)->text();
-    case ETipoCampoMto::Importe:
-        return static_cast<CEditDecNumber*>(Control(campo.nId))->GetDouble();
-    case ETipoCampoMto::Lista:
-        return CodigoElegido(campo.nId);
-    case ETipoCampoMto::Caracter:
-        return Combo(campo.nId)->currentText() == kGanancial ? kCodGanancial : kCodPrivativo;
-    case ETipoCampoMto::SujetoPasivo:
-        return Combo(campo.nId)->currentText().left(kAnchoNif);
-    case ETipoCampoMto::Fecha: {
-        const auto* fecha = static_cast<const CDateTimeOptCtrl*>(Control(campo.nId));
-        return fecha->HayFecha() ? QVariant(GetDate(fecha->GetTime())) : QVariant();
-    }
-    case ETipoCampoMto::BotonWeb:
-        break;
-    }
-    return {};
+    return PrimerNumOrdenLibre();
 }
 
 bool CMtoGridDlg::Escribir(bool bAlta)
 {
-    const int n = GetValidCode(Texto(m_decl.szTabla));
-    try {
-        if (bAlta)
-            m_pSet->AddNew();
-        else
-            m_pSet->Edit();
-        m_pSet->SetFieldValue(QStringLiteral("CDDECLAR"), m_sCodDeclar);
-        m_pSet->SetFieldValue(QStringLiteral("NUMORDEN"), n);
-        for (const CCampoMto& campo : m_decl.campos) {
-            if (campo.szColumna)
-                m_pSet->SetFieldValue(Texto(campo.szColumna), ValorDeCampo(campo));
-        }
+    const int n = GetValidCode(QString::fromUtf8(m_decl.szTabla));
+    return GrabarFila(bAlta, [&] {
+        EscribirClave(n);
+        EscribirCampos();
         EscribirColumnasPropias(bAlta);
-        m_pSet->Update();
-        return true;
-    } catch (const CDaoException& e) {
-        if (m_pSet->GetEditMode() != dbEditNone)
-            m_pSet->CancelUpdate();
-        CExcepcionDao(e).Traducir(true);
-        return false;
-    }
+    });
 }
 
 bool CMtoGridDlg::SaveFields()
@@ -732,10 +207,7 @@ bool CMtoGridDlg::UpdateFields()
 
 bool CMtoGridDlg::DeleteFields()
 {
-    return ProtegerDao(false, [&] {
-        m_pSet->Delete();
-        return true;
-    });
+    return BorrarFilaActual();
 }
 
 bool CMtoGridDlg::PuedeEscribir(bool)
@@ -842,12 +314,6 @@ void CMtoGridDlg::Refrescar()
 void CMtoGridDlg::OnBtnCerrar()
 {
     done(IDOK);
-}
-
-void CMtoGridDlg::closeEvent(QCloseEvent* e)
-{
-    OnBtnCerrar();
-    e->accept();
 }
 
 void CMtoGridDlg::reject()
