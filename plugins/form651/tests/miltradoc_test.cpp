@@ -204,6 +204,11 @@ namespace {
 // The five tables of a declaration, one text per table.
 struct CincoTablas : CMiltraTest
 {
+    CincoTablas()
+    {
+        codigo = NuevaDeclaracion(doc);
+        Filas(codigo);
+    }
     void Filas(const QString& decl)
     {
         Fila("FUBIEURB", {{"CDDECLAR", decl}, {"NUMORDEN", 1}, {"DEVALDEC", 100.0}});
@@ -219,15 +224,15 @@ struct CincoTablas : CMiltraTest
             partes << Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CDDECLAR = ?").arg(tabla), {decl});
         return partes.join(u' ');
     }
+
+    CMiltra doc;
+    QString codigo;
 };
 
 } // namespace
 
 TEST_F(CincoTablas, CancelarDevuelveLoQueBorraronLosAnexos)
 {
-    CMiltra doc;
-    const QString codigo = NuevaDeclaracion(doc);
-    Filas(codigo);
     CMiltra edicion;
     ASSERT_TRUE(edicion.CargarDatos(codigo, true, false));
     double dDeudas = 0, dBienes = 0, dReduccion = 0;
@@ -242,9 +247,6 @@ TEST_F(CincoTablas, CancelarDevuelveLoQueBorraronLosAnexos)
 
 TEST_F(CincoTablas, UnaCopiaLlevaLasFilasConElCodigoNuevo)
 {
-    CMiltra doc;
-    const QString codigo = NuevaDeclaracion(doc);
-    Filas(codigo);
     CMiltra copia;
     ASSERT_TRUE(copia.CargarDatos(codigo, true, true));
     ASSERT_NE(copia.GetCodDeclar(), codigo);
@@ -259,9 +261,6 @@ TEST_F(CincoTablas, UnaCopiaLlevaLasFilasConElCodigoNuevo)
 
 TEST_F(CincoTablas, UnaCopiaQueFallaNoDejaNingunaFila)
 {
-    CMiltra doc;
-    const QString codigo = NuevaDeclaracion(doc);
-    Filas(codigo);
     // The reductions cannot be copied: nothing of the copy stays.
     Sql("ALTER TABLE FUBIEMRE RENAME COLUMN DEIMPORTE TO OTRA");
     CMiltra copia;
