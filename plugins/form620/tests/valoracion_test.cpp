@@ -118,6 +118,8 @@ TEST_F(Valoracion, LosImportesYPorcentajesDeLasTablas)
         {"motor de otro combustible", [](CCavrel& d) { return d.GetValorMotorBarco("X", 60, k05032008); }, 0},
         {"valor del modelo el día", [](CCavrel& d) { return d.GetValorPrimerAnyo("A", "SE", "IBZ", k05032008); },
          15000},
+        {"de dos valores en vigor, el último en entrar",
+         [](CCavrel& d) { return d.GetValorPrimerAnyo("A", "SE", "IBZ", QStringLiteral("07/03/2008")); }, 2},
         {"valor sin fin de vigencia", [](CCavrel& d) { return d.GetValorPrimerAnyo("H", "JEA", "SUN", k05032008); },
          45000},
         {"valor de un tipo de otro", [](CCavrel& d) { return d.GetValorPrimerAnyo("B", "SE", "IBZ", k05032008); },
