@@ -6,7 +6,10 @@ JOBS ?= $(shell nproc)
 run: build
 	$(BUILD)/bin/plorin
 
+# The tests and benches are not part of the default build: modelo_tests
+# builds them.
 test: build
+	cmake --build $(BUILD) -j $(JOBS) --target modelo_tests
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j $(JOBS)
 
 build: deps

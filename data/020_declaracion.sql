@@ -27,12 +27,12 @@ CREATE TABLE FUDETADE (
   PRIMARY KEY (CDDECLAR, CDMODELO, CDCASILLA, CDCASREC)
 );
 
--- The page type each box of a model lies on.
+-- The page types each box of a model lies on: a box may lie on several.
 CREATE TABLE PADEMOTIPA (
   CDMODELO VARCHAR(255) NOT NULL CHECK (length(CDMODELO) <= 255),
   CDCASILLA VARCHAR(255) NOT NULL CHECK (length(CDCASILLA) <= 255),
-  DETIPOPAG VARCHAR(255) CHECK (length(DETIPOPAG) <= 255),
-  PRIMARY KEY (CDMODELO, CDCASILLA)
+  DETIPOPAG VARCHAR(255) NOT NULL CHECK (length(DETIPOPAG) <= 255),
+  PRIMARY KEY (CDMODELO, CDCASILLA, DETIPOPAG)
 );
 
 -- Batch-record layout: the box at each position of each record.

@@ -1,15 +1,17 @@
+#include "aplicacionplorin.h"
 #include "plorinapp.h"
+#include "traducciones.h"
 #include "ventanaprincipal.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 
 int main(int argc, char* argv[])
 {
-    QApplication aplicacion(argc, argv);
+    CAplicacionPlorin aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plorin"));
     QApplication::setOrganizationName(QStringLiteral("Vardel"));
     QApplication::setApplicationVersion(QStringLiteral(PLORIN_VERSION));
+    CargarTraduccionQt(aplicacion);
 
     QCommandLineParser opciones;
     opciones.setApplicationDescription(QStringLiteral("Autoliquidaciones de la Comunidad de Vardel"));
@@ -26,5 +28,5 @@ int main(int argc, char* argv[])
     host.SetVentana(&ventana);
     ventana.show();
     host.AbrirBaseDatos();
-    return aplicacion.exec();
+    return aplicacion.Ejecutar();
 }

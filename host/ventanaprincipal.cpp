@@ -7,13 +7,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
 
 CVentanaPrincipal::CVentanaPrincipal(QWidget* parent)
     : QMainWindow(parent)
@@ -24,8 +28,39 @@ CVentanaPrincipal::CVentanaPrincipal(QWidget* parent)
     m_pMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_pMdi);
     CrearMenus();
-    statusBar()->showMessage(QStringLiteral("Preparado"));
+    // A menu item that has no tip of its own clears the bar while the menu
+    // is open: it reads "Preparado" again.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& sMensaje) {
+        if (sMensaje.isEmpty())
+            statusBar()->showMessage(kPreparado);
+    });
+    statusBar()->showMessage(kPreparado);
+    // The page commands' keys reach them from inside a box as well.
+    qApp->installEventFilter(this);
     resize(1024, 768);
+}
+
+CVentanaPrincipal::~CVentanaPrincipal()
+{
+    qApp->removeEventFilter(this);
+    disconnect(m_pMdi, nullptr, this, nullptr);
+}
+
+bool CVentanaPrincipal::eventFilter(QObject* objeto, QEvent* e)
+{
+    // A box would keep Ctrl+Inicio and Ctrl+Fin for its caret; on a form
+    // page they go to the first and last page.
+    if (e->type() == QEvent::ShortcutOverride && objeto->isWidgetType()
+        && static_cast<QWidget*>(objeto)->window() == this) {
+        const QKeySequence tecla(static_cast<QKeyEvent*>(e)->keyCombination());
+        for (const QAction* accion : std::as_const(m_aAccionesPagina)) {
+            if (accion->isEnabled() && accion->shortcut() == tecla) {
+                e->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(objeto, e);
 }
 
 void CVentanaPrincipal::CrearMenus()
@@ -65,7 +100,7 @@ void CVentanaPrincipal::CrearMenus()
             this, QStringLiteral("Imprimir a PDF"), pVista->GetDocument()->GetCodDeclar() + QStringLiteral(".pdf"),
             QStringLiteral("PDF (*.pdf)"));
         if (!sFichero.isEmpty())
-            pVista->OnFilePrintPdf(sFichero);
+            ImprimirAPdf(sFichero);
     });
     m_aAccionesImpresion = {imprimir, preliminar, pdf};
     m_pMenuArchivo->addSeparator();
@@ -80,18 +115,26 @@ void CVentanaPrincipal::CrearMenus()
     {
         const char* texto;
         bool (CTesalDoc::*paso)();
+        QKeyCombination tecla;
+        QStyle::StandardPixmap icono;
     } paginas[] = {
-        {"&Primera página", &CTesalDoc::PagPrimera},
-        {"Página &anterior", &CTesalDoc::PagAnterior},
-        {"Página &siguiente", &CTesalDoc::PagSiguiente},
-        {"Ú&ltima página", &CTesalDoc::PagUltima},
+        {"&Primera página", &CTesalDoc::PagPrimera, Qt::CTRL | Qt::Key_Home, QStyle::SP_MediaSkipBackward},
+        {"Página &anterior", &CTesalDoc::PagAnterior, Qt::CTRL | Qt::Key_PageUp, QStyle::SP_MediaSeekBackward},
+        {"Página &siguiente", &CTesalDoc::PagSiguiente, Qt::CTRL | Qt::Key_PageDown, QStyle::SP_MediaSeekForward},
+        {"Ú&ltima página", &CTesalDoc::PagUltima, Qt::CTRL | Qt::Key_End, QStyle::SP_MediaSkipForward},
     };
+    m_pBarraPaginas = addToolBar(QStringLiteral("Páginas"));
+    m_pBarraPaginas->setObjectName(QStringLiteral("BarraPaginas"));
     for (const auto& p : paginas) {
         const auto paso = p.paso;
-        m_aAccionesPagina << m_pMenuVentana->addAction(QString::fromUtf8(p.texto), this, [this, paso] {
+        QAction* accion = m_pMenuVentana->addAction(QString::fromUtf8(p.texto), this, [this, paso] {
             if (CTesalDoc* pDoc = DocumentoActivo())
                 (pDoc->*paso)();
         });
+        accion->setShortcut(p.tecla);
+        accion->setIcon(style()->standardIcon(p.icono));
+        m_pBarraPaginas->addAction(accion);
+        m_aAccionesPagina << accion;
     }
     connect(m_pMdi, &QMdiArea::subWindowActivated, this, &CVentanaPrincipal::ActualizarComandosPagina);
     ActualizarComandosPagina();
@@ -119,6 +162,15 @@ CVentanaFormulario* CVentanaPrincipal::AbrirDocumento(std::unique_ptr<CTesalDoc>
         ++pApp->m_nCascada;
     ActualizarComandosPagina();
     return marco;
+}
+
+bool CVentanaPrincipal::ImprimirAPdf(const QString& sFichero)
+{
+    CTesalView* pVista = VistaActiva();
+    if (!pVista || !pVista->OnFilePrintPdf(sFichero))
+        return false;
+    statusBar()->showMessage(QStringLiteral("PDF guardado en %1").arg(QDir::toNativeSeparators(sFichero)));
+    return true;
 }
 
 CTesalDoc* CVentanaPrincipal::DocumentoActivo() const

@@ -9,6 +9,7 @@ class CVentanaFormulario;
 class QAction;
 class QMdiArea;
 class QMenu;
+class QToolBar;
 
 // Main window of the program: the form windows live in its MDI area.
 class CVentanaPrincipal : public QMainWindow
@@ -16,6 +17,8 @@ class CVentanaPrincipal : public QMainWindow
     Q_OBJECT
 public:
     explicit CVentanaPrincipal(QWidget* parent = nullptr);
+    // The page commands stop following the form windows before these go.
+    ~CVentanaPrincipal() override;
 
     QMdiArea* AreaMdi() const { return m_pMdi; }
 
@@ -28,10 +31,22 @@ public:
     // The document of the active form window; null when there is none.
     CTesalDoc* DocumentoActivo() const;
 
-    // The page commands of the Ventana menu: first, previous, next, last.
+    // The page commands of the Ventana menu and the tool bar: first,
+    // previous, next, last (Ctrl+Inicio, Ctrl+Re Pág, Ctrl+Av Pág, Ctrl+Fin,
+    // which the page's boxes leave to them).
     QAction* AccionPagina(int nIndice) const { return m_aAccionesPagina.value(nIndice); }
+    QToolBar* BarraPaginas() const { return m_pBarraPaginas; }
     // The print commands of the Archivo menu: print, print preview, print to PDF.
     QAction* AccionImpresion(int nIndice) const { return m_aAccionesImpresion.value(nIndice); }
+    // Prints the active form window's declaration into that PDF file and
+    // says where in the status bar; false when nothing was printed.
+    bool ImprimirAPdf(const QString& sFichero);
+
+    // Shown in the status bar whenever it has nothing else to say.
+    static inline const QString kPreparado = QStringLiteral("Preparado");
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void CrearMenus();
@@ -44,6 +59,7 @@ private:
     QMenu* m_pMenuArchivo = nullptr;
     QMenu* m_pMenuVentana = nullptr;
     QMenu* m_pMenuAyuda = nullptr;
+    QToolBar* m_pBarraPaginas = nullptr;
     QList<QAction*> m_aAccionesPagina;
     QList<QAction*> m_aAccionesImpresion;
 };

@@ -41,6 +41,9 @@ long CContadorSet::GetNuevoValor(long contador)
             const long valor = m_DEVALOR;
             m_DEVALOR = int(valor + 1);
             Update();
+            // Handed out only once stored: a value whose commit failed would
+            // be handed out again.
+            ConfirmarYCerrar();
             return valor;
         } catch (const CDaoException& e) {
             if (e.m_ErrorInfo.m_lErrorCode != DAO_TABLA_BLOQUEADA) {

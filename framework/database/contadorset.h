@@ -11,7 +11,8 @@ public:
     QString GetDefaultSQL() const override;
 
     // The counter's current value, after storing that value plus one; -1
-    // when the counter has no row, stays locked by another user, or fails.
+    // when the counter has no row, stays locked by another user (also when
+    // readers keep the new value from being committed), or fails.
     long GetNuevoValor(long contador);
 
     int m_CDCONT = 0;

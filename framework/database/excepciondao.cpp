@@ -32,6 +32,23 @@ bool CExcepcionDao::Traducir(bool mostrar)
     case 3022:
         mensaje = QStringLiteral("No se puede añadir el registro pedido por violación de clave primaria o índice");
         break;
+    case DAO_FICHERO_DANADO:
+        mensaje = QStringLiteral("El fichero de base de datos ") + ExtraerDato()
+                  + QStringLiteral(" está dañado y no se puede leer ni guardar en él. Restaure una copia de "
+                                   "seguridad de la base de datos");
+        break;
+    case DAO_FILA_BORRADA:
+        mensaje = QStringLiteral("Otro usuario ha eliminado el registro. Los cambios no se han guardado");
+        break;
+    case DAO_FILA_CAMBIADA:
+        mensaje = QStringLiteral("Otro usuario ha modificado el registro al mismo tiempo. Los cambios no se han "
+                                 "guardado");
+        break;
+    case DAO_REGLA_DE_VALIDACION:
+        mensaje = QStringLiteral("Los datos no cumplen una regla de validación de la base de datos y no se han "
+                                 "guardado.\nInformación Técnica: ")
+                  + m_pErrorInfo->m_strDescription;
+        break;
     case 3024:
     case 3044:
         mensaje = QStringLiteral("No se encuentra el fichero de base de datos ") + ExtraerDato();

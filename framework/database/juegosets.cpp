@@ -45,9 +45,13 @@ void CEstablecimientoSet::LeerMayorCodigo(qint64& mayor)
 
 QString CEstablecimientoSet::GetMaxCodigoEstabl()
 {
-    qint64 mayor = 0;
-    ProtegerDao([&] { LeerMayorCodigo(mayor); });
-    return CodigoTras(mayor);
+    // After a failed read the highest code is unknown: a code made up from
+    // the rows read so far could already be in use.
+    return ProtegerDao(QString(), [&] {
+        qint64 mayor = 0;
+        LeerMayorCodigo(mayor);
+        return CodigoTras(mayor);
+    });
 }
 
 QString CEstablecimientoSet::CodigoSiguiente(CDaoDatabase* pDB)

@@ -16,8 +16,7 @@ public:
     // number of every code, book and declarations alike, zero-filled to at
     // least nine digits. Opens this recordset (which must be closed) on the
     // whole table sorted by code and leaves it open at its end. After an
-    // error, shown to the user, the code follows the codes read before it;
-    // it is never empty.
+    // error, shown to the user, the empty text.
     QString GetMaxCodigoEstabl();
 
     // The same code read through a recordset of its own, which is closed

@@ -2,7 +2,20 @@
 
 #include "foundation/constantes.h"
 
+#include <QStringEncoder>
+
+#include <algorithm>
+
 namespace {
+
+// Whether the code page the barcodes carry their bytes in has a byte for
+// every character of the text.
+bool codificable(const QString& texto)
+{
+    QStringEncoder codificador("windows-1252");
+    const QByteArray bytes = codificador.encode(texto);
+    return !codificador.hasError();
+}
 
 // Replaces each item of `caracteres` by the item at the same position of
 // `sustitutos`, items taken from the left. Once the tokens run out of
@@ -87,4 +100,61 @@ QString CTesalDoc::GetVersionXSD(const QString& sModelo)
         && !versiones.isEmpty())
         return versiones.first() + u'.' + esquemas.first();
     return sModelo.right(1) + QStringLiteral(".1");
+}
+
+QStringList CTesalDoc::CaracteresNoCodificables(const QString& sTexto)
+{
+    if (codificable(sTexto))
+        return {};
+    QStringList aCaracteres;
+    for (const char32_t c : sTexto.toUcs4()) {
+        const QString sCaracter = QString::fromUcs4(&c, 1);
+        if (!codificable(sCaracter) && !aCaracteres.contains(sCaracter))
+            aCaracteres << sCaracter;
+    }
+    return aCaracteres;
+}
+
+bool CTesalDoc::ComprobarCaracteresCodigoPDF417(const QString& sCodigo, QList<stError>& aErrores) const
+{
+    const QStringList aCaracteres = CaracteresNoCodificables(sCodigo);
+    if (aCaracteres.isEmpty())
+        return true;
+    // Each character is put down to the first box that holds it, on the page
+    // shown first; the findings go in page and box order.
+    QList<int> aPaginas{m_nPaginaActual};
+    for (int n = 0; n < m_nNumPaginas; ++n)
+        if (n != m_nPaginaActual)
+            aPaginas << n;
+    QMap<std::pair<int, int>, QStringList> porCasilla;
+    for (const QString& sCaracter : aCaracteres) {
+        std::pair<int, int> donde{m_nPaginaActual, 0};
+        for (const int nPagina : std::as_const(aPaginas)) {
+            const CMapaCasillas* pCasillas = CasillasDe(nPagina);
+            if (!pCasillas)
+                continue;
+            const auto it = std::find_if(pCasillas->cbegin(), pCasillas->cend(),
+                                         [&](const QString& sValor) { return sValor.contains(sCaracter); });
+            if (it != pCasillas->cend()) {
+                donde = {nPagina, it.key()};
+                break;
+            }
+        }
+        porCasilla[donde] << sCaracter;
+    }
+    for (auto it = porCasilla.cbegin(); it != porCasilla.cend(); ++it) {
+        const auto [nPagina, nCasilla] = it.key();
+        const QString sLista = it.value().join(QStringLiteral(", "));
+        const QString sTexto =
+            nCasilla > 0
+                ? QStringLiteral("La casilla %1 contiene caracteres que no pueden figurar en el código de barras "
+                                 "de la declaración: %2. Sustitúyalos por otros.")
+                      .arg(nCasilla)
+                      .arg(sLista)
+                : QStringLiteral("La declaración contiene caracteres que no pueden figurar en su código de "
+                                 "barras: %1. Sustitúyalos por otros.")
+                      .arg(sLista);
+        aErrores.append(stError(nCasilla, qMax(nPagina, 0), m_sCodDeclar, sTexto, CONST_TIPERR_1));
+    }
+    return false;
 }

@@ -23,6 +23,8 @@ namespace {
 enum : int {
     IDS_CONTINUAR_CON_ADVERTENCIAS = 1101,
     IDS_ERROR_CONEXION = 1160,
+    IDS_YA_GENERADA = 1292,
+    IDS_SOLO_LECTURA = 1293,
 };
 
 const CRegistroTextos registro({
@@ -33,6 +35,8 @@ const CRegistroTextos registro({
      "Se ha producido un error de conexión. Por favor, verifique que tiene conexión a Internet. Si la conexión a "
      "Internet es por medio de proxy, puede configurar el acceso en la opción de menú 'Conexión a Internet > "
      "Configuración'.\n\nEn caso de que persista el error, inténtelo de nuevo más tarde."},
+    {IDS_YA_GENERADA, "La autoliquidación de esta declaración ya está generada y no se puede generar de nuevo."},
+    {IDS_SOLO_LECTURA, "La declaración está abierta solo para consulta: no se puede generar su autoliquidación."},
 });
 
 const QString kErrorSinDireccion = QStringLiteral(
@@ -87,12 +91,18 @@ bool CTesalDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString&, QStri
 
 bool CTesalDoc::Generar(QList<stError>& aErrores)
 {
+    const bool bConVentanas = m_nPaginaActual != -1;
     // A second generation would ask for another official code and rename
     // the declaration again; a read-only one would not store its new state.
-    if (m_sEstado == CONST_ESTADO_1 || !m_bModoEdicion)
+    if (m_sEstado == CONST_ESTADO_1 || !m_bModoEdicion) {
+        const QString sTexto = CargarTexto(m_sEstado == CONST_ESTADO_1 ? IDS_YA_GENERADA : IDS_SOLO_LECTURA);
+        if (bConVentanas)
+            MostrarMensaje(sTexto, MB_OK | MB_ICONWARNING);
+        else
+            aErrores.append(stError(0, 0, m_sCodDeclar, sTexto, CONST_TIPERR_1));
         return false;
+    }
 
-    const bool bConVentanas = m_nPaginaActual != -1;
     if (bConVentanas && !PrepararVistaActual())
         return false;
     AnimarBarra();
@@ -113,9 +123,9 @@ bool CTesalDoc::Generar(QList<stError>& aErrores)
 
     // The payload is tried under the temporary code, which is as long as the
     // official one, before a code is issued that a refused payload would
-    // leave on a draft.
-    if (bConVentanas && !ComprobarCodigoPDF417())
-        return false;
+    // leave on a draft. Characters it cannot carry stop it with findings.
+    if (bConVentanas && !ComprobarCodigoPDF417(aErrores))
+        return HayErroresGravesEnLista(aErrores);
 
     QString sNuevo;
     if (!ObtenerCodAutoliquidacion(m_sCodModelo, sNuevo, aErrores))
@@ -138,7 +148,7 @@ bool CTesalDoc::Generar(QList<stError>& aErrores)
     }
     m_sCodDeclar = sNuevo;
 
-    if (bConVentanas && !ComprobarCodigoPDF417())
+    if (bConVentanas && !ComprobarCodigoPDF417(aErrores))
         return false;
 
     m_sEstado = CONST_ESTADO_1;
@@ -155,13 +165,13 @@ bool CTesalDoc::Generar(QList<stError>& aErrores)
     return true;
 }
 
-bool CTesalDoc::ComprobarCodigoPDF417()
+bool CTesalDoc::ComprobarCodigoPDF417(QList<stError>& aErrores)
 {
     const QString sCodigo = GenerarCodigoPDF417(m_nPaginaActual);
     AnimarBarra();
     if (sCodigo.isEmpty())
         return true;
-    if (!LongitudCodigoPDF417Valida(sCodigo))
+    if (!ComprobarCaracteresCodigoPDF417(sCodigo, aErrores) || !LongitudCodigoPDF417Valida(sCodigo))
         return false;
     if (auto* pVista = dynamic_cast<IVistaCodigosBarras*>(GetPagina(0).pVista))
         if (!pVista->DrawBarCode2D(nullptr, sCodigo, kRanuraPrueba))

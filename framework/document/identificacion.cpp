@@ -13,6 +13,10 @@ namespace {
 const QString kSinNumero = QStringLiteral("S/N");
 const QString kTextoNumeroInterviniente = QStringLiteral("El número del domicilio del Interviniente (%1) no es válido");
 const QString kTextoNumeroEstablecimiento = QStringLiteral("El número del domicilio del establecimiento no es válido");
+const QString kTextoSinLeerIntervinientes = QStringLiteral(
+    "No se han podido comprobar los intervinientes de la declaración por un error de la base de datos.");
+const QString kTextoSinLeerEstablecimientos = QStringLiteral(
+    "No se han podido comprobar los establecimientos de la declaración por un error de la base de datos.");
 
 bool numeroDomicilioValido(const QString& sNumero)
 {
@@ -122,8 +126,11 @@ bool CTesalDoc::Validar_Intervinientes_Errores_2012(QList<stError>& aErrores, in
     const auto filas = leerFilas<CIntervSet>(m_pDB, sDeclaracion, [](const CIntervSet& rs) {
         return FilaDomicilio{rs.m_CDROL, rs.m_DENIF, rs.m_DENUMERO};
     });
-    if (!filas)
+    // Unchecked participants stop the generation as a fault would.
+    if (!filas) {
+        aErrores.append(stError(nCasilla, 0, sDeclaracion, kTextoSinLeerIntervinientes, CONST_TIPERR_1));
         return false;
+    }
     for (const FilaDomicilio& fila : *filas) {
         bool bFalta = false;
         if (!Es_Documento_Identificacion_Valido(fila.sNif, false)) {
@@ -150,8 +157,10 @@ bool CTesalDoc::Validar_Establecimientos_Errores_2012(QList<stError>& aErrores, 
     const auto filas = leerFilas<CEstablecimientoSet>(m_pDB, sDeclaracion, [](const CEstablecimientoSet& rs) {
         return FilaDomicilio{QString(), QString(), rs.m_DENUMERO};
     });
-    if (!filas)
+    if (!filas) {
+        aErrores.append(stError(nCasilla, 0, sDeclaracion, kTextoSinLeerEstablecimientos, CONST_TIPERR_1));
         return false;
+    }
     for (const FilaDomicilio& fila : *filas)
         if (!numeroDomicilioValido(fila.sNumero)) {
             aErrores.append(stError(nCasilla, 0, CONST_ERR_0000000016, kTextoNumeroEstablecimiento, CONST_TIPERR_1));

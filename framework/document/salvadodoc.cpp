@@ -10,6 +10,7 @@
 #include "foundation/progreso.h"
 #include "foundation/tesalapp.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -96,6 +97,7 @@ bool CTesalDoc::SalvarDatos()
     // The stamp check and the writes share one transaction: the check holds
     // until the commit, and a failure or a crash leaves the stamp as well as
     // the rows as they were.
+    const int nNivel = m_pDB->GetNivelTransaccion();
     if (!ProtegerDao(false, [&] { m_pDB->BeginTrans(); return true; }))
         return false;
     const ResultadoSello sello = PuedoActualizarTimeStamp();
@@ -114,7 +116,8 @@ bool CTesalDoc::SalvarDatos()
         GuardarRegistrosAdicionales();
         bResultado = ProtegerDao(false, [&] { m_pDB->CommitTrans(); return true; });
     }
-    if (!bResultado)
+    // A commit that failed has already rolled its level back.
+    if (!bResultado && m_pDB->GetNivelTransaccion() > nNivel)
         ProtegerDao([&] { m_pDB->Rollback(); });
     AnimarBarra();
 
@@ -163,31 +166,37 @@ bool CTesalDoc::SalvarEstructPaginas()
     return SalvarFilas(QStringLiteral("DELETE FROM FUESTRUDE WHERE CDDECLAR = ?"), {m_sCodDeclar},
                        QStringLiteral("INSERT INTO FUESTRUDE (CDDECLAR, CDNUMPAG, DETIPOPAG, CDCASREC, DEVISIBLE) "
                                       "VALUES (?, ?, ?, ?, ?)"),
-                       filas, false);
+                       filas);
 }
 
 bool CTesalDoc::SalvarDetDeclaracion()
 {
     QList<QVariantList> filas;
+    QSet<std::pair<int, int>> escritas;
     for (int n = 0; n < m_nNumPaginas; ++n) {
         const stPagina pagina = GetPagina(n);
         if (!pagina.pCasillas)
             continue;
         const QString casRec = QString::asprintf("%03d", pagina.nCasRec);
-        for (auto it = pagina.pCasillas->constBegin(); it != pagina.pCasillas->constEnd(); ++it)
+        for (auto it = pagina.pCasillas->constBegin(); it != pagina.pCasillas->constEnd(); ++it) {
+            // A box written from two pages of the same occurrence is stored
+            // once, from the first page.
+            if (escritas.contains({it.key(), pagina.nCasRec}))
+                continue;
+            escritas.insert({it.key(), pagina.nCasRec});
             filas << QVariantList{m_sCodDeclar, m_sCodModelo, QString::asprintf("%03d", it.key()), casRec,
                                   it.value()};
+        }
     }
-    // A box written from two pages of the same occurrence is stored once.
     return SalvarFilas(QStringLiteral("DELETE FROM FUDETADE WHERE CDDECLAR = ? AND CDMODELO = ?"),
                        {m_sCodDeclar, m_sCodModelo},
                        QStringLiteral("INSERT INTO FUDETADE (CDDECLAR, CDMODELO, CDCASILLA, CDCASREC, DEVALOR) "
                                       "VALUES (?, ?, ?, ?, ?)"),
-                       filas, true);
+                       filas);
 }
 
 bool CTesalDoc::SalvarFilas(const QString& sBorrado, const QVariantList& claves, const QString& sAlta,
-                            const QList<QVariantList>& filas, bool bSaltarDuplicados)
+                            const QList<QVariantList>& filas)
 {
     return ProtegerDao(false, [&] {
         m_pDB->Execute(sBorrado, claves);
@@ -195,15 +204,12 @@ bool CTesalDoc::SalvarFilas(const QString& sBorrado, const QVariantList& claves,
         // One prepared statement serves every row.
         QSqlQuery alta(m_pDB->Conexion());
         if (!alta.prepare(sAlta))
-            throw CDaoException::DesdeMotor(alta.lastError());
+            throw m_pDB->ErrorMotor(alta.lastError());
         for (const QVariantList& fila : filas) {
             for (int i = 0; i < fila.size(); ++i)
                 alta.bindValue(i, CDaoDatabase::ValorMotor(fila.at(i)));
-            if (alta.exec())
-                continue;
-            const CDaoException e = CDaoException::DesdeMotor(alta.lastError());
-            if (!bSaltarDuplicados || e.m_ErrorInfo.m_lErrorCode != 3022)
-                throw e;
+            if (!alta.exec())
+                throw m_pDB->ErrorMotor(alta.lastError());
         }
         return true;
     });

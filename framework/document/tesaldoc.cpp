@@ -324,20 +324,20 @@ bool CTesalDoc::CargarCasillas()
     };
     QHash<QString, QList<Fila>> filasPorCasRec;
     const bool leidas = ProtegerDao(false, [&] {
-        QHash<QString, QString> tipoDeCasilla;
+        // A box may lie on several page types.
+        QHash<QString, QStringList> tiposDeCasilla;
         QSqlQuery tipos = m_pDB->Consultar(
             QStringLiteral("SELECT CDCASILLA, DETIPOPAG FROM PADEMOTIPA WHERE CDMODELO = ?"), {m_sCodModelo});
         while (tipos.next())
-            tipoDeCasilla.insert(tipos.value(0).toString(), tipos.value(1).toString());
+            tiposDeCasilla[tipos.value(0).toString()].append(tipos.value(1).toString());
 
         QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT CDCASILLA, CDCASREC, DEVALOR FROM FUDETADE "
                                                       "WHERE CDDECLAR = ? AND CDMODELO = ?"),
                                        {m_sCodDeclar, m_sCodModelo});
         while (q.next()) {
             const QString casilla = q.value(0).toString();
-            const auto tipo = tipoDeCasilla.constFind(casilla);
-            if (tipo != tipoDeCasilla.constEnd())
-                filasPorCasRec[q.value(1).toString()].append({*tipo, EnteroInicial(casilla), q.value(2).toString()});
+            for (const QString& tipo : tiposDeCasilla.value(casilla))
+                filasPorCasRec[q.value(1).toString()].append({tipo, EnteroInicial(casilla), q.value(2).toString()});
         }
         return true;
     });
@@ -358,6 +358,8 @@ bool CTesalDoc::CargarCasillas()
 
 bool CTesalDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
 {
+    // Nothing may be saved over the declaration until it has been read whole.
+    m_bModoEdicion = false;
     if (!sCodigo.isEmpty())
         m_sCodDeclar = sCodigo;
     if (m_sCodDeclar.isEmpty() || !IniDocumento())
@@ -409,6 +411,11 @@ bool CTesalDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
         m_bNuevo = false;
         m_bModificado = false;
         GuardarRegistrosAdicionales();
+        // Saved back, the boxes that could not be read would be lost.
+        if (!bResultado && bEdicion) {
+            bEdicion = false;
+            MostrarMensaje(CargarTexto(IDS_CARGA_INCOMPLETA), MB_OK | MB_ICONWARNING);
+        }
     }
 
     AnimarBarra();
@@ -429,6 +436,17 @@ bool CTesalDoc::EstaModificado()
 
 void CTesalDoc::CancelarCambios()
 {
-    if (PuedoActualizarTimeStamp() == ResultadoSello::Concedido)
+    if (!m_bModoEdicion)
+        return;
+    // The rows are put back first: only a cancel that really writes takes
+    // the stamp, which would otherwise refuse another user's next save for
+    // nothing. Rows another user changed meanwhile stay as that user left
+    // them.
+    ProtegerDao([&] {
+        CDaoTransaccion transaccion(*m_pDB);
+        const qint64 antes = m_pDB->GetFilasEscritas();
         RestaurarRegistrosAdicionales();
+        if (m_pDB->GetFilasEscritas() == antes || PuedoActualizarTimeStamp() == ResultadoSello::Concedido)
+            transaccion.Confirmar();
+    });
 }

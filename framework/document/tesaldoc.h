@@ -229,8 +229,9 @@ public:
     // when the check passes. A finding's text and type come from PAERRSIS
     // afterwards (ObtenerDetallesListaErrores); type "1" is severe.
 
-    // Base of every form's validation: stores the current page's controls and
-    // empties the list; forms call it first and then append their findings.
+    // Base of every form's validation: stores the current page's controls,
+    // empties the list and, with a page shown, reports the characters its
+    // payload cannot carry; forms call it first and then append their findings.
     virtual bool Validar(QList<stError>& aErrores);
     // Fills text and type of every finding that has a code and no text yet.
     virtual bool ObtenerDetallesListaErrores(QList<stError>& aErrores);
@@ -338,8 +339,8 @@ public:
 protected:
     // True when nothing was found: the first participant with an invalid
     // identity or a street number that is neither "S/N" nor digits gets its
-    // findings and ends the scan. False, with nothing appended, when the rows
-    // could not be read (the error is shown).
+    // findings and ends the scan. False when the rows could not be read: the
+    // error is shown and a severe finding (code: the declaration) appended.
     virtual bool Validar_Intervinientes_Errores_2012(QList<stError>& aErrores, int nCasilla,
                                                      const QString& sDeclaracion);
     // The same for the street numbers of the declaration's establishments.
@@ -439,6 +440,12 @@ public:
     // "version.xsd" of the model's paverxsd row; without one, the model
     // key's last character and ".1".
     static QString GetVersionXSD(const QString& sModelo);
+    // The characters of the text, each once, that the symbols' code page
+    // (Windows-1252) has no byte for.
+    static QStringList CaracteresNoCodificables(const QString& sTexto);
+    // A severe finding per box whose value puts such characters into the
+    // payload `sCodigo` (box 0 when no box holds them); true when there is none.
+    bool ComprobarCaracteresCodigoPDF417(const QString& sCodigo, QList<stError>& aErrores) const;
 
     // ---- Batch records (remesadoc.cpp) ---------------------------------------
 
@@ -617,9 +624,9 @@ private:
     CMapaCasillas* CasillasDe(int nPagina) const;
     bool CargarCasillas();
     // Replaces the declaration's rows of one table: `sBorrado` with `claves`,
-    // then `sAlta` once per row.
+    // then `sAlta` once per row; any row refused fails the whole step.
     bool SalvarFilas(const QString& sBorrado, const QVariantList& claves, const QString& sAlta,
-                     const QList<QVariantList>& filas, bool bSaltarDuplicados);
+                     const QList<QVariantList>& filas);
     bool LeerConceptos(const QString& sTabla, const QString& sFiltro, const QVariantList& parametros,
                        const QString& sOrden, QStringList& aCodigos, QStringList& aValores,
                        QStringList* pObservaciones);
@@ -635,7 +642,8 @@ public:
     // official code from the web service, renamed in every table, state "1",
     // read-only. True when it ended normally (generated, or stopped by
     // findings left in `aErrores` or by the user); false when it failed. A
-    // declaration already generated, or open read-only, is refused (false).
+    // declaration already generated, or open read-only, is refused (false)
+    // with a message, or without page windows a finding, that says why.
     // `sCodigo` is not written; the new code is GetCodDeclar().
     virtual bool GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodigo, QStringList& aTextos);
     // One code request, retried every 250 ms while the service gives no
@@ -657,8 +665,9 @@ public:
     void GuardarEstadistica();
 
 private:
-    // Length test and trial drawing (through page 0's view) of the current
-    // page's payload; true when there is no payload.
-    bool ComprobarCodigoPDF417();
+    // Characters, length test and trial drawing (through page 0's view) of
+    // the current page's payload; true when there is no payload. Characters
+    // the symbol cannot carry are findings appended to `aErrores`.
+    bool ComprobarCodigoPDF417(QList<stError>& aErrores);
     bool Generar(QList<stError>& aErrores);
 };

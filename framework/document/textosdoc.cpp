@@ -10,6 +10,8 @@ const CRegistroTextos registro({
     {IDS_FORMATO_NO_VALIDO, "Declaración (%1) del modelo (%2) generada con un formato no válido."},
     {IDS_SELLO_NO_COMPROBADO, "No se ha podido comprobar si otro usuario ha modificado la declaración. Las "
                               "modificaciones no se han guardado."},
+    {IDS_CARGA_INCOMPLETA, "No se han podido leer todos los datos de la declaración. Se abre en modo de sólo "
+                           "lectura para que no se pierdan al guardar."},
 });
 
 } // namespace

@@ -76,6 +76,10 @@ bool CTesalDoc::Validar(QList<stError>& aErrores)
         if (IVistaPagina* pVista = GetVistaActual())
             pVista->SalvarDatos();
     aErrores.clear();
+    // Told here, with the box to mend, rather than found missing from the
+    // printed code.
+    if (m_nPaginaActual != -1)
+        ComprobarCaracteresCodigoPDF417(GenerarCodigoPDF417(m_nPaginaActual), aErrores);
     return true;
 }
 

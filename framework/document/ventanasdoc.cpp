@@ -159,8 +159,10 @@ void CTesalDoc::RefrescarPagina()
 
 void CTesalDoc::LimpiarPaginas()
 {
-    const QDate hoy = QDate::currentDate();
-    NuevosDatos(QString::number(hoy.day()), QString::number(hoy.month()), QString::number(hoy.year()), QString());
+    // Day and month in two digits, as every date text of the declaration.
+    const QDate hoy = Ahora().date();
+    NuevosDatos(hoy.toString(QStringLiteral("dd")), hoy.toString(QStringLiteral("MM")),
+                hoy.toString(QStringLiteral("yyyy")), QString());
     LimpiarRegistrosAdicionales();
     ReplicarDatos();
     RefrescarPagina();

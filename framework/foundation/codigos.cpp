@@ -1,9 +1,10 @@
 #include "foundation/codigos.h"
 
+#include "foundation/bibliotecadinamica.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QLibrary>
 
 #include <dlfcn.h>
 
@@ -23,7 +24,7 @@ bool EsDigito(QChar c)
 // internal linkage so that it is never resolved to another copy of Modelo.
 void Ancla() {}
 
-// Tengal lives beside libModelo.so; it is loaded by full path only.
+// Tengal lives beside libModelo.so; it is loaded by that exact file name.
 QString RutaTengal()
 {
     Dl_info info{};
@@ -193,15 +194,12 @@ int ValidarReferenciaCatastral(const QString& referencia)
     const QByteArray control1 = referencia.mid(18, 1).toLatin1();
     const QByteArray control2 = referencia.mid(19, 1).toLatin1();
 
-    const QString ruta = RutaTengal();
-    if (ruta.isEmpty() || !QFileInfo::exists(ruta))
+    CBibliotecaDinamica tengal;
+    if (!tengal.Abrir(RutaTengal()))
         return 0;
-    QLibrary tengal(ruta);
     using FuncionVRef = int (*)(char*, char*, int, const char*, const char*);
-    auto vref = reinterpret_cast<FuncionVRef>(tengal.resolve("VRef"));
-    int resultado = 0;
-    if (vref)
-        resultado = vref(parte1.data(), parte2.data(), numero.toInt(), control1.constData(), control2.constData());
-    tengal.unload();
-    return resultado;
+    const auto vref = tengal.Funcion<FuncionVRef>("VRef");
+    if (!vref)
+        return 0;
+    return vref(parte1.data(), parte2.data(), numero.toInt(), control1.constData(), control2.constData());
 }

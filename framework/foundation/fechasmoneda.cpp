@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <locale.h>
 
 namespace {
@@ -16,19 +17,54 @@ namespace {
 const char* const kMeses[12] = {"ENERO", "FEBRERO", "MARZO", "ABRIL", "MAYO", "JUNIO",
                                 "JULIO", "AGOSTO", "SEPTIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
 
-// The amount with `decimales` decimals, taken towards minus infinity. The
-// scaled amount is first read back as the 15-digit decimal it stands for, so
-// that 1.15 (stored as 1.1499999...) is not taken down to 1.14.
-double Truncar(double importe, int decimales)
+// The amount taken down to `decimales` decimals, towards minus infinity,
+// as fixed-point text with a decimal point. What is taken down is the
+// shortest decimal that reads back as the same double, exactly: 1.15 (stored
+// as 1.1499999...) stays 1.15, and 12345678901234.567 (the double written
+// 12345678901234.566) gives 12345678901234.56. `importe` is finite.
+QString Truncar(double importe, int decimales)
 {
-    const double escala = std::pow(10.0, decimales);
-    char texto[64];
-    const auto fin = std::to_chars(texto, texto + sizeof texto - 1, importe * escala,
-                                   std::chars_format::general, 15).ptr;
-    *fin = '\0';
-    double escalado = 0;
-    std::from_chars(texto, fin, escalado);
-    return std::floor(escalado) / escala;
+    // The shortest digits that read back as the same double, and where the
+    // decimal point goes among them: "-d.ddde+XX".
+    char buffer[64];
+    char* fin = std::to_chars(buffer, buffer + sizeof buffer, importe, std::chars_format::scientific).ptr;
+    const std::string texto(buffer, std::size_t(fin - buffer));
+    const bool negativo = texto.front() == '-';
+    const std::size_t e = texto.find('e');
+    std::string digitos;
+    for (char c : texto.substr(negativo ? 1 : 0, e - (negativo ? 1 : 0)))
+        if (c != '.')
+            digitos += c;
+    const long enteras = std::strtol(texto.c_str() + e + 1, nullptr, 10) + 1;
+    std::string entera, fraccion;
+    if (enteras <= 0) {
+        entera = "0";
+        fraccion = std::string(std::size_t(-enteras), '0') + digitos;
+    } else if (std::size_t(enteras) >= digitos.size()) {
+        entera = digitos + std::string(std::size_t(enteras) - digitos.size(), '0');
+    } else {
+        entera = digitos.substr(0, std::size_t(enteras));
+        fraccion = digitos.substr(std::size_t(enteras));
+    }
+    const bool resto = fraccion.size() > std::size_t(decimales)
+                       && fraccion.find_first_not_of('0', std::size_t(decimales)) != std::string::npos;
+    fraccion.resize(std::size_t(decimales), '0');
+    std::string cifras = entera + fraccion;
+    if (negativo && resto) {
+        // Below a negative amount lies the next unit of the last decimal kept.
+        std::size_t i = cifras.size();
+        while (i > 0 && cifras[i - 1] == '9')
+            cifras[--i] = '0';
+        if (i == 0)
+            cifras.insert(cifras.begin(), '1');
+        else
+            ++cifras[i - 1];
+    }
+    const std::size_t largoEntero = cifras.size() - std::size_t(decimales);
+    std::string resultado = (negativo ? "-" : "") + cifras.substr(0, largoEntero);
+    if (decimales > 0)
+        resultado += '.' + cifras.substr(largoEntero);
+    return QString::fromStdString(resultado);
 }
 
 // Full stops every three digits of the integer part, never right after the
@@ -81,17 +117,19 @@ QDateTime FechaCero()
 QString Double2Currency(double importe, int decimales, bool miles, bool truncar)
 {
     decimales = qMax(decimales, 0);
-    if (truncar)
-        importe = Truncar(importe, decimales);
-
-    // Fixed-point, rounded on the stored double and keeping the sign of a
-    // negative amount that rounds to zero, whatever the process locale.
-    char buffer[512];
-    const auto [fin, error] = std::to_chars(buffer, buffer + sizeof buffer, importe,
-                                            std::chars_format::fixed, decimales);
-    if (error != std::errc())
-        return {};
-    QString texto = QString::fromLatin1(buffer, fin - buffer);
+    QString texto;
+    if (truncar && std::isfinite(importe)) {
+        texto = Truncar(importe, decimales);
+    } else {
+        // Fixed-point, rounded on the stored double and keeping the sign of
+        // a negative amount that rounds to zero, whatever the process locale.
+        char buffer[512];
+        const auto [fin, error] = std::to_chars(buffer, buffer + sizeof buffer, importe,
+                                                std::chars_format::fixed, decimales);
+        if (error != std::errc())
+            return {};
+        texto = QString::fromLatin1(buffer, fin - buffer);
+    }
     texto.replace(u'.', u',');
     if (miles)
         InsertarMiles(texto);

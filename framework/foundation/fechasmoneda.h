@@ -13,10 +13,10 @@ QDateTime FechaCero();
 
 // The amount in fixed-point notation with exactly `decimales` decimals, a
 // decimal comma and, when `miles` is true, a full stop between groups of
-// three integer digits. With `truncar` the amount is first taken down to
-// that many decimals (towards minus infinity: -1.239 gives "-1,24"), reading
-// the amount as the decimal it stands for (1.15 stays "1,15"); otherwise it
-// is rounded.
+// three integer digits. With `truncar` the amount is taken down to that
+// many decimals (towards minus infinity: -1.239 gives "-1,24"), reading the
+// amount as the shortest decimal that stands for the same double (1.15 stays
+// "1,15"); otherwise it is rounded.
 QString Double2Currency(double importe, int decimales, bool miles, bool truncar);
 
 // The amount of a money text: full stops are dropped, the comma is the

@@ -153,7 +153,10 @@ int CFicheroIni::EscribirValor(const QString& valor, const QString& clave, const
     if (!lineas)
         return m_nResultado;
 
-    const QString entrada = clave + u'=' + valor;
+    // A line break would end the entry there and start others of its own.
+    QString linea = valor;
+    linea.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+    const QString entrada = clave + u'=' + linea;
     const Posicion p = buscar(*lineas, clave, seccion);
     if (p.clave >= 0) {
         (*lineas)[p.clave] = entrada;

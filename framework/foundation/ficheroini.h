@@ -26,8 +26,9 @@ public:
     // text when the file, the section or the key is missing.
     QString LeerValor(const QString& clave, const QString& seccion);
 
-    // Writes the entry, creating the file, the section and the key as needed.
-    // Returns nonzero on success.
+    // Writes the entry, creating the file, the section and the key as needed;
+    // a line break in the value is written as a blank. Returns nonzero on
+    // success.
     int EscribirValor(const QString& valor, const QString& clave, const QString& seccion);
 
     // Result of the last request: characters read, or the write's success flag.

@@ -12,8 +12,14 @@ QHash<int, QString>& tabla()
 
 CRegistroTextos::CRegistroTextos(std::initializer_list<Entrada> textos)
 {
-    for (const auto& [id, texto] : textos)
-        tabla().insert(id, QString::fromUtf8(texto));
+    for (const auto& [id, texto] : textos) {
+        const QString nuevo = QString::fromUtf8(texto);
+        const auto actual = tabla().constFind(id);
+        // Two texts under one number would show the wrong message somewhere.
+        if (actual != tabla().constEnd() && *actual != nuevo)
+            qFatal("Texto %d registrado dos veces con textos distintos", id);
+        tabla().insert(id, nuevo);
+    }
 }
 
 QString CargarTexto(int id)

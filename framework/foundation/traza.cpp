@@ -26,6 +26,20 @@ QString ocultarCredenciales(QString texto, const CTesalApp& app)
     return texto;
 }
 
+// The log may hold taxpayers' data: only its owner reads it, also a file an
+// earlier version left readable by others.
+bool abrirLog(QFile& log)
+{
+    constexpr QFile::Permissions soloPropietario = QFile::ReadOwner | QFile::WriteOwner;
+    constexpr QFile::Permissions ajenos = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                          | QFile::WriteOther | QFile::ExeOther;
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append, soloPropietario))
+        return false;
+    if (log.permissions() & ajenos)
+        log.setPermissions(soloPropietario);
+    return true;
+}
+
 } // namespace
 
 CTraza::CTraza(const QString& activar)
@@ -46,7 +60,7 @@ void CTraza::Traza(const QString& tipo, const QString& texto)
 
     const QString carpeta = app->m_strDirTraza;
     QFile log(carpeta + QStringLiteral("Traza.log"));
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!abrirLog(log))
         return;
     if (log.size() > kTamMaximo) {
         log.close();
@@ -54,7 +68,7 @@ void CTraza::Traza(const QString& tipo, const QString& texto)
         QFile::remove(viejo);
         // Should the move fail, the line still goes to the current log.
         QFile::rename(log.fileName(), viejo);
-        if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
+        if (!abrirLog(log))
             return;
     }
     log.write(linea.toUtf8());

@@ -1,7 +1,6 @@
 #include "services/ajustesinternet.h"
 
 #include <QSettings>
-#include <QStringList>
 #include <QUrl>
 
 namespace {
@@ -24,9 +23,9 @@ QString ServidorDeVariable(const char* minusculas, const char* mayusculas)
 
 } // namespace
 
-CAjustesInternet CAjustesInternet::Actuales()
+CAjustesInternet CAjustesInternet::Actuales(const QString& esquema)
 {
-    return g_pPrueba ? *g_pPrueba : DelUsuario();
+    return g_pPrueba ? *g_pPrueba : DelUsuario(esquema);
 }
 
 void CAjustesInternet::EstablecerPrueba(const CAjustesInternet* ajustes)
@@ -34,20 +33,16 @@ void CAjustesInternet::EstablecerPrueba(const CAjustesInternet* ajustes)
     g_pPrueba = ajustes;
 }
 
-CAjustesInternet CAjustesInternet::DelUsuario()
+CAjustesInternet CAjustesInternet::DelUsuario(const QString& esquema)
 {
     CAjustesInternet ajustes;
 
-    QStringList entradas;
-    const QString http = ServidorDeVariable("http_proxy", "HTTP_PROXY");
-    const QString https = ServidorDeVariable("https_proxy", "HTTPS_PROXY");
-    if (!http.isEmpty())
-        entradas << QStringLiteral("http=") + http;
-    if (!https.isEmpty())
-        entradas << QStringLiteral("https=") + https;
-    if (!entradas.isEmpty()) {
+    const bool seguro = esquema.compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    const QString servidor = seguro ? ServidorDeVariable("https_proxy", "HTTPS_PROXY")
+                                    : ServidorDeVariable("http_proxy", "HTTP_PROXY");
+    if (!servidor.isEmpty()) {
         ajustes.m_nProxyEnable = 1;
-        ajustes.m_strProxyServer = entradas.join(u';');
+        ajustes.m_strProxyServer = servidor;
     }
 
     const QSettings propios(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Plorin"),

@@ -14,15 +14,17 @@ struct CAjustesInternet
     std::optional<QString> m_strProxyServer;
     std::optional<QString> m_strAutoConfigURL;
 
-    // The settings in force: the ones a test installed, else this user's.
-    static CAjustesInternet Actuales();
+    // The settings in force for a service reached over `esquema` ("http" or
+    // "https"): the ones a test installed, else this user's.
+    static CAjustesInternet Actuales(const QString& esquema = QStringLiteral("http"));
 
     // This user's: each value from the program's own settings file
     // (Plorin/Internet, keys "ProxyEnable", "ProxyServer", "AutoConfigURL")
-    // when it is there, else from the environment (http_proxy, https_proxy
-    // and their upper-case forms; user names and passwords in them are
-    // dropped).
-    static CAjustesInternet DelUsuario();
+    // when it is there, else from the environment: the proxy of the scheme
+    // (http_proxy for http, https_proxy for https, or their upper-case
+    // forms) as a plain "host:port", without the user name and password it
+    // may carry.
+    static CAjustesInternet DelUsuario(const QString& esquema = QStringLiteral("http"));
 
     // Tests install fixed settings; nullptr goes back to the user's. The
     // object must outlive its use.

@@ -6,6 +6,10 @@
 #include "services/descubrimientoproxy.h"
 #include "services/parametrosws.h"
 
+#include <QUrl>
+
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype LONGITUD_CODIGO = 13;
@@ -49,7 +53,7 @@ void CAutoliquidacionSoap::PrepararProxy(CSoapCliente& soap)
         return;
     }
     Trazar(QStringLiteral("EnableAutoProxy: true"));
-    const CDescubrimientoProxy::CEleccion eleccion = CDescubrimientoProxy(m_nTimeOut).Elegir(EPuertoScript::SoloDigitos);
+    const CDescubrimientoProxy::CEleccion eleccion = CDescubrimientoProxy(m_nTimeOut, QUrl(m_strUrl).scheme()).Elegir(EPuertoScript::SoloDigitos);
     for (const QString& linea : eleccion.LineasTraza(QStringLiteral("ProxyServer : ")))
         Trazar(linea);
     if (eleccion.Explicito())
@@ -92,13 +96,24 @@ int CAutoliquidacionSoap::ObtenerCodAutoliquidacion(QString& resultado)
     Trazar(QStringLiteral("Reader->Load"));
     const QString texto = respuesta.ResultadoRpc();
     Trazar(QStringLiteral("Resultado : ") + texto);
-    return ClasificarRespuesta(texto, resultado);
+    return ClasificarRespuesta(texto, m_strModelo, resultado);
 }
 
-int CAutoliquidacionSoap::ClasificarRespuesta(const QString& respuesta, QString& resultado)
+bool CAutoliquidacionSoap::EsCodigoOficial(const QString& codigo, const QString& modelo)
 {
+    if (codigo.size() != LONGITUD_CODIGO || !codigo.startsWith(modelo.left(3)))
+        return false;
+    return std::all_of(codigo.cbegin(), codigo.cend(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z');
+    });
+}
+
+int CAutoliquidacionSoap::ClasificarRespuesta(const QString& respuesta, const QString& modelo, QString& resultado)
+{
+    // The code becomes the declaration's key in every table: nothing else
+    // may take its place.
     if (!respuesta.startsWith(u'-')) {
-        if (respuesta.size() != LONGITUD_CODIGO || respuesta == u"soap:Client")
+        if (!EsCodigoOficial(respuesta, modelo))
             return -1;
         resultado = respuesta;
         return 0;
@@ -114,8 +129,7 @@ int CAutoliquidacionSoap::ClasificarRespuesta(const QString& respuesta, QString&
     const int estado = -primera.mid(1, fin - 1).toInt();
     if (fin == 1 || estado == 0)
         return -1;
-    const bool bTexto = piezas.size() > 1 && !piezas[1].trimmed().isEmpty();
-    if (estado == -2 && !bTexto)
+    if (estado == -2 && (piezas.size() < 2 || !EsCodigoOficial(piezas[1], modelo)))
         return -1;
     if (piezas.size() > 1)
         resultado = piezas[1];

@@ -36,11 +36,17 @@ public:
     // the status -n with the text in `resultado` (-2: a newer program
     // version exists, the text is the code; -3: the version is no longer
     // valid); -1 for any other answer or a failed exchange, `resultado`
-    // then unchanged.
+    // then unchanged. A code (status 0 or -2) counts only when it is an
+    // official code of the model (EsCodigoOficial); any other is -1.
     int ObtenerCodAutoliquidacion(QString& resultado);
 
-    // The status and result of an answer text, as above.
-    static int ClasificarRespuesta(const QString& respuesta, QString& resultado);
+    // The status and result of an answer text for the model key, as above.
+    static int ClasificarRespuesta(const QString& respuesta, const QString& modelo, QString& resultado);
+
+    // An official code of the model key `modelo`: 13 characters of 0-9 and
+    // A-Z beginning with the model's number, the key's first three
+    // characters ("650" for "650A1").
+    static bool EsCodigoOficial(const QString& codigo, const QString& modelo);
 
 private:
     void Trazar(const QString& paso);

@@ -27,7 +27,7 @@ void PartirProxy(const QString& proxy, QString& host, int& puerto)
 bool CDescubrimientoProxy::GetHttpProxyServer(QString& proxy) const
 {
     proxy.clear();
-    const CAjustesInternet ajustes = CAjustesInternet::Actuales();
+    const CAjustesInternet ajustes = CAjustesInternet::Actuales(m_strEsquema);
     if (!ajustes.m_nProxyEnable || *ajustes.m_nProxyEnable == 0 || !ajustes.m_strProxyServer)
         return false;
 
@@ -38,14 +38,20 @@ bool CDescubrimientoProxy::GetHttpProxyServer(QString& proxy) const
             return true;
         }
     }
-    proxy = entradas.last();
-    return true;
+    // An entry such as "https=host:port" is another protocol's, never a host.
+    for (auto it = entradas.crbegin(); it != entradas.crend(); ++it) {
+        if (!it->contains(u'=')) {
+            proxy = *it;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CDescubrimientoProxy::GetHttpAutoConfigUrl(QString& host, QString& puerto, EPuertoScript lectura) const
 {
     host.clear();
-    const CAjustesInternet ajustes = CAjustesInternet::Actuales();
+    const CAjustesInternet ajustes = CAjustesInternet::Actuales(m_strEsquema);
     if (!ajustes.m_strAutoConfigURL || ajustes.m_strAutoConfigURL->isEmpty())
         return false;
 

@@ -15,12 +15,18 @@ enum class EPuertoScript { SoloDigitos, Completo };
 class CDescubrimientoProxy
 {
 public:
-    // Downloads and the probe give up after `segundos`.
-    explicit CDescubrimientoProxy(int segundos = 30) : m_nTimeOut(segundos) {}
+    // Downloads and the probe give up after `segundos`; the proxy is the one
+    // of a service reached over `esquema` ("http" or "https").
+    explicit CDescubrimientoProxy(int segundos = 30, const QString& esquema = QStringLiteral("http"))
+        : m_nTimeOut(segundos)
+        , m_strEsquema(esquema)
+    {
+    }
 
     // The proxy server entry when the proxy switch is on: the text after
     // "http=" of the first entry that starts so (any case), else the last
-    // entry of the ";" list whole. The proxy is empty on failure.
+    // entry of the ";" list that names no other protocol (carries no "=").
+    // The proxy is empty on failure.
     bool GetHttpProxyServer(QString& proxy) const;
 
     // The host and port after the first "PROXY" in the first 1000 bytes of
@@ -60,4 +66,5 @@ public:
 
 private:
     int m_nTimeOut;
+    QString m_strEsquema;
 };

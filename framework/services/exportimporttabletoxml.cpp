@@ -11,6 +11,10 @@
 #include "foundation/tesalapp.h"
 #include "foundation/textos.h"
 
+#include <QRegularExpression>
+
+#include <cmath>
+
 namespace {
 
 enum : int {
@@ -33,8 +37,13 @@ enum : long { DAO_ERROR_CONVERSION = 3421 };
 constexpr int intentosClave = 10;
 
 const QString nulo = QStringLiteral("\n");
+// Line breaks inside a text are written as character references: a raw one
+// could not be told from the line ends of the text itself.
 const QString saltoCodificado = QStringLiteral("&#10;");
+const QString retornoCodificado = QStringLiteral("&#13;");
 const QString formatoFecha = QStringLiteral("dd/MM/yyyy HH:mm:ss");
+// Stamps carry milliseconds; a date without them is written as before.
+const QString formatoFechaMs = QStringLiteral("dd/MM/yyyy HH:mm:ss.zzz");
 
 void Error(int id)
 {
@@ -97,9 +106,14 @@ QString TextoDeValor(const QVariant& valor, short tipo)
     case dbLong: return QString::number(valor.toLongLong());
     case dbSingle:
     case dbDouble: return QString::number(valor.toDouble(), 'f', 6);
-    case dbDate:
-        return valor.toDateTime() == FechaCero() ? QString() : valor.toDateTime().toString(formatoFecha);
-    default: return XMLEncode(valor.toString()).replace(u'\n', saltoCodificado);
+    case dbDate: {
+        const QDateTime fecha = valor.toDateTime();
+        if (fecha == FechaCero())
+            return QString();
+        return fecha.toString(fecha.time().msec() != 0 ? formatoFechaMs : formatoFecha);
+    }
+    default:
+        return XMLEncode(valor.toString()).replace(u'\n', saltoCodificado).replace(u'\r', retornoCodificado);
     }
 }
 
@@ -115,24 +129,45 @@ QVariant ValorDeTexto(const QString& texto, const CDaoFieldInfo& info)
 {
     if (texto == nulo)
         return QVariant();
+    // Numbers come from outside: plain decimals only, never "inf", "nan",
+    // exponents or hexadecimal.
+    static const QRegularExpression entero(QStringLiteral(R"(^[+-]?[0-9]+$)"));
+    static const QRegularExpression decimal(QStringLiteral(R"(^[+-]?(?:[0-9]+(?:\.[0-9]*)?|\.[0-9]+)$)"));
     const QString numero = texto.trimmed();
     bool ok = true;
     QVariant valor;
     switch (info.m_nType) {
     case dbBoolean: return texto == u"TRUE";
-    case dbInteger: valor = QVariant::fromValue(numero.toShort(&ok)); break;
-    case dbLong: valor = numero.toInt(&ok); break;
-    case dbSingle: valor = numero.toFloat(&ok); break;
-    case dbDouble: valor = numero.toDouble(&ok); break;
+    case dbInteger:
+        if ((ok = entero.match(numero).hasMatch()))
+            valor = QVariant::fromValue(numero.toShort(&ok));
+        break;
+    case dbLong:
+        if ((ok = entero.match(numero).hasMatch()))
+            valor = numero.toInt(&ok);
+        break;
+    case dbSingle:
+        if ((ok = decimal.match(numero).hasMatch()))
+            valor = numero.toFloat(&ok);
+        ok = ok && std::isfinite(valor.toFloat());
+        break;
+    case dbDouble:
+        if ((ok = decimal.match(numero).hasMatch()))
+            valor = numero.toDouble(&ok);
+        ok = ok && std::isfinite(valor.toDouble());
+        break;
     case dbDate: {
         // The export writes the zero date as nothing.
-        const QDateTime fecha = numero.isEmpty() ? FechaCero() : QDateTime::fromString(numero, formatoFecha);
+        QDateTime fecha = numero.isEmpty() ? FechaCero() : QDateTime::fromString(numero, formatoFechaMs);
+        if (!fecha.isValid())
+            fecha = QDateTime::fromString(numero, formatoFecha);
         ok = fecha.isValid();
         valor = fecha;
         break;
     }
     default: {
-        QString decodificado = XMLDecode(QString(texto).replace(saltoCodificado, QStringLiteral("\n")));
+        QString decodificado = XMLDecode(
+            QString(texto).replace(saltoCodificado, QStringLiteral("\n")).replace(retornoCodificado, QStringLiteral("\r")));
         // An empty text stays a text, never a null.
         if (decodificado.isNull())
             decodificado = QLatin1String("");

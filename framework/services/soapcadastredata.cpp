@@ -3,6 +3,10 @@
 #include "foundation/constantes.h"
 #include "foundation/tesalapp.h"
 
+namespace {
+constexpr qsizetype LONGITUD_REGISTRO = 152;
+} // namespace
+
 CSoapCadastreData::CSoapCadastreData(EToolkitSoap toolkit)
     : CSoapCenso(toolkit)
 {
@@ -69,9 +73,10 @@ bool CSoapCadastreData::GetCadastreInformation(const QString& usuario, const QSt
             if (terminado())
                 break;
         }
-        // Without a record there is nothing to show: an empty or unreadable
-        // "bien" is a failed call.
-        if (nEstado == 0 && m_strRegistro.trimmed().isEmpty())
+        // Without a whole record there is nothing to show: an empty,
+        // unreadable or cut "bien" is a failed call, never fields read from
+        // the wrong places.
+        if (nEstado == 0 && (m_strRegistro.trimmed().isEmpty() || m_strRegistro.size() != LONGITUD_REGISTRO))
             nEstado = -3;
         if (nEstado != 0)
             Trazar(QStringLiteral("ERR"), prefijo + QStringLiteral("Estado %1").arg(nEstado));

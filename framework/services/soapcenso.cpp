@@ -7,6 +7,10 @@
 #include "services/cryptoapi.h"
 #include "services/parametrosws.h"
 
+#include <QUrl>
+
+#include <iterator>
+
 namespace {
 
 struct CCampo
@@ -125,12 +129,20 @@ bool CSoapCenso::Descifrar(const QString& texto, QString& claro) const
 
 QString CSoapCenso::LeerDatosInterviniente(const QString& registro)
 {
+    // The trace keeps the taxpayer's data out: only lengths and counts.
     const QString metodo = Clase() + QStringLiteral("::LeerDatosInterviniente> ");
-    Trazar(QStringLiteral("INFO"), metodo + QStringLiteral("INPUT sCadena: [") + registro + u']');
+    Trazar(QStringLiteral("INFO"), metodo + QStringLiteral("INPUT sCadena: [%1 caracteres]").arg(registro.size()));
     QString campos;
-    for (const CCampo& campo : CAMPOS_CENSO)
-        campos += SinBlancosFinales(registro.mid(campo.inicio, campo.longitud)) + u';';
-    Trazar(QStringLiteral("INFO"), metodo + QStringLiteral("RETURN sResultado: [") + campos + u']');
+    for (const CCampo& campo : CAMPOS_CENSO) {
+        const QString valor = SinBlancosFinales(registro.mid(campo.inicio, campo.longitud));
+        // A ";" inside a field would shift every later field of the result.
+        if (valor.contains(u';')) {
+            Trazar(QStringLiteral("ERR"), metodo + QStringLiteral("Campo con separador en la posición %1").arg(campo.inicio));
+            return QString();
+        }
+        campos += valor + u';';
+    }
+    Trazar(QStringLiteral("INFO"), metodo + QStringLiteral("RETURN sResultado: [%1 campos]").arg(std::size(CAMPOS_CENSO)));
     return campos;
 }
 
@@ -168,7 +180,7 @@ CSoapRespuesta CSoapCenso::Intercambiar(const QString& metodo, const CSoapElemen
         paso(QStringLiteral("UseProxy: true"));
     } else {
         paso(QStringLiteral("EnableAutoProxy:  true"));
-        const CDescubrimientoProxy::CEleccion eleccion = CDescubrimientoProxy(m_nTimeOut).Elegir(EPuertoScript::Completo);
+        const CDescubrimientoProxy::CEleccion eleccion = CDescubrimientoProxy(m_nTimeOut, QUrl(m_strUrl).scheme()).Elegir(EPuertoScript::Completo);
         for (const QString& linea : eleccion.LineasTraza(etiquetaProxy))
             paso(linea);
         if (eleccion.Explicito())
@@ -256,20 +268,27 @@ bool CSoapCenso::GetInformacion(const QString& usuario, const QString& password,
         if (acceso == CONST_ACCESO_CONCEDIDO) {
             m_nEstado = 0;
             for (qsizetype i = 1; i < nodos.size() && m_nEstado == 0; ++i) {
-                Trazar(QStringLiteral("INFO"), prefijo + QStringLiteral("Se procesa el nodo ") + nodos[i].Xml());
+                Trazar(QStringLiteral("INFO"), prefijo + QStringLiteral("Se procesa el nodo %1 (%2)")
+                                                             .arg(i)
+                                                             .arg(nodos[i].m_strNombre));
                 QString registro;
-                // A record that cannot be read back is an unusable answer,
-                // not a person with blank data.
-                if (!Descifrar(nodos[i].m_strTexto, registro) || registro.trimmed().isEmpty()) {
+                // A record that cannot be read back, or not into its fields,
+                // is an unusable answer, not a person with blank or shifted
+                // data.
+                const QString campos = Descifrar(nodos[i].m_strTexto, registro) && !registro.trimmed().isEmpty()
+                                           ? LeerDatosInterviniente(registro)
+                                           : QString();
+                if (campos.isEmpty()) {
                     m_nEstado = 1;
                     Trazar(tipoErr, prefijo + QStringLiteral("Registro ilegible en el nodo %1").arg(i));
                     break;
                 }
-                registros += LeerDatosInterviniente(registro);
+                registros += campos;
                 ++nRegistros;
             }
             if (m_nEstado == 0) {
-                Trazar(QStringLiteral("INFO"), prefijo + QStringLiteral("Información recibida: ") + registros);
+                Trazar(QStringLiteral("INFO"), prefijo + QStringLiteral("Información recibida: %1 registros")
+                                                             .arg(nRegistros));
                 if (nRegistros == 0)
                     m_nEstado = -3;
             }

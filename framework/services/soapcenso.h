@@ -54,7 +54,8 @@ protected:
     // fails); off, the text unchanged.
     QString Cifrar(const QString& texto) const;
     bool Descifrar(const QString& texto, QString& claro) const;
-    // The record cut into its 16 fields, each followed by ";".
+    // The record cut into its 16 fields, each followed by ";"; the empty
+    // text when a field holds a ";" (its fields would not read back).
     QString LeerDatosInterviniente(const QString& registro);
 
     // One exchange of `cuerpo` with the service method. The connector steps

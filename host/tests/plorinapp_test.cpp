@@ -1,19 +1,28 @@
+#include "aplicacionplorin.h"
 #include "plorinapp.h"
+#include "traducciones.h"
 #include "ventanaprincipal.h"
 
 #include "database/dao/daodatabase.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
+#include <QSet>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 TEST(CPlorinApp, CreaLaBaseDatosQueFalta)
 {
@@ -49,6 +58,108 @@ TEST(CPlorinApp, SinBaseDatosAvisaYSigue)
     EXPECT_EQ(host.m_pDB, nullptr);
     EXPECT_TRUE(visto.contains(QStringLiteral("No se ha podido abrir la base de datos"))) << visto.toStdString();
     EXPECT_TRUE(visto.contains(QStringLiteral("sin base de datos")));
+}
+
+namespace {
+
+// Opens the database with the host, answering its message box once; the
+// text shown, empty when none.
+QString AbrirYContestar(CPlorinApp& host, bool& abierta)
+{
+    QString visto;
+    QSet<QMessageBox*> contestadas;
+    QTimer respuestas;
+    QObject::connect(&respuestas, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* caja = qobject_cast<QMessageBox*>(w); caja && caja->isVisible() && !contestadas.contains(caja)) {
+                contestadas.insert(caja);
+                visto += caja->text();
+                caja->accept();
+            }
+    });
+    respuestas.start(10);
+    abierta = host.AbrirBaseDatos();
+    return visto;
+}
+
+} // namespace
+
+TEST(CPlorinApp, BaseDeOtraVersionOAjenaSeAvisaYSigueSinBase)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char* nombre;
+        std::function<void(const QString&)> preparar;
+        const char* texto;
+    } casos[] = {
+        {"a table missing (an older build)",
+         [](const QString& ruta) {
+             CDaoDatabase::Crear(ruta);
+             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("vieja"));
+             db.setDatabaseName(ruta);
+             ASSERT_TRUE(db.open());
+             ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("DROP TABLE FUDECLAR")));
+             db.close();
+         },
+         "La base de datos de usuario es de una versión anterior al programa. Por favor, revise la instalación."},
+        {"an empty file",
+         [](const QString& ruta) {
+             QFile f(ruta);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         },
+         "no es una base de datos de usuario del programa o su creación no llegó a completarse"},
+        {"another program's database",
+         [](const QString& ruta) {
+             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ajena"));
+             db.setDatabaseName(ruta);
+             ASSERT_TRUE(db.open());
+             ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE fotos (id INTEGER)")));
+             db.close();
+         },
+         "no es una base de datos de usuario del programa"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString ruta = dir.filePath(QString::fromLatin1(c.nombre) + QStringLiteral(".db"));
+        c.preparar(ruta);
+        QSqlDatabase::removeDatabase(QStringLiteral("vieja"));
+        QSqlDatabase::removeDatabase(QStringLiteral("ajena"));
+        const QByteArray antes = [&ruta] { QFile f(ruta); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+
+        CPlorinApp host(ruta);
+        bool abierta = true;
+        const QString visto = AbrirYContestar(host, abierta);
+        EXPECT_FALSE(abierta);
+        EXPECT_EQ(host.m_pDB, nullptr);
+        EXPECT_TRUE(visto.contains(QStringLiteral("No se ha podido abrir la base de datos"))) << visto.toStdString();
+        EXPECT_TRUE(visto.contains(QString::fromUtf8(c.texto))) << visto.toStdString();
+        EXPECT_TRUE(visto.contains(QStringLiteral("sin base de datos")));
+        // The file is left as it was, never replaced by a new database.
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), antes);
+    }
+}
+
+TEST(CAplicacionPlorin, UnaConexionPerdidaTerminaEnOrden)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("BDUsuario.db"));
+    CDaoDatabase::Crear(ruta);
+
+    QProcess programa;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    programa.setProcessEnvironment(entorno);
+    programa.start(QCoreApplication::applicationDirPath() + QStringLiteral("/host_conexion_perdida"), {ruta});
+    ASSERT_TRUE(programa.waitForFinished(60000));
+    const QString salida = QString::fromUtf8(programa.readAllStandardOutput());
+    EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programa.exitCode(), CAplicacionPlorin::kSalidaConexionPerdida) << salida.toStdString();
+    // The translator's message and nothing more; the work stopped there.
+    EXPECT_EQ(salida, QStringLiteral("MENSAJE: Se ha perdido la conexión con la base de datos. Por favor, verifique "
+                                     "la conexión de red. La aplicación se cerrará.\n"));
 }
 
 TEST(CPlorinApp, RespuestasDeLasPreguntas)
@@ -95,4 +206,27 @@ TEST(CVentanaPrincipal, MenusDelPrograma)
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(ventana.AccionImpresion(i)->isEnabled());
     EXPECT_NE(ventana.AreaMdi(), nullptr);
+}
+
+// Qt's own dialogs speak Spanish once its translation is loaded at start.
+TEST(Traduccion, LosDialogosEstandarHablanEspanol)
+{
+    ASSERT_TRUE(CargarTraduccionQt(*QCoreApplication::instance()));
+    const auto sinAtajo = [](QString texto) { return texto.remove(u'&'); };
+
+    QMessageBox caja;
+    caja.addButton(QMessageBox::Ok);
+    caja.addButton(QMessageBox::Cancel);
+    EXPECT_EQ(sinAtajo(caja.button(QMessageBox::Ok)->text()), QStringLiteral("Aceptar"));
+    EXPECT_EQ(sinAtajo(caja.button(QMessageBox::Cancel)->text()), QStringLiteral("Cancelar"));
+
+    QFileDialog fichero;
+    fichero.setOption(QFileDialog::DontUseNativeDialog);
+    fichero.setAcceptMode(QFileDialog::AcceptSave);
+    const auto* botones = fichero.findChild<QDialogButtonBox*>();
+    ASSERT_NE(botones, nullptr);
+    QStringList textos;
+    for (const QAbstractButton* b : botones->buttons())
+        textos << sinAtajo(b->text());
+    EXPECT_TRUE(textos.contains(QStringLiteral("Guardar"))) << textos.join(u',').toStdString();
 }

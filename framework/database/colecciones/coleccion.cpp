@@ -152,21 +152,26 @@ void CColeccionBase::GuardarRegistros(const QString& codigo)
     m_aRegistros.clear();
     m_estado = Estado::Inutilizable;
     ProtegerDao([&] {
-        const std::unique_ptr<CDaoRecordset> rs = m_pDef->crear(baseDeDatos());
-        CDaoCierre cierre(*rs);
-        rs->AbrirPorClave(QStringLiteral("CDDECLAR"), codigo, dbOpenSnapshot);
-        const QList<bool> llevados = camposLlevados(*rs, *m_pDef);
-        QList<QVariantList> registros;
-        for (; !rs->IsEOF(); rs->MoveNext()) {
-            QVariantList valores = filaActual(*rs);
-            for (int i = 0; i < valores.size(); ++i)
-                if (!llevados.at(i))
-                    valores[i] = QVariant();
-            registros << valores;
-        }
-        m_aRegistros = registros;
+        m_aRegistros = LeerRegistros(baseDeDatos(), codigo);
         m_estado = Estado::Tomada;
     });
+}
+
+QList<QVariantList> CColeccionBase::LeerRegistros(CDaoDatabase* pDB, const QString& codigo) const
+{
+    const std::unique_ptr<CDaoRecordset> rs = m_pDef->crear(pDB);
+    CDaoCierre cierre(*rs);
+    rs->AbrirPorClave(QStringLiteral("CDDECLAR"), codigo, dbOpenSnapshot);
+    const QList<bool> llevados = camposLlevados(*rs, *m_pDef);
+    QList<QVariantList> registros;
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        QVariantList valores = filaActual(*rs);
+        for (int i = 0; i < valores.size(); ++i)
+            if (!llevados.at(i))
+                valores[i] = QVariant();
+        registros << valores;
+    }
+    return registros;
 }
 
 void CColeccionBase::RestaurarRegistros(const QString& codigo)
@@ -180,6 +185,21 @@ void CColeccionBase::RestaurarRegistros(const QString& codigo)
     }
     ProtegerDao([&] {
         CDaoDatabase* pDB = baseDeDatos();
+        // The rows go back under the code asked for: the declaration may
+        // have been renamed (its official code) since the snapshot.
+        QList<QVariantList> registros = m_aRegistros;
+        int campoDeclaracion = -1;
+        {
+            const std::unique_ptr<CDaoRecordset> rs = m_pDef->crear(pDB);
+            campoDeclaracion = indiceCampo(*rs, QStringLiteral("CDDECLAR"));
+        }
+        for (QVariantList& valores : registros)
+            valores[campoDeclaracion] = codigo;
+        // Rows as they were are left alone: nothing is written, so nothing
+        // moves for another user either.
+        if (LeerRegistros(pDB, codigo) == registros)
+            return;
+
         // The delete and the inserts stand or fall together.
         CDaoTransaccion transaccion(*pDB);
         borrar(pDB, m_pDef->tabla, codigo);
@@ -188,7 +208,7 @@ void CColeccionBase::RestaurarRegistros(const QString& codigo)
         CDaoCierre cierre(*rs);
         rs->AbrirPorClave(QStringLiteral("CDDECLAR"), codigo, dbOpenDynaset);
         const QList<bool> llevados = camposLlevados(*rs, *m_pDef);
-        for (const QVariantList& valores : std::as_const(m_aRegistros)) {
+        for (const QVariantList& valores : std::as_const(registros)) {
             rs->AddNew();
             for (int i = 0; i < valores.size(); ++i)
                 if (llevados.at(i))

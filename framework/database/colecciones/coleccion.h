@@ -77,9 +77,11 @@ public:
     // Replaces the snapshot by the declaration's rows. After a failure the
     // snapshot is unusable until the next successful one.
     void GuardarRegistros(const QString& codigo);
-    // Replaces the declaration's rows by the snapshot, all or nothing. With
-    // no snapshot taken the declaration is left without rows; with an
-    // unusable one nothing changes and the user is told.
+    // Replaces the declaration's rows by the snapshot, all or nothing, under
+    // `codigo` whatever code the snapshot was taken under (a renamed
+    // declaration keeps its rows). Rows that already equal the snapshot are
+    // not written. With no snapshot taken the declaration is left without
+    // rows; with an unusable one nothing changes and the user is told.
     void RestaurarRegistros(const QString& codigo);
 
 protected:
@@ -98,6 +100,9 @@ protected:
 
 private:
     enum class Estado { SinTomar, Tomada, Inutilizable };
+
+    // The declaration's rows as a snapshot holds them; throws CDaoException.
+    QList<QVariantList> LeerRegistros(CDaoDatabase* pDB, const QString& codigo) const;
 
     const CDefColeccion* m_pDef;
     QList<QVariantList> m_aRegistros;

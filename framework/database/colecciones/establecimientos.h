@@ -16,6 +16,6 @@ class CEstablecimiento : public CColeccion<CEstablecimientoSet, CReglasEstableci
 {
 protected:
     // The next free establishment code; after an error, shown to the user,
-    // the code that follows the codes read before it.
+    // the empty text.
     static QString ObtenerCodigo();
 };

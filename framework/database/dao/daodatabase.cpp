@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QMap>
 #include <QSqlError>
+#include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -84,21 +86,51 @@ void CDaoDatabase::Open(const QString& ruta)
         Close();
         throw CDaoException(3051, QStringLiteral("No se puede abrir el archivo '%1': %2").arg(nativa, error));
     }
+    try {
+        ComprobarEsquema();
+    } catch (const CDaoException&) {
+        Close();
+        throw;
+    }
+    QSqlQuery(m_db).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+}
+
+void CDaoDatabase::ComprobarEsquema()
+{
+    const QString nativa = QDir::toNativeSeparators(m_db.databaseName());
     // SQLite opens anything lazily; reading the schema tells whether the
     // file really is a database.
-    QSqlQuery prueba(m_db);
-    if (!prueba.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        CDaoException e = CDaoException::DesdeMotor(prueba.lastError());
-        if (e.m_ErrorInfo.m_lErrorCode == 3343)
-            e.m_ErrorInfo.m_strDescription = QStringLiteral("El archivo '%1' no es una base de datos.").arg(nativa);
-        else if (e.m_ErrorInfo.m_lErrorCode == 3051 || e.m_ErrorInfo.m_lErrorCode == 3043)
-            e = CDaoException(3051, QStringLiteral("No se puede abrir el archivo '%1': %2")
-                                        .arg(nativa, e.m_ErrorInfo.m_strDescription));
-        prueba = QSqlQuery();
-        Close();
-        throw e;
+    QStringList presentes;
+    {
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+            CDaoException e = CDaoException::DesdeMotor(q.lastError());
+            if (e.m_ErrorInfo.m_lErrorCode == DAO_FICHERO_DANADO)
+                e = CDaoException(DAO_FORMATO_NO_RECONOCIDO,
+                                  QStringLiteral("El archivo '%1' no es una base de datos.").arg(nativa));
+            else if (e.m_ErrorInfo.m_lErrorCode == 3051 || e.m_ErrorInfo.m_lErrorCode == DAO_CONEXION_PERDIDA)
+                e = CDaoException(3051, QStringLiteral("No se puede abrir el archivo '%1': %2")
+                                            .arg(nativa, e.m_ErrorInfo.m_strDescription));
+            throw e;
+        }
+        while (q.next())
+            presentes << q.value(0).toString().toUpper();
     }
-    prueba.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    QStringList faltan;
+    for (const QString& tabla : TablasEsquema())
+        if (!presentes.contains(tabla.toUpper()))
+            faltan << tabla;
+    if (faltan.isEmpty())
+        return;
+    if (faltan.size() == TablasEsquema().size())
+        throw CDaoException(DAO_FORMATO_NO_RECONOCIDO,
+                            QStringLiteral("El archivo '%1' no es una base de datos de usuario del programa o su "
+                                           "creación no llegó a completarse.")
+                                .arg(nativa));
+    throw CDaoException(DAO_ELEMENTO_NO_ENCONTRADO,
+                        QStringLiteral("La base de datos de usuario es de una versión anterior al programa. Por "
+                                       "favor, revise la instalación. Faltan las tablas: %1.")
+                            .arg(faltan.join(QLatin1String(", "))));
 }
 
 void CDaoDatabase::Close()
@@ -109,6 +141,7 @@ void CDaoDatabase::Close()
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
     m_nNivel = 0;
     m_tipos.clear();
+    m_claves.clear();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_strConexion);
@@ -136,7 +169,22 @@ void CDaoDatabase::Sentencia(const QString& sql)
     ComprobarConexion();
     QSqlQuery q(m_db);
     if (!q.exec(sql))
-        throw CDaoException::DesdeMotor(q.lastError());
+        throw ErrorMotor(q.lastError());
+}
+
+CDaoException CDaoDatabase::ErrorMotor(const QSqlError& error) const
+{
+    CDaoException e = CDaoException::DesdeMotor(error);
+    if (e.m_ErrorInfo.m_lErrorCode == DAO_FICHERO_DANADO)
+        e.m_ErrorInfo.m_strDescription = QStringLiteral("El archivo '%1' está dañado: %2")
+                                             .arg(QDir::toNativeSeparators(GetName()), e.m_ErrorInfo.m_strDescription);
+    return e;
+}
+
+qint64 CDaoDatabase::GetFilasEscritas()
+{
+    QSqlQuery q = Consultar(QStringLiteral("SELECT total_changes()"), {});
+    return q.next() ? q.value(0).toLongLong() : 0;
 }
 
 void CDaoDatabase::BeginTrans()
@@ -167,7 +215,18 @@ void CDaoDatabase::CommitTrans()
 {
     if (m_nNivel == 0)
         throw CDaoException(DAO_OPERACION_NO_VALIDA, QStringLiteral("No hay ninguna transacción abierta."));
-    Sentencia(m_nNivel == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE nivel%1").arg(m_nNivel - 1));
+    try {
+        Sentencia(m_nNivel == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE nivel%1").arg(m_nNivel - 1));
+    } catch (const CDaoException&) {
+        // SQLite keeps a transaction whose COMMIT failed open; left so, every
+        // later write of the session would join it and be lost at close.
+        try {
+            Rollback();
+        } catch (const CDaoException&) {
+            // The connection is gone; the engine has dropped the level.
+        }
+        throw;
+    }
     --m_nNivel;
 }
 
@@ -202,11 +261,11 @@ QSqlQuery CDaoDatabase::Consultar(const QString& sql, const QVariantList& parame
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw CDaoException::DesdeMotor(q.lastError());
+        throw ErrorMotor(q.lastError());
     for (const QVariant& valor : parametros)
         q.addBindValue(ValorMotor(valor));
     if (!q.exec())
-        throw CDaoException::DesdeMotor(q.lastError());
+        throw ErrorMotor(q.lastError());
     return q;
 }
 
@@ -242,6 +301,12 @@ short tipoDeclarado(QString tipo)
 }
 
 const QString formatoFecha = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString formatoFechaMs = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+
+QString textoFecha(const QDateTime& fecha)
+{
+    return fecha.toString(fecha.time().msec() != 0 ? formatoFechaMs : formatoFecha);
+}
 
 } // namespace
 
@@ -261,13 +326,46 @@ short CDaoDatabase::TipoColumna(const QString& tabla, const QString& columna)
     return it->value(columna.toUpper(), dbText);
 }
 
+QStringList CDaoDatabase::ColumnasClave(const QString& tabla)
+{
+    const QString clave = tabla.toUpper();
+    if (const auto it = m_claves.constFind(clave); it != m_claves.cend())
+        return *it;
+    const auto consulta = [this](const QString& sql, const QString& nombre) {
+        QSqlQuery q(m_db);
+        q.prepare(sql);
+        q.addBindValue(nombre);
+        q.exec();
+        return q;
+    };
+    QMap<int, QString> primaria;
+    QSqlQuery info = consulta(QStringLiteral("SELECT name, pk FROM pragma_table_info(?)"), tabla);
+    while (info.next())
+        if (info.value(1).toInt() > 0)
+            primaria.insert(info.value(1).toInt(), info.value(0).toString().toUpper());
+    QStringList columnas = primaria.values();
+    if (columnas.isEmpty()) {
+        QSqlQuery indices = consulta(QStringLiteral("SELECT name FROM pragma_index_list(?) WHERE [unique] = 1 "
+                                                    "AND partial = 0 ORDER BY name"),
+                                     tabla);
+        if (indices.next()) {
+            QSqlQuery indice = consulta(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"),
+                                        indices.value(0).toString());
+            while (indice.next())
+                columnas << indice.value(0).toString().toUpper();
+        }
+    }
+    m_claves.insert(clave, columnas);
+    return columnas;
+}
+
 QVariant CDaoDatabase::ValorMotor(const QVariant& valor)
 {
     if (valor.isNull())
         return valor;
     switch (valor.typeId()) {
     case QMetaType::QDateTime:
-        return valor.toDateTime().isValid() ? QVariant(valor.toDateTime().toString(formatoFecha)) : QVariant();
+        return valor.toDateTime().isValid() ? QVariant(textoFecha(valor.toDateTime())) : QVariant();
     case QMetaType::QDate:
         return valor.toDate().isValid() ? QVariant(valor.toDate().startOfDay().toString(formatoFecha)) : QVariant();
     case QMetaType::Bool:
@@ -306,15 +404,25 @@ QVariant CDaoDatabase::ValorDesdeMotor(const QVariant& valor, short tipo)
     }
 }
 
-void CDaoDatabase::Crear(const QString& ruta)
-{
-    if (!QDir().mkpath(QFileInfo(ruta).absolutePath()))
-        throw CDaoException(3051, QStringLiteral("No se puede crear la carpeta de '%1'.").arg(ruta));
-    QFile fichero(ruta);
-    if (!fichero.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw CDaoException(3051, fichero.errorString());
-    fichero.close();
+namespace {
 
+// The shipped scripts, in the order they are applied.
+QStringList guionesEsquema()
+{
+    return QDir(QStringLiteral(":/data")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+}
+
+QString leerGuion(const QString& nombre)
+{
+    QFile guion(QStringLiteral(":/data/") + nombre);
+    guion.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(guion.readAll());
+}
+
+// Runs every script on the new file in one transaction; the error text, or
+// nothing when all went in.
+QString aplicarEsquema(const QString& ruta)
+{
     const QString conexion = nuevoNombreConexion();
     QString error;
     {
@@ -323,35 +431,70 @@ void CDaoDatabase::Crear(const QString& ruta)
         if (!db.open()) {
             error = db.lastError().text();
         } else {
-            db.transaction();
             QSqlQuery q(db);
-            const QStringList guiones = QDir(QStringLiteral(":/data")).entryList({QStringLiteral("*.sql")},
-                                                                              QDir::Files, QDir::Name);
-            for (const QString& nombre : guiones) {
-                QFile guion(QStringLiteral(":/data/") + nombre);
-                guion.open(QIODevice::ReadOnly);
-                for (const QString& sql : sentencias(QString::fromUtf8(guion.readAll()))) {
-                    if (!q.exec(sql)) {
+            if (!db.transaction())
+                error = db.lastError().text();
+            for (const QString& nombre : guionesEsquema()) {
+                for (const QString& sql : sentencias(leerGuion(nombre))) {
+                    if (error.isEmpty() && !q.exec(sql))
                         error = QStringLiteral("%1: %2").arg(nombre, q.lastError().text());
-                        break;
-                    }
                 }
-                if (!error.isEmpty())
-                    break;
             }
-            if (error.isEmpty())
-                db.commit();
-            else
+            if (error.isEmpty() && !db.commit())
+                error = db.lastError().text();
+            if (!error.isEmpty())
                 db.rollback();
             q = QSqlQuery();
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(conexion);
+    return error;
+}
+
+} // namespace
+
+QStringList CDaoDatabase::TablasEsquema()
+{
+    static const QStringList tablas = [] {
+        static const QRegularExpression creacion(
+            QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?\[?(\w+)\]?)"),
+            QRegularExpression::CaseInsensitiveOption);
+        QStringList nombres;
+        for (const QString& guion : guionesEsquema())
+            for (const QString& sql : sentencias(leerGuion(guion)))
+                if (const auto m = creacion.match(sql); m.hasMatch())
+                    nombres << m.captured(1);
+        return nombres;
+    }();
+    return tablas;
+}
+
+void CDaoDatabase::Crear(const QString& ruta)
+{
+    const QFileInfo destino(ruta);
+    if (!QDir().mkpath(destino.absolutePath()))
+        throw CDaoException(3051, QStringLiteral("No se puede crear la carpeta de '%1'.").arg(ruta));
+    if (destino.exists())
+        throw CDaoException(3051, QStringLiteral("El archivo '%1' ya existe.").arg(QDir::toNativeSeparators(ruta)));
+
+    // Built aside and moved into place whole: a file at `ruta` is always a
+    // complete database.
+    QTemporaryFile temporal(destino.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    if (!temporal.open())
+        throw CDaoException(3051, temporal.errorString());
+    temporal.close();
+    const QString aparte = temporal.fileName();
+
+    QString error = aplicarEsquema(aparte);
+    // QFile::rename never replaces a file another program put there meanwhile.
+    if (error.isEmpty() && !QFile::rename(aparte, ruta))
+        error = QStringLiteral("No se puede crear el archivo '%1'.").arg(QDir::toNativeSeparators(ruta));
     if (!error.isEmpty()) {
-        QFile::remove(ruta);
+        QFile::remove(aparte + QStringLiteral("-journal"));
         throw CDaoException(3051, error);
     }
+    temporal.setAutoRemove(false);
 }
 
 CDaoTransaccion::CDaoTransaccion(CDaoDatabase& db)
@@ -373,6 +516,7 @@ CDaoTransaccion::~CDaoTransaccion()
 
 void CDaoTransaccion::Confirmar()
 {
-    m_db.CommitTrans();
+    // A failed commit has ended the level too.
     m_bAbierta = false;
+    m_db.CommitTrans();
 }

@@ -3,8 +3,11 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
+class CDaoException;
+class QSqlError;
 class QSqlQuery;
 
 // Jet field types, as the field descriptions report them.
@@ -22,8 +25,8 @@ enum : short {
 
 // The one user database, over a QtSql connection of its own.
 //
-// Dates are stored as "yyyy-MM-dd HH:mm:ss" texts and booleans as -1 / 0, as
-// Jet held them; every value reaches the engine as a bound parameter
+// Dates are stored as "yyyy-MM-dd HH:mm:ss" texts (".zzz" added when they
+// carry milliseconds) and booleans as -1 / 0, as Jet held them; every value reaches the engine as a bound parameter
 // (QDateTime and bool parameters are converted here).
 class CDaoDatabase
 {
@@ -34,7 +37,10 @@ public:
     CDaoDatabase& operator=(const CDaoDatabase&) = delete;
 
     // Opens the database file. Throws CDaoException: 3024 when the file does
-    // not exist, 3343 when it is not a database, 3051 when it cannot be opened.
+    // not exist, 3343 when it is not a database or holds none of the
+    // schema's tables (another program's file, or one whose creation never
+    // completed), 3265 when some of them are missing (made by an older
+    // build), 3051 when it cannot be opened.
     void Open(const QString& ruta);
     void Close();
     bool IsOpen() const;
@@ -42,14 +48,21 @@ public:
 
     QSqlDatabase& Conexion() { return m_db; }
 
-    // Creates a new database file from the schema and the shipped rows.
-    // Throws CDaoException when the file cannot be written.
+    // Creates a new database file from the schema and the shipped rows. It is
+    // built in a temporary file beside `ruta` and moved into place only once
+    // complete, so an interrupted creation leaves no file at `ruta`. Throws
+    // CDaoException when the file cannot be written or `ruta` exists.
     static void Crear(const QString& ruta);
+
+    // The tables the schema creates.
+    static QStringList TablasEsquema();
 
     // Transactions nest: the outer level takes the write lock at once (so a
     // save never meets a lock half-way), inner levels are savepoints that
     // commit into, or roll back to, the level around them.
     void BeginTrans();
+    // A commit that fails ends its level all the same: the level is rolled
+    // back, and the error thrown.
     void CommitTrans();
     void Rollback();
     int GetNivelTransaccion() const { return m_nNivel; }
@@ -68,8 +81,19 @@ public:
     // Prepares and runs a query with its bound values, forward only.
     QSqlQuery Consultar(const QString& sql, const QVariantList& parametros);
 
+    // The exception for an engine error met on this database: as
+    // CDaoException::DesdeMotor, with a damaged file named in 3049.
+    CDaoException ErrorMotor(const QSqlError& error) const;
+
+    // Rows inserted, changed or deleted through this connection since it
+    // opened.
+    qint64 GetFilasEscritas();
+
     // Declared Jet type of a table's column, dbText when unknown.
     short TipoColumna(const QString& tabla, const QString& columna);
+    // The columns that tell a table's rows apart, upper-cased: its primary
+    // key, else its first unique index; empty when it has neither.
+    QStringList ColumnasClave(const QString& tabla);
 
     // Engine-side form of a value (dates as text, booleans as -1 / 0) and back.
     static QVariant ValorMotor(const QVariant& valor);
@@ -80,6 +104,7 @@ public:
 
 private:
     void Sentencia(const QString& sql);
+    void ComprobarEsquema();
     void FijarEspera(int milisegundos);
 
     QSqlDatabase m_db;
@@ -87,6 +112,7 @@ private:
     int m_nNivel = 0;
     int m_nEspera = 2000;
     QHash<QString, QHash<QString, short>> m_tipos;
+    QHash<QString, QStringList> m_claves;
 };
 
 // Scope guard of one transaction level: begun on construction, rolled back

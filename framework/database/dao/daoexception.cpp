@@ -22,6 +22,7 @@ enum {
     SQLITE_CONSTRAINT_NOTNULL = 1299,
     SQLITE_CONSTRAINT_PRIMARYKEY = 1555,
     SQLITE_CONSTRAINT_UNIQUE = 2067,
+    SQLITE_CONSTRAINT_ROWID = 2579,
 };
 
 // The schema limits texts with CHECK (length(X) <= 255) and forbids empty
@@ -37,7 +38,7 @@ CDaoException errorDeCheck(const QString& texto, const QString& origen)
         return CDaoException(3315, QStringLiteral("El campo '%1' no puede ser una cadena de longitud cero.")
                                        .arg(m.captured(1)),
                              origen);
-    return CDaoException(3317, texto, origen);
+    return CDaoException(DAO_REGLA_DE_VALIDACION, texto, origen);
 }
 
 // "NOT NULL constraint failed: T.C" names the column.
@@ -72,6 +73,7 @@ CDaoException CDaoException::DesdeMotor(const QSqlError& error, const QString& o
     switch (extendido) {
     case SQLITE_CONSTRAINT_PRIMARYKEY:
     case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_ROWID:
         return CDaoException(3022, texto, origen);
     case SQLITE_CONSTRAINT_CHECK:
         return errorDeCheck(texto, origen);
@@ -91,11 +93,13 @@ CDaoException CDaoException::DesdeMotor(const QSqlError& error, const QString& o
         return CDaoException(DAO_CONEXION_PERDIDA, texto, origen);
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return CDaoException(3343, texto, origen);
+        return CDaoException(DAO_FICHERO_DANADO, texto, origen);
     case SQLITE_CANTOPEN:
         return CDaoException(3051, texto, origen);
     case SQLITE_CONSTRAINT:
-        return CDaoException(3022, texto, origen);
+        // Only unique and primary keys are duplicates; anything else that
+        // refuses a row (a trigger among them) is a rule the row breaks.
+        return CDaoException(DAO_REGLA_DE_VALIDACION, texto, origen);
     case SQLITE_ERROR:
         // Jet reads an unknown column as a missing parameter and names a
         // missing table as input it cannot find.

@@ -26,7 +26,8 @@ public:
 
     // The Jet number of an engine error. The description names the item
     // concerned (column, file) between apostrophes after a blank, as Jet did,
-    // so that the translator can quote it.
+    // so that the translator can quote it. A damaged file is 3049; 3343, the
+    // format Jet does not recognise, is left to the check when a file opens.
     static CDaoException DesdeMotor(const QSqlError& error, const QString& origen = QString());
 
     CDaoErrorInfo m_ErrorInfo;
@@ -37,6 +38,10 @@ enum : long {
     DAO_CONEXION_PERDIDA = 3043,
     DAO_SOLO_LECTURA = 3027,
     DAO_FILA_BORRADA = 3167,
+    DAO_FILA_CAMBIADA = 3197,
+    DAO_FICHERO_DANADO = 3049,
+    DAO_FORMATO_NO_RECONOCIDO = 3343,
+    DAO_REGLA_DE_VALIDACION = 3317,
     DAO_SIN_FILA_ACTUAL = 3021,
     DAO_TABLA_BLOQUEADA = 3262,
     DAO_OPERACION_NO_VALIDA = 3219,

@@ -101,6 +101,101 @@ void CDaoRecordset::Columnas(std::initializer_list<CDaoColumna> columnas)
     m_nFields = int(m_columnas.size());
 }
 
+namespace {
+
+// The statement with everything inside quotes, brackets and parentheses
+// blanked, so that only its own clause keywords remain to be found.
+QString soloNivelPrincipal(const QString& sql)
+{
+    QString mascara = sql;
+    QChar cierre;
+    int parentesis = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!cierre.isNull()) {
+            if (c == cierre)
+                cierre = QChar();
+            mascara[i] = u' ';
+        } else if (c == u'\'' || c == u'"') {
+            cierre = c;
+            mascara[i] = u' ';
+        } else if (c == u'[') {
+            cierre = u']';
+            mascara[i] = u' ';
+        } else if (c == u'(') {
+            ++parentesis;
+            mascara[i] = u' ';
+        } else if (c == u')') {
+            parentesis = qMax(parentesis - 1, 0);
+            mascara[i] = u' ';
+        } else if (parentesis > 0) {
+            mascara[i] = u' ';
+        }
+    }
+    return mascara;
+}
+
+struct Clausula
+{
+    qsizetype inicio = -1; // where the keyword starts; -1 when absent
+    qsizetype texto = -1;  // where what follows it starts
+};
+
+Clausula buscarClausula(const QString& mascara, const QRegularExpression& palabra, qsizetype desde)
+{
+    const QRegularExpressionMatch m = palabra.match(mascara, desde);
+    return m.hasMatch() ? Clausula{m.capturedStart(), m.capturedEnd()} : Clausula{};
+}
+
+// The statement narrowed by `filtro` and sorted by `orden`: the filter joins
+// the statement's own condition, both before its grouping and sorting, and
+// the requested sort comes before the statement's own.
+QString conFiltroYOrden(const QString& base, const QString& filtro, const QString& orden)
+{
+    static const auto clave = [](const char* patron) {
+        return QRegularExpression(QString::fromLatin1(patron), QRegularExpression::CaseInsensitiveOption);
+    };
+    static const QRegularExpression donde = clave(R"(\bWHERE\b)");
+    static const QRegularExpression cola = clave(R"(\b(?:GROUP\s+BY|HAVING|ORDER\s+BY|LIMIT)\b)");
+    static const QRegularExpression ordenar = clave(R"(\bORDER\s+BY\b)");
+    static const QRegularExpression limite = clave(R"(\bLIMIT\b)");
+
+    const QString mascara = soloNivelPrincipal(base);
+    const Clausula where = buscarClausula(mascara, donde, 0);
+    Clausula resto = buscarClausula(mascara, cola, qMax<qsizetype>(where.texto, 0));
+    const qsizetype fin = base.size();
+    if (resto.inicio < 0)
+        resto = {fin, fin};
+    const Clausula orderBy = buscarClausula(mascara, ordenar, resto.inicio);
+    const Clausula limit = buscarClausula(mascara, limite, qMax(resto.inicio, orderBy.texto));
+    const qsizetype finOrden = limit.inicio >= 0 ? limit.inicio : fin;
+    const qsizetype finGrupo = orderBy.inicio >= 0 ? orderBy.inicio : finOrden;
+
+    const QString cabeza = base.left(where.inicio >= 0 ? where.inicio : resto.inicio).trimmed();
+    const QString condicion = where.inicio >= 0 ? base.mid(where.texto, resto.inicio - where.texto).trimmed() : QString();
+    const QString grupo = base.mid(resto.inicio, finGrupo - resto.inicio).trimmed();
+    const QString propio = orderBy.inicio >= 0 ? base.mid(orderBy.texto, finOrden - orderBy.texto).trimmed() : QString();
+
+    QString sentencia = cabeza;
+    if (!condicion.isEmpty() && !filtro.isEmpty())
+        sentencia += QStringLiteral(" WHERE (%1) AND (%2)").arg(condicion, filtro);
+    else if (!condicion.isEmpty() || !filtro.isEmpty())
+        sentencia += QStringLiteral(" WHERE ") + (condicion.isEmpty() ? filtro : condicion);
+    if (!grupo.isEmpty())
+        sentencia += u' ' + grupo;
+    QStringList terminos;
+    for (const QString& t : {orden, propio})
+        if (!t.isEmpty())
+            terminos << t;
+    if (!terminos.isEmpty())
+        sentencia += QStringLiteral(" ORDER BY ") + terminos.join(QLatin1String(", "));
+    if (limit.inicio >= 0)
+        sentencia += u' ' + base.mid(limit.inicio).trimmed();
+    return sentencia;
+}
+
+} // namespace
+
 QString CDaoRecordset::Sentencia(const QString& sql)
 {
     static const QRegularExpression seleccion(QStringLiteral(R"(^\s*SELECT\b)"),
@@ -110,7 +205,6 @@ QString CDaoRecordset::Sentencia(const QString& sql)
                                               | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression unaTabla(QStringLiteral(R"(^\s*\[?([^\s\[\],]+)\]?\s*(?:$|\s(?:WHERE|ORDER)\b))"),
                                              QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression donde(QStringLiteral(R"(\bWHERE\b)"), QRegularExpression::CaseInsensitiveOption);
 
     const QString base = (sql.trimmed().isEmpty() ? GetDefaultSQL() : sql).trimmed();
     QString resto;
@@ -139,12 +233,11 @@ QString CDaoRecordset::Sentencia(const QString& sql)
             columnas << QStringLiteral("[%1].rowid").arg(m_strTabla);
         sentencia = QStringLiteral("SELECT %1 FROM %2").arg(columnas.join(QLatin1String(", ")), resto);
     }
-    if (!m_strFilter.trimmed().isEmpty())
-        sentencia += (donde.match(sentencia).hasMatch() ? QStringLiteral(" AND (%1)") : QStringLiteral(" WHERE %1"))
-                         .arg(m_strFilter);
-    if (!m_strSort.trimmed().isEmpty())
-        sentencia += QStringLiteral(" ORDER BY ") + m_strSort;
-    return sentencia;
+    const QString filtro = m_strFilter.trimmed();
+    const QString orden = m_strSort.trimmed();
+    if (filtro.isEmpty() && orden.isEmpty())
+        return sentencia;
+    return conFiltroYOrden(sentencia, filtro, orden);
 }
 
 void CDaoRecordset::Open(int nOpenType, const QString& sql, int nOptions)
@@ -163,7 +256,7 @@ void CDaoRecordset::Open(int nOpenType, const QString& sql, int nOptions)
     try {
         Leer();
     } catch (const CDaoException&) {
-        FinEscrituraExclusiva();
+        FinEscrituraExclusiva(false);
         throw;
     }
     m_bAbierto = true;
@@ -171,7 +264,14 @@ void CDaoRecordset::Open(int nOpenType, const QString& sql, int nOptions)
 
 void CDaoRecordset::AbrirPorClave(const QString& columna, const QVariant& valor, int nOpenType, int nOptions)
 {
-    m_strFilter = entreCorchetes(columna) + QStringLiteral(" = ?");
+    // Only a declared column's own name reaches the statement.
+    const auto declarada = std::find_if(m_columnas.cbegin(), m_columnas.cend(), [&columna](const CDaoColumna& c) {
+        return c.m_strNombre.compare(columna, Qt::CaseInsensitive) == 0
+               || sinTabla(c.m_strNombre).compare(columna, Qt::CaseInsensitive) == 0;
+    });
+    if (declarada == m_columnas.cend())
+        throw CDaoException(DAO_ELEMENTO_NO_ENCONTRADO, QStringLiteral("No se encuentra el campo '%1'.").arg(columna));
+    m_strFilter = entreCorchetes(declarada->m_strNombre) + QStringLiteral(" = ?");
     m_lstParametros = {valor};
     Open(nOpenType, QString(), nOptions);
 }
@@ -220,12 +320,15 @@ void CDaoRecordset::Leer()
         Fila fila;
         for (int i = 0; i < n; ++i)
             fila.valores << (q.isNull(i) ? QVariant() : CDaoDatabase::ValorDesdeMotor(q.value(i), campos.at(i).info.m_nType));
-        if (conRowid)
+        if (conRowid) {
+            for (int i = 0; i < n; ++i)
+                fila.leidos << q.value(i);
             fila.rowid = q.value(n).toLongLong();
+        }
         filas << fila;
     }
     if (q.lastError().isValid())
-        throw CDaoException::DesdeMotor(q.lastError());
+        throw m_pDatabase->ErrorMotor(q.lastError());
 
     m_campos = campos;
     m_filas = filas;
@@ -237,7 +340,7 @@ void CDaoRecordset::Leer()
 void CDaoRecordset::Close()
 {
     m_nModoEdicion = dbEditNone;
-    FinEscrituraExclusiva();
+    FinEscrituraExclusiva(false);
     if (!m_bAbierto)
         return;
     m_bAbierto = false;
@@ -246,16 +349,36 @@ void CDaoRecordset::Close()
     m_sinVincular.clear();
 }
 
-void CDaoRecordset::FinEscrituraExclusiva()
+void CDaoRecordset::ConfirmarYCerrar()
+{
+    m_nModoEdicion = dbEditNone;
+    try {
+        FinEscrituraExclusiva(true);
+    } catch (const CDaoException& e) {
+        Close();
+        // Readers of another connection kept the commit from taking the file.
+        if (e.m_ErrorInfo.m_lErrorCode == 3260)
+            throw CDaoException(DAO_TABLA_BLOQUEADA, e.m_ErrorInfo.m_strDescription);
+        throw;
+    }
+    Close();
+}
+
+void CDaoRecordset::FinEscrituraExclusiva(bool bConfirmar)
 {
     if (!m_bExclusivo)
         return;
     m_bExclusivo = false;
+    if (!m_pDatabase->IsOpen())
+        return;
+    if (bConfirmar) {
+        m_pDatabase->CommitTrans();
+        return;
+    }
     try {
-        // What was written while the table was held stays written.
-        if (m_pDatabase->IsOpen())
-            m_pDatabase->CommitTrans();
+        m_pDatabase->Rollback();
     } catch (const CDaoException&) {
+        // The connection is gone; the engine has dropped the transaction.
     }
 }
 
@@ -427,25 +550,85 @@ void CDaoRecordset::Update()
                                       .arg(tabla, columnas.join(QLatin1String(", ")),
                                            QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1String(", ")));
         QSqlQuery q = m_pDatabase->Consultar(sql, parametros);
-        m_filas << Fila{valores, q.lastInsertId().toLongLong(), false};
+        const qint64 rowid = q.lastInsertId().toLongLong();
+        m_filas << Fila{valores, LeerFila(rowid), rowid, false};
     } else {
         Fila& fila = m_filas[m_nActual];
+        QList<int> comprobados = CamposClave();
         for (int i = 0; i < m_campos.size(); ++i) {
             if (iguales(valores.at(i), fila.valores.at(i)))
                 continue;
             columnas << entreCorchetes(sinTabla(m_campos.at(i).info.m_strName)) + QStringLiteral(" = ?");
             parametros << valores.at(i);
+            if (!comprobados.contains(i))
+                comprobados << i;
         }
         if (!columnas.isEmpty()) {
-            parametros << fila.rowid;
-            m_pDatabase->Execute(
-                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(tabla, columnas.join(QLatin1String(", "))),
-                parametros);
+            const QString condicion = CondicionFila(fila, comprobados, parametros);
+            if (m_pDatabase->Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                         .arg(tabla, columnas.join(QLatin1String(", ")), condicion),
+                                     parametros)
+                != 1)
+                FilaNoEncontrada(fila);
             fila.valores = valores;
+            fila.leidos = LeerFila(fila.rowid);
         }
     }
     m_nModoEdicion = dbEditNone;
     CargarFila();
+}
+
+QList<int> CDaoRecordset::CamposClave() const
+{
+    const QStringList clave = m_pDatabase->ColumnasClave(m_strTabla);
+    QList<int> campos;
+    for (int i = 0; i < m_campos.size(); ++i)
+        if (clave.isEmpty() || clave.contains(sinTabla(m_campos.at(i).info.m_strName).toUpper()))
+            campos << i;
+    return campos;
+}
+
+QString CDaoRecordset::CondicionFila(const Fila& fila, const QList<int>& campos, QVariantList& parametros) const
+{
+    // The rowid alone is not enough: SQLite hands a deleted row's rowid to
+    // the next row stored, which may be another declaration's.
+    QStringList condicion{QStringLiteral("rowid = ?")};
+    parametros << fila.rowid;
+    for (int i : campos) {
+        condicion << entreCorchetes(sinTabla(m_campos.at(i).info.m_strName)) + QStringLiteral(" IS ?");
+        parametros << fila.leidos.at(i);
+    }
+    return condicion.join(QLatin1String(" AND "));
+}
+
+void CDaoRecordset::FilaNoEncontrada(const Fila& fila) const
+{
+    // The row is still there when its key is; without a key, its rowid is
+    // all that can tell.
+    const bool sinClave = m_pDatabase->ColumnasClave(m_strTabla).isEmpty();
+    QVariantList parametros;
+    const QString condicion = CondicionFila(fila, sinClave ? QList<int>() : CamposClave(), parametros);
+    QSqlQuery q = m_pDatabase->Consultar(QStringLiteral("SELECT 1 FROM [%1] WHERE %2").arg(m_strTabla, condicion),
+                                         parametros);
+    if (q.next())
+        throw CDaoException(DAO_FILA_CAMBIADA, QStringLiteral("Otro usuario ha modificado el registro."));
+    throw CDaoException(DAO_FILA_BORRADA, QStringLiteral("Otro usuario ha eliminado el registro."));
+}
+
+QVariantList CDaoRecordset::LeerFila(qint64 rowid) const
+{
+    QStringList columnas;
+    for (const Campo& c : m_campos)
+        columnas << entreCorchetes(sinTabla(c.info.m_strName));
+    QSqlQuery q = m_pDatabase->Consultar(QStringLiteral("SELECT %1 FROM [%2] WHERE rowid = ?")
+                                             .arg(columnas.join(QLatin1String(", ")), m_strTabla),
+                                         {rowid});
+    if (!q.next())
+        throw CDaoException(DAO_FILA_BORRADA, QStringLiteral("Otro usuario ha eliminado el registro."));
+    QVariantList leidos;
+    for (int i = 0; i < m_campos.size(); ++i)
+        leidos << q.value(i);
+    return leidos;
 }
 
 void CDaoRecordset::CancelUpdate()
@@ -458,8 +641,11 @@ void CDaoRecordset::Delete()
 {
     ComprobarActualizable();
     ComprobarFilaActual();
-    m_pDatabase->Execute(QStringLiteral("DELETE FROM [%1] WHERE rowid = ?").arg(m_strTabla),
-                         {m_filas.at(m_nActual).rowid});
+    const Fila& fila = m_filas.at(m_nActual);
+    QVariantList parametros;
+    const QString condicion = CondicionFila(fila, CamposClave(), parametros);
+    if (m_pDatabase->Execute(QStringLiteral("DELETE FROM [%1] WHERE %2").arg(m_strTabla, condicion), parametros) != 1)
+        FilaNoEncontrada(fila);
     m_filas[m_nActual].borrada = true;
     m_nModoEdicion = dbEditNone;
 }

@@ -67,6 +67,10 @@ public:
 // given to Open) takes, in order, a value of m_lstParametros:
 //     rs.m_strFilter = QStringLiteral("[CDDECLAR] = ?");
 //     rs.m_lstParametros = {codigo};
+// With a statement's own WHERE the filter narrows it ("WHERE (its
+// condition) AND (filter)"); both go before its GROUP BY and ORDER BY, and
+// m_strSort comes before the statement's own sort terms. The statement's
+// '?' take their values first.
 //
 // Null stays apart from every value: a null text column reads as a null
 // QString, a null date as an invalid QDateTime (the zero date 30/12/1899 is
@@ -74,6 +78,14 @@ public:
 // and dates are null and numbers 0; a number is stored as its member stands
 // unless SetFieldNull(&m_X) marks it null. Edit / Update writes only the
 // columns whose value changed.
+//
+// Update and Delete reach the row read and no other: its rowid and its key
+// (the table's primary key or unique index; every column read when it has
+// none) must still hold what was read, and so must the columns an Update
+// writes. Otherwise nothing is written and a row another user deleted, or
+// replaced by a row of its own, throws 3167; a row whose written columns
+// another user changed throws 3197. Columns this recordset does not write
+// may change meanwhile.
 //
 // The rows are read whole when the recordset opens, so an open snapshot holds
 // no lock on the file. Engine errors are thrown as CDaoException.
@@ -90,15 +102,22 @@ public:
 
     // `sql` is empty (the default statement), a list of tables, or a
     // SELECT; "SELECT * FROM ..." reads the bound columns. dbDenyWrite keeps
-    // every other connection from writing until Close.
+    // every other connection from writing until ConfirmarYCerrar (which
+    // keeps what was written) or Close (which drops it).
     void Open(int nOpenType = AFX_DAO_USE_DEFAULT_TYPE, const QString& sql = QString(), int nOptions = 0);
     void Requery();
-    // Opens on the rows whose `columna` (a fixed name) equals `valor`,
-    // replacing the filter and its values.
+    // Opens on the rows whose `columna` equals `valor`, replacing the filter
+    // and its values. `columna` must be one of the declared columns (3265
+    // otherwise), and enters the statement as declared.
     void AbrirPorClave(const QString& columna, const QVariant& valor, int nOpenType = AFX_DAO_USE_DEFAULT_TYPE,
                        int nOptions = 0);
-    // Never throws: what an edit left pending is dropped.
+    // Never throws: what an edit left pending is dropped, and so is what was
+    // written after an open with dbDenyWrite.
     void Close();
+    // Ends an open with dbDenyWrite keeping what was written, and closes. A
+    // commit that fails leaves nothing written and is thrown (3262 when
+    // another connection's lock kept it from completing).
+    void ConfirmarYCerrar();
     bool IsOpen() const { return m_bAbierto; }
 
     bool IsEOF() const;
@@ -155,6 +174,7 @@ private:
     struct Fila
     {
         QVariantList valores;
+        QVariantList leidos; // as the engine gave them, to find the row again
         qint64 rowid = 0;
         bool borrada = false;
     };
@@ -172,7 +192,14 @@ private:
     QVariant ValorColumna(int columna) const;
     void FijarColumna(int columna, const QVariant& valor);
     void Saltar(int paso);
-    void FinEscrituraExclusiva();
+    void FinEscrituraExclusiva(bool bConfirmar);
+    // The fields that tell the row read from another that took its rowid.
+    QList<int> CamposClave() const;
+    // The condition that finds the row by its rowid and `campos` as read.
+    QString CondicionFila(const Fila& fila, const QList<int>& campos, QVariantList& parametros) const;
+    // Throws 3167 / 3197 for a row that the last statement did not reach.
+    void FilaNoEncontrada(const Fila& fila) const;
+    QVariantList LeerFila(qint64 rowid) const;
 
     QList<CDaoColumna> m_columnas;
     QList<Campo> m_campos;

@@ -226,6 +226,49 @@ TEST_F(Colecciones, UnFalloAMitadDeRestaurarDejaLaTablaComoEstaba)
     EXPECT_EQ(Ordenes(QStringLiteral("FUBIECARG"), QStringLiteral("D1")), (QList<int>{1, 2, 3}));
 }
 
+TEST_F(Colecciones, UnaDeclaracionRenombradaConservaSusFilasAlRestaurar)
+{
+    Interviniente(QStringLiteral("000000002"), QStringLiteral("650X1000001T"), QStringLiteral("11111111H"), 1);
+    Interviniente(QStringLiteral("000000005"), QStringLiteral("650X1000001T"), QStringLiteral("22222222J"), 2);
+    CIntervinientes coleccion;
+    coleccion.GuardarRegistros(QStringLiteral("650X1000001T"));
+    const QStringList antes = Filas(QStringLiteral("PAINTERVIN"), QStringLiteral("650X1000001T"));
+
+    // The declaration takes its official code; then one of its rows changes.
+    Sql(QStringLiteral("UPDATE PAINTERVIN SET CDDECLAR = '6501234567890' WHERE CDDECLAR = '650X1000001T'"));
+    Sql(QStringLiteral("UPDATE PAINTERVIN SET DENOMBRE = 'otro' WHERE CDINTERVIN = '000000005'"));
+    coleccion.RestaurarRegistros(QStringLiteral("6501234567890"));
+
+    // The rows are back under the declaration's code, none under the old one.
+    EXPECT_TRUE(Filas(QStringLiteral("PAINTERVIN"), QStringLiteral("650X1000001T")).isEmpty());
+    // (The time stamp is carried by no snapshot.)
+    QStringList renombradas = antes;
+    for (QString& fila : renombradas)
+        fila.replace(QStringLiteral("650X1000001T"), QStringLiteral("6501234567890"))
+            .replace(QStringLiteral("QString:2024-01-02 03:04:05"), QStringLiteral("NULL"));
+    EXPECT_EQ(Filas(QStringLiteral("PAINTERVIN"), QStringLiteral("6501234567890")), renombradas);
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+}
+
+TEST_F(Colecciones, RestaurarFilasQueNoCambiaronNoEscribeNada)
+{
+    for (int orden : {1, 2})
+        Carga(QStringLiteral("D1"), orden);
+    CCargaDeuda coleccion;
+    coleccion.GuardarRegistros(QStringLiteral("D1"));
+    const qint64 antes = bd.db().GetFilasEscritas();
+    coleccion.RestaurarRegistros(QStringLiteral("D1"));
+    EXPECT_EQ(bd.db().GetFilasEscritas(), antes);
+
+    Sql(QStringLiteral("UPDATE FUBIECARG SET IMPORTE = 9 WHERE NUMORDEN = 2"));
+    const qint64 cambiada = bd.db().GetFilasEscritas();
+    coleccion.RestaurarRegistros(QStringLiteral("D1"));
+    EXPECT_GT(bd.db().GetFilasEscritas(), cambiada);
+    EXPECT_EQ(Filas(QStringLiteral("FUBIECARG"), QStringLiteral("D1")),
+              (QStringList{QStringLiteral("QString:D1|qlonglong:1|QString:x|1"),
+                           QStringLiteral("QString:D1|qlonglong:2|QString:x|1")}));
+}
+
 TEST_F(Colecciones, UnaInstantaneaFallidaNoSeRestaura)
 {
     Carga(QStringLiteral("D1"), 1);

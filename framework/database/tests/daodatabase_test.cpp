@@ -1,9 +1,14 @@
 #include "basedatosprueba.h"
 #include "database/dao/daoexception.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -58,6 +63,81 @@ TEST(CDaoDatabase, ErroresAlAbrir)
     const QString carpeta = dir.filePath(QStringLiteral("carpeta.db"));
     ASSERT_TRUE(QDir().mkpath(carpeta));
     EXPECT_EQ(codigoAlAbrir(carpeta), 3051);
+}
+
+TEST(CDaoDatabase, SoloAbreUnaBaseConTodasLasTablasDelEsquema)
+{
+    QTemporaryDir dir;
+    const auto sqlite = [&dir](const QString& nombre, const QStringList& sentencias) {
+        const QString ruta = dir.filePath(nombre);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+            db.setDatabaseName(ruta);
+            EXPECT_TRUE(db.open());
+            for (const QString& sql : sentencias)
+                EXPECT_TRUE(QSqlQuery(db).exec(sql)) << sql.toStdString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(nombre);
+        return ruta;
+    };
+    // Empty (as a creation cut short left it), or another program's.
+    EXPECT_EQ(codigoAlAbrir(sqlite(QStringLiteral("vacia.db"), {})), 3343);
+    EXPECT_EQ(codigoAlAbrir(sqlite(QStringLiteral("ajena.db"), {QStringLiteral("CREATE TABLE fotos (id INTEGER)")})),
+              3343);
+    QFile cero(dir.filePath(QStringLiteral("cero.db")));
+    ASSERT_TRUE(cero.open(QIODevice::WriteOnly));
+    cero.close();
+    EXPECT_EQ(codigoAlAbrir(cero.fileName()), 3343);
+
+    // An older build's: some tables missing, all of them named.
+    CBaseDatosPrueba bd;
+    bd.db().Execute(QStringLiteral("DROP TABLE FUDECLAR"));
+    bd.db().Execute(QStringLiteral("DROP TABLE paverxsd"));
+    bd.db().Close();
+    try {
+        CDaoDatabase().Open(bd.ruta());
+        ADD_FAILURE() << "opened";
+    } catch (const CDaoException& e) {
+        EXPECT_EQ(e.m_ErrorInfo.m_lErrorCode, 3265);
+        EXPECT_EQ(e.m_ErrorInfo.m_strDescription,
+                  QStringLiteral("La base de datos de usuario es de una versión anterior al programa. Por favor, "
+                                 "revise la instalación. Faltan las tablas: FUDECLAR, paverxsd."));
+    }
+    EXPECT_TRUE(CDaoDatabase::TablasEsquema().contains(QStringLiteral("PACONTADOR")));
+}
+
+TEST(CDaoDatabase, UnaCreacionInterrumpidaNoDejaFicheroANombreDeLaBase)
+{
+    // The creation in a program of its own, killed at moments spread over
+    // the time a whole creation takes.
+    const QString crear = QCoreApplication::applicationDirPath() + QStringLiteral("/crear_base_datos");
+    QTemporaryDir dir;
+    QElapsedTimer reloj;
+    reloj.start();
+    {
+        QProcess entera;
+        entera.start(crear, {dir.filePath(QStringLiteral("entera.db"))});
+        ASSERT_TRUE(entera.waitForFinished(60000));
+        ASSERT_EQ(entera.exitCode(), 0) << entera.readAllStandardError().toStdString();
+    }
+    const qint64 duracion = reloj.elapsed();
+    constexpr int kIntentos = 24;
+    for (int i = 0; i < kIntentos; ++i) {
+        const QString ruta = dir.filePath(QStringLiteral("intento%1.db").arg(i));
+        QProcess proceso;
+        proceso.start(crear, {ruta});
+        ASSERT_TRUE(proceso.waitForStarted());
+        QThread::msleep(quint64(duracion * i / kIntentos));
+        proceso.kill();
+        proceso.waitForFinished();
+        // Either no database at all, or a whole one.
+        if (QFile::exists(ruta)) {
+            CDaoDatabase db;
+            EXPECT_NO_THROW(db.Open(ruta)) << i;
+            EXPECT_GT(filas(db, QStringLiteral("PAPARSIS")), 0) << i;
+        }
+    }
 }
 
 TEST(CDaoDatabase, CrearNoPisaUnFicheroExistente)

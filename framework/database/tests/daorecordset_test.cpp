@@ -1,6 +1,8 @@
 #include "basedatosprueba.h"
 #include "database/dao/daoexception.h"
+#include "database/cargadeudaset.h"
 #include "database/dao/daoquerydef.h"
+#include "database/declaracionsets.h"
 #include "database/paramsisset.h"
 #include "database/paramuserset.h"
 #include "database/referenciasets.h"
@@ -330,4 +332,152 @@ TEST(CDaoQueryDef, BorraLasFilasDeUnaDeclaracionConElCodigoVinculado)
 
     CDaoQueryDef sinBase(nullptr);
     EXPECT_EQ(codigoDe([&] { sinBase.Create(QStringLiteral("DELETE FROM FUDETADE")); }), 3043);
+}
+
+// ---- Edits and deletions meet only the row read ------------------------------------------
+
+namespace {
+
+struct DosInstancias : ::testing::Test
+{
+    DosInstancias() { otra.Open(bd.ruta()); }
+
+    void Declaracion(CDaoDatabase& db, const QString& codigo, const QString& estado)
+    {
+        db.Execute(QStringLiteral("INSERT INTO FUDECLAR (CDDECLAR, CDMODELO, CDESTADO) VALUES (?, '650A1', ?)"),
+                   {codigo, estado});
+    }
+    QString Estado(const QString& codigo)
+    {
+        QSqlQuery q = bd.db().Consultar(QStringLiteral("SELECT CDESTADO FROM FUDECLAR WHERE CDDECLAR = ?"), {codigo});
+        return q.next() ? q.value(0).toString() : QStringLiteral("sin fila");
+    }
+
+    CBaseDatosPrueba bd;
+    CDaoDatabase otra;
+};
+
+} // namespace
+
+TEST_F(DosInstancias, UnaFilaBorradaCuyoRowidSeReusaNoCambiaOtraDeclaracion)
+{
+    Declaracion(bd.db(), QStringLiteral("A"), QStringLiteral("0"));
+    Declaracion(bd.db(), QStringLiteral("B"), QStringLiteral("0"));
+    CCabDeclarSet rs(&bd.db());
+    rs.AbrirPorClave(QStringLiteral("CDDECLAR"), QStringLiteral("B"));
+
+    // The other instance deletes B and stores C, which takes B's rowid.
+    otra.Execute(QStringLiteral("DELETE FROM FUDECLAR WHERE CDDECLAR = 'B'"));
+    Declaracion(otra, QStringLiteral("C"), QStringLiteral("0"));
+    {
+        QSqlQuery q = bd.db().Consultar(QStringLiteral("SELECT COUNT(*) FROM FUDECLAR WHERE rowid = 2 AND CDDECLAR = 'C'"), {});
+        ASSERT_TRUE(q.next());
+        ASSERT_EQ(q.value(0).toInt(), 1);
+    }
+
+    rs.Edit();
+    rs.m_CDESTADO = QStringLiteral("1");
+    EXPECT_EQ(codigoDe([&] { rs.Update(); }), 3167);
+    EXPECT_EQ(codigoDe([&] { rs.Delete(); }), 3167);
+    rs.Close();
+    EXPECT_EQ(Estado(QStringLiteral("C")), QStringLiteral("0"));
+    EXPECT_EQ(Estado(QStringLiteral("A")), QStringLiteral("0"));
+
+    // Deleted without anything in its place: the same.
+    Declaracion(bd.db(), QStringLiteral("D"), QStringLiteral("0"));
+    rs.AbrirPorClave(QStringLiteral("CDDECLAR"), QStringLiteral("D"));
+    otra.Execute(QStringLiteral("DELETE FROM FUDECLAR WHERE CDDECLAR = 'D'"));
+    rs.Edit();
+    rs.m_CDESTADO = QStringLiteral("1");
+    EXPECT_EQ(codigoDe([&] { rs.Update(); }), 3167);
+    EXPECT_EQ(Estado(QStringLiteral("D")), QStringLiteral("sin fila"));
+}
+
+TEST_F(DosInstancias, UnCambioDeOtroEnLoQueSeEscribeSeRechaza)
+{
+    Declaracion(bd.db(), QStringLiteral("A"), QStringLiteral("0"));
+    CCabDeclarSet rs(&bd.db());
+    rs.AbrirPorClave(QStringLiteral("CDDECLAR"), QStringLiteral("A"));
+    otra.Execute(QStringLiteral("UPDATE FUDECLAR SET CDESTADO = '1'"));
+    rs.Edit();
+    rs.m_CDESTADO = QStringLiteral("2");
+    EXPECT_EQ(codigoDe([&] { rs.Update(); }), 3197);
+    EXPECT_EQ(Estado(QStringLiteral("A")), QStringLiteral("1"));
+
+    // Read again, the edit goes through, and a second edit of the same row
+    // finds it as it was written.
+    rs.Requery();
+    for (const char* estado : {"2", "3"}) {
+        rs.Edit();
+        rs.m_CDESTADO = QLatin1String(estado);
+        rs.Update();
+        EXPECT_EQ(Estado(QStringLiteral("A")), QLatin1String(estado));
+    }
+    rs.Close();
+
+    // A table without a key: any change of another user is a change.
+    otra.Execute(QStringLiteral("INSERT INTO FUBIECARG (CDDECLAR, NUMORDEN, DESCRIPC, IMPORTE) VALUES ('A', 1, 'x', 1.5)"));
+    CCargaDeudaSet cargas(&bd.db());
+    cargas.AbrirPorClave(QStringLiteral("CDDECLAR"), QStringLiteral("A"));
+    otra.Execute(QStringLiteral("UPDATE FUBIECARG SET IMPORTE = 2.5"));
+    EXPECT_EQ(codigoDe([&] { cargas.Delete(); }), 3197);
+    cargas.Requery();
+    EXPECT_EQ(codigoDe([&] { cargas.Delete(); }), 0);
+}
+
+TEST(CDaoRecordset, ElFiltroSeAnadeAlaCondicionDelLlamador)
+{
+    CBaseDatosPrueba bd;
+    for (const char* c : {"A", "B", "C", "D"})
+        altaRemesa(bd.db(), QString::fromLatin1(c), FechaCero());
+    bd.db().Execute(QStringLiteral("UPDATE FUREMESA SET CDESTADO = '1' WHERE CDREMESA IN ('B', 'C')"));
+
+    const auto leer = [&](const QString& sql, const QString& orden = QString()) {
+        CRemesaSet rs(&bd.db());
+        rs.m_strFilter = QStringLiteral("[CDESTADO] = ?");
+        rs.m_strSort = orden;
+        rs.m_lstParametros = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("1")};
+        if (!sql.contains(u'?'))
+            rs.m_lstParametros = {QStringLiteral("1")};
+        rs.Open(dbOpenDynaset, sql);
+        QStringList vistos;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            vistos << rs.m_CDREMESA;
+        return vistos;
+    };
+    // An OR of the caller's stays inside its own condition.
+    EXPECT_EQ(leer(QStringLiteral("SELECT * FROM [FUREMESA] WHERE CDREMESA = ? OR CDREMESA = ?")), QStringList{"B"});
+    // The filter goes before the caller's ORDER BY; a requested sort first.
+    EXPECT_EQ(leer(QStringLiteral("SELECT * FROM [FUREMESA] ORDER BY CDREMESA DESC")), (QStringList{"C", "B"}));
+    EXPECT_EQ(leer(QStringLiteral("SELECT * FROM [FUREMESA] WHERE DEOBSERVA IS NULL ORDER BY CDREMESA DESC")),
+              (QStringList{"C", "B"}));
+    EXPECT_EQ(leer(QStringLiteral("SELECT * FROM [FUREMESA] ORDER BY CDREMESA ASC"), QStringLiteral("CDESTADO")),
+              (QStringList{"B", "C"}));
+    // Keywords inside texts and brackets are no clauses.
+    EXPECT_EQ(leer(QStringLiteral("SELECT * FROM [FUREMESA] WHERE IFNULL(DEOBSERVA, 'x ORDER BY y') <> 'a WHERE b' "
+                                  "ORDER BY CDREMESA DESC")),
+              (QStringList{"C", "B"}));
+    // A statement of the caller's own, read as it stands but filtered.
+    CDaoRecordset rs(&bd.db());
+    rs.m_strFilter = QStringLiteral("CDESTADO = ?");
+    rs.m_lstParametros = {QStringLiteral("A"), QStringLiteral("1")};
+    rs.Open(dbOpenSnapshot, QStringLiteral("SELECT CDREMESA, CDESTADO FROM FUREMESA WHERE CDREMESA > ? OR CDREMESA = 'A' "
+                                           "ORDER BY CDREMESA DESC LIMIT 1"));
+    ASSERT_EQ(rs.GetRecordCount(), 1);
+    EXPECT_EQ(rs.GetFieldValue(0).toString(), QStringLiteral("C"));
+}
+
+TEST(CDaoRecordset, AbrirPorClaveSoloConUnaColumnaDeclarada)
+{
+    CBaseDatosPrueba bd;
+    altaRemesa(bd.db(), QStringLiteral("A"), FechaCero());
+    altaRemesa(bd.db(), QStringLiteral("B"), FechaCero());
+    CRemesaSet rs(&bd.db());
+    for (const char* columna : {"CDREMESA] = 'A' OR 1 = 1 OR [CDREMESA", "rowid", "DEOTRA", ""})
+        EXPECT_EQ(codigoDe([&] { rs.AbrirPorClave(QString::fromLatin1(columna), QStringLiteral("B")); }), 3265)
+            << columna;
+    EXPECT_FALSE(rs.IsOpen());
+    rs.AbrirPorClave(QStringLiteral("cdremesa"), QStringLiteral("B"));
+    ASSERT_EQ(rs.GetRecordCount(), 1);
+    EXPECT_EQ(rs.m_CDREMESA, QStringLiteral("B"));
 }

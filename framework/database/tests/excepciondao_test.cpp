@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -55,6 +56,16 @@ TEST(CExcepcionDao, MensajesPorNumero)
         {3200, "la tabla 'FUDECREM' la usa",
          "El registro no se puede cambiar ni borrar porque la tabla 'FUDECREM' hace referencia al mismo", true},
         {3315, "Campo 'CDDECLAR' vacío", "El campo 'CDDECLAR' no puede contener una cadena de longitud cero", true},
+        {3167, "x", "Otro usuario ha eliminado el registro. Los cambios no se han guardado", true},
+        {3197, "x", "Otro usuario ha modificado el registro al mismo tiempo. Los cambios no se han guardado", true},
+        {3049, "El archivo '/x/BD.db' está dañado: malformed",
+         "El fichero de base de datos '/x/BD.db' está dañado y no se puede leer ni guardar en él. Restaure una copia "
+         "de seguridad de la base de datos",
+         true},
+        {3317, "rechazado",
+         "Los datos no cumplen una regla de validación de la base de datos y no se han guardado.\nInformación "
+         "Técnica: rechazado",
+         true},
         {9999, "X %1 Y", "Error no traducido. Código 9999. Mensaje: X %1 Y", false},
     };
     for (const Caso& caso : casos) {
@@ -124,6 +135,14 @@ TEST(CExcepcionDao, ErroresRealesDelMotorConSuMensaje)
                         "Información Técnica: 'DEVALOR'")},
         {[&] { db.Execute(QStringLiteral("UPDATE FUPARAMETROS SET CDPARAM = ''")); },
          QStringLiteral("El campo 'CDPARAM' no puede contener una cadena de longitud cero")},
+        // A trigger's refusal is no duplicate key.
+        {[&] {
+             db.Execute(QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON FUPARAMETROS "
+                                       "BEGIN SELECT RAISE(ABORT, 'clave reservada'); END"));
+             db.Execute(QStringLiteral("INSERT INTO FUPARAMETROS VALUES ('Z', 'v')"));
+         },
+         QStringLiteral("Los datos no cumplen una regla de validación de la base de datos y no se han guardado.\n"
+                        "Información Técnica: clave reservada")},
         {[&] {
              otra.BeginTrans();
              try {
@@ -150,6 +169,39 @@ TEST(CExcepcionDao, ErroresRealesDelMotorConSuMensaje)
     EXPECT_TRUE(app.m_mensajes.isEmpty());
     EXPECT_EQ(traductor.GetDescripcion(), QStringLiteral("El fichero de base de datos '%1' tiene un formato no reconocido")
                                               .arg(QDir::toNativeSeparators(basura)));
+}
+
+TEST(CExcepcionDao, UnFicheroDanadoTrasAbrirSeMuestra)
+{
+    CBaseDatosPrueba bd;
+    // Where the rows of PAPARSIS lie, then a file damaged under an open
+    // connection: its first read of those rows meets the damage.
+    QSqlQuery q = bd.db().Consultar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'PAPARSIS'"), {});
+    ASSERT_TRUE(q.next());
+    const qint64 pagina = q.value(0).toLongLong();
+    q = bd.db().Consultar(QStringLiteral("PRAGMA page_size"), {});
+    ASSERT_TRUE(q.next());
+    const qint64 tamano = q.value(0).toLongLong();
+    q = QSqlQuery();
+    bd.db().Close();
+
+    CDaoDatabase db;
+    db.Open(bd.ruta());
+    QFile f(bd.ruta());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek((pagina - 1) * tamano));
+    f.write(QByteArray(tamano, '\xA5'));
+    f.close();
+
+    CAppGrabadora app;
+    app.m_pDB = &db;
+    EXPECT_EQ(CParamSisSet(&db).GetValorParam(QStringLiteral("CB_Orga")), QString());
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(app.m_mensajes[0].texto,
+              QStringLiteral("El fichero de base de datos '%1' está dañado y no se puede leer ni guardar en él. "
+                             "Restaure una copia de seguridad de la base de datos")
+                  .arg(QDir::toNativeSeparators(bd.ruta())));
+    EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_OK | MB_ICONERROR));
 }
 
 TEST(CExcepcionDao, SinBaseDeDatosSeAvisaAlAnfitrion)

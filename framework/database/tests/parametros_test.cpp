@@ -56,7 +56,68 @@ private:
     std::thread m_hilo;
 };
 
+// Reads the counter table from another connection, in a thread of its own,
+// and keeps its read lock for `milisegundos`: a commit must wait for it.
+class Lector
+{
+public:
+    Lector(const QString& ruta, int milisegundos)
+        : m_hilo([this, ruta, milisegundos] {
+            CDaoDatabase otra;
+            otra.Open(ruta);
+            QSqlQuery q(otra.Conexion());
+            q.exec(QStringLiteral("BEGIN"));
+            q.exec(QStringLiteral("SELECT DEVALOR FROM PACONTADOR"));
+            q.next();
+            m_bLeyendo = true;
+            QThread::msleep(milisegundos);
+            q.finish();
+            q.exec(QStringLiteral("COMMIT"));
+        })
+    {
+        while (!m_bLeyendo)
+            QThread::msleep(1);
+    }
+    ~Lector() { m_hilo.join(); }
+
+private:
+    std::atomic<bool> m_bLeyendo{false};
+    std::thread m_hilo;
+};
+
 } // namespace
+
+TEST_F(Parametros, ContadorConUnLectorQueRetrasaLaConfirmacion)
+{
+    long valor = 0;
+    {
+        Lector lector(bd.ruta(), 3000);
+        CContadorSet rs(&bd.db());
+        valor = rs.GetNuevoValor(1);
+        // Whatever the outcome, no transaction is left open.
+        EXPECT_EQ(bd.db().GetNivelTransaccion(), 0);
+    }
+    EXPECT_TRUE(valor == -1 || valor == 1) << valor;
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+
+    // What the counter answered is what every other connection sees.
+    CDaoDatabase otra;
+    otra.Open(bd.ruta());
+    QSqlQuery q(otra.Conexion());
+    q.exec(QStringLiteral("SELECT DEVALOR FROM PACONTADOR WHERE CDCONT = 1"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), valor == -1 ? 1 : valor + 1);
+    q.finish();
+
+    // The value is never handed out twice, and later writes of the session
+    // are committed, not kept in a forgotten transaction.
+    CContadorSet rs(&bd.db());
+    EXPECT_EQ(rs.GetNuevoValor(1), valor == -1 ? 1 : valor + 1);
+    bd.db().Execute(QStringLiteral("INSERT INTO FUPARAMETROS VALUES ('Visto', 'S')"));
+    q.exec(QStringLiteral("SELECT COUNT(*) FROM FUPARAMETROS WHERE CDPARAM = 'Visto'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+}
 
 TEST_F(Parametros, ValoresDelSistema)
 {

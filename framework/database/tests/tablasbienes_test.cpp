@@ -75,7 +75,8 @@ struct TablasBienes : ::testing::Test
                            "WHEN NEW.%2 = '%3' AND (SELECT n FROM choque) > 0 BEGIN "
                            "UPDATE choque SET n = n - 1; "
                            "INSERT INTO %1 (%2, CDDECLAR) VALUES (NEW.%2, 'OTRO'); "
-                           "SELECT RAISE(FAIL, 'UNIQUE constraint failed: %1.%2'); END")
+                           // A real duplicate, failing so that the other row stays.
+                           "INSERT OR FAIL INTO %1 (%2, CDDECLAR) VALUES (NEW.%2, 'OTRO'); END")
                 .arg(tabla, columna, valor));
     }
 };
@@ -143,11 +144,14 @@ TEST_F(TablasBienes, SiguienteCodigoDeEstablecimiento)
     }
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 
-    // After an error the code is still given, and the user told.
+    // After an error no code is made up; the user is told.
     Sql(QStringLiteral("ALTER TABLE FUESTABLECIMIENTOS RENAME COLUMN DETLF TO OTRO"));
     CEstablecimientoSet rs(&bd.db());
-    EXPECT_EQ(rs.GetMaxCodigoEstabl(), QStringLiteral("000000001"));
+    EXPECT_EQ(rs.GetMaxCodigoEstabl(), QString());
     EXPECT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(CEstablecimientoPrueba::ObtenerCodigo(), QString());
+    EXPECT_EQ(app.m_mensajes.size(), 2);
+    EXPECT_THROW(CEstablecimientoSet::CodigoSiguiente(&bd.db()), CDaoException);
 }
 
 TEST_F(TablasBienes, LosCodigosDeEstablecimientoSonUnicos)

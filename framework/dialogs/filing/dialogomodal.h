@@ -1,15 +1,14 @@
 #pragma once
 
-#include "foundation/tesalapp.h"
-
 #include <QDialog>
 
 class QShowEvent;
 
-// A modal filing dialog run the way its callers expect: DoModal answers
-// IDOK, IDCANCEL (Cancel, Esc and the close box) or the dialog's own code;
-// OnInitDialog runs once, when the dialog first shows, and OnShowWindow
-// every time it shows, after it.
+// A dialog run the way its callers expect: DoModal answers IDOK, IDCANCEL
+// (Cancel, Esc and the close box) or the dialog's own code. OnInitDialog
+// runs once, when the dialog first shows; OnShowWindow every time it is
+// shown for a run, after it (not when the window system merely shows it
+// again, as for a restored window).
 class CDialogoModal : public QDialog
 {
     Q_OBJECT
@@ -18,7 +17,7 @@ public:
     using QDialog::QDialog;
 
     int DoModal() { return exec(); }
-    void reject() override { done(IDCANCEL); }
+    void reject() override;
 
 protected:
     virtual void OnInitDialog() {}

@@ -5,7 +5,11 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSqlQuery>
 #include <QThread>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -17,6 +21,15 @@ struct Bloqueo : EntornoDoc
     QString Sello(const QString& codigo)
     {
         return Valor(QStringLiteral("SELECT FETIMESTAMP FROM FUDECLAR WHERE CDDECLAR = ?"), {codigo});
+    }
+    // A saved declaration with one participant, role "Causante".
+    QString DeclaracionConParticipante()
+    {
+        const QString codigo = DeclaracionGuardada();
+        db().Execute(QStringLiteral("INSERT INTO PAINTERVIN (CDINTERVIN, CDDECLAR, CDROL) "
+                                    "VALUES ('000000101', ?, 'Causante')"),
+                     {codigo});
+        return codigo;
     }
     QString Casilla1(const QString& codigo)
     {
@@ -113,6 +126,102 @@ TEST_F(Bloqueo, SoloLecturaNoPisaLoQueGuardoOtro)
     lector.CancelarCambios();
     EXPECT_EQ(Casilla1(codigo), QStringLiteral("nuevo"));
     EXPECT_EQ(Sello(codigo), sello);
+}
+
+TEST_F(Bloqueo, CancelarSinCambiosNoBloqueaElGuardadoDeOtro)
+{
+    const QString codigo = DeclaracionConParticipante();
+    CFormaPrueba primero;
+    CFormaPrueba segundo(&otra);
+    ASSERT_TRUE(primero.CargarDatos(codigo, true, false));
+    ASSERT_TRUE(segundo.CargarDatos(codigo, true, false));
+    const QString sello = Sello(codigo);
+
+    // Nothing to put back: the stamp stays, and the other's save goes in.
+    primero.CancelarCambios();
+    EXPECT_EQ(Sello(codigo), sello);
+    segundo.SetCasilla(1, 0, QStringLiteral("del segundo"));
+    EXPECT_TRUE(segundo.SalvarDatos());
+    EXPECT_EQ(Casilla1(codigo), QStringLiteral("del segundo"));
+    EXPECT_TRUE(Mensajes().isEmpty());
+}
+
+TEST_F(Bloqueo, CancelarQueDevuelveFilasTomaElSello)
+{
+    const QString codigo = DeclaracionConParticipante();
+    CFormaPrueba primero;
+    CFormaPrueba segundo(&otra);
+    ASSERT_TRUE(primero.CargarDatos(codigo, true, false));
+    // A dialog of the first took the stamp and changed the participants.
+    primero.ActualizarTimeStamp();
+    db().Execute(QStringLiteral("UPDATE PAINTERVIN SET CDROL = 'Heredero' WHERE CDDECLAR = ?"), {codigo});
+    ASSERT_TRUE(segundo.CargarDatos(codigo, true, false));
+
+    // The cancel puts the rows back and takes the stamp: the second, who
+    // read the changed rows, is refused.
+    primero.CancelarCambios();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CDROL FROM PAINTERVIN WHERE CDDECLAR = ?"), {codigo}),
+              QStringLiteral("Causante"));
+    EXPECT_FALSE(segundo.SalvarDatos());
+    EXPECT_EQ(Mensajes(), QStringList{CargarTexto(IDS_DECLARACION_MODIFICADA)});
+
+    // A cancel whose stamp is no longer its own puts nothing back.
+    app.m_mensajes.clear();
+    CFormaPrueba tercero;
+    ASSERT_TRUE(tercero.CargarDatos(codigo, true, false));
+    db().Execute(QStringLiteral("UPDATE PAINTERVIN SET CDROL = 'Legatario' WHERE CDDECLAR = ?"), {codigo});
+    CFormaPrueba cuarto(&otra);
+    ASSERT_TRUE(cuarto.CargarDatos(codigo, true, false));
+    ASSERT_TRUE(cuarto.SalvarDatos());
+    tercero.CancelarCambios();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CDROL FROM PAINTERVIN WHERE CDDECLAR = ?"), {codigo}),
+              QStringLiteral("Legatario"));
+    EXPECT_EQ(db().GetNivelTransaccion(), 0);
+}
+
+TEST_F(Bloqueo, UnaConfirmacionQueFallaNoDejaLaTransaccionAbierta)
+{
+    const QString codigo = DeclaracionGuardada();
+    CFormaPrueba doc;
+    ASSERT_TRUE(doc.CargarDatos(codigo, true, false));
+    doc.MostrarPagina(0);
+    doc.SetCasilla(1, 0, QStringLiteral("nuevo"));
+    db().SetEsperaBloqueo(100);
+    {
+        // Another instance reads the declaration all through the commit.
+        std::atomic<bool> leyendo{false};
+        std::thread lector([&] {
+            CDaoDatabase tercera;
+            tercera.Open(bd.ruta());
+            QSqlQuery q(tercera.Conexion());
+            q.exec(QStringLiteral("BEGIN"));
+            q.exec(QStringLiteral("SELECT COUNT(*) FROM FUDECLAR"));
+            q.next();
+            leyendo = true;
+            QThread::msleep(1000);
+            q.finish();
+            q.exec(QStringLiteral("COMMIT"));
+        });
+        while (!leyendo)
+            QThread::msleep(1);
+        EXPECT_FALSE(doc.SalvarDatos());
+        lector.join();
+    }
+    // Told once, nothing written, and no transaction left for the next save
+    // to vanish into.
+    EXPECT_EQ(Mensajes().size(), 1);
+    EXPECT_EQ(db().GetNivelTransaccion(), 0);
+    EXPECT_EQ(Casilla1(codigo), QStringLiteral("uno"));
+    EXPECT_TRUE(doc.EstaModificado());
+    EXPECT_TRUE(doc.SalvarDatos());
+    EXPECT_EQ(Casilla1(codigo), QStringLiteral("nuevo"));
+    otra.Close();
+    CDaoDatabase nueva;
+    nueva.Open(bd.ruta());
+    QSqlQuery q(nueva.Conexion());
+    q.exec(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDCASILLA = '001'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("nuevo"));
 }
 
 TEST_F(Bloqueo, ErrorDeBaseAlComprobarNoEsCambioDeOtroUsuario)

@@ -195,6 +195,76 @@ TEST_F(CicloVida, MismaCasillaDeDosPaginasIgualesSeGuardaUnaVez)
     EXPECT_TRUE(Mensajes().isEmpty());
 }
 
+TEST_F(CicloVida, CasillaDeDosTiposDePaginaSeCargaEnAmbos)
+{
+    db().Execute(QStringLiteral("INSERT INTO PADEMOTIPA VALUES ('650A1', '020', '1'), ('650A1', '020', '2')"));
+    CFormaPrueba doc;
+    ASSERT_TRUE(doc.NuevosDatos("1", "1", "2024", ""));
+    ASSERT_TRUE(doc.AnadirPagina("2", 1));
+    doc.SetCasilla(20, 0, QStringLiteral("de las dos"));
+    doc.SetCasilla(20, 1, QStringLiteral("de las dos"));
+    doc.SetCasilla(20, 2, QStringLiteral("segunda copia"));
+    ASSERT_TRUE(doc.SalvarDatos());
+    EXPECT_EQ(Valor("SELECT group_concat(CDCASREC || '=' || DEVALOR) FROM FUDETADE WHERE CDDECLAR = ? AND "
+                    "CDCASILLA = '020' ORDER BY CDCASREC",
+                    {doc.GetCodDeclar()}),
+              "000=de las dos,001=segunda copia");
+
+    CFormaPrueba otro;
+    ASSERT_TRUE(otro.CargarDatos(doc.GetCodDeclar(), true, false));
+    EXPECT_EQ(otro.GetCasilla(20, 0), QStringLiteral("de las dos"));
+    EXPECT_EQ(otro.GetCasilla(20, 1), QStringLiteral("de las dos"));
+    EXPECT_EQ(otro.GetCasilla(20, 2), QStringLiteral("segunda copia"));
+    EXPECT_TRUE(Mensajes().isEmpty());
+}
+
+TEST_F(CicloVida, UnaFilaDeCasillaRechazadaHaceFallarElGuardado)
+{
+    const QString codigo = DeclaracionGuardada();
+    // A rule of the database refuses one box value: nothing of the save may
+    // stand, and the user is told.
+    db().Execute(QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON FUDETADE WHEN NEW.CDCASILLA = '002' "
+                                "BEGIN SELECT RAISE(ABORT, 'valor no admitido'); END"));
+    CFormaPrueba doc;
+    ASSERT_TRUE(doc.CargarDatos(codigo, true, false));
+    doc.MostrarPagina(0);
+    doc.SetCasilla(1, 0, QStringLiteral("nuevo"));
+    doc.SetCasilla(2, 0, QStringLiteral("rechazado"));
+    EXPECT_FALSE(doc.SalvarDatos());
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes().first().contains(QStringLiteral("valor no admitido")));
+    EXPECT_TRUE(doc.EstaModificado());
+    EXPECT_EQ(Valor("SELECT group_concat(CDCASILLA || '=' || DEVALOR) FROM FUDETADE WHERE CDDECLAR = ?", {codigo}),
+              "001=uno");
+}
+
+TEST_F(CicloVida, UnaCargaIncompletaQuedaDeSoloLectura)
+{
+    const QString codigo = DeclaracionGuardada();
+    db().Execute(QStringLiteral("ALTER TABLE FUDETADE RENAME COLUMN DEVALOR TO OTRO"));
+    CFormaPrueba doc;
+    EXPECT_FALSE(doc.CargarDatos(codigo, true, false));
+    EXPECT_FALSE(doc.EsModoEdicion());
+    ASSERT_EQ(Mensajes().size(), 2);
+    EXPECT_EQ(Mensajes().at(1), CargarTexto(IDS_CARGA_INCOMPLETA));
+    db().Execute(QStringLiteral("ALTER TABLE FUDETADE RENAME COLUMN OTRO TO DEVALOR"));
+
+    // Saved now, it would have replaced the box rows by none.
+    doc.MostrarPagina(0);
+    doc.SetCasilla(2, 0, QStringLiteral("parcial"));
+    EXPECT_TRUE(doc.SalvarDatos());
+    EXPECT_EQ(Valor("SELECT group_concat(CDCASILLA || '=' || DEVALOR) FROM FUDETADE WHERE CDDECLAR = ?", {codigo}),
+              "001=uno");
+
+    // A header that is gone leaves no edit mode behind either.
+    CFormaPrueba otro;
+    ASSERT_TRUE(otro.CargarDatos(codigo, true, false));
+    ASSERT_TRUE(otro.EsModoEdicion());
+    db().Execute(QStringLiteral("DELETE FROM FUDECLAR WHERE CDDECLAR = ?"), {codigo});
+    EXPECT_FALSE(otro.CargarDatos(codigo, true, false));
+    EXPECT_FALSE(otro.EsModoEdicion());
+}
+
 TEST_F(CicloVida, FalloEnLasCasillasDeshaceCabeceraYPaginas)
 {
     const QString codigo = DeclaracionGuardada();

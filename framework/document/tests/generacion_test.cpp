@@ -51,7 +51,10 @@ class CFormaGeneracion : public CFormaPrueba
 public:
     bool Validar(QList<stError>& aErrores) override
     {
-        CFormaPrueba::Validar(aErrores);
+        if (m_bValidacionPropia)
+            aErrores.clear();
+        else
+            CFormaPrueba::Validar(aErrores);
         aErrores << m_aHallazgos;
         return true;
     }
@@ -70,6 +73,8 @@ public:
     CVistaCodigos* VistaCodigos() const { return dynamic_cast<CVistaCodigos*>(Vista(0)); }
 
     QList<stError> m_aHallazgos;
+    // A form whose validation does without the base's.
+    bool m_bValidacionPropia = false;
     int m_nLongPayload = 0;
     QChar m_cRelleno = u'7';
 };
@@ -302,6 +307,11 @@ TEST(GeneracionCasos, EstadosDelServicioSinVentanas)
         {"other refusal", {"-5;otro"}, "1", false, {}, {}, false, 1, 1},
         {"no answer until the deadline", {"basura"}, "1", false, {}, sinFinales, true, 2, 5},
         {"a -2 without its code", {"-2;"}, "1", false, {}, sinFinales, true, 2, 5},
+        // Nothing but an official code of the model renames the declaration.
+        {"a -2 with no code", {"-2;X"}, "1", false, {}, sinFinales, true, 2, 5},
+        {"thirteen blanks", {QString(13, u' ')}, "1", false, {}, sinFinales, true, 2, 5},
+        {"punctuation", {"'; DROP x;--a"}, "1", false, {}, sinFinales, true, 2, 5},
+        {"another model's code", {"6511234567890"}, "1", false, {}, sinFinales, true, 2, 5},
         {"deadline already past", {kCodigoOficial}, "-1", false, {}, sinFinales, true, 0, 0},
         {"no service address", {}, "1", false, {}, kTextoSinDireccion, false, 0, 0},
     };
@@ -335,6 +345,9 @@ TEST(GeneracionCasos, EstadosDelServicioSinVentanas)
         }
         if (caso.codigo.isEmpty()) {
             entorno.SigueBorrador();
+            // Nothing renamed: one header, under the temporary code.
+            EXPECT_EQ(entorno.Valor(QStringLiteral("SELECT group_concat(CDDECLAR) FROM FUDECLAR")), entorno.m_sTemporal);
+            EXPECT_EQ(entorno.Filas(QStringLiteral("FUDETADE"), entorno.m_sTemporal), 1);
         } else {
             EXPECT_EQ(entorno.m_doc.GetCodDeclar(), caso.codigo);
             EXPECT_EQ(entorno.Estado(caso.codigo), CONST_ESTADO_1);
@@ -473,6 +486,108 @@ TEST(GeneracionCasos, CodigoPDF417DeLaPagina)
             // Refused before any code was asked for.
             EXPECT_TRUE(entorno.m_servidor.m_peticiones.isEmpty());
             entorno.SigueBorrador();
+        }
+    }
+}
+
+// A letter the barcode's code page has no byte for stops the generation
+// before the code request, with a severe finding that names the box holding
+// it: found by the base validation, or by the payload check for a form that
+// validates on its own.
+TEST(GeneracionCasos, UnaLetraQueElCodigoNoAdmiteSeNombraConSuCasilla)
+{
+    struct Caso
+    {
+        const char* nombre;
+        bool bValidacionPropia;
+        int nCasilla, nPagina; // box 0: no box holds the letter
+        QString valor;
+        QChar cLetra;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"validation, a box of the page shown", false, 1, 0, u"ŁÓDŹ"_qs, u'Ł',
+         u"La casilla 1 contiene caracteres que no pueden figurar en el código de barras de la declaración: Ł. "
+         u"Sustitúyalos por otros."_qs},
+        {"payload check, a box of another page", true, 10, 1, u"ZŹ"_qs, u'Ź',
+         u"La casilla 10 contiene caracteres que no pueden figurar en el código de barras de la declaración: Ź. "
+         u"Sustitúyalos por otros."_qs},
+        {"payload check, no box", true, 0, 0, {}, u'Ł',
+         u"La declaración contiene caracteres que no pueden figurar en su código de barras: Ł. "
+         u"Sustitúyalos por otros."_qs},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Generacion entorno;
+        entorno.m_doc.m_bValidacionPropia = caso.bValidacionPropia;
+        if (caso.nCasilla)
+            entorno.m_doc.SetCasilla(caso.nCasilla, caso.nPagina, caso.valor);
+        entorno.m_doc.m_nLongPayload = 60;
+        entorno.m_doc.m_cRelleno = caso.cLetra;
+        entorno.m_doc.MostrarPagina(0);
+
+        EXPECT_TRUE(entorno.Generar()) << "stopped by its findings";
+        EXPECT_TRUE(entorno.m_servidor.m_peticiones.isEmpty());
+        EXPECT_TRUE(entorno.m_doc.VistaCodigos()->m_aDibujados.isEmpty()) << "nothing drawn with a substitute byte";
+        ASSERT_EQ(entorno.m_aErrores.size(), 1);
+        const CTesalDoc::stError& e = entorno.m_aErrores.first();
+        EXPECT_EQ(e.nCasilla, caso.nCasilla);
+        EXPECT_EQ(e.nPagina, caso.nPagina);
+        EXPECT_EQ(e.sTipo, QStringLiteral("1"));
+        EXPECT_EQ(e.sTexto, caso.texto);
+        entorno.SigueBorrador();
+    }
+
+    // Without a page shown the validation has no payload to look at.
+    Generacion oculta;
+    oculta.m_doc.SetCasilla(1, 0, u"Ł"_qs);
+    oculta.m_doc.m_nLongPayload = 60;
+    oculta.m_doc.m_cRelleno = u'Ł';
+    QList<CTesalDoc::stError> aErrores;
+    oculta.m_doc.Validar(aErrores);
+    EXPECT_TRUE(aErrores.isEmpty());
+}
+
+// A generated declaration, or one open read-only, is not generated again,
+// and the user is told why; unseen, a finding says it.
+TEST(GeneracionCasos, UnaGeneracionRechazadaDiceElPorque)
+{
+    const QString kYaGenerada =
+        u"La autoliquidación de esta declaración ya está generada y no se puede generar de nuevo."_qs;
+    const QString kSoloLectura =
+        u"La declaración está abierta solo para consulta: no se puede generar su autoliquidación."_qs;
+    for (const bool bVentanas : {true, false}) {
+        for (const bool bGenerada : {true, false}) {
+            SCOPED_TRACE(std::string(bGenerada ? "generated" : "read-only") + (bVentanas ? ", seen" : ", unseen"));
+            Generacion entorno;
+            CFormaGeneracion doc;
+            if (bGenerada) {
+                ASSERT_TRUE(entorno.Generar());
+                ASSERT_TRUE(doc.CargarDatos(kCodigoOficial, true, false));
+            } else {
+                ASSERT_TRUE(doc.CargarDatos(entorno.m_sTemporal, false, false));
+            }
+            ASSERT_FALSE(doc.EsModoEdicion());
+            const int nPeticiones = entorno.m_servidor.m_peticiones.size();
+            if (bVentanas)
+                doc.MostrarPagina(0);
+            QList<CTesalDoc::stError> aErrores;
+            QString sCodigo;
+            QStringList aTextos;
+            EXPECT_FALSE(doc.GenerarAutoliquidacion(aErrores, sCodigo, aTextos));
+            EXPECT_EQ(entorno.m_servidor.m_peticiones.size(), nPeticiones);
+            const QString& sPorque = bGenerada ? kYaGenerada : kSoloLectura;
+            if (bVentanas) {
+                EXPECT_EQ(entorno.Mensajes(), QStringList{sPorque});
+                EXPECT_EQ(entorno.app.m_mensajes.first().tipo, unsigned(MB_OK | MB_ICONWARNING));
+                EXPECT_TRUE(aErrores.isEmpty());
+            } else {
+                EXPECT_TRUE(entorno.Mensajes().isEmpty());
+                ASSERT_EQ(aErrores.size(), 1);
+                EXPECT_EQ(aErrores.first().sTexto, sPorque);
+                EXPECT_EQ(aErrores.first().sTipo, QStringLiteral("1"));
+                EXPECT_EQ(aErrores.first().sCodigo, doc.GetCodDeclar());
+            }
         }
     }
 }

@@ -304,14 +304,29 @@ TEST_F(Validacion, ParticipantesYEstablecimientosDe2012)
     EXPECT_TRUE(doc.Validar_Establecimientos_Errores_2012(errores, 5, "D2"));
     EXPECT_TRUE(Mensajes().isEmpty());
 
-    // A table that cannot be read is reported, not passed as faultless.
+    // A table that cannot be read is reported, not passed as faultless: a
+    // severe finding stops the generation.
     db().Execute("ALTER TABLE FUESTABLECIMIENTOS RENAME COLUMN DENUMERO TO OTRA");
     db().Execute("ALTER TABLE PAINTERVIN RENAME COLUMN DENIF TO OTRA");
     errores.clear();
     EXPECT_FALSE(doc.Validar_Establecimientos_Errores_2012(errores, 5, "D2"));
     EXPECT_FALSE(doc.Validar_Intervinientes_Errores_2012(errores, 5, "D2"));
-    EXPECT_TRUE(errores.isEmpty());
     EXPECT_EQ(Mensajes().size(), 2);
+    ASSERT_EQ(errores.size(), 2);
+    EXPECT_EQ(errores.at(0).sTexto, "No se han podido comprobar los establecimientos de la declaración por un error "
+                                    "de la base de datos.");
+    EXPECT_EQ(errores.at(1).sTexto, "No se han podido comprobar los intervinientes de la declaración por un error de "
+                                    "la base de datos.");
+    for (const CTesalDoc::stError& e : errores) {
+        EXPECT_EQ(e.sCodigo, "D2");
+        EXPECT_EQ(e.nCasilla, 5);
+        EXPECT_EQ(e.nPagina, 0);
+    }
+    EXPECT_TRUE(CTesalDoc::HayErroresGravesEnLista(errores));
+    // The texts stay as written when the list's details are filled in.
+    doc.ObtenerDetallesListaErrores(errores);
+    EXPECT_EQ(errores.at(1).sCodigo, "D2");
+    EXPECT_TRUE(errores.at(1).sTexto.startsWith("No se han podido comprobar los intervinientes"));
 }
 
 // ---- Participants of the declaration -----------------------------------------------------------
@@ -416,8 +431,8 @@ TEST_F(Presentador, PrimerCodigoYFallos)
     doc.MeterPresentadorPorDefecto("D1", "Presentador", origen);
     EXPECT_EQ(Filas(), "000000001:D1:Presentador");
 
-    // An insert that keeps failing (as a duplicate, so it is tried again)
-    // leaves the old presenter in place and reaches the caller.
+    // An insert that the database refuses leaves the old presenter in place
+    // and reaches the caller.
     db().Execute("CREATE TRIGGER repetido BEFORE INSERT ON PAINTERVIN BEGIN SELECT RAISE(ABORT, 'repetido'); END");
     EXPECT_THROW(doc.MeterPresentadorPorDefecto("D1", "Presentador", origen), CDaoException);
     EXPECT_EQ(Filas(), "000000001:D1:Presentador");

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <string_view>
+
 namespace {
 
 QDateTime Fecha(int anio, int mes, int dia)
@@ -68,6 +71,29 @@ TEST(Double2Currency, TruncarLeeElDecimalQueRepresentaElImporte)
         EXPECT_EQ(Double2Currency(importe, 2, true, true), QLatin1StringView(esperado)) << importe;
     EXPECT_EQ(Double2Currency(1.005, 3, true, true), QStringLiteral("1,005"));
     EXPECT_EQ(Double2Currency(1.0049999, 2, true, true), QStringLiteral("1,00"));
+}
+
+TEST(Double2Currency, TruncarComoElSueloDecimalDePython)
+{
+    struct Caso
+    {
+        const char* importe;
+        int decimales;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+#include "truncado_decimal.inc"
+    };
+    for (const Caso& c : casos) {
+        double importe = 0;
+        const std::string_view texto(c.importe);
+        ASSERT_EQ(std::from_chars(texto.data(), texto.data() + texto.size(), importe).ec, std::errc()) << c.importe;
+        EXPECT_EQ(Double2Currency(importe, c.decimales, false, true),
+                  QString::fromLatin1(c.esperado).replace(u'.', u','))
+            << c.importe << " " << c.decimales;
+    }
+    // Thousands separators on a long amount.
+    EXPECT_EQ(Double2Currency(12345678901234.567, 2, true, true), QStringLiteral("12.345.678.901.234,56"));
 }
 
 TEST(Currency2Double, LeeElTextoEnEstiloEspanol)

@@ -106,6 +106,31 @@ TEST_F(FicheroIniTest, ValorVacioQuedaComoClaveSinValor)
     EXPECT_TRUE(ini.LeerValorCifrado(QStringLiteral("PresentadorPorDefecto"), QStringLiteral("Plorin")).isEmpty());
 }
 
+TEST_F(FicheroIniTest, UnSaltoDeLineaEnElValorNoCreaEntradas)
+{
+    CFicheroIniCifrado ini(ruta());
+    const struct
+    {
+        const char* valor;
+        const char* leido;
+    } casos[] = {
+        {"GARCIA\nAvisoAltFisicas=0", "GARCIA AvisoAltFisicas=0"},
+        {"uno\r\n[Otra]\r\nclave=dos", "uno [Otra] clave=dos"},
+        {"a\rb\n\nc", "a b  c"},
+    };
+    for (const auto& c : casos) {
+        ASSERT_NE(ini.EscribirValorCifrado(QString::fromLatin1(c.valor), QStringLiteral("PresentadorPorDefecto"),
+                                           QStringLiteral("Plorin")),
+                  0);
+        EXPECT_EQ(ini.LeerValorCifrado(QStringLiteral("PresentadorPorDefecto"), QStringLiteral("Plorin")),
+                  QString::fromLatin1(c.leido));
+        // One section line and one entry, nothing else.
+        EXPECT_EQ(contenido().count(u'\n'), 2) << c.valor;
+    }
+    EXPECT_TRUE(ini.LeerValorCifrado(QStringLiteral("AvisoAltFisicas"), QStringLiteral("Plorin")).isEmpty());
+    EXPECT_TRUE(ini.LeerValorCifrado(QStringLiteral("clave"), QStringLiteral("Otra")).isEmpty());
+}
+
 TEST_F(FicheroIniTest, ValoresLargosVuelvenCortadosA254)
 {
     CFicheroIni ini(ruta());

@@ -1,7 +1,9 @@
 #include "foundation/codigos.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
@@ -33,15 +35,23 @@ QString Referencia(const QString& parte1, const QString& parte2, const QString& 
     return parte1 + parte2 + numero + LetraControl(parte1 + numero) + LetraControl(parte2 + numero);
 }
 
-// The function of a copy of libModelo.so placed in a folder of its own.
+// The function of a copy of libModelo.so placed in a folder of its own,
+// with a copy of Tengal beside it when asked; every other file the folder
+// should hold is in `otros` (path inside the folder, file of bin/).
 using Validar = int (*)(const QString&);
-Validar ValidarDeCopia(const QString& carpeta, bool conTengal)
+Validar ValidarDeCopia(const QString& carpeta, bool conTengal,
+                       const QList<std::pair<QString, QString>>& otros = {})
 {
     const QString bin = QCoreApplication::applicationDirPath();
     if (!QFile::copy(bin + QStringLiteral("/libModelo.so"), carpeta + QStringLiteral("/libModelo.so")))
         return nullptr;
     if (conTengal && !QFile::copy(bin + QStringLiteral("/libTengal.so"), carpeta + QStringLiteral("/libTengal.so")))
         return nullptr;
+    for (const auto& [destino, origen] : otros) {
+        const QString ruta = carpeta + u'/' + destino;
+        if (!QDir().mkpath(QFileInfo(ruta).absolutePath()) || !QFile::copy(bin + u'/' + origen, ruta))
+            return nullptr;
+    }
     // Left loaded on purpose: the test process ends soon.
     void* copia = dlopen(QFile::encodeName(carpeta + QStringLiteral("/libModelo.so")).constData(),
                          RTLD_NOW | RTLD_LOCAL);
@@ -116,4 +126,27 @@ TEST(ValidarReferenciaCatastral, CargaTengalDeLaCarpetaDeModelo)
     const Validar validarCon = ValidarDeCopia(conTengal.path(), true);
     ASSERT_NE(validarCon, nullptr) << dlerror();
     EXPECT_EQ(validarCon(buena), 1);
+}
+
+TEST(ValidarReferenciaCatastral, SoloCargaElFicheroExactoDeTengal)
+{
+    QString mala = Referencia(QStringLiteral("9872023"), QStringLiteral("VH5797S"), QStringLiteral("0001"));
+    mala[19] = mala[19] == u'A' ? u'B' : u'A';
+
+    // Where a loader that widens the name looks first on this machine.
+    QList<std::pair<QString, QString>> impostores;
+    for (const char* sub : {"haswell", "x86_64", "tls", "glibc-hwcaps/x86-64-v2", "glibc-hwcaps/x86-64-v3",
+                            "glibc-hwcaps/x86-64-v4"})
+        impostores.append({QString::fromLatin1(sub) + QStringLiteral("/libTengal.so"),
+                           QStringLiteral("libtengal_impostor.so")});
+    QTemporaryDir carpeta;
+    const Validar validar = ValidarDeCopia(carpeta.path(), true, impostores);
+    ASSERT_NE(validar, nullptr) << dlerror();
+    EXPECT_EQ(validar(mala), 0);
+
+    // Without the Tengal beside it, none of those is taken instead.
+    QTemporaryDir sinTengal;
+    const Validar validarSin = ValidarDeCopia(sinTengal.path(), false, impostores);
+    ASSERT_NE(validarSin, nullptr) << dlerror();
+    EXPECT_EQ(validarSin(mala), 0);
 }

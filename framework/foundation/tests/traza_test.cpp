@@ -132,4 +132,31 @@ TEST_F(TrazaTest, NuncaEscribeLasCredencialesDelAnfitrion)
     EXPECT_TRUE(log.contains("\tINFO\tsin credenciales: ana\r\n"));
 }
 
+TEST_F(TrazaTest, SoloElPropietarioLeeLaTraza)
+{
+    constexpr QFile::Permissions soloPropietario = QFile::ReadOwner | QFile::WriteOwner;
+    // The owner's, group's and others' bits, leaving out what the current
+    // user may do.
+    const auto permisos = [this](const char* nombre) {
+        return QFile::permissions(ruta(QString::fromLatin1(nombre)))
+               & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    };
+    CTraza traza(QStringLiteral("S"));
+    traza.Traza(QStringLiteral("INFO"), QStringLiteral("nueva"));
+    EXPECT_EQ(permisos("Traza.log"), soloPropietario);
+
+    // A log an earlier version left readable by others is closed to them,
+    // and so is the one that follows a rotation.
+    escribir(QStringLiteral("Traza.log"), QByteArray(100001, 'x'));
+    QFile::setPermissions(ruta(QStringLiteral("Traza.log")),
+                          soloPropietario | QFile::ReadGroup | QFile::ReadOther);
+    traza.Traza(QStringLiteral("INFO"), QStringLiteral("rota"));
+    EXPECT_EQ(permisos("Traza.old"), soloPropietario);
+    EXPECT_EQ(permisos("Traza.log"), soloPropietario);
+    escribir(QStringLiteral("Traza.log"), "x");
+    QFile::setPermissions(ruta(QStringLiteral("Traza.log")), soloPropietario | QFile::ReadOther);
+    traza.Traza(QStringLiteral("INFO"), QStringLiteral("otra"));
+    EXPECT_EQ(permisos("Traza.log"), soloPropietario);
+}
+
 } // namespace

@@ -14,6 +14,11 @@ namespace {
 
 const QString NS_SOBRE = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
 
+// Far beyond what any of the services answers: elements inside the Body and
+// bytes of the whole answer.
+constexpr int PROFUNDIDAD_MAXIMA = 64;
+constexpr qint64 TAMANO_MAXIMO = 4 * 1024 * 1024;
+
 void EscribirElemento(QXmlStreamWriter& xml, const CSoapElemento& elemento, const QString& nsPadre)
 {
     xml.writeStartElement(elemento.m_strNombre);
@@ -26,8 +31,10 @@ void EscribirElemento(QXmlStreamWriter& xml, const CSoapElemento& elemento, cons
     xml.writeEndElement();
 }
 
-// Reads the element the reader stands on, up to its end.
-void LeerNodo(QXmlStreamReader& xml, CSoapNodo& nodo)
+// Reads the element the reader stands on, up to its end. An answer nested
+// deeper than any service's (`profundidad` levels left) is refused as
+// malformed rather than read down to the bottom of the stack.
+void LeerNodo(QXmlStreamReader& xml, CSoapNodo& nodo, int profundidad)
 {
     nodo.m_strNombre = xml.qualifiedName().toString();
     nodo.m_strNombreLocal = xml.name().toString();
@@ -37,8 +44,12 @@ void LeerNodo(QXmlStreamReader& xml, CSoapNodo& nodo)
         if (token == QXmlStreamReader::EndElement)
             return;
         if (token == QXmlStreamReader::StartElement) {
+            if (profundidad == 0) {
+                xml.raiseError(QStringLiteral("La respuesta anida más de %1 elementos").arg(PROFUNDIDAD_MAXIMA));
+                return;
+            }
             CSoapNodo hijo;
-            LeerNodo(xml, hijo);
+            LeerNodo(xml, hijo, profundidad - 1);
             nodo.m_strTexto += hijo.m_strTexto;
             nodo.m_hijos.append(std::move(hijo));
         } else if (token == QXmlStreamReader::Characters) {
@@ -59,7 +70,7 @@ bool LeerCuerpo(const QByteArray& datos, QList<CSoapNodo>& cuerpo)
             continue;
         }
         CSoapNodo body;
-        LeerNodo(xml, body);
+        LeerNodo(xml, body, PROFUNDIDAD_MAXIMA);
         cuerpo = std::move(body.m_hijos);
         return !xml.hasError();
     }
@@ -119,9 +130,19 @@ CSoapRespuesta CSoapCliente::Enviar(const CSoapElemento& cuerpo) const
     peticion.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
     QNetworkReply* reply = red.post(peticion, Sobre(cuerpo));
+    bool bDemasiado = false;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, &bDemasiado](qint64 recibidos, qint64) {
+        if (recibidos > TAMANO_MAXIMO && !bDemasiado) {
+            bDemasiado = true;
+            reply->abort();
+        }
+    });
     if (!EsperarRespuesta(reply, m_nTimeOut)) {
         respuesta.m_nCodigoError = QNetworkReply::TimeoutError;
         respuesta.m_strError = QStringLiteral("Tiempo de espera agotado (%1 s)").arg(m_nTimeOut);
+    } else if (bDemasiado) {
+        respuesta.m_nCodigoError = -1;
+        respuesta.m_strError = QStringLiteral("La respuesta supera los %1 bytes").arg(TAMANO_MAXIMO);
     } else {
         respuesta.m_nEstadoHttp = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         // A fault comes with status 500 and is still an answer.

@@ -20,7 +20,9 @@ class QNetworkReply;
 bool EsperarRespuesta(QNetworkReply* reply, int segundos);
 
 // One SOAP 1.1 request over HTTP, sent synchronously: the call waits in a
-// local event loop until the answer arrives or the time-out passes.
+// local event loop until the answer arrives or the time-out passes. An
+// answer over 4 MB, or nested more than 64 elements deep inside the Body,
+// is not a SOAP answer (Correcta() false).
 // The envelope uses the prefix "SOAP"; each body element declares its
 // namespace as the default one when it differs from its parent's.
 class CSoapCliente

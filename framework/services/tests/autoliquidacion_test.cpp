@@ -8,7 +8,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSettings>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -66,6 +68,15 @@ TEST_F(AutoliquidacionTest, EstadosDeLaRespuesta)
         {QStringLiteral("-;6501234567890"), -1, previo},
         {QStringLiteral("-x;6501234567890"), -1, previo},
         {QStringLiteral("-0;6501234567890"), -1, previo},
+        // Only an official code of the model becomes the declaration's key.
+        {QStringLiteral("-2;X"), -1, previo},
+        {QString(13, u' '), -1, previo},
+        {QStringLiteral("'; DROP x;--a"), -1, previo},
+        {QStringLiteral("650123456789a"), -1, previo},
+        {QStringLiteral("6511234567890"), -1, previo},
+        {QStringLiteral("650123456789\u00d1"), -1, previo},
+        {QStringLiteral("-2;6511234567890"), -1, previo},
+        {QStringLiteral("65012345ABCDZ"), 0, QStringLiteral("65012345ABCDZ")},
     };
     for (const Caso& c : casos) {
         m_servidor.ResponderSiempre(RespuestaRpc(QStringLiteral("obtenerCodigo"), c.respuesta));
@@ -186,6 +197,56 @@ TEST_F(AutoliquidacionTest, ProxyDescubiertoSoloConToolkit3)
     ASSERT_EQ(m_proxy.m_peticiones.size(), 2);
     EXPECT_EQ(m_proxy.m_peticiones[0].m_destino, "/index.htm");
     EXPECT_TRUE(m_entorno.Traza().contains(QStringLiteral("Proxy sin Autorización")));
+}
+
+TEST_F(AutoliquidacionTest, SoloElProxyHttpsDelEntornoNoRompeLaLlamadaHttp)
+{
+    // The user's environment decides: no settings of our own.
+    CAjustesInternet::EstablecerPrueba(nullptr);
+    QTemporaryDir ajustes;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ajustes.path());
+    m_proxy.ResponderSiempre(RespuestaRpc(QStringLiteral("obtenerCodigo"), QStringLiteral("6509999999999")));
+    m_servidor.ResponderSiempre(RespuestaRpc(QStringLiteral("obtenerCodigo"), QStringLiteral("6501234567890")));
+    struct Caso
+    {
+        const char* variable;
+        QString codigo;
+        int peticionesProxy;
+    };
+    const Caso casos[] = {
+        // The https proxy is not this http service's: it goes direct.
+        {"https_proxy", QStringLiteral("6501234567890"), 0},
+        // The http proxy is used (after the probe).
+        {"http_proxy", QStringLiteral("6509999999999"), 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.variable);
+        m_proxy.m_peticiones.clear();
+        qputenv(c.variable, m_proxy.Url().toLatin1());
+        QString resultado;
+        EXPECT_EQ(Pedir(resultado), 0);
+        EXPECT_EQ(resultado, c.codigo);
+        EXPECT_EQ(m_proxy.m_peticiones.size(), c.peticionesProxy);
+        qunsetenv(c.variable);
+    }
+}
+
+TEST_F(AutoliquidacionTest, RespuestaAnidadaSinFinOEnormeEsUnFallo)
+{
+    const QString profunda = QStringLiteral("<a>").repeated(60000) + QStringLiteral("x")
+                             + QStringLiteral("</a>").repeated(60000);
+    const QString enorme = QStringLiteral("<ns1:obtenerCodigoResponse xmlns:ns1=\"urn:x\"><r>6501234567890</r>")
+                           + QString(5 * 1024 * 1024, u' ') + QStringLiteral("</ns1:obtenerCodigoResponse>");
+    // Still well within the limit: 60 levels.
+    const QString honda = QStringLiteral("<ns1:obtenerCodigoResponse xmlns:ns1=\"urn:x\">") + QStringLiteral("<a>").repeated(60)
+                          + QStringLiteral("6501234567890") + QStringLiteral("</a>").repeated(60)
+                          + QStringLiteral("</ns1:obtenerCodigoResponse>");
+    for (const auto& [cuerpo, estado] : {std::pair{profunda, -1}, std::pair{enorme, -1}, std::pair{honda, 0}}) {
+        m_servidor.ResponderSiempre(RespuestaSoap(cuerpo));
+        QString resultado = QStringLiteral("previo");
+        EXPECT_EQ(Pedir(resultado), estado) << cuerpo.size();
+        EXPECT_EQ(resultado, estado == 0 ? QStringLiteral("6501234567890") : QStringLiteral("previo"));
+    }
 }
 
 TEST_F(AutoliquidacionTest, SinParametroDeTrazaNoHayFichero)

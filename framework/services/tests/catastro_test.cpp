@@ -182,6 +182,18 @@ TEST_F(CatastroTest, Estados)
          QStringLiteral("Error de conexión al web-service")},
         {[&] { m_servidor.ResponderSiempre(RespuestaSoap(QStringLiteral("<vacio/>"))); }, -3,
          QStringLiteral("Error, se esperaba el envio de datos catastrales.")},
+        // A record one character short or long would put every field in
+        // the wrong place.
+        {[&] { Responder(CONST_ACCESO_CONCEDIDO, registro.left(151), CONST_RESULTADO_CORRECTO); }, -3,
+         QStringLiteral("Error, se esperaba el envio de datos catastrales.")},
+        {[&] { Responder(CONST_ACCESO_CONCEDIDO, registro + u'X', CONST_RESULTADO_CORRECTO); }, -3,
+         QStringLiteral("Error, se esperaba el envio de datos catastrales.")},
+        // An answer nested without end is a malformed answer.
+        {[&] {
+             m_servidor.ResponderSiempre(RespuestaSoap(QStringLiteral("<a>").repeated(60000)
+                                                       + QStringLiteral("</a>").repeated(60000)));
+         },
+         1, QStringLiteral("Error de conexión al web-service")},
     };
     m_entorno.Parametro(CONST_WSTIMEOUT, QStringLiteral("1"));
     for (const Caso& c : casos) {

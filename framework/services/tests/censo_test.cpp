@@ -163,6 +163,44 @@ TEST_P(CensoTest, RegistroIndescifrableOCorto)
     EXPECT_EQ(resultado, QStringLiteral("0;1;12345678Z;A;B;C;D;CL;") + QString(36, u'x') + QString(10, u';'));
 }
 
+TEST_P(CensoTest, UnSeparadorEnUnCampoNoDesplazaLosDemas)
+{
+    // A ";" anywhere in the record: in a name, in the last field, or in the
+    // second of two records.
+    const QString bueno = Registro({QStringLiteral("12345678Z"), QStringLiteral("ANA")});
+    const QStringList registros[] = {
+        {Registro({QStringLiteral("12345678Z"), QStringLiteral("ANA;MARIA"), QStringLiteral("RUIZ")})},
+        {Registro({QStringLiteral("12345678Z"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                   QStringLiteral("01;02;1970")})},
+        {bueno, Registro({QStringLiteral("B1234567;"), {}, {}, {}, QStringLiteral("EMPRESA")})},
+    };
+    for (const QStringList& respuesta : registros) {
+        ResponderConsulta(CONST_ACCESO_CONCEDIDO, respuesta);
+        CSoapCenso censo;
+        QString resultado;
+        EXPECT_FALSE(censo.GetInformacion(QStringLiteral("usr"), QStringLiteral("pw"), QStringLiteral("1X"), resultado));
+        EXPECT_EQ(censo.GetLastError(), 1);
+        // The records before the faulty one are kept as they are.
+        EXPECT_EQ(resultado, respuesta.size() == 1 ? QStringLiteral("1;0;")
+                                                   : QStringLiteral("1;1;12345678Z;ANA;") + QString(14, u';'));
+    }
+}
+
+TEST_P(CensoTest, RespuestaAnidadaSinFinEsUnFallo)
+{
+    m_servidor.ResponderSiempre(
+        RespuestaSoap(QStringLiteral("<a>").repeated(60000) + QStringLiteral("</a>").repeated(60000)));
+    CSoapCenso censo;
+    QString resultado;
+    EXPECT_FALSE(censo.GetInformacion(QStringLiteral("usr"), QStringLiteral("pw"), QStringLiteral("1X"), resultado));
+    EXPECT_EQ(censo.GetLastError(), 1);
+    EXPECT_EQ(resultado, QStringLiteral("1;0;"));
+    EXPECT_FALSE(censo.Conectar(QStringLiteral("usr"), QStringLiteral("pw")));
+    EXPECT_EQ(censo.GetLastError(), 1);
+    EXPECT_FALSE(censo.Estadistica(QStringLiteral("usr"), QStringLiteral("650"), QStringLiteral("X")));
+    EXPECT_EQ(censo.GetLastError(), 1);
+}
+
 TEST_P(CensoTest, Login)
 {
     struct Caso { CRespuestaHttp respuesta; bool ok; int estado; QString texto; };
@@ -197,9 +235,14 @@ TEST_P(CensoTest, Login)
     EXPECT_TRUE(traza.contains(QStringLiteral("(CSoap3Censo::Conectar) : Error devuelto por el webservice : Usuario o contraseña erróneo.")));
 }
 
-TEST_P(CensoTest, TrazaSinCredenciales)
+TEST_P(CensoTest, TrazaSinCredencialesNiDatosDelCenso)
 {
-    ResponderConsulta(CONST_ACCESO_CONCEDIDO, {Registro({QStringLiteral("12345678Z")})});
+    ResponderConsulta(CONST_ACCESO_CONCEDIDO,
+                      {Registro({QStringLiteral("87654321X"), QStringLiteral("ANACLETA"), QStringLiteral("PEÑALVER"),
+                                 QString(), QString(), QStringLiteral("CL"), QStringLiteral("CALLE ESCONDIDA"),
+                                 QStringLiteral("3"), QString(), QString(), QString(), QStringLiteral("28"),
+                                 QStringLiteral("079"), QStringLiteral("28001"), QStringLiteral("912345678"),
+                                 QStringLiteral("01/02/1970")})});
     m_entorno.Parametro(CONST_WSCENLONGPWD, QStringLiteral("0"));
     m_entorno.Parametro(CONST_WSCENLONGUSER, QStringLiteral("0"));
     for (EToolkitSoap toolkit : {EToolkitSoap::Soap2, EToolkitSoap::Soap3}) {
@@ -211,9 +254,19 @@ TEST_P(CensoTest, TrazaSinCredenciales)
     const QString traza = m_entorno.Traza();
     EXPECT_TRUE(traza.contains(QStringLiteral("(CSoap2Censo::GetInformacion) Parámetros de conexión: 12345678Z")));
     EXPECT_TRUE(traza.contains(QStringLiteral("(CSoap3Censo::GetInformacion) : EnableAutoProxy:  true")));
-    EXPECT_TRUE(traza.contains(QStringLiteral("CSoap3Censo::LeerDatosInterviniente> INPUT sCadena: [12345678Z")));
-    for (const QString& secreto : {QStringLiteral("usuarioCenso"), QStringLiteral("ClaveCenso"), QStringLiteral("APL")})
+    // Of the answer only counts reach the trace.
+    EXPECT_TRUE(traza.contains(QStringLiteral("CSoap3Censo::LeerDatosInterviniente> INPUT sCadena: [254 caracteres]")));
+    EXPECT_TRUE(traza.contains(QStringLiteral("CSoap3Censo::LeerDatosInterviniente> RETURN sResultado: [16 campos]")));
+    EXPECT_TRUE(traza.contains(QStringLiteral("(CSoap2Censo::GetInformacion) Información recibida: 1 registros")));
+    for (const QString& secreto : {QStringLiteral("usuarioCenso"), QStringLiteral("ClaveCenso"), QStringLiteral("APL"),
+                                   QStringLiteral("87654321X"), QStringLiteral("ANACLETA"), QStringLiteral("PEÑALVER"),
+                                   QStringLiteral("ESCONDIDA"), QStringLiteral("28001"), QStringLiteral("912345678"),
+                                   QStringLiteral("1970")})
         EXPECT_FALSE(traza.contains(secreto)) << secreto.toStdString();
+    if (Cifrado()) {
+        // Nor the answer as it came.
+        EXPECT_FALSE(traza.contains(Texto(Registro({QStringLiteral("87654321X")})).left(12)));
+    }
 }
 
 TEST_P(CensoTest, Estadistica)

@@ -24,7 +24,10 @@ TEST_F(ProxyTest, EntradaDelServidorProxy)
         {1, QStringLiteral("http=px:8080;https=py:8443"), true, QStringLiteral("px:8080")},
         {1, QStringLiteral("https=py:8443;HTTP=px:8080"), true, QStringLiteral("px:8080")},
         {1, QStringLiteral("px:3128"), true, QStringLiteral("px:3128")},
-        {1, QStringLiteral("ftp=f:21;https=s:443"), true, QStringLiteral("https=s:443")},
+        // Entries of other protocols are never taken for a host.
+        {1, QStringLiteral("ftp=f:21;https=s:443"), false, QString()},
+        {1, QStringLiteral("https=s:443"), false, QString()},
+        {1, QStringLiteral("px:3128;https=s:443"), true, QStringLiteral("px:3128")},
         {0, QStringLiteral("px:3128"), false, QString()},
         {std::nullopt, QStringLiteral("px:3128"), false, QString()},
         {1, std::nullopt, false, QString()},
@@ -47,8 +50,17 @@ TEST(CAjustesInternet, EntornoYAjustesPropios)
     qputenv("https_proxy", "py.local:8443");
     CAjustesInternet ajustes = CAjustesInternet::DelUsuario();
     EXPECT_EQ(ajustes.m_nProxyEnable.value_or(0), 1u);
-    EXPECT_EQ(ajustes.m_strProxyServer.value_or(QString()), QStringLiteral("http=px.local:3128;https=py.local:8443"));
+    EXPECT_EQ(ajustes.m_strProxyServer.value_or(QString()), QStringLiteral("px.local:3128"));
     EXPECT_FALSE(ajustes.m_strAutoConfigURL.has_value());
+    ajustes = CAjustesInternet::DelUsuario(QStringLiteral("https"));
+    EXPECT_EQ(ajustes.m_strProxyServer.value_or(QString()), QStringLiteral("py.local:8443"));
+
+    // Only the other scheme's proxy: none for this one.
+    qunsetenv("http_proxy");
+    ajustes = CAjustesInternet::DelUsuario();
+    EXPECT_FALSE(ajustes.m_nProxyEnable.has_value());
+    EXPECT_FALSE(ajustes.m_strProxyServer.has_value());
+    qputenv("http_proxy", "http://usuario:clave@px.local:3128/");
 
     {
         QSettings propios(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Plorin"), QStringLiteral("Internet"));

@@ -174,7 +174,9 @@ TEST_F(XmlTablas, LaImportacionDaClaveNuevaSoloAParticipantesYEstablecimientos)
                        "WHEN NEW.CDESTABL = '000000032' AND (SELECT n FROM choque) > 0 BEGIN "
                        "UPDATE choque SET n = n - 1; "
                        "INSERT INTO FUESTABLECIMIENTOS (CDESTABL, CDDECLAR) VALUES (NEW.CDESTABL, 'OTRO'); "
-                       "SELECT RAISE(FAIL, 'UNIQUE constraint failed: FUESTABLECIMIENTOS.CDESTABL'); END"));
+                       // A real duplicate, failing so that the other row stays.
+                       "INSERT OR FAIL INTO FUESTABLECIMIENTOS (CDESTABL, CDDECLAR) VALUES (NEW.CDESTABL, 'OTRO'); "
+                       "END"));
     const QList<QStringList> filas = Valores(xml.GetExport(QStringLiteral("D1"), QStringLiteral("FUESTABLECIMIENTOS")));
     EXPECT_FALSE(xml.GetImport(QStringLiteral("D3"), QStringLiteral("FUESTABLECIMIENTOS"), filas.first()).isEmpty());
     q = bd.db().Consultar(QStringLiteral("SELECT CDESTABL FROM FUESTABLECIMIENTOS WHERE CDDECLAR = 'D3'"), {});
@@ -230,6 +232,20 @@ TEST_F(XmlTablas, ImportacionesQueNoInsertanNada)
         {4, "1.5", "Error no traducido"},
         {5, "1,5", "Error no traducido"},
         {8, "31/02/2003 00:00:00", "Error no traducido"},
+        // Only plain decimal numbers come in from outside.
+        {6, "inf", "Error no traducido"},
+        {6, "-inf", "Error no traducido"},
+        {5, "nan", "Error no traducido"},
+        {6, "1e5", "Error no traducido"},
+        {6, "0x10", "Error no traducido"},
+        {4, "0x10", "Error no traducido"},
+        {3, "1e2", "Error no traducido"},
+        {6, "1.5.2", "Error no traducido"},
+        {6, "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+            "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+            "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+            "9999999999",
+         "Error no traducido"},
     };
     for (const auto& caso : casos) {
         app.m_mensajes.clear();
@@ -258,6 +274,25 @@ TEST_F(XmlTablas, ImportacionesQueNoInsertanNada)
     ASSERT_EQ(app.m_mensajes.size(), 2);
     EXPECT_EQ(app.m_mensajes.at(1).texto, QStringLiteral("El codigo máximo de Establecimiento no pudo ser obtenido."));
     EXPECT_EQ(Cuenta(QStringLiteral("FUESTABLECIMIENTOS")), 0);
+}
+
+TEST_F(XmlTablas, FechasConMilisegundosYRetornosDeCarro)
+{
+    Sql(QStringLiteral("INSERT INTO FUPRUEBA (CDDECLAR, TEXTO, NOTAS, FECHA) VALUES "
+                       "('D1', 'a' || char(13) || 'b', 'c' || char(13, 10) || 'd', '2024-03-04 05:06:07.089')"));
+    const QString texto = xml.GetExport(QStringLiteral("D1"), QStringLiteral("FUPRUEBA"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("<TEXTO>a&#13;b</TEXTO> \r\n"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("<NOTAS>c&#13;&#10;d</NOTAS> \r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("<FECHA>04/03/2024 05:06:07.089</FECHA> \r\n")));
+    // The only carriage returns are those of the line ends.
+    EXPECT_EQ(texto.count(u'\r'), texto.count(QStringLiteral(" \r\n")));
+
+    const QList<QStringList> filas = Valores(texto);
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_FALSE(xml.GetImport(QStringLiteral("D2"), QStringLiteral("FUPRUEBA"), filas.first()).isEmpty());
+    EXPECT_EQ(Filas(QStringLiteral("FUPRUEBA"), QStringLiteral("D2")), Filas(QStringLiteral("FUPRUEBA"), QStringLiteral("D1")));
+    EXPECT_EQ(xml.GetExport(QStringLiteral("D2"), QStringLiteral("FUPRUEBA")), QString(texto).replace(QStringLiteral("D1"), QStringLiteral("D2")));
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
 
 TEST_F(XmlTablas, ColumnasBinariasNoSeIntercambian)

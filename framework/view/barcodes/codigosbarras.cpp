@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -24,10 +25,14 @@ using PtrSimbolo = std::unique_ptr<zint_symbol, BorrarSimbolo>;
 constexpr int MARGEN_BARRAS = 10;
 
 // The symbols carry the code page's bytes as they are, with no ECI marker.
-QByteArray CodificarWindows1252(const QString& texto)
+// Null when a character has no byte there: no substitute byte is drawn.
+std::optional<QByteArray> CodificarWindows1252(const QString& texto)
 {
     QStringEncoder codificador("windows-1252");
-    return codificador.encode(texto);
+    QByteArray bytes = codificador.encode(texto);
+    if (codificador.hasError())
+        return std::nullopt;
+    return bytes;
 }
 
 // A symbol of the given kind made from the bytes, or null with zint's error
@@ -109,12 +114,12 @@ void CDibujoCodigo::Reproducir(QPainter& painter, const QRectF& destino) const
 int CCodigosBarras::MakeMeta(const QString& payload, CDibujoCodigo& meta)
 {
     meta = CDibujoCodigo();
-    const QByteArray bytes = CodificarWindows1252(payload);
-    if (bytes.size() > MAX_LONG_PDF417)
+    const std::optional<QByteArray> bytes = CodificarWindows1252(payload);
+    if (!bytes || bytes->size() > MAX_LONG_PDF417)
         return ERROR_TEXTO_RECHAZADO;
 
     int resultado = 0;
-    const PtrSimbolo simbolo = Codificar(BARCODE_PDF417, NIVEL_CORRECCION_PDF417, bytes, resultado);
+    const PtrSimbolo simbolo = Codificar(BARCODE_PDF417, NIVEL_CORRECCION_PDF417, *bytes, resultado);
     if (!simbolo)
         return resultado;
 
@@ -131,12 +136,12 @@ int CCodigosBarras::MakeMetaBarCode(const QString& texto, CDibujoCodigo& meta)
     meta = CDibujoCodigo();
     QString linea = texto;
     linea.replace(QChar(0x00D1), QLatin1Char('#')); // Ñ
-    const QByteArray bytes = CodificarWindows1252(linea);
-    if (bytes.size() > MAX_LONG_BARRAS)
+    const std::optional<QByteArray> bytes = CodificarWindows1252(linea);
+    if (!bytes || bytes->size() > MAX_LONG_BARRAS)
         return ERROR_TEXTO_RECHAZADO;
 
     int resultado = 0;
-    const PtrSimbolo simbolo = Codificar(BARCODE_CODE128, 0, bytes, resultado);
+    const PtrSimbolo simbolo = Codificar(BARCODE_CODE128, 0, *bytes, resultado);
     if (!simbolo)
         return resultado;
 
@@ -174,10 +179,27 @@ const CDibujoCodigo* CCodigosBarras::GetCodigoBarras() const
     return m_metaBarras.EsNulo() ? nullptr : &m_metaBarras;
 }
 
+QRectF CCodigosBarras::EncajarPDF417(const CDibujoCodigo& meta, const QRectF& destino)
+{
+    if (meta.EsNulo() || destino.isEmpty())
+        return {};
+    const QRectF marco = meta.GetMarco();
+    const qreal sx = destino.width() / marco.width();
+    const qreal sy = destino.height() / marco.height();
+    // A box lower than the drawing's proportions lets the rows shrink
+    // towards the standard's lowest; a taller one keeps them as drawn.
+    constexpr qreal kEstiramientoMaximo = qreal(ALTO_FILA_PDF417) / (MIN_FILA_EN_MODULOS_PDF417 * ANCHO_MODULO_PDF417);
+    const qreal ex = std::min(sx, sy * kEstiramientoMaximo);
+    const qreal ey = std::min(sy, ex);
+    QRectF encajado(0, 0, marco.width() * ex, marco.height() * ey);
+    encajado.moveCenter(destino.center());
+    return encajado;
+}
+
 void CCodigosBarras::Dibujar2D(QPainter& painter, const QRectF& destino, int ranura) const
 {
     if (const CDibujoCodigo* meta = GetCodigo2D(ranura))
-        meta->Reproducir(painter, destino);
+        meta->Reproducir(painter, EncajarPDF417(*meta, destino));
 }
 
 void CCodigosBarras::DibujarBarras(QPainter& painter, const QRectF& destino) const

@@ -49,7 +49,8 @@ public:
     // texts are refused before encoding.
     static constexpr qsizetype MAX_LONG_PDF417 = 4095;
     static constexpr qsizetype MAX_LONG_BARRAS = 84;
-    // Result of MakeMeta / MakeMetaBarCode for a refused text; any other
+    // Result of MakeMeta / MakeMetaBarCode for a refused text (too long, or
+    // holding a character the code page has no byte for); any other
     // non-zero result is the encoder's error code.
     static constexpr int ERROR_TEXTO_RECHAZADO = -1;
 
@@ -58,6 +59,8 @@ public:
     static constexpr int NIVEL_CORRECCION_PDF417 = 2;
     static constexpr int ANCHO_MODULO_PDF417 = 100;
     static constexpr int ALTO_FILA_PDF417 = 500;
+    // Lowest row the standard allows, in module widths.
+    static constexpr int MIN_FILA_EN_MODULOS_PDF417 = 3;
 
     // Linear barcode layout, in hundredths of a millimetre: the drawing's
     // extent, and the height of its human-readable line (11 pixels of a
@@ -81,15 +84,23 @@ public:
     const CDibujoCodigo* GetCodigo2D(int ranura) const;
     const CDibujoCodigo* GetCodigoBarras() const;
 
-    // Play a slot's drawing stretched over `destino` (the static's box, in
-    // the painter's coordinates); nothing when the slot is empty.
+    // Play a slot's drawing into `destino` (the static's box, in the
+    // painter's coordinates): the PDF417 where EncajarPDF417 puts it inside
+    // the box, the linear barcode stretched over it; nothing when the slot
+    // is empty.
     void Dibujar2D(QPainter& painter, const QRectF& destino, int ranura) const;
     void DibujarBarras(QPainter& painter, const QRectF& destino) const;
 
     // Makes a PDF417 drawing of `payload` into `meta`. Returns 0 on success,
-    // ERROR_TEXTO_RECHAZADO for a payload longer than MAX_LONG_PDF417, or the
-    // encoder's error code; on failure `meta` is left null.
+    // ERROR_TEXTO_RECHAZADO for a payload longer than MAX_LONG_PDF417 or
+    // outside the code page, or the encoder's error code; on failure `meta`
+    // is left null.
     static int MakeMeta(const QString& payload, CDibujoCodigo& meta);
+    // Where a PDF417 drawing goes inside a box: centred and as large as
+    // fits, never stretched out of the standard's proportions. Its rows stay
+    // between MIN_FILA_EN_MODULOS_PDF417 module widths and the height drawn
+    // (ALTO_FILA_PDF417 / ANCHO_MODULO_PDF417).
+    static QRectF EncajarPDF417(const CDibujoCodigo& meta, const QRectF& destino);
     // Makes a linear barcode drawing of `texto` with its human-readable line.
     // "Ñ" is written as "#"; a text longer than MAX_LONG_BARRAS is refused.
     static int MakeMetaBarCode(const QString& texto, CDibujoCodigo& meta);

@@ -181,8 +181,10 @@ void CEditTrans::Navegar(QKeyEvent* e)
 
 int CEditTrans::NumCaracteresPrevios() const
 {
-    const QString antes = text().left(cursorPosition());
-    return static_cast<int>(antes.size() - antes.count(u' '));
+    // Counted as ObtenerCadena reads the text, so that typing, the caret keys
+    // and FijarCadena put the half gap after the same character, a typed
+    // blank included.
+    return static_cast<int>(QuitarEspaciado(text().left(cursorPosition()), m_nEspacios, m_nMedioHueco).size());
 }
 
 int CEditTrans::EspaciosTras(int indice) const

@@ -57,8 +57,23 @@ void CDateTimeFixFormatCtrl::SetFixedFormat()
     setDisplayFormat(CONST_FORMATO_FECHA);
 }
 
+void CDateTimeFixFormatCtrl::keyPressEvent(QKeyEvent* e)
+{
+    const bool bBarra = e->text() == QLatin1String("/");
+    if (bBarra && m_bAvanceAutomatico) {
+        // "15/" must not skip the month the "5" has already moved to.
+        m_bAvanceAutomatico = false;
+        e->accept();
+        return;
+    }
+    const Section antes = currentSection();
+    QDateEdit::keyPressEvent(e);
+    m_bAvanceAutomatico = e->text().size() == 1 && e->text().front().isDigit() && currentSection() != antes;
+}
+
 void CDateTimeFixFormatCtrl::focusInEvent(QFocusEvent* e)
 {
+    m_bAvanceAutomatico = false;
     DesplazarVistaHastaControl(this, e);
     QDateEdit::focusInEvent(e);
 }
@@ -144,6 +159,7 @@ void CDateTimeOptCtrl::AlCambiarFecha()
 void CDateTimeOptCtrl::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) {
+        m_bAvanceAutomatico = false;
         OcultarFecha();
         emit CambioFecha();
         return;
@@ -156,6 +172,9 @@ void CDateTimeOptCtrl::keyPressEvent(QKeyEvent* e)
             return;
         }
         MostrarFecha();
+        // The key acts from the day on, wherever the click or the emptying
+        // left the caret, so that typed digits fill day, month and year.
+        setSelectedSection(QDateTimeEdit::DaySection);
         emit CambioFecha();
     }
     CDateTimeFixFormatCtrl::keyPressEvent(e);

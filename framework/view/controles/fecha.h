@@ -22,7 +22,12 @@ public:
     void SetFixedFormat();
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+
+    // Set while the last key was a digit that filled its part and moved on
+    // to the next: the slash that follows only confirms that move.
+    bool m_bAvanceAutomatico = false;
 };
 
 // A picker that can also be empty, so that a date box of the form can be

@@ -34,6 +34,10 @@ constexpr double kYRotulo = 1107;
 const QColor kColorBorrador(127, 127, 127);
 const QColor kColorLOPD(53, 57, 146);
 const QString kTextoBorrador = QStringLiteral("B O R R A D O R");
+// A value stays clear of its box's frame line by this much, in page units:
+// the line's width and a small margin.
+constexpr double kGrosorMarco = 1;
+constexpr double kMargenValor = 2;
 // A grid cell's text starts this far inside the cell, in twips.
 constexpr int kSangriaCelda = 75;
 constexpr int kTwipsPorPixel = 15;
@@ -68,8 +72,6 @@ void TextOut(QPainter& p, int x, int y, const QString& texto, Qt::Alignment alin
     double xi = x;
     if (alineacion & Qt::AlignRight)
         xi -= metricas.horizontalAdvance(texto);
-    else if (alineacion & Qt::AlignHCenter)
-        xi -= metricas.horizontalAdvance(texto) / 2;
     p.drawText(QPointF(xi, y + metricas.ascent()), texto);
 }
 
@@ -311,23 +313,33 @@ void CTesalView::ImprimirVista(QPainter* pDC, double sx, double sy)
         const QRect g = pControl->geometry();
         const QRect r(QPoint(Redondear(g.left() * sx), Redondear(g.top() * sy)),
                       QPoint(Redondear((g.right() + 1) * sx), Redondear((g.bottom() + 1) * sy)));
+        // Inside the box's frame, where a value is written on the form.
+        const int mx = Redondear((kGrosorMarco + kMargenValor) * sx);
+        const int my = Redondear((kGrosorMarco + kMargenValor) * sy);
+        const QRect dentro = r.adjusted(mx, my, -mx, -my);
+        // One line, centred in the box's height. A left-aligned edit is
+        // clipped at its box; the other values may run over it.
+        const auto linea = [&](const QString& texto, Qt::Alignment horizontal, bool bRecortar) {
+            pDC->drawText(dentro, int(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine | (bRecortar ? 0 : Qt::TextDontClip),
+                          texto);
+        };
         pDC->save();
         pDC->setPen(Qt::black);
         if (auto* pBoton = qobject_cast<QAbstractButton*>(pControl)) {
             if (pBoton->isChecked())
-                TextOut(*pDC, r.left(), r.top(), QStringLiteral("X"));
+                pDC->drawText(r, Qt::AlignCenter | Qt::TextDontClip, QStringLiteral("X"));
         } else if (auto* pEdit = qobject_cast<QLineEdit*>(pControl)) {
             const Qt::Alignment alineacion = pEdit->alignment();
             if (alineacion & Qt::AlignRight)
-                TextOut(*pDC, r.right(), r.top(), pEdit->text(), Qt::AlignRight);
+                linea(pEdit->text(), Qt::AlignRight, false);
             else if (alineacion & Qt::AlignHCenter)
-                TextOut(*pDC, r.left() + r.width() / 2, r.top(), pEdit->text(), Qt::AlignHCenter);
+                linea(pEdit->text(), Qt::AlignHCenter, false);
             else
-                pDC->drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, pEdit->text());
+                linea(pEdit->text(), Qt::AlignLeft, true);
         } else if (auto* pMultilinea = qobject_cast<QPlainTextEdit*>(pControl)) {
-            pDC->drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, pMultilinea->toPlainText());
+            pDC->drawText(dentro, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, pMultilinea->toPlainText());
         } else if (auto* pTexto = qobject_cast<QTextEdit*>(pControl)) {
-            pDC->drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, pTexto->toPlainText());
+            pDC->drawText(dentro, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, pTexto->toPlainText());
         } else if (auto* pGrid = qobject_cast<QTableWidget*>(pControl)) {
             ImprimirGrid(pDC, r, pGrid);
         } else if (pControl == StaticCodPuntos()) {
@@ -335,7 +347,7 @@ void CTesalView::ImprimirVista(QPainter* pDC, double sx, double sy)
             if (!EsBorradorSinGenerar()
                 && CCodigosBarras::MakeMeta(GetDocument()->GenerarCodigoPDF417(GetDocument()->GetNumPaginaAct()),
                                             meta) == 0)
-                meta.Reproducir(*pDC, r);
+                meta.Reproducir(*pDC, CCodigosBarras::EncajarPDF417(meta, r));
         } else if (pControl == StaticCodBarras()) {
             CDibujoCodigo meta;
             if (!EsBorradorSinGenerar()
@@ -355,7 +367,7 @@ void CTesalView::ImprimirVista(QPainter* pDC, double sx, double sy)
             QString texto = pControl->windowTitle();
             if (auto* pFecha = qobject_cast<QAbstractSpinBox*>(pControl))
                 texto = pFecha->text();
-            TextOut(*pDC, r.left(), r.top(), texto);
+            linea(texto, Qt::AlignLeft, false);
         }
         pDC->restore();
     }
@@ -444,15 +456,16 @@ bool CTesalView::EsBorradorSinGenerar() const
 
 namespace {
 
-// Shows a barcode drawing in a static, as its picture.
-void MostrarCodigo(QWidget* pStatic, const CDibujoCodigo* pMeta)
+// Shows a barcode in a static, as its picture: `dibujar` plays it into the
+// static's box.
+void MostrarCodigo(QWidget* pStatic, const std::function<void(QPainter&, const QRectF&)>& dibujar)
 {
     auto* pEtiqueta = qobject_cast<QLabel*>(pStatic);
-    if (!pEtiqueta || !pMeta)
+    if (!pEtiqueta)
         return;
     QPicture dibujo;
     QPainter pintor(&dibujo);
-    pMeta->Reproducir(pintor, QRectF(QPointF(0, 0), QSizeF(pEtiqueta->size())));
+    dibujar(pintor, QRectF(QPointF(0, 0), QSizeF(pEtiqueta->size())));
     pintor.end();
     pEtiqueta->setPicture(dibujo);
 }
@@ -463,7 +476,7 @@ bool CTesalView::DrawBarCode2D(QWidget* pStatic, const QString& sCodigo, int nRa
 {
     if (!m_codigos.DrawBarCode2D(sCodigo, nRanura))
         return false;
-    MostrarCodigo(pStatic, m_codigos.GetCodigo2D(nRanura));
+    MostrarCodigo(pStatic, [&](QPainter& p, const QRectF& caja) { m_codigos.Dibujar2D(p, caja, nRanura); });
     return true;
 }
 
@@ -471,7 +484,7 @@ bool CTesalView::DrawBarCode(QWidget* pStatic, const QString& sTexto)
 {
     if (!m_codigos.DrawBarCode(sTexto))
         return false;
-    MostrarCodigo(pStatic, m_codigos.GetCodigoBarras());
+    MostrarCodigo(pStatic, [&](QPainter& p, const QRectF& caja) { m_codigos.DibujarBarras(p, caja); });
     return true;
 }
 

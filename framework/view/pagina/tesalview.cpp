@@ -190,7 +190,10 @@ bool CTesalView::CargarDatos()
 
 bool CTesalView::InicializarControlesImpresora()
 {
-    m_aControlesImpresion.clear();
+    LimpiarControlesImpresora();
+    for (const stControlPagina& control : std::as_const(m_aDeclaracion))
+        if (control.bImprimir)
+            CargarControlImpresora(Control(control.nId));
     return true;
 }
 
@@ -301,10 +304,18 @@ QSize CTesalView::AreaCliente() const
 
 void CTesalView::ColocarMarco(const QRect& rect)
 {
-    if (QWidget* pVentana = VentanaMarco()) {
-        pVentana->setGeometry(rect);
-        pVentana->update();
-    }
+    QWidget* pVentana = VentanaMarco();
+    if (!pVentana)
+        return;
+    // The rectangle measures the page; the window adds its borders, the
+    // view's frame and its vertical scroll bar, so that the whole width of
+    // the page shows wherever the area is wide enough for it.
+    const QMargins bordes = pVentana->contentsMargins();
+    const int nExtra = bordes.left() + bordes.right() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    QRect marco = rect;
+    marco.setWidth(qMax(rect.width(), qMin(TamanoTotal().width() + nExtra, AreaCliente().width() - rect.left())));
+    pVentana->setGeometry(marco);
+    pVentana->update();
 }
 
 void CTesalView::TituloMarco(const QString& sTitulo)

@@ -56,6 +56,7 @@ struct stControlPagina
     Tipo tipo = Static;
     QRect rect;        // in page units
     QString sRotulo;   // caption printed over the box; a static's text
+    bool bImprimir = true; // false: left out of the printed sheet
 };
 
 // The base of every form page: a scroll area whose widget is the page, with
@@ -100,8 +101,11 @@ public:
     bool SalvarDatos() override;
     // Binds the view, makes it active; true. Pages then load their controls.
     bool CargarDatos() override;
-    // Empty the print list, the help map and the validation map; true.
+    // Fills the print list with every declared control, in declaration
+    // order, but those declared not to print; true. Pages that print more
+    // register it after calling the base.
     bool InicializarControlesImpresora() override;
+    // Empty the help map and the validation map; true.
     bool InicializarControlesAyuda() override;
     bool InicializarControlesValidacion() override;
     // Prints the page picture scaled to the device.
@@ -121,6 +125,8 @@ public:
     void ComprobarFoco() override;
     QSize TamanoTotal() const override;
     QSize AreaCliente() const override;
+    // The frame's window at `rect`, widened by its borders and the view's
+    // scroll bar as far as the area allows.
     void ColocarMarco(const QRect& rect) override;
     void TituloMarco(const QString& sTitulo) override;
     void RepintarMarco() override;
@@ -278,7 +284,8 @@ protected:
     bool ComprobarDia(QLineEdit& edit);
 
     void LimpiarControlesImpresora();
-    // False for a null control or a full list.
+    // False for a null control or a full list; a control registered already
+    // keeps its place (true).
     bool CargarControlImpresora(QWidget* pControl);
     // As above, remembering the static as the page's PDF417 or linear
     // barcode static (kept when the list is emptied).

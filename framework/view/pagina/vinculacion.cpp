@@ -339,7 +339,13 @@ void CTesalView::LimpiarControlesImpresora()
 
 bool CTesalView::CargarControlImpresora(QWidget* pControl)
 {
-    if (!pControl || m_aControlesImpresion.size() >= kMaxControlesImpresion)
+    if (!pControl)
+        return false;
+    // The declared controls are in the list already when a page registers
+    // its own: each prints once.
+    if (m_aControlesImpresion.contains(pControl))
+        return true;
+    if (m_aControlesImpresion.size() >= kMaxControlesImpresion)
         return false;
     m_aControlesImpresion.append(pControl);
     return true;

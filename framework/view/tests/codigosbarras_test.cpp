@@ -159,6 +159,68 @@ TEST(Pdf417, LongitudMaximaSeCompruebaAntesDeCodificar)
     EXPECT_TRUE(meta.EsNulo());
 }
 
+// A letter the code page has no byte for is never drawn as a substitute
+// byte: the text is refused. One it has (the euro, 0x80) is carried.
+TEST(Pdf417, UnaLetraFueraDelCodigoDePaginaSeRechaza)
+{
+    CDibujoCodigo meta;
+    for (const QString& texto : {u"ŁÓDŹ"_qs, u"6501234567890#1.1#KRAKÓW Ł#"_qs}) {
+        EXPECT_EQ(CCodigosBarras::MakeMeta(texto, meta), CCodigosBarras::ERROR_TEXTO_RECHAZADO) << texto.toStdString();
+        EXPECT_TRUE(meta.EsNulo());
+    }
+    EXPECT_EQ(CCodigosBarras::MakeMetaBarCode(u"90017680070Ł"_qs, meta), CCodigosBarras::ERROR_TEXTO_RECHAZADO);
+    EXPECT_TRUE(meta.EsNulo());
+
+    ASSERT_EQ(CCodigosBarras::MakeMeta(u"100 €"_qs, meta), 0);
+    EXPECT_EQ(LeerPdf417(meta).bytes, QByteArray("100 \x80"));
+}
+
+// Played into a box of any shape the symbol keeps the standard's
+// proportions, centred: rows between three module widths and the height
+// drawn, as large as the box lets it be.
+TEST(Pdf417, SeEncajaCentradoConSusProporciones)
+{
+    CDibujoCodigo meta;
+    ASSERT_EQ(CCodigosBarras::MakeMeta(PayloadDePagina(300), meta), 0);
+    const double modulos = meta.GetMarco().width() / CCodigosBarras::ANCHO_MODULO_PDF417;
+    const double filas = meta.GetMarco().height() / CCodigosBarras::ALTO_FILA_PDF417;
+    const struct
+    {
+        const char* nombre;
+        QRectF caja;
+        double filaEnModulos; // 0: anything from 3 to 5
+    } casos[] = {
+        {"the page's static, long and low", QRectF(35, 880, 700, 180), 0},
+        {"very low", QRectF(0, 0, 4000, 100), 3},
+        {"tall", QRectF(10, 10, 200, 900), 5},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const QRectF r = CCodigosBarras::EncajarPDF417(meta, caso.caja);
+        EXPECT_NEAR(r.center().x(), caso.caja.center().x(), 1e-6);
+        EXPECT_NEAR(r.center().y(), caso.caja.center().y(), 1e-6);
+        EXPECT_LE(r.width(), caso.caja.width() + 1e-6);
+        EXPECT_LE(r.height(), caso.caja.height() + 1e-6);
+        EXPECT_TRUE(qFuzzyCompare(r.width(), caso.caja.width()) || qFuzzyCompare(r.height(), caso.caja.height()))
+            << "as large as the box lets it be";
+        const double filaEnModulos = (r.height() / filas) / (r.width() / modulos);
+        EXPECT_GE(filaEnModulos, 3 - 1e-9);
+        EXPECT_LE(filaEnModulos, 5 + 1e-9);
+        if (caso.filaEnModulos > 0) {
+            EXPECT_NEAR(filaEnModulos, caso.filaEnModulos, 1e-9);
+        }
+    }
+
+    // Shown in the page's static at four pixels per page unit, it reads back.
+    CCodigosBarras codigos;
+    ASSERT_TRUE(codigos.DrawBarCode2D(PayloadDePagina(300), 1));
+    const Lectura lectura = Leer(Pintada(QSize(2800, 720),
+                                         [&](QPainter& p, const QRectF& caja) { codigos.Dibujar2D(p, caja, 1); }),
+                                 ZXing::BarcodeFormat::PDF417);
+    ASSERT_TRUE(lectura.valida);
+    EXPECT_EQ(lectura.bytes, PayloadDePagina(300).toLatin1());
+}
+
 TEST(Pdf417, RanurasGuardanCadaUnaSuSimbolo)
 {
     CCodigosBarras codigos;
@@ -187,7 +249,7 @@ TEST(Pdf417, DibujarDeNuevoSustituyeYUnFalloDejaLaRanuraVacia)
     ASSERT_TRUE(codigos.DrawBarCode2D(u"SEGUNDO"_qs, 1));
     EXPECT_EQ(LeerRanura(codigos, 1).bytes, "SEGUNDO");
 
-    for (const QString& rechazado : {QString(), QString(CCodigosBarras::MAX_LONG_PDF417 + 1, u'A')}) {
+    for (const QString& rechazado : {QString(), QString(CCodigosBarras::MAX_LONG_PDF417 + 1, u'A'), u"ŁÓDŹ"_qs}) {
         ASSERT_TRUE(codigos.DrawBarCode2D(u"VALE"_qs, 1));
         EXPECT_FALSE(codigos.DrawBarCode2D(rechazado, 1));
         EXPECT_EQ(codigos.GetCodigo2D(1), nullptr);

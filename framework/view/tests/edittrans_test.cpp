@@ -98,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTecleo{2, 0, "", 0, "AB", "A B  ", 5, ""},
                       CasoTecleo{2, 0, "A B  ", 2, "{LEFT}", "A B  ", 0, ""},
                       CasoTecleo{2, 0, "A B  ", 2, "{BS}", "B  ", 0, ""},
-                      CasoTecleo{2, 0, "A B  ", 0, "{DEL}", "B  ", 0, ""}));
+                      CasoTecleo{2, 0, "A B  ", 0, "{DEL}", "B  ", 0, ""},
+                      // A typed blank is a character of its own: the half gap after index 1 follows it.
+                      CasoTecleo{2, 1, "", 0, "A BC", "A    B  C  ", 11, ""},
+                      CasoTecleo{2, 1, "A    B  C  ", 8, "{LEFT}{LEFT}", "A    B  C  ", 3, ""}));
 
 TEST_F(CControlesTest, ElLimiteDeTextoAcotaLosEspacios)
 {

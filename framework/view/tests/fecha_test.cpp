@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QWheelEvent>
 
 namespace {
@@ -114,6 +115,56 @@ TEST_F(FechaTest, UnaCifraMuestraLaFecha)
     PulsarTecla(m_fecha, Qt::Key_1, Qt::NoModifier, "1");
     EXPECT_TRUE(m_fecha->HayFecha());
     EXPECT_TRUE(m_fecha->text().endsWith("/03/2012")) << m_fecha->text().toStdString();
+}
+
+// However the user comes into an empty picker, with the Tab key, a click
+// anywhere in it or Backspace over a date, the digits typed fill day, month
+// and year, with or without the slashes, as they do over a date shown.
+TEST_F(FechaTest, LasCifrasTecleadasLlenanDiaMesYAnio)
+{
+    enum class Entrada { Tabulador, Clic, Retroceso, Mostrada };
+    const struct
+    {
+        const char* nombre;
+        Entrada entrada;
+    } entradas[] = {{"Tab", Entrada::Tabulador}, {"click", Entrada::Clic}, {"Backspace", Entrada::Retroceso},
+                     {"a date shown", Entrada::Mostrada}};
+    for (const auto& entrada : entradas) {
+        for (const char* tecleado : {"15032024", "15/03/2024"}) {
+            SCOPED_TRACE(std::string(entrada.nombre) + " then " + tecleado);
+            Salir();
+            m_fecha->OcultarFecha();
+            switch (entrada.entrada) {
+            case Entrada::Tabulador:
+                QTest::keyClick(m_otro, Qt::Key_Tab);
+                break;
+            case Entrada::Clic:
+                // Over the year, where a shown date has it, as the window
+                // system delivers the click: to the picker's text.
+                QTest::mouseClick(m_ventana.windowHandle(), Qt::LeftButton, {},
+                                  m_fecha->mapTo(&m_ventana, QPoint(m_fecha->width() * 2 / 3, m_fecha->height() / 2)));
+                break;
+            case Entrada::Retroceso:
+                m_fecha->MostrarFecha();
+                m_fecha->SetTime(kMarzo);
+                Enfocar(m_fecha);
+                QTest::keyClick(m_fecha, Qt::Key_Backspace);
+                break;
+            case Entrada::Mostrada:
+                m_fecha->MostrarFecha();
+                m_fecha->SetTime(kMarzo);
+                QTest::keyClick(m_otro, Qt::Key_Tab);
+                break;
+            }
+            ASSERT_TRUE(m_fecha->hasFocus());
+            ASSERT_EQ(m_fecha->HayFecha(), entrada.entrada == Entrada::Mostrada);
+            QTest::keyClicks(m_fecha, QString::fromLatin1(tecleado));
+            Salir();
+            EXPECT_TRUE(m_fecha->HayFecha());
+            EXPECT_EQ(m_fecha->text(), "15/03/2024");
+            EXPECT_EQ(m_fecha->GetTime().date(), QDate(2024, 3, 15));
+        }
+    }
 }
 
 TEST_F(FechaTest, LaRuedaActuaSobreLaFechaRetenida)

@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kMetodo = QStringLiteral("obtenerCodigo");
@@ -38,21 +40,30 @@ enum : int {
     IDC_EXENTO = 113,   // box 4
     IDC_PDF417 = 140,
     IDC_BARRAS = 141,
+    IDC_INTERNO = 142,  // box 7, shown but not printed
     IDC_LOPD = 130,
 };
 
-// A page with the page's two marks, printing every control it has.
+// Where the page declares the boxes whose values are checked on the sheet.
+const QRect kRectNombre(40, 120, 300, 24);
+const QRect kRectImporte(400, 120, 200, 24);
+const QRect kRectExento(40, 260, 20, 20);
+const QRect kRectPdf417(35, 880, 700, 180);
+
+// A page with the page's two marks. It prints what it declares, but for
+// one box it leaves out, and registers only which statics carry the marks.
 class CPaginaImpresion : public CTesalView
 {
 public:
     explicit CPaginaImpresion(CTesalDoc* pDoc)
         : CTesalView(pDoc, {
                                {IDC_TITULO, 0, stControlPagina::Static, {20, 10, 400, 24}, u"AUTOLIQUIDACIÓN"_qs},
-                               {IDC_NOMBRE, 1, stControlPagina::Edit, {40, 120, 300, 24}, u"Nombre"_qs},
-                               {IDC_IMPORTE, 2, stControlPagina::Edit, {400, 120, 200, 24}, u"Importe"_qs},
-                               {IDC_EXENTO, 4, stControlPagina::Casilla, {40, 260, 20, 20}, u"Exento"_qs},
+                               {IDC_NOMBRE, 1, stControlPagina::Edit, kRectNombre, u"Nombre"_qs},
+                               {IDC_IMPORTE, 2, stControlPagina::Edit, kRectImporte, u"Importe"_qs},
+                               {IDC_EXENTO, 4, stControlPagina::Casilla, kRectExento, u"Exento"_qs},
+                               {IDC_INTERNO, 7, stControlPagina::Edit, {400, 260, 200, 24}, u"Uso interno"_qs, false},
                                {IDC_BARRAS, 0, stControlPagina::Static, {450, 40, 260, 56}, {}},
-                               {IDC_PDF417, 0, stControlPagina::Static, {35, 880, 700, 180}, {}},
+                               {IDC_PDF417, 0, stControlPagina::Static, kRectPdf417, {}},
                                {IDC_LOPD, 0, stControlPagina::StaticBold, {20, 1070, 730, 30}, {}},
                            })
     {
@@ -69,6 +80,7 @@ public:
         Edit(IDC_NOMBRE)->setText(m_pDocumento->GetCasilla(1, -1));
         Edit(IDC_IMPORTE)->setText(m_pDocumento->GetCasilla(2, -1));
         Control<CScrollButton>(IDC_EXENTO)->setChecked(m_pDocumento->GetCasilla(4, -1) == u"S"_qs);
+        Edit(IDC_INTERNO)->setText(u"SOLO EN PANTALLA"_qs);
         CargarCodigoPuntos(Control(IDC_PDF417));
         CargarCodigoBarras(Control(IDC_BARRAS));
         return true;
@@ -85,8 +97,6 @@ public:
     bool InicializarControlesImpresora() override
     {
         CTesalView::InicializarControlesImpresora();
-        for (int nId : {IDC_TITULO, IDC_NOMBRE, IDC_IMPORTE, IDC_EXENTO, IDC_LOPD})
-            CargarControlImpresora(Control(nId));
         CargarControlImpresoraCodPuntos(Control(IDC_PDF417));
         CargarControlImpresoraCodBarras(Control(IDC_BARRAS));
         return true;
@@ -119,8 +129,9 @@ public:
     CPaginaImpresion* Pagina(int nPagina) const { return static_cast<CPaginaImpresion*>(GetPagina(nPagina).pVista); }
 };
 
-// Closes each notice and accepts the print options as they come up, and
-// keeps the names of the dialogs in the order they showed.
+// Closes each notice and accepts the print options as they come up, each
+// dialog exactly once, and keeps the names of the dialogs in the order they
+// showed.
 class CContestadorDialogos
 {
 public:
@@ -128,11 +139,12 @@ public:
     {
         QObject::connect(&m_reloj, &QTimer::timeout, &m_reloj, [this] {
             auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialogo || !dialogo->isVisible() || dialogo == m_pUltimo)
+            if (!dialogo || !dialogo->isVisible() || Contestado(dialogo))
                 return;
-            m_pUltimo = dialogo;
+            m_aContestados << dialogo;
             m_aVistos << QString::fromLatin1(dialogo->metaObject()->className());
-            // Accepted from the event loop: accepting may open the next one.
+            // Accepted from the event loop: accepting may open the next one,
+            // and the one accepted shows again while that one closes.
             QMetaObject::invokeMethod(dialogo, &QDialog::accept, Qt::QueuedConnection);
         });
         m_reloj.start(5);
@@ -140,16 +152,67 @@ public:
     QStringList m_aVistos;
 
 private:
+    // By identity: a dialog destroyed leaves a null pointer, so a new one at
+    // the same address counts as new.
+    bool Contestado(const QDialog* dialogo) const
+    {
+        return std::any_of(m_aContestados.cbegin(), m_aContestados.cend(),
+                           [dialogo](const QPointer<QDialog>& p) { return p == dialogo; });
+    }
+
     QTimer m_reloj;
-    QPointer<QDialog> m_pUltimo;
+    QList<QPointer<QDialog>> m_aContestados;
 };
+
+QString SalidaPdftotext(const QString& pdf, const QString& opcion)
+{
+    QProcess proceso;
+    proceso.start(QStringLiteral(PDFTOTEXT), {opcion, pdf, QStringLiteral("-")});
+    proceso.waitForFinished(60000);
+    return QString::fromUtf8(proceso.readAllStandardOutput());
+}
 
 QString TextoPdf(const QString& pdf)
 {
-    QProcess proceso;
-    proceso.start(QStringLiteral(PDFTOTEXT), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    proceso.waitForFinished(60000);
-    return QString::fromUtf8(proceso.readAllStandardOutput());
+    return SalidaPdftotext(pdf, QStringLiteral("-layout"));
+}
+
+// The words of the PDF's first sheet with their boxes, in page units (the
+// sheet is the 770 x 1125 page grid).
+QMultiMap<QString, QRectF> PalabrasPrimeraHoja(const QString& pdf)
+{
+    const QString html = SalidaPdftotext(pdf, QStringLiteral("-bbox"));
+    const QRegularExpression hoja(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    const QRegularExpressionMatch medidas = hoja.match(html);
+    QMultiMap<QString, QRectF> palabras;
+    if (!medidas.hasMatch())
+        return palabras;
+    const double sx = kAnchoPagina / medidas.captured(1).toDouble();
+    const double sy = kAltoPagina / medidas.captured(2).toDouble();
+    const QString primera = html.mid(medidas.capturedEnd(), html.indexOf(u"</page>"_qs) - medidas.capturedEnd());
+    const QRegularExpression palabra(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    for (auto it = palabra.globalMatch(primera); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        palabras.insert(m.captured(5), QRectF(QPointF(m.captured(1).toDouble() * sx, m.captured(2).toDouble() * sy),
+                                              QPointF(m.captured(3).toDouble() * sx, m.captured(4).toDouble() * sy)));
+    }
+    return palabras;
+}
+
+// The word lies inside the box's frame line, touching neither it nor the
+// space outside.
+testing::AssertionResult DentroDelMarco(const QMultiMap<QString, QRectF>& palabras, const QString& texto,
+                                        const QRect& casilla)
+{
+    if (!palabras.contains(texto))
+        return testing::AssertionFailure() << texto.toStdString() << " not on the sheet";
+    const QRectF interior = QRectF(casilla).adjusted(1, 1, -1, -1);
+    const QRectF caja = palabras.value(texto);
+    if (!interior.contains(caja))
+        return testing::AssertionFailure() << texto.toStdString() << " at (" << caja.left() << ", " << caja.top()
+                                           << ")-(" << caja.right() << ", " << caja.bottom() << ") crosses the frame";
+    return testing::AssertionSuccess();
 }
 
 // A new declaration of the form shown in a form window, boxes filled through
@@ -251,6 +314,19 @@ TEST_F(ImpresionPagina, GeneradaSeImprimeEnPdfConSusCodigosLegibles)
     EXPECT_TRUE(texto[0].contains(u"1.234,56"_qs));
     EXPECT_TRUE(texto[0].contains(u'X'));
     EXPECT_FALSE(texto[0].contains(u"EJEMPLAR PARA EL INTERESADO"_qs));
+    EXPECT_FALSE(texto[0].contains(u"SOLO EN PANTALLA"_qs)) << "declared not to print";
+
+    // Each value inside its box, clear of the frame; the amount ends near
+    // the right side, the cross sits in the middle of its box.
+    const QMultiMap<QString, QRectF> palabras = PalabrasPrimeraHoja(Pdf());
+    for (const QString& palabra : {u"MUÑOZ"_qs, u"JOSÉ"_qs})
+        EXPECT_TRUE(DentroDelMarco(palabras, palabra, kRectNombre));
+    EXPECT_TRUE(DentroDelMarco(palabras, u"1.234,56"_qs, kRectImporte));
+    EXPECT_GT(palabras.value(u"1.234,56"_qs).right(), kRectImporte.right() - 8);
+    EXPECT_TRUE(DentroDelMarco(palabras, u"X"_qs, kRectExento));
+    const QPointF centro = palabras.value(u"X"_qs).center() - QRectF(kRectExento).center();
+    EXPECT_LT(qAbs(centro.x()), 1.5);
+    EXPECT_LT(qAbs(centro.y()), 2.5);
 }
 
 TEST_F(ImpresionPagina, BorradorSinGenerarLlevaElSelloYNingunCodigo)

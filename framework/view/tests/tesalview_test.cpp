@@ -286,10 +286,25 @@ TEST_F(PaginasVentana, ColocaElMarcoEnCascada)
 {
     app.m_nCascada = 1;
     Mostrar();
-    // The MDI area's own client size bounds the frame.
+    // The MDI area's own client size bounds the frame, which is wide enough
+    // for the whole page with its borders and scroll bar.
     const QSize cliente = subventana->parentWidget()->size();
-    EXPECT_EQ(subventana->geometry(), CTesalDoc::RectanguloCascada(1, cliente, QSize(kAnchoPagina, kAltoPagina)));
+    const QRect cascada = CTesalDoc::RectanguloCascada(1, cliente, QSize(kAnchoPagina, kAltoPagina));
     EXPECT_EQ(subventana->geometry().topLeft(), QPoint(24, 22));
+    EXPECT_EQ(subventana->geometry().bottom(), cascada.bottom());
+    EXPECT_GT(subventana->geometry().width(), cascada.width());
+    EXPECT_LE(subventana->geometry().right(), cliente.width());
+    QApplication::processEvents();
+    EXPECT_GE(Actual()->viewport()->width(), kAnchoPagina);
+    EXPECT_FALSE(Actual()->horizontalScrollBar()->isVisible());
+
+    // A narrow area still bounds it.
+    doc.FinalizarPaginas();
+    area.resize(600, 700);
+    QApplication::processEvents();
+    app.m_nCascada = 0;
+    doc.InicializarPaginas(marco);
+    EXPECT_LE(subventana->geometry().right(), subventana->parentWidget()->width());
 }
 
 TEST(Cascada, RectanguloDelMarco)
@@ -338,8 +353,45 @@ TEST_F(PaginasVentana, ImprimeUnaPaginaQueNoSeMuestra)
     // The page picture, scaled to the sheet: paper and the name box's tint.
     EXPECT_EQ(hoja.pixelColor(5, 400), QColor(Qt::white));
     EXPECT_EQ(hoja.pixelColor(100, 70), kFondoCasilla);
+    // The page registers nothing to print: its declared controls print, the
+    // name's value in ink inside its box.
+    int nTinta = 0;
+    for (int y = 62; y < 70; ++y)
+        for (int x = 22; x < 90; ++x)
+            nTinta += qGray(hoja.pixel(x, y)) < 160;
+    EXPECT_GT(nTinta, 20);
     info.m_nCurPage = 2;
     EXPECT_FALSE(doc.Imprimir(&pintor, &info));
+}
+
+namespace {
+
+// The test form on 5 March 2024, keeping the texts NuevosDatos is given.
+class CFormaMarzo : public CFormaVentanas
+{
+public:
+    QDateTime Ahora() const override { return QDateTime(QDate(2024, 3, 5), QTime(10, 0)); }
+    bool NuevosDatos(const QString& sDia, const QString& sMes, const QString& sAnio, const QString& sOtro) override
+    {
+        m_aFecha = {sDia, sMes, sAnio, sOtro};
+        return CFormaVentanas::NuevosDatos(sDia, sMes, sAnio, sOtro);
+    }
+    QStringList m_aFecha;
+};
+
+} // namespace
+
+// Starting over gives the form today's date as the date texts are written:
+// day and month in two digits.
+TEST_F(EntornoDoc, LimpiarPaginasEmpiezaDeNuevoConLaFechaDeHoy)
+{
+    CFormaMarzo forma;
+    ASSERT_TRUE(forma.NuevosDatos("1", "1", "2024", ""));
+    forma.SetCasilla(1, 0, QStringLiteral("ANA"));
+    forma.LimpiarPaginas();
+    EXPECT_EQ(forma.m_aFecha, QStringList({"05", "03", "2024", ""}));
+    EXPECT_TRUE(forma.GetCasilla(1, 0).isEmpty());
+    EXPECT_TRUE(QDate::fromString(forma.m_aFecha.mid(0, 3).join(u'/'), QStringLiteral("dd/MM/yyyy")).isValid());
 }
 
 // ---- The controls' mends -----------------------------------------------------------------------
@@ -349,12 +401,24 @@ TEST_F(CControlesTest, UnBlancoTecleadoSeConserva)
     auto* edit = new CEditTrans(&m_ventana);
     edit->show();
     edit->setFocus();
-    for (int espacios : {0, 1, 2}) {
+    const struct
+    {
+        int espacios;
+        int medioHueco;
+    } casos[] = {{0, -1}, {1, -1}, {2, -1}, {2, 1}, {2, 2}, {3, 0}};
+    for (const auto& caso : casos) {
         edit->clear();
-        edit->m_nEspacios = espacios;
+        edit->m_nEspacios = caso.espacios;
+        edit->m_nMedioHueco = caso.medioHueco;
         Teclear(edit, QStringLiteral("DE LA"));
-        EXPECT_EQ(edit->ObtenerCadena(), "DE LA") << espacios;
+        EXPECT_EQ(edit->ObtenerCadena(), "DE LA") << caso.espacios << " " << caso.medioHueco;
+        Teclear(edit, QStringLiteral("{BS}{BS}{BS}{BS}{BS}A BC"));
+        EXPECT_EQ(edit->ObtenerCadena(), "A BC") << caso.espacios << " " << caso.medioHueco;
+        const QString tecleado = edit->text();
+        edit->FijarCadena(QStringLiteral("A BC"));
+        EXPECT_EQ(edit->text(), tecleado) << "typed and set alike";
     }
+    edit->m_nMedioHueco = -1;
     // A spacing blank the user deleted takes nothing else with it.
     edit->m_nEspacios = 1;
     edit->setText(QStringLiteral("AB C "));

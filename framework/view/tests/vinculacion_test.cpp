@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <vector>
 
 namespace {
 
@@ -306,9 +307,13 @@ TEST_F(Vinculacion, LongitudIncorrectaAvisaConLaLongitud)
 TEST_F(Vinculacion, ListaDeImpresionDeTrescientos)
 {
     QWidget control;
+    std::vector<QWidget> otros(CTesalView::kMaxControlesImpresion);
     EXPECT_FALSE(pagina.CargarControlImpresora(nullptr));
-    for (int i = 0; i < CTesalView::kMaxControlesImpresion; ++i)
-        ASSERT_TRUE(pagina.CargarControlImpresora(&control));
+    ASSERT_TRUE(pagina.CargarControlImpresora(&otros[0]));
+    EXPECT_TRUE(pagina.CargarControlImpresora(&otros[0])) << "once in the list";
+    EXPECT_EQ(pagina.ControlesImpresion(), 1);
+    for (int i = 1; i < CTesalView::kMaxControlesImpresion; ++i)
+        ASSERT_TRUE(pagina.CargarControlImpresora(&otros[i]));
     EXPECT_FALSE(pagina.CargarControlImpresora(&control));
     EXPECT_FALSE(pagina.CargarControlImpresoraCodPuntos(&control));
     EXPECT_EQ(pagina.StaticCodPuntos(), nullptr);
