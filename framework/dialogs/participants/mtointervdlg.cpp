@@ -55,7 +55,7 @@ CMtoIntervDlg::CMtoIntervDlg(const QString& sModelo, const QString& sCodDeclar, 
 
 CMtoIntervDlg::CMtoIntervDlg(bool bEditable, const QString& sModelo, const QString& sCodDeclar,
                              const QDateTime& fechaDevengo, const QString& sDeclaracionRoles)
-    : QDialog(nullptr)
+    : CDialogoModal(nullptr)
     , m_pIntervSet(std::make_unique<CIntervSet>(baseDelAnfitrion()))
     , m_pDB(baseDelAnfitrion())
     , m_sCodModelo(sModelo.left(3))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/intervset.h"
+#include "dialogs/filing/dialogomodal.h"
 #include "dialogs/participants/nifduplicadodlg.h"
 #include "view/controles/editnumber.h"
 #include "view/controles/botonscroll.h"
@@ -9,7 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +45,7 @@ class QEvent;
 // shows text 1112 instead. The rows of one participant in a declaration (its
 // old rows when it is saved again, and the spouses' kinship its role dialog
 // derived) are written in one transaction: all of them or none.
-class CMtoIntervDlg : public QDialog
+class CMtoIntervDlg : public CDialogoModal
 {
     Q_OBJECT
 
@@ -146,9 +146,9 @@ public:
                            const QDateTime& fechaDevengo = QDateTime::currentDateTime());
     ~CMtoIntervDlg() override;
 
-    // Shows the window: IDOK from "Con&tinuar" or the close box (after the
-    // declaration's checks), IDCANCEL from Escape.
-    int DoModal();
+    // DoModal shows the window, idle with an empty form: IDOK from
+    // "Con&tinuar" or the close box (after the declaration's checks),
+    // IDCANCEL from Escape.
 
     // ---- Lookups in the declaration: the code of the first matching row in
     // the current sort, empty when there is none.
@@ -222,7 +222,6 @@ public:
     std::unique_ptr<CIntervSet> m_pIntervSet;
 
     void accept() override {}
-    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -274,7 +273,8 @@ protected:
 
     // ---- The window
 
-    void OnInitDialog();
+    void OnInitDialog() override;
+    void OnShowWindow() override;
     // Exchanges the form fields with the controls: from the controls with
     // `bLeerVentana`, to them otherwise.
     void DoDataExchange(bool bLeerVentana);

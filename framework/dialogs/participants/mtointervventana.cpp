@@ -293,27 +293,18 @@ bool CMtoIntervDlg::eventFilter(QObject* objeto, QEvent* evento)
 
 // ---- Opening, closing and the exchange with the controls -----------------------------------
 
-int CMtoIntervDlg::DoModal()
-{
-    OnInitDialog();
-    return exec();
-}
-
 void CMtoIntervDlg::OnInitDialog()
 {
     m_edtTelefono.m_bFondoSolido = true;
     m_edtCodPostal.m_bFondoSolido = true;
     CargarDatosCombos();
     InicializarRejillas();
-    m_nModoEdicion = MODO_REPOSO;
-    RevisarEstadoBotones();
-    RellenarListaBD();
-    RellenarListaDecl();
 }
 
-void CMtoIntervDlg::reject()
+void CMtoIntervDlg::OnShowWindow()
 {
-    done(IDCANCEL);
+    // Each run starts idle on the rows as they are now.
+    TerminarAccion();
 }
 
 void CMtoIntervDlg::closeEvent(QCloseEvent* evento)

@@ -13,7 +13,7 @@ const char* const kCabeceras[kNumColumnas] = {"", "NIF", "Nombre o Razón Social
 } // namespace
 
 CNifDuplicadoDlg::CNifDuplicadoDlg(const QList<CensoRegistro>& aRegistros, QWidget* parent)
-    : QDialog(parent)
+    : CDialogoModal(parent)
     , m_aviso(QStringLiteral("Atención: El NIF está duplicado, seleccione el contribuyente que corresponda de la "
                              "lista."))
     , m_btnAceptar(QStringLiteral("Aceptar"))
@@ -38,12 +38,6 @@ CNifDuplicadoDlg::CNifDuplicadoDlg(const QList<CensoRegistro>& aRegistros, QWidg
     connect(&m_rejilla, &CListaGrid::SelChange, this, &CNifDuplicadoDlg::RevisarEstadoBotones);
     connect(&m_btnAceptar, &QPushButton::clicked, this, &CNifDuplicadoDlg::accept);
     connect(&m_btnCancelar, &QPushButton::clicked, this, &CNifDuplicadoDlg::reject);
-}
-
-int CNifDuplicadoDlg::DoModal()
-{
-    OnInitDialog();
-    return exec();
 }
 
 void CNifDuplicadoDlg::OnInitDialog()
@@ -84,9 +78,4 @@ void CNifDuplicadoDlg::accept()
     Seleccion = nFila;
     m_aRegistros.clear();
     done(IDOK);
-}
-
-void CNifDuplicadoDlg::reject()
-{
-    done(IDCANCEL);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "dialogs/filing/dialogomodal.h"
 #include "view/listas/listagrid.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QList>
 #include <QPushButton>
@@ -33,7 +33,7 @@ struct CensoRegistro
 // under one NIF and the user picks one. OK works only on a data row; after
 // IDOK Seleccion is its number (1 the first record) and the four texts are
 // its own.
-class CNifDuplicadoDlg : public QDialog
+class CNifDuplicadoDlg : public CDialogoModal
 {
     Q_OBJECT
 
@@ -43,9 +43,7 @@ public:
 
     explicit CNifDuplicadoDlg(const QList<CensoRegistro>& aRegistros, QWidget* parent = nullptr);
 
-    int DoModal();
     void accept() override;
-    void reject() override;
 
     int Seleccion = 0;
     QString Nif;
@@ -54,7 +52,7 @@ public:
     QString Apellido2;
 
 private:
-    void OnInitDialog();
+    void OnInitDialog() override;
     void RevisarEstadoBotones();
 
     QList<CensoRegistro> m_aRegistros;
