@@ -453,11 +453,18 @@ private:
     // Throws CDaoException.
     void InsertarFila(const std::function<void(const QString& sCodigo)>& rellenar,
                       const std::function<bool()>& reintentar = {});
+    // Runs `escribir` in one transaction, kept when it answers true. When it
+    // answers false or throws, neither the rows nor the remembered stamp
+    // change. Throws CDaoException.
+    bool EnTransaccion(const std::function<bool()>& escribir);
     // In one transaction: the NIF's rows of the declaration go (when the NIF
     // is not empty), a row for each chosen role comes, and the spouses'
     // kinship the role dialog derived is written. False when nothing was
     // written (a second spouse, or a failure, which was shown).
     bool SustituirEnDeclaracion(const QString& sNifAnterior, bool bDesdeVentana);
+    // SustituirEnDeclaracion's writes; false at a second spouse. Throws
+    // CDaoException.
+    bool EscribirEnDeclaracion(const QString& sNifAnterior, const QStringList& aRoles, bool bDesdeVentana);
     // The declaration's rows of a spouse that counts as one ("CO" in any
     // role but presenter and representative), but those of `sNifExcluido`;
     // `pNifUltimo` gets the NIF of the last one. Throws CDaoException.

@@ -191,6 +191,23 @@ void CMtoIntervDlg::Copia_a_BD()
 
 // ---- Inserts and updates -------------------------------------------------------------------
 
+bool CMtoIntervDlg::EnTransaccion(const std::function<bool()>& escribir)
+{
+    const QDateTime selloAnterior = m_TimeStamp;
+    try {
+        CDaoTransaccion transaccion(*m_pDB);
+        if (escribir()) {
+            transaccion.Confirmar();
+            return true;
+        }
+    } catch (const CDaoException&) {
+        m_TimeStamp = selloAnterior;
+        throw;
+    }
+    m_TimeStamp = selloAnterior;
+    return false;
+}
+
 void CMtoIntervDlg::InsertarFila(const std::function<void(const QString& sCodigo)>& rellenar,
                                  const std::function<bool()>& reintentar)
 {
@@ -217,16 +234,18 @@ bool CMtoIntervDlg::InsertarIntervinienteVentanaBD()
     DoDataExchange(true);
     bool bYaExiste = false;
     try {
-        CDaoTransaccion transaccion(*m_pDB);
-        InsertarFila([&](const QString& sCodigo) {
-            Ventana_a_BD();
-            m_pIntervSet->m_CDINTERVIN = sCodigo;
-        },
-                     [&] {
-                         bYaExiste = !LocalizarIntervinienteBD(m_strNif, QString(), QString()).isEmpty();
-                         return !bYaExiste;
-                     });
-        transaccion.Confirmar();
+        EnTransaccion([&] {
+            InsertarFila(
+                [&](const QString& sCodigo) {
+                    Ventana_a_BD();
+                    m_pIntervSet->m_CDINTERVIN = sCodigo;
+                },
+                [&] {
+                    bYaExiste = !LocalizarIntervinienteBD(m_strNif, QString(), QString()).isEmpty();
+                    return !bYaExiste;
+                });
+            return true;
+        });
         return true;
     } catch (const CDaoException& e) {
         if (bYaExiste)
@@ -240,16 +259,16 @@ bool CMtoIntervDlg::ActualizarIntervinienteVentanaBD(const QString& sCodigo)
 {
     DoDataExchange(true);
     return ProtegerDao(false, [&] {
-        CDaoTransaccion transaccion(*m_pDB);
-        Filtrar(QStringLiteral("[CDINTERVIN] = ?"), {sCodigo});
-        const QDateTime anterior = m_pIntervSet->m_FETIMESTAMP;
-        m_pIntervSet->Edit();
-        Ventana_a_BD();
-        m_pIntervSet->m_CDINTERVIN = sCodigo;
-        m_pIntervSet->Update();
-        Sellar(sCodigo, anterior, false);
-        transaccion.Confirmar();
-        return true;
+        return EnTransaccion([&] {
+            Filtrar(QStringLiteral("[CDINTERVIN] = ?"), {sCodigo});
+            const QDateTime anterior = m_pIntervSet->m_FETIMESTAMP;
+            m_pIntervSet->Edit();
+            Ventana_a_BD();
+            m_pIntervSet->m_CDINTERVIN = sCodigo;
+            m_pIntervSet->Update();
+            Sellar(sCodigo, anterior, false);
+            return true;
+        });
     });
 }
 
@@ -278,47 +297,50 @@ bool CMtoIntervDlg::SustituirEnDeclaracion(const QString& sNifAnterior, bool bDe
         DoDataExchange(true);
     const QStringList aRoles = m_pIntervieneComo->Roles;
     try {
-        CDaoTransaccion transaccion(*m_pDB);
-        if (!sNifAnterior.isEmpty())
-            BorrarFilasDecl(sNifAnterior, QString());
-        m_nNumConyuges = ContarConyuges(QString());
-        // Every row of the participant takes its kinship.
-        if (!aRoles.isEmpty() && m_pIntervieneComo->DatosIntervencion.Parentesco == kConyuge && m_nNumConyuges > 0) {
-            ++m_nNumConyuges;
-            MostrarMensaje(CargarTexto(IDS_UN_CONYUGE), MB_OK | MB_ICONWARNING);
-            return false;
-        }
-        for (const QString& sRol : aRoles) {
-            InsertarFila([&](const QString& sCodigo) {
-                const long nSiguiente = SiguienteNumOrden();
-                if (bDesdeVentana)
-                    Ventana_a_BD();
-                else
-                    Copia_a_BD();
-                Dialogo_a_BD();
-                CIntervSet& rs = *m_pIntervSet;
-                rs.m_CDINTERVIN = sCodigo;
-                rs.m_CDDECLAR = m_sCodDeclar;
-                rs.m_CDROL = sRol;
-                // A row written again under its former code and role keeps
-                // its place in the declaration.
-                long nOrden = nSiguiente;
-                for (qsizetype i = 0; i < m_aCodigosDecl.size(); ++i) {
-                    if (m_aCodigosDecl.at(i) == sCodigo && m_aRolesDecl.value(i) == sRol) {
-                        nOrden = m_aNumOrdenDecl.value(i);
-                        break;
-                    }
-                }
-                rs.SetFieldValue(QStringLiteral("NUMORDEN"), qlonglong(nOrden));
-            });
-        }
-        m_pIntervieneComo->EscribirConyuges();
-        transaccion.Confirmar();
-        return true;
+        return EnTransaccion([&] { return EscribirEnDeclaracion(sNifAnterior, aRoles, bDesdeVentana); });
     } catch (const CDaoException& e) {
         MostrarErrorBaja(e);
         return false;
     }
+}
+
+bool CMtoIntervDlg::EscribirEnDeclaracion(const QString& sNifAnterior, const QStringList& aRoles, bool bDesdeVentana)
+{
+    if (!sNifAnterior.isEmpty())
+        BorrarFilasDecl(sNifAnterior, QString());
+    m_nNumConyuges = ContarConyuges(QString());
+    // Every row of the participant takes its kinship.
+    if (!aRoles.isEmpty() && m_pIntervieneComo->DatosIntervencion.Parentesco == kConyuge && m_nNumConyuges > 0) {
+        ++m_nNumConyuges;
+        MostrarMensaje(CargarTexto(IDS_UN_CONYUGE), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    for (const QString& sRol : aRoles) {
+        InsertarFila([&](const QString& sCodigo) {
+            const long nSiguiente = SiguienteNumOrden();
+            if (bDesdeVentana)
+                Ventana_a_BD();
+            else
+                Copia_a_BD();
+            Dialogo_a_BD();
+            CIntervSet& rs = *m_pIntervSet;
+            rs.m_CDINTERVIN = sCodigo;
+            rs.m_CDDECLAR = m_sCodDeclar;
+            rs.m_CDROL = sRol;
+            // A row written again under its former code and role keeps
+            // its place in the declaration.
+            long nOrden = nSiguiente;
+            for (qsizetype i = 0; i < m_aCodigosDecl.size(); ++i) {
+                if (m_aCodigosDecl.at(i) == sCodigo && m_aRolesDecl.value(i) == sRol) {
+                    nOrden = m_aNumOrdenDecl.value(i);
+                    break;
+                }
+            }
+            rs.SetFieldValue(QStringLiteral("NUMORDEN"), qlonglong(nOrden));
+        });
+    }
+    m_pIntervieneComo->EscribirConyuges();
+    return true;
 }
 
 bool CMtoIntervDlg::InsertarIntervinienteDecl(bool bDesdeVentana)

@@ -2,6 +2,8 @@
 
 #include "participantesprueba.h"
 
+#include "dialogs/filing/tests/dialogosprueba.h"
+
 #include "dialogs/participants/intervienecomodlg.h"
 #include "dialogs/participants/mtointervdlg.h"
 #include "foundation/constantes.h"
@@ -28,6 +30,7 @@ public:
     using CMtoIntervDlg::m_aCenso;
     using CMtoIntervDlg::OnInitDialog;
     using CMtoIntervDlg::OnShowWindow;
+    using CMtoIntervDlg::DoDataExchange;
     using CMtoIntervDlg::ValidarDatos;
     using CMtoIntervDlg::ValidarIntervinientes;
     using CMtoIntervDlg::Validar_Intervinientes_particulas_NULL_Boton_Cerrar;
@@ -35,47 +38,6 @@ public:
     using CMtoIntervDlg::Es_DocIdentif_QX;
     using CMtoIntervDlg::EsNumero;
     using CMtoIntervDlg::Tiene_particula_NULL;
-};
-
-template <class T> T* Control(const QWidget& dlg, int nId)
-{
-    T* control = dlg.findChild<T*>(QString::number(nId));
-    EXPECT_NE(control, nullptr) << nId;
-    return control;
-}
-
-// Answers every modal dialog of class TDialogo that comes up while it lives,
-// each one once, by passing it to `respuesta`.
-template <class TDialogo> class CContestador
-{
-public:
-    explicit CContestador(std::function<void(TDialogo&)> respuesta)
-        : m_respuesta(std::move(respuesta))
-    {
-        QObject::connect(&m_reloj, &QTimer::timeout, &m_reloj, [this] { Mirar(); });
-        m_reloj.start(5);
-    }
-
-    int m_nVistos = 0;
-
-private:
-    void Mirar()
-    {
-        auto* dlg = qobject_cast<TDialogo*>(QApplication::activeModalWidget());
-        if (!dlg || !dlg->isVisible())
-            return;
-        for (const QPointer<QDialog>& respondido : std::as_const(m_respondidos)) {
-            if (respondido == dlg)
-                return;
-        }
-        m_respondidos.append(dlg);
-        ++m_nVistos;
-        m_respuesta(*dlg);
-    }
-
-    std::function<void(TDialogo&)> m_respuesta;
-    QTimer m_reloj;
-    QList<QPointer<QDialog>> m_respondidos;
 };
 
 // A user database with the roles of two forms and the municipalities of two
