@@ -27,11 +27,11 @@ bool nombraAlInterviniente(const CAnexoInterviniente& anexo, const QString& sCod
 } // namespace
 
 QString AnexosConInterviniente(const QString& sCodDeclar, const QString& sNif,
-                               std::span<const CAnexoInterviniente> anexos)
+                               std::span<const CAnexoInterviniente> anexos, bool bIlegibleNombra)
 {
     QString lineas;
     for (const CAnexoInterviniente& anexo : anexos) {
-        if (ProtegerDao(false, [&] { return nombraAlInterviniente(anexo, sCodDeclar, sNif); }))
+        if (ProtegerDao(bIlegibleNombra, [&] { return nombraAlInterviniente(anexo, sCodDeclar, sNif); }))
             lineas += QString::fromUtf8(anexo.szLinea) + u'\n';
     }
     return lineas;

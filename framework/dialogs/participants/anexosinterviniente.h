@@ -16,6 +16,7 @@ struct CAnexoInterviniente
 
 // The lines of the annexes, in list order, in which a row of the declaration
 // (read in NUMORDEN order) names the NIF; each line ends with a line break.
-// An annex that cannot be read is shown to the user and passed over.
+// An annex that cannot be read is shown to the user and passed over, or,
+// with `bIlegibleNombra`, listed as if it named the NIF.
 QString AnexosConInterviniente(const QString& sCodDeclar, const QString& sNif,
-                               std::span<const CAnexoInterviniente> anexos);
+                               std::span<const CAnexoInterviniente> anexos, bool bIlegibleNombra = false);

@@ -144,12 +144,15 @@ public:
     void BloquearSujetoPasivo() { m_bBloqueoSujetoPasivo = true; }
     // Whether a role of the form is still open to one more participant: the
     // form's roles less the single-holder ones RolesOcupados holds. False
-    // when the role list cannot be read.
-    bool HayRolesDisponibles();
+    // when the role list cannot be read (the error was shown), and then
+    // `pbError` is set.
+    bool HayRolesDisponibles(bool* pbError = nullptr);
     // Writes the spouses' kinship and group derived at the last OK to their
     // rows, for the caller's transaction over the participant's rows.
     // Throws CDaoException.
     void EscribirConyuges();
+    // Drops what the last OK derived for the spouses, unwritten.
+    void DescartarConyuges() { m_aConyuges.clear(); }
 
     // Read-only opening: nothing can be changed, OK gives IDOK at once.
     bool SoloLectura;
@@ -237,7 +240,8 @@ private:
 
     void OnInitDialog();
     void CargarRoles();
-    QStringList LeerRoles();
+    // The form's role labels; `pbLeidos` false after a failed read.
+    QStringList LeerRoles(bool* pbLeidos = nullptr);
     void MarcarRolesIniciales();
     void Datos_a_Ventana();
     void Parentesco_a_Ventana();

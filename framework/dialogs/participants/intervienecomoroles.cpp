@@ -107,12 +107,15 @@ const QString kConceptoRoles = QStringLiteral("TIN");
 
 } // namespace
 
-QStringList CIntervieneComoDlg::LeerRoles()
+QStringList CIntervieneComoDlg::LeerRoles(bool* pbLeidos)
 {
     QStringList codigos;
     QStringList roles;
-    m_pDocumento->IniConceptosUsandoFiltro(codigos, roles, kConceptoRoles, m_sFormulario + m_sVersion, false, true,
-                                           true, QStringLiteral("CDCODIGO"), false);
+    const bool bLeidos = m_pDocumento->IniConceptosUsandoFiltro(codigos, roles, kConceptoRoles,
+                                                               m_sFormulario + m_sVersion, false, true, true,
+                                                               QStringLiteral("CDCODIGO"), false);
+    if (pbLeidos)
+        *pbLeidos = bLeidos;
     return roles;
 }
 
@@ -125,9 +128,12 @@ void CIntervieneComoDlg::DeshabilitarRolesOcupados()
             DeshabilitarRol(sRol);
 }
 
-bool CIntervieneComoDlg::HayRolesDisponibles()
+bool CIntervieneComoDlg::HayRolesDisponibles(bool* pbError)
 {
-    QStringList roles = LeerRoles();
+    bool bLeidos = true;
+    QStringList roles = LeerRoles(&bLeidos);
+    if (pbError)
+        *pbError = !bLeidos;
     for (const QString& sRol : rolesUnicos(m_sFormulario))
         if (RolesOcupados.contains(sRol))
             roles.removeAll(sRol);

@@ -11,14 +11,9 @@
 #include "foundation/tesalapp.h"
 #include "foundation/textos.h"
 
+#include <QSqlQuery>
+
 namespace {
-
-enum : int { IDS_MAQUINAS_ASOCIADAS = 1112 };
-
-const CRegistroTextos registro({
-    {IDS_MAQUINAS_ASOCIADAS, "Existen máquinas asociadas al interviniente. Elimine éstas antes de dar de baja el "
-                             "interviniente."},
-});
 
 // The code imported participant rows bring until they get their own.
 const QString kCodigoProvisional = QStringLiteral("000000000");
@@ -30,6 +25,14 @@ const QString kDeLaDeclaracionYRol = QStringLiteral("[CDDECLAR] = ? AND [CDROL] 
 // Columns a copy writes itself rather than taking them from its source.
 const QStringList kColumnasNoCopiadas = {QStringLiteral("CDINTERVIN"), QStringLiteral("CDDECLAR"),
                                          QStringLiteral("NUMORDEN")};
+
+// The later of two stamps, either of which may be null.
+QDateTime posterior(const QDateTime& a, const QDateTime& b)
+{
+    if (!a.isValid() || !b.isValid())
+        return a.isValid() ? a : b;
+    return qMax(a, b);
+}
 
 CDaoDatabase* baseDelAnfitrion()
 {
@@ -52,7 +55,7 @@ CMtoIntervDlg::CMtoIntervDlg(const QString& sModelo, const QString& sCodDeclar, 
 
 CMtoIntervDlg::CMtoIntervDlg(bool bEditable, const QString& sModelo, const QString& sCodDeclar,
                              const QDateTime& fechaDevengo, const QString& sDeclaracionRoles)
-    : QDialog(nullptr)
+    : CDialogoModal(nullptr)
     , m_pIntervSet(std::make_unique<CIntervSet>(baseDelAnfitrion()))
     , m_pDB(baseDelAnfitrion())
     , m_sCodModelo(sModelo.left(3))
@@ -65,6 +68,8 @@ CMtoIntervDlg::CMtoIntervDlg(bool bEditable, const QString& sModelo, const QStri
                                                              sDeclaracionRoles))
     , m_TimeStamp(FechaCero())
 {
+    Colocar();
+    Conectar();
     // Every operation sets its own filter: reading only the declaration's
     // rows keeps the construction cheap.
     ProtegerDao([&] {
@@ -94,9 +99,14 @@ void CMtoIntervDlg::Filtrar(const QString& sFiltro, const QVariantList& parametr
     VaciarSinFila();
 }
 
+bool CMtoIntervDlg::HayFilaActual() const
+{
+    return m_pIntervSet->IsOpen() && !m_pIntervSet->IsEOF() && !m_pIntervSet->IsBOF();
+}
+
 void CMtoIntervDlg::VaciarSinFila()
 {
-    if (m_pIntervSet->IsOpen() && !m_pIntervSet->IsEOF() && !m_pIntervSet->IsBOF())
+    if (HayFilaActual())
         return;
     for (int i = 0; i < m_pIntervSet->GetFieldCount(); ++i)
         m_pIntervSet->SetFieldValue(i, QVariant());
@@ -104,8 +114,7 @@ void CMtoIntervDlg::VaciarSinFila()
 
 QString CMtoIntervDlg::ColumnaActual(QString CIntervSet::*columna) const
 {
-    const bool hayFila = m_pIntervSet->IsOpen() && !m_pIntervSet->IsEOF() && !m_pIntervSet->IsBOF();
-    return hayFila ? (*m_pIntervSet).*columna : QString();
+    return HayFilaActual() ? (*m_pIntervSet).*columna : QString();
 }
 
 QString CMtoIntervDlg::Localizar(const QString& sFiltro, const QVariantList& parametros,
@@ -183,6 +192,15 @@ QString CMtoIntervDlg::GetCodigoInterv()
     return ProtegerDao(QString(), [&] { return CodigoNuevo(); });
 }
 
+long CMtoIntervDlg::SiguienteNumOrden()
+{
+    // A row being added to m_pIntervSet takes its number: the recordset
+    // cannot be read again meanwhile.
+    QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT MAX([NUMORDEN]) FROM [PAINTERVIN] WHERE [CDDECLAR] = ?"),
+                                   {m_sCodDeclar});
+    return q.next() && !q.isNull(0) ? q.value(0).toLongLong() + 1 : 1L;
+}
+
 long CMtoIntervDlg::ObtSiguienteNumOrden()
 {
     return ProtegerDao(0L, [&] {
@@ -208,19 +226,24 @@ QDateTime CMtoIntervDlg::GetTimeStamp()
     });
 }
 
-bool CMtoIntervDlg::SellarFilaActual(bool bSiNoCambio)
+bool CMtoIntervDlg::Sellar(const QString& sCodigo, const QDateTime& anterior, bool bSiNoCambio)
 {
-    if (!m_pIntervSet->IsOpen() || m_pIntervSet->IsEOF() || m_pIntervSet->IsBOF())
-        return false;
-    const QDateTime sello = NuevoSello(bSiNoCambio ? m_TimeStamp : m_pIntervSet->m_FETIMESTAMP);
-    QVariantList parametros{TextoSello(sello), m_pIntervSet->m_CDINTERVIN};
+    const QDateTime sello = NuevoSello(posterior(anterior, m_TimeStamp));
+    QVariantList parametros{TextoSello(sello), sCodigo};
     QString sql = QStringLiteral("UPDATE [PAINTERVIN] SET [FETIMESTAMP] = ? WHERE [CDINTERVIN] = ?");
     if (bSiNoCambio)
-        sql += QStringLiteral(" AND ") + CondicionSello(m_TimeStamp, parametros);
+        sql += QStringLiteral(" AND ") + CondicionSello(anterior, parametros);
     if (m_pDB->Execute(sql, parametros) != 1)
         return false;
     m_TimeStamp = sello;
     return true;
+}
+
+bool CMtoIntervDlg::SellarFilaActual(bool bSiNoCambio)
+{
+    if (!HayFilaActual())
+        return false;
+    return Sellar(m_pIntervSet->m_CDINTERVIN, bSiNoCambio ? m_TimeStamp : m_pIntervSet->m_FETIMESTAMP, bSiNoCambio);
 }
 
 bool CMtoIntervDlg::PuedoActualizarTimeStamp()
@@ -277,16 +300,23 @@ void CMtoIntervDlg::MostrarErrorBaja(const CDaoException& e)
         CExcepcionDao(e).Traducir(true);
 }
 
-void CMtoIntervDlg::EliminarRegistroActual()
+bool CMtoIntervDlg::EliminarFilaActual()
 {
     try {
         m_pIntervSet->Delete();
+        return true;
     } catch (const CDaoException& e) {
         MostrarErrorBaja(e);
+        return false;
     }
 }
 
-void CMtoIntervDlg::EliminarIntervinienteDecl(const QString& sNif, const QString&, const QString& sRol)
+void CMtoIntervDlg::EliminarRegistroActual()
+{
+    EliminarFilaActual();
+}
+
+void CMtoIntervDlg::BorrarFilasDecl(const QString& sNif, const QString& sRol)
 {
     QString filtro = kDeLaDeclaracionYNif;
     QVariantList parametros{m_sCodDeclar, sNif};
@@ -294,18 +324,24 @@ void CMtoIntervDlg::EliminarIntervinienteDecl(const QString& sNif, const QString
         filtro += QStringLiteral(" AND [CDROL] = ?");
         parametros << sRol;
     }
-    try {
-        Filtrar(filtro, parametros);
-        // The last row deleted leaves no row to move on to.
-        while (!m_pIntervSet->IsEOF()) {
-            m_pIntervSet->Delete();
-            if (!m_pIntervSet->IsEOF())
-                m_pIntervSet->MoveNext();
-        }
-    } catch (const CDaoException& e) {
-        MostrarErrorBaja(e);
+    Filtrar(filtro, parametros);
+    // The last row deleted leaves no row to move on to.
+    while (!m_pIntervSet->IsEOF()) {
+        m_pIntervSet->Delete();
+        if (!m_pIntervSet->IsEOF())
+            m_pIntervSet->MoveNext();
     }
     VaciarSinFila();
+}
+
+void CMtoIntervDlg::EliminarIntervinienteDecl(const QString& sNif, const QString&, const QString& sRol)
+{
+    try {
+        BorrarFilasDecl(sNif, sRol);
+    } catch (const CDaoException& e) {
+        MostrarErrorBaja(e);
+        VaciarSinFila();
+    }
 }
 
 bool CMtoIntervDlg::BorrarIntervinientesDecl()

@@ -1,36 +1,129 @@
 #pragma once
 
 #include "database/intervset.h"
+#include "dialogs/filing/dialogomodal.h"
+#include "dialogs/participants/nifduplicadodlg.h"
+#include "view/controles/editnumber.h"
+#include "view/controles/botonscroll.h"
+#include "view/listas/listagrid.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
-#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <functional>
 #include <memory>
+#include <span>
 
 class CDaoDatabase;
 class CDaoException;
 class CIntervieneComoDlg;
 class CTesalDoc;
+class QCloseEvent;
+class QEvent;
 
 // The participants of a declaration and the participants book (PAINTERVIN).
-// Shown modally it is the participants window of template 1051; built with
-// the second constructor and never shown it is the lookup service the form
-// documents and dialogs use: an operation sets the filter of m_pIntervSet,
-// reads it again and leaves it so, and the caller reads the columns of the
-// row it left current (with no row every column reads as empty).
+// Shown modally it is the window "Datos de Identificación" (template 1051):
+// the book and the declaration's participants in two grids, and a form to
+// add, consult, modify and delete them. Built with the second constructor and
+// never shown it is the lookup service the form documents and dialogs use: an
+// operation sets the filter of m_pIntervSet, reads it again and leaves it so,
+// and the caller reads the columns of the row it left current (with no row
+// every column reads as empty).
 //
 // Every value compared with a column goes to the database as a bound value.
 // A database error inside an operation is shown to the user and the
 // operation gives its failure value (empty text, false, 0); only a lost
 // connection leaves it. Deleting a participant that machines still point to
-// shows text 1112 instead.
-class CMtoIntervDlg : public QDialog
+// shows text 1112 instead. The rows of one participant in a declaration (its
+// old rows when it is saved again, and the spouses' kinship its role dialog
+// derived) are written in one transaction: all of them or none.
+class CMtoIntervDlg : public CDialogoModal
 {
     Q_OBJECT
 
 public:
-    enum : int { IDD = 1051 };
+    // Numbers of the dialog and its controls, also their object names.
+    enum : int {
+        IDD = 1051,
+        IDC_REJILLA_BD = 1480,
+        IDC_REJILLA_DECL = 1478,
+        IDC_INCLUIR = 1430,
+        IDC_RETIRAR = 1447,
+        IDC_ALTA = 1413,
+        IDC_BAJA = 1414,
+        IDC_MODIFICAR = 1416,
+        IDC_CONSULTAR = 1427,
+        IDC_NIF = 1426,
+        IDC_RAZON = 1593,
+        IDC_APELLIDO1 = 1590,
+        IDC_APELLIDO2 = 1591,
+        IDC_NOMBRE = 1592,
+        IDC_SIGLAS = 1417,
+        IDC_NOMBRE_VIA = 1411,
+        IDC_NUMERO = 1412,
+        IDC_ESCALERA = 1421,
+        IDC_PISO = 1422,
+        IDC_PUERTA = 1424,
+        IDC_TELEFONO = 1506,
+        IDC_PROVINCIA = 1415,
+        IDC_MUNICIPIO = 1407,
+        IDC_CODPOSTAL = 1409,
+        IDC_CORREOS = 1579,
+        IDC_PARTICIP = 1433,
+        IDC_PRESENTADOR = 1583,
+        IDC_ACEPTAR = 1405,
+        IDC_CANCELAR = 1406,
+        IDC_CERRAR = 1454,
+        IDC_NOMBRE_BD = 1404,
+    };
+
+    // Numbered texts of the participants object.
+    enum : int {
+        IDS_SUJETO_PASIVO_ANEXOS_MODIFICAR = 1276,
+        IDS_SUMA_COEF_SUJETOS_PASIVOS = 1038,
+        IDS_SUMA_COEF_TRANSMITENTES = 1052,
+        IDS_TIPO_COEF_SUJETOS_PASIVOS = 1087,
+        IDS_TIPO_COEF_TRANSMITENTES = 1089,
+        IDS_NO_PERSONA_FISICA = 1270,
+        IDS_DOMICILIO_VARDEL = 1158,
+        IDS_NO_EMPRESA = 1168,
+        IDS_GANANCIALES_A_GANANCIALES = 1275,
+        IDS_GRADO_GANANCIALES = 1223,
+        IDS_EMPRESA_CON_CONYUGE = 1231,
+        IDS_NIF_NO_VALIDO = 1037,
+        IDS_CP_CINCO_CARACTERES = 1039,
+        IDS_CP_ERRONEO = 1280,
+        IDS_TELEFONO_NUEVE_DIGITOS = 1123,
+        IDS_DECLARACION_COMPLETA = 1090,
+        IDS_SIN_TIPO_INTERVENCION = 1033,
+        IDS_PARTICULA_NULL = 1289,
+        IDS_INTERVINIENTE_NO_VALIDO = 1288,
+        IDS_CORREGIR_O_RETIRAR = 1290,
+        IDS_ELIMINADO_POR_OTRO = 1128,
+        IDS_MODIFICADO_POR_OTRO = 1131,
+        IDS_CAMBIAR_PRESENTADOR = 1155,
+        IDS_EXISTE_EN_BD_CANCELADA = 1048,
+        IDS_EXISTE_EN_BD_INCLUIR = 1049,
+        IDS_PARTICIPA_EN_DECLARACION = 1053,
+        IDS_GUARDAR_EN_BD = 1032,
+        IDS_UN_CONYUGE = 1156,
+        IDS_PARTICIPA_EN_DECLARACIONES = 1055,
+        IDS_ACTUALIZAR_EN_BD = 1044,
+        IDS_BAJA_DE_DECLARACION = 1045,
+        IDS_BAJA_TAMBIEN_DE_BD = 1029,
+        IDS_ELIMINADO_PARTICIPA = 1047,
+        IDS_MAQUINAS_ASOCIADAS = 1112,
+        IDS_CENSO_NO_VALIDO = 1311,
+        IDS_TIP_CORREOS = 57207,
+    };
 
     // Edit modes of the window; the time-stamp guard acts in 5 and 6 only.
     enum : int {
@@ -45,12 +138,17 @@ public:
 
     // The participants window over the declaration; its role dialog works
     // on the same declaration. `sModelo` is the model key ("651A2"): its
-    // first three characters are the form, its last two the version.
+    // first three characters are the form, its last two the version. Not
+    // editable, it only shows the declaration's participants.
     CMtoIntervDlg(bool bEditable, const QString& sModelo, const QString& sCodDeclar, const QDateTime& fechaDevengo);
     // The service form: editable, its role dialog without a declaration.
     explicit CMtoIntervDlg(const QString& sModelo = QString(), const QString& sCodDeclar = QString(),
                            const QDateTime& fechaDevengo = QDateTime::currentDateTime());
     ~CMtoIntervDlg() override;
+
+    // DoModal shows the window, idle with an empty form: IDOK from
+    // "Con&tinuar" or the close box (after the declaration's checks),
+    // IDCANCEL from Escape.
 
     // ---- Lookups in the declaration: the code of the first matching row in
     // the current sort, empty when there is none.
@@ -96,12 +194,41 @@ public:
     QString GetNombre() const { return m_sNombre; }
     QString GetCodigo() const { return m_sCodigo; }
 
+    // ---- The window's helpers for the form
+
+    // Focuses the first surname for a person, the company name otherwise.
+    void Cambio_de_Foco();
+    // Looks the NIF typed up in the census and fills the form from the
+    // answer. False when nothing was filled: no NIF, an invalid one (the
+    // user is told), no record (the form is emptied but for the NIF) or a
+    // failed look-up (the user is told the reason; the form is kept).
+    bool WebService_GetInformacion();
+    // Cuts the text before the first `sSeparador` off the front of `sLinea`
+    // (the separator goes with it) and returns it; with no separator, the
+    // whole line, which is left empty.
+    static QString GetColumna(QString& sLinea, const QString& sSeparador);
+
+    // Whether the participant the recordset stands on is a taxpayer named in
+    // an annex of the declaration; the user is told which annexes. With both
+    // arguments non-zero any participant is checked (its identity is about
+    // to be locked, text 1276), otherwise only a "Sujeto Pasivo" row (its
+    // removal is refused, text 1219). An annex that cannot be read counts as
+    // naming it.
+    int SujetoPasivoEnUso(int nComprobar, int nPreguntar);
+
     // The participants recordset, open from construction on; closed when it
     // could not be opened (the error was shown), and then every operation
     // fails the same way.
     std::unique_ptr<CIntervSet> m_pIntervSet;
 
+    void accept() override {}
+
 protected:
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+    // ---- Data operations
+
     // The next participant code; empty after a failure. m_pIntervSet is
     // not moved.
     QString GetCodigoInterv();
@@ -144,6 +271,92 @@ protected:
 
     void EliminarRegistroActual();
 
+    // ---- The window
+
+    void OnInitDialog() override;
+    void OnShowWindow() override;
+    // Exchanges the form fields with the controls: from the controls with
+    // `bLeerVentana`, to them otherwise.
+    void DoDataExchange(bool bLeerVentana);
+    void RevisarEstadoBotones();
+    void HabilitarCamposDatos(bool bHabilitar);
+    void LimpiarInterviniente();
+    void CargarDatosCombos();
+    void InicializarRejillas();
+    void RellenarListaBD();
+    void RellenarListaDecl();
+    bool HaySeleccionEnGridBD() const;
+    bool HaySeleccionEnGridDecl() const;
+
+    void OnSelchangeProvincia();
+    void OnChangeObligatorios();
+    void OnSelChangeGridBD();
+    void OnSelChangeGridDecl();
+    void OnKillfocusNif();
+    void OnKillfocusRazon();
+    void OnKillfocusApellido();
+    void OnKillfocusNum();
+
+    void OnBtnAlta();
+    void OnBtnBaja();
+    void OnBtnModificar();
+    void OnBtnConsultar();
+    void OnBtnIncluir();
+    void OnBtnRetirar();
+    void OnBtnParticip();
+    void OnBtnOk();
+    void OnBtnCancel();
+    void OnBtnCerrar();
+    void OnBtnCorreos();
+
+    // ---- Writing participants
+
+    // The form (and the default presenter) into the pending row.
+    void Ventana_a_BD();
+    // The current row into the form.
+    void BD_a_Ventana();
+    // The role dialog's data into the pending row, and back.
+    void Dialogo_a_BD();
+    void BD_a_Dialogo();
+    // The identity and address of the current row into the copy buffer, and
+    // the buffer's non-empty values into the pending row.
+    void BD_a_Copia();
+    void Copia_a_BD();
+    // A new book row from the form; false when nothing was written.
+    bool InsertarIntervinienteVentanaBD();
+    // Rewrites the row of that code from the form; false after a failure.
+    bool ActualizarIntervinienteVentanaBD(const QString& sCodigo);
+    // One declaration row for each role chosen in the role dialog, from the
+    // form or from the copy buffer. False when nothing was written: a second
+    // spouse (text 1156, the spouse counter above 1) or a failure.
+    bool InsertarIntervinienteDecl(bool bDesdeVentana);
+    bool InsertarIntervinienteVentanaDecl() { return InsertarIntervinienteDecl(true); }
+    bool InsertarIntervinienteCopiaDecl() { return InsertarIntervinienteDecl(false); }
+    // Saves the new participant of the form (modes 3 and 4), the modified
+    // one (modes 5 and 6). False when the save did not happen and the form
+    // must stay open: a second spouse or a failure.
+    bool Alta();
+    bool Modificar();
+    // Deletes the participant the recordset stands on, shown in the form.
+    void Baja(bool bEnDeclaracion);
+
+    // ---- Checks
+
+    bool ValidarDatos();
+    bool ValidarIntervinientes();
+    bool Validar_Intervinientes_particulas_NULL_Boton_OK();
+    bool Validar_Intervinientes_particulas_NULL_Boton_Cerrar();
+    static bool Tiene_particula_NULL(const QString& sTexto);
+    static bool EsNumero(const QString& sTexto);
+
+    // ---- The census answer
+
+    // Fills the form from a census answer ("status;count;" and 16 fields a
+    // record): one record at once, several through the chooser.
+    void MostrarDatosIntervinientes(const QString& sResultado);
+    // Regional identity documents: none is treated apart.
+    static bool Es_DocIdentif_QX(const QString& sDocumento);
+
     CDaoDatabase* m_pDB;
     // The chosen book entry.
     QString m_sNombre;
@@ -159,12 +372,50 @@ protected:
     int m_nNumTransmitentes = 0;
     int m_nModoEdicion = MODO_REPOSO;
     bool m_bEditable;
+    // Codes, roles and order numbers of the grids' rows, in grid order.
+    QStringList m_aCodigosBD;
+    QStringList m_aCodigosDecl;
+    QStringList m_aRolesDecl;
+    QList<long> m_aNumOrdenDecl;
+    // Answers of the last census look-up.
+    QList<CensoRegistro> m_aCenso;
     // A plain document for the code lists and the name helpers.
     std::unique_ptr<CTesalDoc> m_pDocumento;
     std::unique_ptr<CIntervieneComoDlg> m_pIntervieneComo;
+    // Identity and address of a book row being taken into the declaration:
+    // CDPROVIN, CDMUNICI, CDSIGLAS, DENIF, DENOMBRE, DECODPOS, DENOMVIA,
+    // DENUMERO, DEESCALE, DEPISO, DEPUERTA and DETLF.
+    static constexpr size_t kColumnasCopia = 12;
+    static constexpr size_t kCopiaNif = 3;
+    static constexpr size_t kCopiaNombre = 4;
+    std::array<QString, kColumnasCopia> m_aCopia;
+    // The taxpayer opened for modification is named in annexes: its
+    // identity stays as it is.
+    bool m_bBloqueoAnexos = false;
     // FETIMESTAMP as read when a row was opened for modification, or as this
     // object last wrote it; invalid for a null stamp.
     QDateTime m_TimeStamp;
+    // The row opened for modification.
+    QString m_sCodigoAbierto;
+
+    // The form fields.
+    QString m_strNif;
+    QString m_strNombreBD; // stored form
+    QString m_strRazon;
+    QString m_strApellido1;
+    QString m_strApellido2;
+    QString m_strNombre;
+    int m_nSiglas = -1;
+    QString m_strNombreVia;
+    QString m_strNumero;
+    QString m_strEscalera;
+    QString m_strPiso;
+    QString m_strPuerta;
+    QString m_strTelefono;
+    int m_nProvincia = -1;
+    int m_nMunicipio = -1;
+    QString m_strCodPostal;
+    bool m_bPresentador = false;
 
 private:
     CMtoIntervDlg(bool bEditable, const QString& sModelo, const QString& sCodDeclar, const QDateTime& fechaDevengo,
@@ -177,9 +428,147 @@ private:
     QString Localizar(const QString& sFiltro, const QVariantList& parametros,
                       QString CIntervSet::*columna = &CIntervSet::m_CDINTERVIN);
     QString ColumnaActual(QString CIntervSet::*columna) const;
+    bool HayFilaActual() const;
     // Every column of m_pIntervSet reads as empty while no row is current.
     void VaciarSinFila();
     // The roles of the declaration's rows under `sCondicion`.
     QStringList RolesDonde(const QString& sCondicion, const QVariantList& parametros);
     static void MostrarErrorBaja(const CDaoException& e);
+    // Deletes the current row; false after a failure, which was shown.
+    bool EliminarFilaActual();
+    // ObtSiguienteNumOrden for a row being added to m_pIntervSet, which
+    // cannot be read again meanwhile. Throws CDaoException.
+    long SiguienteNumOrden();
+    // Deletes the declaration's rows of that NIF (of that role, when not
+    // empty) through m_pIntervSet. Throws CDaoException.
+    void BorrarFilasDecl(const QString& sNif, const QString& sRol);
+    // Stamps the row of that code past `anterior` (and past the remembered
+    // stamp), only while it holds `anterior` with `bSiNoCambio`; remembers
+    // the stamp. True when the row was stamped. Throws CDaoException.
+    bool Sellar(const QString& sCodigo, const QDateTime& anterior, bool bSiNoCambio);
+
+    // Adds one row to m_pIntervSet, `rellenar` filling it with a code drawn
+    // afresh at every attempt, and stamps it. A duplicate code is tried
+    // again up to 10 times, while `reintentar` (when given) allows it.
+    // Throws CDaoException.
+    void InsertarFila(const std::function<void(const QString& sCodigo)>& rellenar,
+                      const std::function<bool()>& reintentar = {});
+    // Runs `escribir` in one transaction, kept when it answers true. When it
+    // answers false or throws, neither the rows nor the remembered stamp
+    // change. Throws CDaoException.
+    bool EnTransaccion(const std::function<bool()>& escribir);
+    // In one transaction: the NIF's rows of the declaration go (when the NIF
+    // is not empty), a row for each chosen role comes, and the spouses'
+    // kinship the role dialog derived is written. False when nothing was
+    // written (a second spouse, or a failure, which was shown).
+    bool SustituirEnDeclaracion(const QString& sNifAnterior, bool bDesdeVentana);
+    // SustituirEnDeclaracion's writes; false at a second spouse. Throws
+    // CDaoException.
+    bool EscribirEnDeclaracion(const QString& sNifAnterior, const QStringList& aRoles, bool bDesdeVentana);
+    // The declaration's rows of a spouse that counts as one ("CO" in any
+    // role but presenter and representative), but those of `sNifExcluido`;
+    // `pNifUltimo` gets the NIF of the last one. Throws CDaoException.
+    int ContarConyuges(const QString& sNifExcluido, QString* pNifUltimo = nullptr);
+    // The form's stored name: the three name fields joined for a person,
+    // the company name otherwise.
+    QString NombreDelFormulario() const;
+    bool EsPersona(const QString& sNif) const;
+    // Whether the form holds what a participant needs (the asterisks).
+    bool FormularioCompleto() const;
+
+    // The address fields of the form, each with its column and its census
+    // field.
+    struct CCampoDomicilio
+    {
+        QString CMtoIntervDlg::*campo;
+        QString CIntervSet::*columna;
+        QString CensoRegistro::*censo;
+    };
+    static std::span<const CCampoDomicilio> CamposDomicilio();
+    // The columns of the copy buffer, in its order.
+    static const std::array<QString CIntervSet::*, kColumnasCopia>& ColumnasCopia();
+
+    // Window pieces.
+    void Colocar();
+    void Conectar();
+    void TerminarAccion();
+    void AbrirSeleccion(bool bModificar);
+    void CargarMunicipios(const QString& sProvincia);
+    QWidget* Control(int nId) const;
+    void Enfocar(QLineEdit& edit);
+    // Selects the entry of that text, regardless of letter case (the empty
+    // text selects the empty entry); false, the list as it was, when there
+    // is none.
+    static bool SeleccionarEnLista(QComboBox& combo, const QString& sTexto);
+    // The code of the entry a list shows, through the document's lists.
+    static QString CodigoElegido(const QComboBox& combo, const QStringList& aNombres, const QStringList& aCodigos);
+
+    // Checks.
+    using ReglaModelo = bool (CMtoIntervDlg::*)();
+    bool ReglaSujetoPasivoNoPersona();
+    bool ReglaCoeficientes();
+    bool ReglaSujetoPasivoEnVardel();
+    bool ReglaPorFila();
+    bool ReglaGananciales();
+    bool ReglasComunes();
+    // The declaration's rows in that sort: `visitar` sees each row current
+    // in m_pIntervSet and answers false to stop. Throws CDaoException.
+    void RecorrerDeclaracion(const QString& sOrden, const std::function<bool()>& visitar);
+
+    // The census records the answer announces; false when it holds more
+    // fields than they take.
+    bool LeerCenso(QString sResultado, QString& sEstado, QString& sCuenta, QString& sNifNuevo);
+    void TomarRegistroCenso(const CensoRegistro& registro);
+
+    // Controls of template 1051.
+    QLabel m_lblBD;
+    QLabel m_lblDecl;
+    CListaGrid m_rejillaBD;
+    CListaGrid m_rejillaDecl;
+    QPushButton m_btnIncluir;
+    QPushButton m_btnRetirar;
+    QPushButton m_btnAlta;
+    QPushButton m_btnBaja;
+    QPushButton m_btnModificar;
+    QPushButton m_btnConsultar;
+    QGroupBox m_marcoDatos;
+    QLabel m_lblNif;
+    QLineEdit m_edtNif;
+    QLabel m_lblRazon;
+    QLineEdit m_edtRazon;
+    QLabel m_lblApellido1;
+    QLineEdit m_edtApellido1;
+    QLabel m_lblApellido2;
+    QLineEdit m_edtApellido2;
+    QLabel m_lblNombre;
+    QLineEdit m_edtNombre;
+    QLabel m_lblSiglas;
+    QComboBox m_cmbSiglas;
+    QLabel m_lblNombreVia;
+    QLineEdit m_edtNombreVia;
+    QLabel m_lblNumero;
+    QLineEdit m_edtNumero;
+    QLabel m_lblEscalera;
+    QLineEdit m_edtEscalera;
+    QLabel m_lblPiso;
+    QLineEdit m_edtPiso;
+    QLabel m_lblPuerta;
+    QLineEdit m_edtPuerta;
+    QLabel m_lblTelefono;
+    CEditNumber m_edtTelefono;
+    QLabel m_lblProvincia;
+    QComboBox m_cmbProvincia;
+    QLabel m_lblMunicipio;
+    QComboBox m_cmbMunicipio;
+    QLabel m_lblCodPostal;
+    CEditNumber m_edtCodPostal;
+    CScrollBitmapButton m_btnCorreos;
+    QLabel m_lblInterviene;
+    QPushButton m_btnParticip;
+    QCheckBox m_chkPresentador;
+    QPushButton m_btnAceptar;
+    QPushButton m_btnCancelar;
+    QLabel m_lblAtencion;
+    QPushButton m_btnCerrar;
+    QLineEdit m_edtNombreBD;
 };

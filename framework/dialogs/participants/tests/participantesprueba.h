@@ -79,5 +79,6 @@ protected:
     }
 
     CBaseDatosPrueba bd;
-    CAppGrabadora app;
+    // Preferences live beside the database.
+    CAppGrabadora app{bd.carpeta()};
 };
