@@ -1,0 +1,222 @@
+#pragma once
+
+#include "document/tesaldoc.h"
+#include "form651/miltra_global.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class CBienRust;
+class CBienUrb;
+class CCargaDeuda;
+class CMantReduccion;
+class COtrosBienes;
+
+// Form 651, the donation self-assessment (model key "651A2"). Page 1 (index
+// 0) is the form the user fills; page 2 (index 1) is the collaborating
+// bank's copy, printed only, whose shared boxes follow page 1; from index 2
+// on come the annex pages "A" with the donated goods and the charges and
+// debts, rebuilt from the declaration's tables whenever the goods change.
+//
+// The tariffs are read at the date given as dd/mm/yyyy, both ends of every
+// validity included: the scale and the multiplier coefficients are the
+// state act's (model 650A1), the bonuses model 651A1's, the reductions the
+// document's own model's. A look-up that finds nothing gives 0.
+class MILTRA_EXPORT CMiltraDoc : public CTesalDoc
+{
+public:
+    // The library's texts: model code, version, description, label of the
+    // date field, and the bonus question of page 1.
+    enum : int {
+        IDS_MODELO = 8000,
+        IDS_VERSION = 8001,
+        IDS_DESCRIPCION = 8002,
+        IDS_ETIQUETA_FECHA = 8003,
+        IDS_APLICAR_BONIFICACION = 8005,
+    };
+
+    explicit CMiltraDoc(CDaoDatabase* pDB = nullptr);
+    ~CMiltraDoc() override;
+
+    // ---- Life cycle ------------------------------------------------------------
+
+    // Box 35 as a date; now when it is empty.
+    QDateTime FechaDevengo() override;
+    // A new donation dated day/month/year as the host passes them (box 35 and
+    // boxes 291 to 293), signed today (96, 294 to 296), with the default
+    // presenter when the preferences name one that the participants book
+    // holds under the same NIF and name.
+    bool NuevosDatos(const QString& sDia, const QString& sMes, const QString& sAnio, const QString& sOtro) override;
+    // The stored declaration; an amount left in box 308 is folded into 309.
+    bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia) override;
+    // Copies page 1's shared boxes into page 2.
+    bool ReplicarDatos() override;
+    // Notary, participants and annex pages, after the page windows exist.
+    void CargarTablasAuxiliares() override;
+
+    // ---- Pages -----------------------------------------------------------------
+
+    // Page "1" (visible) and page "2" (hidden).
+    bool CrearEstructPaginas() override;
+    // One more annex page "A" at the end.
+    bool CrearAnexo() override;
+    // Removes the last page.
+    bool DestruirAnexo() override;
+    // Annex pages follow the goods, never a request from outside.
+    bool PosibleCrearAnexo() override;
+    bool PosibleDestruirAnexo() override;
+    // "1": copies 0, 1, 2, 10; "2": 3; "A": 6, 7, 10; false for any other.
+    bool AsociarTiposEjemplares(stPagina* pPagina) override;
+    // Views of "1", "2" and "A"; null for any other type.
+    IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;
+
+    // ---- Validation ---------------------------------------------------------------
+
+    // The base's checks, then a severe finding ("651A200052") for each
+    // tariff figure the liquidation needs that is not in force at the
+    // donation date.
+    bool Validar(QList<stError>& aErrores) override;
+    // The scale, the coefficient of the taxpayer's group and wealth bracket,
+    // and the amount of the reduction of box 601; nothing while box 35 does
+    // not hold a date.
+    void ValidarTarifasEnVigor(QList<stError>& aErrores);
+
+    // ---- Participants and presentation -------------------------------------------
+
+    // The taxpayer's, donor's and presenter's boxes from the declaration's
+    // participants; a role without a participant leaves its boxes empty.
+    void InicializarDatosIntervinientes();
+    void LimpiarDatosIntervinientes();
+    // Each of taxpayer, donor, their spouses and presenter at most once, and
+    // no other role.
+    bool ValidarIntervinientes(QStringList& aRoles) override;
+    // A 25-character presentation number in its 13-character form; a
+    // 13-character one as it is; "" for any other length.
+    QString InicializaNPresentacion(const QString& sNumero);
+
+    // ---- Donated goods and debts ------------------------------------------------------
+
+    // Deletes the rows of the kinds not kept, then lays the urban, rustic,
+    // other goods and debts out on as many annex pages as the longest kind
+    // needs. Outputs: the debts, the goods (urban + rustic + other) and the
+    // reduction of the other goods (the marked goods' value, or reduction
+    // "04" when it is automatic and its conditions hold).
+    void CrearAnexos(bool bUrbanos, bool bRusticos, bool bOtros, bool bDeudas, double& dDeudas, double& dBienes,
+                     double& dReduccion);
+    // Some other good of the declaration is cash; false also after an error.
+    bool HayDonacionMetalico();
+    // Box 47 (goods) or 48 (debts) := the amount, then 50 and 52 again.
+    bool CargarValoresBienes(double dValor);
+    bool CargarImporteCargasDeudas(double dImporte);
+
+    // ---- Tariffs ------------------------------------------------------------------------
+
+    // The scale band the base falls in: start (a first band stored from
+    // -0.01 starts at 0), quota at the start, rate. True when the query ran;
+    // the outputs stay as they were when it found nothing.
+    bool GetInformacionTarifa(const QString& sFecha, double dBase, double& dInicioTramo, double& dCuotaTramo,
+                              double& dPorcentaje);
+    // Coefficient of group "I" to "IV" and wealth bracket "TRAMO1" to
+    // "TRAMO4"; 0 without a query for anything else, and 0 without a row.
+    double GetCoeficienteMultiplicador(const QString& sGrupo, const QString& sTramo, const QString& sFecha);
+    // The lowest rate of the scale; 0 without one.
+    double GetMinimoTipoMedioGravamen(const QString& sFecha);
+    // The distinct bonus percentages of the group (group III with the
+    // kinship code) as the query writes them; true when the query ran.
+    bool GetBonificacion(const QString& sFecha, QStringList& aPorcentajes, const QString& sGrupo,
+                         const QString& sParentesco);
+    // The bonus of the declaration: the first percentage of its group on
+    // (87 + 89) x coefficient - 63 with full ownership or usufruct, on box 64
+    // with bare ownership, accumulation or consolidation, 0 otherwise.
+    double CalcularBonificacion();
+    // Percentage and amount of an "IMPORTE" tariff of the document's model;
+    // both 0 and false without a row.
+    bool GetImporteTarifa(const QString& sFecha, const QString& sTarifa, double& dPorcentaje, double& dImporte);
+    // Legal grounds of exemption ("FEX") or non-subjection ("FSU").
+    bool GetFundamentoLegal(bool bExencion, QStringList& aCodigos, QStringList& aTextos);
+
+    // ---- Reductions ---------------------------------------------------------------------
+
+    // The reductions in force at box 35's date (the argument when box 35 is
+    // empty); false, lists untouched, without a valid date. True when some
+    // reduction is in force.
+    bool GetListaReducciones(const QString& sFecha);
+    // The reduction (box 601's when empty) is applied automatically.
+    bool ReduccionAutomatica(const QString& sCodigo = QString());
+    // Reduction "04" needs a public document, group I or II (or III with
+    // "HE") and some other good marked for it; every other holds.
+    bool ReduccionCondiciones(const QString& sCodigo);
+    // Reduction "04" over the other goods: base their value, reduction the
+    // percentage of the marked ones, capped at the limit; 0 when the
+    // reduction has no amount at the date. False for any other code.
+    bool CalculaReduccion(const QString& sCodigo, double& dBase, double& dReduccion, double& dLimite);
+    // Boxes 601 and 602 (and 309 for "04") of a reduction in force.
+    bool AplicaReduccion(const QString& sCodigo);
+    // The code users and files know a reduction by; empty when unpaired.
+    QString CodReduccMelfotoTarko(const QString& sCodigo) const;
+
+    // ---- Code lists, notary, protocol and reductions ------------------------------
+
+    QStringList m_aDesTipoBien, m_aCodTipoBien;
+    QStringList m_aDesANT, m_aCodANT;
+    QStringList m_aCodPAR, m_aDesPAR, m_aFiltroPAR;
+    QStringList m_aCodGAN, m_aDesGAN;
+    QStringList m_aCodOTR, m_aDesOTR;
+    QStringList m_aCodEXP, m_aDesEXP;
+    // Concept "CLC" is the base's m_aCodCLC / m_aNomCLC.
+    QStringList m_aCodDED, m_aDesDED;
+
+    // Which kinds of goods the declaration had when last looked at.
+    int m_nHayOtrosBienes = 0;
+    int m_nHayBienRust = 0;
+    int m_nHayBienUrb = 0;
+
+    QString m_sNumPresentacion;
+    bool m_bNumPresentacionLargo = true;
+
+    QString m_sCodNotario, m_sNombreNotario, m_sApellidosNotario;
+    QString m_sFiltroCodNotario, m_sFiltroNombreNotario, m_sFiltroApellidosNotario;
+    QString m_sProtocoloBis, m_sNumProtocolo;
+    QDateTime m_dtFechaProtocolo;
+
+    // Melfo code (box 601, the code table's) -> description, of the
+    // reductions in force; Melfo and Tarko (shown, exchanged) codes of every
+    // pair, both ways.
+    QMap<QString, QString> m_mapDesReduccion, m_mapDesMelfo, m_mapDesTarko, m_mapMelfoTarko, m_mapTarkoMelfo;
+    // Reductions offered (in force and paired) with their limit and
+    // percentage, -1 when they have no amount at the date; automatic ones.
+    QStringList m_aCodReduccion, m_aCodReduccionAuto;
+    QList<double> m_aImporteReduccion, m_aPorcReduccion;
+
+protected:
+    // The participants (base), then the urban, rustic, other goods, debts and
+    // reductions of the declaration.
+    bool CopiarRegistrosAdicionales(const QString& sCodOrigen, const QString& sCodDestino) override;
+    void LimpiarRegistrosAdicionales() override;
+    void GuardarRegistrosAdicionales() override;
+    void RestaurarRegistrosAdicionales() override;
+
+private:
+    bool CargarListas(bool bSoloTBI);
+    void PonerPresentadorPorDefecto();
+    void InicializarNaturalezaBien();
+    void InicializarNumeroProtocolo(const QDateTime& fecha);
+    bool CargarNumeroProtocolo();
+    // Boxes 50 and 52 from 47, 48 and 309.
+    void RecalcularBaseLiquidable();
+    // Declaration rows of other goods marked for reduction "04".
+    bool HayOtrosBienesReducibles();
+
+    // Box value of page 1.
+    QString Casilla(int nCasilla) const { return GetCasilla(nCasilla, 0); }
+
+    std::unique_ptr<CBienRust> m_pBienRust;
+    std::unique_ptr<CBienUrb> m_pBienUrb;
+    std::unique_ptr<COtrosBienes> m_pOtrosBienes;
+    std::unique_ptr<CCargaDeuda> m_pCargaDeuda;
+    std::unique_ptr<CMantReduccion> m_pMantReduccion;
+};

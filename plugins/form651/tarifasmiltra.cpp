@@ -1,0 +1,238 @@
+#include "form651/miltradoc.h"
+
+#include "form651/constantesmiltra.h"
+#include "foundation/fechasmoneda.h"
+#include "foundation/textos.h"
+
+#include <QHash>
+
+// The tariff look-ups of form 651 and the bonus it computes itself. Every
+// look-up runs its query again; the date is bound as a date and both ends of
+// a validity are included.
+
+namespace {
+
+// The state act's scale and coefficients are form 650's rows; the region's
+// bonuses are model 651A1's.
+const QString kModeloEstatal = QStringLiteral("650A1");
+const QString kModeloBonificacion = QStringLiteral("651A1");
+
+const QString kTipoEscala = QStringLiteral("ESCALA");
+const QString kTipoRango = QStringLiteral("RANGO");
+const QString kTipoPorcentaje = QStringLiteral("PORCENTAJE");
+const QString kTipoImporte = QStringLiteral("IMPORTE");
+const QString kEscala = QStringLiteral("SYD");
+
+const QString kGrupoIII = QStringLiteral("III");
+
+// The coefficient and bonus codes of each kinship group (group III's bonus
+// code is followed by the kinship code).
+struct CTarifasGrupo
+{
+    const char* sGrupo;
+    const char* sCoeficiente;
+    const char* sBonificacion;
+};
+constexpr CTarifasGrupo kTarifasPorGrupo[] = {
+    {"I", "GR1", "BG1"},
+    {"II", "GR2", "BG2"},
+    {"III", "GR3", "BG3"},
+    {"IV", "GR4", "BG4"},
+};
+
+QString TarifaDelGrupo(const QString& sGrupo, const char* CTarifasGrupo::*pTarifa)
+{
+    for (const CTarifasGrupo& tarifas : kTarifasPorGrupo)
+        if (sGrupo == QLatin1String(tarifas.sGrupo))
+            return QLatin1String(tarifas.*pTarifa);
+    return QString();
+}
+
+// The coefficient row of each pre-existing wealth bracket.
+const QHash<QString, int> kNumeroTramo = {
+    {QStringLiteral("TRAMO1"), 1},
+    {QStringLiteral("TRAMO2"), 2},
+    {QStringLiteral("TRAMO3"), 3},
+    {QStringLiteral("TRAMO4"), 4},
+};
+
+// The condition of the rows in force at the bound date.
+const QString kEnVigor = QStringLiteral(" AND ? BETWEEN FECDESDE AND FECHASTA");
+
+double Numero(const QString& sTexto)
+{
+    return sTexto.toDouble();
+}
+
+} // namespace
+
+bool CMiltraDoc::GetInformacionTarifa(const QString& sFecha, double dBase, double& dInicioTramo, double& dCuotaTramo,
+                                      double& dPorcentaje)
+{
+    const QDateTime fecha = Str2Time(sFecha);
+    if (!fecha.isValid())
+        return false;
+    const double dBaseCentimos = QString::asprintf("%.2f", dBase).toDouble();
+    QStringList aInicios, aCuotas, aPorcentajes;
+    if (!EjecutaSQL(QStringLiteral("SELECT RANGOINI, VIMPORTE, PORCENTJ FROM PATARIFA WHERE CDMODELO <= ? AND "
+                                   "CDTIPTAF = ? AND CDTARIFA = ? AND ? BETWEEN RANGOINI AND RANGOFIN")
+                        + kEnVigor,
+                    {kModeloEstatal, kTipoEscala, kEscala, dBaseCentimos, fecha}, aInicios, aCuotas, aPorcentajes))
+        return false;
+    if (aInicios.isEmpty())
+        return true;
+    // The first band is stored from -0.01 so that a base of 0 falls in it.
+    const double dInicio = Numero(aInicios.first());
+    dInicioTramo = QString::asprintf("%.2f", dInicio) == u"-0.01" ? 0.0 : dInicio;
+    dCuotaTramo = Numero(aCuotas.first());
+    dPorcentaje = Numero(aPorcentajes.first());
+    return true;
+}
+
+double CMiltraDoc::GetCoeficienteMultiplicador(const QString& sGrupo, const QString& sTramo, const QString& sFecha)
+{
+    const QString sTarifa = TarifaDelGrupo(sGrupo, &CTarifasGrupo::sCoeficiente);
+    const int nTramo = kNumeroTramo.value(sTramo);
+    const QDateTime fecha = Str2Time(sFecha);
+    if (sTarifa.isEmpty() || nTramo == 0 || !fecha.isValid())
+        return 0.0;
+    QStringList aCoeficientes;
+    if (!EjecutaSQL(QStringLiteral("SELECT PORCENTJ FROM PATARIFA WHERE CDMODELO = ? AND CDTARIFA = ? AND "
+                                   "CDTIPTAF = ? AND RANGOINI = ?")
+                        + kEnVigor,
+                    {kModeloEstatal, sTarifa, kTipoRango, nTramo, fecha}, aCoeficientes)
+        || aCoeficientes.isEmpty())
+        return 0.0;
+    return Numero(aCoeficientes.first());
+}
+
+double CMiltraDoc::GetMinimoTipoMedioGravamen(const QString& sFecha)
+{
+    const QDateTime fecha = Str2Time(sFecha);
+    if (!fecha.isValid())
+        return 0.0;
+    QStringList aMinimo;
+    if (!EjecutaSQL(QStringLiteral("SELECT MIN(PORCENTJ) FROM PATARIFA WHERE CDMODELO = ? AND CDTARIFA = ? AND "
+                                   "CDTIPTAF = ?")
+                        + kEnVigor,
+                    {kModeloEstatal, kEscala, kTipoEscala, fecha}, aMinimo)
+        || aMinimo.isEmpty())
+        return 0.0;
+    return Numero(aMinimo.first());
+}
+
+bool CMiltraDoc::GetBonificacion(const QString& sFecha, QStringList& aPorcentajes, const QString& sGrupo,
+                                 const QString& sParentesco)
+{
+    aPorcentajes.clear();
+    QString sTarifa = TarifaDelGrupo(sGrupo, &CTarifasGrupo::sBonificacion);
+    if (sTarifa.isEmpty())
+        return true;
+    if (sGrupo == kGrupoIII)
+        sTarifa += sParentesco;
+    const QDateTime fecha = Str2Time(sFecha);
+    if (!fecha.isValid())
+        return false;
+    return EjecutaSQL(QStringLiteral("SELECT DISTINCT PORCENTJ FROM PATARIFA WHERE CDMODELO = ? AND CDTIPTAF = ? "
+                                     "AND CDTARIFA = ?")
+                          + kEnVigor,
+                      {kModeloBonificacion, kTipoPorcentaje, sTarifa, fecha}, aPorcentajes);
+}
+
+double CMiltraDoc::CalcularBonificacion()
+{
+    const QString sFecha = Casilla(35);
+    QStringList aPorcentajes;
+    GetBonificacion(sFecha, aPorcentajes, Casilla(17), Casilla(16));
+    if (aPorcentajes.isEmpty())
+        return 0.0;
+    const double dTipo = Numero(aPorcentajes.first()) * 0.01;
+
+    const auto marcada = [this](int nCasilla) { return Casilla(nCasilla) == CONST_SI; };
+    const auto importe = [this](int nCasilla) { return Currency2Double(Casilla(nCasilla)); };
+    double dBase = 0.0;
+    if (marcada(304) || marcada(303)) {
+        // The quota the page bonifies: adjusted by the coefficient, less the
+        // reduction for excess quota.
+        const double dCoeficiente = GetCoeficienteMultiplicador(Casilla(17), Casilla(18).toUpper(), sFecha);
+        dBase = (importe(87) + importe(89)) * dCoeficiente - importe(63);
+    } else if (marcada(41) || marcada(42) || marcada(305)) {
+        dBase = importe(64);
+    }
+    return dBase * dTipo;
+}
+
+bool CMiltraDoc::GetImporteTarifa(const QString& sFecha, const QString& sTarifa, double& dPorcentaje,
+                                  double& dImporte)
+{
+    const QDateTime fecha = Str2Time(sFecha);
+    if (!fecha.isValid())
+        return false;
+    QStringList aPorcentajes, aImportes;
+    if (!EjecutaSQL(QStringLiteral("SELECT PORCENTJ, VIMPORTE FROM PATARIFA WHERE CDMODELO = ? AND CDTARIFA = ? "
+                                   "AND CDTIPTAF = ?")
+                        + kEnVigor,
+                    {GetCodModelo(), sTarifa, kTipoImporte, fecha}, aPorcentajes, aImportes))
+        return false;
+    if (aPorcentajes.isEmpty()) {
+        dPorcentaje = dImporte = 0.0;
+        return false;
+    }
+    dPorcentaje = Numero(aPorcentajes.first());
+    dImporte = Numero(aImportes.first());
+    return true;
+}
+
+bool CMiltraDoc::GetFundamentoLegal(bool bExencion, QStringList& aCodigos, QStringList& aTextos)
+{
+    return Obtener_Fundamentos(aCodigos, aTextos, bExencion ? QStringLiteral("FEX") : QStringLiteral("FSU"),
+                               CargarTexto(IDS_MODELO));
+}
+
+// ---- Tariffs in force -----------------------------------------------------------------
+
+bool CMiltraDoc::Validar(QList<stError>& aErrores)
+{
+    CTesalDoc::Validar(aErrores);
+    ValidarTarifasEnVigor(aErrores);
+    return true;
+}
+
+void CMiltraDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
+{
+    const QString sFecha = Casilla(35);
+    const QDateTime fecha = Str2Time(sFecha);
+    if (!fecha.isValid())
+        return;
+
+    const auto enVigor = [&](const QString& sCondicion, const QVariantList& valores) {
+        QStringList aFilas;
+        return EjecutaSQL(QStringLiteral("SELECT COUNT(*) FROM PATARIFA WHERE ") + sCondicion + kEnVigor,
+                          QVariantList(valores) << fecha, aFilas)
+               && !aFilas.isEmpty() && aFilas.first().toInt() > 0;
+    };
+    const auto falta = [&](const QString& sTarifa) {
+        QString sTexto, sTipo;
+        ObtenerDetallesError(CONST_ERR_651A200052, sTexto, sTipo);
+        aErrores.append(stError(35, 0, CONST_ERR_651A200052, sTexto.replace(QStringLiteral("%1"), sTarifa).replace(QStringLiteral("%2"), sFecha),
+                                sTipo));
+    };
+
+    if (!enVigor(QStringLiteral("CDMODELO <= ? AND CDTIPTAF = ? AND CDTARIFA = ?"),
+                 {kModeloEstatal, kTipoEscala, kEscala}))
+        falta(kEscala);
+
+    const QString sCoeficiente = TarifaDelGrupo(Casilla(17), &CTarifasGrupo::sCoeficiente);
+    const QString sTramo = Casilla(18).toUpper();
+    const int nTramo = kNumeroTramo.value(sTramo);
+    if (!sCoeficiente.isEmpty() && nTramo != 0
+        && !enVigor(QStringLiteral("CDMODELO = ? AND CDTIPTAF = ? AND CDTARIFA = ? AND RANGOINI = ?"),
+                    {kModeloEstatal, kTipoRango, sCoeficiente, nTramo}))
+        falta(sCoeficiente + u' ' + sTramo);
+
+    const QString sReduccion = Casilla(601);
+    if (!sReduccion.isEmpty()
+        && !enVigor(QStringLiteral("CDMODELO = ? AND CDTIPTAF = ? AND CDTARIFA = ?"),
+                    {GetCodModelo(), kTipoImporte, sReduccion}))
+        falta(sReduccion);
+}
