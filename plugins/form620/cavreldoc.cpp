@@ -1,0 +1,176 @@
+#include "form620/cavreldoc.h"
+
+#include "document/vistasinventana.h"
+#include "form620/constantescavrel.h"
+#include "foundation/cargadormodelos.h"
+#include "foundation/constantes.h"
+#include "foundation/textos.h"
+
+#include <new>
+#include <type_traits>
+
+using namespace Cavrel;
+
+namespace {
+
+const CRegistroTextos registro({
+    {CCavrelDoc::IDS_MODELO, "620"},
+    {CCavrelDoc::IDS_VERSION, "A3"},
+    {CCavrelDoc::IDS_DESCRIPCION, "Impto. TP y AJD. Autoliquidación Medios de Transporte Usados."},
+    {CCavrelDoc::IDS_ETIQUETA_FECHA, "DEVENGO"},
+});
+
+// The copies each page type is printed as, in printing order.
+struct CEjemplaresTipo
+{
+    const QString& sTipo;
+    QList<Ejemplar> ejemplares;
+};
+const CEjemplaresTipo kEjemplaresPorTipo[] = {
+    {kTipoPagina1, {EJ_ADMINISTRACION, EJ_CARTA_PAGO, EJ_INTERESADO, EJ_BORRADOR}},
+    {kTipoPagina2, {EJ_ENTIDAD_COLABORADORA}},
+    {kTipoPaginaAnexo, {EJ_430_VENDEDOR, EJ_430_COMPRADOR, EJ_430_ADMINISTRACION, EJ_BORRADOR}},
+};
+
+// The two signatures of the annex: place, day, month and year.
+struct CFirmaAnexo
+{
+    int nLugar;
+    int nDia;
+    int nMes;
+    int nAnio;
+};
+constexpr CFirmaAnexo kFirmasAnexo[] = {
+    {CAS430_LUGAR_FIRMA_VENDEDOR, CAS430_DIA_FIRMA_VENDEDOR, CAS430_MES_FIRMA_VENDEDOR, CAS430_ANIO_FIRMA_VENDEDOR},
+    {CAS430_LUGAR_FIRMA_COMPRADOR, CAS430_DIA_FIRMA_COMPRADOR, CAS430_MES_FIRMA_COMPRADOR,
+     CAS430_ANIO_FIRMA_COMPRADOR},
+};
+
+} // namespace
+
+// ---- Plug-in entry points ---------------------------------------------------------
+
+extern "C" CAVREL_EXPORT CTesalDoc* DllCrearModelo()
+{
+    try {
+        return new CCavrelDoc;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+extern "C" CAVREL_EXPORT int DllModInfo(QString* pCodigo, QString* pVersion, QString* pDescripcion,
+                                        QString* pEtiquetaFecha)
+{
+    *pCodigo = CargarTexto(CCavrelDoc::IDS_MODELO);
+    *pVersion = CargarTexto(CCavrelDoc::IDS_VERSION);
+    *pDescripcion = CargarTexto(CCavrelDoc::IDS_DESCRIPCION);
+    *pEtiquetaFecha = CargarTexto(CCavrelDoc::IDS_ETIQUETA_FECHA);
+    if (pEtiquetaFecha->isEmpty())
+        return 0;
+    *pEtiquetaFecha += u';' + CCavrelDoc::kClaveVersion;
+    return 1;
+}
+
+// The exports keep the types the loader calls them through.
+static_assert(std::is_same_v<decltype(&DllCrearModelo), FuncionCrearModelo>);
+static_assert(std::is_same_v<decltype(&DllModInfo), FuncionModInfo>);
+
+// ---- Document -------------------------------------------------------------------------
+
+CCavrelDoc::CCavrelDoc(CDaoDatabase* pDB)
+    : CTesalDoc(pDB)
+{
+    m_sCodModelo = CargarTexto(IDS_MODELO) + CargarTexto(IDS_VERSION);
+}
+
+CCavrelDoc::~CCavrelDoc() = default;
+
+bool CCavrelDoc::CrearEstructPaginas()
+{
+    if (!CTesalDoc::CrearEstructPaginas())
+        return false;
+    CrearPagina(PAG_FORMULARIO, stPagina(PAG_FORMULARIO, kTipoPagina1, 0, true));
+    CrearPagina(PAG_BANCO, stPagina(PAG_BANCO, kTipoPagina2, 0, false));
+    return true;
+}
+
+IVistaPagina* CCavrelDoc::CrearVistaTipo(const QString& sTipoPag)
+{
+    // Until the page views are there, every page works without a window.
+    if (sTipoPag == kTipoPagina1 || sTipoPag == kTipoPagina2 || sTipoPag == kTipoPaginaAnexo)
+        return new CVistaSinVentana;
+    return nullptr;
+}
+
+bool CCavrelDoc::AsociarTiposEjemplares(stPagina* pPagina)
+{
+    for (const CEjemplaresTipo& tipo : kEjemplaresPorTipo) {
+        if (pPagina->sTipoPag != tipo.sTipo)
+            continue;
+        for (Ejemplar ejemplar : tipo.ejemplares)
+            pPagina->TipoEjemplar(ejemplar);
+        return true;
+    }
+    return false;
+}
+
+bool CCavrelDoc::CrearAnexo()
+{
+    const int nPaginas = GetNumPaginas();
+    if (!CrearPagina(nPaginas, stPagina(nPaginas, kTipoPaginaAnexo, nPaginas - 2, true)))
+        return false;
+    for (const CFirmaAnexo& firma : kFirmasAnexo) {
+        InicializarFecha(firma.nDia, firma.nMes, firma.nAnio, PAG_ANEXO);
+        SetCasilla(firma.nLugar, PAG_ANEXO, kLugarFirma);
+    }
+    SetCasilla(CAS430_PRIMERA_MARCA, PAG_ANEXO, CONST_SI);
+    return true;
+}
+
+bool CCavrelDoc::DestruirAnexo()
+{
+    return true;
+}
+
+bool CCavrelDoc::PosibleCrearAnexo()
+{
+    return false;
+}
+
+bool CCavrelDoc::PosibleDestruirAnexo()
+{
+    return false;
+}
+
+QString CCavrelDoc::GetTag()
+{
+    return Casilla(CAS_TIPO_GRAVAMEN);
+}
+
+bool CCavrelDoc::HayTransmitente() const
+{
+    return !Casilla(CAS_NIF_TRANSMITENTE).isEmpty();
+}
+
+int CCavrelDoc::GetTipoGeneralTransporte(const QString& sTipo)
+{
+    static const struct {
+        QStringList tipos;
+        int nClase;
+    } clases[] = {
+        {{"A", "B", "C", "D", "E", "F"}, TRANSPORTE_VEHICULO},
+        {{"G", "H"}, TRANSPORTE_BARCO},
+        {{"J"}, TRANSPORTE_AERONAVE},
+    };
+    for (const auto& clase : clases)
+        if (clase.tipos.contains(sTipo))
+            return clase.nClase;
+    return TRANSPORTE_NINGUNO;
+}
+
+QString CCavrelDoc::GenerarCodigoPDF417()
+{
+    // Only the pages carry payloads; their header is the framework's.
+    return QString();
+}

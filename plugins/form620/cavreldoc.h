@@ -1,0 +1,201 @@
+#pragma once
+
+#include "document/tesaldoc.h"
+#include "form620/cavrel_global.h"
+
+#include <QStringList>
+
+class CIntervSet;
+enum class CListaCavrel : int;
+
+// A vehicle of the valuation catalogue (PATECAUT). The caller fills brand,
+// model and the accrual date; a look-up that finds the model writes the
+// outputs, which otherwise keep these presets so that a missing model shows.
+struct stAutomovil
+{
+    QString marca;
+    QString modelo;
+    double cilindrada = -1.0;
+    QString descTecnica;
+    double potenciaFiscal = -1.0;
+    QString fecha; // dd/mm/yyyy
+};
+
+// A boat of the valuation catalogue (PATECEMB), as stAutomovil.
+struct stEmbarcacion
+{
+    QString fabricante;
+    QString modelo;
+    double eslora = -1.0;
+    double manga = -1.0;
+    int metrosVela = -1;
+    QString casco = QStringLiteral("-1");
+    QString fecha; // dd/mm/yyyy
+};
+
+// Form 620, the self-assessment of the transfer of a used vehicle, boat or
+// aircraft (model key "620A3"), with its annex 430 signed by seller and
+// buyer. Page 0 of type "1" holds every box of the declaration (0 to 114);
+// page 1 of type "2" is the collaborating bank's copy, printed only, whose
+// boxes follow page 0; page 2 of type "A", added by the host on request,
+// is the annex-430 page (boxes 500 to 555), never removed.
+//
+// The valuation look-ups read the administration's tables at the accrual
+// date (dd/mm/yyyy, box 5): when several rows are in force on it, the one
+// that came in force last is taken. A database error is shown and the
+// look-up gives its starting value.
+class CAVREL_EXPORT CCavrelDoc : public CTesalDoc
+{
+public:
+    // The library's texts: model code, version, description and the label
+    // of the date field.
+    enum : int {
+        IDS_MODELO = 4000,
+        IDS_VERSION = 4001,
+        IDS_DESCRIPCION = 4002,
+        IDS_ETIQUETA_FECHA = 4003,
+    };
+    // The version key that follows the date label.
+    static inline const QString kClaveVersion = QStringLiteral("620A3.1");
+
+    explicit CCavrelDoc(CDaoDatabase* pDB = nullptr);
+    ~CCavrelDoc() override;
+
+    // ---- Pages and model queries --------------------------------------------
+
+    // Page 0 of type "1" (visible) and page 1 of type "2" (hidden).
+    bool CrearEstructPaginas() override;
+    // Window-less views for types "1", "2" and "A"; null for any other type.
+    IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;
+    // "1": copies 0, 1, 2, 10; "2": 3; "A": 4, 5, 8, 10; false for any other.
+    bool AsociarTiposEjemplares(stPagina* pPagina) override;
+    // Appends the annex-430 page with both signature places "VARDEL",
+    // today's date under each and its first mark "S"; false, writing
+    // nothing, when the page cannot be made.
+    bool CrearAnexo() override;
+    // The annex page is never removed.
+    bool DestruirAnexo() override;
+    bool PosibleCrearAnexo() override;
+    bool PosibleDestruirAnexo() override;
+
+    // Box 6 of page 0: the rate kind.
+    QString GetTag() override;
+    // Box 30 of page 0 (the seller's NIF) is filled.
+    bool HayTransmitente() const;
+    // 1 for "A" to "F" (road vehicles), 2 for "G" and "H" (boats), 3 for
+    // "J" (aircraft), 0 for any other text.
+    static int GetTipoGeneralTransporte(const QString& sTipo);
+
+    // ---- Declaration data (datoscavrel.cpp) ---------------------------------
+
+    // A new declaration accrued on that day (texts as typed; all three may
+    // be empty). The tag is the rate kind ("1" when empty), optionally
+    // followed by ";" and the registration mark. With a date, the default
+    // presenter of the preferences becomes the declaration's presenter when
+    // the participants book holds it.
+    bool NuevosDatos(const QString& sDia, const QString& sMes, const QString& sAnio, const QString& sTag) override;
+    // The stored declaration and the type lists; the type letter follows
+    // box 53.
+    bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia) override;
+    // Copies the shared boxes of page 0 to the bank copy and, when there is
+    // one, to the annex page, with the names of the annex's brand and model.
+    bool ReplicarDatos() override;
+    // InicializarDatosIntervinientes(HayTransmitente()).
+    void CargarTablasAuxiliares() override;
+
+    // The declaration's taxpayer, seller and presenter into their boxes
+    // (and the annex's). With no page shown, the seller's row takes its
+    // share from box 24 instead of giving it; with `bLimpiarTransmitente`,
+    // a declaration without seller empties the annex's seller boxes.
+    void InicializarDatosIntervinientes(bool bLimpiarTransmitente);
+    // Box 24 := the seller's share (100 for the whole or without seller).
+    void GetPorcentajeTransmision();
+    // Box 534 of the annex := the amount; nothing without annex.
+    void CalcularCantidad430(double dCantidad);
+
+    void LimpiarDatosIntervinientes();
+    void LimpiarDatosSujetoPasivo();
+    void LimpiarDatosVehiculo();
+    void LimpiarDatosEmbarcacion();
+    void LimpiarDatosAeronave();
+
+    // ---- Valuation look-ups (valoracioncavrel.cpp) --------------------------
+
+    void GetValoresAutomovil(stAutomovil& automovil);
+    void GetValoresEmbarcacion(stEmbarcacion& embarcacion);
+    // Brands of a type letter at the accrual date of box 5, by name.
+    bool GetMarcasVehiculos(const QString& sTipo, QStringList& aCodigos, QStringList& aNombres);
+    // Models of a brand of type "A" or "B"; false, with both lists empty and
+    // no query, for any other type.
+    bool GetModelosVehiculos(const QString& sTipo, const QString& sMarca, const QString& sFecha,
+                             QStringList& aCodigos, QStringList& aNombres);
+    // Boat makers with a first-year value whose validity closes around the
+    // date.
+    bool GetFabricantesBarcos(const QString& sFecha, QStringList& aCodigos, QStringList& aNombres);
+    bool GetModelosBarcos(const QString& sFabricante, const QString& sFecha, QStringList& aCodigos,
+                          QStringList& aNombres);
+    // The type letter of a boat model; empty when there is none.
+    QString GetTipoBarco(const QString& sFabricante, const QString& sModelo);
+    // First-year value of a brand and model of type "A", "B", "G" or "H";
+    // 0 for any other type, without a query.
+    double GetValorPrimerAnyo(const QString& sTipo, const QString& sMarca, const QString& sModelo,
+                              const QString& sFecha);
+    // First-year value of the cylinder-capacity band (above its lower
+    // bound, up to its upper bound).
+    double GetValorPrimerAnyo(double dCilindrada, const QString& sFecha);
+    // Engine value of a boat: base x power up to 50, plus the higher
+    // fraction x the power above 50.
+    double GetValorMotorBarco(const QString& sCombustible, double dPotencia, const QString& sFecha);
+    double GetBaseValorMotor(const QString& sCombustible, const QString& sFecha);
+    double GetFraccionSupValorMotor(const QString& sCombustible, const QString& sFecha);
+    // Percentage by age of the band from its start up to, not including,
+    // its end; 100 for "E", "F" and "J" without a query.
+    double GetPorcentajeSegunAnyos(const QString& sTipo, int nAnyos, const QString& sFecha);
+    // value x both percentages; with the engine flag (type "D") also x the
+    // engine factor, 0 when there is none.
+    double GetBaseImponible(const QString& sTipo, bool bMotor, double dValor, double dPorcentaje1,
+                            double dPorcentaje2, const QString& sFecha);
+    // The rate of rate kind "1" (or empty) or "2"; 0 for any other kind or
+    // without a rate in force.
+    double GetTipoGravamen(const QString& sTipo, const QString& sFecha);
+
+    // ---- Barcode payload, batch records and XML import ----------------------
+
+    // Page 0's payload: the header, the declaration's fields and the page
+    // end; the header alone for the bank copy and the annex page.
+    QString GenerarCodigoPDF417(int nPagina) override;
+    QString GenerarCodigoPDF417() override;
+    using CTesalDoc::GenerarCodigoPDF417;
+    // Replicates the pages, then describes the coded values, blanks the
+    // engine ticks of a kind not declared and gives box 93 the tax base.
+    bool RevisarRegRemesa(const QString& sFiltro, const QString& sDeclaracion, const QString& sRegistro,
+                          QList<stRegRemesa>& aRegistros) override;
+    // An element of the declaration into its box of page `nPagina`.
+    void SetCasillaXSD(const QString& sElemento, int nPagina, const QString& sValor) override;
+    // An element of group "Vehiculos", "Embarcaciones" or "Aeronaves" into
+    // its box of page 0.
+    void SetCasillaXSD(const QString& sGrupo, const QString& sElemento, const QString& sValor) override;
+
+    // Concept "VEH": every means of transport, and those the first page
+    // offers (filter "VEH").
+    QStringList m_CodTiposTransporte, m_DescTiposTransporte;
+    QStringList m_CodTiposTransporteFiltro, m_DescTiposTransporteFiltro;
+    // Type letter of the means of transport, mirror of box 53 of page 0.
+    QString m_TipoTransporte;
+
+protected:
+    // Box value of page 0.
+    QString Casilla(int nCasilla) const { return GetCasilla(nCasilla, 0); }
+
+private:
+    bool CargarTiposTransporte();
+    // The first participant row of one role of the declaration.
+    void AbrirRol(CIntervSet& rs, const QString& sRol) const;
+    void BuscarPresentadorPorDefecto();
+    // The seller's row takes its share from box 24 (the whole when empty).
+    void GuardarPorcentajeTransmision(CIntervSet& rs);
+    // The name of a code in one of the lists of listascavrel.h, keyed by a
+    // province code, a type letter, a brand or a maker; empty when absent.
+    QString NombreCodigo(CListaCavrel lista, const QString& sCodigo, const QString& sClave1 = QString(),
+                         const QString& sClave2 = QString());
+};
