@@ -63,8 +63,9 @@ public:
 
     // ---- Validation ----------------------------------------------------------
 
-    // The form's checks (while box 146 is empty, "1" or "4"), then the
-    // participant checks; the findings are the result, always true.
+    // The form's checks (while box 146 is empty, "1" or "4"), a severe
+    // finding for each tariff a look-up did not find, then the participant
+    // checks; the findings are the result, always true.
     bool Validar(QList<stError>& aErrores) override;
     // "650A100008" at box 49 when the theoretical base (box 49) is below the
     // taxable base (box 45), both filled; page 1 also runs it on its own.

@@ -155,6 +155,10 @@ double CSorvikDoc::GetReduccionMinusvalia(bool bAplica, int nGrado, const QStrin
     const CConsultaTarifa consulta{kModelo, kMinusvalia, CConsultaTarifa::kRango, sFechaDevengo,
                                    QStringLiteral("RANGOINI <= ? AND RANGOFIN >= ?"), {dPorcentaje, dPorcentaje}};
     CFilaTarifa fila;
+    // Without a disability degree no range applies by law: finding none is
+    // no missing tariff.
+    if (dPorcentaje == 0.0)
+        return consulta.Primera(fila) ? fila.dImporte : 0.0;
     return LeerTarifa(consulta, fila) ? fila.dImporte : 0.0;
 }
 

@@ -48,8 +48,8 @@ bool CSorvikDoc::Validar(QList<stError>& aErrores)
         if (Casilla(110) == CONST_NO)
             ValidarBaseLiquidableTeorica(aErrores);
         ValidarReduccionAdqVivienda(aErrores);
-        ValidarTarifasEnVigor(aErrores);
     }
+    ValidarTarifasEnVigor(aErrores);
     Validar_Intervinientes_Errores_2012(aErrores, 1, GetCodDeclar());
     ObtenerDetallesListaErrores(aErrores);
     return true;

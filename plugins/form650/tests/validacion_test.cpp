@@ -144,6 +144,9 @@ TEST_F(Validacion, UnaTarifaQueNoSeEncuentraImpideLaDeclaracion)
     double inicio, cuota, tipo;
     doc.GetInformacionTarifa(1000, "15/03/2020", inicio, cuota, tipo);
     EXPECT_DOUBLE_EQ(doc.GetReduccionParentesco("III", "01/01/1980", "15/03/2020"), 0);
+    EXPECT_DOUBLE_EQ(doc.GetReduccionMinusvalia(true, 1, "15/03/2020"), 0);
+    // Without a degree no range applies: that tariff is not missing.
+    EXPECT_DOUBLE_EQ(doc.GetReduccionMinusvalia(true, 0, "01/01/2021"), 0);
 
     QList<CTesalDoc::stError> errores;
     doc.Validar(errores);
@@ -156,18 +159,25 @@ TEST_F(Validacion, UnaTarifaQueNoSeEncuentraImpideLaDeclaracion)
     }
     const QString fin = QStringLiteral(" en vigor a fecha 15/03/2020, así que la cuota no se puede calcular. Revise "
                                        "la fecha de devengo o actualice las tarifas del programa.");
-    EXPECT_EQ(textos, QStringList({"No hay tarifa GR2" + fin, "No hay tarifa MG1" + fin, "No hay tarifa RP3" + fin,
-                                   "No hay tarifa SYD" + fin}));
+    EXPECT_EQ(textos, QStringList({"No hay tarifa GR2" + fin, "No hay tarifa MG1" + fin, "No hay tarifa MIN" + fin,
+                                   "No hay tarifa RP3" + fin, "No hay tarifa SYD" + fin}));
     EXPECT_TRUE(CTesalDoc::HayErroresGravesEnLista(errores));
+    // Not even a second copy, which skips the form's checks, is issued so.
+    doc.SetCasilla(146, 0, QStringLiteral("2"));
+    doc.Validar(errores);
+    EXPECT_EQ(errores.size(), 5);
+    doc.SetCasilla(146, 0, QString());
 
     // Once the tariffs are there and looked up again, nothing is missing.
     Tarifas({{"GR2", "RANGO", 1, 1, 1, {}, 1.0},
              {"SYD", "ESCALA", 1, 0.0, 10000.0, 0.0, 10.0},
              {"RP3", "IMPORTE", 1, {}, {}, 8000.0},
-             {"MG1", "IMPORTE", 1, {}, {}, 48000.0}});
+             {"MG1", "IMPORTE", 1, {}, {}, 48000.0},
+             {"MIN", "RANGO", 1, 33.0, 64.99, 50000.0}});
     EXPECT_DOUBLE_EQ(doc.GetCoeficienteMultiplicador("II", "Tramo1", "15/03/2020"), 1.0);
     doc.GetInformacionTarifa(1000, "15/03/2020", inicio, cuota, tipo);
     EXPECT_DOUBLE_EQ(doc.GetReduccionParentesco("III", "01/01/1980", "15/03/2020"), 8000);
+    EXPECT_DOUBLE_EQ(doc.GetReduccionMinusvalia(true, 1, "15/03/2020"), 50000);
     doc.Validar(errores);
     EXPECT_TRUE(errores.isEmpty());
 
