@@ -38,25 +38,27 @@ bool existeReduccion(CDaoDatabase* pDB, const QString& condicion, const QVariant
 
 } // namespace
 
-void CTesalDoc::EliminarReduccion(const QString& sTipo, int nClave, const QString& sCodDeclar)
+bool CTesalDoc::EliminarReduccion(const QString& sTipo, int nClave, const QString& sCodDeclar)
 {
-    ProtegerDao([&] {
+    return ProtegerDao(false, [&] {
         if (nClave == -1)
             m_pDB->Execute(QStringLiteral("DELETE FROM FUBIERBF WHERE CDDECLAR = ? AND DEDESC = ?"),
                            {sCodDeclar, sTipo});
         else
             m_pDB->Execute(QStringLiteral("DELETE FROM FUBIERBF WHERE CDDECLAR = ? AND DEDESC = ? AND CDCLAVE = ?"),
                            {sCodDeclar, sTipo, nClave});
+        return true;
     });
 }
 
-void CTesalDoc::ActualizarClaveReduccion(const QString& sTipo, int nClaveVieja, int nClaveNueva,
+bool CTesalDoc::ActualizarClaveReduccion(const QString& sTipo, int nClaveVieja, int nClaveNueva,
                                          const QString& sCodDeclar)
 {
-    ProtegerDao([&] {
+    return ProtegerDao(false, [&] {
         m_pDB->Execute(
             QStringLiteral("UPDATE FUBIERBF SET CDCLAVE = ? WHERE CDDECLAR = ? AND DEDESC = ? AND CDCLAVE = ?"),
             {nClaveNueva, sCodDeclar, sTipo, nClaveVieja});
+        return true;
     });
 }
 

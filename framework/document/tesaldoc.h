@@ -356,8 +356,11 @@ public:
 
     // ---- Reduction rows (FUBIERBF) -------------------------------------------
 
-    void EliminarReduccion(const QString& sTipo, int nClave, const QString& sCodDeclar);
-    void ActualizarClaveReduccion(const QString& sTipo, int nClaveVieja, int nClaveNueva, const QString& sCodDeclar);
+    // The asset's reductions of that type: deleted (every key with -1), or
+    // moved to its new key. False after a database error (shown), so that a
+    // caller in a transaction can undo the asset's own change too.
+    bool EliminarReduccion(const QString& sTipo, int nClave, const QString& sCodDeclar);
+    bool ActualizarClaveReduccion(const QString& sTipo, int nClaveVieja, int nClaveNueva, const QString& sCodDeclar);
     void LimpiarReduccionesAutomaticas(const QString& sCodDeclar);
     bool ExisteReduccionSinValor(const QString& sCodDeclar);
     bool ExisteReduccionExpAgraria(const QString& sCodDeclar);

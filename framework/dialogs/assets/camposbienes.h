@@ -37,3 +37,43 @@ constexpr CColumnaMto ColumnaCaracter(int nTwips)
 constexpr CColumnaMto kColumnaPorcentajeTitularidad{.szTitulo = "% Titularidad", .nTwips = 1050,
                                                     .szColumna = "DEPORTIT",
                                                     .eFormato = EFormatoColumnaMto::Importe, .bDerecha = true};
+
+// The goods of the other-goods table (FUBIEOTR) as both its dialogs show
+// them: percentage transmitted, description and a declared value.
+enum : int { IDC_PORCENTAJE_TRANSMISION = 1702, IDC_DESCRIPCION_BIEN = 1514, IDC_VALOR_BIEN = 1505 };
+
+constexpr CColumnaMto kColumnaPorcentajeTransmision{.szTitulo = "% Transmisión", .nTwips = 1200,
+                                                    .szColumna = "NUMPORCEN",
+                                                    .eFormato = EFormatoColumnaMto::Decimal, .bDerecha = true};
+constexpr CColumnaMto kColumnaDescripcionBien{.szTitulo = "Descripción del bien", .nTwips = 4300,
+                                              .szColumna = "DESCRIPC"};
+
+constexpr CColumnaMto ColumnaValorBien(const char* szColumna)
+{
+    return {.szTitulo = "Valor declarado", .nTwips = 1850, .szColumna = szColumna,
+            .eFormato = EFormatoColumnaMto::Decimal, .bDerecha = true};
+}
+
+constexpr CCampoMto CampoPorcentajeTransmision()
+{
+    return {.nId = IDC_PORCENTAJE_TRANSMISION, .eTipo = ETipoCampoMto::Importe, .szColumna = "NUMPORCEN",
+            .szEtiqueta = "% Transmisión:*", .rEtiqueta = {14, 98, 56, 8}, .rControl = {72, 96, 50, 12},
+            .eCondicion = ECondicionMto::Porcentaje, .nMensaje = IDS_PORCENTAJE_TITULARIDAD, .nDigitos = 5,
+            .bDerecha = true};
+}
+
+constexpr CCampoMto CampoValorBien(const char* szColumna)
+{
+    return {.nId = IDC_VALOR_BIEN, .eTipo = ETipoCampoMto::Importe, .szColumna = szColumna,
+            .szEtiqueta = "Valor declarado:*", .rEtiqueta = {14, 134, 60, 8}, .rControl = {76, 132, 80, 12},
+            .eCondicion = ECondicionMto::Positivo, .nMensaje = IDS_VALOR_DECLARADO_POSITIVO, .nDigitos = 12,
+            .bDerecha = true};
+}
+
+// bVacioNulo: an empty description is stored as null.
+constexpr CCampoMto CampoDescripcionBien(bool bVacioNulo)
+{
+    return {.nId = IDC_DESCRIPCION_BIEN, .eTipo = ETipoCampoMto::Texto, .szColumna = "DESCRIPC",
+            .szEtiqueta = "Descripción del Bien:*", .rEtiqueta = {14, 116, 80, 8}, .rControl = {96, 114, 293, 12},
+            .nLongitud = 50, .bMayusculas = true, .bVacioNulo = bVacioNulo};
+}

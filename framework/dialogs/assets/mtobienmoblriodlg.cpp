@@ -1,32 +1,23 @@
 #include "dialogs/assets/mtobienmoblriodlg.h"
 
 #include "database/otrosbienessets.h"
-#include "dialogs/assets/textosbienes.h"
+#include "dialogs/assets/camposbienes.h"
 
 namespace {
 
 using D = CMtoBienMoblrioDlg;
 
 constexpr CColumnaMto kColumnas[] = {
-    {.szTitulo = "% Transmisión", .nTwips = 1200, .szColumna = "NUMPORCEN", .eFormato = EFormatoColumnaMto::Decimal,
-     .bDerecha = true},
-    {.szTitulo = "Descripción del bien", .nTwips = 4300, .szColumna = "DESCRIPC"},
+    kColumnaPorcentajeTransmision,
+    kColumnaDescripcionBien,
     {.szTitulo = "Nº de unidades", .nTwips = 0},
-    {.szTitulo = "Valor declarado", .nTwips = 1850, .szColumna = "DEVALDEC", .eFormato = EFormatoColumnaMto::Decimal,
-     .bDerecha = true},
+    ColumnaValorBien("DEVALDEC"),
 };
 
 constexpr CCampoMto kCampos[] = {
-    {.nId = D::IDC_PORCENTAJE, .eTipo = ETipoCampoMto::Importe, .szColumna = "NUMPORCEN",
-     .szEtiqueta = "% Transmisión:*", .rEtiqueta = {14, 98, 56, 8}, .rControl = {72, 96, 50, 12},
-     .eCondicion = ECondicionMto::Porcentaje, .nMensaje = IDS_PORCENTAJE_TITULARIDAD, .nDigitos = 5,
-     .bDerecha = true},
-    {.nId = D::IDC_VALDEC, .eTipo = ETipoCampoMto::Importe, .szColumna = "DEVALDEC", .szEtiqueta = "Valor declarado:*",
-     .rEtiqueta = {14, 134, 60, 8}, .rControl = {76, 132, 80, 12}, .eCondicion = ECondicionMto::Positivo,
-     .nMensaje = IDS_VALOR_DECLARADO_POSITIVO, .nDigitos = 12, .bDerecha = true},
-    {.nId = D::IDC_DESCRIPCION, .eTipo = ETipoCampoMto::Texto, .szColumna = "DESCRIPC",
-     .szEtiqueta = "Descripción del Bien:*", .rEtiqueta = {14, 116, 80, 8}, .rControl = {96, 114, 293, 12},
-     .nLongitud = 50, .bMayusculas = true},
+    CampoPorcentajeTransmision(),
+    CampoValorBien("DEVALDEC"),
+    CampoDescripcionBien(false),
 };
 
 constexpr int kOrdenDetalle[] = {D::IDC_VALDEC, D::IDC_PORCENTAJE, D::IDC_DESCRIPCION};

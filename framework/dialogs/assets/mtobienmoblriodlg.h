@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/assets/camposbienes.h"
 #include "dialogs/assets/mtolistadlg.h"
 
 class CTesalDoc;
@@ -14,7 +15,13 @@ class CMtoBienMoblrioDlg : public CMtoListaDlg
     Q_OBJECT
 
 public:
-    enum : int { IDD = 1303, IDC_GRID = 1515, IDC_PORCENTAJE = 1702, IDC_DESCRIPCION = 1514, IDC_VALDEC = 1505 };
+    enum : int {
+        IDD = 1303,
+        IDC_GRID = 1515,
+        IDC_PORCENTAJE = IDC_PORCENTAJE_TRANSMISION,
+        IDC_DESCRIPCION = IDC_DESCRIPCION_BIEN,
+        IDC_VALDEC = IDC_VALOR_BIEN,
+    };
 
     // The document is not used.
     CMtoBienMoblrioDlg(CTesalDoc* pDoc, bool bEditable, const QString& sCodDeclar, QWidget* parent = nullptr);

@@ -80,7 +80,8 @@ CMtoDlg::CMtoDlg(const CDeclaracionMto& decl, bool bEditable, const QString& sCo
     , m_btnCancelar(QStringLiteral("Ca&ncelar"))
     , m_btnContinuar(QStringLiteral("Con&tinuar"))
 {
-    const CPlantillaDialogo plantilla(*this, decl.nIdd, Texto(decl.szTitulo), decl.nAncho, decl.nAlto);
+    m_pPlantilla = std::make_unique<CPlantillaDialogo>(*this, decl.nIdd, Texto(decl.szTitulo), decl.nAncho, decl.nAlto);
+    const CPlantillaDialogo& plantilla = *m_pPlantilla;
     const CRectDlu& g = decl.rGrid;
     plantilla.Colocar(m_grid, decl.nIdGrid, g.x, g.y, g.ancho, g.alto);
     const CBotonesMto& b = decl.botones;
@@ -231,6 +232,11 @@ void CMtoDlg::CrearCampo(const CPlantillaDialogo& plantilla, const CCampoMto& ca
     m_aControles.push_back(std::move(control));
 }
 
+void CMtoDlg::Colocar(QWidget& control, int nId, const CRectDlu& r) const
+{
+    m_pPlantilla->Colocar(control, nId, r.x, r.y, r.ancho, r.alto);
+}
+
 void CMtoDlg::showEvent(QShowEvent* e)
 {
     if (!m_bIniciado) {
@@ -349,6 +355,12 @@ void CMtoDlg::CargarLista(const CCampoMto& campo, CTesalDoc& doc)
                 return true;
             }))
             lista.aValores.clear();
+    } else if (!campo.elementos.empty()) {
+        lista = {};
+        for (const CElementoListaMto& elemento : campo.elementos) {
+            lista.aCodigos << Texto(elemento.szCodigo);
+            lista.aValores << Texto(elemento.szTexto);
+        }
     } else {
         const QString sConcepto = Texto(campo.szConcepto);
         const QString sFiltro = FiltroConcepto(campo);
@@ -463,7 +475,8 @@ void CMtoDlg::MostrarFila()
 
 void CMtoDlg::MostrarCampo(const CCampoMto& campo)
 {
-    if (campo.eTipo == ETipoCampoMto::BotonWeb)
+    // A field of no column is the dialog's own to show.
+    if (campo.eTipo == ETipoCampoMto::BotonWeb || !campo.szColumna)
         return;
     const QVariant valor = Valor(campo.szColumna);
     switch (campo.eTipo) {
@@ -519,10 +532,16 @@ void CMtoDlg::MostrarCampo(const CCampoMto& campo)
 
 QVariant CMtoDlg::ValorDeCampo(const CCampoMto& campo) const
 {
+    const bool bNulo = campo.bVacioNulo
+                       && (EsEdit(campo.eTipo) ? Edit(campo.nId)->text().isEmpty()
+                                               : EsLista(campo.eTipo) && CodigoElegido(campo.nId).isEmpty());
+    if (bNulo)
+        return {};
     switch (campo.eTipo) {
     case ETipoCampoMto::Texto:
-    case ETipoCampoMto::Numero:
         return Edit(campo.nId)->text();
+    case ETipoCampoMto::Numero:
+        return campo.bEntero ? QVariant(Edit(campo.nId)->text().toInt()) : QVariant(Edit(campo.nId)->text());
     case ETipoCampoMto::Importe:
         return Importe(campo.nId)->GetDouble();
     case ETipoCampoMto::Lista:

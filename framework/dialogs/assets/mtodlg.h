@@ -70,6 +70,14 @@ enum class ETipoCampoMto {
     BotonWeb,       // picture button opening the web address held in a system parameter; no column
 };
 
+// An entry of a drop-down list whose entries are fixed: its text and the
+// code it stands for.
+struct CElementoListaMto
+{
+    const char* szTexto = nullptr;
+    const char* szCodigo = nullptr;
+};
+
 struct CCampoMto
 {
     int nId = 0;
@@ -92,6 +100,8 @@ struct CCampoMto
     const char* szConcepto = nullptr;
     const char* szFiltro = nullptr;
     bool bFiltroFinal = false;
+    // Lista: fixed entries in place of a concept.
+    std::span<const CElementoListaMto> elementos{};
     // SujetoPasivo: 1 heirs, 2 legatees, 3 both.
     int nTipoSujetos = 0;
     // Edits: the most characters, 0 for no limit.
@@ -103,6 +113,10 @@ struct CCampoMto
     bool bCeroVacio = false;
     bool bMayusculas = false;
     bool bDerecha = false;
+    // An empty edit, or a list entry of no code, stores null.
+    bool bVacioNulo = false;
+    // Numero: stored as a whole number, 0 when empty or not a number.
+    bool bEntero = false;
     // BotonWeb: the parameter of the address and the picture.
     const char* szParametro = nullptr;
     QIcon (*pDibujo)() = nullptr;
@@ -313,6 +327,9 @@ protected:
     // another window (a message) coming up.
     static bool SaleDelCampo(const QEvent* pEvento);
 
+    // Places a control of the dialog's own at that place of the template.
+    void Colocar(QWidget& control, int nId, const CRectDlu& r) const;
+
     // ---- The grid ---------------------------------------------------------------------
 
     // Columns, widths, titles; no row picked.
@@ -353,6 +370,7 @@ private:
     bool Cumple(const CCampoMto& campo);
     QString TextoCelda(const CColumnaMto& columna, const QHash<int, CListaCodigos>& listasColumnas) const;
 
+    std::unique_ptr<CPlantillaDialogo> m_pPlantilla;
     QGroupBox m_grupo;
     QLabel m_nota;
     std::vector<std::unique_ptr<QWidget>> m_aControles;

@@ -1,5 +1,6 @@
 #include "dialogs/assets/mtogriddlg.h"
 
+#include "database/dao/daodatabase.h"
 #include "database/dao/daorecordset.h"
 #include "database/excepciondao.h"
 #include "dialogs/assets/guardiatimestamp.h"
@@ -219,6 +220,11 @@ void CMtoGridDlg::EscribirColumnasPropias(bool)
 {
 }
 
+bool CMtoGridDlg::EscribirDependientes(bool)
+{
+    return true;
+}
+
 // ---- Commands ---------------------------------------------------------------------------------
 
 void CMtoGridDlg::OnBtnAlta()
@@ -280,9 +286,12 @@ CMtoGridDlg::EAceptar CMtoGridDlg::AceptarDetalle()
             return EAceptar::NoValido;
         if (!PasarGuardiaTimeStamp())
             return EAceptar::GuardiaRechazada;
-        const bool bEscrito = bAlta ? SaveFields() : UpdateFields();
-        if (bEscrito)
+        CDaoTransaccion transaccion(*BaseDatosAnfitrion());
+        const bool bEscrito = (bAlta ? SaveFields() : UpdateFields()) && EscribirDependientes(bAlta);
+        if (bEscrito) {
+            transaccion.Confirmar();
             Refrescar();
+        }
         m_btnContinuar.setEnabled(true);
         return bEscrito ? EAceptar::Escrito : EAceptar::FalloEscritura;
     }

@@ -41,8 +41,8 @@ protected:
     virtual void SetupButtons();
     // Lists the declaration's rows; an empty list shows one empty row.
     virtual void FillGrid();
-    void FillDetail();
-    void ClearDetail();
+    virtual void FillDetail();
+    virtual void ClearDetail();
     // Every mandatory field holds something; shows nothing.
     bool OnlyValidateFields() const;
     // The fields' checks in order; the first that fails is shown.
@@ -81,6 +81,9 @@ protected:
     virtual bool PuedeEscribir(bool bAlta);
     // Columns of the dialog's own, set after the declared ones.
     virtual void EscribirColumnasPropias(bool bAlta);
+    // What is written with the row, in its transaction: false (shown)
+    // undoes the row's write too.
+    virtual bool EscribirDependientes(bool bAlta);
 
     // ---- For the dialogs' own code ----------------------------------------------
 

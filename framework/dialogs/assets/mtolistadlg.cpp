@@ -91,6 +91,16 @@ void CMtoListaDlg::AlListarFila(int)
 {
 }
 
+bool CMtoListaDlg::RenumerarDependientes(int, int)
+{
+    return true;
+}
+
+bool CMtoListaDlg::EliminarDependientes(int)
+{
+    return true;
+}
+
 void CMtoListaDlg::SeleccionarPrimeraFila()
 {
     if (!m_bEditable && !m_grid.GetTextMatrix(1, 0).isEmpty())
@@ -203,8 +213,9 @@ int CMtoListaDlg::LocalizarRegistroCodigo(int nNumOrden)
 
 int CMtoListaDlg::LocalizarRegistroBD()
 {
-    QString sFiltro = QStringLiteral("[CDDECLAR] = ?");
-    QVariantList aParametros = {m_sCodDeclar};
+    QString sFiltro;
+    QVariantList aParametros;
+    CondicionLista(sFiltro, aParametros);
     for (const char* szColumna : m_decl.aszDuplicado) {
         for (const CCampoMto& campo : m_decl.campos) {
             if (campo.szColumna && qstrcmp(campo.szColumna, szColumna) == 0) {
@@ -248,15 +259,16 @@ void CMtoListaDlg::Alta()
     InsertarRegistroVentanaBD();
 }
 
-bool CMtoListaDlg::InsertarRegistroVentanaBD()
+int CMtoListaDlg::InsertarRegistroVentanaBD()
 {
     const int n = GetCodigoBien();
-    return GrabarFila(true, [&] {
+    const bool bGrabada = GrabarFila(true, [&] {
         for (int i = 0; i < m_pSet->GetFieldCount(); ++i)
             m_pSet->SetFieldNull(i);
         EscribirClave(n);
         Ventana_a_BD();
     });
+    return bGrabada ? n : 0;
 }
 
 bool CMtoListaDlg::EliminarRegistroActual()
@@ -270,7 +282,8 @@ void CMtoListaDlg::Modif()
     // A row removed meanwhile by someone else is simply written anew.
     if (LocalizarRegistroCodigo(m_nNumOrdenModif) && !EliminarRegistroActual())
         return;
-    if (InsertarRegistroVentanaBD())
+    const int nNuevo = InsertarRegistroVentanaBD();
+    if (nNuevo && (nNuevo == m_nNumOrdenModif || RenumerarDependientes(m_nNumOrdenModif, nNuevo)))
         transaccion.Confirmar();
 }
 
@@ -278,8 +291,12 @@ void CMtoListaDlg::Baja()
 {
     if (MostrarMensaje(CargarTexto(m_decl.nPreguntaBaja), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    if (PasarGuardiaTimeStamp())
-        EliminarRegistroActual();
+    if (!PasarGuardiaTimeStamp())
+        return;
+    const int nNumOrden = m_pSet->GetFieldValue(kNumOrden).toInt();
+    CDaoTransaccion transaccion(*BaseDatosAnfitrion());
+    if (EliminarDependientes(nNumOrden) && EliminarRegistroActual())
+        transaccion.Confirmar();
 }
 
 bool CMtoListaDlg::ValidarBienes()

@@ -61,26 +61,27 @@ protected:
     // The checks of the fields in order; the first that fails is shown and
     // its field takes the focus.
     virtual bool ValidarDatos();
-    // The new row equals one of the declaration in the declared columns;
+    // The new row equals one of the rows listed in the declared columns;
     // the user was told (nothing is written then).
     bool AltaDuplicada();
-    void Alta();
-    // The old row and the new one in one transaction: a failure leaves the
-    // old row as it was.
+    virtual void Alta();
+    // The old row, the new one and what hangs on the old row's number in one
+    // transaction: a failure leaves them all as they were.
     void Modif();
-    // Asks first; only a Yes stamps the declaration and deletes.
+    // Asks first; only a Yes stamps the declaration and deletes the row with
+    // what hangs on its number, in one transaction.
     void Baja();
-    // A new row of the fields under the first free number; false after a
-    // database error (shown).
-    bool InsertarRegistroVentanaBD();
+    // A new row of the fields under the first free number: that number, or 0
+    // after a database error (shown).
+    int InsertarRegistroVentanaBD();
     bool EliminarRegistroActual();
     // The first free order number of the declaration.
     int GetCodigoBien();
     // Puts the recordset on the declaration's row of that number: the number,
     // or 0 when there is none.
     int LocalizarRegistroCodigo(int nNumOrden);
-    // Puts the recordset on the declaration's first row equal to the fields
-    // in the declared columns: its number, or 0.
+    // Puts the recordset on the first row listed that equals the fields in
+    // the declared columns: its number, or 0.
     int LocalizarRegistroBD();
     // The whole-list check before leaving: every list is accepted.
     virtual bool ValidarBienes();
@@ -110,6 +111,10 @@ protected:
     virtual void CondicionLista(QString& sFiltro, QVariantList& aParametros) const;
     // Called with the recordset on each row listed, at grid row nFila.
     virtual void AlListarFila(int nFila);
+    // The rows of other tables keyed by a row's number, inside the
+    // transaction of its modification or deletion: false (shown) undoes it.
+    virtual bool RenumerarDependientes(int nViejo, int nNuevo);
+    virtual bool EliminarDependientes(int nNumOrden);
 
     int m_nModo = MODO_EXAMINAR;
     // The order number of each listed row, by grid row less one.
