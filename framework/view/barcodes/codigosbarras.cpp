@@ -3,6 +3,7 @@
 #include "view/fuentes.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QStringEncoder>
 #include <QTransform>
@@ -60,20 +61,40 @@ bool ModuloOscuro(const zint_symbol& simbolo, int fila, int columna)
     return (simbolo.encoded_data[fila][columna >> 3] >> (columna & 7)) & 1;
 }
 
-// Adds the dark runs of one row of the symbol, one rectangle per run.
-void AnadirFila(QPainterPath& trazo, const zint_symbol& simbolo, int fila, qreal x0, qreal anchoModulo,
-                qreal y, qreal alto)
+// The dark modules of the first `nFilas` rows as the fewest rectangles: each
+// dark run of a row, grown down while the rows below repeat it (the start
+// and stop patterns of a PDF417 become nine bars from top to bottom).
+QList<QRectF> Barras(const zint_symbol& simbolo, int nFilas, qreal x0, qreal anchoModulo, qreal altoFila)
 {
-    for (int columna = 0; columna < simbolo.width;) {
-        if (!ModuloOscuro(simbolo, fila, columna)) {
-            ++columna;
-            continue;
+    QList<QRectF> barras;
+    // The runs of the row above still open, by first and past-last column,
+    // and where each stands in `barras`.
+    QHash<std::pair<int, int>, qsizetype> abiertas;
+    QHash<std::pair<int, int>, qsizetype> siguientes;
+    for (int fila = 0; fila < nFilas; ++fila) {
+        siguientes.clear();
+        for (int columna = 0; columna < simbolo.width;) {
+            if (!ModuloOscuro(simbolo, fila, columna)) {
+                ++columna;
+                continue;
+            }
+            const int inicio = columna;
+            while (columna < simbolo.width && ModuloOscuro(simbolo, fila, columna))
+                ++columna;
+            const std::pair<int, int> tramo(inicio, columna);
+            qsizetype indice = abiertas.value(tramo, -1);
+            if (indice >= 0) {
+                barras[indice].setHeight(barras[indice].height() + altoFila);
+            } else {
+                indice = barras.size();
+                barras.append(QRectF(x0 + inicio * anchoModulo, fila * altoFila, (columna - inicio) * anchoModulo,
+                                     altoFila));
+            }
+            siguientes.insert(tramo, indice);
         }
-        const int inicio = columna;
-        while (columna < simbolo.width && ModuloOscuro(simbolo, fila, columna))
-            ++columna;
-        trazo.addRect(x0 + inicio * anchoModulo, y, (columna - inicio) * anchoModulo, alto);
+        std::swap(abiertas, siguientes);
     }
+    return barras;
 }
 
 // The human-readable line as outlines, centred in its box, as tall as a
@@ -84,6 +105,7 @@ QPainterPath LineaLegible(const QString& texto, const QRectF& caja)
     const QFontMetricsF medidas(fuente);
 
     QPainterPath trazo;
+    trazo.setFillRule(Qt::WindingFill);
     trazo.addText(0, medidas.ascent(), fuente, texto);
     const qreal ancho = medidas.horizontalAdvance(texto);
     const qreal escala = std::min(caja.height() / medidas.height(), caja.width() / ancho);
@@ -107,7 +129,11 @@ void CDibujoCodigo::Reproducir(QPainter& painter, const QRectF& destino) const
     painter.setTransform(QTransform(sx, 0, 0, sy, destino.left() - m_rcMarco.left() * sx,
                                     destino.top() - m_rcMarco.top() * sy),
                          true);
-    painter.fillPath(m_trazo, Qt::black);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRects(m_aBarras.constData(), int(m_aBarras.size()));
+    if (!m_texto.isEmpty())
+        painter.drawPath(m_texto);
     painter.restore();
 }
 
@@ -123,11 +149,8 @@ int CCodigosBarras::MakeMeta(const QString& payload, CDibujoCodigo& meta)
     if (!simbolo)
         return resultado;
 
-    QPainterPath trazo;
-    for (int fila = 0; fila < simbolo->rows; ++fila)
-        AnadirFila(trazo, *simbolo, fila, 0, ANCHO_MODULO_PDF417, fila * ALTO_FILA_PDF417, ALTO_FILA_PDF417);
-    meta = CDibujoCodigo(
-        QRectF(0, 0, simbolo->width * ANCHO_MODULO_PDF417, simbolo->rows * ALTO_FILA_PDF417), trazo);
+    meta = CDibujoCodigo(QRectF(0, 0, simbolo->width * ANCHO_MODULO_PDF417, simbolo->rows * ALTO_FILA_PDF417),
+                         Barras(*simbolo, simbolo->rows, 0, ANCHO_MODULO_PDF417, ALTO_FILA_PDF417));
     return 0;
 }
 
@@ -147,11 +170,9 @@ int CCodigosBarras::MakeMetaBarCode(const QString& texto, CDibujoCodigo& meta)
 
     const qreal anchoModulo = qreal(ANCHO_BARRAS) / (simbolo->width + 2 * MARGEN_BARRAS);
     const qreal altoBarras = ALTO_BARRAS - ALTO_TEXTO_BARRAS;
-    QPainterPath trazo;
-    trazo.setFillRule(Qt::WindingFill);
-    AnadirFila(trazo, *simbolo, 0, MARGEN_BARRAS * anchoModulo, anchoModulo, 0, altoBarras);
-    trazo.addPath(LineaLegible(linea, QRectF(0, altoBarras, ANCHO_BARRAS, ALTO_TEXTO_BARRAS)));
-    meta = CDibujoCodigo(QRectF(0, 0, ANCHO_BARRAS, ALTO_BARRAS), trazo);
+    meta = CDibujoCodigo(QRectF(0, 0, ANCHO_BARRAS, ALTO_BARRAS),
+                         Barras(*simbolo, 1, MARGEN_BARRAS * anchoModulo, anchoModulo, altoBarras),
+                         LineaLegible(linea, QRectF(0, altoBarras, ANCHO_BARRAS, ALTO_TEXTO_BARRAS)));
     return 0;
 }
 
@@ -165,6 +186,27 @@ bool CCodigosBarras::DrawBarCode2D(const QString& payload, int ranura)
 bool CCodigosBarras::DrawBarCode(const QString& texto)
 {
     return MakeMetaBarCode(texto, m_metaBarras) == 0;
+}
+
+const CDibujoCodigo* CCodigosBarras::Imprimible(stImpresion& ultima, const QString& texto,
+                                                int (*hacer)(const QString&, CDibujoCodigo&))
+{
+    if (!ultima.bHecho || ultima.sTexto != texto) {
+        ultima.sTexto = texto;
+        ultima.bHecho = true;
+        hacer(texto, ultima.dibujo);
+    }
+    return ultima.dibujo.EsNulo() ? nullptr : &ultima.dibujo;
+}
+
+const CDibujoCodigo* CCodigosBarras::Impresion2D(const QString& payload)
+{
+    return Imprimible(m_impresion2D, payload, &MakeMeta);
+}
+
+const CDibujoCodigo* CCodigosBarras::ImpresionBarras(const QString& texto)
+{
+    return Imprimible(m_impresionBarras, texto, &MakeMetaBarCode);
 }
 
 const CDibujoCodigo* CCodigosBarras::GetCodigo2D(int ranura) const
