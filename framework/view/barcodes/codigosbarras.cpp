@@ -3,7 +3,6 @@
 #include "view/fuentes.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 #include <QStringEncoder>
 #include <QTransform>
@@ -61,40 +60,35 @@ bool ModuloOscuro(const zint_symbol& simbolo, int fila, int columna)
     return (simbolo.encoded_data[fila][columna >> 3] >> (columna & 7)) & 1;
 }
 
-// The dark modules of the first `nFilas` rows as the fewest rectangles: each
-// dark run of a row, grown down while the rows below repeat it (the start
-// and stop patterns of a PDF417 become nine bars from top to bottom).
-QList<QRectF> Barras(const zint_symbol& simbolo, int nFilas, qreal x0, qreal anchoModulo, qreal altoFila)
+// The dark runs of the symbol's one row, one bar each.
+QList<QRectF> Barras(const zint_symbol& simbolo, qreal x0, qreal anchoModulo, qreal alto)
 {
     QList<QRectF> barras;
-    // The runs of the row above still open, by first and past-last column,
-    // and where each stands in `barras`.
-    QHash<std::pair<int, int>, qsizetype> abiertas;
-    QHash<std::pair<int, int>, qsizetype> siguientes;
-    for (int fila = 0; fila < nFilas; ++fila) {
-        siguientes.clear();
-        for (int columna = 0; columna < simbolo.width;) {
-            if (!ModuloOscuro(simbolo, fila, columna)) {
-                ++columna;
-                continue;
-            }
-            const int inicio = columna;
-            while (columna < simbolo.width && ModuloOscuro(simbolo, fila, columna))
-                ++columna;
-            const std::pair<int, int> tramo(inicio, columna);
-            qsizetype indice = abiertas.value(tramo, -1);
-            if (indice >= 0) {
-                barras[indice].setHeight(barras[indice].height() + altoFila);
-            } else {
-                indice = barras.size();
-                barras.append(QRectF(x0 + inicio * anchoModulo, fila * altoFila, (columna - inicio) * anchoModulo,
-                                     altoFila));
-            }
-            siguientes.insert(tramo, indice);
+    for (int columna = 0; columna < simbolo.width;) {
+        if (!ModuloOscuro(simbolo, 0, columna)) {
+            ++columna;
+            continue;
         }
-        std::swap(abiertas, siguientes);
+        const int inicio = columna;
+        while (columna < simbolo.width && ModuloOscuro(simbolo, 0, columna))
+            ++columna;
+        barras.append(QRectF(x0 + inicio * anchoModulo, 0, (columna - inicio) * anchoModulo, alto));
     }
     return barras;
+}
+
+// The symbol's modules, one pixel each, in the black-and-white table (black
+// first) that lets a PDF writer keep the picture as one bit a pixel.
+QImage Modulos(const zint_symbol& simbolo)
+{
+    QImage imagen(simbolo.width, simbolo.rows, QImage::Format_Mono);
+    imagen.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    imagen.fill(1);
+    for (int fila = 0; fila < simbolo.rows; ++fila)
+        for (int columna = 0; columna < simbolo.width; ++columna)
+            if (ModuloOscuro(simbolo, fila, columna))
+                imagen.setPixel(columna, fila, 0);
+    return imagen;
 }
 
 // The human-readable line as outlines, centred in its box, as tall as a
@@ -129,8 +123,11 @@ void CDibujoCodigo::Reproducir(QPainter& painter, const QRectF& destino) const
     painter.setTransform(QTransform(sx, 0, 0, sy, destino.left() - m_rcMarco.left() * sx,
                                     destino.top() - m_rcMarco.top() * sy),
                          true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
+    if (!m_imgModulos.isNull())
+        painter.drawImage(m_rcMarco, m_imgModulos);
     painter.drawRects(m_aBarras.constData(), int(m_aBarras.size()));
     if (!m_texto.isEmpty())
         painter.drawPath(m_texto);
@@ -150,7 +147,7 @@ int CCodigosBarras::MakeMeta(const QString& payload, CDibujoCodigo& meta)
         return resultado;
 
     meta = CDibujoCodigo(QRectF(0, 0, simbolo->width * ANCHO_MODULO_PDF417, simbolo->rows * ALTO_FILA_PDF417),
-                         Barras(*simbolo, simbolo->rows, 0, ANCHO_MODULO_PDF417, ALTO_FILA_PDF417));
+                         Modulos(*simbolo));
     return 0;
 }
 
@@ -171,7 +168,7 @@ int CCodigosBarras::MakeMetaBarCode(const QString& texto, CDibujoCodigo& meta)
     const qreal anchoModulo = qreal(ANCHO_BARRAS) / (simbolo->width + 2 * MARGEN_BARRAS);
     const qreal altoBarras = ALTO_BARRAS - ALTO_TEXTO_BARRAS;
     meta = CDibujoCodigo(QRectF(0, 0, ANCHO_BARRAS, ALTO_BARRAS),
-                         Barras(*simbolo, 1, MARGEN_BARRAS * anchoModulo, anchoModulo, altoBarras),
+                         Barras(*simbolo, MARGEN_BARRAS * anchoModulo, anchoModulo, altoBarras),
                          LineaLegible(linea, QRectF(0, altoBarras, ANCHO_BARRAS, ALTO_TEXTO_BARRAS)));
     return 0;
 }

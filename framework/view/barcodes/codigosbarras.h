@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QPainterPath>
 #include <QRectF>
@@ -9,26 +10,26 @@
 
 class QPainter;
 
-// A barcode as a vector drawing, the counterpart of a metafile: black bars
-// and outlines over a white frame, in the frame's own units. Played into a
-// box it is stretched to fill it, at whatever resolution the device has.
+// A barcode drawing, the counterpart of a metafile: over a white frame,
+// in the frame's own units, either black bars and outlines, or a 1-bit
+// picture of the symbol's modules. Played into a box it is stretched to
+// fill it, at whatever resolution the device has, never smoothed.
 //
-// The bars are as few rectangles as the symbol allows (each dark run of a
-// row, grown down over the rows that repeat it): a PDF writer stores each as
-// one short operator, where an outline of the same area costs several times
-// the bytes to write and compress.
+// A PDF writer stores the picture once however many sheets show it, a few
+// hundred bytes; drawn as bars, each sheet would carry thousands of them.
 class CDibujoCodigo
 {
 public:
     CDibujoCodigo() = default;
-    CDibujoCodigo(const QRectF& marco, const QList<QRectF>& barras, const QPainterPath& texto = {})
+    CDibujoCodigo(const QRectF& marco, const QList<QRectF>& barras, const QPainterPath& texto)
         : m_rcMarco(marco), m_aBarras(barras), m_texto(texto)
     {
     }
+    // `modulos`: one pixel a module, black where the module is dark.
+    CDibujoCodigo(const QRectF& marco, const QImage& modulos) : m_rcMarco(marco), m_imgModulos(modulos) {}
 
     bool EsNulo() const { return m_rcMarco.isEmpty(); }
     QRectF GetMarco() const { return m_rcMarco; }
-    const QList<QRectF>& GetBarras() const { return m_aBarras; }
 
     // Draws the frame stretched over `destino`; nothing when null.
     void Reproducir(QPainter& painter, const QRectF& destino) const;
@@ -37,6 +38,7 @@ private:
     QRectF m_rcMarco;
     QList<QRectF> m_aBarras;
     QPainterPath m_texto; // the human-readable line, as outlines
+    QImage m_imgModulos;
 };
 
 // The two machine-readable marks of a generated declaration's page: the
