@@ -1,6 +1,15 @@
-// Saves and loads a declaration of 50 pages and 5,000 box values on a SQLite
-// file, and compares both with a raw insert and a raw select of the same rows
-// through one prepared statement.
+// Saves and loads declarations of 50 and 500 pages (100 box values a page) on
+// a SQLite file, each operation paired with a raw twin run right after it on
+// the same connection, so that the ratio of each pair holds however busy the
+// machine is:
+// - a save after every value changed, against one transaction that does what
+//   such a save must: the guarded header update, the DELETE of the rows and
+//   their INSERT through one prepared statement;
+// - a save after one value changed, against a transaction that updates one
+//   row;
+// - a load into a new document, against a raw select of the same rows.
+// Each case prints the medians of its times and the median of its pairs'
+// ratios: save_ratio=, save1_ratio=, load_ratio=.
 #include "database/dao/daodatabase.h"
 #include "database/dao/daoexception.h"
 #include "document/tesaldoc.h"
@@ -18,10 +27,10 @@
 
 namespace {
 
-constexpr int kPaginas = 50;
 constexpr int kCasillasPorPagina = 100;
-constexpr int kRepeticiones = 7;
+constexpr int kPares = 9;
 const QString kModelo = QStringLiteral("650A1");
+const QString kCrudo = QStringLiteral("CRUDO");
 
 class CAppBanco : public CTesalApp
 {
@@ -34,20 +43,26 @@ public:
     void ProcessWndProcException(CDaoException*) override {}
 };
 
-// One page type repeated 50 times, one occurrence per page.
+// One page type repeated, one occurrence per page.
 class CDocBanco : public CTesalDoc
 {
 public:
-    CDocBanco() { m_sCodModelo = kModelo; }
+    CDocBanco(CDaoDatabase* pDB, int nPaginas) : CTesalDoc(pDB), m_nPaginasBanco(nPaginas)
+    {
+        m_sCodModelo = kModelo;
+    }
     bool CrearEstructPaginas() override
     {
         CTesalDoc::CrearEstructPaginas();
-        for (int n = 0; n < kPaginas; ++n)
+        for (int n = 0; n < m_nPaginasBanco; ++n)
             if (!CrearPagina(n, stPagina(n, QStringLiteral("1"), n, true)))
                 return false;
         return true;
     }
     IVistaPagina* CrearVistaTipo(const QString&) override { return new CVistaSinVentana; }
+
+private:
+    int m_nPaginasBanco;
 };
 
 QString valor(int pagina, int casilla, int vuelta)
@@ -55,56 +70,77 @@ QString valor(int pagina, int casilla, int vuelta)
     return QStringLiteral("Valor %1-%2-%3").arg(pagina).arg(casilla).arg(vuelta);
 }
 
-// The median of several runs of `operacion`, each after an untimed
-// `preparar`, in milliseconds.
-double medir(const std::function<void(int)>& preparar, const std::function<void(int)>& operacion)
-{
-    QList<double> tiempos;
-    for (int vuelta = 0; vuelta < kRepeticiones; ++vuelta) {
-        preparar(vuelta);
-        QElapsedTimer reloj;
-        reloj.start();
-        operacion(vuelta);
-        tiempos << reloj.nsecsElapsed() / 1e6;
-    }
-    std::sort(tiempos.begin(), tiempos.end());
-    return tiempos.at(tiempos.size() / 2);
-}
-
-void fallar(const char* que)
+[[noreturn]] void fallar(const char* que)
 {
     std::fprintf(stderr, "declaration_io: %s failed\n", que);
     std::exit(1);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+double milisegundos(const std::function<void()>& operacion)
 {
-    QCoreApplication qapp(argc, argv);
+    QElapsedTimer reloj;
+    reloj.start();
+    operacion();
+    return reloj.nsecsElapsed() / 1e6;
+}
+
+double mediana(QList<double> valores)
+{
+    std::sort(valores.begin(), valores.end());
+    return valores.at(valores.size() / 2);
+}
+
+// Pairs of runs: before each pair `preparar` (untimed), then the operation
+// and its twin; the medians of both and of the pairs' ratios.
+struct Pares
+{
+    double operacion = 0;
+    double gemela = 0;
+    double razon = 0;
+};
+
+Pares medirPares(const std::function<void(int)>& preparar, const std::function<void(int)>& operacion,
+                 const std::function<void(int)>& gemela)
+{
+    QList<double> operaciones, gemelas, razones;
+    for (int vuelta = 0; vuelta < kPares; ++vuelta) {
+        preparar(vuelta);
+        const double a = milisegundos([&] { operacion(vuelta); });
+        const double b = milisegundos([&] { gemela(vuelta); });
+        operaciones << a;
+        gemelas << b;
+        razones << a / b;
+    }
+    return {mediana(operaciones), mediana(gemelas), mediana(razones)};
+}
+
+void caso(int nPaginas)
+{
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("banco.db"));
-    CAppBanco app;
-    CTesalApp::EstablecerActual(&app);
     CDaoDatabase db;
     try {
         CDaoDatabase::Crear(ruta);
         db.Open(ruta);
-        app.m_pDB = &db;
+        CDaoTransaccion preparacion(db);
         db.Execute(QStringLiteral("DELETE FROM PADEMOTIPA WHERE CDMODELO = ?"), {kModelo});
         for (int c = 1; c <= kCasillasPorPagina; ++c)
             db.Execute(QStringLiteral("INSERT INTO PADEMOTIPA VALUES (?, ?, '1')"),
                        {kModelo, QString::asprintf("%03d", c)});
+        db.Execute(QStringLiteral("INSERT INTO FUDECLAR (CDDECLAR, CDMODELO, CDESTADO) VALUES (?, ?, '0')"),
+                   {kCrudo, kModelo});
+        preparacion.Confirmar();
     } catch (const CDaoException& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.m_ErrorInfo.m_strDescription));
-        return 1;
+        std::exit(1);
     }
+    CTesalApp::Actual()->m_pDB = &db;
 
-    CDocBanco doc;
+    CDocBanco doc(&db, nPaginas);
     if (!doc.NuevosDatos(QString(), QString(), QString(), QString()))
         fallar("NuevosDatos");
-    auto rellenar = [&](int vuelta) {
-        for (int p = 0; p < kPaginas; ++p)
+    const auto rellenar = [&](int vuelta) {
+        for (int p = 0; p < nPaginas; ++p)
             for (int c = 1; c <= kCasillasPorPagina; ++c)
                 doc.SetCasilla(c, p, valor(p, c, vuelta));
     };
@@ -112,30 +148,23 @@ int main(int argc, char** argv)
     if (!doc.SalvarDatos())
         fallar("first SalvarDatos");
     const QString codigo = doc.GetCodDeclar();
-
-    // Each timed save rewrites every value of a stored declaration.
-    const double salvar = medir(rellenar, [&](int) {
+    const auto salvar = [&](int) {
         if (!doc.SalvarDatos())
             fallar("SalvarDatos");
-    });
-    std::unique_ptr<CDocBanco> otro;
-    const double cargar = medir([&](int) { otro = std::make_unique<CDocBanco>(); },
-                                [&](int) {
-                                    if (!otro->CargarDatos(codigo, true, false)
-                                        || otro->GetCasilla(kCasillasPorPagina, kPaginas - 1).isEmpty())
-                                        fallar("CargarDatos");
-                                });
+    };
 
-    const QString crudo = QStringLiteral("CRUDO");
-    const auto borrarCrudo = [&](int) { db.Execute(QStringLiteral("DELETE FROM FUDETADE WHERE CDDECLAR = ?"), {crudo}); };
-    const double insertar = medir(borrarCrudo, [&](int vuelta) {
+    // What a save of every value must do, in one transaction.
+    const auto salvarCrudo = [&](int vuelta) {
         db.BeginTrans();
+        db.Execute(QStringLiteral("UPDATE FUDECLAR SET CDESTADO = ?, FEGRABA = ?, FETIMESTAMP = ? WHERE CDDECLAR = ?"),
+                   {QStringLiteral("0"), QDateTime::currentDateTime(), QDateTime::currentDateTime(), kCrudo});
+        db.Execute(QStringLiteral("DELETE FROM FUDETADE WHERE CDDECLAR = ? AND CDMODELO = ?"), {kCrudo, kModelo});
         QSqlQuery q(db.Conexion());
         q.prepare(QStringLiteral("INSERT INTO FUDETADE (CDDECLAR, CDMODELO, CDCASILLA, CDCASREC, DEVALOR) "
                                  "VALUES (?, ?, ?, ?, ?)"));
-        for (int p = 0; p < kPaginas; ++p) {
+        for (int p = 0; p < nPaginas; ++p) {
             for (int c = 1; c <= kCasillasPorPagina; ++c) {
-                q.bindValue(0, crudo);
+                q.bindValue(0, kCrudo);
                 q.bindValue(1, kModelo);
                 q.bindValue(2, QString::asprintf("%03d", c));
                 q.bindValue(3, QString::asprintf("%03d", p));
@@ -145,31 +174,70 @@ int main(int argc, char** argv)
             }
         }
         db.CommitTrans();
-    });
-    int leidas = 0;
-    const double seleccionar = medir([](int) {}, [&](int) {
+    };
+    salvarCrudo(-1);
+    const Pares todo = medirPares(rellenar, salvar, salvarCrudo);
+
+    const auto cambiarUna = [&](int vuelta) { doc.SetCasilla(1, nPaginas / 2, valor(0, 0, vuelta)); };
+    const auto salvarUnaCruda = [&](int vuelta) {
+        db.BeginTrans();
+        if (db.Execute(QStringLiteral("UPDATE FUDETADE SET DEVALOR = ? WHERE CDDECLAR = ? AND CDMODELO = ? "
+                                      "AND CDCASILLA = ? AND CDCASREC = ?"),
+                       {valor(0, 0, vuelta), kCrudo, kModelo, QStringLiteral("001"),
+                        QString::asprintf("%03d", nPaginas / 2)})
+            != 1)
+            fallar("one-row update");
+        db.CommitTrans();
+    };
+    const Pares una = medirPares(cambiarUna, salvar, salvarUnaCruda);
+
+    std::unique_ptr<CDocBanco> otro;
+    const auto cargar = [&](int) {
+        if (!otro->CargarDatos(codigo, true, false)
+            || otro->GetCasilla(kCasillasPorPagina, nPaginas - 1).isEmpty())
+            fallar("CargarDatos");
+    };
+    const auto seleccionar = [&](int) {
         QSqlQuery q(db.Conexion());
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT CDCASILLA, CDCASREC, DEVALOR FROM FUDETADE WHERE CDDECLAR = ?"));
-        q.bindValue(0, crudo);
+        q.prepare(QStringLiteral("SELECT CDCASILLA, CDCASREC, DEVALOR FROM FUDETADE "
+                                 "WHERE CDDECLAR = ? AND CDMODELO = ?"));
+        q.bindValue(0, kCrudo);
+        q.bindValue(1, kModelo);
         if (!q.exec())
             fallar("raw select");
-        leidas = 0;
+        int leidas = 0;
         while (q.next()) {
             const QString casilla = q.value(0).toString();
             const QString casRec = q.value(1).toString();
             const QString texto = q.value(2).toString();
             leidas += casilla.isEmpty() || casRec.isEmpty() || texto.isEmpty() ? 0 : 1;
         }
-    });
-    if (leidas != kPaginas * kCasillasPorPagina)
-        fallar("raw select count");
+        if (leidas != nPaginas * kCasillasPorPagina)
+            fallar("raw select count");
+    };
+    const Pares carga = medirPares([&](int) { otro = std::make_unique<CDocBanco>(&db, nPaginas); }, cargar,
+                                   seleccionar);
+    otro.reset();
 
-    std::printf("pages=%d values=%d runs=%d (median)\n", kPaginas, kPaginas * kCasillasPorPagina, kRepeticiones);
-    std::printf("SalvarDatos_ms=%.2f raw_insert_ms=%.2f\n", salvar, insertar);
-    std::printf("CargarDatos_ms=%.2f raw_select_ms=%.2f\n", cargar, seleccionar);
-    std::printf("save_ratio=%.2f\n", salvar / insertar);
-    std::printf("load_ratio=%.2f\n", cargar / seleccionar);
+    std::printf("pages=%d values=%d pairs=%d (medians)\n", nPaginas, nPaginas * kCasillasPorPagina, kPares);
+    std::printf("SalvarDatos_ms=%.2f raw_save_ms=%.2f save_ratio=%.2f\n", todo.operacion, todo.gemela, todo.razon);
+    std::printf("SalvarDatos_one_ms=%.2f one_row_ms=%.2f save1_ratio=%.2f\n", una.operacion, una.gemela, una.razon);
+    std::printf("CargarDatos_ms=%.2f raw_select_ms=%.2f load_ratio=%.2f\n", carga.operacion, carga.gemela,
+                carga.razon);
+    std::fflush(stdout);
+    CTesalApp::Actual()->m_pDB = nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication qapp(argc, argv);
+    CAppBanco app;
+    CTesalApp::EstablecerActual(&app);
+    for (const int nPaginas : {50, 500})
+        caso(nPaginas);
     CTesalApp::EstablecerActual(nullptr);
     return 0;
 }

@@ -1,6 +1,9 @@
 // Prints one form page of a generated declaration, with its PDF417 symbol,
-// linear barcode and filled boxes, to a PDF file many times, and reports the
-// time per printed sheet. The last line reads ms_per_sheet=X.
+// linear barcode and filled boxes, to a PDF file many times. Each job is
+// paired with a job of as many empty sheets on a printer set up the same
+// way, run right after it, so that the ratio of each pair holds however busy
+// the machine is. The last lines read ms_per_sheet=X (the median of the
+// jobs) and print_ratio=Y (the median of the pairs' ratios).
 #include "document/tesaldoc.h"
 #include "view/pagina/tesalview.h"
 
@@ -8,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -85,6 +90,26 @@ public:
     CTesalView* Vista() { return static_cast<CTesalView*>(GetPagina(0).pVista); }
 };
 
+// A job of `nHojas` empty sheets on a printer set up as the page view sets
+// up a PDF job.
+void ImprimirVacias(const QString& sFichero, int nHojas)
+{
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(sFichero);
+    impresora.setPageSize(QPageSize(QPageSize::A4));
+    impresora.setFullPage(true);
+    QPainter pintor(&impresora);
+    for (int i = 1; i < nHojas; ++i)
+        impresora.newPage();
+}
+
+double Mediana(QList<double> valores)
+{
+    std::sort(valores.begin(), valores.end());
+    return valores.at(valores.size() / 2);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -104,7 +129,9 @@ int main(int argc, char** argv)
     const int nHojas = doc.MapearPaginasImpresion(kEjemplares);
     doc.m_bReimprimir = true;
 
+    const QString vacias = carpeta.filePath(QStringLiteral("vacias.pdf"));
     QList<double> tiempos;
+    QList<double> razones;
     for (int i = 0; i < kTrabajos; ++i) {
         QElapsedTimer reloj;
         reloj.start();
@@ -112,10 +139,16 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the print job did not run\n");
             return 1;
         }
-        tiempos << double(reloj.nsecsElapsed()) / 1e6 / nHojas;
+        const double hoja = double(reloj.nsecsElapsed()) / 1e6 / nHojas;
+        reloj.restart();
+        ImprimirVacias(vacias, nHojas);
+        const double vacia = double(reloj.nsecsElapsed()) / 1e6 / nHojas;
+        tiempos << hoja;
+        razones << hoja / vacia;
     }
-    std::sort(tiempos.begin(), tiempos.end());
-    std::printf("jobs=%d sheets_per_job=%d pdf_bytes=%lld\n", kTrabajos, nHojas, QFileInfo(pdf).size());
-    std::printf("ms_per_sheet=%.2f\n", tiempos.at(tiempos.size() / 2));
+    std::printf("jobs=%d sheets_per_job=%d pdf_bytes=%lld empty_pdf_bytes=%lld\n", kTrabajos, nHojas,
+                QFileInfo(pdf).size(), QFileInfo(vacias).size());
+    std::printf("ms_per_sheet=%.2f\n", Mediana(tiempos));
+    std::printf("print_ratio=%.2f\n", Mediana(razones));
     return 0;
 }

@@ -229,12 +229,14 @@ void CTesalDoc::SetCasilla(int nCasilla, const QString& sValor)
 
 void CTesalDoc::SetCasilla(int nCasilla, int nPagina, const QString& sValor)
 {
-    CMapaCasillas* casillas = CasillasDe(nPagina);
+    const stPagina pagina = GetPagina(nPagina);
+    CMapaCasillas* casillas = pagina.pCasillas;
     if (!casillas)
         return;
     if (!m_bModificado && m_nPaginaActual != -1 && casillas->value(nCasilla) != sValor)
         m_bModificado = true;
     casillas->insert(nCasilla, sValor);
+    MarcarCasilla(nCasilla, pagina.nCasRec);
 }
 
 void CTesalDoc::SetCasilla(int nCasilla, int nPagina, double dValor, int nDecimales)
@@ -255,9 +257,10 @@ void CTesalDoc::ReplicarCasilla(const stPagina& origen, stPagina& destino, int n
 void CTesalDoc::CopiarCasilla(const stPagina& origen, stPagina& destino, int nCasillaOrigen,
                               int nCasillaDestino) const
 {
-    if (destino.pCasillas)
-        destino.pCasillas->insert(nCasillaDestino, origen.pCasillas ? origen.pCasillas->value(nCasillaOrigen)
-                                                                    : QString());
+    if (!destino.pCasillas)
+        return;
+    destino.pCasillas->insert(nCasillaDestino, origen.pCasillas ? origen.pCasillas->value(nCasillaOrigen) : QString());
+    MarcarCasilla(nCasillaDestino, destino.nCasRec);
 }
 
 // ---- Multi-value texts --------------------------------------------------------------

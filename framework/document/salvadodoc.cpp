@@ -10,7 +10,6 @@
 #include "foundation/progreso.h"
 #include "foundation/tesalapp.h"
 
-#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -102,6 +101,10 @@ bool CTesalDoc::SalvarDatos()
         return false;
     const ResultadoSello sello = PuedoActualizarTimeStamp();
     bool bResultado = sello == ResultadoSello::Concedido;
+    // A new declaration has nothing stored to compare with.
+    if (m_bNuevo)
+        m_guardado.bConocido = false;
+    m_pendiente = stPendiente();
     if (bResultado) {
         AnimarBarra();
         const bool cabecera = SalvarCabDeclaracion(m_bNuevo);
@@ -131,7 +134,14 @@ bool CTesalDoc::SalvarDatos()
         m_bModificado = false;
         m_bNuevo = false;
         m_pTimeStamp = m_selloPendiente;
+        // Inside a caller's transaction the rows are stored only once that
+        // commits too: until then what is stored is not known for sure.
+        if (nNivel == 0)
+            TomarComoGuardado(m_pendiente);
+        else
+            m_guardado.bConocido = false;
     }
+    m_pendiente = stPendiente();
     return bResultado;
 }
 
@@ -157,12 +167,16 @@ bool CTesalDoc::SalvarCabDeclaracion(bool bNuevo)
 
 bool CTesalDoc::SalvarEstructPaginas()
 {
-    QList<QVariantList> filas;
-    for (int n = 0; n < m_nNumPaginas; ++n) {
-        const stPagina pagina = GetPagina(n);
-        filas << QVariantList{m_sCodDeclar, QString::asprintf("%03d", n), pagina.sTipoPag,
-                              QString::asprintf("%03d", pagina.nCasRec), pagina.bVisible ? CONST_SI : CONST_NO};
+    const stEstructura actual = EstructuraActual();
+    if (m_guardado.bConocido && actual.aFilas == m_guardado.estructura.aFilas) {
+        if (actual.aMapas != m_guardado.estructura.aMapas)
+            m_pendiente.estructura = actual;
+        return true;
     }
+    m_pendiente.estructura = actual;
+    QList<QVariantList> filas;
+    for (const QVariantList& pagina : actual.aFilas)
+        filas << (QVariantList{m_sCodDeclar} << pagina);
     return SalvarFilas(QStringLiteral("DELETE FROM FUESTRUDE WHERE CDDECLAR = ?"), {m_sCodDeclar},
                        QStringLiteral("INSERT INTO FUESTRUDE (CDDECLAR, CDNUMPAG, DETIPOPAG, CDCASREC, DEVISIBLE) "
                                       "VALUES (?, ?, ?, ?, ?)"),
@@ -171,23 +185,18 @@ bool CTesalDoc::SalvarEstructPaginas()
 
 bool CTesalDoc::SalvarDetDeclaracion()
 {
-    QList<QVariantList> filas;
-    QSet<std::pair<int, int>> escritas;
-    for (int n = 0; n < m_nNumPaginas; ++n) {
-        const stPagina pagina = GetPagina(n);
-        if (!pagina.pCasillas)
-            continue;
-        const QString casRec = QString::asprintf("%03d", pagina.nCasRec);
-        for (auto it = pagina.pCasillas->constBegin(); it != pagina.pCasillas->constEnd(); ++it) {
-            // A box written from two pages of the same occurrence is stored
-            // once, from the first page.
-            if (escritas.contains({it.key(), pagina.nCasRec}))
-                continue;
-            escritas.insert({it.key(), pagina.nCasRec});
-            filas << QVariantList{m_sCodDeclar, m_sCodModelo, QString::asprintf("%03d", it.key()), casRec,
-                                  it.value()};
-        }
+    if (m_guardado.bConocido) {
+        // Pages moved, or maps emptied or filled at once: every row is
+        // compared; otherwise only the boxes written since.
+        const bool bTodo = m_bRevisarTodo || m_pendiente.estructura.has_value();
+        m_pendiente.cambios = CambiosCasillas(bTodo ? nullptr : &m_casillasCambiadas);
+        return EscribirCambiosCasillas(m_pendiente.cambios);
     }
+    m_pendiente.filas = FilasCasillas();
+    QList<QVariantList> filas;
+    for (auto it = m_pendiente.filas->constBegin(); it != m_pendiente.filas->constEnd(); ++it)
+        filas << QVariantList{m_sCodDeclar, m_sCodModelo, QString::asprintf("%03d", it.key().first),
+                              QString::asprintf("%03d", it.key().second), it.value()};
     return SalvarFilas(QStringLiteral("DELETE FROM FUDETADE WHERE CDDECLAR = ? AND CDMODELO = ?"),
                        {m_sCodDeclar, m_sCodModelo},
                        QStringLiteral("INSERT INTO FUDETADE (CDDECLAR, CDMODELO, CDCASILLA, CDCASREC, DEVALOR) "
@@ -213,4 +222,128 @@ bool CTesalDoc::SalvarFilas(const QString& sBorrado, const QVariantList& claves,
         }
         return true;
     });
+}
+
+// ---- Only what changed ------------------------------------------------------------------
+
+CTesalDoc::stEstructura CTesalDoc::EstructuraActual() const
+{
+    stEstructura estructura;
+    estructura.aFilas.reserve(m_nNumPaginas);
+    estructura.aMapas.reserve(m_nNumPaginas);
+    for (int n = 0; n < m_nNumPaginas; ++n) {
+        const stPagina pagina = GetPagina(n);
+        estructura.aFilas << QVariantList{QString::asprintf("%03d", n), pagina.sTipoPag,
+                                          QString::asprintf("%03d", pagina.nCasRec),
+                                          pagina.bVisible ? CONST_SI : CONST_NO};
+        estructura.aMapas << pagina.pCasillas;
+    }
+    return estructura;
+}
+
+CTesalDoc::CFilasCasillas CTesalDoc::FilasCasillas() const
+{
+    CFilasCasillas filas;
+    for (int n = 0; n < m_nNumPaginas; ++n) {
+        const stPagina pagina = GetPagina(n);
+        if (!pagina.pCasillas)
+            continue;
+        // A box written from two pages of the same occurrence is stored
+        // once, from the first page.
+        for (auto it = pagina.pCasillas->constBegin(); it != pagina.pCasillas->constEnd(); ++it)
+            if (!filas.contains({it.key(), pagina.nCasRec}))
+                filas.insert({it.key(), pagina.nCasRec}, it.value());
+    }
+    return filas;
+}
+
+QHash<CTesalDoc::CClaveFila, std::optional<QString>> CTesalDoc::CambiosCasillas(const QSet<CClaveFila>* claves) const
+{
+    QHash<CClaveFila, std::optional<QString>> cambios;
+    if (!claves) {
+        const CFilasCasillas filas = FilasCasillas();
+        for (auto it = filas.constBegin(); it != filas.constEnd(); ++it) {
+            const auto guardada = m_guardado.filas.constFind(it.key());
+            if (guardada == m_guardado.filas.constEnd() || *guardada != it.value())
+                cambios.insert(it.key(), it.value());
+        }
+        for (auto it = m_guardado.filas.constBegin(); it != m_guardado.filas.constEnd(); ++it)
+            if (!filas.contains(it.key()))
+                cambios.insert(it.key(), std::nullopt);
+        return cambios;
+    }
+
+    // The maps of each occurrence in page order: the first that holds a box
+    // gives its row.
+    QHash<int, QList<const CMapaCasillas*>> mapasPorCasRec;
+    for (int n = 0; n < m_nNumPaginas; ++n) {
+        const stPagina pagina = GetPagina(n);
+        if (pagina.pCasillas)
+            mapasPorCasRec[pagina.nCasRec] << pagina.pCasillas;
+    }
+    for (const CClaveFila& clave : *claves) {
+        std::optional<QString> valor;
+        for (const CMapaCasillas* mapa : mapasPorCasRec.value(clave.second)) {
+            const auto it = mapa->constFind(clave.first);
+            if (it != mapa->constEnd()) {
+                valor = *it;
+                break;
+            }
+        }
+        const auto guardada = m_guardado.filas.constFind(clave);
+        const std::optional<QString> antes =
+            guardada == m_guardado.filas.constEnd() ? std::nullopt : std::optional<QString>(*guardada);
+        if (valor != antes)
+            cambios.insert(clave, valor);
+    }
+    return cambios;
+}
+
+bool CTesalDoc::EscribirCambiosCasillas(const QHash<CClaveFila, std::optional<QString>>& cambios)
+{
+    if (cambios.isEmpty())
+        return true;
+    return ProtegerDao(false, [&] {
+        QSqlQuery escribir(m_pDB->Conexion());
+        QSqlQuery borrar(m_pDB->Conexion());
+        // The same statement inserts a new box and updates a known one.
+        if (!escribir.prepare(QStringLiteral("INSERT INTO FUDETADE (CDDECLAR, CDMODELO, CDCASILLA, CDCASREC, DEVALOR) "
+                                             "VALUES (?, ?, ?, ?, ?) ON CONFLICT (CDDECLAR, CDMODELO, CDCASILLA, "
+                                             "CDCASREC) DO UPDATE SET DEVALOR = excluded.DEVALOR")))
+            throw m_pDB->ErrorMotor(escribir.lastError());
+        if (!borrar.prepare(QStringLiteral("DELETE FROM FUDETADE WHERE CDDECLAR = ? AND CDMODELO = ? "
+                                           "AND CDCASILLA = ? AND CDCASREC = ?")))
+            throw m_pDB->ErrorMotor(borrar.lastError());
+        for (auto it = cambios.constBegin(); it != cambios.constEnd(); ++it) {
+            QSqlQuery& q = it.value() ? escribir : borrar;
+            q.bindValue(0, m_sCodDeclar);
+            q.bindValue(1, m_sCodModelo);
+            q.bindValue(2, QString::asprintf("%03d", it.key().first));
+            q.bindValue(3, QString::asprintf("%03d", it.key().second));
+            if (it.value())
+                q.bindValue(4, *it.value());
+            if (!q.exec())
+                throw m_pDB->ErrorMotor(q.lastError());
+        }
+        return true;
+    });
+}
+
+void CTesalDoc::TomarComoGuardado(const stPendiente& pendiente)
+{
+    if (pendiente.filas) {
+        m_guardado.filas = *pendiente.filas;
+    } else {
+        for (auto it = pendiente.cambios.constBegin(); it != pendiente.cambios.constEnd(); ++it) {
+            if (it.value())
+                m_guardado.filas.insert(it.key(), *it.value());
+            else
+                m_guardado.filas.remove(it.key());
+        }
+    }
+    if (pendiente.estructura)
+        m_guardado.estructura = *pendiente.estructura;
+    m_guardado.bConocido = true;
+    m_casillasCambiadas.clear();
+    m_bRevisarTodo = false;
 }

@@ -16,6 +16,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 
 const QString kAlfabetoBase36 = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
@@ -259,6 +261,7 @@ void CTesalDoc::LimpiarContenido()
     for (const stPagina& pagina : std::as_const(m_mapPaginas))
         if (pagina.pCasillas)
             pagina.pCasillas->clear();
+    m_bRevisarTodo = true;
     m_mapTextosInfo.clear();
 }
 
@@ -311,6 +314,19 @@ bool CTesalDoc::CargarEstructPaginas()
     return bResultado;
 }
 
+namespace {
+
+// A box or occurrence number as the save writes it: three digits at least,
+// no leading zero beyond them.
+bool EsNumeroGuardado(const QString& texto)
+{
+    if (texto.size() < 3 || (texto.size() > 3 && texto.front() == u'0'))
+        return false;
+    return std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
 bool CTesalDoc::CargarCasillas()
 {
     // The declaration's rows are read at once and matched here with the page
@@ -322,8 +338,12 @@ bool CTesalDoc::CargarCasillas()
         int nCasilla;
         QString sValor;
     };
-    QHash<QString, QList<Fila>> filasPorCasRec;
-    const bool leidas = ProtegerDao(false, [&] {
+    QHash<int, QList<Fila>> filasPorCasRec;
+    CFilasCasillas leidas;
+    // Rows the save would not write as they stand: stored under another
+    // spelling of their numbers.
+    bool bAjenas = false;
+    const bool bLeidas = ProtegerDao(false, [&] {
         // A box may lie on several page types.
         QHash<QString, QStringList> tiposDeCasilla;
         QSqlQuery tipos = m_pDB->Consultar(
@@ -336,24 +356,49 @@ bool CTesalDoc::CargarCasillas()
                                        {m_sCodDeclar, m_sCodModelo});
         while (q.next()) {
             const QString casilla = q.value(0).toString();
+            const QString casRec = q.value(1).toString();
+            const QString valor = q.value(2).toString();
+            bAjenas = bAjenas || !EsNumeroGuardado(casilla) || !EsNumeroGuardado(casRec);
+            const int nCasilla = EnteroInicial(casilla);
+            const int nCasRec = EnteroInicial(casRec);
+            leidas.insert({nCasilla, nCasRec}, valor);
+            // Pages take the rows whose occurrence reads as theirs does.
+            if (!EsNumeroGuardado(casRec))
+                continue;
+            QList<Fila>& filas = filasPorCasRec[nCasRec];
             for (const QString& tipo : tiposDeCasilla.value(casilla))
-                filasPorCasRec[q.value(1).toString()].append({tipo, EnteroInicial(casilla), q.value(2).toString()});
+                filas.append({tipo, nCasilla, valor});
         }
         return true;
     });
 
+    QSet<CClaveFila> colocadas;
     for (int n = 0; n < m_nNumPaginas; ++n) {
         AnimarBarra();
         stPagina pagina = GetPagina(n);
         if (!pagina.pCasillas)
             continue;
         pagina.pCasillas->clear();
-        for (const Fila& fila : filasPorCasRec.value(QString::asprintf("%03d", pagina.nCasRec)))
-            if (fila.sTipoPag == pagina.sTipoPag)
+        for (const Fila& fila : filasPorCasRec.value(pagina.nCasRec)) {
+            if (fila.sTipoPag == pagina.sTipoPag) {
                 pagina.pCasillas->insert(fila.nCasilla, fila.sValor);
+                colocadas.insert({fila.nCasilla, pagina.nCasRec});
+            }
+        }
         SetPagina(n, pagina);
     }
-    return leidas;
+
+    // What is stored now; a row no page holds goes at the next save, as a
+    // full rewrite would drop it.
+    m_guardado.bConocido = bLeidas && !bAjenas;
+    m_guardado.estructura = EstructuraActual();
+    m_guardado.filas = leidas;
+    m_casillasCambiadas.clear();
+    m_bRevisarTodo = false;
+    for (auto it = leidas.constBegin(); it != leidas.constEnd(); ++it)
+        if (!colocadas.contains(it.key()))
+            MarcarCasilla(it.key().first, it.key().second);
+    return bLeidas;
 }
 
 bool CTesalDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
@@ -399,6 +444,7 @@ bool CTesalDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
             m_sEstado = CONST_ESTADO_0;
             m_bNuevo = true;
             m_bModificado = true;
+            m_guardado.bConocido = false;
         } else {
             m_sCodDeclar = sCodOrigen;
             m_sEstado = sEstadoOrigen;

@@ -3,13 +3,16 @@
 #include "document/ejemplar.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class CDaoDatabase;
 class CIntervinientes;
@@ -67,6 +70,9 @@ public:
         int nCasRec = 0;
         IVistaPagina* pVista = nullptr;
         bool bVisible = true;
+        // Written through SetCasilla, ReplicarCasilla or CopiarCasilla,
+        // which note the box for the next save: a save writes the boxes
+        // noted, not the whole map.
         CMapaCasillas* pCasillas = nullptr;
     };
 
@@ -567,6 +573,10 @@ protected:
     bool SalvarCabDeclaracion(bool bNuevo);
     bool SalvarEstructPaginas();
     bool SalvarDetDeclaracion();
+    // The next save writes every page and box row anew, as for a new
+    // declaration: for a form that changed the declaration's rows or box
+    // maps past SetCasilla.
+    void ReescribirTodo() { m_guardado.bConocido = false; }
 
     QMap<int, QString> m_mapTextosInfo;
     QMap<int, stPagina> m_mapPaginas; // slot key -> page; look pages up by number
@@ -633,6 +643,52 @@ private:
     bool LeerConceptos(const QString& sTabla, const QString& sFiltro, const QVariantList& parametros,
                        const QString& sOrden, QStringList& aCodigos, QStringList& aValores,
                        QStringList* pObservaciones);
+
+    // ---- What is stored, so that a save writes only what changed -----------
+    // (salvadodoc.cpp). A FUDETADE row by box and page occurrence.
+    using CClaveFila = std::pair<int, int>;
+    using CFilasCasillas = QHash<CClaveFila, QString>;
+    // The pages as FUESTRUDE holds them (number, type, occurrence, visible)
+    // and the box map of each, in number order.
+    struct stEstructura
+    {
+        QList<QVariantList> aFilas;
+        QList<const CMapaCasillas*> aMapas;
+        bool operator==(const stEstructura&) const = default;
+    };
+    // The declaration's rows as the last load or save left them. Unknown
+    // for a new declaration, a copy, or a load that met rows it does not
+    // write itself: the next save then rewrites every row.
+    struct stGuardado
+    {
+        bool bConocido = false;
+        stEstructura estructura;
+        CFilasCasillas filas;
+    };
+    // What the save in progress writes, taken as stored once it commits.
+    struct stPendiente
+    {
+        std::optional<stEstructura> estructura;
+        std::optional<CFilasCasillas> filas;     // every row, written anew
+        QHash<CClaveFila, std::optional<QString>> cambios; // or these, none: removed
+    };
+
+    stEstructura EstructuraActual() const;
+    // The rows a full rewrite stores: each box of each page, the first page
+    // of an occurrence in number order winning.
+    CFilasCasillas FilasCasillas() const;
+    // The changed rows among `claves`, or among all rows when null.
+    QHash<CClaveFila, std::optional<QString>> CambiosCasillas(const QSet<CClaveFila>* claves) const;
+    bool EscribirCambiosCasillas(const QHash<CClaveFila, std::optional<QString>>& cambios);
+    void TomarComoGuardado(const stPendiente& pendiente);
+    void MarcarCasilla(int nCasilla, int nCasRec) const { m_casillasCambiadas.insert({nCasilla, nCasRec}); }
+
+    stGuardado m_guardado;
+    stPendiente m_pendiente;
+    // Boxes written since the last save, by box and occurrence.
+    mutable QSet<CClaveFila> m_casillasCambiadas;
+    // Every map was emptied or filled at once: all rows are compared.
+    bool m_bRevisarTodo = false;
 
     ResultadoSello m_eUltimoSello = ResultadoSello::Concedido;
     QDateTime m_selloPendiente;

@@ -60,20 +60,35 @@ bool ModuloOscuro(const zint_symbol& simbolo, int fila, int columna)
     return (simbolo.encoded_data[fila][columna >> 3] >> (columna & 7)) & 1;
 }
 
-// Adds the dark runs of one row of the symbol, one rectangle per run.
-void AnadirFila(QPainterPath& trazo, const zint_symbol& simbolo, int fila, qreal x0, qreal anchoModulo,
-                qreal y, qreal alto)
+// The dark runs of the symbol's one row, one bar each.
+QList<QRectF> Barras(const zint_symbol& simbolo, qreal x0, qreal anchoModulo, qreal alto)
 {
+    QList<QRectF> barras;
     for (int columna = 0; columna < simbolo.width;) {
-        if (!ModuloOscuro(simbolo, fila, columna)) {
+        if (!ModuloOscuro(simbolo, 0, columna)) {
             ++columna;
             continue;
         }
         const int inicio = columna;
-        while (columna < simbolo.width && ModuloOscuro(simbolo, fila, columna))
+        while (columna < simbolo.width && ModuloOscuro(simbolo, 0, columna))
             ++columna;
-        trazo.addRect(x0 + inicio * anchoModulo, y, (columna - inicio) * anchoModulo, alto);
+        barras.append(QRectF(x0 + inicio * anchoModulo, 0, (columna - inicio) * anchoModulo, alto));
     }
+    return barras;
+}
+
+// The symbol's modules, one pixel each, in the black-and-white table (black
+// first) that lets a PDF writer keep the picture as one bit a pixel.
+QImage Modulos(const zint_symbol& simbolo)
+{
+    QImage imagen(simbolo.width, simbolo.rows, QImage::Format_Mono);
+    imagen.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    imagen.fill(1);
+    for (int fila = 0; fila < simbolo.rows; ++fila)
+        for (int columna = 0; columna < simbolo.width; ++columna)
+            if (ModuloOscuro(simbolo, fila, columna))
+                imagen.setPixel(columna, fila, 0);
+    return imagen;
 }
 
 // The human-readable line as outlines, centred in its box, as tall as a
@@ -84,6 +99,7 @@ QPainterPath LineaLegible(const QString& texto, const QRectF& caja)
     const QFontMetricsF medidas(fuente);
 
     QPainterPath trazo;
+    trazo.setFillRule(Qt::WindingFill);
     trazo.addText(0, medidas.ascent(), fuente, texto);
     const qreal ancho = medidas.horizontalAdvance(texto);
     const qreal escala = std::min(caja.height() / medidas.height(), caja.width() / ancho);
@@ -107,7 +123,14 @@ void CDibujoCodigo::Reproducir(QPainter& painter, const QRectF& destino) const
     painter.setTransform(QTransform(sx, 0, 0, sy, destino.left() - m_rcMarco.left() * sx,
                                     destino.top() - m_rcMarco.top() * sy),
                          true);
-    painter.fillPath(m_trazo, Qt::black);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    if (!m_imgModulos.isNull())
+        painter.drawImage(m_rcMarco, m_imgModulos);
+    painter.drawRects(m_aBarras.constData(), int(m_aBarras.size()));
+    if (!m_texto.isEmpty())
+        painter.drawPath(m_texto);
     painter.restore();
 }
 
@@ -123,11 +146,8 @@ int CCodigosBarras::MakeMeta(const QString& payload, CDibujoCodigo& meta)
     if (!simbolo)
         return resultado;
 
-    QPainterPath trazo;
-    for (int fila = 0; fila < simbolo->rows; ++fila)
-        AnadirFila(trazo, *simbolo, fila, 0, ANCHO_MODULO_PDF417, fila * ALTO_FILA_PDF417, ALTO_FILA_PDF417);
-    meta = CDibujoCodigo(
-        QRectF(0, 0, simbolo->width * ANCHO_MODULO_PDF417, simbolo->rows * ALTO_FILA_PDF417), trazo);
+    meta = CDibujoCodigo(QRectF(0, 0, simbolo->width * ANCHO_MODULO_PDF417, simbolo->rows * ALTO_FILA_PDF417),
+                         Modulos(*simbolo));
     return 0;
 }
 
@@ -147,11 +167,9 @@ int CCodigosBarras::MakeMetaBarCode(const QString& texto, CDibujoCodigo& meta)
 
     const qreal anchoModulo = qreal(ANCHO_BARRAS) / (simbolo->width + 2 * MARGEN_BARRAS);
     const qreal altoBarras = ALTO_BARRAS - ALTO_TEXTO_BARRAS;
-    QPainterPath trazo;
-    trazo.setFillRule(Qt::WindingFill);
-    AnadirFila(trazo, *simbolo, 0, MARGEN_BARRAS * anchoModulo, anchoModulo, 0, altoBarras);
-    trazo.addPath(LineaLegible(linea, QRectF(0, altoBarras, ANCHO_BARRAS, ALTO_TEXTO_BARRAS)));
-    meta = CDibujoCodigo(QRectF(0, 0, ANCHO_BARRAS, ALTO_BARRAS), trazo);
+    meta = CDibujoCodigo(QRectF(0, 0, ANCHO_BARRAS, ALTO_BARRAS),
+                         Barras(*simbolo, MARGEN_BARRAS * anchoModulo, anchoModulo, altoBarras),
+                         LineaLegible(linea, QRectF(0, altoBarras, ANCHO_BARRAS, ALTO_TEXTO_BARRAS)));
     return 0;
 }
 
@@ -165,6 +183,27 @@ bool CCodigosBarras::DrawBarCode2D(const QString& payload, int ranura)
 bool CCodigosBarras::DrawBarCode(const QString& texto)
 {
     return MakeMetaBarCode(texto, m_metaBarras) == 0;
+}
+
+const CDibujoCodigo* CCodigosBarras::Imprimible(stImpresion& ultima, const QString& texto,
+                                                int (*hacer)(const QString&, CDibujoCodigo&))
+{
+    if (!ultima.bHecho || ultima.sTexto != texto) {
+        ultima.sTexto = texto;
+        ultima.bHecho = true;
+        hacer(texto, ultima.dibujo);
+    }
+    return ultima.dibujo.EsNulo() ? nullptr : &ultima.dibujo;
+}
+
+const CDibujoCodigo* CCodigosBarras::Impresion2D(const QString& payload)
+{
+    return Imprimible(m_impresion2D, payload, &MakeMeta);
+}
+
+const CDibujoCodigo* CCodigosBarras::ImpresionBarras(const QString& texto)
+{
+    return Imprimible(m_impresionBarras, texto, &MakeMetaBarCode);
 }
 
 const CDibujoCodigo* CCodigosBarras::GetCodigo2D(int ranura) const

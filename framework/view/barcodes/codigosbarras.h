@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QList>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
@@ -8,14 +10,23 @@
 
 class QPainter;
 
-// A barcode as a vector drawing, the counterpart of a metafile: black
-// outlines over a white frame, in the frame's own units. Played into a box it
-// is stretched to fill it, at whatever resolution the device has.
+// A barcode drawing, the counterpart of a metafile: over a white frame,
+// in the frame's own units, either black bars and outlines, or a 1-bit
+// picture of the symbol's modules. Played into a box it is stretched to
+// fill it, at whatever resolution the device has, never smoothed.
+//
+// A PDF writer stores the picture once however many sheets show it, a few
+// hundred bytes; drawn as bars, each sheet would carry thousands of them.
 class CDibujoCodigo
 {
 public:
     CDibujoCodigo() = default;
-    CDibujoCodigo(const QRectF& marco, const QPainterPath& trazo) : m_rcMarco(marco), m_trazo(trazo) {}
+    CDibujoCodigo(const QRectF& marco, const QList<QRectF>& barras, const QPainterPath& texto)
+        : m_rcMarco(marco), m_aBarras(barras), m_texto(texto)
+    {
+    }
+    // `modulos`: one pixel a module, black where the module is dark.
+    CDibujoCodigo(const QRectF& marco, const QImage& modulos) : m_rcMarco(marco), m_imgModulos(modulos) {}
 
     bool EsNulo() const { return m_rcMarco.isEmpty(); }
     QRectF GetMarco() const { return m_rcMarco; }
@@ -25,7 +36,9 @@ public:
 
 private:
     QRectF m_rcMarco;
-    QPainterPath m_trazo;
+    QList<QRectF> m_aBarras;
+    QPainterPath m_texto; // the human-readable line, as outlines
+    QImage m_imgModulos;
 };
 
 // The two machine-readable marks of a generated declaration's page: the
@@ -36,8 +49,9 @@ private:
 //
 // The page view owns one of these: ten PDF417 slots numbered 1 to 10 and one
 // linear slot. Drawing into a slot replaces what it held; a failed drawing
-// leaves the slot empty. Printing makes its own drawings from fresh payloads
-// with MakeMeta / MakeMetaBarCode and drops them after use.
+// leaves the slot empty. Printing asks for a fresh payload on every sheet and
+// keeps the drawing of the last one of each kind apart from the slots, so
+// the copies of one page in a job encode it once.
 //
 // Texts are encoded in the system's single-byte code page (Windows-1252) and
 // put into the symbols as raw bytes, without any ECI marker.
@@ -91,6 +105,12 @@ public:
     void Dibujar2D(QPainter& painter, const QRectF& destino, int ranura) const;
     void DibujarBarras(QPainter& painter, const QRectF& destino) const;
 
+    // The print drawing of a PDF417 payload or a linear text: the one kept
+    // when the text is the last one asked for, else made anew. Null when the
+    // text cannot be drawn.
+    const CDibujoCodigo* Impresion2D(const QString& payload);
+    const CDibujoCodigo* ImpresionBarras(const QString& texto);
+
     // Makes a PDF417 drawing of `payload` into `meta`. Returns 0 on success,
     // ERROR_TEXTO_RECHAZADO for a payload longer than MAX_LONG_PDF417 or
     // outside the code page, or the encoder's error code; on failure `meta`
@@ -106,6 +126,19 @@ public:
     static int MakeMetaBarCode(const QString& texto, CDibujoCodigo& meta);
 
 private:
+    // The last text printed of one kind and its drawing (null when it could
+    // not be drawn).
+    struct stImpresion
+    {
+        QString sTexto;
+        CDibujoCodigo dibujo;
+        bool bHecho = false;
+    };
+    static const CDibujoCodigo* Imprimible(stImpresion& ultima, const QString& texto,
+                                           int (*hacer)(const QString&, CDibujoCodigo&));
+
     std::array<CDibujoCodigo, NUM_RANURAS_PDF417> m_aMetaPDF417;
     CDibujoCodigo m_metaBarras;
+    stImpresion m_impresion2D;
+    stImpresion m_impresionBarras;
 };

@@ -343,16 +343,17 @@ void CTesalView::ImprimirVista(QPainter* pDC, double sx, double sy)
         } else if (auto* pGrid = qobject_cast<QTableWidget*>(pControl)) {
             ImprimirGrid(pDC, r, pGrid);
         } else if (pControl == StaticCodPuntos()) {
-            CDibujoCodigo meta;
-            if (!EsBorradorSinGenerar()
-                && CCodigosBarras::MakeMeta(GetDocument()->GenerarCodigoPDF417(GetDocument()->GetNumPaginaAct()),
-                                            meta) == 0)
-                meta.Reproducir(*pDC, CCodigosBarras::EncajarPDF417(meta, r));
+            const CDibujoCodigo* meta = EsBorradorSinGenerar()
+                                            ? nullptr
+                                            : m_codigos.Impresion2D(GetDocument()->GenerarCodigoPDF417(
+                                                  GetDocument()->GetNumPaginaAct()));
+            if (meta)
+                meta->Reproducir(*pDC, CCodigosBarras::EncajarPDF417(*meta, r));
         } else if (pControl == StaticCodBarras()) {
-            CDibujoCodigo meta;
-            if (!EsBorradorSinGenerar()
-                && CCodigosBarras::MakeMetaBarCode(GetDocument()->GenerarCodBarras(m_strCodigoBarras), meta) == 0)
-                meta.Reproducir(*pDC, r);
+            const CDibujoCodigo* meta =
+                EsBorradorSinGenerar() ? nullptr : m_codigos.ImpresionBarras(GetDocument()->GenerarCodBarras(m_strCodigoBarras));
+            if (meta)
+                meta->Reproducir(*pDC, r);
         } else if (auto* pStatic = qobject_cast<QLabel*>(pControl)) {
             if (pControl == Control(m_nIdTextoLOPD)) {
                 pDC->setFont(GetFontLOPD(fuenteImpresion, sx, sy));

@@ -314,19 +314,28 @@ TEST(Impresion, PdfConAmbosCodigosSeLeeDeVuelta)
         ASSERT_EQ(CCodigosBarras::MakeMeta(payload, meta2D), 0);
         ASSERT_EQ(CCodigosBarras::MakeMetaBarCode(barras, metaBarras), 0);
 
+        // Two copies of the sheet, as a print job makes them.
         QPainter painter(&escritor);
         painter.scale(escritor.width() / 770.0, escritor.height() / 1125.0);
-        meta2D.Reproducir(painter, QRectF(35, 900, 700, 180));
-        metaBarras.Reproducir(painter, QRectF(450, 40, 260, 56));
+        for (int copia = 0; copia < 2; ++copia) {
+            if (copia > 0)
+                escritor.newPage();
+            meta2D.Reproducir(painter, QRectF(35, 900, 700, 180));
+            metaBarras.Reproducir(painter, QRectF(450, 40, 260, 56));
+        }
     }
 
+    // The symbol is stored once, as a 1-bit picture, for both sheets.
     QFile fichero(pdf);
     ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(fichero.readAll().contains("/Subtype /Image")) << "the marks must stay vectors";
+    const QByteArray contenido = fichero.readAll();
+    EXPECT_EQ(contenido.count("/Subtype /Image"), 1);
+    EXPECT_TRUE(contenido.contains("/BitsPerComponent 1"));
+    EXPECT_LT(contenido.size(), 64000);
 
     QString error;
     const QList<QImage> hojas = RasterizarPdf(pdf, 300, &error);
-    ASSERT_EQ(hojas.size(), 1) << error.toStdString();
+    ASSERT_EQ(hojas.size(), 2) << error.toStdString();
     const QImage& hoja = hojas.first();
 
     const Lectura pdf417 = Leer(hoja, ZXing::BarcodeFormat::PDF417);

@@ -1,0 +1,198 @@
+// A save writes only the rows that changed; what it leaves stored must be
+// exactly what rewriting every row would have left.
+#include "formaprueba.h"
+
+#include <QRandomGenerator>
+#include <QSqlQuery>
+
+namespace {
+
+class CFormaGuardada : public CFormaPrueba
+{
+public:
+    using CFormaPrueba::CFormaPrueba;
+    using CTesalDoc::CopiarCasilla;
+    using CTesalDoc::ReescribirTodo;
+};
+
+// The declaration's page and box rows, one text a row, in key order.
+QStringList FilasGuardadas(CDaoDatabase& db, const QString& codigo)
+{
+    QStringList filas;
+    QSqlQuery paginas = db.Consultar(QStringLiteral("SELECT CDNUMPAG, DETIPOPAG, CDCASREC, DEVISIBLE FROM FUESTRUDE "
+                                                    "WHERE CDDECLAR = ? ORDER BY CDNUMPAG"),
+                                     {codigo});
+    while (paginas.next())
+        filas << QStringLiteral("página %1 %2 %3 %4")
+                     .arg(paginas.value(0).toString(), paginas.value(1).toString(), paginas.value(2).toString(),
+                          paginas.value(3).toString());
+    QSqlQuery casillas = db.Consultar(QStringLiteral("SELECT CDMODELO, CDCASILLA, CDCASREC, DEVALOR FROM FUDETADE "
+                                                     "WHERE CDDECLAR = ? ORDER BY CDMODELO, CDCASILLA, CDCASREC"),
+                                      {codigo});
+    while (casillas.next())
+        filas << QStringLiteral("casilla %1 %2 %3 [%4]")
+                     .arg(casillas.value(0).toString(), casillas.value(1).toString(), casillas.value(2).toString(),
+                          casillas.value(3).toString());
+    return filas;
+}
+
+struct Salvado : EntornoDoc
+{
+    // Rows written by the next save of `doc`, the stamp check and the header
+    // included.
+    qint64 FilasEscritasAlSalvar(CTesalDoc& doc)
+    {
+        const qint64 antes = db().GetFilasEscritas();
+        EXPECT_TRUE(doc.SalvarDatos());
+        return db().GetFilasEscritas() - antes;
+    }
+};
+
+// The stamp check and the header are two rows of every save of a stored
+// declaration; the pages and boxes add only what changed.
+TEST_F(Salvado, EscribeSoloLoQueCambio)
+{
+    const QString codigo = DeclaracionGuardada();
+    CFormaGuardada doc;
+    ASSERT_TRUE(doc.CargarDatos(codigo, true, false));
+    doc.SetCasilla(2, 0, QStringLiteral("dos"));
+    doc.SetCasilla(11, 1, QStringLiteral("once"));
+    ASSERT_TRUE(doc.SalvarDatos());
+    const QStringList guardadas = FilasGuardadas(db(), codigo);
+
+    const struct
+    {
+        const char* nombre;
+        std::function<void()> cambio;
+        qint64 filas;
+    } casos[] = {
+        {"nothing changed", [] {}, 2},
+        {"a value written again as it was", [&] { doc.SetCasilla(1, 0, QStringLiteral("uno")); }, 2},
+        {"one value", [&] { doc.SetCasilla(1, 0, QStringLiteral("otro")); }, 3},
+        {"one new box", [&] { doc.SetCasilla(3, 0, QString()); }, 3},
+        {"one value copied to another page",
+         [&] {
+             CTesalDoc::stPagina destino = doc.GetPagina(1);
+             doc.CopiarCasilla(doc.GetPagina(0), destino, 1, 12);
+         },
+         3},
+        {"a page added: the page rows deleted and written again", [&] { ASSERT_TRUE(doc.AnadirPagina("2", 1)); },
+         2 + 2 + 3},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        caso.cambio();
+        EXPECT_EQ(FilasEscritasAlSalvar(doc), caso.filas);
+    }
+    EXPECT_NE(FilasGuardadas(db(), codigo), guardadas);
+    EXPECT_TRUE(Mensajes().isEmpty()) << Mensajes().join('\n').toStdString();
+}
+
+// Rows the document does not hold as it would write them go at the first
+// save, as a full rewrite drops them: a box the page type does not place,
+// and a box number spelt otherwise.
+TEST_F(Salvado, FilasQueNingunaPaginaTieneSeBorran)
+{
+    const QString codigo = DeclaracionGuardada();
+    db().Execute(QStringLiteral("INSERT INTO FUDETADE VALUES (?, '650A1', '099', '000', 'suelta'), "
+                                "(?, '650A1', '002', '007', 'sin página')"),
+                 {codigo, codigo});
+    for (const char* ajena : {"", "2"}) {
+        SCOPED_TRACE(ajena);
+        if (*ajena)
+            db().Execute(QStringLiteral("INSERT INTO FUDETADE VALUES (?, '650A1', ?, '000', 'ajena')"),
+                         {codigo, QString::fromLatin1(ajena)});
+        CFormaGuardada doc;
+        ASSERT_TRUE(doc.CargarDatos(codigo, true, false));
+        doc.SetCasilla(1, 0, QStringLiteral("uno"));
+        ASSERT_TRUE(doc.SalvarDatos());
+        EXPECT_EQ(FilasGuardadas(db(), codigo),
+                  (QStringList{"página 000 1 000 S", "página 001 2 000 S", "casilla 650A1 001 000 [uno]"}));
+    }
+}
+
+// Two documents take the same long random run of edits, saves, reloads and
+// page insertions and removals, each on a database of its own: one saves
+// what changed, the other rewrites every row at each save. After every save
+// both databases hold the same rows.
+TEST(SalvadoAleatorio, IgualQueReescribirloTodo)
+{
+    CBaseDatosPrueba bases[2];
+    CAppGrabadora app;
+    for (CBaseDatosPrueba& bd : bases) {
+        bd.db().Execute(QStringLiteral("INSERT INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES ('Origen', 'X')"));
+        // Box 20 lies on both page types; box 99 on neither.
+        for (const auto& [casilla, tipo] : {std::pair{"001", "1"}, {"002", "1"}, {"003", "1"}, {"010", "2"},
+                                            {"011", "2"}, {"020", "1"}, {"020", "2"}})
+            bd.db().Execute(QStringLiteral("INSERT INTO PADEMOTIPA VALUES ('650A1', ?, ?)"),
+                            {QString::fromLatin1(casilla), QString::fromLatin1(tipo)});
+    }
+    std::unique_ptr<CFormaGuardada> docs[2];
+    for (int i = 0; i < 2; ++i) {
+        docs[i] = std::make_unique<CFormaGuardada>(&bases[i].db());
+        app.m_pDB = &bases[i].db();
+        ASSERT_TRUE(docs[i]->NuevosDatos("1", "1", "2024", ""));
+    }
+    ASSERT_EQ(docs[0]->GetCodDeclar(), docs[1]->GetCodDeclar());
+    const QString codigo = docs[0]->GetCodDeclar();
+    const auto ambos = [&](const std::function<void(CFormaGuardada&)>& paso) {
+        for (int i = 0; i < 2; ++i) {
+            app.m_pDB = &bases[i].db();
+            paso(*docs[i]);
+        }
+    };
+
+    QRandomGenerator azar(37);
+    const QList<int> casillas = {1, 2, 3, 10, 11, 20, 99};
+    const QStringList valores = {QString(), "a", "b", "ñ", "1.234,56"};
+    int nGuardados = 0;
+    for (int paso = 0; paso < 600; ++paso) {
+        const int nPaginas = docs[0]->GetNumPaginas();
+        const int pagina = azar.bounded(nPaginas);
+        const int casilla = casillas.at(azar.bounded(casillas.size()));
+        const QString valor = valores.at(azar.bounded(valores.size()));
+        const int accion = azar.bounded(100);
+        if (accion < 55) {
+            ambos([&](CFormaGuardada& doc) { doc.SetCasilla(casilla, pagina, valor); });
+        } else if (accion < 62) {
+            const int destino = azar.bounded(nPaginas);
+            const int otra = casillas.at(azar.bounded(casillas.size()));
+            ambos([&](CFormaGuardada& doc) {
+                CTesalDoc::stPagina registro = doc.GetPagina(destino);
+                doc.CopiarCasilla(doc.GetPagina(pagina), registro, casilla, otra);
+            });
+        } else if (accion < 70) {
+            const QString tipo = azar.bounded(2) ? QStringLiteral("1") : QStringLiteral("2");
+            const int casRec = azar.bounded(3);
+            const int donde = azar.bounded(nPaginas + 1);
+            ambos([&](CFormaGuardada& doc) {
+                ASSERT_TRUE(doc.CrearPagina(donde, CTesalDoc::stPagina(donde, tipo, casRec, true)));
+            });
+        } else if (accion < 76 && nPaginas > 1) {
+            ambos([&](CFormaGuardada& doc) { doc.EliminarPagina(pagina); });
+        } else if (accion < 79) {
+            ambos([&](CFormaGuardada& doc) {
+                CTesalDoc::stPagina registro = doc.GetPagina(pagina);
+                registro.bVisible = !registro.bVisible;
+                doc.SetPagina(pagina, registro);
+            });
+        } else if (accion < 95) {
+            docs[1]->ReescribirTodo();
+            ambos([&](CFormaGuardada& doc) { ASSERT_TRUE(doc.SalvarDatos()); });
+            ASSERT_EQ(FilasGuardadas(bases[0].db(), codigo), FilasGuardadas(bases[1].db(), codigo))
+                << "after step " << paso;
+            ++nGuardados;
+        } else {
+            for (int i = 0; i < 2; ++i) {
+                app.m_pDB = &bases[i].db();
+                docs[i] = std::make_unique<CFormaGuardada>(&bases[i].db());
+                ASSERT_TRUE(docs[i]->CargarDatos(codigo, true, false));
+            }
+        }
+    }
+    EXPECT_GT(nGuardados, 50);
+    EXPECT_GT(FilasGuardadas(bases[0].db(), codigo).size(), 10);
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+}
+
+} // namespace
