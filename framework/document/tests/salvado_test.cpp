@@ -121,7 +121,9 @@ TEST(SalvadoAleatorio, IgualQueReescribirloTodo)
     CAppGrabadora app;
     for (CBaseDatosPrueba& bd : bases) {
         bd.db().Execute(QStringLiteral("INSERT INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES ('Origen', 'X')"));
-        // Box 20 lies on both page types; box 99 on neither.
+        // The shipped box page types of form 650 give way to these. Box 20
+        // lies on both page types; box 99 on neither.
+        bd.db().Execute(QStringLiteral("DELETE FROM PADEMOTIPA WHERE CDMODELO = '650A1'"));
         for (const auto& [casilla, tipo] : {std::pair{"001", "1"}, {"002", "1"}, {"003", "1"}, {"010", "2"},
                                             {"011", "2"}, {"020", "1"}, {"020", "2"}})
             bd.db().Execute(QStringLiteral("INSERT INTO PADEMOTIPA VALUES ('650A1', ?, ?)"),
