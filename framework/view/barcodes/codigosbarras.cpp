@@ -91,23 +91,21 @@ QImage Modulos(const zint_symbol& simbolo)
     return imagen;
 }
 
-// The human-readable line as outlines, centred in its box, as tall as a
-// Courier New cell of the box's height; it shrinks to fit a narrow box.
-QPainterPath LineaLegible(const QString& texto, const QRectF& caja)
+// The human-readable line centred in its box, as tall as a Courier New cell
+// of the box's height; it shrinks to fit a narrow box.
+void DibujarLinea(QPainter& painter, const QString& texto, const QRectF& caja)
 {
     const QFont fuente = CrearFuente(QStringLiteral("Courier New"), 1000);
-    const QFontMetricsF medidas(fuente);
-
-    QPainterPath trazo;
-    trazo.setFillRule(Qt::WindingFill);
-    trazo.addText(0, medidas.ascent(), fuente, texto);
+    const QFontMetricsF medidas(fuente, painter.device());
     const qreal ancho = medidas.horizontalAdvance(texto);
     const qreal escala = std::min(caja.height() / medidas.height(), caja.width() / ancho);
-
-    QTransform transformacion;
-    transformacion.translate(caja.center().x() - ancho * escala / 2, caja.top());
-    transformacion.scale(escala, escala);
-    return transformacion.map(trazo);
+    painter.save();
+    painter.translate(caja.center().x() - ancho * escala / 2, caja.top());
+    painter.scale(escala, escala);
+    painter.setFont(fuente);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(0, medidas.ascent()), texto);
+    painter.restore();
 }
 
 } // namespace
@@ -129,8 +127,8 @@ void CDibujoCodigo::Reproducir(QPainter& painter, const QRectF& destino) const
     if (!m_imgModulos.isNull())
         painter.drawImage(m_rcMarco, m_imgModulos);
     painter.drawRects(m_aBarras.constData(), int(m_aBarras.size()));
-    if (!m_texto.isEmpty())
-        painter.drawPath(m_texto);
+    if (!m_sLinea.isEmpty())
+        DibujarLinea(painter, m_sLinea, m_rcLinea);
     painter.restore();
 }
 
@@ -168,8 +166,8 @@ int CCodigosBarras::MakeMetaBarCode(const QString& texto, CDibujoCodigo& meta)
     const qreal anchoModulo = qreal(ANCHO_BARRAS) / (simbolo->width + 2 * MARGEN_BARRAS);
     const qreal altoBarras = ALTO_BARRAS - ALTO_TEXTO_BARRAS;
     meta = CDibujoCodigo(QRectF(0, 0, ANCHO_BARRAS, ALTO_BARRAS),
-                         Barras(*simbolo, MARGEN_BARRAS * anchoModulo, anchoModulo, altoBarras),
-                         LineaLegible(linea, QRectF(0, altoBarras, ANCHO_BARRAS, ALTO_TEXTO_BARRAS)));
+                         Barras(*simbolo, MARGEN_BARRAS * anchoModulo, anchoModulo, altoBarras), linea,
+                         QRectF(0, altoBarras, ANCHO_BARRAS, ALTO_TEXTO_BARRAS));
     return 0;
 }
 

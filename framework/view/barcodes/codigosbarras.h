@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QList>
-#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
@@ -11,18 +10,20 @@
 class QPainter;
 
 // A barcode drawing, the counterpart of a metafile: over a white frame,
-// in the frame's own units, either black bars and outlines, or a 1-bit
+// in the frame's own units, either black bars and a line of text, or a 1-bit
 // picture of the symbol's modules. Played into a box it is stretched to
 // fill it, at whatever resolution the device has, never smoothed.
 //
 // A PDF writer stores the picture once however many sheets show it, a few
 // hundred bytes; drawn as bars, each sheet would carry thousands of them.
+// The line is drawn as text, not as outlines, for the same reason.
 class CDibujoCodigo
 {
 public:
     CDibujoCodigo() = default;
-    CDibujoCodigo(const QRectF& marco, const QList<QRectF>& barras, const QPainterPath& texto)
-        : m_rcMarco(marco), m_aBarras(barras), m_texto(texto)
+    // `linea`: the human-readable line, centred in `rcLinea`.
+    CDibujoCodigo(const QRectF& marco, const QList<QRectF>& barras, const QString& linea, const QRectF& rcLinea)
+        : m_rcMarco(marco), m_aBarras(barras), m_sLinea(linea), m_rcLinea(rcLinea)
     {
     }
     // `modulos`: one pixel a module, black where the module is dark.
@@ -37,7 +38,8 @@ public:
 private:
     QRectF m_rcMarco;
     QList<QRectF> m_aBarras;
-    QPainterPath m_texto; // the human-readable line, as outlines
+    QString m_sLinea;
+    QRectF m_rcLinea;
     QImage m_imgModulos;
 };
 
