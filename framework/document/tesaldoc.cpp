@@ -329,17 +329,22 @@ bool EsNumeroGuardado(const QString& texto)
 
 bool CTesalDoc::CargarCasillas()
 {
-    // The declaration's rows are read at once and matched here with the page
-    // type of each box of the model: a row goes to every page of that type
-    // with its occurrence, and a box the model does not place goes nowhere.
-    struct Fila
-    {
-        QString sTipoPag;
-        int nCasilla;
-        QString sValor;
-    };
-    QHash<int, QList<Fila>> filasPorCasRec;
+    // The declaration's rows are read at once and matched with the page
+    // types of each box of the model: a row goes to every page of those
+    // types with its occurrence, and a box the model does not place goes
+    // nowhere.
+    QHash<std::pair<int, QString>, QList<CMapaCasillas*>> mapasPorPagina;
+    for (int n = 0; n < m_nNumPaginas; ++n) {
+        AnimarBarra();
+        const stPagina pagina = GetPagina(n);
+        if (!pagina.pCasillas)
+            continue;
+        pagina.pCasillas->clear();
+        mapasPorPagina[{pagina.nCasRec, pagina.sTipoPag}] << pagina.pCasillas;
+    }
+
     CFilasCasillas leidas;
+    QList<CClaveFila> sueltas;
     // Rows the save would not write as they stand: stored under another
     // spelling of their numbers.
     bool bAjenas = false;
@@ -358,35 +363,28 @@ bool CTesalDoc::CargarCasillas()
             const QString casilla = q.value(0).toString();
             const QString casRec = q.value(1).toString();
             const QString valor = q.value(2).toString();
-            bAjenas = bAjenas || !EsNumeroGuardado(casilla) || !EsNumeroGuardado(casRec);
-            const int nCasilla = EnteroInicial(casilla);
-            const int nCasRec = EnteroInicial(casRec);
-            leidas.insert({nCasilla, nCasRec}, valor);
+            const bool bCasRecGuardada = EsNumeroGuardado(casRec);
+            bAjenas = bAjenas || !bCasRecGuardada || !EsNumeroGuardado(casilla);
+            const CClaveFila clave{EnteroInicial(casilla), EnteroInicial(casRec)};
+            leidas.insert(clave, valor);
             // Pages take the rows whose occurrence reads as theirs does.
-            if (!EsNumeroGuardado(casRec))
-                continue;
-            QList<Fila>& filas = filasPorCasRec[nCasRec];
-            for (const QString& tipo : tiposDeCasilla.value(casilla))
-                filas.append({tipo, nCasilla, valor});
+            bool bColocada = false;
+            const auto tiposFila = tiposDeCasilla.constFind(casilla);
+            if (bCasRecGuardada && tiposFila != tiposDeCasilla.constEnd()) {
+                for (const QString& tipo : *tiposFila) {
+                    const auto mapas = mapasPorPagina.constFind({clave.second, tipo});
+                    if (mapas == mapasPorPagina.constEnd())
+                        continue;
+                    for (CMapaCasillas* mapa : *mapas)
+                        mapa->insert(clave.first, valor);
+                    bColocada = true;
+                }
+            }
+            if (!bColocada)
+                sueltas << clave;
         }
         return true;
     });
-
-    QSet<CClaveFila> colocadas;
-    for (int n = 0; n < m_nNumPaginas; ++n) {
-        AnimarBarra();
-        stPagina pagina = GetPagina(n);
-        if (!pagina.pCasillas)
-            continue;
-        pagina.pCasillas->clear();
-        for (const Fila& fila : filasPorCasRec.value(pagina.nCasRec)) {
-            if (fila.sTipoPag == pagina.sTipoPag) {
-                pagina.pCasillas->insert(fila.nCasilla, fila.sValor);
-                colocadas.insert({fila.nCasilla, pagina.nCasRec});
-            }
-        }
-        SetPagina(n, pagina);
-    }
 
     // What is stored now; a row no page holds goes at the next save, as a
     // full rewrite would drop it.
@@ -395,9 +393,8 @@ bool CTesalDoc::CargarCasillas()
     m_guardado.filas = leidas;
     m_casillasCambiadas.clear();
     m_bRevisarTodo = false;
-    for (auto it = leidas.constBegin(); it != leidas.constEnd(); ++it)
-        if (!colocadas.contains(it.key()))
-            MarcarCasilla(it.key().first, it.key().second);
+    for (const CClaveFila& clave : std::as_const(sueltas))
+        MarcarCasilla(clave.first, clave.second);
     return bLeidas;
 }
 
