@@ -4,8 +4,8 @@
 #include "ventanaprincipal.h"
 
 #include "foundation/cargadormodelos.h"
-#include "services/parametrosws.h"
 #include "foundation/traza.h"
+#include "services/parametrosws.h"
 
 #include <QCommandLineParser>
 
