@@ -3,6 +3,10 @@
 #include "traducciones.h"
 #include "ventanaprincipal.h"
 
+#include "foundation/cargadormodelos.h"
+#include "foundation/traza.h"
+#include "services/parametrosws.h"
+
 #include <QCommandLineParser>
 
 int main(int argc, char* argv[])
@@ -24,9 +28,17 @@ int main(int argc, char* argv[])
     opciones.process(aplicacion);
 
     CPlorinApp host(opciones.value(baseDatos));
-    CVentanaPrincipal ventana;
+    // The forms are the known libraries of the program's own folder.
+    QStringList aRechazos;
+    const QList<stModeloCargado> aModelos = CCargadorModelos::CargarModelos(
+        QCoreApplication::applicationDirPath(), CCargadorModelos::BibliotecasConocidas(), &aRechazos);
+    CVentanaPrincipal ventana(aModelos);
     host.SetVentana(&ventana);
     ventana.show();
-    host.AbrirBaseDatos();
+    if (host.AbrirBaseDatos() && !aRechazos.isEmpty()) {
+        const std::unique_ptr<CTraza> pTraza = CrearTrazaServicios();
+        for (const QString& sRechazo : std::as_const(aRechazos))
+            pTraza->Traza(QStringLiteral("Error"), sRechazo);
+    }
     return aplicacion.Ejecutar();
 }

@@ -1,7 +1,10 @@
 #include "ventanaformulario.h"
 
 #include "document/tesaldoc.h"
+#include "foundation/tesalapp.h"
+#include "textoshost.h"
 
+#include <QCloseEvent>
 #include <QVBoxLayout>
 
 CVentanaFormulario::CVentanaFormulario(std::unique_ptr<CTesalDoc> pDoc, QWidget* parent)
@@ -11,10 +14,48 @@ CVentanaFormulario::CVentanaFormulario(std::unique_ptr<CTesalDoc> pDoc, QWidget*
     auto* disposicion = new QVBoxLayout(this);
     disposicion->setContentsMargins(0, 0, 0, 0);
     setAttribute(Qt::WA_DeleteOnClose);
+    if (CTesalApp* pApp = CTesalApp::Actual())
+        pApp->m_lstDeclaracionesAbiertas << m_pDoc->GetCodDeclar();
 }
 
 CVentanaFormulario::~CVentanaFormulario()
 {
+    // Generation renames the code in the list, so the current one is there.
+    if (CTesalApp* pApp = CTesalApp::Actual()) {
+        pApp->m_lstDeclaracionesAbiertas.removeOne(m_pDoc->GetCodDeclar());
+        if (pApp->m_pDocumentoActivo == m_pDoc.get())
+            pApp->m_pDocumentoActivo = nullptr;
+    }
     m_pDoc->FinalizarPaginas();
     m_pDoc.reset();
+}
+
+void CVentanaFormulario::ActualizarTitulo()
+{
+    m_pDoc->MostrarTituloVentana();
+    setWindowTitle(m_pDoc->GetTitle());
+}
+
+bool CVentanaFormulario::ConfirmarCierre()
+{
+    if (!m_pDoc->EstaModificado())
+        return true;
+    switch (MostrarMensaje(TextoHost(IDS_GUARDAR_PREGUNTA).arg(m_pDoc->GetCodDeclar()),
+                           MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        return m_pDoc->SalvarDatos();
+    case IDNO:
+        m_pDoc->CancelarCambios();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CVentanaFormulario::closeEvent(QCloseEvent* e)
+{
+    if (ConfirmarCierre())
+        e->accept();
+    else
+        e->ignore();
 }

@@ -7,6 +7,8 @@ class CTesalDoc;
 
 // The frame of one form window in the MDI area: it owns its document, whose
 // page views are its children, and lays the page shown over its whole area.
+// Its declaration code counts as open (CTesalApp::m_lstDeclaracionesAbiertas)
+// while it lives.
 class CVentanaFormulario : public QWidget
 {
     Q_OBJECT
@@ -16,6 +18,17 @@ public:
     ~CVentanaFormulario() override;
 
     CTesalDoc* Documento() const { return m_pDoc.get(); }
+
+    // Shows the document's title ("Modelo ... - Página n de m") on the window.
+    void ActualizarTitulo();
+
+    // With unsaved changes, asks whether to save them: Yes saves (a refused
+    // save keeps the window), No drops the changes to the declaration's
+    // other rows, Cancel keeps the window. True when the window may close.
+    bool ConfirmarCierre();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     std::unique_ptr<CTesalDoc> m_pDoc;

@@ -1,12 +1,19 @@
 #include "ventanaprincipal.h"
 
+#include "abrirdeclaraciondlg.h"
+#include "arbolsecciones.h"
+#include "dialogs/filing/erroresdlg.h"
 #include "document/tesaldoc.h"
+#include "document/vistapagina.h"
 #include "foundation/tesalapp.h"
+#include "textoshost.h"
 #include "view/pagina/tesalview.h"
 #include "ventanaformulario.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -19,14 +26,24 @@
 #include <QStyle>
 #include <QToolBar>
 
-CVentanaPrincipal::CVentanaPrincipal(QWidget* parent)
+CVentanaPrincipal::CVentanaPrincipal(const QList<stModeloCargado>& aModelos, QWidget* parent)
     : QMainWindow(parent)
     , m_pMdi(new QMdiArea(this))
+    , m_aModelos(aModelos)
+    , m_pErrores(new CErroresDlg(this))
+    , m_pArbol(new CArbolSecciones(this))
 {
     setWindowTitle(QStringLiteral("Plorin - Autoliquidaciones de la Comunidad de Vardel"));
     m_pMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_pMdi);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pArbol);
+    m_pArbol->hide();
+    // The list hides itself before asking for the box.
+    connect(m_pErrores, &CErroresDlg::IrACasilla, this, [this](int nPagina, int nCasilla) {
+        if (CTesalDoc* pDoc = DocumentoActivo())
+            pDoc->IrPaginaCasilla(nPagina, nCasilla);
+    });
     CrearMenus();
     // A menu item that has no tip of its own clears the bar while the menu
     // is open: it reads "Preparado" again.
@@ -67,20 +84,12 @@ void CVentanaPrincipal::CrearMenus()
 {
     // The form commands are enabled by the forms that answer them.
     m_pMenuArchivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
-    const struct
-    {
-        const char* texto;
-        QKeySequence::StandardKey tecla;
-    } comandos[] = {
-        {"&Nuevo", QKeySequence::New},
-        {"&Abrir...", QKeySequence::Open},
-        {"&Guardar", QKeySequence::Save},
-    };
-    for (const auto& c : comandos) {
-        QAction* accion = m_pMenuArchivo->addAction(QString::fromUtf8(c.texto));
-        accion->setShortcut(c.tecla);
-        accion->setEnabled(false);
-    }
+    CrearMenuNuevo();
+    m_pAccionAbrir = m_pMenuArchivo->addAction(QStringLiteral("&Abrir..."), this, &CVentanaPrincipal::Abrir);
+    m_pAccionAbrir->setShortcut(QKeySequence::Open);
+    m_pAccionAbrir->setEnabled(!m_aModelos.isEmpty());
+    m_pAccionGuardar = m_pMenuArchivo->addAction(QStringLiteral("&Guardar"), this, &CVentanaPrincipal::Guardar);
+    m_pAccionGuardar->setShortcut(QKeySequence::Save);
     m_pMenuArchivo->addSeparator();
     // The print commands go to the active form window's current page.
     auto* imprimir = m_pMenuArchivo->addAction(QStringLiteral("&Imprimir..."), this, [this] {
@@ -107,6 +116,7 @@ void CVentanaPrincipal::CrearMenus()
     QAction* salir = m_pMenuArchivo->addAction(QStringLiteral("&Salir"), this, &QWidget::close);
     salir->setShortcut(QKeySequence::Quit);
 
+    CrearMenuDeclaracion();
     m_pMenuVentana = menuBar()->addMenu(QStringLiteral("&Ventana"));
     m_pMenuVentana->addAction(QStringLiteral("&Cascada"), m_pMdi, &QMdiArea::cascadeSubWindows);
     m_pMenuVentana->addAction(QStringLiteral("&Mosaico"), m_pMdi, &QMdiArea::tileSubWindows);
@@ -136,11 +146,146 @@ void CVentanaPrincipal::CrearMenus()
         m_pBarraPaginas->addAction(accion);
         m_aAccionesPagina << accion;
     }
-    connect(m_pMdi, &QMdiArea::subWindowActivated, this, &CVentanaPrincipal::ActualizarComandosPagina);
+    connect(m_pMdi, &QMdiArea::subWindowActivated, this, &CVentanaPrincipal::CambioVentanaActiva);
     ActualizarComandosPagina();
 
     m_pMenuAyuda = menuBar()->addMenu(QStringLiteral("A&yuda"));
     m_pMenuAyuda->addAction(QStringLiteral("&Acerca de Plorin..."), this, &CVentanaPrincipal::AcercaDe);
+}
+
+void CVentanaPrincipal::CrearMenuNuevo()
+{
+    QMenu* nuevo = m_pMenuArchivo->addMenu(TextoHost(IDS_MENU_NUEVO));
+    nuevo->setEnabled(!m_aModelos.isEmpty());
+    m_pBarraModelos = addToolBar(TextoHost(IDS_BARRA_MODELOS));
+    m_pBarraModelos->setObjectName(QStringLiteral("BarraModelos"));
+    for (const stModeloCargado& modelo : std::as_const(m_aModelos)) {
+        QAction* accion = nuevo->addAction(TextoHost(IDS_ENTRADA_MODELO).arg(modelo.sCodigo, modelo.sDescripcion), this,
+                                           [this, modelo] { NuevaDeclaracion(modelo); });
+        accion->setIconText(modelo.sCodigo);
+        accion->setToolTip(accion->text());
+        m_pBarraModelos->addAction(accion);
+        m_aAccionesNuevo << accion;
+    }
+    m_pBarraModelos->setVisible(!m_aModelos.isEmpty());
+}
+
+void CVentanaPrincipal::CrearMenuDeclaracion()
+{
+    m_pMenuDeclaracion = menuBar()->addMenu(TextoHost(IDS_MENU_DECLARACION));
+    m_pAccionValidar = m_pMenuDeclaracion->addAction(TextoHost(IDS_VALIDAR), this, &CVentanaPrincipal::Validar);
+    m_pAccionGenerar = m_pMenuDeclaracion->addAction(TextoHost(IDS_GENERAR), this, &CVentanaPrincipal::Generar);
+}
+
+CVentanaFormulario* CVentanaPrincipal::NuevaDeclaracion(const stModeloCargado& modelo)
+{
+    std::unique_ptr<CTesalDoc> pDoc(modelo.pModulo->CrearModelo());
+    const QDate hoy = QDate::currentDate();
+    if (!pDoc
+        || !pDoc->NuevosDatos(QString::number(hoy.day()), QString::number(hoy.month()), QString::number(hoy.year()),
+                              QString())) {
+        MostrarMensaje(TextoHost(IDS_NUEVO_FALLO).arg(modelo.sCodigo), MB_OK | MB_ICONERROR);
+        return nullptr;
+    }
+    return AbrirDocumento(std::move(pDoc));
+}
+
+void CVentanaPrincipal::Abrir()
+{
+    QStringList aClaves;
+    for (const stModeloCargado& modelo : std::as_const(m_aModelos))
+        aClaves << modelo.Clave();
+    const QList<CAbrirDeclaracionDlg::stDeclaracion> aDeclaraciones = CAbrirDeclaracionDlg::LeerDeclaraciones(aClaves);
+    if (aDeclaraciones.isEmpty()) {
+        MostrarMensaje(TextoHost(IDS_ABRIR_VACIO), MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    CAbrirDeclaracionDlg dialogo(aDeclaraciones, this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    const CAbrirDeclaracionDlg::stDeclaracion elegida = dialogo.Elegida();
+    AbrirDeclaracion(elegida.sCodigo, elegida.sModelo, elegida.sEstado);
+}
+
+CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracion(const QString& sCodigo, const QString& sModelo,
+                                                        const QString& sEstado)
+{
+    // One window per declaration: two would save over each other.
+    for (QMdiSubWindow* subventana : m_pMdi->subWindowList()) {
+        auto* marco = qobject_cast<CVentanaFormulario*>(subventana->widget());
+        if (marco && marco->Documento()->GetCodDeclar() == sCodigo) {
+            m_pMdi->setActiveSubWindow(subventana);
+            return marco;
+        }
+    }
+    const auto modelo = std::find_if(m_aModelos.cbegin(), m_aModelos.cend(),
+                                     [&sModelo](const stModeloCargado& m) { return m.Clave() == sModelo; });
+    std::unique_ptr<CTesalDoc> pDoc(modelo != m_aModelos.cend() ? modelo->pModulo->CrearModelo() : nullptr);
+    if (!pDoc || !pDoc->CargarDatos(sCodigo, sEstado != QLatin1String("1"), false)) {
+        MostrarMensaje(TextoHost(IDS_ABRIR_FALLO).arg(sCodigo), MB_OK | MB_ICONERROR);
+        return nullptr;
+    }
+    return AbrirDocumento(std::move(pDoc));
+}
+
+void CVentanaPrincipal::Guardar()
+{
+    CVentanaFormulario* marco = VentanaActiva();
+    if (marco && marco->Documento()->SalvarDatos())
+        statusBar()->showMessage(TextoHost(IDS_GUARDADA).arg(marco->Documento()->GetCodDeclar()));
+}
+
+void CVentanaPrincipal::Validar()
+{
+    CTesalDoc* pDoc = DocumentoActivo();
+    // The page's boxes count as typed so far, as when leaving the page.
+    if (!pDoc || !pDoc->PrepararVistaActual())
+        return;
+    if (IVistaPagina* pVista = pDoc->GetVistaActual())
+        pVista->SalvarDatos();
+    pDoc->ReplicarDatos();
+    QList<CTesalDoc::stError> aErrores;
+    pDoc->Validar(aErrores);
+    m_pErrores->MostrarErrores(aErrores);
+}
+
+void CVentanaPrincipal::Generar()
+{
+    CVentanaFormulario* marco = VentanaActiva();
+    if (!marco)
+        return;
+    CTesalDoc* pDoc = marco->Documento();
+    QList<CTesalDoc::stError> aErrores;
+    QString sCodigo;
+    QStringList aTextos;
+    pDoc->GenerarAutoliquidacion(aErrores, sCodigo, aTextos);
+    if (!aErrores.isEmpty())
+        m_pErrores->MostrarErrores(aErrores);
+    // Generated, the declaration has its official code and is read-only.
+    pDoc->RefrescarPagina();
+    marco->ActualizarTitulo();
+    ActualizarComandosPagina();
+}
+
+void CVentanaPrincipal::closeEvent(QCloseEvent* e)
+{
+    for (QMdiSubWindow* subventana : m_pMdi->subWindowList()) {
+        if (!subventana->close()) {
+            e->ignore();
+            return;
+        }
+    }
+    m_pErrores->hide();
+    e->accept();
+}
+
+void CVentanaPrincipal::CambioVentanaActiva()
+{
+    CTesalDoc* pDoc = DocumentoActivo();
+    if (CTesalApp* pApp = CTesalApp::Actual())
+        pApp->m_pDocumentoActivo = pDoc;
+    m_pArbol->Mostrar(pDoc);
+    ActualizarComandosPagina();
 }
 
 void CVentanaPrincipal::AcercaDe()
@@ -156,11 +301,13 @@ CVentanaFormulario* CVentanaPrincipal::AbrirDocumento(std::unique_ptr<CTesalDoc>
     auto* marco = new CVentanaFormulario(std::move(pDoc));
     QMdiSubWindow* subventana = m_pMdi->addSubWindow(marco);
     marco->Documento()->InicializarPaginas(marco);
+    marco->ActualizarTitulo();
     subventana->show();
+    m_pMdi->setActiveSubWindow(subventana);
     // The next form window goes one step further down the cascade.
     if (CTesalApp* pApp = CTesalApp::Actual())
         ++pApp->m_nCascada;
-    ActualizarComandosPagina();
+    CambioVentanaActiva();
     return marco;
 }
 
@@ -173,10 +320,16 @@ bool CVentanaPrincipal::ImprimirAPdf(const QString& sFichero)
     return true;
 }
 
+CVentanaFormulario* CVentanaPrincipal::VentanaActiva() const
+{
+    // The current one, also while the error list or a dialog is active.
+    const QMdiSubWindow* actual = m_pMdi->currentSubWindow();
+    return actual ? qobject_cast<CVentanaFormulario*>(actual->widget()) : nullptr;
+}
+
 CTesalDoc* CVentanaPrincipal::DocumentoActivo() const
 {
-    const QMdiSubWindow* activa = m_pMdi->activeSubWindow();
-    const auto* marco = activa ? qobject_cast<CVentanaFormulario*>(activa->widget()) : nullptr;
+    const CVentanaFormulario* marco = VentanaActiva();
     return marco ? marco->Documento() : nullptr;
 }
 
@@ -187,6 +340,11 @@ void CVentanaPrincipal::ActualizarComandosPagina()
         accion->setEnabled(hayDocumento);
     for (QAction* accion : std::as_const(m_aAccionesImpresion))
         accion->setEnabled(hayDocumento);
+    const CTesalDoc* pDoc = DocumentoActivo();
+    const bool bEdicion = pDoc && pDoc->EsModoEdicion();
+    m_pAccionGuardar->setEnabled(bEdicion);
+    m_pAccionValidar->setEnabled(hayDocumento);
+    m_pAccionGenerar->setEnabled(bEdicion);
 }
 
 CTesalView* CVentanaPrincipal::VistaActiva() const

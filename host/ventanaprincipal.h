@@ -1,8 +1,12 @@
 #pragma once
 
+#include "foundation/cargadormodelos.h"
+
 #include <QMainWindow>
 #include <memory>
 
+class CArbolSecciones;
+class CErroresDlg;
 class CTesalDoc;
 class CTesalView;
 class CVentanaFormulario;
@@ -11,23 +15,49 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 
-// Main window of the program: the form windows live in its MDI area.
+// Main window of the program: the form windows live in its MDI area. It
+// offers a new declaration of each form of the session, opens the stored
+// ones, saves, validates into its one error list, generates, prints, and
+// shows the active declaration's section tree.
 class CVentanaPrincipal : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit CVentanaPrincipal(QWidget* parent = nullptr);
+    explicit CVentanaPrincipal(const QList<stModeloCargado>& aModelos = {}, QWidget* parent = nullptr);
     // The page commands stop following the form windows before these go.
     ~CVentanaPrincipal() override;
 
     QMdiArea* AreaMdi() const { return m_pMdi; }
 
     QMenu* MenuArchivo() const { return m_pMenuArchivo; }
+    QMenu* MenuDeclaracion() const { return m_pMenuDeclaracion; }
     QMenu* MenuVentana() const { return m_pMenuVentana; }
     QMenu* MenuAyuda() const { return m_pMenuAyuda; }
 
     // Shows the document's pages in a new form window, which then owns it.
     CVentanaFormulario* AbrirDocumento(std::unique_ptr<CTesalDoc> pDoc);
+
+    // "Nuevo": one entry per form, also on the tool bar of the forms.
+    QAction* AccionNuevo(int nModelo) const { return m_aAccionesNuevo.value(nModelo); }
+    QToolBar* BarraModelos() const { return m_pBarraModelos; }
+    // A new declaration of that form in a new window; null when the form
+    // could not start one.
+    CVentanaFormulario* NuevaDeclaracion(const stModeloCargado& modelo);
+
+    // "Abrir...", "Guardar", "Validar", "Generar autoliquidación".
+    QAction* AccionAbrir() const { return m_pAccionAbrir; }
+    QAction* AccionGuardar() const { return m_pAccionGuardar; }
+    QAction* AccionValidar() const { return m_pAccionValidar; }
+    QAction* AccionGenerar() const { return m_pAccionGenerar; }
+    // Opens the stored declaration of that code and model key in a window,
+    // read-only once generated; brings its window forward when it is open
+    // already. Null when it could not be opened.
+    CVentanaFormulario* AbrirDeclaracion(const QString& sCodigo, const QString& sModelo, const QString& sEstado);
+
+    // The window of the active declaration; null when there is none.
+    CVentanaFormulario* VentanaActiva() const;
+    CErroresDlg* ListaErrores() const { return m_pErrores; }
+    CArbolSecciones* ArbolSecciones() const { return m_pArbol; }
     // The document of the active form window; null when there is none.
     CTesalDoc* DocumentoActivo() const;
 
@@ -47,16 +77,35 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
+    // Each form window is asked in turn; one that stays keeps the program.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void CrearMenus();
+    void CrearMenuNuevo();
+    void CrearMenuDeclaracion();
+    void Abrir();
+    void Guardar();
+    void Validar();
+    void Generar();
+    void CambioVentanaActiva();
     void AcercaDe();
     void ActualizarComandosPagina();
     // The current page view of the active form window; null when there is none.
     CTesalView* VistaActiva() const;
 
     QMdiArea* m_pMdi;
+    QList<stModeloCargado> m_aModelos;
+    CErroresDlg* m_pErrores;
+    CArbolSecciones* m_pArbol;
     QMenu* m_pMenuArchivo = nullptr;
+    QMenu* m_pMenuDeclaracion = nullptr;
+    QToolBar* m_pBarraModelos = nullptr;
+    QList<QAction*> m_aAccionesNuevo;
+    QAction* m_pAccionAbrir = nullptr;
+    QAction* m_pAccionGuardar = nullptr;
+    QAction* m_pAccionValidar = nullptr;
+    QAction* m_pAccionGenerar = nullptr;
     QMenu* m_pMenuVentana = nullptr;
     QMenu* m_pMenuAyuda = nullptr;
     QToolBar* m_pBarraPaginas = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <map>
 #include <memory>
@@ -79,6 +80,42 @@ const CModuloModelo* CCargadorModelos::Cargar(const QString& sRuta, QString* pEr
     if (pError)
         *pError = sError;
     return pModulo;
+}
+
+QStringList CCargadorModelos::BibliotecasConocidas()
+{
+    return {QStringLiteral("libSorvik.so"), QStringLiteral("libMiltra.so"), QStringLiteral("libCavrel.so"),
+            QStringLiteral("libDorsen.so"), QStringLiteral("libPelvan.so")};
+}
+
+QList<stModeloCargado> CCargadorModelos::CargarModelos(const QString& sCarpeta, const QStringList& aFicheros,
+                                                        QStringList* pRechazos)
+{
+    QList<stModeloCargado> aModelos;
+    if (!QDir::isAbsolutePath(sCarpeta))
+        return aModelos;
+    const QDir carpeta(sCarpeta);
+    for (const QString& sFichero : aFicheros) {
+        // Only a bare file name: nothing outside the folder.
+        if (sFichero.isEmpty() || sFichero.contains(u'/'))
+            continue;
+        const QString sRuta = carpeta.absoluteFilePath(sFichero);
+        if (!QFileInfo(sRuta).isFile())
+            continue;
+        QString sError;
+        stModeloCargado modelo;
+        modelo.pModulo = Cargar(sRuta, &sError);
+        if (modelo.pModulo
+            && !modelo.pModulo->ModInfo(modelo.sCodigo, modelo.sVersion, modelo.sDescripcion, modelo.sEtiquetaFecha))
+            sError = QStringLiteral("El módulo %1 no da la información de su modelo.").arg(sRuta);
+        if (!sError.isEmpty()) {
+            if (pRechazos)
+                *pRechazos << sError;
+            continue;
+        }
+        aModelos << modelo;
+    }
+    return aModelos;
 }
 
 QString CCargadorModelos::RutaEnPrograma(const QString& sFichero)

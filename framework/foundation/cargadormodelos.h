@@ -2,7 +2,9 @@
 
 #include "foundation/bibliotecadinamica.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class CTesalDoc;
 
@@ -37,6 +39,19 @@ private:
     FuncionModInfo m_pInfo;
 };
 
+// One form of the session: its plug-in and what DllModInfo tells of it.
+struct stModeloCargado
+{
+    const CModuloModelo* pModulo = nullptr;
+    QString sCodigo;
+    QString sVersion;
+    QString sDescripcion;
+    QString sEtiquetaFecha;
+
+    // The model key of its declarations: code and version.
+    QString Clave() const { return sCodigo + sVersion; }
+};
+
 // Loads the form plug-ins for the host and for the plug-ins that make
 // documents of another form (or more of their own).
 class CCargadorModelos
@@ -51,6 +66,18 @@ public:
     // absolute, a missing file, one that cannot be loaded, or a library that
     // lacks either entry point (which is unloaded again).
     static const CModuloModelo* Cargar(const QString& sRuta, QString* pError = nullptr);
+
+    // The library files of the known forms (Sorvik, Miltra, Cavrel, Dorsen,
+    // Pelvan), the only ones the host loads.
+    static QStringList BibliotecasConocidas();
+
+    // The forms of the libraries named in `aFicheros` inside the absolute
+    // folder `sCarpeta`, in that order: each file is loaded by its exact
+    // path, nothing else in the folder is looked at. A file that is not there
+    // is skipped silently; one that cannot be loaded, lacks an entry point or
+    // whose DllModInfo fails is skipped with the reason in `pRechazos`.
+    static QList<stModeloCargado> CargarModelos(const QString& sCarpeta, const QStringList& aFicheros,
+                                                QStringList* pRechazos = nullptr);
 
     // The absolute path of a library file of the program, which lives in the
     // program's folder; empty without an application object.

@@ -193,7 +193,8 @@ TEST(CVentanaPrincipal, MenusDelPrograma)
     QStringList menus;
     for (QAction* a : ventana.menuBar()->actions())
         menus << a->text();
-    EXPECT_EQ(menus, QStringList({QStringLiteral("&Archivo"), QStringLiteral("&Ventana"), QStringLiteral("A&yuda")}));
+    EXPECT_EQ(menus, QStringList({QStringLiteral("&Archivo"), QStringLiteral("&Declaración"), QStringLiteral("&Ventana"),
+                                  QStringLiteral("A&yuda")}));
     QStringList archivo;
     for (QAction* a : ventana.MenuArchivo()->actions())
         if (!a->isSeparator())
@@ -205,6 +206,9 @@ TEST(CVentanaPrincipal, MenusDelPrograma)
     // Without a form window there is nothing to print.
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(ventana.AccionImpresion(i)->isEnabled());
+    // Nor anything to save, validate or generate; without forms nothing to open.
+    for (QAction* a : {ventana.AccionGuardar(), ventana.AccionValidar(), ventana.AccionGenerar(), ventana.AccionAbrir()})
+        EXPECT_FALSE(a->isEnabled()) << qPrintable(a->text());
     EXPECT_NE(ventana.AreaMdi(), nullptr);
 }
 

@@ -88,3 +88,28 @@ TEST(CargadorModelos, RechazaLoQueNoEsUnModuloDeModelo)
     EXPECT_EQ(CCargadorModelos::Cargar(texto, &error), nullptr);
     EXPECT_TRUE(error.startsWith(QStringLiteral("No se puede cargar el módulo %1: ").arg(texto))) << qPrintable(error);
 }
+
+// The forms of a folder: only the files named, in their order; an absent one
+// is skipped without a word, one that is no form plug-in is named.
+TEST(CargadorModelos, CargaLosModelosNombradosDeUnaCarpeta)
+{
+    const QString carpeta = CCargadorModelos::RutaEnPrograma(QString());
+    QStringList rechazos;
+    const QList<stModeloCargado> modelos = CCargadorModelos::CargarModelos(
+        carpeta,
+        {QStringLiteral("libNoEsta.so"), QStringLiteral("libModuloPruebaSinCrear.so"),
+         QStringLiteral("libModuloPrueba.so"), QStringLiteral("../bin/libModuloPrueba.so")},
+        &rechazos);
+    ASSERT_EQ(modelos.size(), 1);
+    EXPECT_EQ(modelos[0].pModulo, CCargadorModelos::Cargar(Ruta("libModuloPrueba.so")));
+    EXPECT_EQ(QStringList({modelos[0].sCodigo, modelos[0].sVersion, modelos[0].sDescripcion,
+                           modelos[0].sEtiquetaFecha}),
+              QStringList({"999", "Z9", "Modelo de prueba", "FECHA"}));
+    EXPECT_EQ(modelos[0].Clave(), QStringLiteral("999Z9"));
+    ASSERT_EQ(rechazos.size(), 1);
+    EXPECT_TRUE(rechazos[0].contains(QStringLiteral("libModuloPruebaSinCrear.so"))) << qPrintable(rechazos[0]);
+
+    EXPECT_TRUE(CCargadorModelos::CargarModelos(QStringLiteral("bin"), {QStringLiteral("libModuloPrueba.so")}).isEmpty());
+    EXPECT_EQ(CCargadorModelos::BibliotecasConocidas(),
+              QStringList({"libSorvik.so", "libMiltra.so", "libCavrel.so", "libDorsen.so", "libPelvan.so"}));
+}

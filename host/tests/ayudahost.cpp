@@ -1,0 +1,50 @@
+#include "ayudahost.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+
+CContestador::CContestador(Respuesta respuesta)
+    : m_respuesta(std::move(respuesta))
+{
+    QObject::connect(&m_reloj, &QTimer::timeout, &m_reloj, [this] {
+        auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialogo || !dialogo->isVisible()
+            || std::any_of(m_aContestados.cbegin(), m_aContestados.cend(),
+                           [dialogo](const QPointer<QDialog>& p) { return p == dialogo; }))
+            return;
+        m_aContestados << dialogo;
+        m_aVistos << QString::fromLatin1(dialogo->metaObject()->className());
+        // From the event loop: the answer may open the next dialog.
+        QMetaObject::invokeMethod(
+            dialogo,
+            [this, dialogo] {
+                if (m_respuesta)
+                    m_respuesta(dialogo);
+                else
+                    dialogo->accept();
+            },
+            Qt::QueuedConnection);
+    });
+    m_reloj.start(5);
+}
+
+std::unique_ptr<CVentanaPrincipal> VentanaConModelos(const QList<stModeloCargado>& aModelos)
+{
+    auto ventana = std::make_unique<CVentanaPrincipal>(aModelos);
+    ventana->show();
+    QApplication::setActiveWindow(ventana.get());
+    QApplication::processEvents();
+    return ventana;
+}
+
+QList<CVentanaFormulario*> Ventanas(const CVentanaPrincipal& ventana)
+{
+    QList<CVentanaFormulario*> aVentanas;
+    for (QMdiSubWindow* subventana : ventana.AreaMdi()->subWindowList())
+        if (auto* marco = qobject_cast<CVentanaFormulario*>(subventana->widget()))
+            aVentanas << marco;
+    return aVentanas;
+}

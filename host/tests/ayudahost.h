@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ventanaformulario.h"
+#include "ventanaprincipal.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+// Answers each modal dialog once, by its identity (a dialog destroyed leaves
+// a null pointer, so a new one at the same address counts as new): the
+// answer given, by default accepting it. Keeps the class names in the order
+// the dialogs showed.
+class CContestador
+{
+public:
+    using Respuesta = std::function<void(QDialog*)>;
+    explicit CContestador(Respuesta respuesta = {});
+
+    QStringList m_aVistos;
+
+private:
+    QTimer m_reloj;
+    QList<QPointer<QDialog>> m_aContestados;
+    Respuesta m_respuesta;
+};
+
+// The main window of the program with those forms, shown and active.
+std::unique_ptr<CVentanaPrincipal> VentanaConModelos(const QList<stModeloCargado>& aModelos);
+
+// The form windows of the MDI area, in their order.
+QList<CVentanaFormulario*> Ventanas(const CVentanaPrincipal& ventana);

@@ -1,0 +1,62 @@
+// The test form as a form plug-in: its pages with windows, both entry
+// points, one finding when page 2's notes are empty, and a section tree.
+#include "paginaprueba.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+class CFormaPlugin : public CFormaVentanas
+{
+public:
+    bool Validar(QList<stError>& aErrores) override
+    {
+        if (GetCasilla(6, 1).isEmpty())
+            aErrores.append(stError(6, 1, QStringLiteral("PRU0000001"), QStringLiteral("Faltan las observaciones."),
+                                    QStringLiteral("1")));
+        return true;
+    }
+
+    void GetIdsArbol(QList<int>& aIds, QStringList& aTextos, QList<int>& aPaginas, QTreeWidget* pArbol) override
+    {
+        const struct
+        {
+            const char* texto;
+            int nPagina;
+            int nId;
+        } entradas[] = {
+            {"Formulario de prueba", 0, 0},
+            {"Apellidos y nombre", 1, IDC_NOMBRE},
+            {"Observaciones", 2, IDC_NOTAS},
+        };
+        QTreeWidgetItem* pRaiz = nullptr;
+        for (const auto& e : entradas) {
+            aTextos << QString::fromUtf8(e.texto);
+            aPaginas << e.nPagina;
+            aIds << e.nId;
+            auto* pElemento = new QTreeWidgetItem({QString::fromUtf8(e.texto)});
+            if (pRaiz)
+                pRaiz->addChild(pElemento);
+            else
+                pArbol->addTopLevelItem(pRaiz = pElemento);
+        }
+        pRaiz->setExpanded(true);
+    }
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT CTesalDoc* DllCrearModelo()
+{
+    return new CFormaPlugin;
+}
+
+extern "C" Q_DECL_EXPORT int DllModInfo(QString* pCodigo, QString* pVersion, QString* pDescripcion,
+                                        QString* pEtiqueta)
+{
+    *pCodigo = QStringLiteral("650");
+    *pVersion = QStringLiteral("A1");
+    *pDescripcion = QStringLiteral("Formulario de prueba");
+    *pEtiqueta = QStringLiteral("FECHA");
+    return 1;
+}
