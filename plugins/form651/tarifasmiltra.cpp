@@ -159,13 +159,6 @@ bool CMiltraDoc::GetFundamentoLegal(bool bExencion, QStringList& aCodigos, QStri
 
 // ---- Tariffs in force -----------------------------------------------------------------
 
-bool CMiltraDoc::Validar(QList<stError>& aErrores)
-{
-    CTesalDoc::Validar(aErrores);
-    ValidarTarifasEnVigor(aErrores);
-    return true;
-}
-
 void CMiltraDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
 {
     const QString sFecha = Casilla(35);
