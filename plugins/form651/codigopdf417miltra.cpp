@@ -321,8 +321,8 @@ QString CMiltraDoc::CodigoPDF417Pagina1(int nPagina)
 {
     const auto caja = [&](int nCasilla) { return GetCasilla(nCasilla, nPagina); };
     const auto limpia = [&](const QString& sTexto) { return EliminarCaracteresEspeciales(sTexto); };
-    CListasPDF417 propias;
-    Recoger_Tipo_Bien_de_la_BASE_DATOS(false, propias.aCodTiposBien, propias.aDesTiposBien);
+    // Page 1 describes no asset type nor situation.
+    const CListasPDF417 propias;
 
     // One lookup serves the three people, each found when its first field
     // comes; a person the declaration does not hold reads as empty.

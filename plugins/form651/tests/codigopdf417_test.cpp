@@ -164,3 +164,17 @@ TEST_F(CodigoPDF417, LasOtrasPaginasYElAnexo)
     ASSERT_GT(editado.GetNumPaginas(), 2);
     EXPECT_EQ(editado.GenerarCodigoPDF417(2), sEsperado);
 }
+
+TEST_F(CodigoPDF417, CadaMunicipioEnLaListaDeSuProvincia)
+{
+    Concepto("MUN", "08", "079", "OTRO PUEBLO");
+    ASSERT_TRUE(doc.CrearAnexo());
+    for (const auto& [n, sValor] : QList<std::pair<int, QString>>{{315, "CL"}, {199, "08"}, {147, "079"}})
+        doc.SetCasilla(n, 2, sValor);
+    for (int nVez = 0; nVez < 2; ++nVez) {
+        EXPECT_EQ(Campos().at(18), QStringLiteral("VARDEL CAPITAL")) << nVez;
+        EXPECT_TRUE(doc.GenerarCodigoPDF417(2).contains(QStringLiteral("#079#OTRO PUEBLO#"))) << nVez;
+    }
+    // The document keeps the list of the last province described.
+    EXPECT_EQ(doc.m_aNomMunicipios, QStringList{"OTRO PUEBLO"});
+}
