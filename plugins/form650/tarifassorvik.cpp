@@ -2,11 +2,11 @@
 
 #include "database/intervset.h"
 #include "dialogs/participants/mtointervdlg.h"
+#include "document/tarifasgrupo.h"
 #include "form650/lectortarifas.h"
 #include "foundation/constantes.h"
 #include "foundation/fechasmoneda.h"
 
-#include <QHash>
 #include <optional>
 
 // The tariff, reduction and participant look-ups of form 650.
@@ -29,40 +29,6 @@ const QString kNietos = QStringLiteral("NIETOS");
 const QString kPadres = QStringLiteral("PADRES");
 
 constexpr int kEdadGrupoII = 21;
-
-// The tariff codes of each kinship group: reduction, multiplier coefficient
-// and bonus (group III's bonus code is followed by the heir's relation).
-struct CTarifasGrupo
-{
-    const char* sGrupo;
-    const char* sReduccion;
-    const char* sCoeficiente;
-    const char* sBonificacion;
-};
-constexpr CTarifasGrupo kTarifasPorGrupo[] = {
-    {"I", "RP1", "GR1", "BG1"},
-    {"II", "RP2", "GR2", "BG2"},
-    {"III", "RP3", "GR3", "BG3"},
-    {"IV", "RP4", "GR4", "BG4"},
-};
-
-// The group's code of that kind; empty for any other group.
-QString TarifaDelGrupo(const QString& sGrupo, const char* CTarifasGrupo::*pTarifa)
-{
-    for (const CTarifasGrupo& tarifas : kTarifasPorGrupo)
-        if (sGrupo == QLatin1String(tarifas.sGrupo))
-            return QLatin1String(tarifas.*pTarifa);
-    return QString();
-}
-
-// Pre-existing-wealth brackets, compared in upper case; any other text is
-// bracket 1.
-const QHash<QString, int> kNumeroTramo = {
-    {QStringLiteral("TRAMO1"), 1},
-    {QStringLiteral("TRAMO2"), 2},
-    {QStringLiteral("TRAMO3"), 3},
-    {QStringLiteral("TRAMO4"), 4},
-};
 
 // The disability percentage of a degree, compared with the MIN ranges.
 double PorcentajeMinusvalia(int nGrado)
@@ -219,7 +185,8 @@ double CSorvikDoc::GetCoeficienteMultiplicador(const QString& sGrupo, const QStr
     const QString sTarifa = TarifaDelGrupo(sGrupo, &CTarifasGrupo::sCoeficiente);
     if (sTarifa.isEmpty())
         return -1.0;
-    const int nTramo = kNumeroTramo.value(sTramo.toUpper(), 1);
+    // Compared in upper case; any other text is bracket 1.
+    const int nTramo = NumeroTramo(sTramo.toUpper(), 1);
     const CConsultaTarifa consulta{kModelo, sTarifa, CConsultaTarifa::kRango, sFecha, QStringLiteral("RANGOINI = ?"),
                                    {nTramo}};
     CFilaTarifa fila;

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <memory>
 
 class CBienRust;
@@ -74,16 +75,75 @@ public:
     // Views of "1", "2" and "A"; null for any other type.
     IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;
 
-    // ---- Validation ---------------------------------------------------------------
+    // ---- Validation (validacionmiltra.cpp) -----------------------------------------
+    // Every check appends its findings. Those that find boxes out of line
+    // and reset them save the declaration once per finding.
 
-    // The base's checks, then a severe finding ("651A200052") for each
-    // tariff figure the liquidation needs that is not in force at the
-    // donation date.
+    // Mandatory data, the dates, the theoretical base, cash outside the
+    // region and the tariffs in force; then without page windows the
+    // parties, the document, the cases and the whole liquidation, with a
+    // page shown only the reduction; then the participants' identities.
+    // Texts and types come from PAERRSIS. Always true.
     bool Validar(QList<stError>& aErrores) override;
-    // The scale, the coefficient of the taxpayer's group and wealth bracket,
-    // and the amount of the reduction of box 601; nothing while box 35 does
-    // not hold a date.
+    // A severe finding ("651A200052") for each tariff figure the
+    // liquidation needs that is not in force at the donation date: the
+    // scale, the coefficient of the group and wealth bracket, and the
+    // amount of the reduction of box 601; nothing while box 35 is no date.
     void ValidarTarifasEnVigor(QList<stError>& aErrores);
+
+    using CTesalDoc::ValidarFechaDevengo;
+    using CTesalDoc::ValidarFechaPresentacion;
+    bool ValidarDatosObligatorios(QList<stError>& aErrores);
+    // Box 35 against the program's validity period and today.
+    bool ValidarFechaDevengo(QList<stError>& aErrores);
+    // Box 35 not after box 96, and box 96 not after now.
+    bool ValidarFechaPresentacion(QList<stError>& aErrores);
+    // Box 35 not after the annex's signature date, when that is a date.
+    bool ValidarFechaPresentacionAnexo(QList<stError>& aErrores);
+    // The donor's NIF equal to the taxpayer's: the donor row goes.
+    bool ValidarNIFRepetidos(QList<stError>& aErrores);
+    void ValidarUnTipoDoc(QList<stError>& aErrores);
+    void ValidarDatosNotario(QList<stError>& aErrores);
+    // Cases of two groups (full ownership or usufruct, bare ownership or
+    // accumulation, consolidation): all unmarked.
+    void ValidarUnCaso(QList<stError>& aErrores);
+    void ValidarAcumulacionDonaciones(QList<stError>& aErrores);
+    // The earlier donation (dd/mm/yyyy) lies within the three years before
+    // the donation.
+    bool ValidarFechaDonacionesAcumulables(const QString& sFechaAnterior, const QString& sFechaDonacion);
+
+    // The liquidation, recomputed and compared as money text.
+    bool ValidarBaseLiquidableTeorica(QList<stError>& aErrores);
+    // Boxes 601, 602 and 309 against the reductions in force; false at the
+    // first finding, which carries its text.
+    bool ValidarReduccion(QList<stError>& aErrores);
+    void ValidarTotalAIngresar(QList<stError>& aErrores);
+    void ValidarDatosTeoricos(QList<stError>& aErrores);
+    void ValidarCuotaTributaria(QList<stError>& aErrores);
+    void ValidarCuotaIntegra(QList<stError>& aErrores);
+    void ValidarBaseAplicacionTarifa(QList<stError>& aErrores);
+    void ValidarBonificacion(QList<stError>& aErrores);
+    void ValidarBaseLiquidable(QList<stError>& aErrores);
+
+    // ---- PDF417 payloads (codigopdf417miltra.cpp) ------------------------------
+
+    using CTesalDoc::GenerarCodigoPDF417;
+    // The header, then for page "1" the self-assessment (the presenter's
+    // fields only when box 67 holds one), for an annex page its four lists
+    // of goods and debts, for any other page nothing more.
+    QString GenerarCodigoPDF417(int nPagina) override;
+
+    // ---- Batch records and XML import (remesamiltra.cpp) ------------------------
+
+    // Descriptions of the settling office and the legal ground, the group of
+    // box 414 as its digit, no document date for a private document, and a
+    // reduction-description field after each reduction code of record "04".
+    bool RevisarRegRemesa(const QString& sFiltro, const QString& sDeclaracion, const QString& sRegistro,
+                          QList<stRegRemesa>& aRegistros) override;
+    using CTesalDoc::SetCasillaXSD;
+    // One element of an imported declaration into its box; any other name,
+    // in any other case, changes nothing.
+    void SetCasillaXSD(const QString& sElemento, int nPagina, const QString& sValor) override;
 
     // ---- Participants and presentation -------------------------------------------
 
@@ -210,9 +270,24 @@ private:
     void RecalcularBaseLiquidable();
     // Declaration rows of other goods marked for reduction "04".
     bool HayOtrosBienesReducibles();
+    // The payload fields after the header.
+    QString CodigoPDF417Pagina1(int nPagina);
+    QString CodigoPDF417Anexo(int nPagina);
 
     // Box value of page 1.
     QString Casilla(int nCasilla) const { return GetCasilla(nCasilla, 0); }
+    double ValorCasilla(int nCasilla) const;
+    // "S" exactly; anything but "N" exactly, where marks are counted.
+    bool Marcada(int nCasilla) const;
+    bool ContadaComoMarcada(int nCasilla) const;
+    // The liquidation cases.
+    bool PlenoDominioOUsufructo() const;
+    bool NudaPropiedadOAcumulacion() const;
+    bool Consolidacion() const;
+    // A finding on page 1 whose text comes later.
+    static void Anotar(QList<stError>& aErrores, int nCasilla, const QString& sCodigo);
+    // The boxes of page 1 := the value, then the declaration saved.
+    void Restablecer(std::initializer_list<int> casillas, const QString& sValor = QString());
 
     std::unique_ptr<CBienRust> m_pBienRust;
     std::unique_ptr<CBienUrb> m_pBienUrb;

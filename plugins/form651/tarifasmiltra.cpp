@@ -1,10 +1,9 @@
 #include "form651/miltradoc.h"
 
+#include "document/tarifasgrupo.h"
 #include "form651/constantesmiltra.h"
 #include "foundation/fechasmoneda.h"
 #include "foundation/textos.h"
-
-#include <QHash>
 
 // The tariff look-ups of form 651 and the bonus it computes itself. Every
 // look-up runs its query again; the date is bound as a date and both ends of
@@ -24,37 +23,6 @@ const QString kTipoImporte = QStringLiteral("IMPORTE");
 const QString kEscala = QStringLiteral("SYD");
 
 const QString kGrupoIII = QStringLiteral("III");
-
-// The coefficient and bonus codes of each kinship group (group III's bonus
-// code is followed by the kinship code).
-struct CTarifasGrupo
-{
-    const char* sGrupo;
-    const char* sCoeficiente;
-    const char* sBonificacion;
-};
-constexpr CTarifasGrupo kTarifasPorGrupo[] = {
-    {"I", "GR1", "BG1"},
-    {"II", "GR2", "BG2"},
-    {"III", "GR3", "BG3"},
-    {"IV", "GR4", "BG4"},
-};
-
-QString TarifaDelGrupo(const QString& sGrupo, const char* CTarifasGrupo::*pTarifa)
-{
-    for (const CTarifasGrupo& tarifas : kTarifasPorGrupo)
-        if (sGrupo == QLatin1String(tarifas.sGrupo))
-            return QLatin1String(tarifas.*pTarifa);
-    return QString();
-}
-
-// The coefficient row of each pre-existing wealth bracket.
-const QHash<QString, int> kNumeroTramo = {
-    {QStringLiteral("TRAMO1"), 1},
-    {QStringLiteral("TRAMO2"), 2},
-    {QStringLiteral("TRAMO3"), 3},
-    {QStringLiteral("TRAMO4"), 4},
-};
 
 // The condition of the rows in force at the bound date.
 const QString kEnVigor = QStringLiteral(" AND ? BETWEEN FECDESDE AND FECHASTA");
@@ -92,7 +60,7 @@ bool CMiltraDoc::GetInformacionTarifa(const QString& sFecha, double dBase, doubl
 double CMiltraDoc::GetCoeficienteMultiplicador(const QString& sGrupo, const QString& sTramo, const QString& sFecha)
 {
     const QString sTarifa = TarifaDelGrupo(sGrupo, &CTarifasGrupo::sCoeficiente);
-    const int nTramo = kNumeroTramo.value(sTramo);
+    const int nTramo = NumeroTramo(sTramo, 0);
     const QDateTime fecha = Str2Time(sFecha);
     if (sTarifa.isEmpty() || nTramo == 0 || !fecha.isValid())
         return 0.0;
@@ -191,13 +159,6 @@ bool CMiltraDoc::GetFundamentoLegal(bool bExencion, QStringList& aCodigos, QStri
 
 // ---- Tariffs in force -----------------------------------------------------------------
 
-bool CMiltraDoc::Validar(QList<stError>& aErrores)
-{
-    CTesalDoc::Validar(aErrores);
-    ValidarTarifasEnVigor(aErrores);
-    return true;
-}
-
 void CMiltraDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
 {
     const QString sFecha = Casilla(35);
@@ -224,7 +185,7 @@ void CMiltraDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
 
     const QString sCoeficiente = TarifaDelGrupo(Casilla(17), &CTarifasGrupo::sCoeficiente);
     const QString sTramo = Casilla(18).toUpper();
-    const int nTramo = kNumeroTramo.value(sTramo);
+    const int nTramo = NumeroTramo(sTramo, 0);
     if (!sCoeficiente.isEmpty() && nTramo != 0
         && !enVigor(QStringLiteral("CDMODELO = ? AND CDTIPTAF = ? AND CDTARIFA = ? AND RANGOINI = ?"),
                     {kModeloEstatal, kTipoRango, sCoeficiente, nTramo}))

@@ -156,19 +156,25 @@ TEST_F(Tarifa651, ImporteDeUnaTarifa)
 
 TEST_F(Tarifa651, FaltaUnaTarifaEnVigorEsUnErrorGrave)
 {
+    // The whole validation reports much more: only these findings count here.
+    const auto faltas = [this] {
+        QList<CTesalDoc::stError> errores;
+        EXPECT_TRUE(doc.Validar(errores));
+        errores.removeIf([](const CTesalDoc::stError& error) { return error.sCodigo != CONST_ERR_651A200052; });
+        return errores;
+    };
     doc.SetCasilla(17, 0, "I");
     doc.SetCasilla(18, 0, "TRAMO2");
     doc.SetCasilla(601, 0, "04");
-    QList<CTesalDoc::stError> errores;
-    ASSERT_TRUE(doc.Validar(errores));
-    EXPECT_TRUE(errores.isEmpty());
+    EXPECT_TRUE(faltas().isEmpty());
 
+    // The liquidation checks emptied box 601 along with the bases.
     doc.SetCasilla(35, 0, "15/06/1985");
     doc.SetCasilla(17, 0, "II");
-    ASSERT_TRUE(doc.Validar(errores));
+    doc.SetCasilla(601, 0, "04");
+    const QList<CTesalDoc::stError> errores = faltas();
     QStringList textos;
-    for (const CTesalDoc::stError& error : std::as_const(errores)) {
-        EXPECT_EQ(error.sCodigo, CONST_ERR_651A200052);
+    for (const CTesalDoc::stError& error : errores) {
         EXPECT_EQ(error.sTipo, QStringLiteral("1"));
         EXPECT_EQ(error.nCasilla, 35);
         textos << error.sTexto.section(u',', 0, 0);
@@ -182,6 +188,5 @@ TEST_F(Tarifa651, FaltaUnaTarifaEnVigorEsUnErrorGrave)
     doc.SetCasilla(35, 0, "15/06/2021");
     doc.SetCasilla(17, 0, "V");
     doc.SetCasilla(601, 0, "");
-    ASSERT_TRUE(doc.Validar(errores));
-    EXPECT_TRUE(errores.isEmpty());
+    EXPECT_TRUE(faltas().isEmpty());
 }
