@@ -89,6 +89,9 @@ class CContestador
 public:
     explicit CContestador(std::function<void(QDialog&)> accion = {});
 
+    // A dialog the test runs itself, left alone.
+    void Ignorar(QDialog* dlg) { m_aVistos << dlg; }
+
     QStringList m_aClases;
     QStringList m_aTitulos;
 

@@ -8,6 +8,7 @@
 #include "dialogs/assets/identbienesdlg.h"
 #include "dialogs/assets/mtobienrustdlg.h"
 #include "dialogs/assets/mtobienrustdlgsiva.h"
+#include "dialogs/assets/natbienesdlg.h"
 #include "dialogs/assets/textosbienes.h"
 #include "document/modelodoc.h"
 #include "foundation/constantes.h"
@@ -314,6 +315,7 @@ TEST_F(Rusticos, LaIdentificacionAbreElDialogoElegido)
     CModeloDoc doc601;
     CIdentBienesDlg dlg(&doc601, true, QStringLiteral("601A1"), codigo, false);
     dlg.m_nTipoBien = CIdentBienesDlg::TIPO_RUSTICOS;
+    modales.Ignorar(&dlg);
     EXPECT_EQ(EjecutarModal(dlg,
                             [&] {
                                 EXPECT_TRUE(Control<QRadioButton>(dlg, CIdentBienesDlg::IDC_RUSTICOS)->isChecked());
@@ -323,6 +325,7 @@ TEST_F(Rusticos, LaIdentificacionAbreElDialogoElegido)
     EXPECT_EQ(modales.m_aClases, QStringList{QStringLiteral("CMtoBienRustDlg")});
 
     CIdentBienesDlg lectura(&doc601, false, QStringLiteral("601A1"), codigo, false);
+    modales.Ignorar(&lectura);
     EXPECT_EQ(EjecutarModal(lectura,
                             [&] {
                                 EXPECT_FALSE(Habilitado(lectura, CIdentBienesDlg::IDC_URBANOS));
@@ -331,6 +334,20 @@ TEST_F(Rusticos, LaIdentificacionAbreElDialogoElegido)
               IDCANCEL);
     EXPECT_EQ(lectura.m_nTipoBien, CIdentBienesDlg::TIPO_URBANOS);
     EXPECT_EQ(modales.m_aClases.size(), 1);
+}
+
+TEST_F(Rusticos, LaNaturalezaDeLosBienesAbreLosDialogosDeInmuebles)
+{
+    CNatBienesDlg dlg(&doc, true, QStringLiteral("651A1"), codigo, QString());
+    dlg.m_nBienesUrbanos = 1;
+    dlg.m_nBienesRusticos = 1;
+    modales.Ignorar(&dlg);
+    EjecutarModal(dlg, [&] {
+        Pulsar(dlg, CNatBienesDlg::IDC_BTN_URBANOS);
+        Pulsar(dlg, CNatBienesDlg::IDC_BTN_RUSTICOS);
+        Pulsar(dlg, CNatBienesDlg::IDC_BTN_CONTINUAR);
+    });
+    EXPECT_EQ(modales.m_aClases, (QStringList{QStringLiteral("CMtoBienUrbDlgKPW"), QStringLiteral("CMtoBienRustDlg")}));
 }
 
 } // namespace
