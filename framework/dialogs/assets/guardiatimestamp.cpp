@@ -7,7 +7,11 @@
 bool PasarGuardiaTimeStamp()
 {
     CTesalApp* pApp = CTesalApp::Actual();
-    CTesalDoc* pDoc = pApp ? pApp->GetDocumentoActivo() : nullptr;
+    return PasarGuardiaTimeStamp(pApp ? pApp->GetDocumentoActivo() : nullptr);
+}
+
+bool PasarGuardiaTimeStamp(CTesalDoc* pDoc)
+{
     if (!pDoc) {
         MostrarMensaje(CargarTexto(IDS_SIN_DECLARACION_ACTIVA), MB_OK | MB_ICONERROR);
         return false;

@@ -317,6 +317,14 @@ void CMtoDlg::EscribirCampos()
     }
 }
 
+void CMtoDlg::AbrirFilasDeclaracion(CDaoRecordset& rs, const QString& sOrden) const
+{
+    rs.m_strFilter = QStringLiteral("[CDDECLAR] = ?");
+    rs.m_lstParametros = {m_sCodDeclar};
+    rs.m_strSort = sOrden;
+    rs.Open(dbOpenSnapshot);
+}
+
 bool CMtoDlg::BorrarFilaActual()
 {
     return ProtegerDao(false, [&] {
@@ -371,7 +379,19 @@ void CMtoDlg::CargarLista(const CCampoMto& campo, CTesalDoc& doc)
             doc.IniConceptosUsandoFiltro(lista.aCodigos, lista.aValores, sConcepto, sFiltro, campo.bFiltroFinal,
                                          false, true, QString(), false);
     }
-    QStringList textos = lista.aValores;
+    MostrarLista(campo);
+}
+
+void CMtoDlg::PonerLista(int nIdCampo, const QStringList& aCodigos, const QStringList& aValores)
+{
+    m_listas[nIdCampo] = {aCodigos, aValores};
+    if (const CCampoMto* campo = Campo(nIdCampo))
+        MostrarLista(*campo);
+}
+
+void CMtoDlg::MostrarLista(const CCampoMto& campo)
+{
+    QStringList textos = m_listas.value(campo.nId).aValores;
     if (campo.eTipo == ETipoCampoMto::Caracter || campo.eTipo == ETipoCampoMto::ListaOrdenada)
         std::sort(textos.begin(), textos.end(),
                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });

@@ -219,6 +219,9 @@ struct CDeclaracionMto
     // The field that takes the focus on Añadir and Modificar; none with 0.
     int nFocoEdicion = 0;
     std::span<const CValorFijoMto> fijos{};
+    // Columns the dialog never shows that a modified row keeps from the row
+    // it replaces.
+    std::span<const char* const> aszConservadas{};
 };
 
 // The recordset factory of a declaration.
@@ -283,6 +286,9 @@ protected:
     // Deletes the recordset's current row; false after a database error
     // (shown).
     bool BorrarFilaActual();
+    // Opens a read-only recordset of its own on the declaration's rows in
+    // that order; a database error is thrown.
+    void AbrirFilasDeclaracion(CDaoRecordset& rs, const QString& sOrden) const;
 
     // ---- The fields -------------------------------------------------------------------
 
@@ -291,6 +297,8 @@ protected:
     void CargarListas();
     // Reads a combo's code list anew.
     void RecargarLista(int nIdCampo);
+    // Gives a combo a code list of the dialog's own, none chosen.
+    void PonerLista(int nIdCampo, const QStringList& aCodigos, const QStringList& aValores);
     // The CDFILTRO a combo's code list is read with; the declared one.
     virtual QString FiltroConcepto(const CCampoMto& campo) const;
 
@@ -365,6 +373,7 @@ private:
     void CrearCampo(const CPlantillaDialogo& plantilla, const CCampoMto& campo);
     void OrdenarTabulacion();
     void CargarLista(const CCampoMto& campo, CTesalDoc& doc);
+    void MostrarLista(const CCampoMto& campo);
     QList<const CCampoMto*> OrdenDetalle() const;
     void VaciarCampo(const CCampoMto& campo);
     bool Cumple(const CCampoMto& campo);

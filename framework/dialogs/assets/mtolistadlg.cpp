@@ -267,6 +267,8 @@ int CMtoListaDlg::InsertarRegistroVentanaBD()
             m_pSet->SetFieldNull(i);
         EscribirClave(n);
         Ventana_a_BD();
+        for (qsizetype i = 0; i < m_aConservados.size(); ++i)
+            m_pSet->SetFieldValue(Texto(m_decl.aszConservadas[size_t(i)]), m_aConservados.at(i));
     });
     return bGrabada ? n : 0;
 }
@@ -276,22 +278,35 @@ bool CMtoListaDlg::EliminarRegistroActual()
     return BorrarFilaActual();
 }
 
-void CMtoListaDlg::Modif()
+bool CMtoListaDlg::Modif()
 {
     CDaoTransaccion transaccion(*BaseDatosAnfitrion());
     // A row removed meanwhile by someone else is simply written anew.
-    if (LocalizarRegistroCodigo(m_nNumOrdenModif) && !EliminarRegistroActual())
-        return;
+    m_aConservados.clear();
+    if (LocalizarRegistroCodigo(m_nNumOrdenModif)) {
+        for (const char* szColumna : m_decl.aszConservadas)
+            m_aConservados << Valor(szColumna);
+        if (!EliminarRegistroActual())
+            return false;
+    }
     const int nNuevo = InsertarRegistroVentanaBD();
-    if (nNuevo && (nNuevo == m_nNumOrdenModif || RenumerarDependientes(m_nNumOrdenModif, nNuevo)))
-        transaccion.Confirmar();
+    m_aConservados.clear();
+    if (!nNuevo || (nNuevo != m_nNumOrdenModif && !RenumerarDependientes(m_nNumOrdenModif, nNuevo)))
+        return false;
+    transaccion.Confirmar();
+    return true;
+}
+
+bool CMtoListaDlg::PasarGuardia()
+{
+    return PasarGuardiaTimeStamp();
 }
 
 void CMtoListaDlg::Baja()
 {
     if (MostrarMensaje(CargarTexto(m_decl.nPreguntaBaja), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    if (!PasarGuardiaTimeStamp())
+    if (!PasarGuardia())
         return;
     const int nNumOrden = m_pSet->GetFieldValue(kNumOrden).toInt();
     CDaoTransaccion transaccion(*BaseDatosAnfitrion());
@@ -352,7 +367,7 @@ void CMtoListaDlg::OnBtnOk()
             return;
         // A refused duplicate writes nothing, so it leaves the stamp alone.
         if (m_nModo != MODO_ALTA || !AltaDuplicada()) {
-            if (!PasarGuardiaTimeStamp())
+            if (!PasarGuardia())
                 return;
             if (m_nModo == MODO_ALTA)
                 Alta();

@@ -66,8 +66,9 @@ protected:
     bool AltaDuplicada();
     virtual void Alta();
     // The old row, the new one and what hangs on the old row's number in one
-    // transaction: a failure leaves them all as they were.
-    void Modif();
+    // transaction: a failure leaves them all as they were. The new row keeps
+    // the declared columns the dialog never shows. Whether it was written.
+    virtual bool Modif();
     // Asks first; only a Yes stamps the declaration and deletes the row with
     // what hangs on its number, in one transaction.
     void Baja();
@@ -85,6 +86,9 @@ protected:
     int LocalizarRegistroBD();
     // The whole-list check before leaving: every list is accepted.
     virtual bool ValidarBienes();
+    // The declaration's time-stamp guard before every write: on the host's
+    // active document.
+    virtual bool PasarGuardia();
     // A read-only dialog picks the first row when it holds one.
     void SeleccionarPrimeraFila();
     // The order number of the picked row, 0 when none.
@@ -119,6 +123,8 @@ protected:
     int m_nModo = MODO_EXAMINAR;
     // The order number of each listed row, by grid row less one.
     QList<int> m_anNumOrden;
+    // The row being modified.
+    int m_nNumOrdenModif = 0;
 
 private:
     // Puts the focus on the declared field of Añadir and Modificar.
@@ -127,6 +133,6 @@ private:
     // and the list anew when it is gone.
     bool MostrarElegida();
 
-    // The row being modified.
-    int m_nNumOrdenModif = 0;
+    // What the row being replaced holds in the declared kept columns.
+    QVariantList m_aConservados;
 };

@@ -1,6 +1,7 @@
 #include "entornobienes.h"
 
 #include <QApplication>
+#include <QMetaObject>
 #include <QKeyEvent>
 #include <QSqlQuery>
 #include <QTest>
@@ -104,4 +105,24 @@ void Tecla(QWidget& dlg, int nTecla)
 {
     QKeyEvent evento(QEvent::KeyPress, nTecla, Qt::NoModifier);
     QApplication::sendEvent(&dlg, &evento);
+}
+
+CContestador::CContestador(std::function<void(QDialog&)> accion)
+    : m_accion(std::move(accion))
+{
+    m_espera.setInterval(5);
+    QObject::connect(&m_espera, &QTimer::timeout, [this] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dlg || m_aVistos.contains(QPointer<QDialog>(dlg)))
+            return;
+        m_aVistos << dlg;
+        m_aClases << QString::fromLatin1(dlg->metaObject()->className());
+        m_aTitulos << dlg->windowTitle();
+        QPointer<QDialog> vivo(dlg);
+        if (m_accion)
+            m_accion(*dlg);
+        if (vivo && vivo->isVisible())
+            vivo->done(IDCANCEL);
+    });
+    m_espera.start();
 }

@@ -6,7 +6,9 @@
 #include "view/listas/listagrid.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -78,6 +80,26 @@ void ElegirFila(const QWidget& dlg, int nIdGrid, int nFila);
 // The texts of one grid column, data rows only.
 QStringList ColumnaGrid(const QWidget& dlg, int nIdGrid, int nColumna);
 void Tecla(QWidget& dlg, int nTecla);
+
+// Answers, once each, every modal dialog that opens while it lives: records
+// its class and title, lets `accion` act on it, then ends it with IDCANCEL
+// unless `accion` ended it.
+class CContestador
+{
+public:
+    explicit CContestador(std::function<void(QDialog&)> accion = {});
+
+    // A dialog the test runs itself, left alone.
+    void Ignorar(QDialog* dlg) { m_aVistos << dlg; }
+
+    QStringList m_aClases;
+    QStringList m_aTitulos;
+
+private:
+    std::function<void(QDialog&)> m_accion;
+    QList<QPointer<QDialog>> m_aVistos;
+    QTimer m_espera;
+};
 
 // Runs the dialog modally, doing `accion` once it shows; the result.
 template <class TDialogo>
