@@ -158,6 +158,19 @@ TEST_F(Liquidacion, ReduccionPorExcesoDeCuotaSobreElLimiteDelTramo)
     EXPECT_EQ(T(57), "3.900,00");
 }
 
+TEST_F(Liquidacion, FueraDeAmbosCasosElProductoEsElDelCasoGeneral)
+{
+    Contribuyente(QStringLiteral("Tramo1"));
+    Concepto("PAT", "2015", "Tramo1", "x");
+    Sql(QStringLiteral("UPDATE PACONCOD SET DEOBSERV = '100.00' WHERE CDCONCEP = 'PAT' AND CDFILTRO = '2015'"));
+    Poner({{46, "1.000,00"}, {47, "1,0000"}, {48, "1.500,00"}, {50, "9.000,00"}, {51, "1,0000"}});
+    liq.RecalcularCasillasDeuda();
+    // 1.500 - 1.000 x 1 exceeds the bracket's limit by 400.
+    EXPECT_EQ(T(55), "1.500,00");
+    EXPECT_EQ(T(56), "400,00");
+    EXPECT_EQ(T(57), "1.100,00");
+}
+
 TEST_F(Liquidacion, LimitesDeLosImportes)
 {
     // The deductions beyond the quota leave nothing to pay.
@@ -333,6 +346,10 @@ TEST_F(Liquidacion, EstadoDeLaBaseTeorica)
     liq.RevisarEstadoBaseLiquidable();
     liq.RevisarEstadoBaseLiquidable();
     EXPECT_EQ(T(49), "35.000,00");
+    // Without the accumulation again, the base is the creation base.
+    c.m_marcadas = {33};
+    liq.RevisarEstadoBaseLiquidable();
+    EXPECT_EQ(T(49), "30.000,00");
 }
 
 TEST_F(Liquidacion, NumeroDePresentacionACeros)
