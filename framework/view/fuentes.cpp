@@ -52,3 +52,14 @@ QFont CrearFuente(const QString& caraWindows, int alto, int peso, bool cursiva)
     }
     return fuente;
 }
+
+QFont CrearFuenteImpresion(const QString& caraWindows, int alto, int ancho, int peso, QPaintDevice* pDispositivo)
+{
+    QFont fuente = CrearFuente(caraWindows, qMax(alto, 1), peso);
+    if (ancho > 0) {
+        const double natural = QFontMetricsF(fuente, pDispositivo).averageCharWidth();
+        if (natural > 0)
+            fuente.setStretch(qBound(1, int(100.0 * ancho / natural + 0.5), 4000));
+    }
+    return fuente;
+}

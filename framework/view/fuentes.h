@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QString>
 
+class QPaintDevice;
+
 // The page fonts. Pages, dialogs and printing name the Windows faces the
 // forms were drawn with; every font is made here, so that each of those
 // faces is replaced by the same free face with the same metrics everywhere:
@@ -18,3 +20,8 @@ QString CaraFuente(const QString& caraWindows);
 // alone when negative, the face's default when 0; `peso` from 1 to 1000
 // (400 normal, 700 bold), 0 for normal.
 QFont CrearFuente(const QString& caraWindows, int alto, int peso = 0, bool cursiva = false);
+
+// A printing font as the Windows font structure asks for it on a device:
+// cell height `alto` and average character width `ancho` (0 for the face's
+// own), both in device pixels.
+QFont CrearFuenteImpresion(const QString& caraWindows, int alto, int ancho, int peso, QPaintDevice* pDispositivo);

@@ -7,15 +7,6 @@
 
 namespace {
 
-// The number at the start of a text, as atof reads it in the C locale:
-// "12.5 %" gives 12.5, a text without one 0.
-double NumeroInicial(const QString& sTexto)
-{
-    static const QRegularExpression numero(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
-    const QRegularExpressionMatch m = numero.match(sTexto);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
-}
-
 // The FROM and WHERE clauses of a read, with the values they bind.
 QString Desde(const CConsultaTarifa& c, QVariantList& parametros)
 {
@@ -31,6 +22,13 @@ QString Desde(const CConsultaTarifa& c, QVariantList& parametros)
 }
 
 } // namespace
+
+double NumeroInicial(const QString& sTexto)
+{
+    static const QRegularExpression numero(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
+    const QRegularExpressionMatch m = numero.match(sTexto);
+    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+}
 
 bool CConsultaTarifa::Primera(CFilaTarifa& fila, bool* pEjecutada) const
 {

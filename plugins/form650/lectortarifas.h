@@ -4,6 +4,10 @@
 #include <QStringList>
 #include <QVariantList>
 
+// The number at the start of a text, as atof reads it in the C locale:
+// "12.5 %" gives 12.5, a text without one 0.
+double NumeroInicial(const QString& sTexto);
+
 // The three values a tariff row gives: band start, amount and percentage.
 struct CFilaTarifa
 {

@@ -2,9 +2,12 @@
 
 #include "dialogs/participants/mtointervdlg.h"
 #include "document/vistasinventana.h"
+#include "form650/sorvikp1view.h"
+#include "form650/sorvikp2view.h"
 #include "foundation/cargadormodelos.h"
 #include "foundation/textos.h"
 
+#include <QApplication>
 #include <new>
 #include <type_traits>
 
@@ -78,10 +81,15 @@ bool CSorvikDoc::CrearEstructPaginas()
 
 IVistaPagina* CSorvikDoc::CrearVistaTipo(const QString& sTipoPag)
 {
-    // Until the page views are there, both pages work without a window.
-    if (sTipoPag == kTipoPagina1 || sTipoPag == kTipoPagina2)
+    if (sTipoPag != kTipoPagina1 && sTipoPag != kTipoPagina2)
+        return nullptr;
+    // A program without widgets (a generator of declarations) runs the
+    // pages unseen.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return new CVistaSinVentana;
-    return nullptr;
+    if (sTipoPag == kTipoPagina1)
+        return new CSorvikP1View(this);
+    return new CSorvikP2View(this);
 }
 
 bool CSorvikDoc::AsociarTiposEjemplares(stPagina* pPagina)

@@ -44,7 +44,8 @@ public:
 
     // Page 0 of type "1" (visible) and page 1 of type "2" (hidden).
     bool CrearEstructPaginas() override;
-    // Views of types "1" and "2"; null for any other type.
+    // The page views of types "1" and "2" (views without a window in a
+    // program without widgets); null for any other type.
     IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;
     // Type "1": copies 0, 1, 2 and 10; type "2": copy 3; false for any other.
     bool AsociarTiposEjemplares(stPagina* pPagina) override;

@@ -52,19 +52,6 @@ int Redondear(double v)
     return int(v + 0.5);
 }
 
-// A font as the Windows font structure asks for it on the device: cell
-// height `alto` and average character width `ancho`, both in device pixels.
-QFont FuenteImpresion(const QString& cara, int alto, int ancho, int peso, QPaintDevice* pDispositivo)
-{
-    QFont fuente = CrearFuente(cara, qMax(alto, 1), peso);
-    if (ancho > 0) {
-        const double natural = QFontMetricsF(fuente, pDispositivo).averageCharWidth();
-        if (natural > 0)
-            fuente.setStretch(qBound(1, Redondear(100.0 * ancho / natural), 4000));
-    }
-    return fuente;
-}
-
 // TextOut with the reference point at the top of the text.
 void TextOut(QPainter& p, int x, int y, const QString& texto, Qt::Alignment alineacion = Qt::AlignLeft)
 {
@@ -287,7 +274,7 @@ void CTesalView::Imprimir(QPainter* pDC, CInfoImpresion*, bool bBorrador, Ejempl
     const double syRef = area.height() / double(kAltoPagina);
 
     pDC->save();
-    pDC->setFont(FuenteImpresion(QStringLiteral("MS Sans Serif"), Truncar(14 * sy), Truncar(4.8 * sx), 0,
+    pDC->setFont(CrearFuenteImpresion(QStringLiteral("MS Sans Serif"), Truncar(14 * sy), Truncar(4.8 * sx), 0,
                                  pDC->device()));
     pDC->setBackgroundMode(Qt::TransparentMode);
     // The page picture over the whole printable area.
@@ -415,7 +402,7 @@ void CTesalView::ImprimirGrid(QPainter* pDC, const QRect& area, QTableWidget* pG
 void CTesalView::ImprimirRotuloBorrador(QPainter* pDC, double sx, double sy)
 {
     pDC->save();
-    pDC->setFont(FuenteImpresion(QStringLiteral("Arial"), Truncar(56 * sy), Truncar(48 * sx), 0, pDC->device()));
+    pDC->setFont(CrearFuenteImpresion(QStringLiteral("Arial"), Truncar(56 * sy), Truncar(48 * sx), 0, pDC->device()));
     pDC->setPen(kColorBorrador);
     // Rising text: its top faces the left edge of the sheet.
     pDC->translate(0, Redondear(kYBorrador * sy));
@@ -429,7 +416,7 @@ void CTesalView::ImprimirRotuloEjemplar(QPainter* pDC, double sx, double sy, con
     if (sRotulo.isEmpty())
         return;
     pDC->save();
-    pDC->setFont(FuenteImpresion(QStringLiteral("MS Sans Serif"), Truncar(14 * sy), Truncar(6 * sx), 700,
+    pDC->setFont(CrearFuenteImpresion(QStringLiteral("MS Sans Serif"), Truncar(14 * sy), Truncar(6 * sx), 700,
                                  pDC->device()));
     pDC->setPen(Qt::black);
     TextOut(*pDC, Redondear(kXRotulo * sx), Redondear(kYRotulo * sy), sRotulo, Qt::AlignRight);

@@ -33,7 +33,15 @@ constexpr int kSeparacionNumero = 4;
 
 bool EsCasillaRellenable(stControlPagina::Tipo tipo)
 {
-    return tipo != stControlPagina::Static && tipo != stControlPagina::StaticBold;
+    switch (tipo) {
+    case stControlPagina::Static:
+    case stControlPagina::StaticBold:
+    case stControlPagina::BotonImagen:
+    case stControlPagina::FechaOculta:
+        return false;
+    default:
+        return true;
+    }
 }
 
 // The page widget: paints the printed form once into a picture and copies
@@ -119,6 +127,13 @@ QWidget* CTesalView::CrearControl(const stControlPagina& control)
     case stControlPagina::Opcion:
         pControl = new CScrollButton(hoja, CScrollButton::Tipo::Opcion);
         break;
+    case stControlPagina::BotonImagen:
+        pControl = new CScrollBitmapButton(hoja);
+        break;
+    case stControlPagina::FechaOculta:
+        pControl = new CDateTimeFixFormatCtrl(hoja);
+        pControl->hide();
+        break;
     }
     if (pControl) {
         pControl->setGeometry(control.rect);
@@ -192,7 +207,8 @@ bool CTesalView::InicializarControlesImpresora()
 {
     LimpiarControlesImpresora();
     for (const stControlPagina& control : std::as_const(m_aDeclaracion))
-        if (control.bImprimir)
+        if (control.bImprimir && control.tipo != stControlPagina::BotonImagen
+            && control.tipo != stControlPagina::FechaOculta)
             CargarControlImpresora(Control(control.nId));
     return true;
 }

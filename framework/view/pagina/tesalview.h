@@ -49,6 +49,9 @@ struct stControlPagina
         FechaOpcional, // CDateTimeOptCtrl
         Casilla,       // CScrollButton, check box
         Opcion,        // CScrollButton, radio button
+        BotonImagen,   // CScrollBitmapButton: the page gives it its pictures
+        FechaOculta,   // CDateTimeFixFormatCtrl kept hidden: a date box the
+                       // page computes with but neither shows nor prints
     };
 
     int nId = 0;       // control number
@@ -102,7 +105,8 @@ public:
     // Binds the view, makes it active; true. Pages then load their controls.
     bool CargarDatos() override;
     // Fills the print list with every declared control, in declaration
-    // order, but those declared not to print; true. Pages that print more
+    // order, but those declared not to print, picture buttons and hidden
+    // dates; true. Pages that print more
     // register it after calling the base.
     bool InicializarControlesImpresora() override;
     // Empty the help map and the validation map; true.

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -512,4 +513,42 @@ TEST(CargarCodigoPuntos, CompaneroYCargaDeDosPartes)
     EXPECT_FALSE(pStatic->isVisible());
     EXPECT_FALSE(pCompanero->isVisible());
     EXPECT_FALSE(pagina.CargarCodigoPuntos(nullptr, pCompanero, 0));
+}
+
+namespace {
+
+// A page with a picture button and a date it keeps hidden.
+class CPaginaBotonFecha : public CTesalView
+{
+public:
+    explicit CPaginaBotonFecha(CTesalDoc* pDoc)
+        : CTesalView(pDoc, {{201, 0, stControlPagina::BotonImagen, {20, 20, 22, 22}, {}},
+                            {202, 9, stControlPagina::FechaOculta, {100, 20, 100, 20}, {}},
+                            {203, 8, stControlPagina::Edit, {300, 20, 100, 20}, {}}})
+    {
+    }
+    using CTesalView::m_aControlesImpresion;
+};
+
+} // namespace
+
+TEST(PaginaDeclarada, BotonDeImagenYFechaOculta)
+{
+    CFormaVentanas doc;
+    CPaginaBotonFecha pagina(&doc);
+    pagina.show();
+    EXPECT_NE(pagina.Control<CScrollBitmapButton>(201), nullptr);
+    auto* pFecha = pagina.Control<CDateTimeFixFormatCtrl>(202);
+    ASSERT_NE(pFecha, nullptr);
+    EXPECT_FALSE(pFecha->isVisibleTo(&pagina));
+    // Neither is a box of the printed form: no frame, and off the print list.
+    QImage fondo(kAnchoPagina, kAltoPagina, QImage::Format_RGB32);
+    QPainter pintor(&fondo);
+    pagina.DibujarFondo(pintor);
+    pintor.end();
+    EXPECT_EQ(fondo.pixelColor(150, 30), QColor(Qt::white));
+    EXPECT_EQ(fondo.pixelColor(31, 31), QColor(Qt::white));
+    EXPECT_NE(fondo.pixelColor(350, 30), QColor(Qt::white));
+    pagina.InicializarControlesImpresora();
+    EXPECT_EQ(pagina.m_aControlesImpresion, QList<QWidget*>{pagina.Control(203)});
 }

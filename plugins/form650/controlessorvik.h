@@ -1,0 +1,94 @@
+#pragma once
+
+// Control numbers of the two pages of form 650 and the pictures of the
+// bonus button. Pages 1 and 2 share the numbers of the boxes they both carry.
+namespace sorvik {
+
+enum : int {
+    // Pictures of the bonus button: up, down, focus, disabled.
+    IDB_BONIFICACION_ARRIBA = 6009,
+    IDB_BONIFICACION_ABAJO = 6010,
+    IDB_BONIFICACION_FOCO = 6011,
+    IDB_BONIFICACION_INHABILITADO = 6012,
+
+    IDC_COD_TERR_1 = 6100, // box 102, one character each up to 6104
+    IDC_COD_TERR_2 = 6101,
+    IDC_COD_TERR_3 = 6102,
+    IDC_COD_TERR_4 = 6103,
+    IDC_COD_TERR_5 = 6104,
+    IDC_NIF_CONTRIBUYENTE = 6106,   // 1
+    IDC_FECHA_DEVENGO = 6107,       // 27, hidden
+    IDC_SERV_TERR = 6109,           // 0
+    IDC_ADQUISICION = 6113,         // 33
+    IDC_ACUMULACION = 6114,         // 34
+    IDC_NOMBRE_CONTRIBUYENTE = 6115, // 2
+    IDC_NIF_CAUSANTE = 6127,        // 15
+    IDC_NOMBRE_CAUSANTE = 6128,     // 16
+    IDC_CASILLA35 = 6140,
+    IDC_CASILLA36 = 6141, // to 6147: boxes 36 to 42
+    IDC_CASILLA38 = 6143,
+    IDC_CASILLA40 = 6145,
+    IDC_CASILLA41 = 6146,
+    IDC_CASILLA42 = 6147,
+    IDC_CASILLA43 = 6148,
+    IDC_CASILLA44 = 6149,
+    IDC_CASILLA45 = 6150,
+    IDC_CASILLA78 = 6151, // to 6155: boxes 78 to 82
+    IDC_CASILLA46 = 6156, // to 6158: boxes 46 to 48
+    IDC_CASILLA49 = 6160,
+    IDC_CASILLA83 = 6161, // to 6165: boxes 83 to 87
+    IDC_CASILLA50 = 6166, // to 6170: boxes 50 to 54
+    IDC_CASILLA53 = 6169,
+    IDC_CASILLA55 = 6171,
+    IDC_CASILLA56 = 6172,
+    IDC_CASILLA57 = 6173,
+    IDC_CASILLA58 = 6174,
+    IDC_CASILLA59 = 6175,
+    IDC_CASILLA61 = 6177,
+    IDC_NIF_PRESENTADOR = 6178,     // 62
+    IDC_NOMBRE_PRESENTADOR = 6179,  // 63
+    IDC_TELEFONO = 6190,            // 75
+    IDC_SERV_TERR_BANCO = 6196,     // 0 on page 2
+    IDC_NIF_CONTRIBUYENTE_BANCO = 6198,    // 1 on page 2
+    IDC_NOMBRE_CONTRIBUYENTE_BANCO = 6203, // 2 on page 2
+    IDC_CASILLA99 = 6204,
+    IDC_NIF_CAUSANTE_BANCO = 6218,    // 15 on page 2
+    IDC_NOMBRE_CAUSANTE_BANCO = 6219, // 16 on page 2
+    IDC_FECHA_DEVENGO_BANCO = 6230,   // 27 on page 2, hidden
+    IDC_CASILLA61_BANCO = 6231,
+    IDC_NIF_PRESENTADOR_BANCO = 6232,
+    IDC_NOMBRE_PRESENTADOR_BANCO = 6233,
+    IDC_TELEFONO_BANCO = 6244,
+    IDC_CODIGO_PDF417 = 6254,
+    IDC_CODIGO_BARRAS = 6255,
+    IDC_FECHA_DIA = 6256,  // 121
+    IDC_FECHA_MES = 6257,  // 122
+    IDC_FECHA_ANO = 6258,  // 123
+    IDC_CASILLA105 = 6259,
+    IDC_CASILLA117 = 6260,
+    IDC_CASILLA116 = 6261,
+    IDC_CASILLA106 = 6262,
+    IDC_CASILLA107 = 6263,
+    IDC_CASILLA111 = 6264,
+    IDC_CASILLA112 = 6265,
+    IDC_CASILLA114 = 6266,
+    IDC_CASILLA115 = 6267,
+    IDC_CASILLA127 = 6268,
+    IDC_CASILLA124 = 6269,
+    IDC_CASILLA125 = 6270,
+    IDC_CASILLA126 = 6271,
+    IDC_MARCA103 = 6272, // to 6276: boxes 103, 104, 118, 119, 120
+    IDC_CONSOLIDACION = 6277, // 110
+    IDC_PLENO_DOMINIO = 6278, // 108
+    IDC_USUFRUCTO = 6279,     // 109
+    IDC_CASILLA113 = 6280,
+    IDC_CASILLA95 = 6281,
+    IDC_SEGUNDA_COPIA = 6282,
+    IDC_TITULO1 = 6283,
+    IDC_TITULO2 = 6284,
+    IDC_BONIFICACION = 6285,
+    IDC_CODIGO_DECLARACION = 6286,
+    IDC_LOPD = 6287,
+};
+
+} // namespace sorvik

@@ -1,0 +1,265 @@
+// Page 1 of form 650 in a form window: boxes loaded, saved and edited
+// through its controls with clicks and focus changes.
+#include "liquidacionprueba.h"
+
+#include "form650/controlessorvik.h"
+#include "form650/sorvikp1view.h"
+#include "form650/sorvikp2view.h"
+#include "view/controles/botonscroll.h"
+#include "view/controles/editnumber.h"
+#include "view/controles/statictrans.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace sorvik;
+
+namespace {
+
+// A document of form 650 shown in a form window of an MDI area, its boxes
+// set before the page loads as the declaration's creator sets them.
+class VistaSorvik : public CAreaPrueba, public CLiquidacionTest
+{
+protected:
+    VistaSorvik()
+    {
+        area.resize(1024, 700);
+        area.show();
+        QApplication::setActiveWindow(&area);
+        Casillas({{1, "12345678Z"}, {2, "GARCIA#LOPEZ#ANA"}, {27, "15/03/2021"}, {116, "0,00"}});
+    }
+    ~VistaSorvik() override
+    {
+        doc.FinalizarPaginas();
+        if (otro)
+            otro->FinalizarPaginas();
+    }
+
+    void Casillas(std::initializer_list<std::pair<int, const char*>> valores, CTesalDoc* pDoc = nullptr)
+    {
+        for (const auto& [n, s] : valores)
+            (pDoc ? pDoc : &doc)->SetCasilla(n, 0, QString::fromUtf8(s));
+    }
+    QWidget* Marco()
+    {
+        auto* marco = new QWidget;
+        (new QVBoxLayout(marco))->setContentsMargins(0, 0, 0, 0);
+        area.addSubWindow(marco)->show();
+        return marco;
+    }
+    void Mostrar(CTesalDoc& d)
+    {
+        d.InicializarPaginas(Marco());
+        QApplication::processEvents();
+    }
+    void Mostrar() { Mostrar(doc); }
+    static CSorvikP1View* P1(const CSorvik& d) { return static_cast<CSorvikP1View*>(d.GetPagina(0).pVista); }
+    CSorvikP1View* P1() const { return P1(doc); }
+    QLineEdit* Edit(int nId) const { return P1()->Control<QLineEdit>(nId); }
+    QString Caja(int nId) const { return Edit(nId)->text(); }
+    QAbstractButton* Boton(int nId) const { return P1()->Control<QAbstractButton>(nId); }
+    bool Habilitado(int nId) const { return P1()->Control(nId)->isEnabled(); }
+
+    // Types into the edit and leaves it for another control.
+    void Teclear(int nId, const QString& sTexto, int nSiguiente = IDC_CASILLA59)
+    {
+        QLineEdit* pEdit = Edit(nId);
+        pEdit->setFocus(Qt::TabFocusReason);
+        pEdit->selectAll();
+        QTest::keyClicks(pEdit, sTexto);
+        Edit(nSiguiente)->setFocus(Qt::TabFocusReason);
+    }
+
+    // The declaration saved, then read again into another document shown in
+    // its own window.
+    CSorvik& Releer(CSorvik& origen)
+    {
+        EXPECT_TRUE(origen.SalvarDatos());
+        const QString sCodigo = origen.GetCodDeclar();
+        auto siguiente = std::make_unique<CSorvik>();
+        EXPECT_TRUE(siguiente->CargarDatos(sCodigo, true, false));
+        Mostrar(*siguiente);
+        if (otro)
+            otro->FinalizarPaginas();
+        previos.push_back(std::move(otro));
+        otro = std::move(siguiente);
+        return *otro;
+    }
+
+    std::unique_ptr<CSorvik> otro;
+    std::vector<std::unique_ptr<CSorvik>> previos;
+};
+
+} // namespace
+
+TEST_F(VistaSorvik, LasDosPaginasTienenSuVista)
+{
+    EXPECT_NE(dynamic_cast<CSorvikP1View*>(doc.GetPagina(0).pVista), nullptr);
+    EXPECT_NE(dynamic_cast<CSorvikP2View*>(doc.GetPagina(1).pVista), nullptr);
+    EXPECT_EQ(doc.CrearVistaTipo(QStringLiteral("3")), nullptr);
+}
+
+TEST_F(VistaSorvik, CasoGeneralAlPulsarYDeduccionAlSalir)
+{
+    Casillas({{35, "60.123,45"}, {36, "20.000,00"}, {44, "20.000,00"}, {45, "40.123,45"}});
+    Mostrar();
+    QTest::mouseClick(Boton(IDC_PLENO_DOMINIO), Qt::LeftButton);
+    EXPECT_EQ(Caja(IDC_CASILLA46), "3.812,34");
+    EXPECT_EQ(Caja(IDC_CASILLA46 + 1), "1,0500");
+    EXPECT_EQ(Caja(IDC_CASILLA57), "4.002,96");
+    EXPECT_EQ(Caja(IDC_CASILLA99), "3.962,93");
+    EXPECT_EQ(Caja(IDC_CASILLA61), "40,03");
+    EXPECT_FALSE(Habilitado(IDC_CASILLA49));
+
+    Teclear(IDC_CASILLA58, QStringLiteral("10"));
+    QTRY_COMPARE(Caja(IDC_CASILLA61), QStringLiteral("30,03"));
+    EXPECT_EQ(Caja(IDC_CASILLA58), "10,00");
+}
+
+TEST_F(VistaSorvik, AcumulacionCalculadaAlCargar)
+{
+    Casillas({{45, "40.000,00"}, {111, "20.000,00"}, {34, "S"}});
+    Mostrar();
+    EXPECT_EQ(Caja(IDC_CASILLA49), "60.000,00");
+    EXPECT_FALSE(Habilitado(IDC_CASILLA49));
+    EXPECT_EQ(Caja(IDC_CASILLA50 + 3), "11,90");
+    EXPECT_EQ(Caja(IDC_CASILLA50 + 4), "4.760,00");
+    EXPECT_EQ(Caja(IDC_CASILLA99), "4.712,40");
+    EXPECT_EQ(Caja(IDC_CASILLA61), "47,60");
+    EXPECT_TRUE(Habilitado(IDC_CASILLA112));
+    EXPECT_FALSE(Habilitado(IDC_PLENO_DOMINIO));
+}
+
+TEST_F(VistaSorvik, LaBaseDeCreacionSeSumaUnaSolaVez)
+{
+    Casillas({{33, "S"}, {34, "S"}, {147, "02"}, {148, "H"}, {45, "40.000,00"}, {49, "30.000,00"},
+              {111, "20.000,00"}});
+    Mostrar();
+    EXPECT_EQ(Caja(IDC_CASILLA49), "50.000,00");
+    CSorvik& segundo = Releer(doc);
+    EXPECT_EQ(P1(segundo)->Control<QLineEdit>(IDC_CASILLA49)->text(), "50.000,00");
+    CSorvik& tercero = Releer(segundo);
+    EXPECT_EQ(P1(tercero)->Control<QLineEdit>(IDC_CASILLA49)->text(), "50.000,00");
+    EXPECT_EQ(tercero.GetCasilla(49, 0), "50.000,00");
+    EXPECT_EQ(tercero.GetCasilla(kCasillaBaseCreacion, 0), "30.000,00");
+}
+
+TEST_F(VistaSorvik, LegatarioTecleaUnaReduccion)
+{
+    Casillas({{35, "60.123,45"}, {36, "20.000,00"}, {44, "20.000,00"}, {45, "40.123,45"}, {108, "S"}, {148, "L"},
+              {147, "00"}});
+    Mostrar();
+    EXPECT_EQ(Caja(IDC_CASILLA61), "40,03");
+    ASSERT_TRUE(Habilitado(IDC_CASILLA38));
+    Teclear(IDC_CASILLA38, QStringLiteral("10000"));
+    QTRY_COMPARE(Caja(IDC_CASILLA45), QStringLiteral("30.123,45"));
+    EXPECT_EQ(Caja(IDC_CASILLA44), "30.000,00");
+    EXPECT_EQ(Caja(IDC_CASILLA46), "2.812,34");
+    EXPECT_EQ(Caja(IDC_CASILLA61), "29,53");
+}
+
+TEST_F(VistaSorvik, BotonDeBonificacionConLaConsolidacion)
+{
+    Casillas({{45, "40.000,00"}, {35, "40.000,00"}, {147, "00"}, {148, "H"}});
+    Mostrar();
+    auto* pBoton = P1()->Control<CScrollBitmapButton>(IDC_BONIFICACION);
+    EXPECT_FALSE(pBoton->isEnabled());
+    EXPECT_EQ(pBoton->size(), pBoton->ImagenActual().size());
+    EXPECT_FALSE(pBoton->ImagenActual().isNull());
+    // Consolidation is not open to this taxpayer in edit mode; the box is
+    // enabled here as a creator of the declaration would leave it.
+    Boton(IDC_CONSOLIDACION)->setEnabled(true);
+    QTest::mouseClick(Boton(IDC_CONSOLIDACION), Qt::LeftButton);
+    EXPECT_TRUE(pBoton->isEnabled());
+    EXPECT_EQ(Caja(IDC_CASILLA35), "");
+    EXPECT_EQ(doc.GetCasilla(131, 0), "40.000,00");
+
+    Teclear(IDC_CASILLA49, QStringLiteral("50000"), IDC_CASILLA53);
+    Teclear(IDC_CASILLA53, QStringLiteral("12"));
+    QTRY_COMPARE(Caja(IDC_CASILLA50 + 4), QStringLiteral("6.000,00"));
+    EXPECT_EQ(Caja(IDC_CASILLA61), "6.000,00");
+    app.Responder({IDYES});
+    QTest::mouseClick(pBoton, Qt::LeftButton);
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(app.m_mensajes.last().texto, u"¿Desea aplicar la bonificación?"_qs);
+    EXPECT_EQ(Caja(IDC_CASILLA99), "5.940,00");
+    EXPECT_EQ(Caja(IDC_CASILLA61), "60,00");
+
+    QTest::mouseClick(Boton(IDC_CONSOLIDACION), Qt::LeftButton);
+    EXPECT_FALSE(pBoton->isEnabled());
+    EXPECT_EQ(Caja(IDC_CASILLA35), "40.000,00");
+}
+
+TEST_F(VistaSorvik, NumeroDePresentacionACerosAlSalir)
+{
+    Casillas({{34, "S"}, {45, "1.000,00"}});
+    Mostrar();
+    Teclear(IDC_CASILLA113, QStringLiteral("42"));
+    QTRY_COMPARE(Caja(IDC_CASILLA113), QStringLiteral("000042"));
+}
+
+TEST_F(VistaSorvik, CasillasQueLaPaginaNoGuardaOQueSigueDeOtras)
+{
+    Concepto("COT", "", "SRV01", "28001");
+    Casillas({{0, "SRV01"}, {126, "77"}, {95, "6501234567890"}, {112, "2019"}, {113, "000777"}, {150, "S"},
+              {102, ""}});
+    Mostrar();
+    EXPECT_FALSE(Edit(IDC_CASILLA95)->isVisibleTo(P1()));
+    EXPECT_EQ(Caja(IDC_CASILLA112), "");
+    EXPECT_EQ(Caja(IDC_CASILLA126), "77");
+    for (int nId = IDC_COD_TERR_1; nId <= IDC_COD_TERR_5; ++nId)
+        Edit(nId)->setText(QStringLiteral("9"));
+    Edit(IDC_CASILLA126)->setText(QStringLiteral("88"));
+    Edit(IDC_CASILLA112)->setText(QStringLiteral("2020"));
+    Edit(IDC_CASILLA95)->setText(QStringLiteral("OTRO"));
+    ASSERT_TRUE(P1()->SalvarDatos());
+    EXPECT_EQ(doc.GetCasilla(102, 0), doc.ObtenerCodTerr(doc.GetCasilla(0, 0)));
+    EXPECT_NE(doc.GetCasilla(102, 0), "99999");
+    EXPECT_EQ(doc.GetCasilla(126, 0), "77");
+    EXPECT_EQ(doc.GetCasilla(95, 0), "6501234567890");
+    EXPECT_EQ(doc.GetCasilla(112, 0), "2019");
+    EXPECT_EQ(doc.GetCasilla(113, 0), "000777");
+}
+
+TEST_F(VistaSorvik, SoloLecturaSegunLaCasilla146)
+{
+    for (const char* s146 : {"", "1", "4", "2", "3"}) {
+        CSorvik d;
+        d.NuevosDatos();
+        Casillas({{1, "12345678Z"}, {27, "15/03/2021"}, {116, "0,00"}, {146, s146}, {147, "00"}}, &d);
+        Mostrar(d);
+        const bool bEditable = QByteArray(s146).isEmpty() || s146 == QByteArray("1") || s146 == QByteArray("4");
+        for (int nId : {IDC_PLENO_DOMINIO, IDC_CASILLA58, IDC_CASILLA59})
+            EXPECT_EQ(P1(d)->Control(nId)->isEnabled(), bEditable) << s146 << " " << nId;
+        d.FinalizarPaginas();
+    }
+}
+
+TEST_F(VistaSorvik, RotuloDeLaSegundaCopia)
+{
+    const struct {
+        const char* numero;
+        const char* rotulo;
+    } casos[] = {
+        {"ABC12345678901", "LIQUIDADO EN ABC 1234 5 678901"},
+        {"12345678901", "LIQUIDADO EN  1234 5 678901"},
+        {"AB12345678901", "LIQUIDADO EN AB1 1234 5 678901"},
+        {"1234", "LIQUIDADO EN 1234"},
+        {"", "SEGUNDA COPIA"},
+    };
+    for (const auto& caso : casos) {
+        CSorvik d;
+        d.NuevosDatos();
+        Casillas({{146, "2"}, {149, caso.numero}}, &d);
+        Mostrar(d);
+        EXPECT_EQ(P1(d)->Control<CStaticTransBold>(IDC_SEGUNDA_COPIA)->text(), caso.rotulo) << caso.numero;
+        d.FinalizarPaginas();
+    }
+    Mostrar();
+    EXPECT_EQ(P1()->Control<CStaticTransBold>(IDC_SEGUNDA_COPIA)->text(), "");
+}
