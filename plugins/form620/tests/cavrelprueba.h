@@ -22,6 +22,8 @@ class CCavrel : public CCavrelDoc
 {
 public:
     using CCavrelDoc::GetPagina;
+    using CCavrelDoc::ValidarFecha;
+    using CCavrelDoc::ValidarFechaMatriculacion;
     QDateTime Ahora() const override { return QDateTime(QDate(2008, 3, 7), QTime(10, 30)); }
 };
 
