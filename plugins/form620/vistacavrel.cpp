@@ -25,8 +25,10 @@ CEditTrans* CVistaCavrel::Edit(int nId) const
 
 int CVistaCavrel::ControlDe(int nCasilla) const
 {
+    // Statics are declared with box 0, the office's box: they show none.
     for (const stControlPagina& control : Declaracion())
-        if (control.nCasilla == nCasilla)
+        if (control.nCasilla == nCasilla && control.tipo != stControlPagina::Static
+            && control.tipo != stControlPagina::StaticBold)
             return control.nId;
     return 0;
 }

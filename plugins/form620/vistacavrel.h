@@ -30,7 +30,7 @@ protected:
 
     CCavrelDoc* Documento() const;
     CEditTrans* Edit(int nId) const;
-    // The first control declared for the box; 0 when there is none.
+    // The first control declared to fill the box; 0 when there is none.
     int ControlDe(int nCasilla) const;
 
     // Each box as it stands into its declared edit, and back.
