@@ -10,6 +10,12 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace {
@@ -99,6 +105,44 @@ TEST_F(Vistas, LaCopiaDelBancoMuestraElCodigoSoloUnaVezGenerada)
     doc.Generada();
     pVista = Mostrar<CCavrelP2View>(1);
     EXPECT_EQ(pVista->Control<CStaticTransBold>(C2::IDC_CODIGO_DECLARACION)->text(), doc.GetCodDeclar());
+}
+
+TEST_F(Vistas, LaCopiaDelBancoImprimeElCodigoCentradoSobreElCodigoDeBarras)
+{
+    const QString sPdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(sPdftotext.isEmpty());
+    Nueva(false);
+    doc.Generada();
+    auto* pVista = Mostrar<CCavrelP2View>(1);
+    ASSERT_NE(pVista, nullptr);
+    QTemporaryDir carpeta;
+    const QString sPdf = carpeta.filePath(QStringLiteral("banco.pdf"));
+    {
+        QPdfWriter pdf(sPdf);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF());
+        QPainter pintor(&pdf);
+        CInfoImpresion info;
+        pVista->Imprimir(&pintor, &info, false, EJ_ENTIDAD_COLABORADORA);
+    }
+    QProcess proceso;
+    proceso.start(sPdftotext, {QStringLiteral("-bbox"), sPdf, QStringLiteral("-")});
+    ASSERT_TRUE(proceso.waitForFinished(60000));
+    const QString html = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QRegularExpression hoja(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    const QRegularExpressionMatch medidas = hoja.match(html);
+    ASSERT_TRUE(medidas.hasMatch()) << qPrintable(html);
+    const double sx = kAnchoPagina / medidas.captured(1).toDouble();
+    const double sy = kAltoPagina / medidas.captured(2).toDouble();
+    const QRegularExpression palabra(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">%1</word>)re")
+            .arg(QRegularExpression::escape(doc.GetCodDeclar())));
+    const QRegularExpressionMatch codigo = palabra.match(html);
+    ASSERT_TRUE(codigo.hasMatch()) << qPrintable(html);
+    // Over the barcode's box (470, 12, 280 wide): centred, from its top.
+    const double dCentro = (codigo.captured(1).toDouble() + codigo.captured(3).toDouble()) / 2 * sx;
+    EXPECT_NEAR(dCentro, 470 + 280 / 2.0, 4);
+    EXPECT_NEAR(codigo.captured(2).toDouble() * sy, 12, 6);
 }
 
 TEST_F(Vistas, GuardarLaCopiaDelBancoRecalculaElCodigoTerritorial)
