@@ -428,6 +428,48 @@ TEST_F(Validacion, ComprobacionesDeUnaDeclaracionImportada)
              vacias(d, 70, 75);
              EXPECT_EQ(d.GetCasilla(61, 0), QStringLiteral("BEN"));
          }},
+        {"barco de las tablas",
+         [](CCavrel& d) {
+             d.SetCasilla(50, 0, QStringLiteral("N"));
+             d.SetCasilla(51, 0, QStringLiteral("S"));
+             d.SetCasilla(53, 0, QStringLiteral("G"));
+             d.SetCasilla(61, 0, QStringLiteral("BEN"));
+             d.SetCasilla(62, 0, QStringLiteral("F25"));
+             d.SetCasilla(63, 0, QStringLiteral("7,50"));
+             d.SetCasilla(64, 0, QStringLiteral("2,50"));
+             d.SetCasilla(65, 0, QStringLiteral("P"));
+         },
+         {}, [](CCavrel& d) { EXPECT_EQ(d.GetCasilla(63, 0), QStringLiteral("7,50")); }},
+        {"eslora distinta de la de las tablas",
+         [](CCavrel& d) {
+             d.SetCasilla(50, 0, QStringLiteral("N"));
+             d.SetCasilla(51, 0, QStringLiteral("S"));
+             d.SetCasilla(53, 0, QStringLiteral("G"));
+             d.SetCasilla(61, 0, QStringLiteral("BEN"));
+             d.SetCasilla(62, 0, QStringLiteral("F25"));
+             d.SetCasilla(63, 0, QStringLiteral("8,00"));
+             d.SetCasilla(64, 0, QStringLiteral("2,50"));
+             d.SetCasilla(65, 0, QStringLiteral("P"));
+         },
+         {"620A200035"}, [&](CCavrel& d) { vacias(d, 61, 68); }},
+        {"barco fuera de las tablas",
+         [](CCavrel& d) {
+             d.SetCasilla(50, 0, QStringLiteral("N"));
+             d.SetCasilla(51, 0, QStringLiteral("S"));
+             d.SetCasilla(53, 0, QStringLiteral("H"));
+             d.SetCasilla(61, 0, QStringLiteral("BEN"));
+             d.SetCasilla(62, 0, QStringLiteral("OTRO"));
+         },
+         {"620A200034"}, [&](CCavrel& d) { vacias(d, 61, 68); }},
+        {"aeronave con datos de barco",
+         [](CCavrel& d) {
+             d.SetCasilla(50, 0, QStringLiteral("N"));
+             d.SetCasilla(52, 0, QStringLiteral("S"));
+             d.SetCasilla(62, 0, QStringLiteral("F25"));
+         },
+         {"620A200048"}, [&](CCavrel& d) { vacias(d, 61, 68); }},
+        {"vehículo con datos de aeronave", [](CCavrel& d) { d.SetCasilla(73, 0, QStringLiteral("2")); },
+         {"620A200046"}, [&](CCavrel& d) { vacias(d, 70, 75); }},
         {"gasolina y diésel",
          [](CCavrel& d) {
              d.SetCasilla(57, 0, QStringLiteral("S"));
@@ -488,8 +530,9 @@ TEST_F(Validacion, ComprobacionesDeUnaDeclaracionImportada)
         for (const QString& sCodigo : caso.presentes)
             EXPECT_TRUE(codigos.contains(sCodigo)) << caso.sNombre << ": falta " << qPrintable(sCodigo);
         for (const char* sCodigo : {"620A200051", "620A200042", "620A200049", "620A200032", "620A200033",
-                                    "620A300005", "620A200047", "620A200036", "620A200037", "620A200044",
-                                    "620A200052", "620A200038", "620A200043", "620A200050"})
+                                    "620A300005", "620A200047", "620A200036", "620A200034", "620A200035",
+                                    "620A200046", "620A200048", "620A200037", "620A200044", "620A200052",
+                                    "620A200038", "620A200043", "620A200050"})
             if (!caso.presentes.contains(QLatin1String(sCodigo))) {
                 EXPECT_FALSE(codigos.contains(QLatin1String(sCodigo))) << caso.sNombre << ": sobra " << sCodigo;
             }
