@@ -348,7 +348,7 @@ TEST_F(Validacion, ComprobacionesDeUnaDeclaracionImportada)
     struct CCaso
     {
         const char* sNombre;
-        Preparar preparar;
+        QMap<int, QString> casillas;
         QStringList presentes;
         std::function<void(CCavrel&)> comprobar;
     };
@@ -358,70 +358,31 @@ TEST_F(Validacion, ComprobacionesDeUnaDeclaracionImportada)
     };
     const CCaso casos[] = {
         {"oficina de otro municipio",
-         [](CCavrel& d) {
-             d.SetCasilla(10, 0, QStringLiteral("12345678Z"));
-             d.SetCasilla(21, 0, QStringLiteral("28"));
-             d.SetCasilla(22, 0, QStringLiteral("080"));
-             d.SetCasilla(0, 0, QStringLiteral("OF1"));
-         },
+         {{10, "12345678Z"}, {21, "28"}, {22, "080"}, {0, "OF1"}},
          {"620A200051"}, [](CCavrel& d) { EXPECT_EQ(d.GetCasilla(0, 0), QStringLiteral("OF2")); }},
         {"domicilio fuera de la región",
-         [](CCavrel& d) {
-             d.SetCasilla(10, 0, QStringLiteral("12345678Z"));
-             d.SetCasilla(21, 0, QStringLiteral("45"));
-             d.SetCasilla(22, 0, QStringLiteral("168"));
-             d.SetCasilla(0, 0, QStringLiteral("OF1"));
-         },
+         {{10, "12345678Z"}, {21, "45"}, {22, "168"}, {0, "OF1"}},
          {"620A200042"},
          [&](CCavrel& d) {
              vacias(d, 10, 23);
              EXPECT_EQ(d.GetCasilla(0, 0), QStringLiteral("OF1"));
          }},
         {"potencia fiscal en un tipo C",
-         [](CCavrel& d) {
-             d.SetCasilla(53, 0, QStringLiteral("C"));
-             d.SetCasilla(56, 0, QStringLiteral("10,00"));
-         },
+         {{53, "C"}, {56, "10,00"}},
          {"620A200049"}, [](CCavrel& d) { EXPECT_EQ(d.GetCasilla(56, 0), QString()); }},
         {"turismo fuera de las tablas",
-         [](CCavrel& d) {
-             d.SetCasilla(53, 0, QStringLiteral("A"));
-             d.SetCasilla(54, 0, QStringLiteral("SE"));
-             d.SetCasilla(55, 0, QStringLiteral("OTRO"));
-             d.SetCasilla(60, 0, QStringLiteral("VSS123"));
-         },
+         {{53, "A"}, {54, "SE"}, {55, "OTRO"}, {60, "VSS123"}},
          {"620A200032"}, [&](CCavrel& d) { vacias(d, 54, 60); }},
         {"cilindrada distinta de la de las tablas",
-         [](CCavrel& d) {
-             d.SetCasilla(53, 0, QStringLiteral("A"));
-             d.SetCasilla(54, 0, QStringLiteral("SE"));
-             d.SetCasilla(55, 0, QStringLiteral("IBZ"));
-             d.SetCasilla(56, 0, QStringLiteral("11,50"));
-             d.SetCasilla(59, 0, QStringLiteral("1.600,00"));
-         },
+         {{53, "A"}, {54, "SE"}, {55, "IBZ"}, {56, "11,50"}, {59, "1.600,00"}},
          {"620A200033"}, [&](CCavrel& d) { vacias(d, 54, 60); }},
         {"datos de las tablas",
-         [](CCavrel& d) {
-             d.SetCasilla(53, 0, QStringLiteral("A"));
-             d.SetCasilla(54, 0, QStringLiteral("SE"));
-             d.SetCasilla(55, 0, QStringLiteral("IBZ"));
-             d.SetCasilla(56, 0, QStringLiteral("11,50"));
-             d.SetCasilla(59, 0, QStringLiteral("1.598,00"));
-         },
+         {{53, "A"}, {54, "SE"}, {55, "IBZ"}, {56, "11,50"}, {59, "1.598,00"}},
          {}, [](CCavrel& d) { EXPECT_EQ(d.GetCasilla(59, 0), QStringLiteral("1.598,00")); }},
-        {"vehículo sin matrícula española", [](CCavrel& d) {
-             d.SetCasilla(7, 0, QStringLiteral("XX"));
-             d.SetCasilla(80, 0, QStringLiteral("1234BCD"));
-         },
+        {"vehículo sin matrícula española", {{7, "XX"}, {80, "1234BCD"}},
          {"620A300005"}, {}},
         {"barco con fabricante de aeronave",
-         [](CCavrel& d) {
-             d.SetCasilla(50, 0, QStringLiteral("N"));
-             d.SetCasilla(51, 0, QStringLiteral("S"));
-             d.SetCasilla(70, 0, QStringLiteral("CESSNA"));
-             d.SetCasilla(54, 0, QStringLiteral("SE"));
-             d.SetCasilla(61, 0, QStringLiteral("BEN"));
-         },
+         {{50, "N"}, {51, "S"}, {70, "CESSNA"}, {54, "SE"}, {61, "BEN"}},
          {"620A200047"},
          [&](CCavrel& d) {
              vacias(d, 54, 60);
@@ -429,93 +390,42 @@ TEST_F(Validacion, ComprobacionesDeUnaDeclaracionImportada)
              EXPECT_EQ(d.GetCasilla(61, 0), QStringLiteral("BEN"));
          }},
         {"barco de las tablas",
-         [](CCavrel& d) {
-             d.SetCasilla(50, 0, QStringLiteral("N"));
-             d.SetCasilla(51, 0, QStringLiteral("S"));
-             d.SetCasilla(53, 0, QStringLiteral("G"));
-             d.SetCasilla(61, 0, QStringLiteral("BEN"));
-             d.SetCasilla(62, 0, QStringLiteral("F25"));
-             d.SetCasilla(63, 0, QStringLiteral("7,50"));
-             d.SetCasilla(64, 0, QStringLiteral("2,50"));
-             d.SetCasilla(65, 0, QStringLiteral("P"));
-         },
+         {{50, "N"}, {51, "S"}, {53, "G"}, {61, "BEN"}, {62, "F25"}, {63, "7,50"}, {64, "2,50"}, {65, "P"}},
          {}, [](CCavrel& d) { EXPECT_EQ(d.GetCasilla(63, 0), QStringLiteral("7,50")); }},
         {"eslora distinta de la de las tablas",
-         [](CCavrel& d) {
-             d.SetCasilla(50, 0, QStringLiteral("N"));
-             d.SetCasilla(51, 0, QStringLiteral("S"));
-             d.SetCasilla(53, 0, QStringLiteral("G"));
-             d.SetCasilla(61, 0, QStringLiteral("BEN"));
-             d.SetCasilla(62, 0, QStringLiteral("F25"));
-             d.SetCasilla(63, 0, QStringLiteral("8,00"));
-             d.SetCasilla(64, 0, QStringLiteral("2,50"));
-             d.SetCasilla(65, 0, QStringLiteral("P"));
-         },
+         {{50, "N"}, {51, "S"}, {53, "G"}, {61, "BEN"}, {62, "F25"}, {63, "8,00"}, {64, "2,50"}, {65, "P"}},
          {"620A200035"}, [&](CCavrel& d) { vacias(d, 61, 68); }},
         {"barco fuera de las tablas",
-         [](CCavrel& d) {
-             d.SetCasilla(50, 0, QStringLiteral("N"));
-             d.SetCasilla(51, 0, QStringLiteral("S"));
-             d.SetCasilla(53, 0, QStringLiteral("H"));
-             d.SetCasilla(61, 0, QStringLiteral("BEN"));
-             d.SetCasilla(62, 0, QStringLiteral("OTRO"));
-         },
+         {{50, "N"}, {51, "S"}, {53, "H"}, {61, "BEN"}, {62, "OTRO"}},
          {"620A200034"}, [&](CCavrel& d) { vacias(d, 61, 68); }},
         {"aeronave con datos de barco",
-         [](CCavrel& d) {
-             d.SetCasilla(50, 0, QStringLiteral("N"));
-             d.SetCasilla(52, 0, QStringLiteral("S"));
-             d.SetCasilla(62, 0, QStringLiteral("F25"));
-         },
+         {{50, "N"}, {52, "S"}, {62, "F25"}},
          {"620A200048"}, [&](CCavrel& d) { vacias(d, 61, 68); }},
-        {"vehículo con datos de aeronave", [](CCavrel& d) { d.SetCasilla(73, 0, QStringLiteral("2")); },
+        {"vehículo con datos de aeronave", {{73, "2"}},
          {"620A200046"}, [&](CCavrel& d) { vacias(d, 70, 75); }},
         {"gasolina y diésel",
-         [](CCavrel& d) {
-             d.SetCasilla(57, 0, QStringLiteral("S"));
-             d.SetCasilla(58, 0, QStringLiteral("S"));
-         },
+         {{57, "S"}, {58, "S"}},
          {"620A200036"},
          [](CCavrel& d) {
              EXPECT_EQ(d.GetCasilla(57, 0), QStringLiteral("N"));
              EXPECT_EQ(d.GetCasilla(58, 0), QStringLiteral("N"));
          }},
         {"potencia de barco sin motor",
-         [](CCavrel& d) {
-             d.SetCasilla(50, 0, QStringLiteral("N"));
-             d.SetCasilla(51, 0, QStringLiteral("S"));
-             d.SetCasilla(66, 0, QStringLiteral("N"));
-             d.SetCasilla(67, 0, QStringLiteral("N"));
-             d.SetCasilla(68, 0, QStringLiteral("90,00"));
-         },
+         {{50, "N"}, {51, "S"}, {66, "N"}, {67, "N"}, {68, "90,00"}},
          {"620A200037"}, [](CCavrel& d) { EXPECT_EQ(d.GetCasilla(68, 0), QString()); }},
-        {"sin transmitente, la mitad", [](CCavrel& d) { d.SetCasilla(24, 0, QStringLiteral("50,00")); },
+        {"sin transmitente, la mitad", {{24, "50,00"}},
          {"620A200044"}, [](CCavrel& d) { EXPECT_EQ(d.GetCasilla(24, 0), QStringLiteral("100,00")); }},
         {"con transmitente, nada",
-         [](CCavrel& d) {
-             d.SetCasilla(30, 0, QStringLiteral("B12345674"));
-             d.SetCasilla(24, 0, QStringLiteral("0,00"));
-         },
+         {{30, "B12345674"}, {24, "0,00"}},
          {"620A200052"}, [](CCavrel& d) { EXPECT_EQ(d.GetCasilla(24, 0), QStringLiteral("100,00")); }},
         {"exento y no sujeto",
-         [](CCavrel& d) {
-             d.SetCasilla(90, 0, QStringLiteral("S"));
-             d.SetCasilla(91, 0, QStringLiteral("S"));
-             d.SetCasilla(92, 0, QStringLiteral("F01"));
-         },
+         {{90, "S"}, {91, "S"}, {92, "F01"}},
          {"620A200038"}, [](CCavrel& d) { EXPECT_EQ(d.GetCasilla(92, 0), QString()); }},
         {"fundamento sin exención",
-         [](CCavrel& d) {
-             d.SetCasilla(90, 0, QStringLiteral("N"));
-             d.SetCasilla(91, 0, QStringLiteral("N"));
-             d.SetCasilla(92, 0, QStringLiteral("F01"));
-         },
+         {{90, "N"}, {91, "N"}, {92, "F01"}},
          {"620A200043"}, [](CCavrel& d) { EXPECT_EQ(d.GetCasilla(92, 0), QString()); }},
         {"exento con fundamento válido",
-         [](CCavrel& d) {
-             d.SetCasilla(90, 0, QStringLiteral("S"));
-             d.SetCasilla(92, 0, QStringLiteral("F01"));
-         },
+         {{90, "S"}, {92, "F01"}},
          {}, [](CCavrel& d) { EXPECT_EQ(d.GetCasilla(92, 0), QStringLiteral("F01")); }},
     };
     for (const CCaso& caso : casos) {
@@ -523,7 +433,8 @@ TEST_F(Validacion, ComprobacionesDeUnaDeclaracionImportada)
         ASSERT_TRUE(importada.NuevosDatos(QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2008"),
                                           QStringLiteral("1;ES")));
         importada.SetCasilla(24, 0, QStringLiteral("100,00"));
-        caso.preparar(importada);
+        for (auto it = caso.casillas.constBegin(); it != caso.casillas.constEnd(); ++it)
+            importada.SetCasilla(it.key(), 0, it.value());
         QList<CTesalDoc::stError> aErrores;
         ASSERT_TRUE(importada.Validar(aErrores));
         const QStringList codigos = Codigos(aErrores);
