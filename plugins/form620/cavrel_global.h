@@ -2,7 +2,8 @@
 
 #include <QtGlobal>
 
-// What Cavrel exports: the document class and the two plug-in entry points.
+// What Cavrel exports: the document class, its page views and the two
+// plug-in entry points.
 // Everything else in the library stays hidden.
 #if defined(CAVREL_LIBRARY)
 #define CAVREL_EXPORT Q_DECL_EXPORT

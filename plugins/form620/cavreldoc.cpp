@@ -1,6 +1,8 @@
 #include "form620/cavreldoc.h"
 
 #include "document/vistasinventana.h"
+#include "form620/cavrelp2view.h"
+#include "form620/mod430p1view.h"
 #include "form620/constantescavrel.h"
 #include "foundation/cargadormodelos.h"
 #include "foundation/constantes.h"
@@ -97,8 +99,12 @@ bool CCavrelDoc::CrearEstructPaginas()
 
 IVistaPagina* CCavrelDoc::CrearVistaTipo(const QString& sTipoPag)
 {
-    // Until the page views are there, every page works without a window.
-    if (sTipoPag == kTipoPagina1 || sTipoPag == kTipoPagina2 || sTipoPag == kTipoPaginaAnexo)
+    if (sTipoPag == kTipoPagina2)
+        return new CCavrelP2View(this);
+    if (sTipoPag == kTipoPaginaAnexo)
+        return new CMod430P1View(this);
+    // Until its page view is there, the first page works without a window.
+    if (sTipoPag == kTipoPagina1)
         return new CVistaSinVentana;
     return nullptr;
 }

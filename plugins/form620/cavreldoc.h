@@ -4,6 +4,9 @@
 #include "form620/cavrel_global.h"
 
 #include <QStringList>
+#include <optional>
+
+class QDate;
 
 class CIntervSet;
 enum class CListaCavrel : int;
@@ -65,7 +68,8 @@ public:
 
     // Page 0 of type "1" (visible) and page 1 of type "2" (hidden).
     bool CrearEstructPaginas() override;
-    // Window-less views for types "1", "2" and "A"; null for any other type.
+    // The bank copy's and the annex's views for types "2" and "A"; a
+    // window-less view for type "1"; null for any other type.
     IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;
     // "1": copies 0, 1, 2, 10; "2": 3; "A": 4, 5, 8, 10; false for any other.
     bool AsociarTiposEjemplares(stPagina* pPagina) override;
@@ -159,6 +163,57 @@ public:
     // without a rate in force.
     double GetTipoGravamen(const QString& sTipo, const QString& sFecha);
 
+    // ---- Validation (validacioncavrel.cpp) ----------------------------------
+    // With a page shown the findings are only reported; a declaration filled
+    // unseen (no current page, as from an imported file) is also checked
+    // against the valuation tables, repaired and saved.
+
+    bool Validar(QList<stError>& aErrores) override;
+    // At most one taxpayer, one seller and one presenter, and no other role.
+    bool ValidarIntervinientes(QStringList& aRoles) override;
+    // Types "C" and "D": a cylinder capacity, when given, above 0.
+    bool Validar_Cilindrada(QList<stError>& aErrores);
+
+    // Dates of the declaration, against each other and today (Ahora).
+    bool ValidarFechaDevengo(QList<stError>& aErrores);
+    bool ValidarFechaMatriculacion(QList<stError>& aErrores);
+    bool ValidarFechaFabricacion(QList<stError>& aErrores);
+    bool ValidarFechaPresentacion(QList<stError>& aErrores);
+    // The accrual date against both signature dates of the annex.
+    bool ValidarFechaPresentacion430(QList<stError>& aErrores);
+    using CTesalDoc::ValidarFechaDevengo;
+    using CTesalDoc::ValidarFechaPresentacion;
+
+    // Whole years between registration and accrual, as the first page and
+    // the recomputation count them.
+    static int AntiguedadEnAnyos(const QDate& devengo, const QDate& matriculacion);
+
+    // Checks of a declaration filled unseen; each reports and repairs.
+    bool ValidarProvincia(QList<stError>& aErrores);
+    bool ValidarDatosVehiculo(QList<stError>& aErrores);
+    bool ValidarDatosBarco(QList<stError>& aErrores);
+    bool ValidarMediosTransporte(QList<stError>& aErrores);
+    bool ComprobarCasillasVehiculo() const;
+    bool ComprobarCasillasEmbarcacion() const;
+    bool ComprobarCasillasAeronave() const;
+    bool ValidarMotor(QList<stError>& aErrores);
+    bool ValidarPorcentajeTransmision(QList<stError>& aErrores);
+    bool ValidarExentoNoSujeto_en_Importar_Ficheros(QList<stError>& aErrores);
+    bool ValidarNIFRepetidos(QList<stError>& aErrores);
+
+    // Recomputation of the valuation boxes of a declaration filled unseen.
+    bool ValidarCuotaTributaria(QList<stError>& aErrores);
+    // Rate (96) x base (95) / 100 as an amount; empty when either is empty.
+    QString CalcularCuotaTributaria() const;
+    bool ValidarPorcentajeAntiguedad(QList<stError>& aErrores);
+    bool ValidarValorDeclarado(QList<stError>& aErrores);
+    bool ValidarBaseImponible(QList<stError>& aErrores);
+    bool ValidarTipoGravamen(QList<stError>& aErrores);
+    // A severe finding on box 96 when the rate of the declaration's rate
+    // kind has no row in force at the accrual date, unless it is exempt or
+    // not subject: the quota would silently be 0.
+    bool ValidarTipoGravamenEnVigor(QList<stError>& aErrores);
+
     // ---- Barcode payload, batch records and XML import ----------------------
 
     // Page 0's payload: the header, the declaration's fields and the page
@@ -187,7 +242,21 @@ protected:
     // Box value of page 0.
     QString Casilla(int nCasilla) const { return GetCasilla(nCasilla, 0); }
 
+    // Registration (first) and accrual date texts: true without a
+    // registration date or when the accrual is not before it.
+    bool ValidarFechaMatriculacion(const QString& sMatriculacion, const QString& sDevengo) const;
+    // Within 38 whole days of now, before or after.
+    bool ValidarFecha(const QString& sFecha) const;
+    using CTesalDoc::ValidarFecha;
+
 private:
+    // The mandatory boxes of page 0 and of the annex, by their rule table.
+    bool ValidarDatosObligatorios(QList<stError>& aErrores);
+    // The rate of a rate kind in force at the date; none without a row.
+    std::optional<double> TipoGravamenEnVigor(const QString& sTipo, const QString& sFecha);
+    // An import finding on box 0 of page 0.
+    static void Anadir(QList<stError>& aErrores, const QString& sCodigo, int nCasilla = 0);
+
     bool CargarTiposTransporte();
     // The first participant row of one role of the declaration.
     void AbrirRol(CIntervSet& rs, const QString& sRol) const;

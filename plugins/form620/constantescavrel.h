@@ -32,6 +32,15 @@ inline const QString kMatriculaExtranjera = QStringLiteral("XX");
 // Rate kinds of box 6 (the declaration's tag).
 inline const QString kGravamenGeneral = QStringLiteral("1");
 inline const QString kGravamenReducido = QStringLiteral("2");
+// The tariff of each rate kind; none for any other kind.
+inline QString TarifaGravamen(const QString& sTipo)
+{
+    if (sTipo == kGravamenGeneral || sTipo.isEmpty())
+        return QStringLiteral("TIP");
+    if (sTipo == kGravamenReducido)
+        return QStringLiteral("TIR");
+    return QString();
+}
 
 // General kinds of the means of transport (GetTipoGeneralTransporte).
 enum : int { TRANSPORTE_NINGUNO = 0, TRANSPORTE_VEHICULO = 1, TRANSPORTE_BARCO = 2, TRANSPORTE_AERONAVE = 3 };
@@ -50,6 +59,8 @@ enum : int {
     CAS_TIPO_GRAVAMEN = 6,
     CAS_MATRICULA_ORIGEN = 7,
     CAS_NIF_SUJETO_PASIVO = 10,
+    CAS_PROVINCIA_SUJETO_PASIVO = 21,
+    CAS_MUNICIPIO_SUJETO_PASIVO = 22,
     CAS_PORCENTAJE_TRANSMISION = 24,
     CAS_NIF_TRANSMITENTE = 30,
     CAS_ES_VEHICULO = 50,
@@ -58,21 +69,31 @@ enum : int {
     CAS_TIPO_TRANSPORTE = 53,
     CAS_MARCA_VEHICULO = 54,
     CAS_MODELO_VEHICULO = 55,
+    CAS_POTENCIA_VEHICULO = 56,
     CAS_GASOLINA_VEHICULO = 57,
     CAS_DIESEL_VEHICULO = 58,
+    CAS_CILINDRADA = 59,
     CAS_FABRICANTE_BARCO = 61,
     CAS_MODELO_BARCO = 62,
+    CAS_ESLORA_BARCO = 63,
     CAS_MANGA_BARCO = 64,
+    CAS_CASCO_BARCO = 65,
     CAS_GASOLINA_BARCO = 66,
     CAS_DIESEL_BARCO = 67,
+    CAS_POTENCIA_BARCO = 68,
     CAS_MARCA_AERONAVE = 70,
     CAS_MODELO_AERONAVE = 71,
     CAS_NUM_MATRICULA = 80,
+    CAS_FECHA_MATRICULACION = 81,
+    CAS_ANIO_FABRICACION = 82,
     CAS_EXENTO = 90,
     CAS_NO_SUJETO = 91,
     CAS_FUNDAMENTO = 92,
     CAS_VALOR_PRIMER_ANIO = 93,
+    CAS_PORCENTAJE_ANTIGUEDAD = 94,
     CAS_BASE_IMPONIBLE = 95,
+    CAS_TIPO_IMPOSITIVO = 96,
+    CAS_CUOTA_TRIBUTARIA = 97,
     CAS_NIF_PRESENTADOR = 100,
     CAS_NOMBRE_PRESENTADOR = 101,
     CAS_TELEFONO_PRESENTADOR = 102,
@@ -88,10 +109,15 @@ constexpr int kPrimeraCasillaAnexo = 500;
 
 // Boxes of the annex-430 page (page index 2).
 enum : int {
+    CAS430_NOMBRE_SUJETO_PASIVO = 500,
+    CAS430_NIF_SUJETO_PASIVO = 501,
+    CAS430_NIF_SEGUNDO = 503,
     CAS430_MUNICIPIO_SUJETO_PASIVO = 504,
     CAS430_PROVINCIA_SUJETO_PASIVO = 505,
     CAS430_PROVINCIA_SUJETO_PASIVO_REMESA = 512,
     CAS430_MUNICIPIO_SUJETO_PASIVO_REMESA = 513,
+    CAS430_NIF_TRANSMITENTE = 520,
+    CAS430_NOMBRE_TRANSMITENTE = 521,
     CAS430_PROVINCIA_TRANSMITENTE = 522,
     CAS430_MUNICIPIO_TRANSMITENTE = 523,
     CAS430_TIPO_TRANSPORTE = 530,
@@ -104,6 +130,7 @@ enum : int {
     CAS430_MES_FIRMA_VENDEDOR = 542,
     CAS430_ANIO_FIRMA_VENDEDOR = 543,
     CAS430_PRIMERA_MARCA = 550,
+    CAS430_SEGUNDA_MARCA = 551,
     CAS430_LUGAR_FIRMA_COMPRADOR = 552,
     CAS430_DIA_FIRMA_COMPRADOR = 553,
     CAS430_MES_FIRMA_COMPRADOR = 554,

@@ -25,8 +25,6 @@ const QString kModeloTarifas = QStringLiteral("620A1");
 const QString kTipoPorcentaje = QStringLiteral("PORCENTAJE");
 
 const QString kTarifaMotor = QStringLiteral("MOT");
-const QString kTarifaGravamenGeneral = QStringLiteral("TIP");
-const QString kTarifaGravamenReducido = QStringLiteral("TIR");
 
 // The engine amounts of a boat per unit of power, by fuel: up to 50 and
 // above.
@@ -277,16 +275,16 @@ double CCavrelDoc::GetBaseImponible(const QString&, bool bMotor, double dValor, 
 
 double CCavrelDoc::GetTipoGravamen(const QString& sTipo, const QString& sFecha)
 {
-    QString sTarifa;
-    if (sTipo == kGravamenGeneral || sTipo.isEmpty())
-        sTarifa = kTarifaGravamenGeneral;
-    else if (sTipo == kGravamenReducido)
-        sTarifa = kTarifaGravamenReducido;
-    else
-        return 0;
+    return TipoGravamenEnVigor(sTipo, sFecha).value_or(0);
+}
+
+std::optional<double> CCavrelDoc::TipoGravamenEnVigor(const QString& sTipo, const QString& sFecha)
+{
+    const QString sTarifa = TarifaGravamen(sTipo);
+    if (sTarifa.isEmpty())
+        return std::nullopt;
     return PrimerValor(QStringLiteral("SELECT PORCENTJ FROM PATARIFA WHERE CDMODELO = ? AND CDTIPTAF = ? "
                                       "AND CDTARIFA = ? AND FECDESDE <= ? AND FECHASTA >= ? "
                                       "ORDER BY FECDESDE DESC, NUMORDEN ASC"),
-                       {kModeloTarifas, kTipoPorcentaje, sTarifa, Fecha(sFecha), Fecha(sFecha)})
-        .value_or(0);
+                       {kModeloTarifas, kTipoPorcentaje, sTarifa, Fecha(sFecha), Fecha(sFecha)});
 }

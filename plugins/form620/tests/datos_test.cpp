@@ -37,6 +37,7 @@ protected:
         return Valor(QStringLiteral("SELECT %1 FROM PAINTERVIN WHERE CDINTERVIN = '000000002'").arg(columna));
     }
 
+    QWidget marco; // outlives the document's page windows
     CCavrel doc;
 };
 
@@ -280,7 +281,6 @@ TEST_F(Datos, ConLaPaginaALaVistaLaCuotaDelVendedorVaALaCasilla24)
     Nueva();
     Vendedor(QStringLiteral("B12345674"), QStringLiteral("TALLERES SA"),
              {{"DEPARTICIGUAL", 0}, {"DEGDOPARTINIG", 40.0}});
-    QWidget marco;
     doc.InicializarPaginas(&marco);
     ASSERT_EQ(doc.GetNumPaginaAct(), 0);
     doc.SetCasilla(24, 0, QStringLiteral("25,00"));
