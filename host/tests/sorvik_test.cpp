@@ -2,9 +2,8 @@
 // folder, a declaration filled, validated, and generated against a loopback
 // code service, then opened again from the database.
 //
-// The boxes are filled through the document while the form's page views
-// have no window; once page 1 has its boxes on screen, the filling becomes
-// clicks and typing in the window ("click 108 and type 10,00 in 58").
+// The boxes are filled through the document and shown again in page 1's
+// window, which the save then reads back.
 #include "arbolsecciones.h"
 #include "ayudahost.h"
 #include "abrirdeclaraciondlg.h"
@@ -14,6 +13,7 @@
 
 #include "dialogs/filing/erroresdlg.h"
 #include "document/tesaldoc.h"
+#include "document/vistapagina.h"
 #include "foundation/constantes.h"
 #include "services/ajustesinternet.h"
 
@@ -81,6 +81,7 @@ struct Sorvik650EnElPrograma : CSorvikTest
         };
         for (const auto& [nCasilla, sValor] : casillas)
             doc->SetCasilla(nCasilla, 0, QString::fromUtf8(sValor));
+        doc->GetVistaActual()->CargarDatos();
     }
 
     QTemporaryDir carpeta;

@@ -152,7 +152,8 @@ TEST_F(EditMascaraTest, NiElMenuNiDeshacerCambianElTexto)
     QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(5, 5), m_edit->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(m_edit, &evento);
     QMenu* menu = nullptr;
-    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }));
     QStringList acciones;
     for (const QAction* accion : menu->actions())
         acciones << accion->text();

@@ -117,7 +117,7 @@ TEST_F(VistaSorvik, CasoGeneralAlPulsarYDeduccionAlSalir)
     EXPECT_FALSE(Habilitado(IDC_CASILLA49));
 
     Teclear(IDC_CASILLA58, QStringLiteral("10"));
-    QTRY_COMPARE(Caja(IDC_CASILLA61), QStringLiteral("30,03"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Caja(IDC_CASILLA61) == QStringLiteral("30,03"); })) << qPrintable(Caja(IDC_CASILLA61));
     EXPECT_EQ(Caja(IDC_CASILLA58), "10,00");
 }
 
@@ -157,7 +157,7 @@ TEST_F(VistaSorvik, LegatarioTecleaUnaReduccion)
     EXPECT_EQ(Caja(IDC_CASILLA61), "40,03");
     ASSERT_TRUE(Habilitado(IDC_CASILLA38));
     Teclear(IDC_CASILLA38, QStringLiteral("10000"));
-    QTRY_COMPARE(Caja(IDC_CASILLA45), QStringLiteral("30.123,45"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Caja(IDC_CASILLA45) == QStringLiteral("30.123,45"); })) << qPrintable(Caja(IDC_CASILLA45));
     EXPECT_EQ(Caja(IDC_CASILLA44), "30.000,00");
     EXPECT_EQ(Caja(IDC_CASILLA46), "2.812,34");
     EXPECT_EQ(Caja(IDC_CASILLA61), "29,53");
@@ -181,7 +181,7 @@ TEST_F(VistaSorvik, BotonDeBonificacionConLaConsolidacion)
 
     Teclear(IDC_CASILLA49, QStringLiteral("50000"), IDC_CASILLA53);
     Teclear(IDC_CASILLA53, QStringLiteral("12"));
-    QTRY_COMPARE(Caja(IDC_CASILLA50 + 4), QStringLiteral("6.000,00"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Caja(IDC_CASILLA50 + 4) == QStringLiteral("6.000,00"); })) << qPrintable(Caja(IDC_CASILLA50 + 4));
     EXPECT_EQ(Caja(IDC_CASILLA61), "6.000,00");
     app.Responder({IDYES});
     QTest::mouseClick(pBoton, Qt::LeftButton);
@@ -200,7 +200,7 @@ TEST_F(VistaSorvik, NumeroDePresentacionACerosAlSalir)
     Casillas({{34, "S"}, {45, "1.000,00"}});
     Mostrar();
     Teclear(IDC_CASILLA113, QStringLiteral("42"));
-    QTRY_COMPARE(Caja(IDC_CASILLA113), QStringLiteral("000042"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Caja(IDC_CASILLA113) == QStringLiteral("000042"); })) << qPrintable(Caja(IDC_CASILLA113));
 }
 
 TEST_F(VistaSorvik, CasillasQueLaPaginaNoGuardaOQueSigueDeOtras)

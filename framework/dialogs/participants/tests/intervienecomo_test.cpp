@@ -226,8 +226,8 @@ TEST_F(IntervieneComo, PorcentajeMayorQueCienSeRechaza)
         QApplication::processEvents();
         parcial->setText(QStringLiteral("100,01"));
         Control<QRadioButton>(dlg, Dlg::IDC_PARCIAL)->setFocus();
-        QTRY_COMPARE(Textos(), QStringList{fueraDeRango});
-        QTRY_VERIFY(parcial->hasFocus());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Textos() == QStringList{fueraDeRango}; })) << qPrintable(Textos().join(u'|'));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return parcial->hasFocus(); }));
         // Straight to OK, the value is refused all the same.
         Pulsar(dlg, Dlg::IDC_ACEPTAR);
         EXPECT_TRUE(dlg.isVisible());
