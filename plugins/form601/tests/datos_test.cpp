@@ -55,6 +55,8 @@ TEST_F(DatosDorsen, LaSegundaCopiaTomaElNumeroDelDocumentoAnterior)
     } casos[] = {
         {"2;1232023T000123", "123", "2023", "000123"},
         {"2;2023T000123", "", "2023", "000123"},
+        // A number too short takes what there is.
+        {"2;12", "12", "12", "12"},
     };
     for (const auto& caso : casos) {
         CDorsen copia;
@@ -121,6 +123,24 @@ TEST_F(DatosDorsen, UnaBonificacionDesconocidaSeBorraAlAbrir)
     const auto otra = Reabrir(true);
     EXPECT_EQ(otra->GetCasilla(998, 0), QStringLiteral("VIVIENDA HABITUAL"));
     EXPECT_EQ(otra->GetCasilla(58, 0), QStringLiteral("10,00"));
+}
+
+TEST_F(DatosDorsen, AlAbrirSePoneLaBonificacionPropiaDeLaExpresion)
+{
+    Tarifas({{"B11", "PORCENTAJE", 20.0}});
+    Bonificacion(QStringLiteral("B11"), QStringLiteral("AUTOMATICA"), QStringLiteral("AJG"));
+    Nueva();
+    Casillas({{37, "AJG"}, {998, "VIEJA"}});
+    const auto edicion = Reabrir(true);
+    EXPECT_EQ(QStringList({edicion->GetCasilla(996, 0), edicion->GetCasilla(998, 0), edicion->GetCasilla(58, 0)}),
+              QStringList({"B11", "AUTOMATICA", "20,00"}));
+
+    // Without a percentage in force the boxes keep what they held.
+    Sql(QStringLiteral("DELETE FROM PATARIFA WHERE CDTARIFA = 'B11'"));
+    const auto otra = Reabrir(true);
+    EXPECT_EQ(QStringList({otra->GetCasilla(996, 0), otra->GetCasilla(998, 0), otra->GetCasilla(58, 0)}),
+              QStringList({"", "VIEJA", ""}));
+    EXPECT_EQ(otra->m_CodBonificacion, QString());
 }
 
 TEST_F(DatosDorsen, ReplicarCalculaLosTotalesDeCadaSujetoPasivo)
