@@ -304,11 +304,6 @@ void CDorsenDoc::ReparaBonificacion()
 
 // ---- Save ----------------------------------------------------------------------------------
 
-bool CDorsenDoc::SalvarDatos()
-{
-    return CModeloDoc::SalvarDatos();
-}
-
 bool CDorsenDoc::SalvarRegistrosPropios()
 {
     return SalvarDerechoReal() && SalvarTipoRenta();

@@ -3,7 +3,6 @@
 #include "database/colecciones/bienesmuebles.h"
 #include "database/colecciones/inmuebles.h"
 #include "database/dao/daodatabase.h"
-#include "database/dao/daorecordset.h"
 #include "database/excepciondao.h"
 #include "document/vistasinventana.h"
 #include "form601/constantesdorsen.h"

@@ -87,9 +87,6 @@ public:
     // mode a second copy or a prescribed one loses its amounts and property
     // and the bonus is repaired.
     bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia) override;
-    // Saves the boxes; the real right and income rows are replaced inside
-    // the same transaction.
-    bool SalvarDatos() override;
     // Copies the shared boxes to the bank copy and to every further
     // taxpayer's pages, whose liquidation is then recomputed.
     bool ReplicarDatos() override;
@@ -231,7 +228,8 @@ public:
     QString m_DescFundamento99;
 
 protected:
-    // The real right and income rows, replaced inside the save.
+    // The real right and income rows, replaced inside the save's
+    // transaction: a row that cannot be written fails the whole save.
     bool SalvarRegistrosPropios() override;
     bool CopiarRegistrosAdicionales(const QString& sCodOrigen, const QString& sCodDestino) override;
     void LimpiarRegistrosAdicionales() override;
