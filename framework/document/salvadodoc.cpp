@@ -113,7 +113,7 @@ bool CTesalDoc::SalvarDatos()
         AnimarBarra();
         const bool detalle = SalvarDetDeclaracion();
         AnimarBarra();
-        bResultado = cabecera && estructura && detalle;
+        bResultado = cabecera && estructura && detalle && SalvarRegistrosPropios();
     }
     if (bResultado) {
         GuardarRegistrosAdicionales();

@@ -549,6 +549,10 @@ protected:
     virtual void LimpiarRegistrosAdicionales();
     virtual void GuardarRegistrosAdicionales();
     virtual void RestaurarRegistrosAdicionales();
+    // The form's own rows of the declaration, written inside the save's
+    // transaction after the boxes: false rolls the whole save back. The base
+    // has none.
+    virtual bool SalvarRegistrosPropios() { return true; }
 
     // ---- Page store ----------------------------------------------------------
 

@@ -1,0 +1,257 @@
+#include "form601/dorsendoc.h"
+
+#include "dialogs/filing/bonifcuotadlg.h"
+#include "form601/constantesdorsen.h"
+#include "foundation/constantes.h"
+#include "foundation/fechasmoneda.h"
+
+// The checks of the liquidation on page 0 and of the quota bonus. Computed
+// amounts are compared with the boxes as money texts: equal only when the
+// texts are identical.
+
+using namespace Dorsen;
+
+namespace {
+
+QString Moneda(double dValor)
+{
+    return Double2Currency(dValor, 2, true, false);
+}
+
+// A value rounded to cents as the boxes hold it.
+double Redondear(double dValor)
+{
+    return Currency2Double(Moneda(dValor));
+}
+
+bool EsEscala(const QString& sExpresion)
+{
+    return sExpresion == kExprEscalaUrbana || sExpresion == kExprEscalaRustica;
+}
+
+} // namespace
+
+double CDorsenDoc::TipoPara(double dBaseLiquidable)
+{
+    return GetTipoExpAbreviada(Casilla(CAS_EXPRESION), Casilla(CAS_FECHA_DEVENGO), dBaseLiquidable, QString());
+}
+
+bool CDorsenDoc::ValidarBaseImponible(QList<stError>& aErrores)
+{
+    const QString sValor = Casilla(CAS_VALOR_DECLARADO);
+    const QString sBase = Casilla(CAS_BASE_IMPONIBLE);
+    if (!sValor.isEmpty() && !sBase.isEmpty() && Currency2Double(sBase) < Currency2Double(sValor))
+        aErrores.append(stError(CAS_VALOR_DECLARADO, PAG_FORMULARIO, ERR_BASE_MENOR_VALOR, QString(), QString()));
+    return true;
+}
+
+bool CDorsenDoc::ValidarTipoExpAbreviada(QList<stError>& aErrores)
+{
+    const QString sExpresion = Casilla(CAS_EXPRESION);
+    const QString sTipo = Casilla(CAS_TIPO);
+    if (Casilla(CAS_EXENTO) == CONST_SI || Casilla(CAS_NO_SUJETO) == CONST_SI || sExpresion == kExprExenta
+        || sExpresion == kExprNoSujeta) {
+        if (sTipo.isEmpty())
+            return true;
+        aErrores.append(stError(0, PAG_FORMULARIO, ERR_TIPO, QString(), QString()));
+        SetCasilla(CAS_TIPO, PAG_FORMULARIO, QString());
+        SalvarDatos();
+        return false;
+    }
+    // A scale has no single rate: the first page shows "ESCALA" and the
+    // quota is checked with the scale's rate for the net base.
+    if (EsEscala(sExpresion) && sTipo == kTextoEscala)
+        return true;
+    const QString sCalculado = Moneda(GetTipoExpAbreviada(sExpresion, Casilla(CAS_FECHA_DEVENGO),
+                                                          Currency2Double(Casilla(CAS_BASE_LIQUIDABLE)),
+                                                          Casilla(CAS_TEXTO_TARIFA)));
+    if (sCalculado == sTipo)
+        return true;
+    aErrores.append(stError(0, PAG_FORMULARIO, ERR_TIPO, QString(), QString()));
+    SetCasilla(CAS_TIPO, PAG_FORMULARIO, sCalculado);
+    SalvarDatos();
+    return false;
+}
+
+bool CDorsenDoc::ValidarBonificacionCuota(QList<stError>& aErrores)
+{
+    const QString sPorcentaje = Casilla(CAS_PORCENTAJE_BONIFICACION);
+    if (sPorcentaje.isEmpty() || sPorcentaje == kCeroMoneda)
+        return true;
+    const QString sCodigo = Casilla(CAS_CODIGO_BONIFICACION);
+    if (!sCodigo.isEmpty()) {
+        QStringList aPorcentajes;
+        EjecutaSQL(QStringLiteral("SELECT PORCENTJ FROM PATARIFA WHERE CDMODELO = ? AND CDTARIFA = ? AND "
+                                  "CDTIPTAF = ? AND ? BETWEEN FECDESDE AND FECHASTA"),
+                   {GetCodModelo(), sCodigo, kTarifaPorcentaje, FechaConsulta()}, aPorcentajes);
+        for (const QString& sFila : aPorcentajes)
+            if (Moneda(sFila.toDouble()) == sPorcentaje)
+                return true;
+    }
+    aErrores.append(stError(0, PAG_FORMULARIO, ERR_PORCENTAJE_BONIFICACION, QString(), QString()));
+    for (int nCasilla : {CAS_PORCENTAJE_BONIFICACION, CAS_CODIGO_BONIFICACION, CAS_DESC_BONIFICACION})
+        SetCasilla(nCasilla, PAG_FORMULARIO, QString());
+    SalvarDatos();
+    return false;
+}
+
+void CDorsenDoc::ValidarCalculos(QList<stError>& aErrores)
+{
+    const bool bTipo = ValidarTipoExpAbreviada(aErrores);
+    const bool bBonificacion = ValidarBonificacionCuota(aErrores);
+    if (!bTipo || !bBonificacion)
+        return;
+
+    const auto valor = [&](int nCasilla) { return Currency2Double(Casilla(nCasilla)); };
+    const auto coincide = [&](int nCasilla, double dValor) { return Moneda(dValor) == Casilla(nCasilla); };
+    const auto consistente = [&] {
+        double dBaseLiquidable = valor(CAS_PARTICIPACION) * valor(CAS_BASE_IMPONIBLE) * 0.01 - valor(CAS_REDUCCION);
+        dBaseLiquidable = dBaseLiquidable < 0 ? 0.0 : Redondear(dBaseLiquidable);
+        if (!coincide(CAS_BASE_LIQUIDABLE, dBaseLiquidable))
+            return false;
+        if (Casilla(CAS_EXENTO) == CONST_SI || Casilla(CAS_NO_SUJETO) == CONST_SI) {
+            for (int nCasilla : {CAS_CUOTA, CAS_BONIFICACION, CAS_A_INGRESAR, CAS_TOTAL_INGRESAR})
+                if (Casilla(nCasilla) != kCeroMoneda)
+                    return false;
+            return Casilla(CAS_AUXILIAR_1).isEmpty() && Casilla(CAS_AUXILIAR_2).isEmpty();
+        }
+        const double dCuota = Redondear(TipoPara(dBaseLiquidable) * dBaseLiquidable * 0.01);
+        if (!coincide(CAS_CUOTA, dCuota))
+            return false;
+        if (m_CodBonificacion.isEmpty()
+            && (valor(CAS_PORCENTAJE_BONIFICACION) > 0 || valor(CAS_BONIFICACION) > 0))
+            return false;
+        const double dBonificacion = Redondear(valor(CAS_PORCENTAJE_BONIFICACION) * dCuota * 0.01);
+        if (!coincide(CAS_BONIFICACION, dBonificacion))
+            return false;
+        const double dIngresar = std::max(0.0, dCuota - dBonificacion);
+        if (!coincide(CAS_A_INGRESAR, dIngresar))
+            return false;
+        if (!Casilla(CAS_AUXILIAR_1).isEmpty() || !Casilla(CAS_AUXILIAR_2).isEmpty())
+            return false;
+        return coincide(CAS_TOTAL_INGRESAR, dIngresar);
+    };
+    if (consistente())
+        return;
+
+    aErrores.append(stError(0, PAG_FORMULARIO, ERR_CALCULOS, QString(), QString()));
+    // Rate and reduction percentage stay: the user typed them.
+    for (int nCasilla : {CAS_REDUCCION, CAS_BASE_LIQUIDABLE, CAS_CUOTA})
+        SetCasilla(nCasilla, PAG_FORMULARIO, QString());
+    if (m_CodBonificacion.isEmpty())
+        SetCasilla(CAS_PORCENTAJE_BONIFICACION, PAG_FORMULARIO, QString());
+    for (int nCasilla : {CAS_BONIFICACION, CAS_A_INGRESAR, CAS_AUXILIAR_1, CAS_AUXILIAR_2, CAS_TOTAL_INGRESAR})
+        SetCasilla(nCasilla, PAG_FORMULARIO, QString());
+    SalvarDatos();
+}
+
+bool CDorsenDoc::ValidarBonificacion(QList<stError>& aErrores)
+{
+    const auto error = [&](int nCasilla, const QString& sCodigo) {
+        aErrores.append(stError(nCasilla, PAG_FORMULARIO, sCodigo, QString(), QString()));
+        return false;
+    };
+    const int nDatos = int(!m_CodBonificacion.isEmpty()) + int(!m_DescBonificacion.isEmpty())
+                       + int(!Casilla(CAS_CODIGO_BONIFICACION).isEmpty())
+                       + int(!Casilla(CAS_DESC_BONIFICACION).isEmpty());
+    if (nDatos == 0)
+        return true;
+    if (nDatos < 4)
+        return error(CAS_PORCENTAJE_BONIFICACION, ERR_BONIFICACION);
+    const auto it = m_BonDescripcion.constFind(m_CodBonificacion);
+    if (it == m_BonDescripcion.constEnd() || it.value() != m_DescBonificacion)
+        return error(CAS_PORCENTAJE_BONIFICACION, ERR_BONIFICACION);
+
+    CBonifCuotaDlg bonificacion(FechaConsulta(), GetCodModelo(), ExpresionAbreviada());
+    bonificacion.SetBonificacion(m_CodBonificacion, m_DescBonificacion);
+    if (bonificacion.GetPorcentaje() < 0)
+        return error(CAS_PORCENTAJE_BONIFICACION, ERR_BONIFICACION_SIN_PORCENTAJE);
+
+    const QString sExpresion = Casilla(CAS_EXPRESION);
+    if (!sExpresion.isEmpty() && sExpresion != kExprPrestamoVivienda && m_CodBonificacion == kBonPrestamoVivienda)
+        return error(CAS_PORCENTAJE_BONIFICACION, ERR_BONIFICACION);
+    if (m_CodBonificacion != kBonViviendaHabitual && m_CodBonificacion != kBonViviendaHabitual2)
+        return true;
+
+    if (!ExprAbrvBonifCompatible())
+        return error(CAS_PORCENTAJE_BONIFICACION, ERR_BONIFICACION);
+    if (!Tratar_como_NIF(Casilla(CAS_NIF_SUJETO_PASIVO)))
+        return error(CAS_NIF_SUJETO_PASIVO, ERR_BONIFICACION_NO_PERSONA);
+    bool bHabitual = false;
+    int nViviendas = 0, nGarajes = 0, nTrasteros = 0, nOtros = 0;
+    const double dValor = ValorInmuebles(bHabitual, nViviendas, nGarajes, nTrasteros, nOtros);
+    if (!bHabitual)
+        return error(0, nViviendas == 1 ? ERR_BONIFICACION_NO_HABITUAL : ERR_BONIFICACION_BIENES);
+    if (nViviendas != 1 || nGarajes > 2 || nTrasteros > 1 || nOtros > 0)
+        return error(0, ERR_BONIFICACION_BIENES);
+    double dPorcentaje = -1;
+    const double dMaximo = AppBonifValorMaximoBienes(dPorcentaje);
+    if (dMaximo > 0 && dMaximo < dValor) {
+        QString sTexto, sTipo;
+        ObtenerDetallesError(ERR_BONIFICACION_VALOR_MAXIMO, sTexto, sTipo);
+        aErrores.append(stError(0, PAG_FORMULARIO, ERR_BONIFICACION_VALOR_MAXIMO,
+                                sTexto.replace(QStringLiteral("%1"), Moneda(dMaximo)), sTipo));
+        return false;
+    }
+    return true;
+}
+
+bool CDorsenDoc::ValidarRangoBaseImponible(QList<stError>& aErrores, const QStringList& aExpresiones)
+{
+    const double dBase = Currency2Double(Casilla(CAS_BASE_IMPONIBLE));
+    const QString sExpresion = Casilla(CAS_EXPRESION);
+    const QString* pCodigo = nullptr;
+    if (sExpresion == aExpresiones[0] && dBase > 120000)
+        pCodigo = &ERR_BASE_PH1;
+    else if (sExpresion == aExpresiones[1] && (dBase < 120001 || dBase > 180000))
+        pCodigo = &ERR_BASE_PH2;
+    else if (sExpresion == aExpresiones[2] && dBase <= 180000)
+        pCodigo = &ERR_BASE_PH3;
+    if (pCodigo)
+        aErrores.append(stError(CAS_BASE_IMPONIBLE, PAG_FORMULARIO, *pCodigo, QString(), QString()));
+    return true;
+}
+
+bool CDorsenDoc::ValidarRangoBaseImponiblePH(QList<stError>& aErrores)
+{
+    return ValidarRangoBaseImponible(aErrores, {QStringLiteral("PH1"), QStringLiteral("PH2"), QStringLiteral("PH3")});
+}
+
+bool CDorsenDoc::ValidarRangoBaseImponibleVT(QList<stError>& aErrores)
+{
+    return ValidarRangoBaseImponible(aErrores, {QStringLiteral("VT1"), QStringLiteral("VT2"), QStringLiteral("VT3")});
+}
+
+// ---- Tariffs in force --------------------------------------------------------------------
+
+bool CDorsenDoc::Validar(QList<stError>& aErrores)
+{
+    if (!CModeloDoc::Validar(aErrores))
+        return false;
+    // Only the tariff tables give rates and bonus percentages: one that is
+    // missing on the accrual date must stop the declaration rather than
+    // let it be liquidated at 0.
+    const QString sTipoDeclaracion = Casilla(CAS_TIPO_DECLARACION);
+    if (sTipoDeclaracion == kTipoSegundaCopia || sTipoDeclaracion == kTipoPrescrita)
+        return true;
+    const QString sExpresion = Casilla(CAS_EXPRESION);
+    QList<std::pair<QString, QString>> aTarifas; // code, tariff kind
+    if (!sExpresion.isEmpty() && sExpresion != kExprExenta && sExpresion != kExprNoSujeta
+        && Casilla(CAS_EXENTO) != CONST_SI && Casilla(CAS_NO_SUJETO) != CONST_SI)
+        aTarifas.append({sExpresion, EsEscala(sExpresion) ? kTarifaEscala : kTarifaPorcentaje});
+    if (!Casilla(CAS_CODIGO_BONIFICACION).isEmpty())
+        aTarifas.append({Casilla(CAS_CODIGO_BONIFICACION), kTarifaPorcentaje});
+    for (const auto& [sTarifa, sClase] : aTarifas) {
+        QStringList aFilas;
+        if (EjecutaSQL(QStringLiteral("SELECT COUNT(*) FROM PATARIFA WHERE CDMODELO = ? AND CDTARIFA = ? AND "
+                                      "CDTIPTAF = ? AND ? BETWEEN FECDESDE AND FECHASTA"),
+                       {GetCodModelo(), sTarifa, sClase, FechaConsulta()}, aFilas)
+            && aFilas.value(0).toInt() > 0)
+            continue;
+        QString sTexto, sTipo;
+        ObtenerDetallesError(ERR_TARIFA_SIN_VIGENCIA, sTexto, sTipo);
+        aErrores.append(stError(CAS_EXPRESION, PAG_FORMULARIO, ERR_TARIFA_SIN_VIGENCIA,
+                                sTexto.arg(sTarifa, Casilla(CAS_FECHA_DEVENGO)), sTipo));
+    }
+    return true;
+}

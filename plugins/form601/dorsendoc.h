@@ -1,0 +1,265 @@
+#pragma once
+
+#include "document/modelodoc.h"
+#include "form601/dorsen_global.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class CBienRust;
+class CBienUrb;
+class COtrosBienes;
+class CIntervSet;
+
+// Form 601, the self-assessment of documented legal acts (model key
+// "601A1"). Each taxpayer has a page pair: a form page "1" and its bank
+// copy "2" (printed only); page 0, the first taxpayer's form, holds the
+// declaration's common boxes and is the only one edited. The annex pages of
+// the declaration's one kind of property follow: "A" for urban (four
+// slots) or rustic property (two slots), "B" for mortgaged goods (ten
+// slots). Taxpayer and annex pages follow the participant and property
+// tables: CrearAnexos rebuilds them.
+//
+// Every dated look-up binds the accrual date (box 31) as a date; both ends
+// of a validity are included.
+class DORSEN_EXPORT CDorsenDoc : public CModeloDoc
+{
+public:
+    // The library's texts: model code, version, description and the label
+    // of the date field.
+    enum : int {
+        IDS_MODELO = 24000,
+        IDS_VERSION = 24001,
+        IDS_DESCRIPCION = 24002,
+        IDS_ETIQUETA_FECHA = 24003,
+    };
+
+    explicit CDorsenDoc(CDaoDatabase* pDB = nullptr);
+    ~CDorsenDoc() override;
+
+    // ---- Pages and model queries (dorsendoc.cpp) ------------------------------
+
+    // Page 0 of type "1" (visible) and page 1 of type "2" (hidden).
+    bool CrearEstructPaginas() override;
+    // Window-less views for "1", "2", "A" and "B"; null for any other type.
+    IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;
+    // "1": copies 0, 1, 2, 10; "2": 3; "A" and "B": 6, 7, 10.
+    bool AsociarTiposEjemplares(stPagina* pPagina) override;
+    // Pages follow the data: nothing is added or removed on request.
+    bool CrearAnexo() override;
+    // Removes the last page.
+    bool DestruirAnexo() override;
+    bool PosibleCrearAnexo() override;
+    bool PosibleDestruirAnexo() override;
+
+    // Box 31; now when it is empty.
+    QDateTime FechaDevengo() override;
+    // Box 31 as stored, or with a format (%d, %m, %y, %Y, %%) as that date.
+    QString FechaDevengo(const QString& sFormato) override;
+    // Box 37.
+    QString ExpresionAbreviada() override;
+    // The expression's property nature is "U" or "T" / is "P".
+    bool HayBienesUrbanos() override;
+    bool HayGarHipotecarias() override;
+    // The value bands of the expressions related to the declaration's one
+    // (its DEOBSERV) with a tariff in force on the accrual date, by lower
+    // bound; false with empty lists when there is none.
+    bool RangosExprAbreviadas(QStringList& aCodigos, QList<double>& aDesde, QList<double>& aHasta) override;
+    QString CodigoModelo() override;
+    QString VersionModelo() const;
+
+    // The base's checks, then a severe finding for each rate or bonus
+    // percentage the liquidation needs that no tariff row gives on the
+    // accrual date.
+    bool Validar(QList<stError>& aErrores) override;
+
+    // ---- Declaration data (datosdorsen.cpp) -----------------------------------
+
+    // A new declaration accrued on day/month/year. `sTipoNumero` is the
+    // declaration type, optionally followed by ";" and the earlier
+    // document's number of a second copy.
+    bool NuevosDatos(const QString& sDia, const QString& sMes, const QString& sAnio,
+                     const QString& sTipoNumero) override;
+    // The stored declaration with its lists, real right and income; in edit
+    // mode a second copy or a prescribed one loses its amounts and property
+    // and the bonus is repaired.
+    bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia) override;
+    // Copies the shared boxes to the bank copy and to every further
+    // taxpayer's pages, whose liquidation is then recomputed.
+    bool ReplicarDatos() override;
+    // Notary's names, kind of property, participants and annexes.
+    void CargarTablasAuxiliares() override;
+    // The liquidation of a further taxpayer's page "1" from its own share.
+    void CalcularTotalesSujPasivos(int nPagina);
+
+    bool InicializarProvinciasComunidad();
+    bool InicializarMunicipioComunidad();
+    bool InicializarAntiguedadBien();
+    bool InicializarConceptosIdBienes();
+    void InicializarBonificacionCuota();
+
+    // ---- Real right, income, notary and protocol (datosdorsen.cpp) ----------
+
+    void InicializarDerechoReal();
+    void InicializarTipoRenta();
+    void InicializarNotario();
+    void InicializarNumeroProtocolo(const QDateTime& fecha);
+    bool CargarDerechoReal();
+    bool CargarTipoRenta();
+    bool CargarNumeroProtocolo();
+
+    // ---- Participants and annexes (anexosdorsen.cpp) --------------------------
+
+    // Drops every page after page 1, deletes the rows of the kinds of
+    // property not chosen, and rebuilds the further taxpayers' page pairs
+    // and the annex pages of the chosen kind.
+    bool CrearAnexos();
+    // The first taxpayer, first transferor (box 30: their number) and the
+    // presenter into page 0.
+    void InicializarDatosIntervinientes();
+    void InicializarSujPasTransmAnexo(bool bSinUso = false);
+    void InicializarBienesUrbAnexo(bool bSinUso = false);
+    void InicializarBienesRustAnexo(bool bSinUso = false);
+    void InicializarBienesHipoAnexo(bool bSinUso = false);
+    // -1 without property rows, else the kind of the last table with rows
+    // (urban, rustic, mortgaged).
+    void InicializarTipoBien();
+    // Boxes 47 and 52 := the declared value of the chosen kind.
+    void InicializarDatosBienes();
+    void InicializarBienesUrbanos();
+    void InicializarBienesRusticos();
+    void InicializarBienesHipotecados();
+    void LimpiarDatosIntervinientes();
+    void LimpiarDatosSujPasivoTransmitente();
+    void LimpiarDatosBienes();
+    void LimpiarIdentBien();
+    bool ContadorSujPasivosTransmit(int& nSujetos, int& nTransmitentes);
+    bool ContadorBienesUrbanos(int& nBienes);
+    bool ContadorBienesRusticos(int& nBienes);
+
+    // ---- Rates, bonuses and exemptions (tarifasdorsen.cpp) ---------------------
+
+    // The rate in percent of an expression on a date (dd/mm/yyyy) for a
+    // base: the PORCENTAJE row of order 1, or for "AU0" and "AR0" the
+    // scale band of the base (its fixed amount as a share of the base, or
+    // its percentage when the amount is 0). 0 without a row.
+    double GetTipoExpAbreviada(const QString& sExpresion, const QString& sFecha, double dBase,
+                               const QString& sSinUso);
+    // No bonus, or one of the model's bonuses for this expression or for
+    // every one ("***") with a tariff in force.
+    bool ExprAbrvBonifCompatible();
+    // Percentage (through the argument) and ceiling of the chosen bonus;
+    // -1 for both without a tariff in force.
+    double AppBonifValorMaximoBienes(double& dPorcentaje);
+    // The declaration's urban property: total value of the whole properties
+    // and the counts by kind. A row without a percentage transferred counts
+    // by kind and adds nothing to the total.
+    double ValorInmuebles(bool& bViviendaHabitual, int& nViviendas, int& nGarajes, int& nTrasteros,
+                          int& nOtros);
+    // The bonus the expression carries by itself.
+    bool BonifAutomatica(QString& sCodigo, QString& sDescripcion);
+    // Puts the bonus on the declaration when ValidarBonificacion accepts it,
+    // with its percentage in box 58; refused, the same code is removed and
+    // another one leaves the previous bonus.
+    bool AplicaBonificacion(const QString& sCodigo, const QString& sDescripcion);
+    bool GetPACONCOD_CodeValueObserv(const QString& sConcepto, const QString& sFiltro, QStringList& aCodigos,
+                                     QStringList& aValores, QStringList& aObservaciones);
+    // Box 51 into the argument; whether that ground is in force.
+    bool ExencionVigente(QString& sFundamento);
+    // Exemption and condition of the declaration's own expression on the
+    // date (the first argument is not used).
+    bool Exenta(const QString& sSinUso, const QString& sFecha, QString& sExencion, QString& sCondicion);
+
+    // ---- Calculation and bonus checks (calculosdorsen.cpp) --------------------
+
+    // "601A100003" when the base is below the declared value.
+    bool ValidarBaseImponible(QList<stError>& aErrores);
+    // Rate, bonus percentage and the whole liquidation; at the first
+    // difference the computed boxes are emptied and the declaration saved.
+    void ValidarCalculos(QList<stError>& aErrores);
+    bool ValidarBonificacion(QList<stError>& aErrores);
+    bool ValidarRangoBaseImponiblePH(QList<stError>& aErrores);
+    bool ValidarRangoBaseImponibleVT(QList<stError>& aErrores);
+
+    // ---- Members, in the order of the form's record ----------------------------
+
+    std::unique_ptr<CBienRust> m_BienesRusticos;
+    std::unique_ptr<CBienUrb> m_BienesUrbanos;
+    std::unique_ptr<COtrosBienes> m_OtrosBienes;
+    bool m_DiferenciaImportacion = false;
+    QStringList m_DescProvincias, m_CodProvincias;
+    QStringList m_DescAntiguedad, m_CodAntiguedad;
+    QStringList m_DescTiposBien, m_CodTiposBien;
+    QStringList m_CodCLC, m_DescCLC;
+    QStringList m_CodMunicipios, m_DescMunicipios;
+    QStringList m_CodGAN, m_DescGAN;
+    QStringList m_CodOTR, m_DescOTR;
+    QStringList m_CodEXP, m_DescEXP;
+    QString m_CodTipoBien006, m_DescTipoBien006;
+    QString m_CodTipoBien007, m_DescTipoBien007;
+    QString m_CodTipoBien008, m_DescTipoBien008;
+    QString m_CodMunicipioDefecto, m_DescMunicipioDefecto;
+    QStringList m_CodSituacion, m_DescSituacion;
+    QString m_TipoDerecho;
+    bool m_TemporalVitalicio = false;
+    float m_NumAnos = 0;
+    QDateTime m_FechaNacimiento;
+    bool m_RentaGlobal = false;
+    bool m_RentaMenorAnual = false;
+    int m_NumPeriodos = 0;
+    double m_ImporteRenta = 0;
+    QString m_CodBonificacion, m_DescBonificacion;
+    QMap<QString, QString> m_BonDescripcion;
+    QMap<QString, QString> m_XmlBonDescripcion;
+    QMap<QString, QString> m_XmlBonCodigo;
+    QMap<QString, QString> m_BonCodigoXml;
+    QMap<QString, QString> m_BonObservCodigo;
+    int m_TipoBien = -1;
+    QString m_CodNotario;
+    QString m_NombreNotario, m_ApellidosNotario;
+    QString m_FiltroCodNotario, m_FiltroApellidosNotario, m_FiltroNombreNotario;
+    bool m_NotarioNuevo = false;
+    QString m_NumProtocolo;
+    QDateTime m_FechaProtocolo;
+    QString m_ProtocoloBis;
+    QString m_DescFundamento99;
+
+protected:
+    // The real right and income rows, replaced inside the save's
+    // transaction: a row that cannot be written fails the whole save.
+    bool SalvarRegistrosPropios() override;
+    bool CopiarRegistrosAdicionales(const QString& sCodOrigen, const QString& sCodDestino) override;
+    void LimpiarRegistrosAdicionales() override;
+    void GuardarRegistrosAdicionales() override;
+    void RestaurarRegistrosAdicionales() override;
+
+    bool SalvarDerechoReal();
+    bool SalvarTipoRenta();
+
+    QString Casilla(int nCasilla) const { return GetCasilla(nCasilla, 0); }
+    // The accrual date of box 31 as the queries bind it.
+    QDateTime FechaConsulta() const;
+
+private:
+    bool CargarListas(bool bTodosTBI);
+    bool CargarBonificaciones();
+    void ReparaBonificacion();
+    void VaciarImportes(const QString& sValor);
+
+    // Participants: one role's rows of the declaration by order.
+    void AbrirRol(CIntervSet& rs, const QString& sRol) const;
+    void RellenarSujetoPasivo(const CIntervSet& rs, int nPagina, int nSujetos);
+    void RellenarTransmitente(const CIntervSet& rs);
+    void RellenarPresentador(const CIntervSet& rs);
+    void BuscarPresentadorPorDefecto();
+    int AnadirPagina(const QString& sTipo, int nRecurrencia, bool bVisible);
+
+    bool ValidarTipoExpAbreviada(QList<stError>& aErrores);
+    bool ValidarBonificacionCuota(QList<stError>& aErrores);
+    bool ValidarRangoBaseImponible(QList<stError>& aErrores, const QStringList& aExpresiones);
+    // The rate of the page's expression for a net base.
+    double TipoPara(double dBaseLiquidable);
+};

@@ -1,0 +1,238 @@
+// The checks of the liquidation and of the quota bonus.
+#include "dorsenprueba.h"
+
+namespace {
+
+class CalculosDorsen : public CDorsenTest
+{
+protected:
+    CalculosDorsen()
+    {
+        Tarifas({{"AJG", "PORCENTAJE", 0.5}, {"AU0", "ESCALA", 0.0, 120.0, 0.0, 1e9}});
+        Bonificacion(QStringLiteral("B09"), QStringLiteral("PRESTAMO"), QStringLiteral("NBA"));
+        Bonificacion(QStringLiteral("B12"), QStringLiteral("VIVIENDA 2"), QStringLiteral("***"));
+        Nueva();
+    }
+
+    // A liquidation of 10.000,00 at 0,50 %, consistent in every box.
+    void Liquidacion(const char* expresion = "AJG", const char* tipo = "0,50", const char* cuota = "50,00")
+    {
+        Casillas({{37, expresion}, {992, "100,00"}, {47, "10.000,00"}, {52, "10.000,00"}, {53, "0,00"},
+                  {54, "0,00"}, {55, "10.000,00"}, {56, tipo}, {57, cuota}, {58, ""}, {59, "0,00"}, {60, cuota},
+                  {62, cuota}});
+    }
+
+    QStringList Calculos()
+    {
+        QList<CTesalDoc::stError> errores;
+        doc.ValidarCalculos(errores);
+        return Codigos(errores);
+    }
+
+    // A bonus on the declaration: members and boxes.
+    void Bonificar(const char* codigo, const char* descripcion)
+    {
+        doc.m_CodBonificacion = QLatin1String(codigo);
+        doc.m_DescBonificacion = QString::fromUtf8(descripcion);
+        Casillas({{996, codigo}, {998, descripcion}});
+    }
+
+    QList<CTesalDoc::stError> ValidarBonif()
+    {
+        QList<CTesalDoc::stError> errores;
+        const bool bAdmitida = doc.ValidarBonificacion(errores);
+        EXPECT_EQ(bAdmitida, errores.isEmpty());
+        return errores;
+    }
+};
+
+TEST_F(CalculosDorsen, LaBaseNoPuedeSerMenorQueElValorDeclarado)
+{
+    const struct {
+        const char* sValor;
+        const char* sBase;
+        QStringList codigos;
+    } casos[] = {
+        {"100.000,00", "100.000,00", {}},
+        {"100.000,00", "99.999,99", {"601A100003"}},
+        {"100.000,00", "", {}},
+        {"", "5,00", {}},
+    };
+    for (const auto& caso : casos) {
+        Casillas({{47, caso.sValor}, {52, caso.sBase}});
+        QList<CTesalDoc::stError> errores;
+        EXPECT_TRUE(doc.ValidarBaseImponible(errores));
+        EXPECT_EQ(Codigos(errores), caso.codigos) << caso.sBase;
+        if (!errores.isEmpty()) {
+            EXPECT_EQ(errores.first().nCasilla, 47);
+        }
+    }
+}
+
+TEST_F(CalculosDorsen, UnaLiquidacionCoherentePasa)
+{
+    Liquidacion();
+    EXPECT_EQ(Calculos(), QStringList());
+    // A scale shows "ESCALA" as rate; the quota takes the scale's rate:
+    // 120 over 10.000 is 1,20 %.
+    Liquidacion("AU0", "ESCALA", "120,00");
+    EXPECT_EQ(Calculos(), QStringList());
+    EXPECT_EQ(Casilla(56), QStringLiteral("ESCALA"));
+}
+
+TEST_F(CalculosDorsen, UnaDiferenciaBorraLosImportesCalculados)
+{
+    const struct {
+        int nCasilla;
+        const char* sValor;
+    } casos[] = {
+        {55, "10000,00"}, // the same number, not the same text
+        {57, "51,00"},
+        {60, "49,00"},
+        {61, "1,00"},
+        {58, "5,00"},     // a percentage without a bonus chosen
+    };
+    for (const auto& caso : casos) {
+        Liquidacion();
+        Casillas({{caso.nCasilla, caso.sValor}, {53, "2,00"}});
+        // A bonus percentage without a code is removed before the sums.
+        const QStringList esperados =
+            caso.nCasilla == 58 ? QStringList({"601A100032"}) : QStringList({"601A100036"});
+        EXPECT_EQ(Calculos(), esperados) << caso.nCasilla;
+        if (caso.nCasilla == 58)
+            continue;
+        for (int nCasilla : {54, 55, 57, 58, 59, 60, 61, 79, 62})
+            EXPECT_EQ(Casilla(nCasilla), QString()) << caso.nCasilla << " " << nCasilla;
+        EXPECT_EQ(QStringList({Casilla(56), Casilla(53)}), QStringList({"0,50", "2,00"}));
+    }
+}
+
+TEST_F(CalculosDorsen, UnaReduccionMayorQueLaBaseDejaLaBaseLiquidableEnCero)
+{
+    Liquidacion();
+    Casillas({{54, "20.000,00"}, {55, "0,00"}, {57, "0,00"}, {60, "0,00"}, {62, "0,00"}});
+    EXPECT_EQ(Calculos(), QStringList());
+}
+
+TEST_F(CalculosDorsen, ElTipoDebeSerElDeLaExpresion)
+{
+    Liquidacion("AJG", "0,60");
+    EXPECT_EQ(Calculos(), QStringList({"601A100031"}));
+    EXPECT_EQ(Casilla(56), QStringLiteral("0,50"));
+    // Exempt: no rate at all.
+    Liquidacion();
+    Casillas({{49, "S"}});
+    EXPECT_EQ(Calculos(), QStringList({"601A100031"}));
+    EXPECT_EQ(Casilla(56), QString());
+    // Exempt with every amount at zero is consistent, but 57 empty is not.
+    Casillas({{57, "0,00"}, {59, "0,00"}, {60, "0,00"}, {62, "0,00"}});
+    EXPECT_EQ(Calculos(), QStringList());
+    Casillas({{57, ""}});
+    EXPECT_EQ(Calculos(), QStringList({"601A100036"}));
+}
+
+TEST_F(CalculosDorsen, ElPorcentajeDeBonificacionDebeEstarEnVigor)
+{
+    Tarifas({{"B10", "PORCENTAJE", 95.0}});
+    Liquidacion();
+    Bonificar("B10", "VIVIENDA HABITUAL");
+    Casillas({{58, "95,00"}, {59, "47,50"}, {60, "2,50"}, {62, "2,50"}});
+    EXPECT_EQ(Calculos(), QStringList());
+    Casillas({{58, "90,00"}});
+    EXPECT_EQ(Calculos(), QStringList({"601A100032"}));
+    EXPECT_EQ(QStringList({Casilla(58), Casilla(996), Casilla(998)}), QStringList({"", "", ""}));
+}
+
+TEST_F(CalculosDorsen, LaBonificacionDebeEstarCompletaYEnVigor)
+{
+    EXPECT_TRUE(ValidarBonif().isEmpty());
+    Casillas({{996, "B10"}});
+    EXPECT_EQ(Codigos(ValidarBonif()), QStringList({"601A100045"}));
+    Bonificar("B10", "OTRO TEXTO");
+    EXPECT_EQ(Codigos(ValidarBonif()), QStringList({"601A100045"}));
+    Bonificar("B10", "VIVIENDA HABITUAL");
+    EXPECT_EQ(Codigos(ValidarBonif()), QStringList({"601A100044"}));
+}
+
+TEST_F(CalculosDorsen, LasBonificacionesDeViviendaTienenSusCondiciones)
+{
+    Tarifas({{"B09", "PORCENTAJE", 50.0}, {"B10", "PORCENTAJE", 95.0, 150000.0}, {"B12", "PORCENTAJE", 95.0}});
+    Casillas({{1, "11111111H"}});
+
+    Bonificar("B09", "PRESTAMO");
+    EXPECT_TRUE(ValidarBonif().isEmpty());
+    Casillas({{37, "AJG"}});
+    EXPECT_EQ(Codigos(ValidarBonif()), QStringList({"601A100045"}));
+    Casillas({{37, ""}});
+
+    Bonificar("B12", "VIVIENDA 2");
+    Casillas({{1, "B12345678"}});
+    const auto empresa = ValidarBonif();
+    EXPECT_EQ(Codigos(empresa), QStringList({"601A100070"}));
+    EXPECT_EQ(empresa.value(0).nCasilla, 1);
+    Casillas({{1, "11111111H"}});
+
+    const auto bien = [&](int orden, const char* tipo, const char* habitual, double valor) {
+        Bien(QStringLiteral("FUBIEURB"), orden,
+             {{"CDTIPBIE", tipo}, {"CDVIVHAB", habitual}, {"DEVALDEC", valor}, {"CDPORTRA", 100}});
+    };
+    Bonificar("B10", "VIVIENDA HABITUAL");
+    bien(1, "VI", "N", 170000);
+    EXPECT_EQ(Codigos(ValidarBonif()), QStringList({"601A100073"}));
+    Sql(QStringLiteral("UPDATE FUBIEURB SET CDVIVHAB = 'S'"));
+    bien(2, "PG", "N", 10000);
+    bien(3, "PG", "N", 10000);
+    bien(4, "CT", "N", 10000);
+    const auto caro = ValidarBonif();
+    ASSERT_EQ(Codigos(caro), QStringList({"601A100072"}));
+    EXPECT_TRUE(caro.first().sTexto.contains(QStringLiteral("150.000,00"))) << qPrintable(caro.first().sTexto);
+    EXPECT_EQ(caro.first().sTipo, QStringLiteral("1"));
+
+    Sql(QStringLiteral("UPDATE PATARIFA SET VIMPORTE = 0 WHERE CDTARIFA = 'B10'"));
+    EXPECT_TRUE(ValidarBonif().isEmpty());
+    bien(5, "CT", "N", 10000);
+    EXPECT_EQ(Codigos(ValidarBonif()), QStringList({"601A100071"}));
+}
+
+TEST_F(CalculosDorsen, LosTramosDeLaBaseDeLasExpresionesPHyVT)
+{
+    const struct {
+        const char* sExpresion;
+        const char* sBase;
+        QStringList codigos;
+    } casos[] = {
+        {"PH1", "120.000,00", {}},          {"PH1", "120.000,01", {"601A100023"}},
+        {"PH2", "120.000,00", {"601A100024"}}, {"PH2", "120.001,00", {}},
+        {"VT2", "180.000,01", {"601A100024"}}, {"PH3", "180.000,00", {"601A100025"}},
+        {"VT3", "180.000,01", {}},          {"AJG", "1,00", {}},
+    };
+    for (const auto& caso : casos) {
+        Casillas({{37, caso.sExpresion}, {52, caso.sBase}});
+        QList<CTesalDoc::stError> errores;
+        EXPECT_TRUE(doc.ValidarRangoBaseImponiblePH(errores));
+        EXPECT_TRUE(doc.ValidarRangoBaseImponibleVT(errores));
+        EXPECT_EQ(Codigos(errores), caso.codigos) << caso.sExpresion << " " << caso.sBase;
+    }
+}
+
+TEST_F(CalculosDorsen, UnaTarifaQueFaltaEsUnErrorGrave)
+{
+    Liquidacion("AJG");
+    QList<CTesalDoc::stError> errores;
+    ASSERT_TRUE(doc.Validar(errores));
+    EXPECT_TRUE(errores.isEmpty());
+
+    Casillas({{37, "XX1"}, {996, "B10"}});
+    ASSERT_TRUE(doc.Validar(errores));
+    ASSERT_EQ(Codigos(errores), QStringList({"601A100074", "601A100074"}));
+    EXPECT_TRUE(errores.first().sTexto.contains(QStringLiteral("XX1"))) << qPrintable(errores.first().sTexto);
+    EXPECT_TRUE(errores.first().sTexto.contains(QStringLiteral("05/03/2024")));
+    EXPECT_TRUE(CTesalDoc::HayErroresGravesEnLista(errores));
+
+    // An exempt act needs no rate; a prescribed declaration none at all.
+    Casillas({{49, "S"}, {996, ""}});
+    ASSERT_TRUE(doc.Validar(errores));
+    EXPECT_TRUE(errores.isEmpty());
+}
+
+} // namespace
