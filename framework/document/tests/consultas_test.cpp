@@ -119,7 +119,8 @@ TEST_F(Consultas, TiposDeBienFundamentosYValoresSueltos)
     EXPECT_EQ(doc.ObtenerCodTerr("080"), QString());
     EXPECT_EQ(doc.ObtenerCodOficina("079"), QStringLiteral("OFICINA 3"));
 
-    db().Execute(QStringLiteral("INSERT INTO PA_FUNDAMENTOS VALUES ('F', 'X', '2', 'ZETA', '', 'N'), "
+    db().Execute(QStringLiteral("INSERT INTO PA_FUNDAMENTOS (CDCONCEP, CDFILTRO, CDCODIGO, DEVALOR, DEOBSERV, ITBAJA) "
+                                "VALUES ('F', 'X', '2', 'ZETA', '', 'N'), "
                                 "('F', 'X', '1', 'ALFA', '', 'N'), ('F', 'X', '3', 'BAJA', '', 'S')"));
     ASSERT_TRUE(doc.Obtener_Fundamentos(codigos, valores, "F", "X"));
     EXPECT_EQ(valores, (QStringList{"ALFA", "ZETA"}));
