@@ -2,8 +2,8 @@
 // folder, a declaration filled, validated, and generated against a loopback
 // code service, then opened again from the database.
 //
-// The boxes are filled through the document and shown again in page 1's
-// window, which the save then reads back.
+// The boxes the form-660 generator fills are set through the document and
+// shown again in page 1's window; the user completes the case there.
 #include "arbolsecciones.h"
 #include "ayudahost.h"
 #include "abrirdeclaraciondlg.h"
@@ -14,9 +14,13 @@
 #include "dialogs/filing/erroresdlg.h"
 #include "document/tesaldoc.h"
 #include "document/vistapagina.h"
+#include "form650/controlessorvik.h"
 #include "foundation/constantes.h"
 #include "services/ajustesinternet.h"
+#include "view/pagina/tesalview.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -64,7 +68,7 @@ struct Sorvik650EnElPrograma : CSorvikTest
     }
 
     // The declaration's participants and boxes, as the form-660 generator
-    // leaves a form 650 and as the user completes it.
+    // leaves a form 650, shown again in its page.
     void Rellenar(CTesalDoc* doc)
     {
         const QString sDecl = doc->GetCodDeclar();
@@ -76,8 +80,8 @@ struct Sorvik650EnElPrograma : CSorvikTest
                        {"CDMUNICI", "079"}, {"DECODPOS", "28013"}});
         const std::pair<int, const char*> casillas[] = {
             {1, "12345678Z"}, {2, "GÓMEZ PEÑA, ANA"}, {15, "87654321X"}, {16, "GÓMEZ RUIZ, LUIS"},
-            {62, "11111111H"}, {63, "SOTO VIDAL, EVA"}, {27, "15/03/2020"}, {108, "S"}, {109, "N"},
-            {33, "N"}, {34, "N"}, {110, "N"}, {58, "10,00"},
+            {62, "11111111H"}, {63, "SOTO VIDAL, EVA"}, {27, "15/03/2020"}, {35, "60.123,45"},
+            {36, "20.000,00"}, {44, "20.000,00"}, {45, "40.123,45"}, {116, "0,00"},
         };
         for (const auto& [nCasilla, sValor] : casillas)
             doc->SetCasilla(nCasilla, 0, QString::fromUtf8(sValor));
@@ -108,6 +112,19 @@ TEST_F(Sorvik650EnElPrograma, NuevaValidadaGeneradaYAbiertaDeNuevo)
 
     const QString sTemporal = doc->GetCodDeclar();
     Rellenar(doc);
+    // The user picks full ownership and types a deduction. The shipped state
+    // tariffs give no bonus, so the deduction comes straight off the quota.
+    auto* pagina = dynamic_cast<CTesalView*>(doc->GetVistaActual());
+    ASSERT_NE(pagina, nullptr);
+    QTest::mouseClick(pagina->Control<QAbstractButton>(sorvik::IDC_PLENO_DOMINIO), Qt::LeftButton);
+    const QLineEdit* casilla61 = pagina->Control<QLineEdit>(sorvik::IDC_CASILLA61);
+    EXPECT_EQ(casilla61->text(), QStringLiteral("3.943,83"));
+    QLineEdit* casilla58 = pagina->Control<QLineEdit>(sorvik::IDC_CASILLA58);
+    casilla58->setFocus(Qt::TabFocusReason);
+    casilla58->selectAll();
+    QTest::keyClicks(casilla58, QStringLiteral("10,00"));
+    pagina->Control(sorvik::IDC_CASILLA59)->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return casilla61->text() == u"3.933,83"; })) << qPrintable(casilla61->text());
     ventana->AccionGuardar()->trigger();
     ASSERT_EQ(Filas(u"FUDECLAR"_qs, sTemporal), 1);
 
