@@ -4,6 +4,7 @@
 #include "database/colecciones/inmuebles.h"
 #include "database/dao/daodatabase.h"
 #include "database/excepciondao.h"
+#include "document/ejemplarestipo.h"
 #include "document/vistasinventana.h"
 #include "form601/constantesdorsen.h"
 #include "foundation/cargadormodelos.h"
@@ -26,12 +27,7 @@ const CRegistroTextos registro({
 });
 
 // The copies each page type is printed as, in printing order.
-struct CEjemplaresTipo
-{
-    const QString& sTipo;
-    QList<Ejemplar> ejemplares;
-};
-const CEjemplaresTipo kEjemplaresPorTipo[] = {
+const stEjemplaresTipo kEjemplaresPorTipo[] = {
     {kTipoPagina1, {EJ_ADMINISTRACION, EJ_CARTA_PAGO, EJ_INTERESADO, EJ_BORRADOR}},
     {kTipoPagina2, {EJ_ENTIDAD_COLABORADORA}},
     {kTipoPaginaAnexoA, {EJ_ANEXO_ADMINISTRACION, EJ_ANEXO_INTERESADO, EJ_BORRADOR}},
@@ -115,22 +111,12 @@ bool CDorsenDoc::CrearEstructPaginas()
 IVistaPagina* CDorsenDoc::CrearVistaTipo(const QString& sTipoPag)
 {
     // Until the page views are there, every page works without a window.
-    for (const CEjemplaresTipo& tipo : kEjemplaresPorTipo)
-        if (sTipoPag == tipo.sTipo)
-            return new CVistaSinVentana;
-    return nullptr;
+    return BuscarEjemplaresTipo(kEjemplaresPorTipo, sTipoPag) ? new CVistaSinVentana : nullptr;
 }
 
 bool CDorsenDoc::AsociarTiposEjemplares(stPagina* pPagina)
 {
-    for (const CEjemplaresTipo& tipo : kEjemplaresPorTipo) {
-        if (pPagina->sTipoPag != tipo.sTipo)
-            continue;
-        for (Ejemplar ejemplar : tipo.ejemplares)
-            pPagina->TipoEjemplar(ejemplar);
-        return true;
-    }
-    return false;
+    return AsociarEjemplaresTipo(kEjemplaresPorTipo, pPagina);
 }
 
 bool CDorsenDoc::CrearAnexo()

@@ -1,5 +1,6 @@
 #include "form620/cavreldoc.h"
 
+#include "document/ejemplarestipo.h"
 #include "document/vistasinventana.h"
 #include "form620/cavrelp2view.h"
 #include "form620/mod430p1view.h"
@@ -23,12 +24,7 @@ const CRegistroTextos registro({
 });
 
 // The copies each page type is printed as, in printing order.
-struct CEjemplaresTipo
-{
-    const QString& sTipo;
-    QList<Ejemplar> ejemplares;
-};
-const CEjemplaresTipo kEjemplaresPorTipo[] = {
+const stEjemplaresTipo kEjemplaresPorTipo[] = {
     {kTipoPagina1, {EJ_ADMINISTRACION, EJ_CARTA_PAGO, EJ_INTERESADO, EJ_BORRADOR}},
     {kTipoPagina2, {EJ_ENTIDAD_COLABORADORA}},
     {kTipoPaginaAnexo, {EJ_430_VENDEDOR, EJ_430_COMPRADOR, EJ_430_ADMINISTRACION, EJ_BORRADOR}},
@@ -111,14 +107,7 @@ IVistaPagina* CCavrelDoc::CrearVistaTipo(const QString& sTipoPag)
 
 bool CCavrelDoc::AsociarTiposEjemplares(stPagina* pPagina)
 {
-    for (const CEjemplaresTipo& tipo : kEjemplaresPorTipo) {
-        if (pPagina->sTipoPag != tipo.sTipo)
-            continue;
-        for (Ejemplar ejemplar : tipo.ejemplares)
-            pPagina->TipoEjemplar(ejemplar);
-        return true;
-    }
-    return false;
+    return AsociarEjemplaresTipo(kEjemplaresPorTipo, pPagina);
 }
 
 bool CCavrelDoc::CrearAnexo()

@@ -1,6 +1,7 @@
 #include "form650/sorvikdoc.h"
 
 #include "dialogs/participants/mtointervdlg.h"
+#include "document/ejemplarestipo.h"
 #include "document/vistasinventana.h"
 #include "form650/sorvikp1view.h"
 #include "form650/sorvikp2view.h"
@@ -94,16 +95,12 @@ IVistaPagina* CSorvikDoc::CrearVistaTipo(const QString& sTipoPag)
 
 bool CSorvikDoc::AsociarTiposEjemplares(stPagina* pPagina)
 {
-    if (pPagina->sTipoPag == kTipoPagina1) {
-        for (Ejemplar ejemplar : {EJ_ADMINISTRACION, EJ_CARTA_PAGO, EJ_INTERESADO, EJ_BORRADOR})
-            pPagina->TipoEjemplar(ejemplar);
-        return true;
-    }
-    if (pPagina->sTipoPag == kTipoPagina2) {
-        pPagina->TipoEjemplar(EJ_ENTIDAD_COLABORADORA);
-        return true;
-    }
-    return false;
+    // The copies each page type is printed as, in printing order.
+    static const stEjemplaresTipo kEjemplaresPorTipo[] = {
+        {kTipoPagina1, {EJ_ADMINISTRACION, EJ_CARTA_PAGO, EJ_INTERESADO, EJ_BORRADOR}},
+        {kTipoPagina2, {EJ_ENTIDAD_COLABORADORA}},
+    };
+    return AsociarEjemplaresTipo(kEjemplaresPorTipo, pPagina);
 }
 
 void CSorvikDoc::CopiarCasillasBanco()

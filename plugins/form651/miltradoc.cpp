@@ -8,6 +8,7 @@
 #include "database/excepciondao.h"
 #include "database/intervset.h"
 #include "dialogs/filing/notariosdlg.h"
+#include "document/ejemplarestipo.h"
 #include "document/vistasinventana.h"
 #include "form651/constantesmiltra.h"
 #include "foundation/cargadormodelos.h"
@@ -281,18 +282,13 @@ bool CMiltraDoc::PosibleDestruirAnexo()
 
 bool CMiltraDoc::AsociarTiposEjemplares(stPagina* pPagina)
 {
-    QList<Ejemplar> aEjemplares;
-    if (pPagina->sTipoPag == kTipoPagina1)
-        aEjemplares = {EJ_ADMINISTRACION, EJ_CARTA_PAGO, EJ_INTERESADO, EJ_BORRADOR};
-    else if (pPagina->sTipoPag == kTipoPagina2)
-        aEjemplares = {EJ_ENTIDAD_COLABORADORA};
-    else if (pPagina->sTipoPag == kTipoAnexo)
-        aEjemplares = {EJ_ANEXO_ADMINISTRACION, EJ_ANEXO_INTERESADO, EJ_BORRADOR};
-    else
-        return false;
-    for (Ejemplar ejemplar : aEjemplares)
-        pPagina->TipoEjemplar(ejemplar);
-    return true;
+    // The copies each page type is printed as, in printing order.
+    static const stEjemplaresTipo kEjemplaresPorTipo[] = {
+        {kTipoPagina1, {EJ_ADMINISTRACION, EJ_CARTA_PAGO, EJ_INTERESADO, EJ_BORRADOR}},
+        {kTipoPagina2, {EJ_ENTIDAD_COLABORADORA}},
+        {kTipoAnexo, {EJ_ANEXO_ADMINISTRACION, EJ_ANEXO_INTERESADO, EJ_BORRADOR}},
+    };
+    return AsociarEjemplaresTipo(kEjemplaresPorTipo, pPagina);
 }
 
 IVistaPagina* CMiltraDoc::CrearVistaTipo(const QString& sTipoPag)
