@@ -91,6 +91,27 @@ void CTesalDoc::VerPresentadorPorDefecto(QString& sNif, QString& sNombre)
     sNombre = LeerPreferencia(CargarTexto(IDS_PRESENTADOR_POR_DEFECTO));
 }
 
+void CTesalDoc::PonerPresentadorDelLibro(const std::function<void(const CIntervSet&)>& rellenar)
+{
+    QString sNif, sNombre;
+    VerPresentadorPorDefecto(sNif, sNombre);
+    if (sNif.isEmpty() || sNombre.isEmpty())
+        return;
+    ProtegerDao([&] {
+        CIntervSet libro(m_pDB);
+        CDaoCierre cierre(libro);
+        libro.m_strFilter =
+            QStringLiteral("[CDDECLAR] IS NULL AND [CDROL] IS NULL AND [DENIF] = ? AND [DENOMBRE] = ?");
+        libro.m_lstParametros = {sNif, sNombre};
+        libro.m_strSort = QStringLiteral("[NUMORDEN] ASC");
+        libro.Open(dbOpenSnapshot);
+        if (libro.IsEOF())
+            return;
+        rellenar(libro);
+        MeterPresentadorPorDefecto(GetCodDeclar(), CONST_ROL_PRESENTADOR, libro);
+    });
+}
+
 void CTesalDoc::MeterPresentadorPorDefecto(const QString& sDeclaracion, const QString& sRol, CIntervSet& rsOrigen)
 {
     // The old row goes only when the new one is stored.

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -341,6 +342,10 @@ public:
     // and role are compared exactly. When no code can be drawn (shown) the
     // old row stays; other failures throw CDaoException and change nothing.
     void MeterPresentadorPorDefecto(const QString& sDeclaracion, const QString& sRol, CIntervSet& rsOrigen);
+    // Makes the default presenter, when the participants book holds it, the
+    // declaration's presenter: `rellenar` first writes the form's presenter
+    // boxes from the book's row. A database error is shown.
+    void PonerPresentadorDelLibro(const std::function<void(const CIntervSet&)>& rellenar);
 
 protected:
     // True when nothing was found: the first participant with an invalid

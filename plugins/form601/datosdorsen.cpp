@@ -203,23 +203,7 @@ void CDorsenDoc::VaciarImportes(const QString& sValor)
 
 void CDorsenDoc::BuscarPresentadorPorDefecto()
 {
-    QString sNif, sNombre;
-    VerPresentadorPorDefecto(sNif, sNombre);
-    if (sNif.isEmpty() || sNombre.isEmpty())
-        return;
-    ProtegerDao([&] {
-        CIntervSet rs(m_pDB);
-        CDaoCierre cierre(rs);
-        rs.m_strFilter =
-            QStringLiteral("[CDDECLAR] IS NULL AND [CDROL] IS NULL AND [DENIF] = ? AND [DENOMBRE] = ?");
-        rs.m_lstParametros = {sNif, sNombre};
-        rs.m_strSort = QStringLiteral("[NUMORDEN] ASC");
-        rs.Open();
-        if (rs.IsEOF())
-            return;
-        RellenarPresentador(rs);
-        MeterPresentadorPorDefecto(GetCodDeclar(), CONST_ROL_PRESENTADOR, rs);
-    });
+    PonerPresentadorDelLibro([this](const CIntervSet& libro) { RellenarPresentador(libro); });
 }
 
 // ---- Stored declaration -----------------------------------------------------------------

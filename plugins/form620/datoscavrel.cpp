@@ -194,24 +194,10 @@ bool CCavrelDoc::NuevosDatos(const QString& sDia, const QString& sMes, const QSt
 
 void CCavrelDoc::BuscarPresentadorPorDefecto()
 {
-    QString sNif, sNombre;
-    VerPresentadorPorDefecto(sNif, sNombre);
-    if (sNif.isEmpty() || sNombre.isEmpty())
-        return;
-    ProtegerDao([&] {
-        CIntervSet rs(m_pDB);
-        CDaoCierre cierre(rs);
-        rs.m_strFilter =
-            QStringLiteral("[CDDECLAR] IS NULL AND [CDROL] IS NULL AND [DENIF] = ? AND [DENOMBRE] = ?");
-        rs.m_lstParametros = {sNif, sNombre};
-        rs.m_strSort = QStringLiteral("[NUMORDEN] ASC");
-        rs.Open();
-        if (rs.IsEOF())
-            return;
-        SetCasilla(CAS_NIF_PRESENTADOR, PAG_FORMULARIO, rs.m_DENIF);
-        SetCasilla(CAS_NOMBRE_PRESENTADOR, PAG_FORMULARIO, QuitarSep(rs.m_DENOMBRE));
-        SetCasilla(CAS_TELEFONO_PRESENTADOR, PAG_FORMULARIO, rs.m_DETLF);
-        MeterPresentadorPorDefecto(GetCodDeclar(), CONST_ROL_PRESENTADOR, rs);
+    PonerPresentadorDelLibro([this](const CIntervSet& libro) {
+        SetCasilla(CAS_NIF_PRESENTADOR, PAG_FORMULARIO, libro.m_DENIF);
+        SetCasilla(CAS_NOMBRE_PRESENTADOR, PAG_FORMULARIO, QuitarSep(libro.m_DENOMBRE));
+        SetCasilla(CAS_TELEFONO_PRESENTADOR, PAG_FORMULARIO, libro.m_DETLF);
     });
 }
 

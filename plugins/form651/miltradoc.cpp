@@ -165,24 +165,10 @@ bool CMiltraDoc::NuevosDatos(const QString& sDia, const QString& sMes, const QSt
 
 void CMiltraDoc::PonerPresentadorPorDefecto()
 {
-    QString sNif, sNombre;
-    VerPresentadorPorDefecto(sNif, sNombre);
-    if (sNif.isEmpty() || sNombre.isEmpty())
-        return;
-    ProtegerDao([&] {
-        CIntervSet libro(m_pDB);
-        CDaoCierre cierre(libro);
-        libro.m_strFilter =
-            QStringLiteral("[CDDECLAR] IS NULL AND [CDROL] IS NULL AND [DENIF] = ? AND [DENOMBRE] = ?");
-        libro.m_lstParametros = {sNif, sNombre};
-        libro.m_strSort = QStringLiteral("[NUMORDEN] ASC");
-        libro.Open(dbOpenSnapshot);
-        if (libro.IsEOF())
-            return;
+    PonerPresentadorDelLibro([this](const CIntervSet& libro) {
         SetCasilla(67, 0, libro.m_DENIF);
         SetCasilla(68, 0, QuitarSep(libro.m_DENOMBRE));
         SetCasilla(80, 0, libro.m_DETLF);
-        MeterPresentadorPorDefecto(GetCodDeclar(), CONST_ROL_PRESENTADOR, libro);
     });
 }
 
