@@ -43,12 +43,12 @@ bool Entre(const QString& sCodigo, std::initializer_list<const char*> codigos)
 
 } // namespace
 
-int ICasillasLiquidacion::DecimalesCasilla(int nCasilla)
+int CLiquidacionSorvik::DecimalesCasilla(int nCasilla)
 {
     return nCasilla == 47 || nCasilla == 51 ? 4 : 2;
 }
 
-int ICasillasLiquidacion::DigitosCasilla(int nCasilla)
+int CLiquidacionSorvik::DigitosCasilla(int nCasilla)
 {
     return nCasilla == 47 || nCasilla == 51 || nCasilla == 53 ? 5 : 12;
 }
@@ -62,7 +62,7 @@ double RedondearCentimoInferior(double dImporte)
     return double(nCentimos) / 100.0;
 }
 
-CLiquidacionSorvik::CLiquidacionSorvik(CSorvikDoc& doc, ICasillasLiquidacion& casillas)
+CLiquidacionSorvik::CLiquidacionSorvik(CSorvikDoc& doc, ICasillasPagina& casillas)
     : m_doc(doc)
     , m_casillas(casillas)
 {

@@ -1,39 +1,11 @@
 #pragma once
 
+#include "document/casillaspagina.h"
 #include "form650/sorvik_global.h"
 
 #include <QString>
 
 class CSorvikDoc;
-
-// The boxes of page 1 as the liquidation sees them: amounts read as the box
-// shows them and written at the box's decimals, check boxes, texts and the
-// enabling of the boxes the user may type. The page answers over its
-// controls; anything else (a table of box texts) may stand in for it.
-class SORVIK_EXPORT ICasillasLiquidacion
-{
-public:
-    virtual ~ICasillasLiquidacion() = default;
-
-    // The amount shown; 0 for an empty box.
-    virtual double Importe(int nCasilla) = 0;
-    // Shown with the box's decimals (DecimalesCasilla).
-    virtual void FijarImporte(int nCasilla, double dImporte) = 0;
-    virtual QString Texto(int nCasilla) const = 0;
-    // An empty text empties the box.
-    virtual void FijarTexto(int nCasilla, const QString& sTexto) = 0;
-    virtual bool Marcada(int nCasilla) const = 0;
-    virtual void Marcar(int nCasilla, bool bMarcada) = 0;
-    virtual void Habilitar(int nCasilla, bool bHabilitada) = 0;
-    // Stores the page's boxes in the document, so that the document's own
-    // checks see what the page shows.
-    virtual void SalvarPagina() = 0;
-    virtual void Enfocar(int nCasilla) = 0;
-
-    // Decimals and most digits of the amount boxes of page 1.
-    static int DecimalesCasilla(int nCasilla);
-    static int DigitosCasilla(int nCasilla);
-};
 
 // Hidden box of page 1 that keeps the theoretical base (box 49) that the
 // declaration was created with, so that the donations to accumulate (box
@@ -53,7 +25,11 @@ SORVIK_EXPORT double RedondearCentimoInferior(double dImporte);
 class SORVIK_EXPORT CLiquidacionSorvik
 {
 public:
-    CLiquidacionSorvik(CSorvikDoc& doc, ICasillasLiquidacion& casillas);
+    CLiquidacionSorvik(CSorvikDoc& doc, ICasillasPagina& casillas);
+
+    // Decimals and most digits of the amount boxes of page 1.
+    static int DecimalesCasilla(int nCasilla);
+    static int DigitosCasilla(int nCasilla);
 
     bool EsCasoGeneral() const;
     bool EsCasoAplicacionTipoMedio() const;
@@ -114,5 +90,5 @@ private:
     void Vaciar(std::initializer_list<int> casillas);
 
     CSorvikDoc& m_doc;
-    ICasillasLiquidacion& m_casillas;
+    ICasillasPagina& m_casillas;
 };

@@ -146,6 +146,7 @@ const QList<stControlPagina>& CSorvikP1View::Controles()
 
 CSorvikP1View::CSorvikP1View(CSorvikDoc* pDoc)
     : CTesalView(pDoc, kControles)
+    , CCasillasVista(*this, &CLiquidacionSorvik::DecimalesCasilla)
     , m_liquidacion(*pDoc, *this)
 {
     m_nIdTextoLOPD = IDC_LOPD;
@@ -238,35 +239,7 @@ void CSorvikP1View::AlPerderFoco(int nCasilla)
     }
 }
 
-// ---- Boxes over the controls --------------------------------------------------------------
-
-QWidget* CSorvikP1View::ControlCasilla(int nCasilla) const
-{
-    for (const stControlPagina& c : kControles)
-        if (c.nCasilla == nCasilla)
-            return Control(c.nId);
-    return nullptr;
-}
-
-CEditDecNumber* CSorvikP1View::Decimal(int nCasilla) const
-{
-    return qobject_cast<CEditDecNumber*>(ControlCasilla(nCasilla));
-}
-
-double CSorvikP1View::Importe(int nCasilla)
-{
-    if (CEditDecNumber* pEdit = Decimal(nCasilla))
-        return pEdit->text().isEmpty() ? 0.0 : pEdit->GetDouble();
-    return Currency2Double(Texto(nCasilla));
-}
-
-void CSorvikP1View::FijarImporte(int nCasilla, double dImporte)
-{
-    if (CEditDecNumber* pEdit = Decimal(nCasilla))
-        pEdit->SetDouble(dImporte);
-    else
-        FijarTexto(nCasilla, Double2Currency(dImporte, DecimalesCasilla(nCasilla), true, false));
-}
+// ---- Boxes the page keeps apart from its controls ---------------------------------------
 
 QString CSorvikP1View::Texto(int nCasilla) const
 {
@@ -282,8 +255,7 @@ QString CSorvikP1View::Texto(int nCasilla) const
     default:
         break;
     }
-    auto* pEdit = qobject_cast<CEditTrans*>(ControlCasilla(nCasilla));
-    return pEdit ? pEdit->ObtenerCadena() : QString();
+    return CCasillasVista::Texto(nCasilla);
 }
 
 void CSorvikP1View::FijarTexto(int nCasilla, const QString& sTexto)
@@ -301,37 +273,7 @@ void CSorvikP1View::FijarTexto(int nCasilla, const QString& sTexto)
     default:
         break;
     }
-    if (auto* pEdit = qobject_cast<CEditTrans*>(ControlCasilla(nCasilla)))
-        pEdit->FijarCadena(sTexto);
-}
-
-bool CSorvikP1View::Marcada(int nCasilla) const
-{
-    auto* pBoton = qobject_cast<QAbstractButton*>(ControlCasilla(nCasilla));
-    return pBoton && pBoton->isChecked();
-}
-
-void CSorvikP1View::Marcar(int nCasilla, bool bMarcada)
-{
-    if (auto* pBoton = qobject_cast<QAbstractButton*>(ControlCasilla(nCasilla)))
-        pBoton->setChecked(bMarcada);
-}
-
-void CSorvikP1View::Habilitar(int nCasilla, bool bHabilitada)
-{
-    if (QWidget* pControl = ControlCasilla(nCasilla))
-        pControl->setEnabled(bHabilitada);
-}
-
-void CSorvikP1View::SalvarPagina()
-{
-    SalvarDatos();
-}
-
-void CSorvikP1View::Enfocar(int nCasilla)
-{
-    if (QWidget* pControl = ControlCasilla(nCasilla))
-        pControl->setFocus(Qt::OtherFocusReason);
+    CCasillasVista::FijarTexto(nCasilla, sTexto);
 }
 
 // ---- State of the declaration -------------------------------------------------------------
@@ -375,8 +317,8 @@ bool CSorvikP1View::InicializarControles()
     pRotulo->SetTextColor(Qt::red);
     for (const stControlPagina& c : kControles) {
         if (auto* pEdit = qobject_cast<CEditDecNumber*>(Control(c.nId))) {
-            pEdit->m_nMaxDigitos = DigitosCasilla(c.nCasilla);
-            pEdit->m_nDecimales = DecimalesCasilla(c.nCasilla);
+            pEdit->m_nMaxDigitos = CLiquidacionSorvik::DigitosCasilla(c.nCasilla);
+            pEdit->m_nDecimales = CLiquidacionSorvik::DecimalesCasilla(c.nCasilla);
         }
         if (c.nCasilla > 0)
             Control(c.nId)->setProperty("casilla", c.nCasilla);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form650/liquidacionsorvik.h"
+#include "view/pagina/casillasvista.h"
 #include "view/pagina/tesalview.h"
 
 #include <QDateTime>
@@ -15,7 +16,7 @@ class CSorvikDoc;
 // the case boxes, the amounts of the chosen case, the deductions and, for a
 // legatee, the reductions, and every change runs the liquidation over the
 // page's controls.
-class SORVIK_EXPORT CSorvikP1View : public CTesalView, public ICasillasLiquidacion
+class SORVIK_EXPORT CSorvikP1View : public CTesalView, public CCasillasVista
 {
     Q_OBJECT
 public:
@@ -45,24 +46,15 @@ public:
 
     CLiquidacionSorvik& Liquidacion() { return m_liquidacion; }
 
-    // ---- ICasillasLiquidacion over the controls --------------------------------
+    // ---- Boxes: over the controls, but the ones the page keeps apart ----------
 
-    double Importe(int nCasilla) override;
-    void FijarImporte(int nCasilla, double dImporte) override;
     QString Texto(int nCasilla) const override;
     void FijarTexto(int nCasilla, const QString& sTexto) override;
-    bool Marcada(int nCasilla) const override;
-    void Marcar(int nCasilla, bool bMarcada) override;
-    void Habilitar(int nCasilla, bool bHabilitada) override;
-    void SalvarPagina() override;
-    void Enfocar(int nCasilla) override;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
-    QWidget* ControlCasilla(int nCasilla) const;
-    CEditDecNumber* Decimal(int nCasilla) const;
     // Box 150 of the first page keeps boxes 112 and 113 out of loading,
     // saving and printing.
     bool DonacionSuprimida() const;

@@ -62,6 +62,14 @@ struct stControlPagina
     bool bImprimir = true; // false: left out of the printed sheet
 };
 
+// A rectangle of a page's dialog template, given in dialog units, in page
+// units: the templates were drawn at 2/3 of the page's width unit and 8/13
+// of its height unit.
+constexpr QRect RectPlantilla(int x, int y, int cx, int cy)
+{
+    return QRect(x * 3 / 2, y * 13 / 8, cx * 3 / 2, cy * 13 / 8);
+}
+
 // The base of every form page: a scroll area whose widget is the page, with
 // the printed form as its background and the page's controls placed on it.
 // A plug-in derives one class per page type, passes its declaration to the

@@ -2,6 +2,7 @@
 
 #include "sorvikprueba.h"
 
+#include "casillasmapa.h"
 #include "form650/liquidacionsorvik.h"
 #include "foundation/constantes.h"
 #include "foundation/fechasmoneda.h"
@@ -9,44 +10,6 @@
 #include <QMap>
 #include <QMdiArea>
 #include <QSet>
-
-// The boxes of page 1 as a table of texts, as the page would show them.
-class CCasillasMapa : public ICasillasLiquidacion
-{
-public:
-    explicit CCasillasMapa(CTesalDoc& doc)
-        : m_doc(doc)
-    {
-    }
-
-    double Importe(int n) override { return Currency2Double(m_textos.value(n)); }
-    void FijarImporte(int n, double d) override { m_textos[n] = Double2Currency(d, DecimalesCasilla(n), true, false); }
-    QString Texto(int n) const override { return m_textos.value(n); }
-    void FijarTexto(int n, const QString& s) override { m_textos[n] = s; }
-    bool Marcada(int n) const override { return m_marcadas.contains(n); }
-    void Marcar(int n, bool b) override
-    {
-        if (b)
-            m_marcadas.insert(n);
-        else
-            m_marcadas.remove(n);
-    }
-    void Habilitar(int n, bool b) override { m_habilitadas[n] = b; }
-    void SalvarPagina() override
-    {
-        for (auto it = m_textos.constBegin(); it != m_textos.constEnd(); ++it)
-            m_doc.SetCasilla(it.key(), 0, it.value());
-    }
-    void Enfocar(int n) override { m_nFoco = n; }
-
-    QMap<int, QString> m_textos;
-    QSet<int> m_marcadas;
-    QMap<int, bool> m_habilitadas;
-    int m_nFoco = 0;
-
-private:
-    CTesalDoc& m_doc;
-};
 
 // The tariff fixture of page 1: the scale SYD in three bands, the
 // coefficients of group II by wealth bracket, a 99 % bonus for group II, and
@@ -85,7 +48,7 @@ protected:
     QString T(int n) const { return c.Texto(n); }
 
     CSorvik doc;
-    CCasillasMapa c{doc};
+    CCasillasMapa c{doc, &CLiquidacionSorvik::DecimalesCasilla};
     CLiquidacionSorvik liq{doc, c};
 };
 
