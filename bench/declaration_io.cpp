@@ -7,7 +7,8 @@
 //   their INSERT through one prepared statement;
 // - a save after one value changed, against a transaction that updates one
 //   row;
-// - a load into a new document, against a raw select of the same rows.
+// - a load into a new document, against raw selects of what it reads: the
+//   header, the pages, the model's box types and the same rows.
 // Each case prints the medians of its times and the median of its pairs'
 // ratios: save_ratio=, save1_ratio=, load_ratio=.
 #include "database/dao/daodatabase.h"
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -197,23 +199,33 @@ void caso(int nPaginas)
             || otro->GetCasilla(kCasillasPorPagina, nPaginas - 1).isEmpty())
             fallar("CargarDatos");
     };
+    // What a load must read: the header, the pages, the model's box types
+    // and the declaration's own rows.
     const auto seleccionar = [&](int) {
-        QSqlQuery q(db.Conexion());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT CDCASILLA, CDCASREC, DEVALOR FROM FUDETADE "
-                                 "WHERE CDDECLAR = ? AND CDMODELO = ?"));
-        q.bindValue(0, kCrudo);
-        q.bindValue(1, kModelo);
-        if (!q.exec())
-            fallar("raw select");
         int leidas = 0;
-        while (q.next()) {
-            const QString casilla = q.value(0).toString();
-            const QString casRec = q.value(1).toString();
-            const QString texto = q.value(2).toString();
-            leidas += casilla.isEmpty() || casRec.isEmpty() || texto.isEmpty() ? 0 : 1;
-        }
-        if (leidas != nPaginas * kCasillasPorPagina)
+        const auto leer = [&](const QString& sql, const QVariantList& valores) {
+            QSqlQuery q(db.Conexion());
+            q.setForwardOnly(true);
+            q.prepare(sql);
+            for (int i = 0; i < valores.size(); ++i)
+                q.bindValue(i, valores.at(i));
+            if (!q.exec())
+                fallar("raw select");
+            const int columnas = q.record().count();
+            while (q.next()) {
+                bool llena = true;
+                for (int c = 0; c < columnas; ++c)
+                    llena = !q.value(c).toString().isEmpty() && llena;
+                leidas += llena ? 1 : 0;
+            }
+        };
+        leer(QStringLiteral("SELECT CDESTADO, FETIMESTAMP FROM FUDECLAR WHERE CDDECLAR = ?"), {codigo});
+        leer(QStringLiteral("SELECT CDNUMPAG, DETIPOPAG, CDCASREC, DEVISIBLE FROM FUESTRUDE WHERE CDDECLAR = ?"),
+             {codigo});
+        leer(QStringLiteral("SELECT CDCASILLA, DETIPOPAG FROM PADEMOTIPA WHERE CDMODELO = ?"), {kModelo});
+        leer(QStringLiteral("SELECT CDCASILLA, CDCASREC, DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CDMODELO = ?"),
+             {codigo, kModelo});
+        if (leidas != 1 + nPaginas + kCasillasPorPagina + nPaginas * kCasillasPorPagina)
             fallar("raw select count");
     };
     const Pares carga = medirPares([&](int) { otro = std::make_unique<CDocBanco>(&db, nPaginas); }, cargar,

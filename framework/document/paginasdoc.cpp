@@ -54,6 +54,7 @@ void CTesalDoc::SetPagina(int nPagina, const stPagina& pagina)
             ++clave;
     }
     m_mapPaginas.insert(clave, pagina);
+    ++m_nCambiosPaginas;
 }
 
 void CTesalDoc::MoverPagina(int nDesde, int nHasta)
@@ -61,6 +62,7 @@ void CTesalDoc::MoverPagina(int nDesde, int nHasta)
     for (stPagina& pagina : m_mapPaginas) {
         if (pagina.nNumPag == nDesde) {
             pagina.nNumPag = nHasta;
+            ++m_nCambiosPaginas;
             return;
         }
     }
@@ -107,6 +109,7 @@ void CTesalDoc::EliminarPagina(int nPagina)
         delete it->pCasillas;
         delete it->pVista;
         m_mapPaginas.erase(it);
+        ++m_nCambiosPaginas;
         --m_nNumPaginas;
         for (int n = nPagina; n < m_nNumPaginas; ++n)
             MoverPagina(n + 1, n);

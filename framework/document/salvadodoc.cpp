@@ -167,6 +167,9 @@ bool CTesalDoc::SalvarCabDeclaracion(bool bNuevo)
 
 bool CTesalDoc::SalvarEstructPaginas()
 {
+    m_pendiente.nCambiosPaginas = m_nCambiosPaginas;
+    if (m_guardado.bConocido && m_guardado.nCambiosPaginas == m_nCambiosPaginas)
+        return true;
     const stEstructura actual = EstructuraActual();
     if (m_guardado.bConocido && actual.aFilas == m_guardado.estructura.aFilas) {
         if (actual.aMapas != m_guardado.estructura.aMapas)
@@ -273,14 +276,18 @@ QHash<CTesalDoc::CClaveFila, std::optional<QString>> CTesalDoc::CambiosCasillas(
         return cambios;
     }
 
-    // The maps of each occurrence in page order: the first that holds a box
-    // gives its row.
+    // The maps of the occurrences written, in page order: the first that
+    // holds a box gives its row.
+    QSet<int> casRecs;
+    for (const CClaveFila& clave : *claves)
+        casRecs.insert(clave.second);
+    QMap<int, const stPagina*> paginas;
+    for (const stPagina& pagina : m_mapPaginas)
+        if (pagina.pCasillas && casRecs.contains(pagina.nCasRec))
+            paginas.insert(pagina.nNumPag, &pagina);
     QHash<int, QList<const CMapaCasillas*>> mapasPorCasRec;
-    for (int n = 0; n < m_nNumPaginas; ++n) {
-        const stPagina pagina = GetPagina(n);
-        if (pagina.pCasillas)
-            mapasPorCasRec[pagina.nCasRec] << pagina.pCasillas;
-    }
+    for (const stPagina* pagina : std::as_const(paginas))
+        mapasPorCasRec[pagina->nCasRec] << pagina->pCasillas;
     for (const CClaveFila& clave : *claves) {
         std::optional<QString> valor;
         for (const CMapaCasillas* mapa : mapasPorCasRec.value(clave.second)) {
@@ -343,6 +350,7 @@ void CTesalDoc::TomarComoGuardado(const stPendiente& pendiente)
     }
     if (pendiente.estructura)
         m_guardado.estructura = *pendiente.estructura;
+    m_guardado.nCambiosPaginas = pendiente.nCambiosPaginas;
     m_guardado.bConocido = true;
     m_casillasCambiadas.clear();
     m_bRevisarTodo = false;

@@ -139,6 +139,7 @@ bool CTesalDoc::ReplicarDatos()
 bool CTesalDoc::CrearEstructPaginas()
 {
     m_mapPaginas.clear();
+    ++m_nCambiosPaginas;
     m_nNumPaginas = 0;
     return true;
 }
@@ -295,6 +296,7 @@ bool CTesalDoc::CargarEstructPaginas()
     for (int n = m_nNumPaginas - 1; n >= 0; --n)
         EliminarPagina(n);
     m_mapPaginas.clear();
+    ++m_nCambiosPaginas;
     m_nNumPaginas = 0;
 
     QList<stPagina> paginas;
@@ -333,14 +335,15 @@ bool CTesalDoc::CargarCasillas()
     // types of each box of the model: a row goes to every page of those
     // types with its occurrence, and a box the model does not place goes
     // nowhere.
-    QHash<std::pair<int, QString>, QList<CMapaCasillas*>> mapasPorPagina;
+    using CMapasPorCasRec = QHash<int, QList<CMapaCasillas*>>;
+    QHash<QString, CMapasPorCasRec> mapasPorTipo;
     for (int n = 0; n < m_nNumPaginas; ++n) {
         AnimarBarra();
         const stPagina pagina = GetPagina(n);
         if (!pagina.pCasillas)
             continue;
         pagina.pCasillas->clear();
-        mapasPorPagina[{pagina.nCasRec, pagina.sTipoPag}] << pagina.pCasillas;
+        mapasPorTipo[pagina.sTipoPag][pagina.nCasRec] << pagina.pCasillas;
     }
 
     CFilasCasillas leidas;
@@ -353,9 +356,23 @@ bool CTesalDoc::CargarCasillas()
         QHash<QString, QStringList> tiposDeCasilla;
         QSqlQuery tipos = m_pDB->Consultar(
             QStringLiteral("SELECT CDCASILLA, DETIPOPAG FROM PADEMOTIPA WHERE CDMODELO = ?"), {m_sCodModelo});
-        while (tipos.next())
-            tiposDeCasilla[tipos.value(0).toString()].append(tipos.value(1).toString());
+        QHash<QString, int> casillasPorTipo;
+        while (tipos.next()) {
+            const QString tipo = tipos.value(1).toString();
+            tiposDeCasilla[tipos.value(0).toString()].append(tipo);
+            ++casillasPorTipo[tipo];
+        }
+        // At most every box of every page: room for them all at once.
+        qsizetype nPrevistas = 0;
+        for (auto it = mapasPorTipo.constBegin(); it != mapasPorTipo.constEnd(); ++it)
+            nPrevistas += casillasPorTipo.value(it.key()) * it->size();
+        leidas.reserve(nPrevistas);
 
+        // The rows come box by box: the pages of a box are found once for
+        // all its occurrences.
+        bool bPrimera = true;
+        QString casillaAnterior;
+        QList<const CMapasPorCasRec*> destinos;
         QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT CDCASILLA, CDCASREC, DEVALOR FROM FUDETADE "
                                                       "WHERE CDDECLAR = ? AND CDMODELO = ?"),
                                        {m_sCodDeclar, m_sCodModelo});
@@ -363,17 +380,26 @@ bool CTesalDoc::CargarCasillas()
             const QString casilla = q.value(0).toString();
             const QString casRec = q.value(1).toString();
             const QString valor = q.value(2).toString();
+            if (bPrimera || casilla != casillaAnterior) {
+                bPrimera = false;
+                casillaAnterior = casilla;
+                destinos.clear();
+                for (const QString& tipo : tiposDeCasilla.value(casilla)) {
+                    const auto mapas = mapasPorTipo.constFind(tipo);
+                    if (mapas != mapasPorTipo.constEnd())
+                        destinos << &*mapas;
+                }
+            }
             const bool bCasRecGuardada = EsNumeroGuardado(casRec);
             bAjenas = bAjenas || !bCasRecGuardada || !EsNumeroGuardado(casilla);
             const CClaveFila clave{EnteroInicial(casilla), EnteroInicial(casRec)};
             leidas.insert(clave, valor);
             // Pages take the rows whose occurrence reads as theirs does.
             bool bColocada = false;
-            const auto tiposFila = tiposDeCasilla.constFind(casilla);
-            if (bCasRecGuardada && tiposFila != tiposDeCasilla.constEnd()) {
-                for (const QString& tipo : *tiposFila) {
-                    const auto mapas = mapasPorPagina.constFind({clave.second, tipo});
-                    if (mapas == mapasPorPagina.constEnd())
+            if (bCasRecGuardada) {
+                for (const CMapasPorCasRec* porCasRec : std::as_const(destinos)) {
+                    const auto mapas = porCasRec->constFind(clave.second);
+                    if (mapas == porCasRec->constEnd())
                         continue;
                     for (CMapaCasillas* mapa : *mapas)
                         mapa->insert(clave.first, valor);
@@ -390,6 +416,7 @@ bool CTesalDoc::CargarCasillas()
     // full rewrite would drop it.
     m_guardado.bConocido = bLeidas && !bAjenas;
     m_guardado.estructura = EstructuraActual();
+    m_guardado.nCambiosPaginas = m_nCambiosPaginas;
     m_guardado.filas = leidas;
     m_casillasCambiadas.clear();
     m_bRevisarTodo = false;

@@ -589,6 +589,9 @@ protected:
 
     QMap<int, QString> m_mapTextosInfo;
     QMap<int, stPagina> m_mapPaginas; // slot key -> page; look pages up by number
+    // Counts every change to m_mapPaginas, so that a save tells at once that
+    // the pages are as last stored.
+    quint64 m_nCambiosPaginas = 0;
     QList<int> m_aPaginasImpresion;
     QList<Ejemplar> m_aEjemplaresImpresion;
     std::unique_ptr<CIntervinientes> m_pIntervinientes;
@@ -672,12 +675,14 @@ private:
     {
         bool bConocido = false;
         stEstructura estructura;
+        quint64 nCambiosPaginas = 0; // m_nCambiosPaginas when `estructura` was taken
         CFilasCasillas filas;
     };
     // What the save in progress writes, taken as stored once it commits.
     struct stPendiente
     {
         std::optional<stEstructura> estructura;
+        quint64 nCambiosPaginas = 0;
         std::optional<CFilasCasillas> filas;     // every row, written anew
         QHash<CClaveFila, std::optional<QString>> cambios; // or these, none: removed
     };
