@@ -7,10 +7,15 @@
 #include "document/ejemplarestipo.h"
 #include "document/vistasinventana.h"
 #include "form601/constantesdorsen.h"
+#include "form601/dorsenp1view.h"
+#include "form601/dorsenp2view.h"
+#include "form601/dorsenpa2view.h"
+#include "form601/dorsenpaaview.h"
 #include "foundation/cargadormodelos.h"
 #include "foundation/fechasmoneda.h"
 #include "foundation/textos.h"
 
+#include <QApplication>
 #include <QSqlQuery>
 #include <new>
 #include <type_traits>
@@ -110,8 +115,19 @@ bool CDorsenDoc::CrearEstructPaginas()
 
 IVistaPagina* CDorsenDoc::CrearVistaTipo(const QString& sTipoPag)
 {
-    // Until the page views are there, every page works without a window.
-    return BuscarEjemplaresTipo(kEjemplaresPorTipo, sTipoPag) ? new CVistaSinVentana : nullptr;
+    if (!BuscarEjemplaresTipo(kEjemplaresPorTipo, sTipoPag))
+        return nullptr;
+    // A program without widgets (a generator of declarations) runs the
+    // pages unseen.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return new CVistaSinVentana;
+    if (sTipoPag == kTipoPagina1)
+        return new CDorsenP1View(this);
+    if (sTipoPag == kTipoPagina2)
+        return new CDorsenP2View(this);
+    if (sTipoPag == kTipoPaginaAnexoA)
+        return new CDorsenPAAView(this);
+    return new CDorsenPA2View(this);
 }
 
 bool CDorsenDoc::AsociarTiposEjemplares(stPagina* pPagina)

@@ -1,0 +1,1288 @@
+#include "form601/dorsenp1view.h"
+
+#include "dialogs/assets/identbienesdlg.h"
+#include "dialogs/assets/mtobienhipodlg.h"
+#include "dialogs/assets/mtobienrustdlg.h"
+#include "dialogs/assets/mtobienurbdlg.h"
+#include "dialogs/assets/tiporentadlg.h"
+#include "dialogs/filing/bonifcuotadlg.h"
+#include "dialogs/filing/dchorealdlg.h"
+#include "dialogs/filing/notariosdlg.h"
+#include "dialogs/filing/numprotocolodlg.h"
+#include "dialogs/participants/mtointervdlg.h"
+#include "form601/comprobacionesfecha.h"
+#include "form601/constantesdorsen.h"
+#include "form601/dorsendoc.h"
+#include "form601/paginasdorsen.h"
+#include "foundation/codigos.h"
+#include "foundation/fechasmoneda.h"
+#include "foundation/tesalapp.h"
+#include "foundation/textos.h"
+#include "view/controles/botonscroll.h"
+#include "view/controles/editnumber.h"
+#include "view/controles/fecha.h"
+#include "view/controles/statictrans.h"
+#include "view/fuentes.h"
+
+#include <QClipboard>
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScopedValueRollback>
+
+using namespace Dorsen;
+
+namespace {
+
+using T = stControlPagina;
+using L = CLiquidacionDorsen;
+using V = CDorsenP1View;
+
+const CRegistroTextos registro({
+    {V::IDS_SOLO_PRESTAMO_VIVIENDA,
+     "Esta expresión abreviada sólo es aplicable en préstamos o créditos para la vivienda habitual."},
+    {V::IDS_TOOLTIP_INTERVINIENTES, "Acceso a la ventana de Identificación de Intervinientes"},
+    {V::IDS_TOOLTIP_AYUDA, "Acceso a la Ayuda"},
+    {V::IDS_TOOLTIP_BIENES, "Incluir Bienes inmuebles."},
+    {V::IDS_SIN_FUENTE, "No se puede crear la fuente para la impresión."},
+});
+
+const QString kSi = QStringLiteral("S");
+const QString kLiquidadoEn = QStringLiteral("LIQUIDADO EN ");
+const QString kSegundaCopia = QStringLiteral("SEGUNDA COPIA");
+const QString kModelo601 = QStringLiteral("601");
+
+// The page's template: number, kind, rectangle (dialog units), styles, box, limit.
+const stControlPlantilla kPlantilla[] = {
+    {24132, T::Edit, {122, 64, 271, 12}, kMayus, 0, 0},
+    {24582, T::StaticBold, {73, 12, 120, 20}, 0, 0, 0},
+    {24583, T::StaticBold, {73, 30, 155, 14}, 0, 0, 0},
+    {24658, T::StaticBold, {40, 80, 463, 41}, 0, 0, 0},
+    {24108, T::BotonImagen, {402, 62, 12, 11}, 0, 0, 0},
+    {24100, T::Edit, {437, 67, 8, 12}, kCentro|kInhabilitado, 857, 1},
+    {24101, T::Edit, {448, 67, 8, 12}, kCentro|kInhabilitado, 0, 1},
+    {24102, T::Edit, {460, 67, 8, 12}, kCentro|kInhabilitado, 0, 1},
+    {24103, T::Edit, {471, 67, 8, 12}, kCentro|kInhabilitado, 0, 1},
+    {24104, T::Edit, {483, 67, 8, 12}, kCentro|kInhabilitado, 0, 1},
+    {24656, T::StaticBold, {290, 120, 200, 18}, 0, 0, 0},
+    {24106, T::Static, {66, 158, 235, 49}, 0, 0, 0},
+    {24346, T::EditNumero, {347, 161, 23, 12}, kMayus|kCentro|kInhabilitado, 900, 0},
+    {24349, T::EditNumero, {396, 161, 23, 12}, kMayus|kCentro|kInhabilitado, 901, 0},
+    {24352, T::EditNumero, {445, 161, 34, 12}, kMayus|kCentro|kInhabilitado, 902, 0},
+    {24319, T::Fecha, {480, 160, 13, 11}, 0, 31, 0},
+    {24522, T::Static, {311, 178, 185, 24}, 0, 0, 0},
+    {24657, T::StaticBold, {311, 202, 185, 10}, kCentro, 0, 0},
+    {24109, T::BotonImagen, {87, 216, 12, 11}, 0, 0, 0},
+    {24107, T::BotonImagen, {119, 226, 12, 11}, 0, 0, 0},
+    {24114, T::Edit, {65, 229, 52, 12}, kMayus|kInhabilitado, 1, 0},
+    {24115, T::Edit, {134, 229, 115, 12}, kMayus|kInhabilitado, 2, 0},
+    {24576, T::Edit, {253, 229, 119, 12}, kMayus|kInhabilitado, 903, 0},
+    {24577, T::Edit, {375, 229, 119, 12}, kMayus|kInhabilitado, 904, 0},
+    {24136, T::Edit, {65, 248, 35, 12}, kMayus|kCentro|kInhabilitado, 5, 0},
+    {24116, T::Edit, {102, 248, 273, 12}, kMayus|kInhabilitado, 6, 0},
+    {24117, T::EditNumero, {376, 248, 24, 12}, kMayus|kCentro|kInhabilitado, 7, 0},
+    {24120, T::Edit, {402, 248, 15, 12}, kMayus|kCentro|kInhabilitado, 9, 0},
+    {24121, T::Edit, {418, 248, 16, 12}, kMayus|kCentro|kInhabilitado, 10, 0},
+    {24122, T::Edit, {435, 248, 16, 12}, kMayus|kCentro|kInhabilitado, 11, 0},
+    {24127, T::EditNumero, {454, 248, 41, 12}, kMayus|kInhabilitado, 14, 0},
+    {24134, T::Edit, {65, 267, 119, 12}, kMayus|kInhabilitado, 3, 0},
+    {24135, T::Edit, {186, 267, 229, 12}, kMayus|kInhabilitado, 4, 0},
+    {24123, T::EditNumero, {448, 267, 47, 12}, kMayus|kCentro|kInhabilitado, 12, 0},
+    {24129, T::EditNumero, {511, 267, 18, 12}, kMayus|kCentro|kOculto, 15, 0},
+    {24110, T::BotonImagen, {87, 282, 12, 11}, 0, 0, 0},
+    {24157, T::BotonImagen, {119, 291, 12, 11}, 0, 0, 0},
+    {24130, T::Edit, {65, 294, 52, 12}, kMayus|kInhabilitado, 16, 0},
+    {24166, T::Edit, {134, 294, 116, 12}, kMayus|kInhabilitado, 17, 0},
+    {24152, T::Edit, {253, 294, 119, 12}, kMayus|kInhabilitado, 905, 0},
+    {24543, T::Edit, {375, 294, 119, 12}, kMayus|kInhabilitado, 906, 0},
+    {24139, T::Edit, {65, 313, 35, 12}, kMayus|kCentro|kInhabilitado, 20, 0},
+    {24172, T::Edit, {102, 313, 273, 12}, kMayus|kInhabilitado, 21, 0},
+    {24173, T::EditNumero, {376, 313, 24, 12}, kMayus|kCentro|kInhabilitado, 22, 0},
+    {24174, T::Edit, {402, 313, 15, 12}, kMayus|kCentro|kInhabilitado, 24, 0},
+    {24176, T::Edit, {418, 314, 16, 12}, kMayus|kCentro|kInhabilitado, 25, 0},
+    {24177, T::Edit, {436, 313, 16, 12}, kMayus|kCentro|kInhabilitado, 26, 0},
+    {24187, T::EditNumero, {454, 313, 41, 12}, kMayus|kInhabilitado, 29, 0},
+    {24137, T::Edit, {65, 332, 119, 12}, kMayus|kInhabilitado, 18, 0},
+    {24138, T::Edit, {186, 332, 230, 12}, kMayus|kInhabilitado, 19, 0},
+    {24180, T::EditNumero, {448, 332, 47, 12}, kMayus|kCentro|kInhabilitado, 27, 0},
+    {24190, T::EditNumero, {511, 332, 18, 12}, kMayus|kCentro|kOculto, 30, 0},
+    {24203, T::Casilla, {2, 345, 9, 9}, kOculto, 0, 0},
+    {24206, T::Opcion, {69, 362, 9, 9}, 0, 33, 0},
+    {24209, T::Opcion, {69, 375, 9, 9}, 0, 34, 0},
+    {24212, T::Opcion, {69, 388, 9, 9}, 0, 35, 0},
+    {24111, T::BotonImagen, {109, 360, 12, 11}, 0, 0, 0},
+    {24222, T::Edit, {126, 363, 108, 12}, kMayus|kInhabilitado, 39, 80},
+    {24581, T::Edit, {251, 363, 108, 12}, kMayus|kInhabilitado, 994, 80},
+    {24526, T::BotonImagen, {371, 360, 12, 11}, kInhabilitado, 0, 0},
+    {24545, T::EditNumero, {388, 363, 33, 12}, kMayus|kCentro|kInhabilitado, 907, 0},
+    {24228, T::Edit, {424, 363, 59, 12}, kMayus|kCentro|kInhabilitado, 41, 0},
+    {24524, T::BotonImagen, {484, 360, 12, 11}, kInhabilitado, 0, 0},
+    {24520, T::BotonImagen, {3, 374, 12, 11}, kOculto, 0, 0},
+    {24141, T::Edit, {141, 383, 36, 12}, kMayus|kCentro|kInhabilitado, 37, 0},
+    {24218, T::Edit, {186, 383, 296, 12}, kMayus, 38, 0},
+    {24519, T::BotonImagen, {484, 381, 12, 11}, kInhabilitado, 0, 0},
+    {24539, T::Edit, {182, 402, 314, 13}, kMayus|kInhabilitado, 400, 50},
+    {24112, T::BotonImagen, {280, 422, 12, 11}, 0, 0, 0},
+    {24240, T::EditDecimal, {65, 430, 124, 12}, kMayus|kDerecha|kInhabilitado, 47, 0},
+    {24255, T::EditDecimal, {362, 430, 110, 12}, kMayus|kDerecha, 52, 0},
+    {24279, T::EditDecimal, {307, 439, 27, 12}, kMayus|kInhabilitado, 53, 0},
+    {24258, T::EditDecimal, {362, 439, 110, 12}, kMayus|kDerecha|kInhabilitado, 54, 0},
+    {24261, T::EditDecimal, {362, 448, 110, 12}, kMayus|kDerecha|kInhabilitado, 55, 0},
+    {24341, T::Casilla, {114, 449, 8, 8}, kInhabilitado, 908, 0},
+    {24244, T::Casilla, {114, 463, 8, 8}, 0, 49, 0},
+    {24518, T::BotonImagen, {128, 462, 12, 11}, 0, 0, 0},
+    {24249, T::Casilla, {190, 463, 8, 8}, 0, 50, 0},
+    {24284, T::EditDecimal, {361, 467, 37, 12}, kMayus|kDerecha|kInhabilitado, 56, 0},
+    {24252, T::Edit, {65, 486, 144, 12}, kMayus|kInhabilitado, 51, 50},
+    {24264, T::EditDecimal, {362, 486, 110, 12}, kMayus|kDerecha|kInhabilitado, 57, 0},
+    {24521, T::BotonImagen, {303, 493, 12, 11}, kInhabilitado, 0, 0},
+    {24282, T::Edit, {317, 495, 22, 12}, kMayus|kCentro|kInhabilitado, 996, 0},
+    {24267, T::EditDecimal, {362, 495, 110, 12}, kMayus|kDerecha|kInhabilitado, 59, 0},
+    {24343, T::Casilla, {85, 504, 8, 8}, 0, 909, 0},
+    {24270, T::EditDecimal, {362, 504, 110, 12}, kMayus|kDerecha|kInhabilitado, 60, 0},
+    {24273, T::EditDecimal, {362, 514, 110, 12}, kMayus|kDerecha|kInhabilitado, 61, 0},
+    {24347, T::Edit, {65, 523, 144, 12}, kMayus|kInhabilitado, 910, 13},
+    {24325, T::EditDecimal, {362, 524, 110, 12}, kMayus|kDerecha|kInhabilitado, 79, 0},
+    {24339, T::FechaOpcional, {64, 540, 55, 12}, kInhabilitado, 911, 0},
+    {24355, T::EditNumero, {120, 541, 30, 12}, kMayus|kCentro|kInhabilitado, 912, 4},
+    {24376, T::EditNumero, {173, 541, 36, 12}, kMayus|kInhabilitado, 913, 6},
+    {24276, T::EditDecimal, {362, 540, 110, 12}, kMayus|kDerecha|kInhabilitado, 62, 0},
+    {24113, T::BotonImagen, {87, 559, 12, 11}, 0, 0, 0},
+    {24525, T::BotonImagen, {119, 568, 12, 11}, 0, 0, 0},
+    {24286, T::Edit, {65, 571, 52, 12}, kMayus|kInhabilitado, 63, 0},
+    {24289, T::Edit, {133, 571, 299, 12}, kMayus|kInhabilitado, 64, 0},
+    {24308, T::EditNumero, {438, 571, 56, 12}, kMayus|kInhabilitado, 76, 0},
+    {24310, T::Edit, {241, 598, 48, 12}, kCentro|kInhabilitado, 915, 0},
+    {24312, T::EditNumero, {306, 598, 21, 12}, kMayus|kCentro|kInhabilitado, 916, 2},
+    {24314, T::Edit, {353, 598, 51, 12}, kMayus|kCentro|kInhabilitado, 917, 0},
+    {24316, T::EditNumero, {444, 598, 31, 12}, kMayus|kCentro|kInhabilitado, 918, 4},
+    {24579, T::Fecha, {480, 598, 14, 11}, 0, 993, 0},
+};
+
+const QList<stControlPagina> kControles = Declaracion(kPlantilla);
+
+// Boxes the page exchanges as they stand, in the order it loads them.
+constexpr int kTextosSujeto[] = {2, 903, 904, 5, 6, 7, 9, 10, 11, 14};
+constexpr int kTextosTransmitente[] = {17, 905, 906, 20, 21, 22, 24, 25, 26, 29};
+constexpr int kMarcas[] = {33, 34, 35, 908, 49, 50, 909};
+// Amounts written in the money format when the page is saved.
+constexpr int kNormalizadas[] = {47, 52, 61, 79, 62};
+
+// The print list, in printing order; the PDF417 and barcode statics go in
+// their place through their own registration.
+constexpr int kImpresionAntes[] = {
+    24582, 24583, 24658, 24132, 24100, 24101, 24102, 24103, 24104, 24114, 24115, 24134, 24135, 24136, 24116, 24117,
+    24120, 24121, 24122, 24123, 24127};
+constexpr int kImpresionTransmitente[] = {24130, 24166, 24137, 24138, 24139, 24172, 24173,
+                                          24174, 24176, 24177, 24180, 24187};
+constexpr int kImpresionLiquidacion[] = {24206, 24209, 24212, 24141, 24218, 24539, 24222, 24581, 24228, 24240,
+                                         24244, 24252, 24255, 24279, 24258, 24261, 24284, 24264, 24282, 24267,
+                                         24270, 24273, 24325, 24276, 24286, 24289, 24308};
+constexpr int kImpresionDespues[] = {24346, 24349, 24352, 24576, 24577, 24152, 24543, 24341, 24343,
+                                     24347, 24339, 24376, 24355, 24545, 24316, 24314, 24312, 24310};
+
+constexpr int kAyuda[] = {0,  1,  2,  3,  4,  5,  6,  7,  9,  10, 11, 12, 14, 16, 17, 18, 19, 20, 21,
+                          22, 24, 25, 26, 27, 29, 31, 33, 34, 35, 37, 38, 39, 41, 47, 49, 50, 51, 52,
+                          53, 54, 55, 56, 57, 59, 60, 61, 62, 63, 64, 76, 79, 900, 901, 902, 903, 904, 905,
+                          906, 907, 908, 909, 910, 911, 912, 913, 915, 916, 917, 918, 994, 996};
+constexpr int kValidacion[] = {0,  31, 33, 34, 35, 37, 38, 47,  49,  50,  51,  52,  53,  54,  55,
+                               56, 57, 59, 60, 61, 62, 79, 400, 900, 901, 902, 903, 904, 905, 906,
+                               907, 908, 909, 910, 911, 912, 913, 915, 916, 917, 918, 994, 996};
+constexpr std::pair<int, int> kValidacionBotones[] = {
+    {1, V::IDC_BTN_SUJETO},   {16, V::IDC_BTN_TRANSMITENTE}, {63, V::IDC_BTN_PRESENTADOR},
+    {39, V::IDC_BTN_NOTARIO}, {41, V::IDC_BTN_PROTOCOLO},    {846, V::IDC_BTN_BIENES},
+};
+constexpr int kTooltipsCasillas[] = {0,  1,  2,  3,  4,  5,  6,  7,  9,  10,  11, 12, 14, 15, 16, 17, 18, 19, 20,
+                                     21, 22, 24, 25, 26, 27, 29, 30, 31, 33,  34, 35, 37, 38, 39, 994, 41, 47, 49,
+                                     52, 53, 54, 55, 56, 57, 996, 59, 60, 61, 79, 62, 63, 64, 76, 50, 51};
+constexpr int kTooltipsFechas[] = {900, 901, 902, 903, 904, 905, 906, 908, 909,
+                                   910, 911, 913, 912, 907, 918, 917, 916, 915};
+
+// The help buttons with the block each opens.
+struct stAyudaBloque
+{
+    int nId;
+    const char* sBloque;
+};
+constexpr stAyudaBloque kAyudaBloques[] = {
+    {24108, "ServicioTerritorial"}, {24109, "SujPasivo"}, {24110, "Transmitente"}, {24111, "DatosDocumento"},
+    {24113, "Presentador"},         {24112, "Liquidacion"}, {24518, "Exento"},
+};
+constexpr int kBotonesIntervinientes[] = {V::IDC_BTN_SUJETO, V::IDC_BTN_TRANSMITENTE, V::IDC_BTN_PRESENTADOR};
+
+void VaciarPortapapeles()
+{
+    if (QClipboard* pPortapapeles = QGuiApplication::clipboard())
+        pPortapapeles->clear();
+}
+
+} // namespace
+
+const QList<stControlPagina>& CDorsenP1View::Controles()
+{
+    return kControles;
+}
+
+CDorsenP1View::CDorsenP1View(CDorsenDoc* pDoc)
+    : CTesalView(pDoc, kControles)
+    , CCasillasVista(*this, &CLiquidacionDorsen::DecimalesCasilla)
+    , m_liquidacion(*pDoc, *this)
+{
+    m_nIdTextoLOPD = IDC_LOPD;
+    AplicarPlantilla(*this, kPlantilla);
+    const QDateTime ahora = QDateTime::currentDateTime();
+    m_fecha78 = ahora;
+    m_fechaDevengoAceptada = ahora;
+    for (int nId : {IDC_FECHA_DEVENGO, IDC_FECHA_FIRMA, IDC_FECHA_PRIMERA})
+        Control<QDateTimeEdit>(nId)->setDateTime(ahora);
+    for (const stControlPagina& c : kControles)
+        if (c.nCasilla > 0)
+            Control(c.nId)->setProperty("casilla", c.nCasilla);
+    m_liquidacion.m_dialogoBienes = [this](const QString& sNaturaleza, bool bRef) {
+        return AbrirDialogoBienes(sNaturaleza, bRef);
+    };
+    m_liquidacion.m_recargarPagina = [this] { CargarDatos(); };
+    Conectar();
+}
+
+CDorsenP1View::~CDorsenP1View() = default;
+
+CDorsenDoc* CDorsenP1View::Documento() const
+{
+    return static_cast<CDorsenDoc*>(GetDocument());
+}
+
+QString CDorsenP1View::Primera(int nCasilla) const
+{
+    return GetDocument()->GetCasilla(nCasilla, 0);
+}
+
+bool CDorsenP1View::EsGenerada() const
+{
+    return GetDocument()->GetEstado() != QLatin1String("0");
+}
+
+// ---- Boxes ------------------------------------------------------------------------------------
+
+QString CDorsenP1View::Texto(int nCasilla) const
+{
+    switch (nCasilla) {
+    case CAS_FECHA_DEVENGO:
+        return Time2Str(Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime());
+    case CAS_FECHA_PRESENTACION:
+        return Time2Str(Control<QDateTimeEdit>(IDC_FECHA_FIRMA)->dateTime());
+    case L::CAS_FECHA_PRIMERA: {
+        auto* pFecha = Control<CDateTimeOptCtrl>(IDC_FECHA_PRIMERA);
+        return pFecha->HayFecha() ? Time2Str(pFecha->GetTime()) : QString();
+    }
+    default:
+        return CCasillasVista::Texto(nCasilla);
+    }
+}
+
+void CDorsenP1View::FijarTexto(int nCasilla, const QString& sTexto)
+{
+    switch (nCasilla) {
+    case CAS_FECHA_DEVENGO:
+        Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->setDateTime(Str2Time(sTexto));
+        return;
+    case CAS_FECHA_PRESENTACION:
+        Control<QDateTimeEdit>(IDC_FECHA_FIRMA)->setDateTime(Str2Time(sTexto));
+        return;
+    case L::CAS_FECHA_PRIMERA:
+        if (sTexto.isEmpty())
+            Control<CDateTimeOptCtrl>(IDC_FECHA_PRIMERA)->OcultarFecha();
+        else
+            Control<CDateTimeOptCtrl>(IDC_FECHA_PRIMERA)->SetTime(Str2Time(sTexto));
+        return;
+    default:
+        CCasillasVista::FijarTexto(nCasilla, sTexto);
+    }
+}
+
+void CDorsenP1View::Habilitar(int nCasilla, bool bHabilitada)
+{
+    switch (nCasilla) {
+    case IDC_BTN_BIENES:
+    case IDC_BTN_BONIFICACION:
+    case IDC_BTN_NOTARIO:
+    case IDC_BTN_PROTOCOLO:
+        Control(nCasilla)->setEnabled(bHabilitada);
+        return;
+    default:
+        CCasillasVista::Habilitar(nCasilla, bHabilitada);
+    }
+}
+
+// ---- Events ---------------------------------------------------------------------------------
+
+void CDorsenP1View::AlEntrar(int nId, std::function<void()> manejador)
+{
+    Control(nId)->installEventFilter(this);
+    m_mapEntradas.insert(Control(nId), std::move(manejador));
+}
+
+void CDorsenP1View::AlSalir(int nId, std::function<void()> manejador)
+{
+    Control(nId)->installEventFilter(this);
+    m_mapSalidas.insert(Control(nId), std::move(manejador));
+}
+
+void CDorsenP1View::AlPulsar(int nId, std::function<void()> manejador)
+{
+    connect(Control<QAbstractButton>(nId), &QAbstractButton::clicked, this, [this, manejador] {
+        if (ModeloActivo())
+            manejador();
+    });
+}
+
+bool CDorsenP1View::eventFilter(QObject* pObjeto, QEvent* e)
+{
+    // Only while the page is shown and bound: not while the document loads,
+    // switches or prints it.
+    if (ModeloActivo() && m_bInteractivo && !m_bIntercambio) {
+        if (e->type() == QEvent::FocusIn) {
+            if (const auto it = m_mapEntradas.constFind(pObjeto); it != m_mapEntradas.constEnd())
+                (*it)();
+        } else if (e->type() == QEvent::FocusOut) {
+            // After the edit has written its number in its own format.
+            if (const auto it = m_mapSalidas.constFind(pObjeto); it != m_mapSalidas.constEnd())
+                QMetaObject::invokeMethod(this, *it, Qt::QueuedConnection);
+        }
+    }
+    return CTesalView::eventFilter(pObjeto, e);
+}
+
+void CDorsenP1View::Conectar()
+{
+    // A text set on the concept alone applies it; the exchange does not.
+    connect(Control<QLineEdit>(IDC_CONCEPTO), &QLineEdit::textChanged, this, [this] {
+        if (!m_bIntercambio && ModeloActivo())
+            m_liquidacion.OnChangeConcepto();
+    });
+    AlEntrar(IDC_CONCEPTO, [this] {
+        VaciarPortapapeles();
+        m_liquidacion.OnSetfocusConcepto();
+        const QStringList aElementos = m_liquidacion.ElementosConcepto();
+        QScopedValueRollback guardia(m_bIntercambio, true);
+        ActivarDropList(*Control<QLineEdit>(IDC_CONCEPTO), aElementos);
+    });
+    AlSalir(IDC_CONCEPTO, [this] {
+        if (!DropListAbierta())
+            m_liquidacion.OnKillfocusConcepto();
+    });
+    AlEntrar(IDC_FUNDAMENTO, [this] {
+        VaciarPortapapeles();
+        if (!Marcada(CAS_EXENTO))
+            return;
+        QStringList aCodigos, aTextos;
+        m_liquidacion.GetFundamentos(aCodigos, aTextos);
+        ActivarDropList(*Control<QLineEdit>(IDC_FUNDAMENTO), aTextos);
+    });
+    AlSalir(24240, [this] { m_liquidacion.OnKillfocusValorDocumento(); });
+    AlSalir(24255, [this] { m_liquidacion.OnBaseImpKillFocus(); });
+    AlSalir(24279, [this] { m_liquidacion.OnReduccionKillFocus(); });
+    AlSalir(IDC_BONIFICACION, [this] { m_liquidacion.OnBonifCuotaKillFocus(); });
+    AlSalir(24273, [this] { m_liquidacion.OnKillfocusRecargo(); });
+    AlSalir(24325, [this] { m_liquidacion.OnKillfocusRecargo(); });
+    AlSalir(24123, [this] { ComprobarLongitud(*Control<QLineEdit>(24123), 5); });
+    AlSalir(24180, [this] { ComprobarLongitud(*Control<QLineEdit>(24180), 5); });
+    AlSalir(24376, [this] { m_liquidacion.OnKillfocusNumPresentacion(); });
+    AlSalir(IDC_FECHA_DEVENGO, [this] { OnKillfocusFechaDevengo(); });
+    AlSalir(IDC_FECHA_PRIMERA, [this] { OnKillfocusFechaLiquidacion(); });
+    AlSalir(IDC_FECHA_FIRMA, [this] { OnKillfocusFechaFirma(); });
+    AlEntrar(IDC_SERV_TERR, [this] {
+        VaciarPortapapeles();
+        ActivarServTerr(*Control<QLineEdit>(IDC_SERV_TERR), *Control<QLineEdit>(24100), *Control<QLineEdit>(24101),
+                        *Control<QLineEdit>(24102), *Control<QLineEdit>(24103), *Control<QLineEdit>(24104));
+    });
+    for (const auto& [nProvincia, nMunicipio, nSiglas] : {std::tuple{24134, 24135, 24136}, {24137, 24138, 24139}}) {
+        AlEntrar(nProvincia, [this, nProvincia, nMunicipio] {
+            ActivarProvincia(*Control<QLineEdit>(nProvincia), *Control<QLineEdit>(nMunicipio), false);
+        });
+        AlEntrar(nMunicipio, [this, nProvincia, nMunicipio] {
+            ActivarMunicipio(*Control<QLineEdit>(nProvincia), *Control<QLineEdit>(nMunicipio), false);
+        });
+        AlEntrar(nSiglas, [this, nSiglas] {
+            ActivarDropList(*Control<QLineEdit>(nSiglas), GetDocument()->m_aCodSiglas);
+        });
+    }
+    AlPulsar(24244, [this] { m_liquidacion.OnExentoClick(); });
+    AlPulsar(24249, [this] { m_liquidacion.OnNoSujetoClick(); });
+    AlPulsar(24343, [this] { m_liquidacion.OnLiquidacionComplementariaClick(); });
+    for (int nId : {24206, 24209, 24212})
+        AlPulsar(nId, [this] { m_liquidacion.OnDocPrivado(); });
+    for (int nId : kBotonesIntervinientes)
+        AlPulsar(nId, [this] { OnBtnIntervinientes(); });
+    AlPulsar(IDC_BTN_BIENES, [this] { OnBtnBien(); });
+    AlPulsar(IDC_BTN_BASE, [this] { OnBtnBase(); });
+    AlPulsar(IDC_BTN_BONIFICACION, [this] { OnBtnBonifCuota(); });
+    AlPulsar(IDC_BTN_NOTARIO, [this] { OnBtnNotario(); });
+    AlPulsar(IDC_BTN_PROTOCOLO, [this] { OnBtnProtocolo(); });
+    for (const stAyudaBloque& ayuda : kAyudaBloques)
+        connect(Control<QAbstractButton>(ayuda.nId), &QAbstractButton::clicked, this, [this, ayuda] {
+            AbrirAyudaBloque(GetDocument()->GetCodModelo(), kTipoPagina1, QString::fromLatin1(ayuda.sBloque));
+        });
+}
+
+// ---- Loading and saving -----------------------------------------------------------------------
+
+QString CDorsenP1View::RotuloSegundaCopia(const QString& sNumero)
+{
+    if (sNumero.isEmpty())
+        return kSegundaCopia;
+    // Shorter numbers show as they stand: there are no groups to take.
+    const qsizetype n = sNumero.size();
+    if (n < 11)
+        return kLiquidadoEn + sNumero;
+    const QString sPrefijo = n == 11 ? QString() : sNumero.left(3);
+    return kLiquidadoEn + sPrefijo + u' ' + sNumero.mid(n - 11, 4) + u' ' + sNumero.mid(n - 7, 1) + u' '
+           + sNumero.right(6);
+}
+
+void CDorsenP1View::ActualizarNombre(int nCasillaNif, int nIdNombre, int nIdApellido2, int nIdNombre1)
+{
+    // A company's name takes the three fields of a person's.
+    const QString sNif = GetDocument()->GetCasilla(nCasillaNif, -1);
+    const bool bEmpresa = !sNif.isEmpty() && !CTesalDoc::Tratar_como_NIF(sNif);
+    QWidget* pNombre = Control(nIdNombre);
+    pNombre->resize(bEmpresa ? 540 : 180, 12 * 13 / 8);
+    Control(nIdApellido2)->setVisible(!bEmpresa);
+    Control(nIdNombre1)->setVisible(!bEmpresa);
+    pNombre->update();
+}
+
+void CDorsenP1View::FundamentosModelo(QStringList& aCodigos, QStringList& aTextos) const
+{
+    GetDocument()->Obtener_Fundamentos(aCodigos, aTextos, kConceptoFundamentos, kModelo601);
+}
+
+bool CDorsenP1View::InicializarControles()
+{
+    if (!CTesalView::InicializarControles())
+        return false;
+    auto* pMarca = Control<CStaticTransBold>(IDC_MARCA_SEGUNDA_COPIA);
+    pMarca->Cambiar_Fuente(20, 700, QStringLiteral("Arial"));
+    pMarca->SetTextColor(Qt::red);
+    for (const stControlPagina& c : kControles)
+        if (auto* pEdit = qobject_cast<CEditDecNumber*>(Control(c.nId)))
+            pEdit->m_nMaxDigitos = CLiquidacionDorsen::DigitosCasilla(c.nCasilla);
+    for (int nId : kBotonesIntervinientes)
+        CargarImagenesBoton(*this, nId, IDB_INTERVINIENTES_ARRIBA);
+    for (const stAyudaBloque& ayuda : kAyudaBloques)
+        CargarImagenesBoton(*this, ayuda.nId, IDB_AYUDA_ARRIBA);
+    for (int nId : {IDC_BTN_NOTARIO, IDC_BTN_PROTOCOLO, IDC_BTN_BONIFICACION})
+        CargarImagenesBoton(*this, nId, IDB_PUNTOS_ARRIBA);
+    CargarImagenesBoton(*this, IDC_BTN_BIENES, IDB_BIENES_ARRIBA);
+    auto* pCodigo = Control<CStaticTransBold>(IDC_CODIGO_DECLARACION);
+    const QFont actual = pCodigo->font();
+    m_fuenteCodigo = CrearFuente(QStringLiteral("Courier New"), QFontInfo(actual).pixelSize(), actual.weight());
+    pCodigo->Cambiar_Fuente(&m_fuenteCodigo);
+    return true;
+}
+
+bool CDorsenP1View::CargarDatos()
+{
+    if (!CTesalView::CargarDatos())
+        return false;
+    const QScopedValueRollback guardia(m_bIntercambio, true);
+    CDorsenDoc* pDoc = Documento();
+    const auto textos = [this](std::initializer_list<int> casillas) {
+        for (int n : casillas)
+            if (auto* pEdit = qobject_cast<CEditTrans*>(ControlCasilla(n)))
+                CargarControlCasilla(*pEdit, n);
+    };
+    const auto marca = [this](int n) { CargarControlCasilla(*qobject_cast<CScrollButton*>(ControlCasilla(n)), n); };
+    const auto lugar = [this, pDoc](int nProvincia, int nMunicipio) {
+        CargarControlCasilla(*qobject_cast<CEditTrans*>(ControlCasilla(nProvincia)), nProvincia,
+                             pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
+        pDoc->IniMunicipios(Texto(nProvincia), false);
+        CargarControlCasilla(*qobject_cast<CEditTrans*>(ControlCasilla(nMunicipio)), nMunicipio,
+                             pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+    };
+
+    CargarControlCasilla(*Control<QLineEdit>(24100), *Control<QLineEdit>(24101), *Control<QLineEdit>(24102),
+                         *Control<QLineEdit>(24103), *Control<QLineEdit>(24104), 857, CAS_OFICINA);
+    CargarControlCasilla(*Control<CEditTrans>(IDC_SERV_TERR), CAS_OFICINA, pDoc->m_aCodServTerr,
+                         pDoc->m_aNomServTerr);
+    textos({900, 901, 902});
+    QDateTime fecha;
+    CargarControlCasilla(fecha, CAS_FECHA_DEVENGO);
+    Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->setDateTime(fecha);
+    m_fechaDevengoAceptada = fecha;
+
+    textos({1});
+    ActualizarNombre(1, IDC_NOMBRE_SUJETO, IDC_APELLIDO2_SUJETO, IDC_NOMBRE1_SUJETO);
+    for (int n : kTextosSujeto)
+        textos({n});
+    lugar(3, 4);
+    textos({12, 15, 16});
+    ActualizarNombre(16, IDC_NOMBRE_TRANSMITENTE, IDC_APELLIDO2_TRANSMITENTE, IDC_NOMBRE1_TRANSMITENTE);
+    for (int n : kTextosTransmitente)
+        textos({n});
+    lugar(18, 19);
+    textos({27, 30});
+
+    for (int n : {33, 34, 35})
+        marca(n);
+    textos({39});
+    pDoc->m_CodNotario = pDoc->GetCasilla(CAS_NOTARIO, -1);
+    textos({994, 907, 41, 37, 38, 400, 47});
+    for (int n : {908, 49, 50})
+        marca(n);
+
+    // The legal ground shows its text.
+    QStringList aCodigos, aTextos;
+    if (Marcada(CAS_EXENTO)) {
+        FundamentosModelo(aCodigos, aTextos);
+        CargarControlCasilla(*Control<CEditTrans>(IDC_FUNDAMENTO), CAS_FUNDAMENTO, aCodigos, aTextos);
+    } else if (Marcada(CAS_NO_SUJETO)) {
+        const QString s51 = pDoc->GetCasilla(CAS_FUNDAMENTO, -1);
+        if (s51 == kFundamentoNoSujeto || pDoc->EsModoEdicion()) {
+            if (s51 != kFundamentoNoSujeto)
+                pDoc->SetCasilla(CAS_FUNDAMENTO, kFundamentoNoSujeto);
+            CCasillasVista::FijarTexto(CAS_FUNDAMENTO, pDoc->m_DescFundamento99);
+        } else {
+            textos({CAS_FUNDAMENTO});
+        }
+    } else {
+        textos({CAS_FUNDAMENTO});
+    }
+
+    marca(909);
+    textos({910});
+    QDateTime fechaPrimera;
+    CargarControlCasilla(*Control<CDateTimeOptCtrl>(IDC_FECHA_PRIMERA), fechaPrimera, L::CAS_FECHA_PRIMERA);
+    if (Primera(CAS_SEGUNDA_COPIA) != kSi)
+        textos({912, 913});
+    textos({52, 53, 54, 55, 56, 57});
+    pDoc->m_CodBonificacion = pDoc->GetCasilla(CAS_CODIGO_BONIFICACION, -1);
+    pDoc->m_DescBonificacion = pDoc->GetCasilla(CAS_DESC_BONIFICACION, -1);
+    CCasillasVista::FijarTexto(CAS_CODIGO_BONIFICACION, m_liquidacion.BonTarko(pDoc->m_CodBonificacion));
+    textos({59, 60, 61, 79, 62, 63, 64, 76});
+    CargarControlCasilla(m_fecha78, 78);
+    textos({915, 916, 917, 918});
+    QDateTime firma;
+    CargarControlCasilla(firma, CAS_FECHA_PRESENTACION);
+    Control<QDateTimeEdit>(IDC_FECHA_FIRMA)->setDateTime(firma);
+
+    Cargar_Titulos_LOPD_Vistas(Control<CStaticTransBold>(IDC_TITULO1), Control<CStaticTransBold>(IDC_TITULO2),
+                               Control<CStaticTransBold>(IDC_LOPD));
+    Control(IDC_NIF_SUJETO)->setFocus(Qt::OtherFocusReason);
+    CargarCodigoPuntos(Control(IDC_CODIGO_PDF417), pDoc->GetNumPaginaAct());
+    CargarCodigoBarras(Control(IDC_CODIGO_BARRAS));
+    Control<CStaticTransBold>(IDC_CODIGO_DECLARACION)->setText(EsGenerada() ? pDoc->GetCodDeclar() : QString());
+    if (pDoc->GetCasilla(CAS_TIPO_DECLARACION, -1) == kTipoSegundaCopia)
+        Control<CStaticTransBold>(IDC_MARCA_SEGUNDA_COPIA)->setText(RotuloSegundaCopia(pDoc->NumPresentacion()));
+    // A page that may not be edited shows the amounts as they were stored
+    // (and encoded, once generated).
+    if (pDoc->EsModoEdicion()) {
+        m_liquidacion.RecalcularBaseLiquidable();
+        m_liquidacion.RecalcularCuota();
+        m_liquidacion.RecalcularBonifCuotaImp();
+        m_liquidacion.RecalcularAIngresar();
+        m_liquidacion.RecalcularTotalAIngresar();
+    }
+    return true;
+}
+
+bool CDorsenP1View::SalvarDatos()
+{
+    if (!CTesalView::SalvarDatos())
+        return false;
+    const QScopedValueRollback guardia(m_bIntercambio, true);
+    CDorsenDoc* pDoc = Documento();
+    const auto textos = [this](std::initializer_list<int> casillas) {
+        for (int n : casillas)
+            if (auto* pEdit = qobject_cast<CEditTrans*>(ControlCasilla(n)))
+                SalvarControlCasilla(*pEdit, n);
+    };
+    const auto marca = [this](int n) { SalvarControlCasilla(*qobject_cast<CScrollButton*>(ControlCasilla(n)), n); };
+    const auto importe = [this](int n) {
+        auto* pEdit = qobject_cast<CEditDecNumber*>(ControlCasilla(n));
+        QString sValor = pEdit->ObtenerCadena();
+        CambioFocoNumerico(*pEdit, sValor);
+        SalvarControlCasilla(sValor, n);
+    };
+    const auto lugar = [this, pDoc](int nProvincia, int nMunicipio) {
+        SalvarControlCasilla(*qobject_cast<CEditTrans*>(ControlCasilla(nProvincia)), nProvincia,
+                             pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
+        pDoc->IniMunicipios(Texto(nProvincia), false);
+        SalvarControlCasilla(*qobject_cast<CEditTrans*>(ControlCasilla(nMunicipio)), nMunicipio,
+                             pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+    };
+
+    SalvarControlCasilla(*Control<CEditTrans>(IDC_SERV_TERR), CAS_OFICINA, pDoc->m_aCodServTerr,
+                         pDoc->m_aNomServTerr);
+    pDoc->SetCasilla(857, pDoc->ObtenerCodTerr(pDoc->GetCasilla(CAS_OFICINA, -1)));
+    SalvarControlCasilla(Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime(), CAS_FECHA_DEVENGO);
+    textos({900, 901, 902, 1});
+    for (int n : kTextosSujeto)
+        textos({n});
+    lugar(3, 4);
+    textos({12, 15, 16});
+    for (int n : kTextosTransmitente)
+        textos({n});
+    lugar(18, 19);
+    textos({27, 30});
+    for (int n : {33, 34, 35})
+        marca(n);
+    textos({39});
+    pDoc->SetCasilla(CAS_NOTARIO, pDoc->m_CodNotario);
+    textos({994, 41, 907, 37, 38, 400});
+    importe(47);
+    for (int n : {908, 49, 50})
+        marca(n);
+    if (Marcada(CAS_EXENTO) || Marcada(CAS_NO_SUJETO)) {
+        QStringList aCodigos, aTextos;
+        FundamentosModelo(aCodigos, aTextos);
+        SalvarControlCasilla(*Control<CEditTrans>(IDC_FUNDAMENTO), CAS_FUNDAMENTO, aCodigos, aTextos);
+    } else {
+        textos({CAS_FUNDAMENTO});
+    }
+    marca(909);
+    textos({910});
+    SalvarControlCasilla(*Control<CDateTimeOptCtrl>(IDC_FECHA_PRIMERA),
+                         Control<CDateTimeOptCtrl>(IDC_FECHA_PRIMERA)->GetTime(), L::CAS_FECHA_PRIMERA);
+    if (Primera(CAS_SEGUNDA_COPIA) != kSi)
+        textos({912, 913});
+    importe(52);
+    textos({53, 54, 55, 56, 57});
+    // The bonus box shows the page's code of the stored one: while it still
+    // does, the stored code and description stand, also for a code the page
+    // has no code for.
+    const QString sMostrado = CCasillasVista::Texto(CAS_CODIGO_BONIFICACION);
+    if (sMostrado != m_liquidacion.BonTarko(pDoc->GetCasilla(CAS_CODIGO_BONIFICACION, -1))) {
+        const QString sCodigo = m_liquidacion.BonMelfo(sMostrado);
+        pDoc->SetCasilla(CAS_CODIGO_BONIFICACION, sCodigo);
+        pDoc->SetCasilla(CAS_DESC_BONIFICACION, m_liquidacion.BonMelfoDesc(sCodigo));
+    }
+    if (Primera(CAS_PORCENTAJE_BONIFICACION).isEmpty())
+        pDoc->SetCasilla(CAS_PORCENTAJE_BONIFICACION, 0, kCeroMoneda);
+    textos({59, 60});
+    for (int n : {61, 79, 62})
+        importe(n);
+    textos({63, 64, 76});
+    SalvarControlCasilla(m_fecha78, 78);
+    textos({915, 916, 917, 918});
+    SalvarControlCasilla(Control<QDateTimeEdit>(IDC_FECHA_FIRMA)->dateTime(), CAS_FECHA_PRESENTACION);
+    pDoc->SetCasilla(CAS_PROTOCOLO_BIS, 0, pDoc->m_ProtocoloBis);
+    pDoc->SetCasilla(CAS_LETRA_ANTERIOR, 0, kLetraNumeroAnterior);
+    return true;
+}
+
+// ---- Modes ------------------------------------------------------------------------------------
+
+void CDorsenP1View::ModoEdicion()
+{
+    CTesalView::ModoEdicion();
+    CDorsenDoc* pDoc = Documento();
+    // Only the first taxpayer's page is edited.
+    if (pDoc->GetNumPaginaAct() != PAG_FORMULARIO) {
+        ModoSoloLectura();
+        for (int nId : {IDC_BTN_SUJETO, IDC_BTN_TRANSMITENTE, IDC_BTN_PRESENTADOR, IDC_BTN_NOTARIO, IDC_BTN_PROTOCOLO,
+                        IDC_BTN_BIENES, IDC_BTN_BONIFICACION, IDC_DOC_OTRO})
+            InhabilitarControl(Control(nId));
+        return;
+    }
+    for (int nId : kBotonesIntervinientes)
+        HabilitarControl(Control(nId));
+    const bool bSegundaCopia = Primera(CAS_SEGUNDA_COPIA) == kSi;
+    if (!bSegundaCopia) {
+        HabilitarControl(Control(IDC_SERV_TERR));
+        Habilitar(L::CAS_COMPLEMENTARIA, true);
+    } else {
+        CCasillasVista::FijarTexto(CAS_OFICINA, TraducirCodigo(Primera(CAS_OFICINA), pDoc->m_aCodServTerr,
+                                                                pDoc->m_aNomServTerr));
+        Habilitar(L::CAS_COMPLEMENTARIA, false);
+    }
+    Habilitar(CAS_PRESCRITA, false);
+    const bool bPrescrita = Primera(CAS_PRESCRITA) == kSi;
+    Habilitar(CAS_EXENTO, !bPrescrita);
+    Habilitar(CAS_NO_SUJETO, !bPrescrita);
+    for (int nId : std::initializer_list<int>{IDC_FECHA_DEVENGO, 24206, 24209, 24212, IDC_CONCEPTO})
+        HabilitarControl(Control(nId));
+    const bool bPublico = Marcada(L::CAS_DOC_PUBLICO);
+    Habilitar(IDC_BTN_NOTARIO, bPublico);
+    Habilitar(IDC_BTN_PROTOCOLO, bPublico);
+    Control(IDC_DOC_OTRO)->setEnabled(Marcada(L::CAS_DOC_JUDICIAL) || Marcada(L::CAS_DOC_ADMINISTRATIVO));
+
+    const QString sExpresion = CCasillasVista::Texto(CAS_EXPRESION);
+    QString sTransmitente, sAdmite, sNaturaleza, sRef, sObservaciones;
+    pDoc->GetInfoExprAbreviada(kModelo601, sExpresion, sTransmitente, sAdmite, sNaturaleza, sRef, sObservaciones);
+    const QString sTipo = pDoc->TipoDeclaracion();
+    const bool bBloqueado = sTipo == kTipoSegundaCopia || sTipo == kTipoPrescrita;
+    if (sAdmite == kSi && (sNaturaleza == kNaturalezaUrbana || sNaturaleza == kNaturalezaTodas
+                           || sNaturaleza == kNaturalezaHipotecaria)) {
+        Habilitar(IDC_BTN_BIENES, !bBloqueado);
+        Habilitar(CAS_VALOR_DECLARADO, false);
+    } else {
+        Habilitar(CAS_VALOR_DECLARADO, !sExpresion.isEmpty());
+    }
+    m_liquidacion.Habilitar_Base_Imponible();
+
+    if (Marcada(CAS_EXENTO))
+        Habilitar(CAS_NO_SUJETO, false);
+    else if (Marcada(CAS_NO_SUJETO))
+        Habilitar(CAS_EXENTO, false);
+    Habilitar(CAS_FUNDAMENTO, Marcada(CAS_EXENTO) && !Marcada(CAS_NO_SUJETO));
+    if (sExpresion == kExprExenta) {
+        Habilitar(CAS_EXENTO, false);
+        Habilitar(CAS_FUNDAMENTO, false);
+    } else if (sExpresion == kExprNoSujeta) {
+        Habilitar(CAS_NO_SUJETO, false);
+        Habilitar(CAS_FUNDAMENTO, false);
+    }
+    if (Marcada(L::CAS_COMPLEMENTARIA))
+        for (int n : std::initializer_list<int>{L::CAS_NUM_PRIMERA, CAS_ANIO_ANTERIOR, L::CAS_FECHA_PRIMERA, CAS_NUMERO_ANTERIOR})
+            Habilitar(n, true);
+    Habilitar(IDC_BTN_BONIFICACION, true);
+    if (bSegundaCopia) {
+        InhabilitarControl(Control(IDC_FECHA_FIRMA));
+        m_liquidacion.InhabilitarBloaqueAutoliquidacion();
+    }
+    if (sTipo == kTipoPrescrita) {
+        m_liquidacion.InhabilValorDecLiquidacion();
+        Habilitar(IDC_BTN_BIENES, false);
+    }
+    QString sExencion, sCondicion;
+    if (pDoc->Exenta(pDoc->ExpresionAbreviada(), Primera(CAS_FECHA_DEVENGO), sExencion, sCondicion))
+        m_liquidacion.AplicaExencion(sExencion, sCondicion);
+}
+
+void CDorsenP1View::ModoSoloLectura()
+{
+    CTesalView::ModoSoloLectura();
+    for (int nId : std::initializer_list<int>{24132, 24319, 24206, 24209, 24212, 24141, 24218, 24222, 24581, 24240, 24244, 24249, 24252, 24255,
+                    24258, 24279, 24261, 24284, 24264, 24282, 24267, 24270, 24273, 24325, 24276, 24343, 24347, 24339,
+                    24376, 24355, 24316, 24314, 24312, 24310, 24579, IDC_BTN_NOTARIO, IDC_BTN_PROTOCOLO, IDC_DOC_OTRO})
+        InhabilitarControl(Control(nId));
+    CDorsenDoc* pDoc = Documento();
+    const QString sTipo = pDoc->TipoDeclaracion();
+    const bool bBloqueado = sTipo == kTipoSegundaCopia || sTipo == kTipoPrescrita;
+    Habilitar(IDC_BTN_BONIFICACION, !bBloqueado);
+    QString sTransmitente, sAdmite, sNaturaleza, sRef, sObservaciones;
+    pDoc->GetInfoExprAbreviada(kModelo601, CCasillasVista::Texto(CAS_EXPRESION), sTransmitente, sAdmite, sNaturaleza,
+                               sRef, sObservaciones);
+    const bool bConBienes = sAdmite == kSi
+                            && (sNaturaleza == kNaturalezaUrbana || sNaturaleza == kNaturalezaTodas
+                                || sNaturaleza == kNaturalezaHipotecaria);
+    Habilitar(IDC_BTN_BIENES, bConBienes && !bBloqueado);
+    if (Primera(CAS_SEGUNDA_COPIA) == kSi)
+        m_liquidacion.InhabilitarBloaqueAutoliquidacion();
+}
+
+// ---- Print list, help, validation and tooltips ---------------------------------------------------
+
+bool CDorsenP1View::InicializarControlesImpresora()
+{
+    if (!CTesalView::InicializarControlesImpresora())
+        return false;
+    LimpiarControlesImpresora();
+    for (int nId : kImpresionAntes)
+        CargarControlImpresora(Control(nId));
+    if (Control(IDC_NUM_SUJETOS)->isVisible())
+        CargarControlImpresora(Control(IDC_NUM_SUJETOS));
+    for (int nId : kImpresionTransmitente)
+        CargarControlImpresora(Control(nId));
+    if (Control(IDC_NUM_TRANSMITENTES)->isVisible())
+        CargarControlImpresora(Control(IDC_NUM_TRANSMITENTES));
+    for (int nId : kImpresionLiquidacion)
+        CargarControlImpresora(Control(nId));
+    CargarControlImpresoraCodPuntos(Control(IDC_CODIGO_PDF417));
+    CargarControlImpresoraCodBarras(Control(IDC_CODIGO_BARRAS));
+    for (int nId : kImpresionDespues)
+        CargarControlImpresora(Control(nId));
+    return true;
+}
+
+bool CDorsenP1View::InicializarControlesAyuda()
+{
+    if (!CTesalView::InicializarControlesAyuda())
+        return false;
+    for (int n : kAyuda)
+        MapearControlAyuda(n, ControlCasilla(n)->objectName().toInt());
+    return true;
+}
+
+bool CDorsenP1View::InicializarControlesValidacion()
+{
+    if (!CTesalView::InicializarControlesValidacion())
+        return false;
+    for (int n : kValidacion)
+        MapearControlValidacion(n, ControlCasilla(n)->objectName().toInt());
+    for (const auto& [nCasilla, nId] : kValidacionBotones)
+        MapearControlValidacion(nCasilla, nId);
+    return true;
+}
+
+bool CDorsenP1View::InicializarTooltips()
+{
+    if (!CTesalView::InicializarTooltips())
+        return false;
+    CTesalDoc* pDoc = m_pDocumento;
+    for (int n : kTooltipsCasillas)
+        ControlCasilla(n)->setToolTip(pDoc->GetAyuda(n));
+    for (int nId : kBotonesIntervinientes)
+        Control(nId)->setToolTip(CargarTexto(IDS_TOOLTIP_INTERVINIENTES));
+    for (const stAyudaBloque& ayuda : kAyudaBloques)
+        Control(ayuda.nId)->setToolTip(CargarTexto(IDS_TOOLTIP_AYUDA));
+    Control(IDC_BTN_NOTARIO)->setToolTip(pDoc->GetAyuda(39));
+    for (int n : kTooltipsFechas)
+        ControlCasilla(n)->setToolTip(pDoc->GetAyuda(n));
+    Control(IDC_BTN_BIENES)->setToolTip(CargarTexto(IDS_TOOLTIP_BIENES));
+    Control(IDC_BTN_PROTOCOLO)->setToolTip(pDoc->GetAyuda(41));
+    Control(IDC_BTN_BONIFICACION)->setToolTip(pDoc->GetAyuda(996));
+    Control(IDC_FECHA_FIRMA)->setToolTip(pDoc->GetAyuda(993));
+    return true;
+}
+
+bool CDorsenP1View::PosicionarEnCasilla(int nCasilla)
+{
+    switch (nCasilla) {
+    case 1:
+    case 16:
+    case 63:
+        OnBtnIntervinientes();
+        return true;
+    case 39:
+    case 40:
+        OnBtnNotario();
+        return true;
+    case 41:
+        OnBtnProtocolo();
+        return true;
+    case 846:
+        OnBtnBien();
+        return true;
+    case 847:
+        OnBtnBase();
+        return true;
+    default:
+        return CTesalView::PosicionarEnCasilla(nCasilla);
+    }
+}
+
+// ---- Printing -----------------------------------------------------------------------------------
+
+void CDorsenP1View::ImprimirVista(QPainter* pDC, double sx, double sy)
+{
+    CTesalView::ImprimirVista(pDC, sx, sy);
+    CDorsenDoc* pDoc = Documento();
+    if (pDoc->GetCasilla(CAS_TIPO_DECLARACION, -1) == kTipoSegundaCopia)
+        ImprimirMarcaSegundaCopia(pDC, sx, sy,
+                                  pDoc->NumPresentacion().isEmpty() ? QString() : pDoc->DisplayNumPresentacion());
+    if (EsGenerada())
+        ImprimirCodigoDeclaracion(*pDoc, Control<CStaticTransBold>(IDC_CODIGO_DECLARACION), pDC, sx, sy);
+}
+
+void CDorsenP1View::ImprimirMarcaSegundaCopia(QPainter* pDC, double sx, double sy, const QString& sNumero)
+{
+    const QFont fuente = CrearFuenteImpresion(QStringLiteral("Arial"), int(28 * sy), int(24 * sx), 0, pDC->device());
+    if (fuente.family().isEmpty()) {
+        MostrarMensaje(CargarTexto(IDS_SIN_FUENTE), MB_OK | MB_ICONERROR);
+        return;
+    }
+    pDC->save();
+    pDC->setFont(fuente);
+    pDC->setBackgroundMode(Qt::TransparentMode);
+    pDC->setPen(QColor(255, 0, 0));
+    const QString sTexto = sNumero.isEmpty() ? kSegundaCopia : kLiquidadoEn + sNumero;
+    pDC->translate(int(385 * sx + 0.5), int(750 * sy + 0.5));
+    pDC->rotate(-45);
+    const QFontMetricsF metricas(pDC->font(), pDC->device());
+    pDC->drawText(QPointF(-metricas.horizontalAdvance(sTexto) / 2, metricas.ascent()), sTexto);
+    pDC->restore();
+}
+
+// ---- Buttons ------------------------------------------------------------------------------------
+
+void CDorsenP1View::MostrarErrores(QList<CTesalDoc::stError>& aErrores, unsigned nIcono)
+{
+    GetDocument()->ObtenerDetallesListaErrores(aErrores);
+    QString sTexto;
+    for (const CTesalDoc::stError& e : aErrores)
+        sTexto += QStringLiteral("- ") + e.sTexto + u'\n';
+    MostrarMensaje(sTexto, MB_OK | nIcono);
+}
+
+bool CDorsenP1View::GuardiaTimeStamp()
+{
+    SalvarDatos();
+    CTesalDoc* pDoc = GetDocument();
+    if (pDoc->CambioTimeStamp()) {
+        pDoc->ErrorTimeStamp();
+        return false;
+    }
+    pDoc->ActualizarTimeStamp();
+    return true;
+}
+
+void CDorsenP1View::ReglaBotonBonificacion()
+{
+    const QString sTipo = Documento()->TipoDeclaracion();
+    Habilitar(IDC_BTN_BONIFICACION, sTipo != kTipoSegundaCopia && sTipo != kTipoPrescrita);
+}
+
+void CDorsenP1View::OnBtnIntervinientes()
+{
+    if (!GuardiaTimeStamp())
+        return;
+    CDorsenDoc* pDoc = Documento();
+    CMtoIntervDlg dlg(pDoc->EsModoEdicion(), pDoc->GetCodModelo(), pDoc->GetCodDeclar(), QDateTime::currentDateTime());
+    if (dlg.DoModal() == IDOK && pDoc->EsModoEdicion()) {
+        pDoc->CrearAnexos();
+        pDoc->InicializarDatosIntervinientes();
+        QString sCodigo, sDescripcion;
+        if (pDoc->BonifAutomatica(sCodigo, sDescripcion)) {
+            const QString sCodAnterior = pDoc->m_CodBonificacion;
+            const QString sDescAnterior = pDoc->m_DescBonificacion;
+            const QString s996 = Primera(CAS_CODIGO_BONIFICACION);
+            const QString s998 = Primera(CAS_DESC_BONIFICACION);
+            const QString s58 = Primera(CAS_PORCENTAJE_BONIFICACION);
+            pDoc->m_CodBonificacion = sCodigo;
+            pDoc->m_DescBonificacion = sDescripcion;
+            pDoc->SetCasilla(CAS_CODIGO_BONIFICACION, 0, sCodigo);
+            pDoc->SetCasilla(CAS_DESC_BONIFICACION, 0, sDescripcion);
+            Habilitar(IDC_BTN_BONIFICACION, true);
+            QList<CTesalDoc::stError> aErrores;
+            pDoc->ValidarBonificacion(aErrores);
+            if (aErrores.isEmpty()) {
+                Habilitar(CAS_CODIGO_BONIFICACION, false);
+                CCasillasVista::FijarTexto(CAS_CODIGO_BONIFICACION, m_liquidacion.BonTarko(sCodigo));
+                double dPorcentaje = 0;
+                pDoc->AppBonifValorMaximoBienes(dPorcentaje);
+                pDoc->SetCasilla(CAS_PORCENTAJE_BONIFICACION, 0, Double2Currency(dPorcentaje, 2, true, false));
+            } else if (sCodAnterior != sCodigo) {
+                pDoc->m_CodBonificacion = sCodAnterior;
+                pDoc->m_DescBonificacion = sDescAnterior;
+                pDoc->SetCasilla(CAS_CODIGO_BONIFICACION, 0, s996);
+                pDoc->SetCasilla(CAS_DESC_BONIFICACION, 0, s998);
+                pDoc->SetCasilla(CAS_PORCENTAJE_BONIFICACION, 0, s58);
+                Habilitar(CAS_CODIGO_BONIFICACION, false);
+                CCasillasVista::FijarTexto(CAS_CODIGO_BONIFICACION, m_liquidacion.BonTarko(s996));
+            } else {
+                m_liquidacion.LimpiarBonificacion();
+                Habilitar(CAS_CODIGO_BONIFICACION, false);
+            }
+        }
+        CargarDatos();
+    }
+    ReglaBotonBonificacion();
+}
+
+int CDorsenP1View::AbrirDialogoBienes(const QString& sNaturaleza, bool bRefObligatoria)
+{
+    CDorsenDoc* pDoc = Documento();
+    const bool bEdicion = pDoc->EsModoEdicion();
+    if (sNaturaleza == kNaturalezaUrbana) {
+        CMtoBienUrbDlgKPW dlg(pDoc, bEdicion, pDoc->GetCodModelo(), pDoc->GetCodDeclar(), bRefObligatoria, false, 0,
+                              0);
+        return dlg.DoModal() == IDOK ? BIEN_URBANO : -1;
+    }
+    if (sNaturaleza == QLatin1String("R")) {
+        CMtoBienRustDlg dlg(pDoc, bEdicion, pDoc->GetCodModelo(), pDoc->GetCodDeclar(), false, 0, 0, false);
+        return dlg.DoModal() == IDOK ? BIEN_RUSTICO : -1;
+    }
+    CIdentBienesDlg dlg(pDoc, bEdicion, pDoc->GetCodModelo(), pDoc->GetCodDeclar(), bRefObligatoria);
+    dlg.m_nTipoBien = pDoc->m_TipoBien == BIEN_URBANO || pDoc->m_TipoBien == BIEN_RUSTICO ? pDoc->m_TipoBien
+                                                                                          : BIEN_URBANO;
+    return dlg.DoModal() == IDOK ? dlg.m_nTipoBien : -1;
+}
+
+void CDorsenP1View::ExpresionDeDialogo(const QString& sExpresion)
+{
+    CDorsenDoc* pDoc = Documento();
+    QStringList aCodigos, aTextos;
+    if (Primera(CAS_PRESCRITA) == kSi)
+        pDoc->Get_Listas_Expr_Abreviadas(aCodigos, aTextos, kModelo601);
+    else
+        pDoc->Get_Listas_Expr_Abreviadas_por_Fecha(aCodigos, aTextos, Texto(CAS_FECHA_DEVENGO), kModelo601);
+    const QScopedValueRollback guardia(m_bIntercambio, true);
+    if (sExpresion != CCasillasVista::Texto(CAS_EXPRESION))
+        CCasillasVista::FijarTexto(CAS_EXPRESION, sExpresion);
+    CCasillasVista::FijarTexto(L::CAS_CONCEPTO,
+                               TraducirCodigo(CCasillasVista::Texto(CAS_EXPRESION), aCodigos, aTextos));
+    SalvarControlCasilla(*Control<CEditTrans>(24141), CAS_EXPRESION);
+    SalvarControlCasilla(*Control<CEditTrans>(IDC_CONCEPTO), L::CAS_CONCEPTO);
+}
+
+void CDorsenP1View::OnBtnBien()
+{
+    SalvarDatos();
+    CDorsenDoc* pDoc = Documento();
+    QString sTransmitente, sAdmite, sNaturaleza, sRef, sObservaciones;
+    pDoc->GetInfoExprAbreviada(kModelo601, CCasillasVista::Texto(CAS_EXPRESION), sTransmitente, sAdmite,
+                               sNaturaleza, sRef, sObservaciones);
+    const bool bEdicion = pDoc->EsModoEdicion();
+    const bool bRef = sRef == kSi;
+    int nTipo = -1;
+    bool bAceptado = false;
+    bool bAbierto = true;
+    if (sAdmite == kSi && sNaturaleza == kNaturalezaUrbana) {
+        CMtoBienUrbDlgKPW dlg(pDoc, bEdicion, pDoc->GetCodModelo(), pDoc->GetCodDeclar(), bRef, false, 0, 0);
+        bAceptado = dlg.DoModal() == IDOK;
+        ExpresionDeDialogo(dlg.ExpresionAbreviada());
+        nTipo = BIEN_URBANO;
+    } else if (sNaturaleza == kNaturalezaTodas || sNaturaleza == QLatin1String("R")) {
+        nTipo = AbrirDialogoBienes(kNaturalezaTodas, bRef);
+        bAceptado = nTipo >= 0;
+    } else if (sAdmite == kSi && sNaturaleza == kNaturalezaHipotecaria) {
+        CMtoBienHipoDlg dlg(pDoc, bEdicion, pDoc->GetCodModelo(), pDoc->GetCodDeclar(), false);
+        bAceptado = dlg.DoModal() == IDOK;
+        ExpresionDeDialogo(dlg.ExpresionAbreviada());
+        nTipo = BIEN_HIPOTECADO;
+    } else {
+        bAbierto = false;
+    }
+    if (bAbierto && bEdicion) {
+        if (bAceptado) {
+            pDoc->m_TipoBien = nTipo;
+            pDoc->CrearAnexos();
+            pDoc->InicializarDatosBienes();
+            m_liquidacion.PasoBonificacionAutomatica();
+        }
+        CargarDatos();
+        m_liquidacion.Recalcular();
+        update();
+    }
+    ReglaBotonBonificacion();
+}
+
+void CDorsenP1View::OnBtnBase()
+{
+    if (!GuardiaTimeStamp())
+        return;
+    CDorsenDoc* pDoc = Documento();
+    const QString sExpresion = CCasillasVista::Texto(CAS_EXPRESION);
+    const double dValor = Importe(CAS_VALOR_DECLARADO);
+    bool bSinBase = false;
+    if (sExpresion == QLatin1String("TU7") || sExpresion == QLatin1String("TR3") || sExpresion == QLatin1String("TM1")) {
+        CDchoRealDlg dlg(pDoc->EsModoEdicion(), Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime(), dValor);
+        dlg.m_strDerecho = pDoc->m_TipoDerecho;
+        dlg.m_bVitalicio = pDoc->m_TemporalVitalicio;
+        dlg.m_fAnios = pDoc->m_NumAnos;
+        dlg.m_fechaNacimiento = pDoc->m_FechaNacimiento;
+        if (dlg.DoModal() == IDOK) {
+            pDoc->m_TipoDerecho = dlg.m_strDerecho;
+            pDoc->m_TemporalVitalicio = dlg.m_bVitalicio;
+            pDoc->m_NumAnos = dlg.m_fAnios;
+            pDoc->m_FechaNacimiento = dlg.m_fechaNacimiento;
+            bSinBase = dlg.GetBaseImponible() == -1;
+            Habilitar(CAS_BASE_IMPONIBLE, bSinBase);
+            if (!bSinBase)
+                pDoc->SetCasilla(CAS_BASE_IMPONIBLE, 0, Double2Currency(dlg.GetBaseImponible(), 2, true, false));
+        }
+    } else if (sExpresion == kExprEscalaUrbana || sExpresion == kExprEscalaRustica) {
+        CTipoRentaDlg dlg(pDoc->EsModoEdicion(), dValor);
+        dlg.m_bRentaGlobal = pDoc->m_RentaGlobal;
+        dlg.m_bAnual = !pDoc->m_RentaMenorAnual;
+        dlg.m_nPeriodos = pDoc->m_NumPeriodos;
+        dlg.m_dImporte = pDoc->m_ImporteRenta;
+        if (dlg.DoModal() == IDOK) {
+            pDoc->m_RentaGlobal = dlg.m_bRentaGlobal;
+            pDoc->m_RentaMenorAnual = !dlg.m_bAnual;
+            pDoc->m_NumPeriodos = dlg.m_nPeriodos;
+            pDoc->m_ImporteRenta = dlg.m_dImporte;
+            pDoc->SetCasilla(CAS_BASE_IMPONIBLE, 0, Double2Currency(dlg.GetBaseImponible(), 2, true, false));
+        }
+    }
+    CargarDatos();
+    if (bSinBase) {
+        CCasillasVista::FijarTexto(CAS_BASE_IMPONIBLE, QString());
+        Habilitar(CAS_BASE_IMPONIBLE, true);
+        Enfocar(CAS_BASE_IMPONIBLE);
+    }
+    m_liquidacion.Recalcular();
+}
+
+void CDorsenP1View::OnBtnBonifCuota()
+{
+    CDorsenDoc* pDoc = Documento();
+    const QString sVinculada = pDoc->m_BonObservCodigo.value(pDoc->ExpresionAbreviada());
+    QString sCodigo, sDescripcion;
+    const bool bAutomatica = !sVinculada.isEmpty() && sVinculada == Primera(CAS_CODIGO_BONIFICACION)
+                             && pDoc->BonifAutomatica(sCodigo, sDescripcion);
+    if (!Control(IDC_SERV_TERR)->isEnabled() || bAutomatica) {
+        const QString sTarko = m_liquidacion.BonTarko(Primera(CAS_CODIGO_BONIFICACION));
+        MostrarMensaje(sTarko.isEmpty() ? QStringLiteral("Declaración sin bonificación.")
+                                        : QStringLiteral("Tipo de bonificación :") + sTarko + u' '
+                                              + m_liquidacion.BonTarkoDesc(sTarko),
+                       MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (!GuardiaTimeStamp())
+        return;
+    CBonifCuotaDlg dlg(Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime(), QStringLiteral("601A1"),
+                       pDoc->ExpresionAbreviada());
+    QString sPreseleccion;
+    dlg.SetBonificacion(pDoc->m_CodBonificacion, sPreseleccion);
+    if (dlg.DoModal() == IDOK) {
+        pDoc->m_CodBonificacion = dlg.GetBonificacion(pDoc->m_DescBonificacion);
+        const double dPorcentaje = dlg.GetPorcentaje();
+        pDoc->SetCasilla(CAS_CODIGO_BONIFICACION, 0, pDoc->m_CodBonificacion);
+        pDoc->SetCasilla(CAS_DESC_BONIFICACION, 0, pDoc->m_DescBonificacion);
+        QList<CTesalDoc::stError> aErrores;
+        pDoc->ValidarBonificacion(aErrores);
+        if (!aErrores.isEmpty()) {
+            MostrarErrores(aErrores, MB_ICONERROR);
+            m_liquidacion.LimpiarBonificacion();
+        }
+        if (pDoc->m_CodBonificacion.isEmpty() || dPorcentaje == -1) {
+            m_liquidacion.LimpiarBonificacion();
+            Habilitar(CAS_CODIGO_BONIFICACION, !pDoc->m_CodBonificacion.isEmpty() || dPorcentaje == -1);
+        } else {
+            Habilitar(CAS_CODIGO_BONIFICACION, false);
+            CCasillasVista::FijarTexto(CAS_CODIGO_BONIFICACION, m_liquidacion.BonTarko(pDoc->m_CodBonificacion));
+            pDoc->SetCasilla(CAS_PORCENTAJE_BONIFICACION, 0, Double2Currency(dPorcentaje, 2, true, false));
+        }
+    }
+    m_liquidacion.Recalcular(5);
+}
+
+void CDorsenP1View::OnBtnNotario()
+{
+    if (!GuardiaTimeStamp())
+        return;
+    CDorsenDoc* pDoc = Documento();
+    CNotariosDlg dlg{QString(), QString(), QString(), QString()};
+    dlg.SetFiltroCodigo(pDoc->m_FiltroCodNotario);
+    dlg.SetFiltroNombre(pDoc->m_FiltroNombreNotario);
+    dlg.SetFiltroApellidos(pDoc->m_FiltroApellidosNotario);
+    if (dlg.DoModal() != IDOK)
+        return;
+    pDoc->m_NotarioNuevo = dlg.GetNuevo();
+    pDoc->m_CodNotario = dlg.GetCodNotario();
+    pDoc->m_FiltroCodNotario = dlg.GetFiltroCodigo();
+    pDoc->m_FiltroNombreNotario = dlg.GetFiltroNombre();
+    pDoc->m_FiltroApellidosNotario = dlg.GetFiltroApellidos();
+    if (!pDoc->m_NotarioNuevo) {
+        dlg.GetNotario(pDoc->m_ApellidosNotario, pDoc->m_NombreNotario);
+        CCasillasVista::FijarTexto(CAS_APELLIDOS_NOTARIO, pDoc->m_ApellidosNotario);
+        CCasillasVista::FijarTexto(CAS_NOMBRE_NOTARIO, pDoc->m_NombreNotario);
+        Habilitar(CAS_APELLIDOS_NOTARIO, false);
+        Habilitar(CAS_NOMBRE_NOTARIO, false);
+    } else {
+        pDoc->m_ApellidosNotario.clear();
+        pDoc->m_NombreNotario.clear();
+        for (int n : {CAS_APELLIDOS_NOTARIO, CAS_NOMBRE_NOTARIO}) {
+            CCasillasVista::FijarTexto(n, QString());
+            Habilitar(n, true);
+        }
+        Enfocar(CAS_APELLIDOS_NOTARIO);
+    }
+}
+
+void CDorsenP1View::OnBtnProtocolo()
+{
+    if (!GuardiaTimeStamp())
+        return;
+    CDorsenDoc* pDoc = Documento();
+    CNumProtocoloDlg dlg(false);
+    dlg.SetNumProtocolo(pDoc->m_NumProtocolo);
+    dlg.SetProtocoloBis(pDoc->m_ProtocoloBis);
+    dlg.SetFechaDocumento(Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime());
+    if (dlg.DoModal() != IDOK)
+        return;
+    pDoc->m_NumProtocolo = dlg.GetNumProtocolo();
+    pDoc->m_FechaProtocolo = dlg.GetFechaDocumento();
+    pDoc->m_ProtocoloBis = dlg.GetProtocoloBis();
+    pDoc->SetCasilla(CAS_PROTOCOLO_BIS, 0, pDoc->m_ProtocoloBis);
+    const QString sAnio = CCasillasVista::Texto(CAS_ANIO_DEVENGO);
+    pDoc->SetCasilla(L::CAS_ANIO_PROTOCOLO, 0, sAnio);
+    CCasillasVista::FijarTexto(L::CAS_ANIO_PROTOCOLO, sAnio);
+    pDoc->SetCasilla(CAS_FECHA_DOCUMENTO, 0, Time2Str(pDoc->m_FechaProtocolo));
+    CCasillasVista::FijarTexto(CAS_NUM_PROTOCOLO, pDoc->m_NumProtocolo);
+}
+
+// ---- Dates --------------------------------------------------------------------------------------
+
+void CDorsenP1View::OnKillfocusFechaDevengo()
+{
+    CDorsenDoc* pDoc = Documento();
+    auto* pFecha = Control<QDateTimeEdit>(IDC_FECHA_DEVENGO);
+    const QDateTime aceptada = m_fechaDevengoAceptada;
+    SalvarDatos();
+    const bool bSegundaCopia = Primera(CAS_SEGUNDA_COPIA) == kSi;
+    const int nAnio = pFecha->date().year();
+    QList<CTesalDoc::stError> aErrores;
+    ComprobarFechaDevengo(*pDoc, aErrores);
+    bool bVuelta = false;
+    if (!aErrores.isEmpty()) {
+        pDoc->ObtenerDetallesListaErrores(aErrores);
+        const bool bGrave = std::any_of(aErrores.cbegin(), aErrores.cend(),
+                                        [](const CTesalDoc::stError& e) { return e.sTipo == QLatin1String("1"); });
+        if (bGrave) {
+            MostrarErrores(aErrores, MB_ICONERROR);
+            bVuelta = true;
+        }
+    } else if (bSegundaCopia && Primera(CAS_ANIO_ANTERIOR).toInt() < nAnio) {
+        bVuelta = true;
+    }
+    if (bVuelta) {
+        pFecha->setDateTime(aceptada);
+    } else {
+        QList<CTesalDoc::stError> aExpresion;
+        ComprobarFechaExpresion(*pDoc, aExpresion);
+        if (!aExpresion.isEmpty()) {
+            MostrarErrores(aExpresion, MB_ICONERROR);
+            m_liquidacion.LimpiarDatosExpSinTarifa();
+            CCasillasVista::FijarTexto(CAS_EXPRESION, QString());
+            CCasillasVista::FijarTexto(L::CAS_CONCEPTO, QString());
+        } else {
+            QString sExencion, sCondicion, sFundamento;
+            if (!(pDoc->Exenta(pDoc->ExpresionAbreviada(), Texto(CAS_FECHA_DEVENGO), sExencion, sCondicion)
+                  && m_liquidacion.AplicaExencion(sExencion, sCondicion))
+                && !pDoc->ExencionVigente(sFundamento) && !sFundamento.isEmpty())
+                m_liquidacion.ResetExencion(QString(), QString());
+            m_liquidacion.PasoBonificacionAutomatica();
+            if (!bSegundaCopia) {
+                QList<CTesalDoc::stError> aBonificacion;
+                pDoc->ValidarBonificacion(aBonificacion);
+                if (!aBonificacion.isEmpty()) {
+                    MostrarErrores(aBonificacion, MB_ICONERROR);
+                    m_liquidacion.LimpiarBonificacion();
+                    Habilitar(IDC_BTN_BONIFICACION, true);
+                }
+            }
+        }
+    }
+    if (bSegundaCopia)
+        m_liquidacion.InhabilitarBloaqueAutoliquidacion();
+    else
+        m_liquidacion.Recalcular(3);
+    m_fechaDevengoAceptada = pFecha->dateTime();
+    m_liquidacion.ActualizarFechaDevengo();
+}
+
+void CDorsenP1View::OnKillfocusFechaLiquidacion()
+{
+    SalvarDatos();
+    if (!Control<CDateTimeOptCtrl>(IDC_FECHA_PRIMERA)->HayFecha())
+        return;
+    QList<CTesalDoc::stError> aErrores;
+    ComprobarFechaLiquidacionComplementaria(*Documento(), aErrores);
+    if (aErrores.isEmpty())
+        return;
+    MostrarErrores(aErrores, MB_ICONINFORMATION);
+    Control<CDateTimeOptCtrl>(IDC_FECHA_PRIMERA)->OcultarFecha();
+}
+
+void CDorsenP1View::OnKillfocusFechaFirma()
+{
+    auto* pFecha = Control<QDateTimeEdit>(IDC_FECHA_FIRMA);
+    const QDateTime aceptada = GetDocument()->GetCasilla(CAS_FECHA_PRESENTACION, -1).isEmpty()
+                                   ? pFecha->dateTime()
+                                   : Str2Time(GetDocument()->GetCasilla(CAS_FECHA_PRESENTACION, -1));
+    m_liquidacion.ActualizarFechaFirma();
+    SalvarDatos();
+    QList<CTesalDoc::stError> aErrores;
+    ComprobarFechaPresentacion(*Documento(), aErrores);
+    if (aErrores.isEmpty())
+        return;
+    MostrarErrores(aErrores, MB_ICONINFORMATION);
+    pFecha->setDateTime(aceptada);
+    m_liquidacion.ActualizarFechaFirma();
+}
