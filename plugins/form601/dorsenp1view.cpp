@@ -273,6 +273,9 @@ QString CDorsenP1View::Texto(int nCasilla) const
         return Time2Str(Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime());
     case CAS_FECHA_PRESENTACION:
         return Time2Str(Control<QDateTimeEdit>(IDC_FECHA_FIRMA)->dateTime());
+    case CAS_PARTICIPACION:
+        // The share of this page's taxpayer: no control shows it.
+        return GetDocument()->GetCasilla(CAS_PARTICIPACION, -1);
     case L::CAS_FECHA_PRIMERA: {
         auto* pFecha = Control<CDateTimeOptCtrl>(IDC_FECHA_PRIMERA);
         return pFecha->HayFecha() ? Time2Str(pFecha->GetTime()) : QString();

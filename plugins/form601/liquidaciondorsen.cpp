@@ -130,7 +130,7 @@ void CLiquidacionDorsen::RecalcularBaseLiquidable()
         return;
     }
     // Only the base is the taxpayer's share; the reduction is taken whole.
-    const double dParticipacion = Currency2Double(m_doc.GetCasilla(CAS_PARTICIPACION, -1));
+    const double dParticipacion = Currency2Double(m_casillas.Texto(CAS_PARTICIPACION));
     const double dBase = m_casillas.Importe(CAS_BASE_IMPONIBLE) * dParticipacion * 0.01
                          - m_casillas.Importe(CAS_REDUCCION);
     m_casillas.FijarImporte(CAS_BASE_LIQUIDABLE, dBase > 0 ? dBase : 0.0);
