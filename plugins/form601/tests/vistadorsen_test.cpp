@@ -1,0 +1,267 @@
+// The pages of form 601 in form windows: page 1's boxes loaded, saved and
+// guarded through its controls, the bank copy and the two annex pages.
+#include "liquidacionprueba.h"
+
+#include "form601/dorsenp1view.h"
+#include "form601/dorsenp2view.h"
+#include "form601/dorsenpa2view.h"
+#include "form601/dorsenpaaview.h"
+#include "view/controles/botonscroll.h"
+#include "view/controles/edittrans.h"
+#include "view/controles/statictrans.h"
+
+#include <QApplication>
+#include <QDateTimeEdit>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+using V = CDorsenP1View;
+
+// The MDI area of the form windows, before the document: the document takes
+// its page views out of the windows first.
+struct CAreaPrueba
+{
+    QMdiArea area;
+};
+
+class VistaDorsen : public CAreaPrueba, public CLiquidacionDorsenTest
+{
+protected:
+    VistaDorsen()
+    {
+        area.resize(1024, 700);
+        area.show();
+        QApplication::setActiveWindow(&area);
+    }
+    ~VistaDorsen() override
+    {
+        doc.FinalizarPaginas();
+        if (otro)
+            otro->FinalizarPaginas();
+    }
+
+    void Mostrar(CTesalDoc& d)
+    {
+        auto* marco = new QWidget;
+        (new QVBoxLayout(marco))->setContentsMargins(0, 0, 0, 0);
+        area.addSubWindow(marco)->show();
+        d.InicializarPaginas(marco);
+        QApplication::processEvents();
+    }
+    void Mostrar() { Mostrar(doc); }
+    static V* P1(const CDorsen& d, int nPagina = 0) { return static_cast<V*>(d.GetPagina(nPagina).pVista); }
+    V* P1() const { return P1(doc); }
+    QLineEdit* Edit(int nId) const { return P1()->Control<QLineEdit>(nId); }
+    bool Habilitado(int nId) const { return P1()->Control(nId)->isEnabled(); }
+
+    // The declaration saved and read again, editable or not, into another
+    // document shown in its own window.
+    CDorsen& Releer(bool bEdicion)
+    {
+        EXPECT_TRUE(doc.SalvarDatos());
+        otro = std::make_unique<CDorsen>();
+        EXPECT_TRUE(otro->CargarDatos(doc.GetCodDeclar(), bEdicion, false));
+        Mostrar(*otro);
+        return *otro;
+    }
+
+    std::unique_ptr<CDorsen> otro;
+};
+
+TEST_F(VistaDorsen, UnaEmpresaOcupaConSuNombreLosTresCampos)
+{
+    for (const auto& [sNif, nAncho, bVisibles] : {std::tuple{"B12345674", 540, false}, {"12345678Z", 180, true}, {"", 180, true}}) {
+        Casillas({{1, sNif}, {16, sNif}});
+        Mostrar();
+        EXPECT_EQ(P1()->Control(V::IDC_NOMBRE_SUJETO)->width(), nAncho) << sNif;
+        EXPECT_EQ(P1()->Control(V::IDC_NOMBRE_TRANSMITENTE)->width(), nAncho) << sNif;
+        for (int nId : {V::IDC_APELLIDO2_SUJETO, V::IDC_NOMBRE1_SUJETO, V::IDC_APELLIDO2_TRANSMITENTE,
+                        V::IDC_NOMBRE1_TRANSMITENTE})
+            EXPECT_EQ(P1()->Control(nId)->isVisibleTo(P1()->Hoja()), bVisibles) << sNif << ' ' << nId;
+        doc.FinalizarPaginas();
+    }
+}
+
+TEST_F(VistaDorsen, UnaSegundaCopiaLlevaSuMarca)
+{
+    Casillas({{8754, "2"}});
+    Mostrar();
+    EXPECT_EQ(P1()->Control<CStaticTransBold>(V::IDC_MARCA_SEGUNDA_COPIA)->text(), QStringLiteral("SEGUNDA COPIA"));
+    EXPECT_EQ(V::RotuloSegundaCopia(QStringLiteral("20241000123")), QStringLiteral("LIQUIDADO EN  2024 1 000123"));
+    EXPECT_EQ(V::RotuloSegundaCopia(QStringLiteral("60120241000123")),
+              QStringLiteral("LIQUIDADO EN 601 2024 1 000123"));
+}
+
+TEST_F(VistaDorsen, AlGuardarSeNormalizanLosImportesYLaBonificacionSinPorcentaje)
+{
+    Mostrar();
+    P1()->Habilitar(47, true);
+    QLineEdit* p47 = Edit(24240);
+    p47->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(p47, QStringLiteral("1234,5"));
+    ASSERT_TRUE(p47->hasFocus());
+    ASSERT_TRUE(P1()->SalvarDatos());
+    EXPECT_EQ(Casilla(47), QStringLiteral("1.234,50"));
+    EXPECT_EQ(Casilla(58), QStringLiteral("0,00"));
+}
+
+TEST_F(VistaDorsen, UnaBonificacionSinCodigoDePaginaSeConservaAlGuardar)
+{
+    Casillas({{996, "B77"}, {998, "BONIFICACION ANTIGUA"}, {58, "10,00"}});
+    Mostrar();
+    EXPECT_EQ(Edit(V::IDC_BONIFICACION)->text(), QString());
+    ASSERT_TRUE(P1()->SalvarDatos());
+    EXPECT_EQ(Casilla(996), QStringLiteral("B77"));
+    EXPECT_EQ(Casilla(998), QStringLiteral("BONIFICACION ANTIGUA"));
+    EXPECT_EQ(Casilla(58), QStringLiteral("10,00"));
+}
+
+TEST_F(VistaDorsen, UnaDeclaracionDeSoloLecturaMuestraSusImportesGuardados)
+{
+    Casillas({{37, "CV1"}, {52, "1.000,00"}, {55, "1.000,00"}, {56, "7,00"}, {57, "99,00"}, {60, "99,00"},
+              {62, "99,00"}, {992, "100,00"}});
+    CDorsen& leida = Releer(false);
+    EXPECT_EQ(P1(leida)->Control<QLineEdit>(24264)->text(), QStringLiteral("99,00"));
+    EXPECT_EQ(P1(leida)->Control<QLineEdit>(24276)->text(), QStringLiteral("99,00"));
+    EXPECT_FALSE(P1(leida)->Control(24255)->isEnabled());
+}
+
+TEST_F(VistaDorsen, ElConceptoElegidoSeAplicaAunqueLoEscribaOtro)
+{
+    Mostrar();
+    // A text set on the concept alone runs its handler; loading the page does not.
+    Edit(V::IDC_CONCEPTO)->setText(QStringLiteral("CH1 ACTO CH1"));
+    EXPECT_EQ(Edit(24141)->text(), QStringLiteral("CH1"));
+    EXPECT_EQ(Edit(V::IDC_CONCEPTO)->text(), QStringLiteral("ACTO CH1"));
+    EXPECT_TRUE(P1()->Marcada(49));
+    EXPECT_FALSE(Habilitado(24244));
+    EXPECT_EQ(Edit(V::IDC_FUNDAMENTO)->text(), QStringLiteral("EXENCION DEL ARTICULO 19"));
+    ASSERT_TRUE(P1()->SalvarDatos());
+    EXPECT_EQ(Casilla(51), QStringLiteral("19"));
+    P1()->CargarDatos();
+    EXPECT_EQ(Edit(24141)->text(), QStringLiteral("CH1"));
+}
+
+TEST_F(VistaDorsen, LaFechaDeDevengoEscribeSusPartes)
+{
+    c.m_marcadas.clear();
+    Mostrar();
+    P1()->Marcar(33, true);
+    P1()->Control<QDateTimeEdit>(V::IDC_FECHA_DEVENGO)->setDate(QDate(2024, 3, 5));
+    P1()->OnKillfocusFechaDevengo();
+    EXPECT_EQ(QStringList({Edit(24346)->text(), Edit(24349)->text(), Edit(24352)->text(), Edit(24545)->text()}),
+              QStringList({QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2024"), QStringLiteral("2024")}));
+    P1()->Control<QDateTimeEdit>(V::IDC_FECHA_FIRMA)->setDate(QDate(2025, 1, 1));
+    P1()->OnKillfocusFechaFirma();
+    EXPECT_EQ(QStringList({Edit(24312)->text(), Edit(24314)->text(), Edit(24316)->text()}),
+              QStringList({QStringLiteral("01"), QStringLiteral("ENERO"), QStringLiteral("2025")}));
+}
+
+TEST_F(VistaDorsen, OtroUsuarioQueCambiaLaDeclaracionParaLosBotones)
+{
+    CDorsen& leida = Releer(true);
+    Sql(QStringLiteral("UPDATE FUDECLAR SET FETIMESTAMP = ? WHERE CDDECLAR = ?"),
+        {QStringLiteral("2030-01-01 00:00:00"), leida.GetCodDeclar()});
+    app.m_mensajes.clear();
+    P1(leida)->OnBtnNotario();
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_TRUE(app.m_mensajes[0].texto.startsWith(QStringLiteral("La declaración ya ha sido modificada")));
+}
+
+TEST_F(VistaDorsen, LaMarcaDeSegundaCopiaSeImprimeEnRojoEnElCentro)
+{
+    Mostrar();
+    QImage hoja(770, 1125, QImage::Format_RGB32);
+    hoja.fill(Qt::white);
+    QPainter pintor(&hoja);
+    P1()->ImprimirMarcaSegundaCopia(&pintor, 1.0, 1.0, QString());
+    pintor.end();
+    bool bRojo = false;
+    for (int y = 700; y < 800 && !bRojo; ++y)
+        for (int x = 335; x < 435 && !bRojo; ++x)
+            bRojo = hoja.pixelColor(x, y).red() > 200 && hoja.pixelColor(x, y).green() < 80;
+    EXPECT_TRUE(bRojo);
+}
+
+// ---- The bank copy and the annexes -----------------------------------------------------------
+
+TEST_F(VistaDorsen, LaCopiaDelBancoMuestraElCodigoDeLaOficinaSinCasilla857)
+{
+    Concepto(QStringLiteral("COT"), QString(), QStringLiteral("OF1"), QStringLiteral("123"));
+    Mostrar();
+    const QString sOficina = QStringLiteral("OF1");
+    doc.m_aCodServTerr = QStringList{sOficina};
+    doc.m_aNomServTerr = QStringList{QStringLiteral("OFICINA UNO")};
+    ASSERT_FALSE(doc.ObtenerCodTerr(sOficina).isEmpty());
+    Casillas({{0, "OF1"}, {857, ""}, {37, "CV1"}});
+    CDorsenP2View vista(&doc);
+    ASSERT_TRUE(vista.CargarDatos());
+    QString sCodigo;
+    for (int nId = 24100; nId <= 24104; ++nId)
+        sCodigo += vista.Control<QLineEdit>(nId)->text();
+    EXPECT_EQ(sCodigo.trimmed(), doc.ObtenerCodTerr(sOficina).left(5).trimmed());
+    EXPECT_FALSE(vista.Control(24132)->isEnabled());
+    vista.ModoEdicion();
+    EXPECT_TRUE(vista.Control(24132)->isEnabled());
+    ASSERT_TRUE(vista.SalvarDatos());
+    EXPECT_EQ(Casilla(857), doc.ObtenerCodTerr(sOficina));
+    EXPECT_EQ(Casilla(37), QStringLiteral("CV1"));
+}
+
+TEST_F(VistaDorsen, ElAnexoBMuestraElValorDeclaradoALaDerechaDelReal)
+{
+    Mostrar();
+    CDorsenPA2View vista(&doc);
+    const auto control = [&vista](int nCasilla) {
+        for (const stControlPagina& c : CDorsenPA2View::Controles())
+            if (c.nCasilla == nCasilla)
+                return vista.Control(c.nId);
+        return static_cast<QWidget*>(nullptr);
+    };
+    for (int nFila = 0; nFila < 10; ++nFila)
+        EXPECT_GT(control(503 + 4 * nFila)->x(), control(504 + 4 * nFila)->x()) << nFila;
+    Casillas({{501, "100,00"}, {502, "PISO"}, {503, "1.000,00"}, {504, "1.200,00"}});
+    ASSERT_TRUE(vista.CargarDatos());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(control(503))->text(), QStringLiteral("1.000,00"));
+    for (const stControlPagina& c : CDorsenPA2View::Controles()) {
+        if (c.nCasilla > 0) {
+            EXPECT_FALSE(vista.Control(c.nId)->isEnabled()) << c.nId;
+        }
+    }
+    ASSERT_TRUE(vista.SalvarDatos());
+    EXPECT_EQ(Casilla(502), QStringLiteral("PISO"));
+    EXPECT_EQ(Casilla(540), QString());
+}
+
+TEST_F(VistaDorsen, ElAnexoAMuestraNombresYGuardaCodigos)
+{
+    Mostrar();
+    doc.m_aCodCLC = QStringList{QStringLiteral("R1")};
+    doc.m_aNomCLC = QStringList{QStringLiteral("REGADIO")};
+    doc.m_CodCLC = QStringList{QStringLiteral("RG")};
+    doc.m_DescCLC = QStringList{QStringLiteral("REGADIO")};
+    Casillas({{158, "R1"}, {166, "ZZ"}, {325, "S"}, {326, "X"}, {92, "CALLE MAYOR"}});
+    CDorsenPAAView vista(&doc);
+    ASSERT_TRUE(vista.CargarDatos());
+    EXPECT_EQ(vista.Control<QLineEdit>(24352)->text(), QStringLiteral("REGADIO"));
+    EXPECT_EQ(vista.Control<QLineEdit>(24373)->text(), QString());
+    EXPECT_TRUE(vista.Control<QAbstractButton>(24527)->isChecked());
+    EXPECT_FALSE(vista.Control<QAbstractButton>(24246)->isChecked());
+    ASSERT_TRUE(vista.SalvarDatos());
+    // Shown through the shared list, stored through the form's own.
+    EXPECT_EQ(Casilla(158), QStringLiteral("RG"));
+    // A code without a name stays as it was.
+    EXPECT_EQ(Casilla(166), QStringLiteral("ZZ"));
+    EXPECT_EQ(Casilla(326), QStringLiteral("N"));
+    EXPECT_EQ(Casilla(92), QStringLiteral("CALLE MAYOR"));
+}
+
+} // namespace
