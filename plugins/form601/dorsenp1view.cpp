@@ -1134,8 +1134,10 @@ void CDorsenP1View::OnBtnBonifCuota()
             m_liquidacion.LimpiarBonificacion();
         }
         if (pDoc->m_CodBonificacion.isEmpty() || dPorcentaje == -1) {
+            // A bonus without a percentage in force is typed instead.
+            const bool bTecleable = !pDoc->m_CodBonificacion.isEmpty();
             m_liquidacion.LimpiarBonificacion();
-            Habilitar(CAS_CODIGO_BONIFICACION, !pDoc->m_CodBonificacion.isEmpty() || dPorcentaje == -1);
+            Habilitar(CAS_CODIGO_BONIFICACION, bTecleable);
         } else {
             Habilitar(CAS_CODIGO_BONIFICACION, false);
             CCasillasVista::FijarTexto(CAS_CODIGO_BONIFICACION, m_liquidacion.BonTarko(pDoc->m_CodBonificacion));

@@ -12,11 +12,13 @@
 
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QDialog>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -30,6 +32,32 @@ using V = CDorsenP1View;
 struct CAreaPrueba
 {
     QMdiArea area;
+};
+
+// Answers, once, every modal dialog that opens while it lives: records its
+// class and ends it with Cancel.
+class CContestador
+{
+public:
+    CContestador()
+    {
+        m_espera.setInterval(5);
+        QObject::connect(&m_espera, &QTimer::timeout, [this] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dlg || m_aVistos.contains(dlg))
+                return;
+            m_aVistos << dlg;
+            m_aClases << QString::fromLatin1(dlg->metaObject()->className());
+            dlg->done(IDCANCEL);
+        });
+        m_espera.start();
+    }
+
+    QStringList m_aClases;
+
+private:
+    QList<QPointer<QDialog>> m_aVistos;
+    QTimer m_espera;
 };
 
 class VistaDorsen : public CAreaPrueba, public CLiquidacionDorsenTest
@@ -189,6 +217,39 @@ TEST_F(VistaDorsen, LaMarcaDeSegundaCopiaSeImprimeEnRojoEnElCentro)
         for (int x = 335; x < 435 && !bRojo; ++x)
             bRojo = hoja.pixelColor(x, y).red() > 200 && hoja.pixelColor(x, y).green() < 80;
     EXPECT_TRUE(bRojo);
+}
+
+TEST_F(VistaDorsen, LaPaginaDeOtroSujetoPasivoEsDeSoloLectura)
+{
+    for (int i = 1; i <= 2; ++i)
+        Interviniente(QStringLiteral("Sujeto Pasivo"), i == 1 ? QStringLiteral("12345678Z") : QStringLiteral("87654321X"),
+                      i, {{"DEPARTICIGUAL", false}, {"DEGDOPARTINIG", 50.0}});
+    doc.CrearAnexos();
+    doc.InicializarDatosIntervinientes();
+    ASSERT_GE(doc.GetNumPaginas(), 4);
+    Mostrar();
+    ASSERT_TRUE(doc.IrPagina(2));
+    QApplication::processEvents();
+    V* pSegunda = P1(doc, 2);
+    for (int nId : std::initializer_list<int>{V::IDC_BTN_SUJETO, V::IDC_BTN_TRANSMITENTE, V::IDC_BTN_PRESENTADOR, V::IDC_BTN_BIENES,
+                    V::IDC_BTN_BONIFICACION, V::IDC_BTN_NOTARIO, V::IDC_BTN_PROTOCOLO, V::IDC_CONCEPTO, 24255, 24132,
+                    24319})
+        EXPECT_FALSE(pSegunda->Control(nId)->isEnabled()) << nId;
+    EXPECT_TRUE(P1()->Control(V::IDC_BTN_SUJETO)->isEnabled());
+}
+
+TEST_F(VistaDorsen, UnErrorDeLosBienesAbreSuDialogo)
+{
+    Sql(QStringLiteral("UPDATE PA_EXPR_ABREVIADAS SET ADMITE_BIENES = 'S', NATURALEZA_BIEN = 'U' "
+                       "WHERE CDMODELO = '601' AND CDCODIGO = 'CV1'"));
+    Casillas({{37, "CV1"}});
+    Mostrar();
+    CContestador contestador;
+    EXPECT_TRUE(P1()->PosicionarEnCasilla(846));
+    EXPECT_EQ(contestador.m_aClases, QStringList{QStringLiteral("CMtoBienUrbDlgKPW")});
+    // An error of a box with its own control focuses it.
+    EXPECT_TRUE(P1()->PosicionarEnCasilla(909));
+    EXPECT_TRUE(P1()->Control(24343)->hasFocus());
 }
 
 // ---- The bank copy and the annexes -----------------------------------------------------------
