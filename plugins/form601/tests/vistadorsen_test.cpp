@@ -244,12 +244,12 @@ TEST_F(VistaDorsen, UnErrorDeLosBienesAbreSuDialogo)
                        "WHERE CDMODELO = '601' AND CDCODIGO = 'CV1'"));
     Casillas({{37, "CV1"}});
     Mostrar();
-    CContestador contestador;
-    EXPECT_TRUE(P1()->PosicionarEnCasilla(846));
-    EXPECT_EQ(contestador.m_aClases, QStringList{QStringLiteral("CMtoBienUrbDlgKPW")});
     // An error of a box with its own control focuses it.
     EXPECT_TRUE(P1()->PosicionarEnCasilla(909));
     EXPECT_TRUE(P1()->Control(24343)->hasFocus());
+    CContestador contestador;
+    EXPECT_TRUE(P1()->PosicionarEnCasilla(846));
+    EXPECT_EQ(contestador.m_aClases, QStringList{QStringLiteral("CMtoBienUrbDlgKPW")});
 }
 
 // ---- The bank copy and the annexes -----------------------------------------------------------
