@@ -234,12 +234,15 @@ TEST_F(Sorvik650EnElPrograma, NuevaValidadaGeneradaImpresaYAbiertaDeNuevo)
     EXPECT_FALSE(CTesalDoc::HayErroresGravesEnLista(aErrores));
     for (const CTesalDoc::stError& e : aErrores)
         ADD_FAILURE() << qPrintable(e.sCodigo) << "@" << e.nCasilla << " " << qPrintable(e.sTexto);
-    CContestador contestador;
-    ventana->AccionValidar()->trigger();
-    EXPECT_FALSE(ventana->ListaErrores()->isVisible());
+    {
+        // Only until the print job, which answers its own dialogs once.
+        CContestador contestador;
+        ventana->AccionValidar()->trigger();
+        EXPECT_FALSE(ventana->ListaErrores()->isVisible());
 
-    app.m_mensajes.clear();
-    ventana->AccionGenerar()->trigger();
+        app.m_mensajes.clear();
+        ventana->AccionGenerar()->trigger();
+    }
     ASSERT_EQ(doc->GetCodDeclar(), kCodigoOficial);
     EXPECT_EQ(doc->GetEstado(), QStringLiteral("1"));
     EXPECT_FALSE(doc->EsModoEdicion());
@@ -256,14 +259,16 @@ TEST_F(Sorvik650EnElPrograma, NuevaValidadaGeneradaImpresaYAbiertaDeNuevo)
     QPointer<CVentanaFormulario> p = marco;
     qobject_cast<QMdiSubWindow*>(marco->parentWidget())->close();
     ASSERT_TRUE(QTest::qWaitFor([&p] { return p.isNull(); }, 2000));
-    CContestador abrir([](QDialog* d) {
-        if (auto* dialogo = qobject_cast<CAbrirDeclaracionDlg*>(d)) {
-            EXPECT_EQ(dialogo->Lista().GetTextMatrix(1, 2), QStringLiteral("Generada"));
-            dialogo->Lista().SetRow(1);
-            dialogo->accept();
-        }
-    });
-    ventana->AccionAbrir()->trigger();
+    {
+        CContestador abrir([](QDialog* d) {
+            if (auto* dialogo = qobject_cast<CAbrirDeclaracionDlg*>(d)) {
+                EXPECT_EQ(dialogo->Lista().GetTextMatrix(1, 2), QStringLiteral("Generada"));
+                dialogo->Lista().SetRow(1);
+                dialogo->accept();
+            }
+        });
+        ventana->AccionAbrir()->trigger();
+    }
     ASSERT_EQ(Ventanas(*ventana).size(), 1);
     CTesalDoc* abierto = Ventanas(*ventana)[0]->Documento();
     EXPECT_EQ(abierto->GetCodDeclar(), kCodigoOficial);
