@@ -401,8 +401,9 @@ bool CTesalDoc::CargarCasillas()
                     const auto mapas = porCasRec->constFind(clave.second);
                     if (mapas == porCasRec->constEnd())
                         continue;
+                    // Boxes come in ascending order: each goes at its map's end.
                     for (CMapaCasillas* mapa : *mapas)
-                        mapa->insert(clave.first, valor);
+                        mapa->insert(mapa->cend(), clave.first, valor);
                     bColocada = true;
                 }
             }
