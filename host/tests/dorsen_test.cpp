@@ -1,0 +1,129 @@
+// Form 601 in the program: the real Dorsen plug-in from the program's
+// folder, a declaration of two taxpayers with equal shares, a transferor and
+// a presenter filled on page 1 through its buttons and dialogs, with the
+// expression's urban dialog opening by itself.
+#include "ayudahost.h"
+
+#include "dorsenprueba.h"
+
+#include "form601/dorsenp1view.h"
+#include "foundation/cargadormodelos.h"
+#include "foundation/constantes.h"
+
+#include <QAbstractButton>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using V = CDorsenP1View;
+
+// The expression CV1 of urban property at 7 %.
+struct Dorsen601EnElPrograma : CDorsenTest
+{
+    Dorsen601EnElPrograma()
+    {
+        Sql(QStringLiteral("DELETE FROM PA_EXPR_ABREVIADAS WHERE CDMODELO = '601'"));
+        Fila(QStringLiteral("PA_EXPR_ABREVIADAS"), {"CDMODELO", "CDCODIGO", "DEVALOR", "ADMITE_BIENES", "NATURALEZA_BIEN"},
+             {QStringLiteral("601"), QStringLiteral("CV1"), QStringLiteral("COMPRAVENTA"), QStringLiteral("S"),
+              QStringLiteral("U")});
+        Tarifas({{"CV1", "PORCENTAJE", 7.0}});
+        modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()),
+                                                  {QStringLiteral("libDorsen.so")});
+        ventana = VentanaConModelos(modelos);
+    }
+    ~Dorsen601EnElPrograma() override { ventana.reset(); }
+
+    // The declaration's participants.
+    void Participantes(const QString& sCodigo)
+    {
+        const auto fila = [this, &sCodigo](const char* sId, const QString& sRol, const char* sNif, int nOrden,
+                                           const QVariantMap& columnas) {
+            QStringList nombres{"CDINTERVIN", "CDDECLAR", "CDROL", "DENIF", "DENOMBRE", "NUMORDEN"};
+            QVariantList valores{QLatin1String(sId), sCodigo, sRol, QLatin1String(sNif),
+                                 QStringLiteral("APELLIDO#SEGUNDO#NOMBRE") + QString::number(nOrden), nOrden};
+            for (auto it = columnas.constBegin(); it != columnas.constEnd(); ++it) {
+                nombres << it.key();
+                valores << it.value();
+            }
+            Fila(QStringLiteral("PAINTERVIN"), nombres, valores);
+        };
+        const QVariantMap mitad{{"DEPARTICIGUAL", false}, {"DEGDOPARTINIG", 50.0}};
+        fila("I1", CONST_ROL_SUJETO_PASIVO, "12345678Z", 1, mitad);
+        fila("I2", CONST_ROL_SUJETO_PASIVO, "87654321X", 2, mitad);
+        fila("I3", CONST_ROL_TRANSMITENTE, "11111111H", 1, {});
+        fila("I4", CONST_ROL_PRESENTADOR, "22222222J", 1, {});
+    }
+    // The property the user adds in the urban dialog.
+    void Inmueble(const QString& sCodigo)
+    {
+        Fila(QStringLiteral("FUBIEURB"), {"CDDECLAR", "NUMORDEN", "DEVALDEC", "CDPORTRA", "CDTIPBIE"},
+             {sCodigo, 1, 1000.0, 100.0, QStringLiteral("VI")});
+    }
+
+    QList<stModeloCargado> modelos;
+    std::unique_ptr<CVentanaPrincipal> ventana;
+};
+
+} // namespace
+
+TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
+{
+    ASSERT_EQ(modelos.size(), 1);
+    {
+        CContestador contestador;
+        ventana->AccionNuevo(0)->trigger();
+    }
+    ASSERT_EQ(Ventanas(*ventana).size(), 1);
+    CTesalDoc* doc = Ventanas(*ventana)[0]->Documento();
+    auto* p1 = dynamic_cast<V*>(doc->GetVistaActual());
+    ASSERT_NE(p1, nullptr);
+    Participantes(doc->GetCodDeclar());
+
+    p1->Control<QDateTimeEdit>(V::IDC_FECHA_DEVENGO)->setDate(QDate(2024, 3, 5));
+    p1->OnKillfocusFechaDevengo();
+    EXPECT_EQ(doc->GetCasilla(31, 0), QStringLiteral("05/03/2024"));
+    {
+        // The participants are in the book already: the dialog closes with OK.
+        CContestador contestador([](QDialog* d) { d->done(IDOK); });
+        QTest::mouseClick(p1->Control<QAbstractButton>(V::IDC_BTN_SUJETO), Qt::LeftButton);
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CMtoIntervDlg")});
+    }
+    QTest::mouseClick(p1->Control<QAbstractButton>(24206), Qt::LeftButton);
+    EXPECT_TRUE(p1->Control(V::IDC_BTN_NOTARIO)->isEnabled());
+    {
+        // The expression chosen from the list opens its urban dialog.
+        CContestador contestador([this, doc](QDialog* d) {
+            Inmueble(doc->GetCodDeclar());
+            d->done(IDOK);
+        });
+        p1->Control<QLineEdit>(V::IDC_CONCEPTO)->setText(QStringLiteral("CV1 COMPRAVENTA"));
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CMtoBienUrbDlgKPW")});
+    }
+    const auto caja = [p1](int nCasilla) { return p1->Texto(nCasilla); };
+    EXPECT_EQ(caja(37), QStringLiteral("CV1"));
+    EXPECT_EQ(caja(47), QStringLiteral("1.000,00"));
+    EXPECT_EQ(caja(52), QStringLiteral("1.000,00"));
+    EXPECT_EQ(doc->GetCasilla(992, 0), QStringLiteral("50,00"));
+    EXPECT_EQ(caja(54), QStringLiteral("0,00"));
+    EXPECT_EQ(caja(55), QStringLiteral("500,00"));
+    EXPECT_EQ(caja(56), QStringLiteral("7,00"));
+    EXPECT_EQ(caja(57), QStringLiteral("35,00"));
+    EXPECT_EQ(caja(59), QStringLiteral("0,00"));
+    EXPECT_EQ(caja(60), QStringLiteral("35,00"));
+    EXPECT_EQ(caja(62), QStringLiteral("35,00"));
+
+    ventana->AccionGuardar()->trigger();
+    QStringList aTipos;
+    QSqlQuery q = bd.db().Consultar(QStringLiteral("SELECT DETIPOPAG FROM FUESTRUDE WHERE CDDECLAR = ? "
+                                                   "ORDER BY CAST(CDNUMPAG AS INTEGER)"),
+                                    {doc->GetCodDeclar()});
+    while (q.next())
+        aTipos << q.value(0).toString();
+    EXPECT_EQ(aTipos, QStringList({"1", "2", "1", "2", "A"}));
+    // B's page holds B's share of the same liquidation.
+    EXPECT_EQ(doc->GetCasilla(1, 2), QStringLiteral("87654321X"));
+    EXPECT_EQ(doc->GetCasilla(55, 2), QStringLiteral("500,00"));
+    EXPECT_EQ(doc->GetCasilla(62, 2), QStringLiteral("35,00"));
+}
