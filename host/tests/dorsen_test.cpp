@@ -6,7 +6,10 @@
 
 #include "dorsenprueba.h"
 
+#include "dialogs/filing/notariosdlg.h"
+#include "dialogs/filing/numprotocolodlg.h"
 #include "form601/dorsenp1view.h"
+#include "view/listas/listagrid.h"
 #include "foundation/cargadormodelos.h"
 #include "foundation/constantes.h"
 
@@ -29,6 +32,7 @@ struct Dorsen601EnElPrograma : CDorsenTest
              {QStringLiteral("601"), QStringLiteral("CV1"), QStringLiteral("COMPRAVENTA"), QStringLiteral("S"),
               QStringLiteral("U")});
         Tarifas({{"CV1", "PORCENTAJE", 7.0}});
+        Concepto(QStringLiteral("NOT"), QString(), QStringLiteral("N001"), QStringLiteral("GARCIA LOPEZ#JUAN"));
         modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()),
                                                   {QStringLiteral("libDorsen.so")});
         ventana = VentanaConModelos(modelos);
@@ -91,7 +95,28 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
         EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CMtoIntervDlg")});
     }
     QTest::mouseClick(p1->Control<QAbstractButton>(24206), Qt::LeftButton);
-    EXPECT_TRUE(p1->Control(V::IDC_BTN_NOTARIO)->isEnabled());
+    {
+        // The notary searched and chosen from the list, the protocol typed.
+        CContestador contestador([](QDialog* d) {
+            if (auto* pApellidos = d->findChild<QLineEdit*>(QString::number(CNotariosDlg::IDC_APELLIDOS))) {
+                pApellidos->setText(QStringLiteral("GARCIA"));
+                d->findChild<QAbstractButton*>(QString::number(CNotariosDlg::IDC_BUSCAR))->click();
+            }
+            if (auto* pGrid = d->findChild<CListaGrid*>(QString::number(CNotariosDlg::IDC_GRID)))
+                pGrid->SetRow(1);
+            if (auto* pNumero = d->findChild<QLineEdit*>(QString::number(CNumProtocoloDlg::IDC_NUM_PROTOCOLO)))
+                pNumero->setText(QStringLiteral("1234"));
+            d->accept();
+        });
+        QTest::mouseClick(p1->Control<QAbstractButton>(V::IDC_BTN_NOTARIO), Qt::LeftButton);
+        QTest::mouseClick(p1->Control<QAbstractButton>(V::IDC_BTN_PROTOCOLO), Qt::LeftButton);
+        EXPECT_EQ(contestador.m_aVistos, QStringList({QStringLiteral("CNotariosDlg"), QStringLiteral("CNumProtocoloDlg")}));
+    }
+    EXPECT_EQ(p1->Texto(39), QStringLiteral("GARCIA LOPEZ"));
+    EXPECT_EQ(p1->Texto(994), QStringLiteral("JUAN"));
+    EXPECT_EQ(p1->Texto(41), QStringLiteral("1234"));
+    EXPECT_EQ(p1->Texto(907), QStringLiteral("2024"));
+    EXPECT_EQ(doc->GetCasilla(852, 0), QStringLiteral("05/03/2024"));
     {
         // The expression chosen from the list opens its urban dialog.
         CContestador contestador([this, doc](QDialog* d) {
@@ -126,4 +151,6 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
     EXPECT_EQ(doc->GetCasilla(1, 2), QStringLiteral("87654321X"));
     EXPECT_EQ(doc->GetCasilla(55, 2), QStringLiteral("500,00"));
     EXPECT_EQ(doc->GetCasilla(62, 2), QStringLiteral("35,00"));
+    EXPECT_EQ(doc->GetCasilla(40, 0), QStringLiteral("N001"));
+    EXPECT_EQ(doc->GetCasilla(41, 0), QStringLiteral("1234"));
 }
