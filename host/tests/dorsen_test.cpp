@@ -3,6 +3,7 @@
 // a presenter filled on page 1 through its buttons and dialogs, with the
 // expression's urban dialog opening by itself.
 #include "ayudahost.h"
+#include "lecturacodigos.h"
 
 #include "dorsenprueba.h"
 
@@ -16,6 +17,7 @@
 #include <QAbstractButton>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -66,6 +68,7 @@ struct Dorsen601EnElPrograma : CDorsenTest
              {sCodigo, 1, 1000.0, 100.0, QStringLiteral("VI")});
     }
 
+    QTemporaryDir carpeta;
     QList<stModeloCargado> modelos;
     std::unique_ptr<CVentanaPrincipal> ventana;
 };
@@ -153,4 +156,26 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
     EXPECT_EQ(doc->GetCasilla(62, 2), QStringLiteral("35,00"));
     EXPECT_EQ(doc->GetCasilla(40, 0), QStringLiteral("N001"));
     EXPECT_EQ(doc->GetCasilla(41, 0), QStringLiteral("1234"));
+
+    // The draft prints the taxpayers' pages 1 and the annex, with their
+    // boxes and no barcode.
+    const QString sPdf = carpeta.filePath(QStringLiteral("borrador.pdf"));
+    {
+        CContestador contestador;
+        ASSERT_TRUE(ventana->ImprimirAPdf(sPdf));
+    }
+    QString sError;
+    const QStringList aHojas = TextoHojasPdf(sPdf, &sError);
+    ASSERT_TRUE(sError.isEmpty()) << qPrintable(sError);
+    ASSERT_EQ(aHojas.size(), 3);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(QString(aHojas[i]).remove(u' ').contains(QStringLiteral("BORRADOR"))) << i;
+        EXPECT_TRUE(aHojas[i].contains(QStringLiteral("35,00"))) << i << aHojas[i].toStdString();
+        EXPECT_TRUE(aHojas[i].contains(QStringLiteral("GARCIA LOPEZ"))) << i;
+    }
+    EXPECT_TRUE(aHojas[0].contains(QStringLiteral("12345678Z")));
+    EXPECT_TRUE(aHojas[1].contains(QStringLiteral("87654321X")));
+    EXPECT_TRUE(aHojas[2].contains(QStringLiteral("1.000,00"))) << aHojas[2].toStdString();
+    for (const QImage& hoja : RasterizarPdf(sPdf, 300, &sError))
+        EXPECT_FALSE(Leer(hoja, ZXing::BarcodeFormat::PDF417).valida);
 }
