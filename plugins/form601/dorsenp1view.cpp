@@ -24,6 +24,7 @@
 #include "view/controles/statictrans.h"
 #include "view/fuentes.h"
 
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QEvent>
 #include <QFontInfo>
@@ -333,6 +334,13 @@ void CDorsenP1View::AlSalir(int nId, std::function<void()> manejador)
     m_mapSalidas.insert(Control(nId), std::move(manejador));
 }
 
+void CDorsenP1View::AlCerrarCalendario(int nId, std::function<void()> manejador)
+{
+    QWidget* pCalendario = Control<QDateTimeEdit>(nId)->calendarWidget()->window();
+    pCalendario->installEventFilter(this);
+    m_mapCierres.insert(pCalendario, std::move(manejador));
+}
+
 void CDorsenP1View::AlPulsar(int nId, std::function<void()> manejador)
 {
     connect(Control<QAbstractButton>(nId), &QAbstractButton::clicked, this, [this, manejador] {
@@ -349,6 +357,9 @@ bool CDorsenP1View::eventFilter(QObject* pObjeto, QEvent* e)
         if (e->type() == QEvent::FocusIn) {
             if (const auto it = m_mapEntradas.constFind(pObjeto); it != m_mapEntradas.constEnd())
                 (*it)();
+        } else if (e->type() == QEvent::Hide) {
+            if (const auto it = m_mapCierres.constFind(pObjeto); it != m_mapCierres.constEnd())
+                QMetaObject::invokeMethod(this, *it, Qt::QueuedConnection);
         } else if (e->type() == QEvent::FocusOut) {
             // After the edit has written its number in its own format.
             if (const auto it = m_mapSalidas.constFind(pObjeto); it != m_mapSalidas.constEnd())
@@ -394,6 +405,9 @@ void CDorsenP1View::Conectar()
     AlSalir(24180, [this] { ComprobarLongitud(*Control<QLineEdit>(24180), 5); });
     AlSalir(24376, [this] { m_liquidacion.OnKillfocusNumPresentacion(); });
     AlSalir(IDC_FECHA_DEVENGO, [this] { OnKillfocusFechaDevengo(); });
+    AlCerrarCalendario(IDC_FECHA_DEVENGO, [this] { OnCloseupFechaDevengo(); });
+    AlCerrarCalendario(IDC_FECHA_PRIMERA, [this] { Control(24355)->setFocus(Qt::OtherFocusReason); });
+    AlCerrarCalendario(IDC_FECHA_FIRMA, [this] { Control(IDC_BTN_PRESENTADOR)->setFocus(Qt::OtherFocusReason); });
     AlSalir(IDC_FECHA_PRIMERA, [this] { OnKillfocusFechaLiquidacion(); });
     AlSalir(IDC_FECHA_FIRMA, [this] { OnKillfocusFechaFirma(); });
     AlEntrar(IDC_SERV_TERR, [this] {
@@ -1203,6 +1217,30 @@ void CDorsenP1View::OnBtnProtocolo()
 }
 
 // ---- Dates --------------------------------------------------------------------------------------
+
+void CDorsenP1View::OnCloseupFechaDevengo()
+{
+    CDorsenDoc* pDoc = Documento();
+    const QDate nueva = Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->date();
+    if (Primera(CAS_PRESCRITA) == kSi) {
+        const QDate prescribe = pDoc->DeclaracionPrescribe(QDateTime(nueva, QTime())).date();
+        if (QDate::currentDate() < prescribe) {
+            QString sTexto, sTipo;
+            pDoc->ObtenerDetallesError(QStringLiteral("0000000600"), sTexto, sTipo);
+            const QString sFecha = QString::asprintf("%02d/%02d/%04d", prescribe.day(), prescribe.month(),
+                                                     prescribe.year());
+            MostrarMensaje(sTexto.contains(QLatin1String("%1")) ? sTexto.arg(sFecha) : sTexto,
+                           MB_OK | MB_ICONWARNING);
+        }
+    }
+    if (Primera(CAS_SEGUNDA_COPIA) == kSi && Primera(CAS_ANIO_ANTERIOR).toInt() < nueva.year()) {
+        QString sTexto, sTipo;
+        pDoc->ObtenerDetallesError(QStringLiteral("601A100065"), sTexto, sTipo);
+        MostrarMensaje(sTexto, MB_OK | MB_ICONERROR);
+    }
+    // Leaving the picker checks the new date.
+    Control(IDC_BTN_SUJETO)->setFocus(Qt::OtherFocusReason);
+}
 
 void CDorsenP1View::OnKillfocusFechaDevengo()
 {

@@ -95,6 +95,7 @@ public:
 
     // ---- Dates ----------------------------------------------------------------------
 
+    void OnCloseupFechaDevengo();
     void OnKillfocusFechaDevengo();
     void OnKillfocusFechaLiquidacion();
     void OnKillfocusFechaFirma();
@@ -127,6 +128,8 @@ private:
     void AlEntrar(int nId, std::function<void()> manejador);
     void AlSalir(int nId, std::function<void()> manejador);
     void AlPulsar(int nId, std::function<void()> manejador);
+    // What runs when the picker's calendar closes.
+    void AlCerrarCalendario(int nId, std::function<void()> manejador);
     void MostrarErrores(QList<CTesalDoc::stError>& aErrores, unsigned nIcono);
 
     CLiquidacionDorsen m_liquidacion;
@@ -139,4 +142,5 @@ private:
     bool m_bIntercambio = false;
     QHash<QObject*, std::function<void()>> m_mapEntradas;
     QHash<QObject*, std::function<void()>> m_mapSalidas;
+    QHash<QObject*, std::function<void()>> m_mapCierres;
 };

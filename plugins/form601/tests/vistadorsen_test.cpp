@@ -11,6 +11,7 @@
 #include "view/controles/statictrans.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QImage>
@@ -191,6 +192,25 @@ TEST_F(VistaDorsen, LaFechaDeDevengoEscribeSusPartes)
     P1()->OnKillfocusFechaFirma();
     EXPECT_EQ(QStringList({Edit(24312)->text(), Edit(24314)->text(), Edit(24316)->text()}),
               QStringList({QStringLiteral("01"), QStringLiteral("ENERO"), QStringLiteral("2025")}));
+}
+
+TEST_F(VistaDorsen, UnaSegundaCopiaDeUnAnoAnteriorNoCambiaLaFechaDeDevengo)
+{
+    Casillas({{402, "S"}, {912, "2020"}, {31, "15/06/2023"}});
+    Mostrar();
+    auto* pFecha = P1()->Control<QDateTimeEdit>(V::IDC_FECHA_DEVENGO);
+    pFecha->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([pFecha] { return pFecha->hasFocus(); }));
+    pFecha->setDate(QDate(2024, 3, 5));
+    // The calendar closes: the message, then leaving the picker takes the
+    // date back without another.
+    pFecha->calendarWidget()->window()->show();
+    pFecha->calendarWidget()->window()->hide();
+    ASSERT_TRUE(QTest::qWaitFor([pFecha] { return pFecha->date() == QDate(2023, 6, 15); }));
+    QApplication::processEvents();
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_TRUE(app.m_mensajes[0].texto.startsWith(QStringLiteral("El año del documento anterior")));
+    EXPECT_EQ(Edit(24352)->text(), QStringLiteral("2023"));
 }
 
 TEST_F(VistaDorsen, OtroUsuarioQueCambiaLaDeclaracionParaLosBotones)
