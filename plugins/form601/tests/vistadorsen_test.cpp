@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QImage>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -36,20 +38,20 @@ struct CAreaPrueba
 };
 
 // Answers, once, every modal dialog that opens while it lives: records its
-// class and ends it with Cancel.
+// class and gives the answer, by default Cancel.
 class CContestador
 {
 public:
-    CContestador()
+    explicit CContestador(std::function<void(QDialog*)> respuesta = [](QDialog* d) { d->done(IDCANCEL); })
     {
         m_espera.setInterval(5);
-        QObject::connect(&m_espera, &QTimer::timeout, [this] {
+        QObject::connect(&m_espera, &QTimer::timeout, [this, respuesta] {
             auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dlg || m_aVistos.contains(dlg))
                 return;
             m_aVistos << dlg;
             m_aClases << QString::fromLatin1(dlg->metaObject()->className());
-            dlg->done(IDCANCEL);
+            respuesta(dlg);
         });
         m_espera.start();
     }
@@ -270,6 +272,24 @@ TEST_F(VistaDorsen, UnErrorDeLosBienesAbreSuDialogo)
     CContestador contestador;
     EXPECT_TRUE(P1()->PosicionarEnCasilla(846));
     EXPECT_EQ(contestador.m_aClases, QStringList{QStringLiteral("CMtoBienUrbDlgKPW")});
+}
+
+TEST_F(VistaDorsen, UnDerechoRealSinBaseDejaLaBaseParaTeclearla)
+{
+    Casillas({{37, "TU7"}, {47, "1.000,00"}, {52, "500,00"}});
+    Mostrar();
+    // No right chosen: no base can be computed.
+    CContestador contestador([](QDialog* d) {
+        d->findChild<QComboBox*>(QStringLiteral("1516"))->setCurrentIndex(-1);
+        d->accept();
+    });
+    P1()->OnBtnBase();
+    EXPECT_EQ(contestador.m_aClases, QStringList{QStringLiteral("CDchoRealDlg")});
+    QLineEdit* p52 = Edit(24255);
+    EXPECT_EQ(p52->text(), QString());
+    EXPECT_TRUE(p52->isEnabled());
+    // The window's focus, whichever window is active after the dialog.
+    EXPECT_EQ(p52->window()->focusWidget(), p52);
 }
 
 // ---- The bank copy and the annexes -----------------------------------------------------------
