@@ -244,7 +244,11 @@ CDorsenP1View::CDorsenP1View(CDorsenDoc* pDoc)
     m_liquidacion.m_dialogoBienes = [this](const QString& sNaturaleza, bool bRef) {
         return AbrirDialogoBienes(sNaturaleza, bRef);
     };
-    m_liquidacion.m_recargarPagina = [this] { CargarDatos(); };
+    m_liquidacion.m_recargarPagina = [this] {
+        CargarDatos();
+        ControlCasilla(CAS_CODIGO_BONIFICACION)
+            ->setToolTip(m_liquidacion.BonTarkoDesc(CCasillasVista::Texto(CAS_CODIGO_BONIFICACION)));
+    };
     Conectar();
 }
 

@@ -120,7 +120,7 @@ public:
     // urban cadastral reference is required; the kind of property chosen, or
     // -1 when it was cancelled.
     std::function<int(const QString& sNaturaleza, bool bRefObligatoria)> m_dialogoBienes;
-    // The page loaded again from the document.
+    // The page loaded again from the document after that dialog.
     std::function<void()> m_recargarPagina;
 
     // Page 0's box.
