@@ -226,11 +226,6 @@ CDorsenPAAView::CDorsenPAAView(CDorsenDoc* pDoc)
 {
 }
 
-bool CDorsenPAAView::InicializarControles()
-{
-    return CTesalView::InicializarControles();
-}
-
 bool CDorsenPAAView::CargarDatos()
 {
     if (!CTesalView::CargarDatos())

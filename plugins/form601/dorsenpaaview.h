@@ -13,7 +13,6 @@ public:
 
     static const QList<stControlPagina>& Controles();
 
-    bool InicializarControles() override;
     bool SalvarDatos() override;
     bool CargarDatos() override;
 

@@ -26,16 +26,6 @@ CEditTrans* CVistaAnexoDorsen::Edit(int nCasilla) const
     return nullptr;
 }
 
-bool CVistaAnexoDorsen::InicializarTooltips()
-{
-    return CTesalView::InicializarTooltips();
-}
-
-bool CVistaAnexoDorsen::InicializarControlesAyuda()
-{
-    return CTesalView::InicializarControlesAyuda();
-}
-
 void CVistaAnexoDorsen::CargarCabecera()
 {
     CTesalDoc* pDoc = m_pDocumento;

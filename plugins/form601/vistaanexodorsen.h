@@ -17,8 +17,6 @@ class DORSEN_EXPORT CVistaAnexoDorsen : public CTesalView
 public:
     CVistaAnexoDorsen(CDorsenDoc* pDoc, std::span<const Dorsen::stControlPlantilla> plantilla);
 
-    bool InicializarTooltips() override;
-    bool InicializarControlesAyuda() override;
     bool InicializarControlesImpresora() override;
 
 protected:
