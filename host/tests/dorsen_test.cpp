@@ -30,9 +30,10 @@ struct Dorsen601EnElPrograma : CDorsenTest
     Dorsen601EnElPrograma()
     {
         Sql(QStringLiteral("DELETE FROM PA_EXPR_ABREVIADAS WHERE CDMODELO = '601'"));
-        Fila(QStringLiteral("PA_EXPR_ABREVIADAS"), {"CDMODELO", "CDCODIGO", "DEVALOR", "ADMITE_BIENES", "NATURALEZA_BIEN"},
-             {QStringLiteral("601"), QStringLiteral("CV1"), QStringLiteral("COMPRAVENTA"), QStringLiteral("S"),
-              QStringLiteral("U")});
+        Fila(QStringLiteral("PA_EXPR_ABREVIADAS"),
+            {"CDMODELO", "CDCODIGO", "DEVALOR", "ADMITE_BIENES", "NATURALEZA_BIEN"},
+            {QStringLiteral("601"), QStringLiteral("CV1"), QStringLiteral("COMPRAVENTA"), QStringLiteral("S"),
+                QStringLiteral("U")});
         Tarifas({{"CV1", "PORCENTAJE", 7.0}});
         Concepto(QStringLiteral("NOT"), QString(), QStringLiteral("N001"), QStringLiteral("GARCIA LOPEZ#JUAN"));
         modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()),
@@ -113,7 +114,8 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
         });
         QTest::mouseClick(p1->Control<QAbstractButton>(V::IDC_BTN_NOTARIO), Qt::LeftButton);
         QTest::mouseClick(p1->Control<QAbstractButton>(V::IDC_BTN_PROTOCOLO), Qt::LeftButton);
-        EXPECT_EQ(contestador.m_aVistos, QStringList({QStringLiteral("CNotariosDlg"), QStringLiteral("CNumProtocoloDlg")}));
+        EXPECT_EQ(
+            contestador.m_aVistos, QStringList({QStringLiteral("CNotariosDlg"), QStringLiteral("CNumProtocoloDlg")}));
     }
     EXPECT_EQ(p1->Texto(39), QStringLiteral("GARCIA LOPEZ"));
     EXPECT_EQ(p1->Texto(994), QStringLiteral("JUAN"));

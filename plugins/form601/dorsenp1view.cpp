@@ -172,14 +172,15 @@ constexpr int kMarcas[] = {33, 34, 35, 908, 49, 50, 909};
 constexpr int kNormalizadas[] = {47, 52, 61, 79, 62};
 
 // The print list, in printing order; the PDF417 and barcode statics go in
-// their place through their own registration.
+// their place through their own registration. The not-subject mark prints
+// beside the exempt one: a printed copy says which of the two applies.
 constexpr int kImpresionAntes[] = {
     24582, 24583, 24658, 24132, 24100, 24101, 24102, 24103, 24104, 24114, 24115, 24134, 24135, 24136, 24116, 24117,
     24120, 24121, 24122, 24123, 24127};
 constexpr int kImpresionTransmitente[] = {24130, 24166, 24137, 24138, 24139, 24172, 24173,
                                           24174, 24176, 24177, 24180, 24187};
 constexpr int kImpresionLiquidacion[] = {24206, 24209, 24212, 24141, 24218, 24539, 24222, 24581, 24228, 24240,
-                                         24244, 24252, 24255, 24279, 24258, 24261, 24284, 24264, 24282, 24267,
+                                         24244, 24249, 24252, 24255, 24279, 24258, 24261, 24284, 24264, 24282, 24267,
                                          24270, 24273, 24325, 24276, 24286, 24289, 24308};
 constexpr int kImpresionDespues[] = {24346, 24349, 24352, 24576, 24577, 24152, 24543, 24341, 24343,
                                      24347, 24339, 24376, 24355, 24545, 24316, 24314, 24312, 24310};
@@ -757,7 +758,8 @@ void CDorsenP1View::ModoEdicion()
         Habilitar(CAS_FUNDAMENTO, false);
     }
     if (Marcada(L::CAS_COMPLEMENTARIA))
-        for (int n : std::initializer_list<int>{L::CAS_NUM_PRIMERA, CAS_ANIO_ANTERIOR, L::CAS_FECHA_PRIMERA, CAS_NUMERO_ANTERIOR})
+        for (int n : std::initializer_list<int>{
+                 L::CAS_NUM_PRIMERA, CAS_ANIO_ANTERIOR, L::CAS_FECHA_PRIMERA, CAS_NUMERO_ANTERIOR})
             Habilitar(n, true);
     Habilitar(IDC_BTN_BONIFICACION, true);
     if (bSegundaCopia) {
@@ -776,9 +778,10 @@ void CDorsenP1View::ModoEdicion()
 void CDorsenP1View::ModoSoloLectura()
 {
     CTesalView::ModoSoloLectura();
-    for (int nId : std::initializer_list<int>{24132, 24319, 24206, 24209, 24212, 24141, 24218, 24222, 24581, 24240, 24244, 24249, 24252, 24255,
-                    24258, 24279, 24261, 24284, 24264, 24282, 24267, 24270, 24273, 24325, 24276, 24343, 24347, 24339,
-                    24376, 24355, 24316, 24314, 24312, 24310, 24579, IDC_BTN_NOTARIO, IDC_BTN_PROTOCOLO, IDC_DOC_OTRO})
+    for (int nId :
+        std::initializer_list<int>{24132, 24319, 24206, 24209, 24212, 24141, 24218, 24222, 24581, 24240, 24244, 24249,
+            24252, 24255, 24258, 24279, 24261, 24284, 24264, 24282, 24267, 24270, 24273, 24325, 24276, 24343, 24347,
+            24339, 24376, 24355, 24316, 24314, 24312, 24310, 24579, IDC_BTN_NOTARIO, IDC_BTN_PROTOCOLO, IDC_DOC_OTRO})
         InhabilitarControl(Control(nId));
     CDorsenDoc* pDoc = Documento();
     const QString sTipo = pDoc->TipoDeclaracion();
@@ -1080,7 +1083,8 @@ void CDorsenP1View::OnBtnBase()
     const QString sExpresion = CCasillasVista::Texto(CAS_EXPRESION);
     const double dValor = Importe(CAS_VALOR_DECLARADO);
     bool bSinBase = false;
-    if (sExpresion == QLatin1String("TU7") || sExpresion == QLatin1String("TR3") || sExpresion == QLatin1String("TM1")) {
+    if (sExpresion == QLatin1String("TU7") || sExpresion == QLatin1String("TR3")
+        || sExpresion == QLatin1String("TM1")) {
         CDchoRealDlg dlg(pDoc->EsModoEdicion(), Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime(), dValor);
         dlg.m_strDerecho = pDoc->m_TipoDerecho;
         dlg.m_bVitalicio = pDoc->m_TemporalVitalicio;

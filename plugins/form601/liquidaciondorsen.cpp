@@ -273,9 +273,9 @@ void CLiquidacionDorsen::InhabilValorDecLiquidacion()
 
 void CLiquidacionDorsen::InhabilitarBloaqueAutoliquidacion()
 {
-    Habilitar({CAS_FUNDAMENTO, CAS_NUMERO_ANTERIOR, CAS_ANIO_ANTERIOR, CAS_FECHA_PRIMERA, CAS_COMPLEMENTARIA, CAS_PRESCRITA, CAS_EXENTO,
-               CAS_NO_SUJETO},
-              false);
+    Habilitar({CAS_FUNDAMENTO, CAS_NUMERO_ANTERIOR, CAS_ANIO_ANTERIOR, CAS_FECHA_PRIMERA, CAS_COMPLEMENTARIA,
+                  CAS_PRESCRITA, CAS_EXENTO, CAS_NO_SUJETO},
+        false);
     InhabilValorDecLiquidacion();
 }
 
@@ -665,7 +665,8 @@ void CLiquidacionDorsen::OnLiquidacionComplementariaClick()
     const bool bMarcada = m_casillas.Marcada(CAS_COMPLEMENTARIA);
     Habilitar({CAS_NUM_PRIMERA, CAS_FECHA_PRIMERA, CAS_NUMERO_ANTERIOR, CAS_ANIO_ANTERIOR}, bMarcada);
     if (!bMarcada)
-        for (int n : std::initializer_list<int>{CAS_NUMERO_ANTERIOR, CAS_ANIO_ANTERIOR, CAS_NUM_PRIMERA, CAS_FECHA_PRIMERA})
+        for (int n :
+            std::initializer_list<int>{CAS_NUMERO_ANTERIOR, CAS_ANIO_ANTERIOR, CAS_NUM_PRIMERA, CAS_FECHA_PRIMERA})
             Vaciar(n);
 }
 

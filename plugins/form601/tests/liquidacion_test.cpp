@@ -165,8 +165,8 @@ TEST_F(LiquidacionDorsen, NBAEnDocumentoPublicoLlevaLaBonificacionB09)
     EXPECT_EQ(T(996), QStringLiteral("B09"));
     EXPECT_EQ(Casilla(58), QStringLiteral("50,00"));
     EXPECT_EQ(Mensajes(),
-              QStringList{QStringLiteral(
-                  "Esta expresión abreviada sólo es aplicable en préstamos o créditos para la vivienda habitual.")});
+        QStringList{QStringLiteral(
+            "Esta expresión abreviada sólo es aplicable en préstamos o créditos para la vivienda habitual.")});
     // A judicial document loses it.
     c.m_marcadas = {34};
     liq.OnDocPrivado();
@@ -209,7 +209,7 @@ TEST_F(LiquidacionDorsen, LasFechasSeEscribenEnSusCasillas)
     c.m_marcadas = {33};
     liq.ActualizarFechaDevengo();
     EXPECT_EQ(QStringList({T(900), T(901), T(902), T(907)}),
-              QStringList({QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2024"), QStringLiteral("2024")}));
+        QStringList({QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2024"), QStringLiteral("2024")}));
     Poner({{993, "01/01/2025"}});
     liq.ActualizarFechaFirma();
     EXPECT_EQ(QStringList({T(916), T(917), T(918)}),

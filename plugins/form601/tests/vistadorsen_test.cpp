@@ -109,7 +109,8 @@ protected:
 
 TEST_F(VistaDorsen, UnaEmpresaOcupaConSuNombreLosTresCampos)
 {
-    for (const auto& [sNif, nAncho, bVisibles] : {std::tuple{"B12345674", 540, false}, {"12345678Z", 180, true}, {"", 180, true}}) {
+    for (const auto& [sNif, nAncho, bVisibles] :
+        {std::tuple{"B12345674", 540, false}, {"12345678Z", 180, true}, {"", 180, true}}) {
         Casillas({{1, sNif}, {16, sNif}});
         Mostrar();
         EXPECT_EQ(P1()->Control(V::IDC_NOMBRE_SUJETO)->width(), nAncho) << sNif;
@@ -189,7 +190,7 @@ TEST_F(VistaDorsen, LaFechaDeDevengoEscribeSusPartes)
     P1()->Control<QDateTimeEdit>(V::IDC_FECHA_DEVENGO)->setDate(QDate(2024, 3, 5));
     P1()->OnKillfocusFechaDevengo();
     EXPECT_EQ(QStringList({Edit(24346)->text(), Edit(24349)->text(), Edit(24352)->text(), Edit(24545)->text()}),
-              QStringList({QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2024"), QStringLiteral("2024")}));
+        QStringList({QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2024"), QStringLiteral("2024")}));
     P1()->Control<QDateTimeEdit>(V::IDC_FECHA_FIRMA)->setDate(QDate(2025, 1, 1));
     P1()->OnKillfocusFechaFirma();
     EXPECT_EQ(QStringList({Edit(24312)->text(), Edit(24314)->text(), Edit(24316)->text()}),
@@ -244,8 +245,9 @@ TEST_F(VistaDorsen, LaMarcaDeSegundaCopiaSeImprimeEnRojoEnElCentro)
 TEST_F(VistaDorsen, LaPaginaDeOtroSujetoPasivoEsDeSoloLectura)
 {
     for (int i = 1; i <= 2; ++i)
-        Interviniente(QStringLiteral("Sujeto Pasivo"), i == 1 ? QStringLiteral("12345678Z") : QStringLiteral("87654321X"),
-                      i, {{"DEPARTICIGUAL", false}, {"DEGDOPARTINIG", 50.0}});
+        Interviniente(QStringLiteral("Sujeto Pasivo"),
+            i == 1 ? QStringLiteral("12345678Z") : QStringLiteral("87654321X"), i,
+            {{"DEPARTICIGUAL", false}, {"DEGDOPARTINIG", 50.0}});
     doc.CrearAnexos();
     doc.InicializarDatosIntervinientes();
     ASSERT_GE(doc.GetNumPaginas(), 4);
@@ -253,9 +255,9 @@ TEST_F(VistaDorsen, LaPaginaDeOtroSujetoPasivoEsDeSoloLectura)
     ASSERT_TRUE(doc.IrPagina(2));
     QApplication::processEvents();
     V* pSegunda = P1(doc, 2);
-    for (int nId : std::initializer_list<int>{V::IDC_BTN_SUJETO, V::IDC_BTN_TRANSMITENTE, V::IDC_BTN_PRESENTADOR, V::IDC_BTN_BIENES,
-                    V::IDC_BTN_BONIFICACION, V::IDC_BTN_NOTARIO, V::IDC_BTN_PROTOCOLO, V::IDC_CONCEPTO, 24255, 24132,
-                    24319})
+    for (int nId : std::initializer_list<int>{V::IDC_BTN_SUJETO, V::IDC_BTN_TRANSMITENTE, V::IDC_BTN_PRESENTADOR,
+             V::IDC_BTN_BIENES, V::IDC_BTN_BONIFICACION, V::IDC_BTN_NOTARIO, V::IDC_BTN_PROTOCOLO, V::IDC_CONCEPTO,
+             24255, 24132, 24319})
         EXPECT_FALSE(pSegunda->Control(nId)->isEnabled()) << nId;
     EXPECT_TRUE(P1()->Control(V::IDC_BTN_SUJETO)->isEnabled());
 }
