@@ -23,12 +23,12 @@
 #include "view/controles/fecha.h"
 #include "view/controles/statictrans.h"
 #include "view/fuentes.h"
+#include "view/impresion/marcasimpresion.h"
 
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QEvent>
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -47,12 +47,9 @@ const CRegistroTextos registro({
     {V::IDS_TOOLTIP_INTERVINIENTES, "Acceso a la ventana de Identificación de Intervinientes"},
     {V::IDS_TOOLTIP_AYUDA, "Acceso a la Ayuda"},
     {V::IDS_TOOLTIP_BIENES, "Incluir Bienes inmuebles."},
-    {V::IDS_SIN_FUENTE, "No se puede crear la fuente para la impresión."},
 });
 
 const QString kSi = QStringLiteral("S");
-const QString kLiquidadoEn = QStringLiteral("LIQUIDADO EN ");
-const QString kSegundaCopia = QStringLiteral("SEGUNDA COPIA");
 const QString kModelo601 = QStringLiteral("601");
 
 // The page's template: number, kind, rectangle (dialog units), styles, box, limit.
@@ -453,15 +450,7 @@ void CDorsenP1View::Conectar()
 
 QString CDorsenP1View::RotuloSegundaCopia(const QString& sNumero)
 {
-    if (sNumero.isEmpty())
-        return kSegundaCopia;
-    // Shorter numbers show as they stand: there are no groups to take.
-    const qsizetype n = sNumero.size();
-    if (n < 11)
-        return kLiquidadoEn + sNumero;
-    const QString sPrefijo = n == 11 ? QString() : sNumero.left(3);
-    return kLiquidadoEn + sPrefijo + u' ' + sNumero.mid(n - 11, 4) + u' ' + sNumero.mid(n - 7, 1) + u' '
-           + sNumero.right(6);
+    return ::RotuloSegundaCopia(sNumero);
 }
 
 void CDorsenP1View::ActualizarNombre(int nCasillaNif, int nIdNombre, int nIdApellido2, int nIdNombre1)
@@ -904,21 +893,7 @@ void CDorsenP1View::ImprimirVista(QPainter* pDC, double sx, double sy)
 
 void CDorsenP1View::ImprimirMarcaSegundaCopia(QPainter* pDC, double sx, double sy, const QString& sNumero)
 {
-    const QFont fuente = CrearFuenteImpresion(QStringLiteral("Arial"), int(28 * sy), int(24 * sx), 0, pDC->device());
-    if (fuente.family().isEmpty()) {
-        MostrarMensaje(CargarTexto(IDS_SIN_FUENTE), MB_OK | MB_ICONERROR);
-        return;
-    }
-    pDC->save();
-    pDC->setFont(fuente);
-    pDC->setBackgroundMode(Qt::TransparentMode);
-    pDC->setPen(QColor(255, 0, 0));
-    const QString sTexto = sNumero.isEmpty() ? kSegundaCopia : kLiquidadoEn + sNumero;
-    pDC->translate(int(385 * sx + 0.5), int(750 * sy + 0.5));
-    pDC->rotate(-45);
-    const QFontMetricsF metricas(pDC->font(), pDC->device());
-    pDC->drawText(QPointF(-metricas.horizontalAdvance(sTexto) / 2, metricas.ascent()), sTexto);
-    pDC->restore();
+    ::ImprimirMarcaSegundaCopia(pDC, sx, sy, sNumero);
 }
 
 // ---- Buttons ------------------------------------------------------------------------------------

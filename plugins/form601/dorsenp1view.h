@@ -56,7 +56,6 @@ public:
         IDS_TOOLTIP_INTERVINIENTES = 24200,
         IDS_TOOLTIP_AYUDA = 24201,
         IDS_TOOLTIP_BIENES = 24202,
-        IDS_SIN_FUENTE = 24203,
     };
 
     explicit CDorsenP1View(CDorsenDoc* pDoc);

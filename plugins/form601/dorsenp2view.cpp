@@ -3,6 +3,7 @@
 #include "form601/constantesdorsen.h"
 #include "form601/dorsendoc.h"
 #include "form601/paginasdorsen.h"
+#include "view/impresion/marcasimpresion.h"
 #include "view/controles/edittrans.h"
 #include "view/controles/statictrans.h"
 #include "view/fuentes.h"

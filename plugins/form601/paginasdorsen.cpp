@@ -1,11 +1,9 @@
 #include "form601/paginasdorsen.h"
 
-#include "document/tesaldoc.h"
 #include "view/controles/botonscroll.h"
 #include "view/controles/validadormayusculas.h"
 #include "view/fuentes.h"
 
-#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -154,27 +152,6 @@ void CargarImagenesBoton(CTesalView& vista, int nIdBoton, int nArriba)
     pBoton->LoadBitmaps(ImagenDorsen(kImagenes[i].nId), ImagenDorsen(kImagenes[i + 1].nId),
                         ImagenDorsen(kImagenes[i + 2].nId), ImagenDorsen(kImagenes[i + 3].nId));
     pBoton->SizeToContent();
-}
-
-void ImprimirCodigoDeclaracion(const CTesalDoc& doc, const QLabel* pStatic, QPainter* pDC, double sx, double sy)
-{
-    if (!pStatic)
-        return;
-    const QRect g = pStatic->geometry();
-    const int nIzquierda = int(g.left() * sx + 0.5);
-    const int nDerecha = int((g.right() + 1) * sx + 0.5);
-    const int nArriba = int(g.top() * sy + 0.5);
-    const int nAbajo = int((g.bottom() + 1) * sy + 0.5);
-    const QFont actual = pStatic->font();
-    pDC->save();
-    pDC->setFont(CrearFuenteImpresion(QStringLiteral("Courier New"), int(QFontInfo(actual).pixelSize() * sy + 0.5),
-                                      0, actual.weight(), pDC->device()));
-    pDC->setPen(Qt::black);
-    const int nCentro = nIzquierda + (nDerecha - nIzquierda) / 2;
-    const int nAncho = nDerecha - nIzquierda;
-    pDC->drawText(QRect(nCentro - nAncho, nArriba, 2 * nAncho, nAbajo - nArriba), Qt::AlignHCenter | Qt::AlignTop
-                  | Qt::TextDontClip, doc.GetCodDeclar());
-    pDC->restore();
 }
 
 } // namespace Dorsen

@@ -7,13 +7,10 @@
 #include <QPixmap>
 #include <span>
 
-class CTesalDoc;
-class QLabel;
-class QPainter;
 
 // What the pages of form 601 share: their controls declared as the dialog
 // templates place them, the controls every page carries, the pictures of
-// the page buttons, and the declaration code printed in the fixed-pitch face.
+// the page buttons.
 namespace Dorsen {
 
 // Controls that the pages share by number.
@@ -80,9 +77,5 @@ DORSEN_EXPORT QPixmap ImagenDorsen(int nId);
 // The four pictures from `nArriba` (up, down, focus, disabled, as the
 // enumeration above lists them) on the button, sized to them.
 void CargarImagenesBoton(CTesalView& vista, int nIdBoton, int nArriba);
-
-// The declaration code over the place of `pStatic`, centred at its top, in
-// the static's font scaled to the device with the face "Courier New".
-void ImprimirCodigoDeclaracion(const CTesalDoc& doc, const QLabel* pStatic, QPainter* pDC, double sx, double sy);
 
 } // namespace Dorsen

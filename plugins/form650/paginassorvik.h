@@ -19,7 +19,3 @@ QList<stControlPagina> ControlesComunes();
 // The plug-in's own pictures by number (the bonus button's four states);
 // a null picture for any other number.
 QPixmap ImagenSorvik(int nId);
-
-// The declaration code in the rectangle of `pStatic`, centred at its top, in
-// the static's font scaled to the device with the face "Courier New".
-void ImprimirCodigoDeclaracion(const CTesalDoc& doc, const QLabel* pStatic, QPainter* pDC, double sx, double sy);

@@ -10,10 +10,10 @@
 #include "view/controles/statictrans.h"
 #include "view/controles/validadormayusculas.h"
 #include "view/fuentes.h"
+#include "view/impresion/marcasimpresion.h"
 
 #include <QEvent>
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QSet>
 
@@ -24,8 +24,6 @@ namespace {
 using T = stControlPagina;
 
 const QString kSi = QStringLiteral("S");
-const QString kLiquidadoEn = QStringLiteral("LIQUIDADO EN ");
-const QString kSegundaCopia = QStringLiteral("SEGUNDA COPIA");
 
 // The blocks of the printed form, framed and titled behind their boxes.
 struct stBloque
@@ -295,15 +293,7 @@ bool CSorvikP1View::EsGenerada() const
 
 QString CSorvikP1View::RotuloSegundaCopia(const QString& sNumero)
 {
-    if (sNumero.isEmpty())
-        return kSegundaCopia;
-    // Shorter numbers show as they stand: there are no groups to take.
-    const qsizetype n = sNumero.size();
-    if (n < 11)
-        return kLiquidadoEn + sNumero;
-    const QString sCabeza = n == 11 ? QString() : sNumero.left(3);
-    return kLiquidadoEn + sCabeza + u' ' + sNumero.mid(n - 11, 4) + u' ' + sNumero.mid(n - 7, 1) + u' '
-           + sNumero.right(6);
+    return ::RotuloSegundaCopia(sNumero);
 }
 
 // ---- Virtual slots --------------------------------------------------------------------------
@@ -560,14 +550,5 @@ void CSorvikP1View::ImprimirVista(QPainter* pDC, double sx, double sy)
 
 void CSorvikP1View::ImprimirMarcaSegundaCopia(QPainter* pDC, double sx, double sy, const QString& sNumero)
 {
-    pDC->save();
-    pDC->setFont(CrearFuenteImpresion(QStringLiteral("Arial"), int(28 * sy), int(24 * sx), 0, pDC->device()));
-    pDC->setBackgroundMode(Qt::TransparentMode);
-    pDC->setPen(Qt::red);
-    const QString sTexto = sNumero.isEmpty() ? kSegundaCopia : kLiquidadoEn + sNumero;
-    pDC->translate(int(385 * sx + 0.5), int(750 * sy + 0.5));
-    pDC->rotate(-45);
-    const QFontMetricsF metricas(pDC->font(), pDC->device());
-    pDC->drawText(QPointF(-metricas.horizontalAdvance(sTexto) / 2, metricas.ascent()), sTexto);
-    pDC->restore();
+    ::ImprimirMarcaSegundaCopia(pDC, sx, sy, sNumero);
 }

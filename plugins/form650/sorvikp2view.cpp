@@ -8,6 +8,7 @@
 #include "view/controles/fecha.h"
 #include "view/controles/statictrans.h"
 #include "view/fuentes.h"
+#include "view/impresion/marcasimpresion.h"
 
 #include <QFontInfo>
 
