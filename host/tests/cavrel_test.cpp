@@ -2,6 +2,7 @@
 // folder. A declaration is filled in page 1's window as the user fills it,
 // given its annex 430, validated, generated against a loopback code service
 // and printed; the barcodes of the sheets are read back.
+#include "abrirdeclaraciondlg.h"
 #include "ayudahost.h"
 #include "servidorhttp.h"
 
@@ -23,6 +24,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -105,6 +108,51 @@ struct Cavrel620EnElPrograma : CTablasCavrelTest
         Interviniente(u"000000002"_qs, sDecl, CONST_ROL_TRANSMITENTE, u"87654321X"_qs, u"RUIZ#PEREZ#LUIS"_qs,
                       vendedor);
         Interviniente(u"000000003"_qs, sDecl, CONST_ROL_PRESENTADOR, u"11111111H"_qs, u"SOTO#VIDAL#EVA"_qs, domicilio);
+    }
+
+    // The active declaration printed with its copies into a PDF of the
+    // folder, read back as a scanner sees it.
+    QList<QImage> Imprimir(const QString& sNombre)
+    {
+        const QString sPdf = carpeta.filePath(sNombre);
+        ventana->DocumentoActivo()->m_bImprimirEjemplares = true;
+        CContestador opciones;
+        EXPECT_TRUE(ventana->ImprimirAPdf(sPdf));
+        EXPECT_EQ(opciones.m_aVistos, (QStringList{u"CImpresionDlg"_qs, u"CAvisoImpresionDlg"_qs}));
+        QString error;
+        const QList<QImage> hojas = RasterizarPdf(sPdf, 300, &error);
+        EXPECT_FALSE(hojas.isEmpty()) << qPrintable(error);
+        return hojas;
+    }
+
+    // Page 1's payload of the declaration filled below, field by field: the
+    // code and XSD version; office and accrual; buyer and seller with the
+    // names of their street type, province and municipality; the means of
+    // transport; the vehicle, boat and aircraft groups; registration, ticks
+    // and legal ground; the liquidation with the base twice; the presenter
+    // from the participants' book; the signature, then the page end. "Ñ"
+    // travels as "$4$".
+    static QString CargaPagina1()
+    {
+        const auto campos = [](const QStringList& aCampos) { return aCampos.join(u'#') + u'#'; };
+        const QStringList domicilio{u"CL"_qs, u"Calle"_qs, u"MAYOR"_qs, u"12"_qs};
+        const QStringList localidad{u"28"_qs, u"VARDEL"_qs, u"079"_qs, u"VARDEL"_qs, u"28013"_qs};
+        const QDate hoy = QDate::currentDate();
+        return campos({kCodigoOficial, u"3.1"_qs, u"0"_qs, u"OF1"_qs, u"OFICINA UNO"_qs, u"10/05/2023"_qs})
+               + campos(QStringList{u"12345678Z"_qs, u"MU$4$OZ"_qs, u"GARCIA"_qs, u"ANA"_qs} + domicilio
+                        + QStringList{{}, {}, {}, {}} + localidad)
+               + campos(QStringList{u"87654321X"_qs, u"RUIZ"_qs, u"PEREZ"_qs, u"LUIS"_qs} + domicilio
+                        + QStringList{{}, {}, {}, {}} + localidad)
+               + campos({u"A"_qs, u"Vehículo valorado por marca y modelo (A)"_qs})
+               + u"["_qs
+               + campos({u"SE"_qs, u"SEAT"_qs, u"IBZ"_qs, u"IBIZA"_qs, u"12,50"_qs, u"N"_qs, u"N"_qs, u"1.598,00"_qs})
+               + u"]#"_qs + u"["_qs + campos(QStringList(9)) + u"]#"_qs + u"["_qs + campos(QStringList(5))
+               + u"]"_qs + campos({u"2020"_qs, u"20/05/2020"_qs, u"1234BCD"_qs, u"N"_qs, u"N"_qs, {}, {}})
+               + campos({u"10.000,00"_qs, u"50,00"_qs, u"100,00"_qs, u"10.000,00"_qs, u"4,00"_qs, u"400,00"_qs})
+               + campos(QStringList{u"11111111H"_qs, u"SOTO"_qs, u"VIDAL"_qs, u"EVA"_qs} + domicilio
+                        + QStringList{{}, {}, {}, {}} + localidad)
+               + campos({u"VARDEL a"_qs, QStringLiteral("%1").arg(hoy.day(), 2, 10, QChar(u'0')), CTesalDoc::GetMesLetra(hoy.month()),
+                         QString::number(hoy.year())});
     }
 
     QTemporaryDir carpeta;
@@ -216,22 +264,46 @@ TEST_F(Cavrel620EnElPrograma, RellenadaConAnexoGeneradaEImpresa)
     EXPECT_EQ(doc->GetEstado(), QStringLiteral("1"));
 
     // Page 1 on copies 0, 1 and 2, the bank's copy, the annex on 4, 5 and 8.
-    const QString sPdf = carpeta.filePath(QStringLiteral("620.pdf"));
-    doc->m_bImprimirEjemplares = true;
-    CContestador opciones;
-    ASSERT_TRUE(ventana->ImprimirAPdf(sPdf));
-    EXPECT_EQ(opciones.m_aVistos, (QStringList{u"CImpresionDlg"_qs, u"CAvisoImpresionDlg"_qs}));
-    QString error;
-    const QList<QImage> hojas = RasterizarPdf(sPdf, 300, &error);
-    ASSERT_EQ(hojas.size(), 7) << qPrintable(error);
+    const QList<QImage> hojas = Imprimir(QStringLiteral("620.pdf"));
+    ASSERT_EQ(hojas.size(), 7);
+    const QByteArray carga = CargaPagina1().toLatin1();
+    const QString sLineal = doc->GenerarCodBarras(kCodigoOficial);
     for (int i = 0; i < hojas.size(); ++i) {
         const Lectura pdf417 = Leer(hojas[i], ZXing::BarcodeFormat::PDF417);
         EXPECT_EQ(pdf417.valida, i < 3) << i;
         if (pdf417.valida)
-            EXPECT_TRUE(pdf417.bytes.contains("MU$4$OZ")) << i << " " << pdf417.bytes.toStdString();
+            EXPECT_EQ(pdf417.bytes, carga) << i;
         const Lectura lineal = Leer(hojas[i], ZXing::BarcodeFormat::Code128);
         EXPECT_EQ(lineal.valida, i < 4) << i;
         if (lineal.valida)
-            EXPECT_EQ(lineal.texto, doc->GenerarCodBarras(doc->GetCodDeclar())) << i;
+            EXPECT_EQ(lineal.texto, sLineal) << i;
+    }
+
+    // Closed, opened again from the list, and printed again: the same sheets.
+    QPointer<CVentanaFormulario> p = marco;
+    qobject_cast<QMdiSubWindow*>(marco->parentWidget())->close();
+    ASSERT_TRUE(QTest::qWaitFor([&p] { return p.isNull(); }, 2000));
+    {
+        CContestador abrir([](QDialog* d) {
+            if (auto* dialogo = qobject_cast<CAbrirDeclaracionDlg*>(d)) {
+                dialogo->Lista().SetRow(1);
+                dialogo->accept();
+            }
+        });
+        ventana->AccionAbrir()->trigger();
+    }
+    ASSERT_EQ(Ventanas(*ventana).size(), 1);
+    CTesalDoc* abierto = Ventanas(*ventana)[0]->Documento();
+    ASSERT_EQ(abierto->GetCodDeclar(), kCodigoOficial);
+    EXPECT_EQ(abierto->GetNumPaginas(), 3);
+    const QList<QImage> otra = Imprimir(QStringLiteral("otra.pdf"));
+    ASSERT_EQ(otra.size(), hojas.size());
+    for (int i = 0; i < otra.size(); ++i) {
+        EXPECT_EQ(Leer(otra[i], ZXing::BarcodeFormat::PDF417).bytes, Leer(hojas[i], ZXing::BarcodeFormat::PDF417).bytes)
+            << i;
+        EXPECT_EQ(Leer(otra[i], ZXing::BarcodeFormat::Code128).texto,
+                  Leer(hojas[i], ZXing::BarcodeFormat::Code128).texto)
+            << i;
+        EXPECT_TRUE(otra[i] == hojas[i]) << i;
     }
 }
