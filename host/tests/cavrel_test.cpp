@@ -216,7 +216,7 @@ TEST_F(Cavrel620EnElPrograma, RellenadaConAnexoGeneradaEImpresa)
         EXPECT_EQ(origen.m_aVistos, QStringList{u"COrigenVehiculoDlg"_qs});
     }
     EXPECT_EQ(doc->GetCasilla(Cavrel::CAS_MATRICULA_ORIGEN, 0), QStringLiteral("ES"));
-    Elegir(p1, C::IDC_TIPO, QStringLiteral("TURISMOS"));
+    Elegir(p1, C::IDC_TIPO, kTurismo);
     Elegir(p1, C::IDC_MARCA, QStringLiteral("SEAT"));
     Elegir(p1, C::IDC_MODELO, QStringLiteral("IBZ"));
     EXPECT_EQ(Texto(p1, C::IDC_MODELO), QStringLiteral("IBIZA"));

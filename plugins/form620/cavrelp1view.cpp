@@ -29,7 +29,10 @@ enum class Estado { Activo, Inactivo, Oculto };
 enum class Alineacion { Izquierda, Centro, Derecha };
 
 // One row of the page's layout: control, box, kind, rectangle in the
-// template's dialog units, caption, length limit and template state.
+// template's dialog units, caption, length limit and template state. The
+// fields filled from the code lists (type, brand, model, maker, legal
+// basis) take no limit: a shown name cut short would no longer be found in
+// its list, and the lists' names are longer than the fields' boxes.
 struct stControlP1
 {
     int nId;
@@ -107,16 +110,16 @@ const stControlP1 kControles[] = {
     {C::IDC_VEHICULO, 50, T::Opcion, 59, 375, 8, 8, "", 0, A},
     {C::IDC_BARCO, 51, T::Opcion, 59, 411, 8, 8, "", 0, A},
     {C::IDC_AERONAVE, 52, T::Opcion, 59, 432, 8, 8, "", 0, A},
-    {C::IDC_TIPO, 53, T::Edit, 85, 373, 106, 12, "Tipo", 30},
-    {C::IDC_MARCA, 54, T::Edit, 196, 373, 74, 12, "Marca", 30},
-    {C::IDC_MODELO, 55, T::Edit, 274, 373, 221, 12, "Modelo", 80},
+    {C::IDC_TIPO, 53, T::Edit, 85, 373, 106, 12, "Tipo"},
+    {C::IDC_MARCA, 54, T::Edit, 196, 373, 74, 12, "Marca"},
+    {C::IDC_MODELO, 55, T::Edit, 274, 373, 221, 12, "Modelo"},
     {C::IDC_POTENCIA, 56, T::EditDecimal, 85, 392, 128, 12, "Potencia"},
     {C::IDC_GASOLINA, 57, T::Casilla, 275, 384, 8, 8},
     {C::IDC_DIESEL, 58, T::Casilla, 275, 393, 8, 8},
     {C::IDC_CILINDRADA, 59, T::EditDecimal, 295, 392, 60, 12, "Cilindrada"},
     {C::IDC_BASTIDOR, 60, T::Edit, 359, 392, 136, 12, "Nº de bastidor", 21},
-    {C::IDC_FABRICANTE_BARCO, 61, T::Edit, 85, 412, 72, 12, "Fabricante", 30},
-    {C::IDC_MODELO_BARCO, 62, T::Edit, 161, 412, 71, 12, "Modelo", 80},
+    {C::IDC_FABRICANTE_BARCO, 61, T::Edit, 85, 412, 72, 12, "Fabricante"},
+    {C::IDC_MODELO_BARCO, 62, T::Edit, 161, 412, 71, 12, "Modelo"},
     {C::IDC_ESLORA, 63, T::EditDecimal, 236, 412, 38, 12, "Eslora"},
     {C::IDC_MANGA, 64, T::EditDecimal, 281, 412, 33, 12, "Manga"},
     {C::IDC_CASCO, 65, T::Edit, 319, 412, 46, 12, "Casco", 6},
@@ -136,7 +139,7 @@ const stControlP1 kControles[] = {
     {C::IDC_AYUDA_LIQUIDACION, 0, T::BotonImagen, 66, 505, 12, 11, "", 0, A},
     {C::IDC_EXENTO, 90, T::Casilla, 108, 470, 8, 8, "", 0, A},
     {C::IDC_NO_SUJETO, 91, T::Casilla, 108, 479, 8, 8, "", 0, A},
-    {C::IDC_FUNDAMENTO, 92, T::Edit, 302, 475, 192, 12, "Fundamento legal", 100},
+    {C::IDC_FUNDAMENTO, 92, T::Edit, 302, 475, 192, 12, "Fundamento legal"},
     {C::IDC_VALOR, 93, T::EditDecimal, 489, 489, 11, 12, "", 0, O, DER},
     {C::IDC_PORCENTAJE_ANTIGUEDAD, 94, T::EditDecimal, 490, 519, 9, 12, "", 0, O, DER},
     {C::IDC_BASE, 95, T::EditDecimal, 312, 505, 103, 12, "Base imponible", 0, I, DER},

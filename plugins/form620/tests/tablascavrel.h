@@ -10,6 +10,10 @@
 class CTablasCavrelTest : public CCavrelTest
 {
 protected:
+    // Two of the shipped means of transport.
+    static inline const QString kTurismo = QStringLiteral("Vehículo valorado por marca y modelo (A)");
+    static inline const QString kPorCilindrada = QStringLiteral("Vehículo valorado por cilindrada (C)");
+
     CTablasCavrelTest()
     {
         Tarifas({
@@ -22,9 +26,6 @@ protected:
             {"DIB", "IMPORTE", {}, 20},
             {"DIF", "IMPORTE", {}, 8},
         });
-        Concepto(QStringLiteral("VEH"), QStringLiteral("VEH"), QStringLiteral("A"), QStringLiteral("TURISMOS"));
-        Concepto(QStringLiteral("VEH"), QStringLiteral("VEH"), QStringLiteral("C"), QStringLiteral("MOTOCICLETAS"));
-        Concepto(QStringLiteral("VEH"), QString(), QStringLiteral("G"), QStringLiteral("EMBARCACIONES"));
         Marca(QStringLiteral("A"), QStringLiteral("SE"), QStringLiteral("SEAT"));
         ModeloTurismo(QStringLiteral("A"), QStringLiteral("SE"), QStringLiteral("IBZ"), QStringLiteral("IBIZA"), 1598,
                       12.5);
