@@ -262,6 +262,7 @@ TEST_F(Cavrel620EnElPrograma, RellenadaConAnexoGeneradaEImpresa)
     ventana->AccionGenerar()->trigger();
     ASSERT_EQ(doc->GetCodDeclar(), kCodigoOficial);
     EXPECT_EQ(doc->GetEstado(), QStringLiteral("1"));
+    EXPECT_FALSE(ventana->AccionAnexo430()->isEnabled());
 
     // Page 1 on copies 0, 1 and 2, the bank's copy, the annex on 4, 5 and 8.
     const QList<QImage> hojas = Imprimir(QStringLiteral("620.pdf"));
@@ -306,4 +307,30 @@ TEST_F(Cavrel620EnElPrograma, RellenadaConAnexoGeneradaEImpresa)
             << i;
         EXPECT_TRUE(otra[i] == hojas[i]) << i;
     }
+}
+
+TEST_F(Cavrel620EnElPrograma, AlAbrirseLosIntervinientesSeLeenDeNuevo)
+{
+    EXPECT_FALSE(ventana->AccionAnexo430()->isEnabled());
+    ventana->AccionNuevo(0)->trigger();
+    ASSERT_EQ(Ventanas(*ventana).size(), 1);
+    CVentanaFormulario* marco = Ventanas(*ventana)[0];
+    const QString sDecl = marco->Documento()->GetCodDeclar();
+    Intervinientes(sDecl);
+    marco->Documento()->CargarTablasAuxiliares();
+    ventana->AccionGuardar()->trigger();
+    QPointer<CVentanaFormulario> p = marco;
+    qobject_cast<QMdiSubWindow*>(marco->parentWidget())->close();
+    ASSERT_TRUE(QTest::qWaitFor([&p] { return p.isNull(); }, 2000));
+    EXPECT_FALSE(ventana->AccionAnexo430()->isEnabled());
+
+    // Another user renames the buyer while the declaration is closed.
+    Sql(QStringLiteral("UPDATE PAINTERVIN SET DENOMBRE = ? WHERE CDDECLAR = ? AND CDROL = ?"),
+        {QStringLiteral("IBAÑEZ#GARCIA#ANA"), sDecl, CONST_ROL_SUJETO_PASIVO});
+    ASSERT_NE(ventana->AbrirDeclaracion(sDecl, QStringLiteral("620A3"), QStringLiteral("0")), nullptr);
+    CTesalDoc* doc = Ventanas(*ventana)[0]->Documento();
+    EXPECT_EQ(doc->GetCasilla(11, 0), QStringLiteral("IBAÑEZ"));
+    EXPECT_EQ(Texto(Actual(doc), C::IDC_APELLIDO1_COMPRADOR), QStringLiteral("IBAÑEZ"));
+    // A stored draft of two pages takes the annex.
+    EXPECT_TRUE(ventana->AccionAnexo430()->isEnabled());
 }
