@@ -4,7 +4,6 @@
 // and printed; the barcodes of the sheets are read back.
 #include "abrirdeclaraciondlg.h"
 #include "ayudahost.h"
-#include "servidorhttp.h"
 
 #include "tablascavrel.h"
 
@@ -16,7 +15,6 @@
 #include "form620/mod430p1view.h"
 #include "foundation/constantes.h"
 #include "lecturacodigos.h"
-#include "services/ajustesinternet.h"
 #include "view/controles/edittrans.h"
 #include "view/controles/fecha.h"
 #include "view/pagina/tesalview.h"
@@ -34,21 +32,7 @@ namespace {
 using C = CCavrelP1View;
 using C4 = CMod430P1View;
 
-const QString kMetodo = QStringLiteral("obtenerCodigo");
 const QString kCodigoOficial = QStringLiteral("6201234567890");
-
-void Entrar(QWidget* pControl)
-{
-    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(pControl, &e);
-}
-void Salir(QWidget* pControl)
-{
-    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(pControl, &e);
-    // The amounts' handlers run once the edit has written its number.
-    QApplication::processEvents();
-}
 
 struct Cavrel620EnElPrograma : CTablasCavrelTest
 {
@@ -56,19 +40,10 @@ struct Cavrel620EnElPrograma : CTablasCavrelTest
     {
         app.SetDirectorio(carpeta.path());
         app.m_strVersionPrograma = QStringLiteral("2.1.0");
-        CAjustesInternet::EstablecerPrueba(&internet);
-        for (const auto& [clave, valor] : std::initializer_list<std::pair<QString, QString>>{
-                 {CONST_Z_CLAVE_ENTORNO, u"PRU"_qs},
-                 {u"PRUWSUrl"_qs, servidor.Url(u"/autoliq"_qs)},
-                 {u"PRUWSCenUrl"_qs, servidor.Url(u"/censo"_qs)},
-                 {CONST_WSMETODO, kMetodo},
-                 {CONST_WSURLXML, u"http://ws.vardel.example/autoliq"_qs},
-                 {CONST_WSTIMEOUT, u"5"_qs},
-                 // The program takes accruals of the ten years up to 2030.
-                 {u"MMFinPVig"_qs, u"31/12/2030"_qs},
-                 {u"MMPVig620"_qs, u"10"_qs}})
-            Sql(u"INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES (?, ?)"_qs, {clave, valor});
-        servidor.ResponderSiempre(RespuestaRpc(kMetodo, kCodigoOficial));
+        // The program takes accruals of the ten years up to 2030.
+        for (const auto& [clave, valor] : {std::pair{"MMFinPVig", "31/12/2030"}, std::pair{"MMPVig620", "10"}})
+            Sql(u"INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES (?, ?)"_qs,
+                {QString::fromLatin1(clave), QString::fromLatin1(valor)});
         // The buyer's municipality and its office.
         Concepto(QStringLiteral("ST"), QStringLiteral("OL"), QStringLiteral("OF1"), QStringLiteral("OFICINA UNO"));
         Fila(QStringLiteral("PACONCOD"), {"CDCONCEP", "CDFILTRO", "CDCODIGO", "DEVALOR", "DEOBSERV"},
@@ -79,11 +54,7 @@ struct Cavrel620EnElPrograma : CTablasCavrelTest
                                                   {QStringLiteral("libCavrel.so")});
         ventana = VentanaConModelos(modelos);
     }
-    ~Cavrel620EnElPrograma() override
-    {
-        ventana.reset();
-        CAjustesInternet::EstablecerPrueba(nullptr);
-    }
+    ~Cavrel620EnElPrograma() override { ventana.reset(); }
 
     static CTesalView* Actual(CTesalDoc* doc) { return dynamic_cast<CTesalView*>(doc->GetVistaActual()); }
     static QString Texto(CTesalView* p, int nId) { return p->Control<CEditTrans>(nId)->ObtenerCadena(); }
@@ -156,8 +127,7 @@ struct Cavrel620EnElPrograma : CTablasCavrelTest
     }
 
     QTemporaryDir carpeta;
-    CServidorHttp servidor;
-    CAjustesInternet internet;
+    CServicioCodigos servicio{bd.db(), kCodigoOficial};
     QList<stModeloCargado> modelos;
     std::unique_ptr<CVentanaPrincipal> ventana;
 };
@@ -272,12 +242,14 @@ TEST_F(Cavrel620EnElPrograma, RellenadaConAnexoGeneradaEImpresa)
     for (int i = 0; i < hojas.size(); ++i) {
         const Lectura pdf417 = Leer(hojas[i], ZXing::BarcodeFormat::PDF417);
         EXPECT_EQ(pdf417.valida, i < 3) << i;
-        if (pdf417.valida)
+        if (pdf417.valida) {
             EXPECT_EQ(pdf417.bytes, carga) << i;
+        }
         const Lectura lineal = Leer(hojas[i], ZXing::BarcodeFormat::Code128);
         EXPECT_EQ(lineal.valida, i < 4) << i;
-        if (lineal.valida)
+        if (lineal.valida) {
             EXPECT_EQ(lineal.texto, sLineal) << i;
+        }
     }
 
     // Closed, opened again from the list, and printed again: the same sheets.

@@ -7,7 +7,6 @@
 #include "arbolsecciones.h"
 #include "ayudahost.h"
 #include "abrirdeclaraciondlg.h"
-#include "servidorhttp.h"
 
 #include "sorvikprueba.h"
 
@@ -16,7 +15,6 @@
 #include "document/vistapagina.h"
 #include "form650/controlessorvik.h"
 #include "foundation/constantes.h"
-#include "services/ajustesinternet.h"
 #include "view/pagina/tesalview.h"
 
 #include <QAbstractButton>
@@ -28,7 +26,6 @@
 
 namespace {
 
-const QString kMetodo = QStringLiteral("obtenerCodigo");
 const QString kCodigoOficial = QStringLiteral("6501234567890");
 
 // The plug-in's own test base gives the database with the shipped tariffs.
@@ -39,26 +36,11 @@ struct Sorvik650EnElPrograma : CSorvikTest
     {
         app.SetDirectorio(carpeta.path());
         app.m_strVersionPrograma = QStringLiteral("2.1.0");
-        CAjustesInternet::EstablecerPrueba(&internet);
-        for (const auto& [clave, valor] : std::initializer_list<std::pair<QString, QString>>{
-                 {CONST_Z_CLAVE_ENTORNO, u"PRU"_qs},
-                 {u"PRUWSUrl"_qs, servidor.Url(u"/autoliq"_qs)},
-                 {u"PRUWSCenUrl"_qs, servidor.Url(u"/censo"_qs)},
-                 {CONST_WSMETODO, kMetodo},
-                 {CONST_WSURLXML, u"http://ws.vardel.example/autoliq"_qs},
-                 {CONST_WSTIMEOUT, u"5"_qs}})
-            Sql(u"INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES (?, ?)"_qs, {clave, valor});
-        servidor.ResponderSiempre(RespuestaRpc(kMetodo, kCodigoOficial));
-
         modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()),
                                                   {QStringLiteral("libSorvik.so")});
         ventana = VentanaConModelos(modelos);
     }
-    ~Sorvik650EnElPrograma() override
-    {
-        ventana.reset();
-        CAjustesInternet::EstablecerPrueba(nullptr);
-    }
+    ~Sorvik650EnElPrograma() override { ventana.reset(); }
 
     int Filas(const QString& sTabla, const QString& sCodigo)
     {
@@ -89,8 +71,7 @@ struct Sorvik650EnElPrograma : CSorvikTest
     }
 
     QTemporaryDir carpeta;
-    CServidorHttp servidor;
-    CAjustesInternet internet;
+    CServicioCodigos servicio{bd.db(), kCodigoOficial};
     QList<stModeloCargado> modelos;
     std::unique_ptr<CVentanaPrincipal> ventana;
 };

@@ -317,12 +317,8 @@ void CCavrelP1View::OnSetfocusModeloVehiculo()
     if (!EsTipoCatalogo())
         return;
     QStringList aCodigos, aNombres;
-    if (!sMarca.isEmpty()) {
-        CCavrelDoc* pDoc = Documento();
-        pDoc->GetMarcasVehiculos(TipoTransporte(), aCodigos, aNombres);
-        const QString sCodMarca = TraducirCodigo(sMarca, aNombres, aCodigos);
-        pDoc->GetModelosVehiculos(TipoTransporte(), sCodMarca, FechaDevengo(), aCodigos, aNombres);
-    }
+    if (!sMarca.isEmpty())
+        ModelosVehiculo(sMarca, aCodigos, aNombres);
     ActivarDropList(*Edit(IDC_MODELO), aCodigos, aNombres);
     VigilarCierreLista();
 }
@@ -335,12 +331,8 @@ void CCavrelP1View::OnChangeModeloVehiculo()
     const QString sMarca = Edit(IDC_MARCA)->ObtenerCadena();
     const QString sModelo = Edit(IDC_MODELO)->ObtenerCadena();
     if (EsTipoCatalogo() && !sMarca.isEmpty() && !sModelo.isEmpty()) {
-        CCavrelDoc* pDoc = Documento();
-        const QString sFecha = FechaDevengo();
         QStringList aCodigos, aNombres;
-        pDoc->GetMarcasVehiculos(TipoTransporte(), aCodigos, aNombres);
-        const QString sCodMarca = TraducirCodigo(sMarca, aNombres, aCodigos);
-        pDoc->GetModelosVehiculos(TipoTransporte(), sCodMarca, sFecha, aCodigos, aNombres);
+        const QString sCodMarca = ModelosVehiculo(sMarca, aCodigos, aNombres);
         if (m_selectores.ElegirModelo(sModelo)) {
             const CBloqueo bloqueo(*this);
             Edit(IDC_MODELO)->FijarCadena(TraducirCodigo(sModelo, aCodigos, aNombres));
@@ -348,8 +340,8 @@ void CCavrelP1View::OnChangeModeloVehiculo()
         stAutomovil automovil;
         automovil.marca = sCodMarca;
         automovil.modelo = m_selectores.m_strCodModelo;
-        automovil.fecha = sFecha;
-        pDoc->GetValoresAutomovil(automovil);
+        automovil.fecha = FechaDevengo();
+        Documento()->GetValoresAutomovil(automovil);
         FijarImporte(CAS_CILINDRADA, automovil.cilindrada);
         FijarImporte(CAS_POTENCIA_VEHICULO, automovil.potenciaFiscal);
     }
@@ -382,12 +374,8 @@ void CCavrelP1View::OnSetfocusModeloBarco()
     const QString sFabricante = Edit(IDC_FABRICANTE_BARCO)->ObtenerCadena();
     m_selectores.EntrarModeloBarco(!sFabricante.isEmpty());
     QStringList aCodigos, aNombres;
-    if (!sFabricante.isEmpty()) {
-        CCavrelDoc* pDoc = Documento();
-        pDoc->GetFabricantesBarcos(FechaDevengo(), aCodigos, aNombres);
-        const QString sCodFabricante = TraducirCodigo(sFabricante, aNombres, aCodigos);
-        pDoc->GetModelosBarcos(sCodFabricante, FechaDevengo(), aCodigos, aNombres);
-    }
+    if (!sFabricante.isEmpty())
+        ModelosBarco(sFabricante, aCodigos, aNombres);
     ActivarDropList(*Edit(IDC_MODELO_BARCO), aCodigos, aNombres);
     VigilarCierreLista();
 }
@@ -400,11 +388,8 @@ void CCavrelP1View::OnChangeModeloBarco()
     const QString sModelo = Edit(IDC_MODELO_BARCO)->ObtenerCadena();
     if (!sFabricante.isEmpty() && !sModelo.isEmpty()) {
         CCavrelDoc* pDoc = Documento();
-        const QString sFecha = FechaDevengo();
         QStringList aCodigos, aNombres;
-        pDoc->GetFabricantesBarcos(sFecha, aCodigos, aNombres);
-        const QString sCodFabricante = TraducirCodigo(sFabricante, aNombres, aCodigos);
-        pDoc->GetModelosBarcos(sCodFabricante, sFecha, aCodigos, aNombres);
+        const QString sCodFabricante = ModelosBarco(sFabricante, aCodigos, aNombres);
         if (m_selectores.ElegirModeloBarco(sModelo)) {
             const CBloqueo bloqueo(*this);
             Edit(IDC_MODELO_BARCO)->FijarCadena(TraducirCodigo(sModelo, aCodigos, aNombres));
@@ -414,7 +399,7 @@ void CCavrelP1View::OnChangeModeloBarco()
         stEmbarcacion embarcacion;
         embarcacion.fabricante = sCodFabricante;
         embarcacion.modelo = m_selectores.m_strCodModeloBarco;
-        embarcacion.fecha = sFecha;
+        embarcacion.fecha = FechaDevengo();
         pDoc->GetValoresEmbarcacion(embarcacion);
         FijarImporte(CAS_ESLORA_BARCO, embarcacion.eslora);
         FijarImporte(CAS_MANGA_BARCO, embarcacion.manga);
@@ -630,28 +615,23 @@ void CCavrelP1View::OnBarMotorClick(int nId, int nOtro)
 
 void CCavrelP1View::OnExentoClick()
 {
-    if (Marcado(IDC_EXENTO)) {
-        InhabilitarControl(Control(IDC_NO_SUJETO));
-        HabilitarControl(Control(IDC_FUNDAMENTO));
-        Vaciar({IDC_TIPO_GRAVAMEN, IDC_CUOTA});
-    } else {
-        HabilitarControl(Control(IDC_NO_SUJETO));
-        Vaciar(IDC_FUNDAMENTO);
-        InhabilitarControl(Control(IDC_FUNDAMENTO));
-        m_liquidacion.CalcularTipoGravamen();
-        ActualizarDatos(true);
-    }
+    MarcarExencion(IDC_EXENTO, IDC_NO_SUJETO);
     m_liquidacion.AjustarBaseImponible();
 }
 
 void CCavrelP1View::OnCheckNoSujeto()
 {
-    if (Marcado(IDC_NO_SUJETO)) {
-        InhabilitarControl(Control(IDC_EXENTO));
+    MarcarExencion(IDC_NO_SUJETO, IDC_EXENTO);
+}
+
+void CCavrelP1View::MarcarExencion(int nId, int nOtro)
+{
+    if (Marcado(nId)) {
+        InhabilitarControl(Control(nOtro));
         HabilitarControl(Control(IDC_FUNDAMENTO));
         Vaciar({IDC_TIPO_GRAVAMEN, IDC_CUOTA});
     } else {
-        HabilitarControl(Control(IDC_EXENTO));
+        HabilitarControl(Control(nOtro));
         Vaciar(IDC_FUNDAMENTO);
         InhabilitarControl(Control(IDC_FUNDAMENTO));
         m_liquidacion.CalcularTipoGravamen();

@@ -413,6 +413,24 @@ QString CCavrelP1View::FechaDevengo() const
     return Time2Str(Fecha(IDC_FECHA_DEVENGO)->dateTime());
 }
 
+QString CCavrelP1View::ModelosVehiculo(const QString& sMarca, QStringList& aCodigos, QStringList& aNombres) const
+{
+    CCavrelDoc* pDoc = Documento();
+    pDoc->GetMarcasVehiculos(TipoTransporte(), aCodigos, aNombres);
+    const QString sCodMarca = TraducirCodigo(sMarca, aNombres, aCodigos);
+    pDoc->GetModelosVehiculos(TipoTransporte(), sCodMarca, FechaDevengo(), aCodigos, aNombres);
+    return sCodMarca;
+}
+
+QString CCavrelP1View::ModelosBarco(const QString& sFabricante, QStringList& aCodigos, QStringList& aNombres) const
+{
+    CCavrelDoc* pDoc = Documento();
+    pDoc->GetFabricantesBarcos(FechaDevengo(), aCodigos, aNombres);
+    const QString sCodFabricante = TraducirCodigo(sFabricante, aNombres, aCodigos);
+    pDoc->GetModelosBarcos(sCodFabricante, FechaDevengo(), aCodigos, aNombres);
+    return sCodFabricante;
+}
+
 QDateTimeEdit* CCavrelP1View::Fecha(int nId) const
 {
     return Control<QDateTimeEdit>(nId);
@@ -526,8 +544,7 @@ void CCavrelP1View::CargarCasillasPagina(bool bCompleta)
             CargarNombre(CAS_MARCA_VEHICULO, aCodigos, aNombres);
             const QString sMarca = Edit(IDC_MARCA)->ObtenerCadena();
             if (!sMarca.isEmpty()) {
-                const QString sCodMarca = TraducirCodigo(sMarca, aNombres, aCodigos);
-                pDoc->GetModelosVehiculos(TipoTransporte(), sCodMarca, sFecha, aCodigos, aNombres);
+                ModelosVehiculo(sMarca, aCodigos, aNombres);
                 CargarNombre(CAS_MODELO_VEHICULO, aCodigos, aNombres);
                 m_selectores.m_strCodModelo = pDoc->GetCasilla(CAS_MODELO_VEHICULO, -1);
             } else {
@@ -541,8 +558,7 @@ void CCavrelP1View::CargarCasillasPagina(bool bCompleta)
         CargarNombre(CAS_FABRICANTE_BARCO, aCodigos, aNombres);
         const QString sFabricante = Edit(IDC_FABRICANTE_BARCO)->ObtenerCadena();
         if (!sFabricante.isEmpty()) {
-            const QString sCodFabricante = TraducirCodigo(sFabricante, aNombres, aCodigos);
-            pDoc->GetModelosBarcos(sCodFabricante, sFecha, aCodigos, aNombres);
+            ModelosBarco(sFabricante, aCodigos, aNombres);
             CargarNombre(CAS_MODELO_BARCO, aCodigos, aNombres);
             m_selectores.m_strCodModeloBarco = pDoc->GetCasilla(CAS_MODELO_BARCO, -1);
         }

@@ -254,6 +254,10 @@ private:
     void Vaciar(std::initializer_list<int> controles);
     void Marcar(int nId, bool bMarcado);
     bool Marcado(int nId) const;
+    // The models of the brand (or boat maker) shown, at the accrual date,
+    // into the lists; the brand's (maker's) code.
+    QString ModelosVehiculo(const QString& sMarca, QStringList& aCodigos, QStringList& aNombres) const;
+    QString ModelosBarco(const QString& sFabricante, QStringList& aCodigos, QStringList& aNombres) const;
     QDateTimeEdit* Fecha(int nId) const;
     CDateTimeOptCtrl* FechaMatricula() const;
     // A list of findings shown as one message of "- " lines; false for none.
@@ -284,6 +288,9 @@ private:
     void OnBarMotorClick(int nId, int nOtro);
     void OnExentoClick();
     void OnCheckNoSujeto();
+    // Exempt or not subject: checked, the other box is locked and the rate
+    // emptied; cleared, the legal basis goes and the rate comes back.
+    void MarcarExencion(int nId, int nOtro);
     // A radio of the means of transport: the others cleared, the blocks of
     // the new kind enabled and the others emptied.
     void ElegirMedio(int nId);

@@ -22,19 +22,6 @@ namespace {
 
 using C = CCavrelP1View;
 
-void Entrar(QWidget* pControl)
-{
-    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(pControl, &e);
-}
-void Salir(QWidget* pControl)
-{
-    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(pControl, &e);
-    // The amounts' handlers run once the edit has written its number.
-    QApplication::processEvents();
-}
-
 // Answers the next modal dialog once, from the event loop, and names it.
 class CRespuesta
 {

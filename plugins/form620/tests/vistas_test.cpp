@@ -20,18 +20,6 @@
 
 namespace {
 
-// The focus arriving at a control, or leaving it, as the page sees it.
-void Entrar(QWidget* pControl)
-{
-    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(pControl, &e);
-}
-void Salir(QWidget* pControl)
-{
-    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(pControl, &e);
-}
-
 class Vistas : public CCavrelTest
 {
 protected:
