@@ -10,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QTimer>
@@ -183,6 +185,19 @@ TEST_F(Pagina, DelVehiculoAlBarcoSeVacianLosDemasBloquesYLaLiquidacion)
     EXPECT_EQ(T(C::IDC_ESLORA), QStringLiteral("7,50"));
     EXPECT_EQ(T(C::IDC_CASCO), QStringLiteral("P"));
     EXPECT_EQ(T(C::IDC_VALOR), QStringLiteral("30.000,00"));
+    // The catalogue says nothing of the engine: its boxes stay as they were.
+    EXPECT_TRUE(p->Control<QAbstractButton>(C::IDC_GASOLINA_BARCO)->text().isEmpty());
+    EXPECT_TRUE(p->Control<QAbstractButton>(C::IDC_DIESEL_BARCO)->text().isEmpty());
+    EXPECT_FALSE(p->Control<QAbstractButton>(C::IDC_DIESEL_BARCO)->isChecked());
+
+    // Another year's catalogue: maker and model go, and the type with them.
+    auto* devengo = p->Control<QDateTimeEdit>(C::IDC_FECHA_DEVENGO);
+    Entrar(devengo);
+    devengo->setDate(QDate(2007, 6, 1));
+    Salir(devengo);
+    EXPECT_EQ(T(C::IDC_FABRICANTE_BARCO), QString());
+    EXPECT_EQ(T(C::IDC_MODELO_BARCO), QString());
+    EXPECT_EQ(doc.m_TipoTransporte, QString());
 }
 
 TEST_F(Pagina, LaAeronaveFijaJYCalculaAunqueQuedeDesmarcada)
@@ -397,4 +412,82 @@ TEST_F(Pagina, EnSoloLecturaQuedanLosBotonesDeAyudaEIntervinientes)
               QStringLiteral("Acceso a la ventana de Identificación de Intervinientes"));
     EXPECT_EQ(p->Control(C::IDC_AYUDA_OFICINA)->toolTip(), QStringLiteral("Acceso a la Ayuda"));
     EXPECT_EQ(p->Control(C::IDC_TELEFONO_VENDEDOR)->toolTip(), doc.GetAyuda(40));
+}
+
+TEST_F(Pagina, UnaMatriculacionRechazadaVuelveASuEstadoAnterior)
+{
+    auto* pFecha = p->Control<CDateTimeOptCtrl>(C::IDC_FECHA_MATRICULA);
+    ASSERT_FALSE(pFecha->HayFecha());
+    // After the accrual: one message, and the picker shows no date again.
+    p->OnDropdownFechaMatricula();
+    Entrar(pFecha);
+    pFecha->SetTime(QDateTime(QDate(2008, 3, 6), QTime()));
+    pFecha->MostrarFecha();
+    Salir(pFecha);
+    EXPECT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_FALSE(pFecha->HayFecha());
+    EXPECT_EQ(pFecha->GetTime().date(), QDate(2008, 3, 5));
+
+    // A date accepted, then a rejected one that the user brings back
+    // unchanged: the accepted date returns, and only the change is told.
+    app.m_mensajes.clear();
+    Cargar({{81, "20/05/2006"}});
+    p->OnDropdownFechaMatricula();
+    pFecha->SetTime(QDateTime(QDate(2009, 1, 1), QTime()));
+    Salir(pFecha);
+    EXPECT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_TRUE(pFecha->HayFecha());
+    EXPECT_EQ(pFecha->GetTime().date(), QDate(2006, 5, 20));
+    Cargar({{81, "06/03/2008"}});
+    Salir(pFecha);
+    EXPECT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(pFecha->GetTime().date(), QDate(2008, 3, 6));
+}
+
+TEST_F(Pagina, LaFirmaSeEscribeEnSusCeldasYUnaAnteriorAlDevengoVuelve)
+{
+    auto* pFirma = p->Control<QDateTimeEdit>(C::IDC_FECHA_FIRMA);
+    pFirma->setDate(QDate(2008, 3, 6));
+    p->OnCloseupFechaFirma();
+    EXPECT_EQ(T(C::IDC_DIA_FIRMA), QStringLiteral("06"));
+    EXPECT_EQ(T(C::IDC_MES_FIRMA), QStringLiteral("MARZO"));
+    EXPECT_EQ(T(C::IDC_ANIO_FIRMA), QStringLiteral("2008"));
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+    pFirma->setDate(QDate(2008, 2, 1));
+    p->OnCloseupFechaFirma();
+    EXPECT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(pFirma->date(), QDate(2008, 3, 6));
+    EXPECT_EQ(T(C::IDC_MES_FIRMA), QStringLiteral("MARZO"));
+}
+
+TEST_F(Pagina, CerrarCualquierListaCompruebaLaBase)
+{
+    Cargar({{53, "E"}, {81, ""}, {95, "9.000,00"}});
+    QGuiApplication::clipboard()->setText(QStringLiteral("pegado"));
+    Entrar(p->Control(C::IDC_TIPO));
+    // The field that opens a list empties the clipboard first.
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    CDynDropList* pLista = p->DropListAbierta();
+    ASSERT_NE(pLista, nullptr);
+    ASSERT_TRUE(pLista->GetDroppedState());
+    pLista->DesplegarLista();
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(app.m_mensajes[0].texto,
+              QStringLiteral("Debe informar la fecha de matriculación antes de informar la base imponible. "));
+    EXPECT_EQ(T(C::IDC_BASE), QString());
+}
+
+TEST_F(Pagina, LasCasillasDeLosIntervinientesLlevanASuDialogoYLaAyudaASuBloque)
+{
+    for (int nCasilla : {10, 30, 100}) {
+        CRespuesta r([](QDialog* d) { d->reject(); });
+        EXPECT_TRUE(p->PosicionarEnCasilla(nCasilla));
+        EXPECT_EQ(r.m_sVisto, QStringLiteral("CMtoIntervDlg")) << nCasilla;
+    }
+    EXPECT_FALSE(p->PosicionarEnCasilla(999));
+    // Without the help file installed the user is told which one it is.
+    app.m_mensajes.clear();
+    Pulsar(C::IDC_AYUDA_LIQUIDACION);
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_TRUE(app.m_mensajes[0].texto.contains(QStringLiteral("620"))) << qPrintable(app.m_mensajes[0].texto);
 }
