@@ -269,6 +269,7 @@ void CVentanaPrincipal::Generar()
     // Generated, the declaration has its official code and is read-only.
     pDoc->RefrescarPagina();
     marco->ActualizarTitulo();
+    m_pArbol->Mostrar(pDoc);
     ActualizarComandosPagina();
 }
 
@@ -300,6 +301,7 @@ void CVentanaPrincipal::AnadirAnexo430()
     pDoc->CargarTablasAuxiliares();
     pDoc->RefrescarPagina();
     marco->ActualizarTitulo();
+    m_pArbol->Mostrar(pDoc);
     ActualizarComandosPagina();
 }
 

@@ -847,11 +847,6 @@ void CCavrelP1View::HabilitarLiquidacion()
     HabilitarControl(Control(IDC_FUNDAMENTO));
 }
 
-void CCavrelP1View::InhabilitarLiquidacion()
-{
-    CVistaCavrel::Habilitar({IDC_VALOR, IDC_PORCENTAJE_ANTIGUEDAD, IDC_TIPO_GRAVAMEN, IDC_CUOTA}, false);
-}
-
 void CCavrelP1View::InhabilitarLimpiarLiquidacion()
 {
     for (int nId : {IDC_VALOR, IDC_PORCENTAJE_ANTIGUEDAD}) {

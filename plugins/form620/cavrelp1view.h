@@ -197,7 +197,6 @@ public:
     void InhabilitarAeronaves();
     void InhabilitarLimpiarAeronaves();
     void HabilitarLiquidacion();
-    void InhabilitarLiquidacion();
     void InhabilitarLimpiarLiquidacion();
     void RevisarEstadoCamposVehiculos();
     void LimpiarCasillasAutomoviles();
