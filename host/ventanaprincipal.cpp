@@ -190,7 +190,7 @@ CVentanaFormulario* CVentanaPrincipal::NuevaDeclaracion(const stModeloCargado& m
         MostrarMensaje(TextoHost(IDS_NUEVO_FALLO).arg(modelo.sCodigo), MB_OK | MB_ICONERROR);
         return nullptr;
     }
-    return AbrirDocumento(std::move(pDoc));
+    return AbrirDeclaracionDeModelo(std::move(pDoc));
 }
 
 void CVentanaPrincipal::Abrir()
@@ -230,6 +230,14 @@ CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracion(const QString& sCodigo, 
     }
     // The participants may have changed in the book since it was stored.
     pDoc->CargarTablasAuxiliares();
+    return AbrirDeclaracionDeModelo(std::move(pDoc));
+}
+
+CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracionDeModelo(std::unique_ptr<CTesalDoc> pDoc)
+{
+    // The print commands give the form's official copies (or its draft)
+    // through the print options, not the pages on screen.
+    pDoc->m_bImprimirEjemplares = true;
     return AbrirDocumento(std::move(pDoc));
 }
 

@@ -86,7 +86,6 @@ struct Cavrel620EnElPrograma : CTablasCavrelTest
     QList<QImage> Imprimir(const QString& sNombre)
     {
         const QString sPdf = carpeta.filePath(sNombre);
-        ventana->DocumentoActivo()->m_bImprimirEjemplares = true;
         CContestador opciones;
         EXPECT_TRUE(ventana->ImprimirAPdf(sPdf));
         EXPECT_EQ(opciones.m_aVistos, (QStringList{u"CImpresionDlg"_qs, u"CAvisoImpresionDlg"_qs}));

@@ -1,12 +1,15 @@
 // Form 650 in the program: the real Sorvik plug-in from the program's
-// folder, a declaration filled, validated, and generated against a loopback
-// code service, then opened again from the database.
+// folder, a declaration filled, validated, generated against a loopback
+// code service and printed to PDF, then opened again from the database and
+// printed again. The sheets are read back as the administration reads them:
+// their text by pdftotext, their barcodes by a decoder on a 300 dpi raster.
 //
 // The boxes the form-660 generator fills are set through the document and
 // shown again in page 1's window; the user completes the case there.
 #include "arbolsecciones.h"
 #include "ayudahost.h"
 #include "abrirdeclaraciondlg.h"
+#include "lecturacodigos.h"
 
 #include "sorvikprueba.h"
 
@@ -15,6 +18,9 @@
 #include "document/vistapagina.h"
 #include "form650/controlessorvik.h"
 #include "foundation/constantes.h"
+#include "view/impresion/avisogenerardlg.h"
+#include "view/impresion/avisoimpresiondlg.h"
+#include "view/impresion/impresiondlg.h"
 #include "view/pagina/tesalview.h"
 
 #include <QAbstractButton>
@@ -27,6 +33,44 @@
 namespace {
 
 const QString kCodigoOficial = QStringLiteral("6501234567890");
+// The linear barcode: application, form type, organisation and control
+// digit before the code.
+const QString kCodigoLineal = QStringLiteral("90017680070") + kCodigoOficial;
+
+// The class name of a dialog, as the answering machine notes it.
+template <class Dialogo>
+QString Clase()
+{
+    return QString::fromLatin1(Dialogo::staticMetaObject.className());
+}
+
+// Page 1's PDF417 payload of the generated declaration below, field by field
+// in Windows-1252 bytes: the code and the XSD version, the 95 fields each
+// closed by "#", then the end mark "#". Special letters go as their tokens
+// ("Ñ" as "$4$").
+const QByteArray kPayload = QByteArrayLiteral(
+    "6501234567890#1.1#"                       // code, XSD version of 650A1
+    "0####//#"                                 // 1 "0", 2 box 95, 3 box 0, 4 its office, 5 boxes 121/122/123
+    "N#N#N#N#N#"                               // 6-10 boxes 103, 104, 118, 119, 120
+    "12345678Z#G\xD3" "MEZ#PE$4$A#ANA#"        // 11 box 1, 12-14 the taxpayer's stored name
+    "87654321X#G\xD3" "MEZ#RUIZ#LUIS#"         // 15 box 15, 16-18 the deceased's stored name
+    "#0,00#"                                   // 19 box 105, 20 box 129 as money
+    "60.123,45##0,00#20.000,00#"               // 21-24 boxes 35, 117, 116, 36
+    "#########"                                // 25-33 boxes 37 to 42, 106, 107, 43
+    "20.000,00#40.123,45#"                     // 34-35 boxes 44, 45
+    "S#N#"                                     // 36-37 boxes 108 (full ownership), 109
+    "39.943,26#3.734,59#180,19#11,90#21,44#"   // 38-42 boxes 78 to 82
+    "3.756,03#1,0500#3.943,83#"                // 43-45 boxes 46, 47, 48
+    "N#N#N###"                                 // 46-50 boxes 33, 34, 110, 111, 112
+    "S#"                                       // 51 "S"
+    "##############"                           // 52-65 boxes 113, 114, 115, 49, 83 to 87, 50 to 54
+    "3.943,83##3.943,83#"                      // 66-68 boxes 55, 56, 57
+    "#10,00##3.933,83#"                        // 69-72 boxes 99, 58, 59, 61
+    "11111111H#SOTO#VIDAL#EVA#"                // 73 box 62, 74-76 the presenter's stored name
+    "CL#Calle#MAYOR#12#####"                   // 77-84 street type and its text, street, number, stair, floor, door, phone
+    "28#VARDEL#079#VILLAMAYOR#28013#"          // 85-89 province and its text, municipality and its text, postcode
+    "######"                                   // 90-95 boxes 127, 124, 125, 126, 150, 151
+    "#");                                      // end mark
 
 // The plug-in's own test base gives the database with the shipped tariffs.
 struct Sorvik650EnElPrograma : CSorvikTest
@@ -36,6 +80,9 @@ struct Sorvik650EnElPrograma : CSorvikTest
     {
         app.SetDirectorio(carpeta.path());
         app.m_strVersionPrograma = QStringLiteral("2.1.0");
+        // The presenter's municipality, named in the payload.
+        Concepto(u"MUN"_qs, u"28"_qs, u"079"_qs, u"VILLAMAYOR"_qs);
+
         modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()),
                                                   {QStringLiteral("libSorvik.so")});
         ventana = VentanaConModelos(modelos);
@@ -70,6 +117,61 @@ struct Sorvik650EnElPrograma : CSorvikTest
         doc->GetVistaActual()->CargarDatos();
     }
 
+    // "Imprimir a PDF" of the active declaration, each dialog on the way
+    // accepted as it stands (the generate-first notice, the print options
+    // with the copies the form offers ticked, the altered-copies notice);
+    // the dialogs' classes in `aVistos`.
+    struct stImpresion
+    {
+        QStringList aVistos;
+        QStringList aTextos;
+        QList<QImage> aHojas;
+    };
+    stImpresion ImprimirAPdf(const QString& sNombre)
+    {
+        const QString sPdf = carpeta.filePath(sNombre);
+        CContestador contestador;
+        EXPECT_TRUE(ventana->ImprimirAPdf(sPdf));
+        stImpresion impresion{contestador.m_aVistos, {}, {}};
+        QString sError;
+        impresion.aTextos = TextoHojasPdf(sPdf, &sError);
+        impresion.aHojas = RasterizarPdf(sPdf, 300, &sError);
+        EXPECT_TRUE(sError.isEmpty()) << qPrintable(sError);
+        EXPECT_EQ(impresion.aTextos.size(), impresion.aHojas.size());
+        return impresion;
+    }
+
+    // The four sheets of the generated declaration: page 1 as the region's
+    // copy, the payment letter and the taxpayer's copy, each with the PDF417
+    // and the linear barcode; page 2 as the bank's copy, with the code, the
+    // linear barcode and page 1's shared boxes, and no PDF417.
+    static void ComprobarEjemplares(const stImpresion& impresion)
+    {
+        EXPECT_EQ(impresion.aVistos, QStringList({Clase<CImpresionDlg>(), Clase<CAvisoImpresionDlg>()}));
+        ASSERT_EQ(impresion.aHojas.size(), 4);
+        const QString rotulos[] = {u"EJEMPLAR PARA LA COMUNIDAD DE VARDEL"_qs, u"CARTA DE PAGO"_qs,
+                                   u"EJEMPLAR PARA EL INTERESADO"_qs, u"EJEMPLAR PARA LA ENTIDAD COLABORADORA"_qs};
+        for (int i = 0; i < 4; ++i) {
+            const QString& sTexto = impresion.aTextos[i];
+            EXPECT_TRUE(sTexto.contains(rotulos[i])) << i << sTexto.toStdString();
+            EXPECT_TRUE(sTexto.contains(kCodigoOficial)) << i;
+            const Lectura lineal = Leer(impresion.aHojas[i], ZXing::BarcodeFormat::Code128);
+            EXPECT_TRUE(lineal.valida) << i;
+            EXPECT_EQ(lineal.texto, kCodigoLineal) << i;
+            const Lectura pdf417 = Leer(impresion.aHojas[i], ZXing::BarcodeFormat::PDF417);
+            if (i < 3) {
+                EXPECT_TRUE(pdf417.valida) << i;
+                EXPECT_EQ(pdf417.bytes, kPayload) << i;
+            } else {
+                EXPECT_FALSE(pdf417.valida);
+            }
+        }
+        const QString& sBanco = impresion.aTextos[3];
+        for (const char* sCompartida : {"12345678Z", "GÓMEZ PEÑA, ANA", "87654321X", "GÓMEZ RUIZ, LUIS", "11111111H",
+                                        "SOTO VIDAL, EVA", "3.933,83"})
+            EXPECT_TRUE(sBanco.contains(QString::fromUtf8(sCompartida))) << sCompartida;
+    }
+
     QTemporaryDir carpeta;
     CServicioCodigos servicio{bd.db(), kCodigoOficial};
     QList<stModeloCargado> modelos;
@@ -78,7 +180,7 @@ struct Sorvik650EnElPrograma : CSorvikTest
 
 } // namespace
 
-TEST_F(Sorvik650EnElPrograma, NuevaValidadaGeneradaYAbiertaDeNuevo)
+TEST_F(Sorvik650EnElPrograma, NuevaValidadaGeneradaImpresaYAbiertaDeNuevo)
 {
     ASSERT_EQ(modelos.size(), 1);
     EXPECT_EQ(ventana->AccionNuevo(0)->text(),
@@ -114,12 +216,15 @@ TEST_F(Sorvik650EnElPrograma, NuevaValidadaGeneradaYAbiertaDeNuevo)
     EXPECT_FALSE(CTesalDoc::HayErroresGravesEnLista(aErrores));
     for (const CTesalDoc::stError& e : aErrores)
         ADD_FAILURE() << qPrintable(e.sCodigo) << "@" << e.nCasilla << " " << qPrintable(e.sTexto);
-    CContestador contestador;
-    ventana->AccionValidar()->trigger();
-    EXPECT_FALSE(ventana->ListaErrores()->isVisible());
+    {
+        // Only until the print job, which answers its own dialogs once.
+        CContestador contestador;
+        ventana->AccionValidar()->trigger();
+        EXPECT_FALSE(ventana->ListaErrores()->isVisible());
 
-    app.m_mensajes.clear();
-    ventana->AccionGenerar()->trigger();
+        app.m_mensajes.clear();
+        ventana->AccionGenerar()->trigger();
+    }
     ASSERT_EQ(doc->GetCodDeclar(), kCodigoOficial);
     EXPECT_EQ(doc->GetEstado(), QStringLiteral("1"));
     EXPECT_FALSE(doc->EsModoEdicion());
@@ -130,22 +235,48 @@ TEST_F(Sorvik650EnElPrograma, NuevaValidadaGeneradaYAbiertaDeNuevo)
     EXPECT_EQ(app.m_lstDeclaracionesAbiertas, QStringList{kCodigoOficial});
     EXPECT_FALSE(ventana->AccionGuardar()->isEnabled());
     EXPECT_FALSE(ventana->AccionGenerar()->isEnabled());
+    ComprobarEjemplares(ImprimirAPdf(u"generada.pdf"_qs));
 
     // Closed and opened again from the list: read-only, under its code.
     QPointer<CVentanaFormulario> p = marco;
     qobject_cast<QMdiSubWindow*>(marco->parentWidget())->close();
     ASSERT_TRUE(QTest::qWaitFor([&p] { return p.isNull(); }, 2000));
-    CContestador abrir([](QDialog* d) {
-        if (auto* dialogo = qobject_cast<CAbrirDeclaracionDlg*>(d)) {
-            EXPECT_EQ(dialogo->Lista().GetTextMatrix(1, 2), QStringLiteral("Generada"));
-            dialogo->Lista().SetRow(1);
-            dialogo->accept();
-        }
-    });
-    ventana->AccionAbrir()->trigger();
+    {
+        CContestador abrir([](QDialog* d) {
+            if (auto* dialogo = qobject_cast<CAbrirDeclaracionDlg*>(d)) {
+                EXPECT_EQ(dialogo->Lista().GetTextMatrix(1, 2), QStringLiteral("Generada"));
+                dialogo->Lista().SetRow(1);
+                dialogo->accept();
+            }
+        });
+        ventana->AccionAbrir()->trigger();
+    }
     ASSERT_EQ(Ventanas(*ventana).size(), 1);
     CTesalDoc* abierto = Ventanas(*ventana)[0]->Documento();
     EXPECT_EQ(abierto->GetCodDeclar(), kCodigoOficial);
     EXPECT_FALSE(abierto->EsModoEdicion());
     EXPECT_EQ(abierto->GetCasilla(1, 0), QStringLiteral("12345678Z"));
+    ComprobarEjemplares(ImprimirAPdf(u"reabierta.pdf"_qs));
+}
+
+// A declaration not yet generated prints one draft sheet of page 1, after
+// the generate-first notice: the stamp and the boxes, no code and no barcode.
+TEST_F(Sorvik650EnElPrograma, BorradorEnUnaHojaSinCodigos)
+{
+    ventana->AccionNuevo(0)->trigger();
+    ASSERT_EQ(Ventanas(*ventana).size(), 1);
+    CTesalDoc* doc = Ventanas(*ventana)[0]->Documento();
+    Rellenar(doc);
+
+    const stImpresion impresion = ImprimirAPdf(u"borrador.pdf"_qs);
+    EXPECT_EQ(impresion.aVistos, QStringList({Clase<CAvisoGenerarDlg>(), Clase<CImpresionDlg>()}));
+    ASSERT_EQ(impresion.aHojas.size(), 1);
+    const QString& sTexto = impresion.aTextos[0];
+    // The stamp rises up the sheet's edge; pdftotext spaces its letters its own way.
+    EXPECT_TRUE(QString(sTexto).remove(u' ').contains(u"BORRADOR"_qs)) << sTexto.toStdString();
+    EXPECT_TRUE(sTexto.contains(u"GÓMEZ PEÑA, ANA"_qs));
+    EXPECT_FALSE(sTexto.contains(doc->GetCodDeclar()));
+    EXPECT_FALSE(sTexto.contains(u"EJEMPLAR"_qs));
+    EXPECT_FALSE(Leer(impresion.aHojas[0], ZXing::BarcodeFormat::PDF417).valida);
+    EXPECT_FALSE(Leer(impresion.aHojas[0], ZXing::BarcodeFormat::Code128).valida);
 }

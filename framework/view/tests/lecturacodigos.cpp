@@ -46,3 +46,19 @@ QList<QImage> RasterizarPdf(const QString& pdf, int ppp, QString* error)
         imagenes << QImage(hoja.filePath());
     return imagenes;
 }
+
+QStringList TextoHojasPdf(const QString& pdf, QString* error)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral(PDFTOTEXT), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(pdftotext.readAllStandardError());
+        return {};
+    }
+    // Each sheet ends with a form feed.
+    QStringList hojas = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f');
+    if (!hojas.isEmpty() && hojas.last().isEmpty())
+        hojas.removeLast();
+    return hojas;
+}

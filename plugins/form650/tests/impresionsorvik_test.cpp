@@ -11,7 +11,6 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -93,14 +92,6 @@ private:
     mutable CMotor m_motor;
 };
 
-QStringList HojasPdf(const QString& pdf)
-{
-    QProcess proceso;
-    proceso.start(QStringLiteral(PDFTOTEXT), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    proceso.waitForFinished(60000);
-    return QString::fromUtf8(proceso.readAllStandardOutput()).split(u'\f');
-}
-
 class ImpresionSorvik : public CAreaPrueba, public CLiquidacionTest
 {
 protected:
@@ -156,8 +147,8 @@ protected:
 TEST_F(ImpresionSorvik, BorradorSinCodigoNiBarras)
 {
     Imprimir(true);
-    const QStringList texto = HojasPdf(Pdf());
-    ASSERT_GE(texto.size(), 2);
+    const QStringList texto = TextoHojasPdf(Pdf());
+    ASSERT_EQ(texto.size(), 2);
     for (int i = 0; i < 2; ++i) {
         EXPECT_FALSE(texto[i].contains(doc.GetCodDeclar())) << i;
         EXPECT_TRUE(texto[i].contains(u"47,60"_qs)) << i;
@@ -177,8 +168,8 @@ TEST_F(ImpresionSorvik, GeneradaConCodigoEnAmbasYPdf417SoloEnLaPrimera)
     P1()->InicializarControlesImpresora();
     P1()->CargarDatos();
     Imprimir(false);
-    const QStringList texto = HojasPdf(Pdf());
-    ASSERT_GE(texto.size(), 2);
+    const QStringList texto = TextoHojasPdf(Pdf());
+    ASSERT_EQ(texto.size(), 2);
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(texto[i].contains(doc.GetCodDeclar())) << texto[i].toStdString();
     EXPECT_TRUE(texto[0].contains(u"EJEMPLAR PARA LA COMUNIDAD DE VARDEL"_qs));
