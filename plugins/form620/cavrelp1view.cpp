@@ -256,6 +256,37 @@ constexpr int kAeronaves[] = {C::IDC_PESO_AERONAVE,  C::IDC_MOTORES_AERONAVE, C:
 
 const QString kCaraCodigo = QStringLiteral("Courier New");
 
+// The blocks of the printed form, framed and titled behind their boxes, in
+// the template's dialog units.
+struct stBloque
+{
+    int x, y, cx, cy;
+    const char* sTitulo;
+};
+const stBloque kBloques[] = {
+    {36, 56, 470, 22, "SERVICIO TERRITORIAL"},
+    {340, 160, 165, 26, "DEVENGO"},
+    {58, 224, 444, 68, "SUJETO PASIVO (COMPRADOR / ADQUIRENTE)"},
+    {58, 290, 444, 68, "TRANSMITENTE (VENDEDOR)"},
+    {52, 358, 450, 108, "CARACTERÍSTICAS TÉCNICAS"},
+    {58, 466, 444, 84, "LIQUIDACIÓN"},
+    {58, 552, 444, 32, "PRESENTADOR"},
+    {238, 586, 264, 26, "LUGAR Y FECHA"},
+};
+// What the tick boxes of the form mean, printed beside them: the engine
+// boxes have room on their left only. The radios are known by their blocks.
+struct stEtiqueta
+{
+    int nId;
+    const char* sTexto;
+    bool bIzquierda;
+};
+const stEtiqueta kEtiquetas[] = {
+    {C::IDC_GASOLINA, "Gasolina", true},      {C::IDC_DIESEL, "Diésel", true},
+    {C::IDC_GASOLINA_BARCO, "Gasolina", true}, {C::IDC_DIESEL_BARCO, "Diésel", true},
+    {C::IDC_EXENTO, "Exento", false},         {C::IDC_NO_SUJETO, "No sujeto", false},
+};
+
 int Redondear(double v)
 {
     return int(v + 0.5);
@@ -969,6 +1000,29 @@ bool CCavrelP1View::PosicionarEnCasilla(int nCasilla)
 }
 
 // ---- Printing ------------------------------------------------------------------------------
+
+void CCavrelP1View::DibujarFondo(QPainter& pintor) const
+{
+    CVistaCavrel::DibujarFondo(pintor);
+    pintor.save();
+    pintor.setPen(QColor(60, 60, 60));
+    pintor.setFont(CrearFuente(QStringLiteral("Arial"), 9, 700));
+    for (const stBloque& bloque : kBloques) {
+        const QRect r = RectPlantilla(bloque.x, bloque.y, bloque.cx, bloque.cy);
+        pintor.drawRect(r);
+        pintor.drawText(r.adjusted(4, 1, -4, 0), Qt::AlignRight | Qt::AlignTop, QString::fromUtf8(bloque.sTitulo));
+    }
+    pintor.setFont(CrearFuente(QStringLiteral("Arial"), 9));
+    for (const stEtiqueta& etiqueta : kEtiquetas) {
+        constexpr int kAncho = 80;
+        const QRect r = Control(etiqueta.nId)->geometry();
+        const QRect texto = etiqueta.bIzquierda ? QRect(r.left() - 4 - kAncho, r.top() - 2, kAncho, r.height() + 4)
+                                                : QRect(r.right() + 4, r.top() - 2, kAncho, r.height() + 4);
+        pintor.drawText(texto, (etiqueta.bIzquierda ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                        QString::fromUtf8(etiqueta.sTexto));
+    }
+    pintor.restore();
+}
 
 bool CCavrelP1View::InicializarControlesImpresora()
 {

@@ -171,6 +171,8 @@ public:
     // The registered controls; then, once generated, the declaration code
     // where its label stands.
     void ImprimirVista(QPainter* pDC, double sx, double sy) override;
+    // The form's blocks and what its tick boxes mean, over the boxes.
+    void DibujarFondo(QPainter& pintor) const override;
 
     // The reload of the handlers after the document changed the page: no
     // focus moves, the legend and the code label stay.
