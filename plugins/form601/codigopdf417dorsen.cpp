@@ -32,38 +32,61 @@ enum class Lista {
     Explotacion,
 };
 
+// Where a field of page "1" comes from: most from a box, read as it is or
+// as its text in a code list; four places are blocks of their own.
+enum class Origen {
+    Casilla,
+    // Exempt or not subject: the ground and its text; else an empty field
+    // and the ground.
+    Fundamento,
+    // Only with a presenter: its identity, name and address.
+    Presentador,
+    // Box 401 on page 0 of a second copy, else an empty field.
+    OficinaAnterior,
+    // The bonus code as the administration reads it, without separator.
+    Bonificacion,
+};
+
 struct CCampo
 {
     int nCasilla;
     Lista lista = Lista::Ninguna;
     int nProvincia = -1;
+    Origen origen = Origen::Casilla;
 };
 
 constexpr CCampo texto(int nCasilla, Lista lista, int nProvincia = -1)
 {
     return {nCasilla, lista, nProvincia};
 }
+constexpr CCampo bloque(Origen origen)
+{
+    return {-1, Lista::Ninguna, -1, origen};
+}
 
-// Page "1" up to the document data: office and accrual date, taxpayer,
-// transferor, document and expression.
-const CCampo kCamposDeclaracion[] = {
+// The fields of page "1" after its mark, in order.
+const CCampo kCamposPagina1[] = {
+    // Office and accrual date.
     {0}, texto(0, Lista::Oficinas), {31},
+    // Taxpayer.
     {1}, {2}, {903}, {904}, {5}, texto(5, Lista::Siglas), {6}, {7}, {9}, {10}, {11}, {14},
     {3}, texto(3, Lista::Provincias), {4}, texto(4, Lista::Municipios, 3), {12}, {15},
+    // Transferor.
     {16}, {17}, {905}, {906}, {20}, texto(20, Lista::Siglas), {21}, {22}, {24}, {25}, {26}, {29},
     {18}, texto(18, Lista::Provincias), {19}, texto(19, Lista::Municipios, 18), {27}, {30},
+    // Document, expression and exemption marks.
     {33}, {34}, {35}, {40}, {39}, {994}, {852}, {41}, {856}, {37}, {38}, {47}, {908}, {49}, {50},
-};
-
-// After the legal ground: complementary self-assessment and liquidation.
-const CCampo kCamposLiquidacion[] = {
+    bloque(Origen::Fundamento),
+    // Complementary self-assessment and liquidation.
     {909}, {910}, {911}, {912}, {995}, {913},
     {52}, {53}, {54}, {55}, {56}, {57}, {58}, {59}, {60}, {61}, {79}, {62},
+    bloque(Origen::Presentador),
+    // Signature, the text of a judicial or administrative document, the
+    // second-copy mark.
+    {915}, {916}, {917}, {918}, {400}, {402},
+    bloque(Origen::OficinaAnterior),
+    bloque(Origen::Bonificacion),
 };
-
-// After the presenter: place and date of signature, the text of a judicial
-// or administrative document, the second-copy mark.
-const CCampo kCamposFirma[] = {{915}, {916}, {917}, {918}, {400}, {402}};
 
 // A column of a slot table: its list and its box in each slot. A list of
 // municipalities takes the province from the slot's province box.
@@ -124,6 +147,9 @@ const QString kMarcaRusticos = QStringLiteral("2");
 const QString kMarcaHipotecados = QStringLiteral("2");
 const QString kMarcaListaHipotecados = QStringLiteral("3");
 const QString kReglaTraduccion = QStringLiteral("TRADUCE:");
+// What the payload hands the translation as its first text, which it does
+// not read.
+const QString kTextoSinUso = QStringLiteral("1");
 const QString kConceptoReglas = QStringLiteral("XML");
 const QString kSelect = QStringLiteral("SELECT");
 
@@ -180,23 +206,10 @@ QString CDorsenDoc::GenerarCodigoPDF417(int nPagina)
     };
     const auto campo = [&](const QString& sValor) { sCodigo += EliminarCaracteresEspeciales(sValor) + m_sSepCampo; };
     const auto casilla = [&](int nCasilla) { return GetCasilla(nCasilla, nPagina); };
-    const auto campos = [&](const auto& tabla) {
-        for (const CCampo& c : tabla)
-            campo(traducir(casilla(c.nCasilla), c.lista, c.nProvincia < 0 ? QString() : casilla(c.nProvincia)));
-    };
-
-    sCodigo += kMarcaPagina1 + m_sSepCampo;
-    campos(kCamposDeclaracion);
-    if (casilla(CAS_EXENTO) == CONST_SI || casilla(CAS_NO_SUJETO) == CONST_SI) {
-        campo(casilla(CAS_FUNDAMENTO));
-        campo(traducir(casilla(CAS_FUNDAMENTO), Lista::Fundamentos, QString()));
-    } else {
-        campo(QString());
-        campo(casilla(CAS_FUNDAMENTO));
-    }
-    campos(kCamposLiquidacion);
-
-    if (const QString sPresentador = casilla(CAS_NIF_PRESENTADOR); !sPresentador.isEmpty()) {
+    const auto presentador = [&] {
+        const QString sPresentador = casilla(CAS_NIF_PRESENTADOR);
+        if (sPresentador.isEmpty())
+            return;
         campo(sPresentador);
         CMtoIntervDlg participantes(GetCodModelo(), GetCodDeclar(), Ahora());
         participantes.LocalizarIntervinienteDecl(sPresentador, casilla(CAS_NOMBRE_PRESENTADOR));
@@ -213,13 +226,37 @@ QString CDorsenDoc::GenerarCodigoPDF417(int nPagina)
                                  fila.m_CDMUNICI, traducir(fila.m_CDMUNICI, Lista::Municipios, fila.m_CDPROVIN),
                                  fila.m_DECODPOS})
             campo(s);
-    }
+    };
 
-    campos(kCamposFirma);
-    campo(casilla(CAS_SEGUNDA_COPIA) == CONST_SI && nPagina == PAG_FORMULARIO ? casilla(CAS_OFICINA_ANTERIOR)
-                                                                                 : QString());
-    if (!casilla(CAS_CODIGO_BONIFICACION).isEmpty())
-        sCodigo += EliminarCaracteresEspeciales(COD_Melfo2COD_Tarko(kMarcaAnexo, CAS_CODIGO_BONIFICACION, nPagina));
+    sCodigo += kMarcaPagina1 + m_sSepCampo;
+    for (const CCampo& c : kCamposPagina1) {
+        switch (c.origen) {
+        case Origen::Casilla:
+            campo(traducir(casilla(c.nCasilla), c.lista, c.nProvincia < 0 ? QString() : casilla(c.nProvincia)));
+            break;
+        case Origen::Fundamento:
+            if (casilla(CAS_EXENTO) == CONST_SI || casilla(CAS_NO_SUJETO) == CONST_SI) {
+                campo(casilla(CAS_FUNDAMENTO));
+                campo(traducir(casilla(CAS_FUNDAMENTO), Lista::Fundamentos, QString()));
+            } else {
+                campo(QString());
+                campo(casilla(CAS_FUNDAMENTO));
+            }
+            break;
+        case Origen::Presentador:
+            presentador();
+            break;
+        case Origen::OficinaAnterior:
+            campo(casilla(CAS_SEGUNDA_COPIA) == CONST_SI && nPagina == PAG_FORMULARIO ? casilla(CAS_OFICINA_ANTERIOR)
+                                                                                         : QString());
+            break;
+        case Origen::Bonificacion:
+            if (!casilla(CAS_CODIGO_BONIFICACION).isEmpty())
+                sCodigo += EliminarCaracteresEspeciales(
+                    COD_Melfo2COD_Tarko(kTextoSinUso, CAS_CODIGO_BONIFICACION, nPagina));
+            break;
+        }
+    }
     return sCodigo + m_sSepFinFin;
 }
 

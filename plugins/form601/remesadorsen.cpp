@@ -7,6 +7,8 @@
 #include "foundation/constantes.h"
 #include "foundation/fechasmoneda.h"
 
+#include <algorithm>
+
 // The review of the batch records of a declaration and the import of its
 // XML elements into boxes.
 
@@ -19,6 +21,16 @@ enum : int {
     kCasProvincia = 43,
     kCasMunicipio = 44,
     kCasAnioDocumento = 907,
+};
+
+// The boxes whose batch records get the description of their value, and
+// where it comes from.
+enum class Descripcion { Oficina, TipoBien, Provincia, Municipio, Fundamento };
+
+const std::pair<int, Descripcion> kDescripciones[] = {
+    {CAS_OFICINA, Descripcion::Oficina},         {kCasTipoBien, Descripcion::TipoBien},
+    {kCasProvincia, Descripcion::Provincia},     {kCasMunicipio, Descripcion::Municipio},
+    {CAS_FUNDAMENTO, Descripcion::Fundamento},
 };
 
 // How an imported element reaches its box.
@@ -108,12 +120,17 @@ bool CDorsenDoc::RevisarRegRemesa(const QString&, const QString& sDeclaracion, c
                                   QList<stRegRemesa>& aRegistros)
 {
     for (stRegRemesa& registro : aRegistros) {
+        const int nCasilla = EnteroInicial(registro.sCasilla);
+        const auto it = std::find_if(std::begin(kDescripciones), std::end(kDescripciones),
+                                     [&](const auto& d) { return d.first == nCasilla; });
+        if (it == std::end(kDescripciones))
+            continue;
         const QString& sValor = registro.sValor;
-        switch (EnteroInicial(registro.sCasilla)) {
-        case CAS_OFICINA:
+        switch (it->second) {
+        case Descripcion::Oficina:
             registro.sTexto2 = TraducirCodigo(sValor, m_aCodServTerr, m_aNomServTerr);
             break;
-        case kCasTipoBien: {
+        case Descripcion::TipoBien: {
             const int nRusticos = m_BienesRusticos->ObtenerNumRegistros(sDeclaracion);
             const int nUrbanos = m_BienesUrbanos->ObtenerNumRegistros(sDeclaracion);
             if (nRusticos == 1)
@@ -124,10 +141,10 @@ bool CDorsenDoc::RevisarRegRemesa(const QString&, const QString& sDeclaracion, c
                 registro.sTexto2 = sValor;
             break;
         }
-        case kCasProvincia:
+        case Descripcion::Provincia:
             registro.sTexto2 = TraducirCodigo(sValor, m_CodProvincias, m_DescProvincias);
             break;
-        case kCasMunicipio:
+        case Descripcion::Municipio:
             if (sValor != m_CodMunicipioDefecto && sValor != m_DescMunicipioDefecto) {
                 IniMunicipios(Casilla(kCasProvincia), true);
                 registro.sTexto2 = TraducirCodigo(sValor, m_aCodMunicipios, m_aNomMunicipios);
@@ -135,15 +152,13 @@ bool CDorsenDoc::RevisarRegRemesa(const QString&, const QString& sDeclaracion, c
                 registro.sTexto2 = TraducirCodigo(sValor, m_CodMunicipios, m_DescMunicipios);
             }
             break;
-        case CAS_FUNDAMENTO:
+        case Descripcion::Fundamento:
             if (Casilla(CAS_EXENTO) == CONST_SI || Casilla(CAS_NO_SUJETO) == CONST_SI) {
                 QStringList aCodigos, aTextos;
                 Obtener_Fundamentos(aCodigos, aTextos, kConceptoFundamentos, CodigoModelo());
                 registro.sTexto2 = TraducirCodigo(sValor, aCodigos, aTextos);
             }
             break;
-        default:
-            continue;
         }
         registro.bIndicador = true;
     }

@@ -16,7 +16,7 @@ protected:
         doc.m_DescCLC = QStringList{"SECANO"};
     }
 
-    // The box-42 record after the review.
+    // The record of that box after the review.
     Registro Revisado(const QString& casilla, const QString& valor, const QString& texto = QString())
     {
         QList<Registro> registros{

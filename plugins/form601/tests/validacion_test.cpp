@@ -125,16 +125,31 @@ TEST_F(ValidacionDorsen, UnaSegundaCopiaOUnaPrescritaSinVerNoRevisanBonificacion
 
 TEST_F(ValidacionDorsen, SinVerSinBonificacionSeAplicaLaAutomatica)
 {
-    BonificacionesNBA();
-    Nueva();
-    LiquidacionNBA(doc);
-    const auto errores = Validar();
-    EXPECT_EQ(Casilla(996), QStringLiteral("B09"));
-    EXPECT_EQ(Casilla(998), kPrestamo);
-    EXPECT_EQ(QStringList({Casilla(58), Casilla(59), Casilla(60), Casilla(62)}),
-              QStringList({"50,00", "50,00", "50,00", "50,00"}));
-    for (const auto& e : errores)
-        EXPECT_FALSE(e.sCodigo.startsWith(QStringLiteral("601A100045"))) << qPrintable(e.sCodigo);
+    // Above 100 % the amount to pay stays at 0, as the page computes it.
+    const struct {
+        double dPorcentaje;
+        QStringList casillas;
+    } casos[] = {
+        {50.0, {"50,00", "50,00", "50,00", "50,00"}},
+        {150.0, {"150,00", "150,00", "0,00", "0,00"}},
+    };
+    for (const auto& caso : casos) {
+        BonificacionesNBA();
+        Sql(QStringLiteral("UPDATE PATARIFA SET PORCENTJ = ? WHERE CDTARIFA = 'B09'"), {caso.dPorcentaje});
+        CDorsen documento;
+        Nueva601(documento);
+        LiquidacionNBA(documento);
+        const auto errores = Validar(documento);
+        EXPECT_EQ(documento.GetCasilla(996, 0), QStringLiteral("B09"));
+        EXPECT_EQ(documento.GetCasilla(998, 0), kPrestamo);
+        EXPECT_EQ(QStringList({documento.GetCasilla(58, 0), documento.GetCasilla(59, 0), documento.GetCasilla(60, 0),
+                               documento.GetCasilla(62, 0)}),
+                  caso.casillas);
+        for (const auto& e : errores)
+            EXPECT_FALSE(e.sCodigo.startsWith(QStringLiteral("601A100045"))) << qPrintable(e.sCodigo);
+        Sql(QStringLiteral("DELETE FROM PATARIFA WHERE CDMODELO = '601A1'"));
+        Sql(QStringLiteral("DELETE FROM PACONCOD WHERE CDCONCEP IN ('BON', 'XML-TR-BON') AND CDCODIGO <> 'B10'"));
+    }
 }
 
 TEST_F(ValidacionDorsen, SinVerOtraBonificacionElegidaSeQuedaConUnErrorGrave)
@@ -353,10 +368,11 @@ TEST_F(ValidacionDorsen, SinVerSeReparanLasMarcasDeExencion)
         const auto errores = Validar(documento);
         const auto* error = Buscar(errores, QLatin1String(caso.codigo));
         ASSERT_NE(error, nullptr) << caso.codigo;
-        if (qstrcmp(caso.codigo, "601A100042") == 0)
+        if (qstrcmp(caso.codigo, "601A100042") == 0) {
             EXPECT_EQ(error->sTexto,
                       QStringLiteral("La expresión abreviada CH1 exige marcar exento con el fundamento legal "
                                      "EXENCION 19."));
+        }
         for (const auto& [casilla, valor] : caso.despues)
             EXPECT_EQ(documento.GetCasilla(casilla, 0), QString::fromLatin1(valor)) << caso.codigo << " " << casilla;
         EXPECT_FALSE(documento.EstaModificado());
