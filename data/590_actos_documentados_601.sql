@@ -42,7 +42,7 @@ INSERT INTO PADEMOTIPA (CDMODELO, CDCASILLA, DETIPOPAG) VALUES ('601A1', '8754',
 
 -- Texts and types of the validation codes (type "1" severe, "0" warning).
 -- Filled in by the checks: "601A100039" the expression (%1) and the suffix
--- (%2); "601A100042" the expression (%1), the word (%2) and the ground
+-- (%2); "601A100048" the number of the urban slot (%1); "601A100042" the expression (%1), the word (%2) and the ground
 -- (%3); "601A100047" the text of ground "99" (%1); "601A100060" the
 -- expression the value points to (%1); "601A100072" the ceiling (%1);
 -- "601A100074" the tariff code (%1) and the accrual date (%2). Numbers 16,
