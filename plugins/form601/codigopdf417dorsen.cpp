@@ -163,6 +163,33 @@ bool ConsultaUnica(const QString& sConsulta)
            && s.at(kSelect.size()).isSpace() && !s.contains(u';');
 }
 
+// The value as it is, or its text in the list; municipalities are those of
+// the province whose code is given.
+QString Texto(CDorsenDoc& doc, const QString& sValor, Lista lista, const QString& sProvincia = QString())
+{
+    switch (lista) {
+    case Lista::Ninguna: return sValor;
+    case Lista::Oficinas: return TraducirCodigo(sValor, doc.m_aCodServTerr, doc.m_aNomServTerr);
+    case Lista::Siglas: return TraducirCodigo(sValor, doc.m_aCodSiglas, doc.m_aNomSiglas);
+    case Lista::Provincias: return TraducirCodigo(sValor, doc.m_aCodProvincias, doc.m_aNomProvincias);
+    case Lista::Municipios:
+        doc.IniMunicipios(sProvincia, true);
+        return TraducirCodigo(sValor, doc.m_aCodMunicipios, doc.m_aNomMunicipios);
+    case Lista::Fundamentos: {
+        QStringList aCodigos, aTextos;
+        doc.Obtener_Fundamentos(aCodigos, aTextos, kConceptoFundamentos, doc.CodigoModelo());
+        return TraducirCodigo(sValor, aCodigos, aTextos);
+    }
+    case Lista::TiposBien: return TraducirCodigo(sValor, doc.m_CodTiposBien, doc.m_DescTiposBien);
+    case Lista::Situaciones: return TraducirCodigo(sValor, doc.m_CodSituacion, doc.m_DescSituacion);
+    case Lista::Ganado: return TraducirCodigo(sValor, doc.m_CodGAN, doc.m_DescGAN);
+    case Lista::Cultivos: return TraducirCodigo(sValor, doc.m_CodCLC, doc.m_DescCLC);
+    case Lista::Otros: return TraducirCodigo(sValor, doc.m_CodOTR, doc.m_DescOTR);
+    case Lista::Explotacion: return TraducirCodigo(sValor, doc.m_CodEXP, doc.m_DescEXP);
+    }
+    return QString();
+}
+
 } // namespace
 
 QString CDorsenDoc::GenerarCodigoPDF417(int nPagina)
@@ -187,23 +214,6 @@ QString CDorsenDoc::GenerarCodigoPDF417(int nPagina)
     if (pagina.sTipoPag != kTipoPagina1)
         return sCodigo;
 
-    const auto traducir = [&](const QString& sValor, Lista lista, const QString& sProvincia) {
-        switch (lista) {
-        case Lista::Ninguna: return sValor;
-        case Lista::Oficinas: return TraducirCodigo(sValor, m_aCodServTerr, m_aNomServTerr);
-        case Lista::Siglas: return TraducirCodigo(sValor, m_aCodSiglas, m_aNomSiglas);
-        case Lista::Provincias: return TraducirCodigo(sValor, m_aCodProvincias, m_aNomProvincias);
-        case Lista::Municipios:
-            IniMunicipios(sProvincia, true);
-            return TraducirCodigo(sValor, m_aCodMunicipios, m_aNomMunicipios);
-        case Lista::Fundamentos: {
-            QStringList aCodigos, aTextos;
-            Obtener_Fundamentos(aCodigos, aTextos, kConceptoFundamentos, CodigoModelo());
-            return TraducirCodigo(sValor, aCodigos, aTextos);
-        }
-        default: return QString();
-        }
-    };
     const auto campo = [&](const QString& sValor) { sCodigo += EliminarCaracteresEspeciales(sValor) + m_sSepCampo; };
     const auto casilla = [&](int nCasilla) { return GetCasilla(nCasilla, nPagina); };
     const auto presentador = [&] {
@@ -220,10 +230,10 @@ QString CDorsenDoc::GenerarCodigoPDF417(int nPagina)
         else
             sParte1 = casilla(CAS_NOMBRE_PRESENTADOR);
         for (const QString& s : {sParte1, sParte2, sParte3, fila.m_CDSIGLAS,
-                                 traducir(fila.m_CDSIGLAS, Lista::Siglas, QString()), fila.m_DENOMVIA,
+                                 Texto(*this, fila.m_CDSIGLAS, Lista::Siglas), fila.m_DENOMVIA,
                                  fila.m_DENUMERO, fila.m_DEESCALE, fila.m_DEPISO, fila.m_DEPUERTA, fila.m_DETLF,
-                                 fila.m_CDPROVIN, traducir(fila.m_CDPROVIN, Lista::Provincias, QString()),
-                                 fila.m_CDMUNICI, traducir(fila.m_CDMUNICI, Lista::Municipios, fila.m_CDPROVIN),
+                                 fila.m_CDPROVIN, Texto(*this, fila.m_CDPROVIN, Lista::Provincias),
+                                 fila.m_CDMUNICI, Texto(*this, fila.m_CDMUNICI, Lista::Municipios, fila.m_CDPROVIN),
                                  fila.m_DECODPOS})
             campo(s);
     };
@@ -232,12 +242,12 @@ QString CDorsenDoc::GenerarCodigoPDF417(int nPagina)
     for (const CCampo& c : kCamposPagina1) {
         switch (c.origen) {
         case Origen::Casilla:
-            campo(traducir(casilla(c.nCasilla), c.lista, c.nProvincia < 0 ? QString() : casilla(c.nProvincia)));
+            campo(Texto(*this, casilla(c.nCasilla), c.lista, c.nProvincia < 0 ? QString() : casilla(c.nProvincia)));
             break;
         case Origen::Fundamento:
             if (casilla(CAS_EXENTO) == CONST_SI || casilla(CAS_NO_SUJETO) == CONST_SI) {
                 campo(casilla(CAS_FUNDAMENTO));
-                campo(traducir(casilla(CAS_FUNDAMENTO), Lista::Fundamentos, QString()));
+                campo(Texto(*this, casilla(CAS_FUNDAMENTO), Lista::Fundamentos));
             } else {
                 campo(QString());
                 campo(casilla(CAS_FUNDAMENTO));
@@ -263,10 +273,10 @@ QString CDorsenDoc::GenerarCodigoPDF417(int nPagina)
 namespace {
 
 // Appends the list of the present slots of one slot table.
-template <std::size_t N, typename Traducir>
-void ListaSlots(QString& sCodigo, const CTesalDoc& doc, int nPagina, const CColumna<N>* pColumnas,
-                std::size_t nColumnas, const std::array<int, N>& presencia, const std::array<int, N>& provincia,
-                const QString& sSepCampo, const QString& sSepLista, Traducir&& traducir)
+template <std::size_t N>
+void ListaSlots(QString& sCodigo, CDorsenDoc& doc, int nPagina, const CColumna<N>* pColumnas, std::size_t nColumnas,
+                const std::array<int, N>& presencia, const std::array<int, N>& provincia, const QString& sSepCampo,
+                const QString& sSepLista)
 {
     bool bPrimero = true;
     for (std::size_t k = 0; k < N; ++k) {
@@ -280,7 +290,7 @@ void ListaSlots(QString& sCodigo, const CTesalDoc& doc, int nPagina, const CColu
             if (c > 0)
                 sCodigo += sSepCampo;
             sCodigo += doc.EliminarCaracteresEspeciales(
-                traducir(doc.GetCasilla(pColumnas[c].casillas[k], nPagina), pColumnas[c].lista, sProvincia));
+                Texto(doc, doc.GetCasilla(pColumnas[c].casillas[k], nPagina), pColumnas[c].lista, sProvincia));
         }
     }
 }
@@ -293,19 +303,7 @@ void CDorsenDoc::GenerarCodigoPDF417BienUrbPag(QString& sCodigo, int nPagina)
                  QString(), false);
     sCodigo += m_sSepInicio;
     ListaSlots(sCodigo, *this, nPagina, kSlotUrbano, std::size(kSlotUrbano), kPresenciaUrbana, kProvinciaUrbana,
-               m_sSepCampo, m_sSepSubcampo, [this](const QString& sValor, Lista lista, const QString& sProvincia) {
-                   switch (lista) {
-                   case Lista::Ninguna: return sValor;
-                   case Lista::Siglas: return TraducirCodigo(sValor, m_aCodSiglas, m_aNomSiglas);
-                   case Lista::Provincias: return TraducirCodigo(sValor, m_aCodProvincias, m_aNomProvincias);
-                   case Lista::Municipios:
-                       IniMunicipios(sProvincia, true);
-                       return TraducirCodigo(sValor, m_aCodMunicipios, m_aNomMunicipios);
-                   case Lista::TiposBien: return TraducirCodigo(sValor, m_CodTiposBien, m_DescTiposBien);
-                   case Lista::Situaciones: return TraducirCodigo(sValor, m_CodSituacion, m_DescSituacion);
-                   default: return QString();
-                   }
-               });
+               m_sSepCampo, m_sSepSubcampo);
     sCodigo += m_sSepFin;
 }
 
@@ -313,21 +311,7 @@ void CDorsenDoc::GenerarCodigoPDF417BienRusPag(QString& sCodigo, int nPagina)
 {
     sCodigo += m_sSepInicio;
     ListaSlots(sCodigo, *this, nPagina, kSlotRustico, std::size(kSlotRustico), kPresenciaRustica, kProvinciaRustica,
-               m_sSepCampo, m_sSepSubcampo, [this](const QString& sValor, Lista lista, const QString& sProvincia) {
-                   switch (lista) {
-                   case Lista::Ninguna: return sValor;
-                   case Lista::Provincias: return TraducirCodigo(sValor, m_aCodProvincias, m_aNomProvincias);
-                   case Lista::Municipios:
-                       IniMunicipios(sProvincia, true);
-                       return TraducirCodigo(sValor, m_aCodMunicipios, m_aNomMunicipios);
-                   case Lista::Ganado: return TraducirCodigo(sValor, m_CodGAN, m_DescGAN);
-                   case Lista::Cultivos: return TraducirCodigo(sValor, m_CodCLC, m_DescCLC);
-                   case Lista::Otros: return TraducirCodigo(sValor, m_CodOTR, m_DescOTR);
-                   case Lista::TiposBien: return TraducirCodigo(sValor, m_CodTiposBien, m_DescTiposBien);
-                   case Lista::Explotacion: return TraducirCodigo(sValor, m_CodEXP, m_DescEXP);
-                   default: return QString();
-                   }
-               });
+               m_sSepCampo, m_sSepSubcampo);
     sCodigo += m_sSepFin;
 }
 

@@ -79,13 +79,15 @@ protected:
     // A liquidation of 10.000,00 at 1 %, without bonus.
     void LiquidacionNBA(CDorsenDoc& documento)
     {
-        for (const auto& [casilla, valor] :
-             std::initializer_list<std::pair<int, const char*>>{{37, "NBA"}, {992, "100,00"}, {47, "10.000,00"},
-                                                                {52, "10.000,00"}, {53, "0,00"}, {54, "0,00"},
-                                                                {55, "10.000,00"}, {56, "1,00"}, {57, "100,00"},
-                                                                {58, ""}, {59, "0,00"}, {60, "100,00"},
-                                                                {62, "100,00"}})
-            documento.SetCasilla(casilla, 0, QString::fromLatin1(valor));
+        Poner(documento, {{37, "NBA"}, {992, "100,00"}, {47, "10.000,00"}, {52, "10.000,00"}, {53, "0,00"},
+                          {54, "0,00"}, {55, "10.000,00"}, {56, "1,00"}, {57, "100,00"}, {58, ""}, {59, "0,00"},
+                          {60, "100,00"}, {62, "100,00"}});
+    }
+    using Valores = std::initializer_list<std::pair<int, const char*>>;
+    static void Poner(CDorsenDoc& documento, Valores casillas)
+    {
+        for (const auto& [casilla, valor] : casillas)
+            documento.SetCasilla(casilla, 0, QString::fromUtf8(valor));
     }
     void Bonificar(CDorsenDoc& documento, const QString& codigo, const QString& descripcion)
     {
@@ -221,8 +223,7 @@ TEST_F(ValidacionDorsen, Fechas)
     for (const auto& caso : casos) {
         CDorsen documento;
         Nueva601(documento, QString::fromLatin1(caso.tipo));
-        for (const auto& [casilla, valor] : caso.casillas)
-            documento.SetCasilla(casilla, 0, QString::fromLatin1(valor));
+        Poner(documento, caso.casillas);
         const auto errores = Validar(documento);
         const QStringList codigos = Codigos(errores);
         for (const QString& codigo : caso.esperados)
@@ -278,8 +279,7 @@ TEST_F(ValidacionDorsen, SinVerSeReparanElTipoDeDocumentoYElNotario)
     for (const auto& caso : casos) {
         CDorsen documento;
         Nueva601(documento);
-        for (const auto& [casilla, valor] : caso.casillas)
-            documento.SetCasilla(casilla, 0, QString::fromLatin1(valor));
+        Poner(documento, caso.casillas);
         const QStringList codigos = Codigos(Validar(documento));
         for (const QString& codigo : caso.esperados)
             EXPECT_TRUE(codigos.contains(codigo)) << codigo.toStdString();
@@ -363,8 +363,7 @@ TEST_F(ValidacionDorsen, SinVerSeReparanLasMarcasDeExencion)
     for (const auto& caso : casos) {
         CDorsen documento;
         Nueva601(documento, QString::fromLatin1(caso.tipo));
-        for (const auto& [casilla, valor] : caso.casillas)
-            documento.SetCasilla(casilla, 0, QString::fromLatin1(valor));
+        Poner(documento, caso.casillas);
         const auto errores = Validar(documento);
         const auto* error = Buscar(errores, QLatin1String(caso.codigo));
         ASSERT_NE(error, nullptr) << caso.codigo;
