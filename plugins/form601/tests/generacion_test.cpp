@@ -243,4 +243,18 @@ TEST_F(GeneracionDorsen, UnaPeticionRechazadaDejaSuBorradorFueraDeLaLista)
     EXPECT_EQ(Filas(QStringLiteral("PAINTERVIN"), borrador), 3);
 }
 
+TEST_F(GeneracionDorsen, SinSuBibliotecaNoSeParte)
+{
+    ASSERT_NE(modulo, nullptr);
+    const auto doc = Declaracion({kA, kB, kC});
+    doc->SetInstance(nullptr);
+    QStringList codigos;
+    EXPECT_FALSE(Generar(*doc, codigos));
+    EXPECT_TRUE(codigos.isEmpty());
+    EXPECT_EQ(Mensajes().last(), QStringLiteral("Error: El modelo 601 no está disponible"));
+    // The source itself was generated; its taxpayers all stay with it.
+    EXPECT_EQ(doc->GetEstado(), QStringLiteral("1"));
+    EXPECT_EQ(Sujetos(doc->GetCodDeclar()), QStringList({kA.nif, kB.nif, kC.nif}));
+}
+
 } // namespace
