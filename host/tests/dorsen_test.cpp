@@ -29,6 +29,9 @@ struct Dorsen601EnElPrograma : CDorsenTest
 {
     Dorsen601EnElPrograma()
     {
+        for (const auto& [sClave, sValor] : {std::pair{"MMFinPVig", "31/12/2099"}, {"MMPVig601", "100"}})
+            Sql(QStringLiteral("INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES (?, ?)"),
+                {QLatin1String(sClave), QLatin1String(sValor)});
         Sql(QStringLiteral("DELETE FROM PA_EXPR_ABREVIADAS WHERE CDMODELO = '601'"));
         Fila(QStringLiteral("PA_EXPR_ABREVIADAS"),
             {"CDMODELO", "CDCODIGO", "DEVALOR", "ADMITE_BIENES", "NATURALEZA_BIEN"},

@@ -7,18 +7,23 @@
 
 // Page 1's liquidation over a table of box texts, on a new declaration
 // accrued on 05/03/2024 with the expressions CV1 (7 %), CH1, AJ0, AU0 and
-// NBA, the grounds 19 and 99 and the bonus B09 of NBA at 50 %.
+// NBA in force, the grounds 19 and 99 and the bonus B09 of NBA at 50 %.
 class CLiquidacionDorsenTest : public CDorsenTest
 {
 protected:
     CLiquidacionDorsenTest()
     {
+        // The program's period reaches every date of the tests.
+        for (const auto& [sClave, sValor] : {std::pair{"MMFinPVig", "31/12/2099"}, {"MMPVig601", "100"}})
+            Sql(QStringLiteral("INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES (?, ?)"),
+                {QLatin1String(sClave), QLatin1String(sValor)});
         Sql(QStringLiteral("DELETE FROM PA_EXPR_ABREVIADAS WHERE CDMODELO = '601'"));
         for (const char* sExpresion : {"CV1", "CH1", "AJ0", "AU0", "NBA"})
             Fila(QStringLiteral("PA_EXPR_ABREVIADAS"), {"CDMODELO", "CDCODIGO", "DEVALOR"},
                  {QStringLiteral("601"), QLatin1String(sExpresion),
                   QStringLiteral("ACTO ") + QLatin1String(sExpresion)});
         Tarifas({{"CV1", "PORCENTAJE", 7.0}, {"NBA", "PORCENTAJE", 1.0}, {"B09", "PORCENTAJE", 50.0},
+                 {"CH1", "PORCENTAJE", 0.0}, {"AJ0", "PORCENTAJE", 0.0},
                  {"AU0", "ESCALA", 0.0, 0.0, 0.0, 999999999.0}});
         Bonificacion(QStringLiteral("B09"), QStringLiteral("PRESTAMO VIVIENDA"), QStringLiteral("NBA"));
         for (const auto& [sCodigo, sTexto] : {std::pair{"19", "EXENCION DEL ARTICULO 19"}, {"99", "NO SUJETO"}})

@@ -191,10 +191,12 @@ TEST_F(VistaDorsen, LaFechaDeDevengoEscribeSusPartes)
     P1()->OnKillfocusFechaDevengo();
     EXPECT_EQ(QStringList({Edit(24346)->text(), Edit(24349)->text(), Edit(24352)->text(), Edit(24545)->text()}),
         QStringList({QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2024"), QStringLiteral("2024")}));
-    P1()->Control<QDateTimeEdit>(V::IDC_FECHA_FIRMA)->setDate(QDate(2025, 1, 1));
+    // Signed the day after the accrual, before the document's today.
+    P1()->Control<QDateTimeEdit>(V::IDC_FECHA_FIRMA)->setDate(QDate(2024, 3, 6));
     P1()->OnKillfocusFechaFirma();
     EXPECT_EQ(QStringList({Edit(24312)->text(), Edit(24314)->text(), Edit(24316)->text()}),
-              QStringList({QStringLiteral("01"), QStringLiteral("ENERO"), QStringLiteral("2025")}));
+              QStringList({QStringLiteral("06"), QStringLiteral("MARZO"), QStringLiteral("2024")}));
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
 
 TEST_F(VistaDorsen, UnaSegundaCopiaDeUnAnoAnteriorNoCambiaLaFechaDeDevengo)
