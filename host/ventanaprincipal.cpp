@@ -183,6 +183,8 @@ void CVentanaPrincipal::CrearMenuDeclaracion()
 CVentanaFormulario* CVentanaPrincipal::NuevaDeclaracion(const stModeloCargado& modelo)
 {
     std::unique_ptr<CTesalDoc> pDoc(modelo.pModulo->CrearModelo());
+    if (pDoc)
+        pDoc->SetInstance(modelo.pModulo->Instancia());
     const QDate hoy = QDate::currentDate();
     if (!pDoc
         || !pDoc->NuevosDatos(QString::number(hoy.day()), QString::number(hoy.month()), QString::number(hoy.year()),
@@ -224,6 +226,8 @@ CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracion(const QString& sCodigo, 
     const auto modelo = std::find_if(m_aModelos.cbegin(), m_aModelos.cend(),
                                      [&sModelo](const stModeloCargado& m) { return m.Clave() == sModelo; });
     std::unique_ptr<CTesalDoc> pDoc(modelo != m_aModelos.cend() ? modelo->pModulo->CrearModelo() : nullptr);
+    if (pDoc)
+        pDoc->SetInstance(modelo->pModulo->Instancia());
     if (!pDoc || !pDoc->CargarDatos(sCodigo, sEstado != QLatin1String("1"), false)) {
         MostrarMensaje(TextoHost(IDS_ABRIR_FALLO).arg(sCodigo), MB_OK | MB_ICONERROR);
         return nullptr;

@@ -58,6 +58,7 @@ CModuloModelo::CModuloModelo(CBibliotecaDinamica biblioteca, FuncionCrearModelo 
     : m_biblioteca(std::move(biblioteca))
     , m_pCrear(pCrear)
     , m_pInfo(pInfo)
+    , m_pInstancia(std::make_unique<QLibrary>(m_biblioteca.GetRuta()))
 {
 }
 

@@ -3,8 +3,11 @@
 #include "foundation/bibliotecadinamica.h"
 
 #include <QList>
+#include <QLibrary>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class CTesalDoc;
 
@@ -32,11 +35,16 @@ public:
     // A new document of the form, owned by the caller; null when the plug-in
     // could not make one.
     CTesalDoc* CrearModelo() const;
+    // The library's file as the documents of the form keep it
+    // (CTesalDoc::SetInstance), to make further documents of their own form.
+    QLibrary* Instancia() const { return m_pInstancia.get(); }
 
 private:
     CBibliotecaDinamica m_biblioteca;
     FuncionCrearModelo m_pCrear;
     FuncionModInfo m_pInfo;
+    // Names the file only: the library is loaded through m_biblioteca.
+    std::unique_ptr<QLibrary> m_pInstancia;
 };
 
 // One form of the session: its plug-in and what DllModInfo tells of it.

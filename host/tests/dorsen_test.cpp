@@ -1,9 +1,14 @@
 // Form 601 in the program: the real Dorsen plug-in from the program's
 // folder, a declaration of two taxpayers with equal shares, a transferor and
 // a presenter filled on page 1 through its buttons and dialogs, with the
-// expression's urban dialog opening by itself.
+// expression's urban dialog opening by itself; printed as a draft, validated,
+// generated into one self-assessment per taxpayer against a loopback code
+// service, printed again with its barcodes read back, and the second
+// taxpayer's self-assessment opened.
+#include "abrirdeclaraciondlg.h"
 #include "ayudahost.h"
 #include "lecturacodigos.h"
+#include "servidorhttp.h"
 
 #include "dorsenprueba.h"
 
@@ -13,6 +18,7 @@
 #include "view/listas/listagrid.h"
 #include "foundation/cargadormodelos.h"
 #include "foundation/constantes.h"
+#include "services/ajustesinternet.h"
 
 #include <QAbstractButton>
 #include <QDateTimeEdit>
@@ -24,14 +30,32 @@ namespace {
 
 using V = CDorsenP1View;
 
+const QString kMetodo = QStringLiteral("obtenerCodigo");
+const QString kCodigoA = QStringLiteral("6010000000011");
+const QString kCodigoB = QStringLiteral("6010000000022");
+
 // The expression CV1 of urban property at 7 %.
 struct Dorsen601EnElPrograma : CDorsenTest
 {
     Dorsen601EnElPrograma()
     {
-        for (const auto& [sClave, sValor] : {std::pair{"MMFinPVig", "31/12/2099"}, {"MMPVig601", "100"}})
-            Sql(QStringLiteral("INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES (?, ?)"),
-                {QLatin1String(sClave), QLatin1String(sValor)});
+        CAjustesInternet::EstablecerPrueba(&internet);
+        for (const auto& [sClave, sValor] : std::initializer_list<std::pair<QString, QString>>{
+                 {QStringLiteral("MMFinPVig"), QStringLiteral("31/12/2099")},
+                 {QStringLiteral("MMPVig601"), QStringLiteral("100")},
+                 {CONST_Z_CLAVE_ENTORNO, QStringLiteral("PRU")},
+                 {QStringLiteral("PRUWSUrl"), servidor.Url(QStringLiteral("/autoliq"))},
+                 {QStringLiteral("PRUWSCenUrl"), servidor.Url(QStringLiteral("/censo"))},
+                 {CONST_WSMETODO, kMetodo},
+                 {CONST_WSURLXML, QStringLiteral("http://ws.vardel.example/autoliq")},
+                 {CONST_WSTIMEOUT, QStringLiteral("5")}})
+            Sql(QStringLiteral("INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES (?, ?)"), {sClave, sValor});
+        // The code requests get A's code, then B's; the census statistics an answer.
+        servidor.m_responder = [this](const CPeticionHttp& peticion) {
+            if (!peticion.m_cuerpo.contains(kMetodo.toUtf8()))
+                return RespuestaRpc(QStringLiteral("insertarEstadisticas"), QStringLiteral("OK"));
+            return RespuestaRpc(kMetodo, m_nCodigos++ == 0 ? kCodigoA : kCodigoB);
+        };
         Sql(QStringLiteral("DELETE FROM PA_EXPR_ABREVIADAS WHERE CDMODELO = '601'"));
         Fila(QStringLiteral("PA_EXPR_ABREVIADAS"),
             {"CDMODELO", "CDCODIGO", "DEVALOR", "ADMITE_BIENES", "NATURALEZA_BIEN"},
@@ -39,11 +63,17 @@ struct Dorsen601EnElPrograma : CDorsenTest
                 QStringLiteral("U")});
         Tarifas({{"CV1", "PORCENTAJE", 7.0}});
         Concepto(QStringLiteral("NOT"), QString(), QStringLiteral("N001"), QStringLiteral("GARCIA LOPEZ#JUAN"));
+        // The liquidating office the user picks.
+        Concepto(QStringLiteral("ST"), QString(), QStringLiteral("X01"), QStringLiteral("OFICINA DE VARDEL"));
         modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()),
                                                   {QStringLiteral("libDorsen.so")});
         ventana = VentanaConModelos(modelos);
     }
-    ~Dorsen601EnElPrograma() override { ventana.reset(); }
+    ~Dorsen601EnElPrograma() override
+    {
+        ventana.reset();
+        CAjustesInternet::EstablecerPrueba(nullptr);
+    }
 
     // The declaration's participants.
     void Participantes(const QString& sCodigo)
@@ -73,6 +103,9 @@ struct Dorsen601EnElPrograma : CDorsenTest
     }
 
     QTemporaryDir carpeta;
+    CServidorHttp servidor;
+    CAjustesInternet internet;
+    int m_nCodigos = 0;
     QList<stModeloCargado> modelos;
     std::unique_ptr<CVentanaPrincipal> ventana;
 };
@@ -92,6 +125,7 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
     ASSERT_NE(p1, nullptr);
     Participantes(doc->GetCodDeclar());
 
+    p1->Control<QLineEdit>(24132)->setText(QStringLiteral("OFICINA DE VARDEL"));
     p1->Control<QDateTimeEdit>(V::IDC_FECHA_DEVENGO)->setDate(QDate(2024, 3, 5));
     p1->OnKillfocusFechaDevengo();
     EXPECT_EQ(doc->GetCasilla(31, 0), QStringLiteral("05/03/2024"));
@@ -183,4 +217,62 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
     EXPECT_TRUE(aHojas[2].contains(QStringLiteral("1.000,00"))) << aHojas[2].toStdString();
     for (const QImage& hoja : RasterizarPdf(sPdf, 300, &sError))
         EXPECT_FALSE(Leer(hoja, ZXing::BarcodeFormat::PDF417).valida);
+
+    QList<CTesalDoc::stError> aErrores;
+    doc->Validar(aErrores);
+    EXPECT_FALSE(CTesalDoc::HayErroresGravesEnLista(aErrores));
+    for (const CTesalDoc::stError& e : aErrores)
+        ADD_FAILURE() << qPrintable(e.sCodigo) << "@" << e.nCasilla << "/" << e.nPagina << " " << qPrintable(e.sTexto);
+    {
+        CContestador contestador;
+        app.m_mensajes.clear();
+        ventana->AccionGenerar()->trigger();
+    }
+    QStringList aMensajes;
+    for (const auto& m : app.m_mensajes)
+        aMensajes << m.texto;
+    EXPECT_TRUE(aMensajes.contains(QStringLiteral("Se han generado 2 liquidaciones"))) << aMensajes.join(u'|').toStdString();
+    EXPECT_EQ(doc->GetCodDeclar(), kCodigoA);
+    EXPECT_EQ(doc->GetEstado(), QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM FUDECLAR WHERE CDDECLAR = ?"), {kCodigoB}), QStringLiteral("1"));
+
+    // A's declaration printed: page 1 as copies 0, 1 and 2, page 2 as the
+    // bank's, the annex as its two copies; the PDF417 on pages 1 and the
+    // annex, the linear barcode of the code on pages 1 and 2.
+    const QString sGenerada = carpeta.filePath(QStringLiteral("generada.pdf"));
+    {
+        CContestador contestador;
+        ASSERT_TRUE(ventana->ImprimirAPdf(sGenerada));
+    }
+    const QList<QImage> aGeneradas = RasterizarPdf(sGenerada, 300, &sError);
+    ASSERT_EQ(aGeneradas.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(Leer(aGeneradas[i], ZXing::BarcodeFormat::PDF417).valida, i != 3) << i;
+        const Lectura lineal = Leer(aGeneradas[i], ZXing::BarcodeFormat::Code128);
+        EXPECT_EQ(lineal.valida, i <= 3) << i;
+        if (lineal.valida) {
+            EXPECT_TRUE(lineal.texto.endsWith(kCodigoA)) << i << lineal.texto.toStdString();
+        }
+    }
+
+    // B's declaration under "Abrir...": B's page with B's share.
+    {
+        CContestador abrir([](QDialog* d) {
+            if (auto* dialogo = qobject_cast<CAbrirDeclaracionDlg*>(d)) {
+                auto& lista = dialogo->Lista();
+                for (int nFila = 1; nFila < lista.GetRows(); ++nFila)
+                    for (int nColumna = 0; nColumna < lista.columnCount(); ++nColumna)
+                        if (lista.GetTextMatrix(nFila, nColumna) == kCodigoB)
+                            lista.SetRow(nFila);
+                dialogo->accept();
+            }
+        });
+        ventana->AccionAbrir()->trigger();
+    }
+    const QList<CVentanaFormulario*> aVentanas = Ventanas(*ventana);
+    ASSERT_EQ(aVentanas.size(), 2);
+    CTesalDoc* pB = aVentanas.last()->Documento();
+    EXPECT_EQ(pB->GetCodDeclar(), kCodigoB);
+    EXPECT_EQ(pB->GetCasilla(1, 0), QStringLiteral("87654321X"));
+    EXPECT_EQ(pB->GetCasilla(62, 0), QStringLiteral("35,00"));
 }

@@ -539,7 +539,9 @@ bool CDorsenP1View::CargarDatos()
     for (int n : {33, 34, 35})
         marca(n);
     textos({39});
-    pDoc->m_CodNotario = pDoc->GetCasilla(CAS_NOTARIO, -1);
+    // The notary and the bonus are the declaration's, kept on page 0: a
+    // further taxpayer's page loaded for printing leaves them as they are.
+    pDoc->m_CodNotario = Primera(CAS_NOTARIO);
     textos({994, 907, 41, 37, 38, 400, 47});
     for (int n : {908, 49, 50})
         marca(n);
@@ -569,8 +571,8 @@ bool CDorsenP1View::CargarDatos()
     if (Primera(CAS_SEGUNDA_COPIA) != kSi)
         textos({912, 913});
     textos({52, 53, 54, 55, 56, 57});
-    pDoc->m_CodBonificacion = pDoc->GetCasilla(CAS_CODIGO_BONIFICACION, -1);
-    pDoc->m_DescBonificacion = pDoc->GetCasilla(CAS_DESC_BONIFICACION, -1);
+    pDoc->m_CodBonificacion = Primera(CAS_CODIGO_BONIFICACION);
+    pDoc->m_DescBonificacion = Primera(CAS_DESC_BONIFICACION);
     CCasillasVista::FijarTexto(CAS_CODIGO_BONIFICACION, m_liquidacion.BonTarko(pDoc->m_CodBonificacion));
     textos({59, 60, 61, 79, 62, 63, 64, 76});
     CargarControlCasilla(m_fecha78, 78);
