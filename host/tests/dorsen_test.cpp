@@ -231,10 +231,12 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
     QStringList aMensajes;
     for (const auto& m : app.m_mensajes)
         aMensajes << m.texto;
-    EXPECT_TRUE(aMensajes.contains(QStringLiteral("Se han generado 2 liquidaciones"))) << aMensajes.join(u'|').toStdString();
+    EXPECT_TRUE(aMensajes.contains(QStringLiteral("Se han generado 2 liquidaciones")))
+        << aMensajes.join(u'|').toStdString();
     EXPECT_EQ(doc->GetCodDeclar(), kCodigoA);
     EXPECT_EQ(doc->GetEstado(), QStringLiteral("1"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM FUDECLAR WHERE CDDECLAR = ?"), {kCodigoB}), QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM FUDECLAR WHERE CDDECLAR = ?"), {kCodigoB}),
+              QStringLiteral("1"));
 
     // A's declaration printed: page 1 as copies 0, 1 and 2, page 2 as the
     // bank's, the annex as its two copies; the PDF417 on pages 1 and the
