@@ -10,7 +10,6 @@
 #include "dialogs/filing/notariosdlg.h"
 #include "dialogs/filing/numprotocolodlg.h"
 #include "dialogs/participants/mtointervdlg.h"
-#include "form601/comprobacionesfecha.h"
 #include "form601/constantesdorsen.h"
 #include "form601/dorsendoc.h"
 #include "form601/paginasdorsen.h"
@@ -1236,7 +1235,7 @@ void CDorsenP1View::OnKillfocusFechaDevengo()
     const bool bSegundaCopia = Primera(CAS_SEGUNDA_COPIA) == kSi;
     const int nAnio = pFecha->date().year();
     QList<CTesalDoc::stError> aErrores;
-    ComprobarFechaDevengo(*pDoc, aErrores);
+    pDoc->ValidarFechaDevengo(aErrores);
     bool bVuelta = false;
     if (!aErrores.isEmpty()) {
         pDoc->ObtenerDetallesListaErrores(aErrores);
@@ -1253,7 +1252,7 @@ void CDorsenP1View::OnKillfocusFechaDevengo()
         pFecha->setDateTime(aceptada);
     } else {
         QList<CTesalDoc::stError> aExpresion;
-        ComprobarFechaExpresion(*pDoc, aExpresion);
+        pDoc->ValidarFechaExpresion(aExpresion);
         if (!aExpresion.isEmpty()) {
             MostrarErrores(aExpresion, MB_ICONERROR);
             m_liquidacion.LimpiarDatosExpSinTarifa();
@@ -1291,7 +1290,7 @@ void CDorsenP1View::OnKillfocusFechaLiquidacion()
     if (!Control<CDateTimeOptCtrl>(IDC_FECHA_PRIMERA)->HayFecha())
         return;
     QList<CTesalDoc::stError> aErrores;
-    ComprobarFechaLiquidacionComplementaria(*Documento(), aErrores);
+    Documento()->ValidarFechaLiquidacionComplementaria(aErrores);
     if (aErrores.isEmpty())
         return;
     MostrarErrores(aErrores, MB_ICONINFORMATION);
@@ -1307,7 +1306,7 @@ void CDorsenP1View::OnKillfocusFechaFirma()
     m_liquidacion.ActualizarFechaFirma();
     SalvarDatos();
     QList<CTesalDoc::stError> aErrores;
-    ComprobarFechaPresentacion(*Documento(), aErrores);
+    Documento()->ValidarFechaPresentacion(aErrores);
     if (aErrores.isEmpty())
         return;
     MostrarErrores(aErrores, MB_ICONINFORMATION);

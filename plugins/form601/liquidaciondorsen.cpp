@@ -4,7 +4,6 @@
 #include "foundation/fechasmoneda.h"
 #include "foundation/tesalapp.h"
 #include "foundation/textos.h"
-#include "form601/comprobacionesfecha.h"
 #include "form601/constantesdorsen.h"
 #include "form601/dorsendoc.h"
 #include "dialogs/filing/bonifcuotadlg.h"
@@ -423,7 +422,7 @@ void CLiquidacionDorsen::OnChangeConcepto()
     m_casillas.SalvarPagina();
 
     QList<CTesalDoc::stError> aErrores;
-    ComprobarFechaExpresion(m_doc, aErrores);
+    m_doc.ValidarFechaExpresion(aErrores);
     if (!aErrores.isEmpty()) {
         MostrarErrores(aErrores);
         LimpiarDatosExpSinTarifa();

@@ -5,10 +5,6 @@
 
 namespace {
 
-// Whether the document checks the expression against the accrual date.
-template <class Doc>
-constexpr bool kCompruebaExpresion = requires(Doc& d, QList<CTesalDoc::stError>& l) { d.ValidarFechaExpresion(l); };
-
 using LiquidacionDorsen = CLiquidacionDorsenTest;
 
 TEST_F(LiquidacionDorsen, LaReduccionNoSeReparteLaBaseSi)
@@ -187,8 +183,6 @@ TEST_F(LiquidacionDorsen, LosCodigosDeBonificacionSeTraducen)
 
 TEST_F(LiquidacionDorsen, UnaExpresionSinTarifaEnLaFechaSeVacia)
 {
-    if (!kCompruebaExpresion<CDorsenDoc>)
-        GTEST_SKIP() << "the document does not check expressions against the accrual date";
     Sql(QStringLiteral("DELETE FROM PATARIFA WHERE CDTARIFA = 'CV1'"));
     c.m_marcadas = {49};
     Casillas({{996, "B10"}});
