@@ -98,8 +98,9 @@ struct Dorsen601EnElPrograma : CDorsenTest
     // The property the user adds in the urban dialog.
     void Inmueble(const QString& sCodigo)
     {
-        Fila(QStringLiteral("FUBIEURB"), {"CDDECLAR", "NUMORDEN", "DEVALDEC", "CDPORTRA", "CDTIPBIE"},
-             {sCodigo, 1, 1000.0, 100.0, QStringLiteral("VI")});
+        Fila(QStringLiteral("FUBIEURB"),
+             {"CDDECLAR", "NUMORDEN", "DEVALDEC", "CDPORTRA", "CDTIPBIE", "CDTIPVIA", "DELOCALI"},
+             {sCodigo, 1, 1000.0, 100.0, QStringLiteral("VI"), QStringLiteral("CL"), QStringLiteral("MAYOR")});
     }
 
     QTemporaryDir carpeta;
@@ -248,8 +249,19 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
     }
     const QList<QImage> aGeneradas = RasterizarPdf(sGenerada, 300, &sError);
     ASSERT_EQ(aGeneradas.size(), 6);
+    // Each symbol carries its page's payload: page 1 on the first three
+    // sheets, the annex (page 2 of A's declaration) on the last two.
+    const QByteArray aPaginas[] = {doc->GenerarCodigoPDF417(0).toLatin1(), doc->GenerarCodigoPDF417(2).toLatin1()};
+    EXPECT_TRUE(aPaginas[0].startsWith(kCodigoA.toLatin1() + '#')) << aPaginas[0].constData();
+    EXPECT_TRUE(aPaginas[0].contains("#0#X01#OFICINA DE VARDEL#05/03/2024#12345678Z#")) << aPaginas[0].constData();
+    EXPECT_TRUE(aPaginas[1].contains("#1#1#[CL#")) << aPaginas[1].constData();
+    EXPECT_TRUE(aPaginas[1].contains("MAYOR")) << aPaginas[1].constData();
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(Leer(aGeneradas[i], ZXing::BarcodeFormat::PDF417).valida, i != 3) << i;
+        const Lectura pdf417 = Leer(aGeneradas[i], ZXing::BarcodeFormat::PDF417);
+        EXPECT_EQ(pdf417.valida, i != 3) << i;
+        if (pdf417.valida) {
+            EXPECT_EQ(pdf417.bytes, aPaginas[i < 3 ? 0 : 1]) << i;
+        }
         const Lectura lineal = Leer(aGeneradas[i], ZXing::BarcodeFormat::Code128);
         EXPECT_EQ(lineal.valida, i <= 3) << i;
         if (lineal.valida) {
