@@ -252,8 +252,29 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
     // Each symbol carries its page's payload: page 1 on the first three
     // sheets, the annex (page 2 of A's declaration) on the last two.
     const QByteArray aPaginas[] = {doc->GenerarCodigoPDF417(0).toLatin1(), doc->GenerarCodigoPDF417(2).toLatin1()};
-    EXPECT_TRUE(aPaginas[0].startsWith(kCodigoA.toLatin1() + '#')) << aPaginas[0].constData();
-    EXPECT_TRUE(aPaginas[0].contains("#0#X01#OFICINA DE VARDEL#05/03/2024#12345678Z#")) << aPaginas[0].constData();
+    // Page 1's payload field by field: the code and the XSD version, "0",
+    // then each field closed by "#", and the page end "#". The signature
+    // date is the day the declaration was made.
+    const QDate hoy = QDate::currentDate();
+    const QByteArray sPagina1 = QByteArrayLiteral("6010000000011#1.1#0#")
+                                + "X01#OFICINA DE VARDEL#05/03/2024#"                // office, its text, 31
+                                + "12345678Z#APELLIDO#SEGUNDO#NOMBRE1#"              // 1, 2, 903, 904
+                                + "#############1#"                                  // address 5 to 12, 15
+                                + "11111111H#APELLIDO#SEGUNDO#NOMBRE1#"              // 16, 17, 905, 906
+                                + "#############1#"                                  // address 20 to 27, 30
+                                + "S#N#N#N001#GARCIA LOPEZ#JUAN#05/03/2024#1234#N#"  // 33-35, 40, 39, 994, 852, 41, 856
+                                + "CV1#COMPRAVENTA#1.000,00#N#N#N#"                  // 37, 38, 47, 908, 49, 50
+                                + "##"                                               // no ground: empty, 51
+                                + "N####T##"                                         // 909 to 913
+                                + "1.000,00##0,00#500,00#7,00#35,00#0,00#0,00#35,00###35,00#" // 52 to 62
+                                + "22222222J#APELLIDO#SEGUNDO#NOMBRE1#"              // 63 and the row's name
+                                + "#############"                                    // the row's address
+                                + "VARDEL a#" + QByteArray::number(hoy.day()).rightJustified(2, '0') + '#'
+                                + CTesalDoc::GetMesLetra(hoy.month()).toLatin1() + '#'
+                                + QByteArray::number(hoy.year()) + '#'               // 915 to 918
+                                + "#N##"                                             // 400, 402, 401
+                                + "#";                                               // page end
+    EXPECT_EQ(aPaginas[0], sPagina1);
     EXPECT_TRUE(aPaginas[1].contains("#1#1#[CL#")) << aPaginas[1].constData();
     EXPECT_TRUE(aPaginas[1].contains("MAYOR")) << aPaginas[1].constData();
     for (int i = 0; i < 6; ++i) {
