@@ -163,9 +163,6 @@ const QList<stControlPagina> kControles = Declaracion(kPlantilla);
 // Boxes the page exchanges as they stand, in the order it loads them.
 constexpr int kTextosSujeto[] = {2, 903, 904, 5, 6, 7, 9, 10, 11, 14};
 constexpr int kTextosTransmitente[] = {17, 905, 906, 20, 21, 22, 24, 25, 26, 29};
-constexpr int kMarcas[] = {33, 34, 35, 908, 49, 50, 909};
-// Amounts written in the money format when the page is saved.
-constexpr int kNormalizadas[] = {47, 52, 61, 79, 62};
 
 // The print list, in printing order; the PDF417 and barcode statics go in
 // their place through their own registration. The not-subject mark prints
