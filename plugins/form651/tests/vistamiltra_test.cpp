@@ -222,3 +222,52 @@ TEST_F(VistaMiltra, LaCopiaDelBancoYElAnexo)
     }
     EXPECT_NE(p2, nullptr);
 }
+
+TEST_F(VistaMiltra, CadaInmuebleDelAnexoConLosMunicipiosDeSuProvincia)
+{
+    Concepto(CONST_CON_PRV, QString(), "98", "PROVINCIA A");
+    Concepto(CONST_CON_PRV, QString(), "99", "PROVINCIA B");
+    Concepto(CONST_CON_MUN, "98", "001", "PUEBLO DE A");
+    Concepto(CONST_CON_MUN, "99", "001", "PUEBLO DE B");
+    Mostrar();
+    ASSERT_TRUE(doc.IniciarConceptos());
+    ASSERT_TRUE(doc.CrearAnexo());
+    for (const auto& [n, s] : {std::pair{199, "98"}, std::pair{147, "001"}, std::pair{284, "99"},
+                               std::pair{286, "001"}, std::pair{389, "3"}})
+        doc.SetCasilla(n, 2, QString::fromLatin1(s));
+    auto* pa = static_cast<CMiltraPAView*>(doc.GetPagina(2).pVista);
+    ASSERT_TRUE(doc.IrPagina(2));
+    const auto texto = [pa](int nId) { return pa->Control<QLineEdit>(nId)->text(); };
+    EXPECT_EQ(texto(8247), "PROVINCIA A");
+    EXPECT_EQ(texto(8254), "PUEBLO DE A");
+    EXPECT_EQ(texto(8261), "PROVINCIA B");
+    EXPECT_EQ(texto(8409), "PUEBLO DE B");
+
+    for (int n : {199, 147, 284, 286, 389})
+        doc.SetCasilla(n, 2, QString());
+    ASSERT_TRUE(pa->SalvarDatos());
+    EXPECT_EQ(doc.GetCasilla(199, 2), "98");
+    EXPECT_EQ(doc.GetCasilla(147, 2), "001");
+    EXPECT_EQ(doc.GetCasilla(284, 2), "99");
+    EXPECT_EQ(doc.GetCasilla(286, 2), "001");
+    // The hidden number of units goes back as it came.
+    EXPECT_EQ(doc.GetCasilla(389, 2), "3");
+}
+
+TEST_F(VistaMiltra, SinDocumentoPublicoLaBonificacionSeQuitaDelTotal)
+{
+    Mostrar({{288, "S"}, {289, "N"}, {64, "100,00"}, {311, "99,00"}, {66, "1,00"}});
+    EXPECT_EQ(Caja(IDC_CASILLA311), "");
+    EXPECT_EQ(Caja(IDC_CASILLA66), "100,00");
+    EXPECT_FALSE(P1()->Control(IDC_BONIFICACION)->isEnabled());
+}
+
+TEST_F(VistaMiltra, ElNumeroDePresentacionSeRellenaConCeros)
+{
+    Mostrar();
+    for (const auto& [s, sEsperado] : {std::pair{"123", "000123"}, std::pair{"", ""}}) {
+        P1()->FijarTexto(38, QString::fromLatin1(s));
+        P1()->OnKillfocus38NPresentacion();
+        EXPECT_EQ(Caja(IDC_CASILLA38), sEsperado);
+    }
+}
