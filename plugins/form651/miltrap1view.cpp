@@ -21,6 +21,7 @@
 #include "view/fuentes.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QEvent>
 #include <QFontInfo>
@@ -278,6 +279,20 @@ void CMiltraP1View::Conectar()
         if (!m_bCambiandoReduccion)
             OnChangeReduccionConcepto();
     });
+    // A date picked in a calendar moves the focus on, which runs the
+    // picker's focus-loss check.
+    const auto alCerrarCalendario = [this](int nId, int nSiguiente, bool bBonificacion) {
+        if (QCalendarWidget* pCalendario = Control<QDateTimeEdit>(nId)->calendarWidget())
+            connect(pCalendario, &QCalendarWidget::clicked, this, [this, nSiguiente, bBonificacion] {
+                if (bBonificacion)
+                    m_liquidacion.m_bBaseManual = false;
+                Control(nSiguiente)->setFocus();
+                if (bBonificacion)
+                    m_liquidacion.ActualizarBtnBonificacion();
+            }, Qt::QueuedConnection);
+    };
+    alCerrarCalendario(IDC_FECHA_DONACION, IDC_INTERV_SUJETO, true);
+    alCerrarCalendario(IDC_FECHA_FIRMA, IDC_INTERV_PRESENTADOR, false);
     for (int nId : {IDC_SERV_TERR, IDC_CASILLA3, IDC_CASILLA4, IDC_CASILLA5, IDC_CASILLA21, IDC_CASILLA22,
                     IDC_CASILLA23, IDC_CASILLA601, IDC_CASILLA38, IDC_CASILLA48, IDC_CASILLA56, IDC_CASILLA60,
                     IDC_CASILLA309, IDC_CASILLA306, IDC_CASILLA63, IDC_CASILLA310, IDC_CASILLA311,
