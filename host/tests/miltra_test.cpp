@@ -70,6 +70,51 @@ struct Miltra651EnElPrograma : CMiltraTest
         CAjustesInternet::EstablecerPrueba(nullptr);
     }
 
+    // The closing marks of `n` empty fields.
+    static QString Vacios(int n) { return QString(n, u'#'); }
+    static QByteArray Prefijo() { return (kCodigoOficial + u'#' + CTesalDoc::GetVersionXSD(u"651A2"_qs) + u'#').toLatin1(); }
+
+    // Page 1's payload of the declaration below, field by field: each field
+    // closed by "#", the last one by the end mark "#".
+    static QByteArray PayloadPagina1()
+    {
+        const QDate hoy = QDate::currentDate();
+        const QStringList campos = {
+            u"0"_qs,                                                  // page 1
+            u"28001"_qs, u"OFICINA LIQUIDADORA DE VARDEL"_qs,          // 1-2 office and its name
+            u"05/03/2023"_qs,                                         // 3 donation date
+            u"12345678Z"_qs, u"GARCIA"_qs, u"LOPEZ"_qs, u"ANA"_qs,      // 4-7 taxpayer
+            Vacios(8) + u"28"_qs, u"VARDEL"_qs,                        // 8-15 address empty, 16-17 province
+            Vacios(4) + u"HI"_qs,                                     // 18-21 empty, 22 kinship
+            u""_qs, u"2"_qs, u""_qs, u"1"_qs, u"N"_qs,                  // 23 box 413, 24 group II, 25, 26 TRAMO1, 27
+            Vacios(21) + u"N"_qs, u"S"_qs,                            // 28-48 empty, 49-50 private/public
+            u"7"_qs, u"PEREZ PEREZ"_qs, u"JUAN"_qs,                     // 51-53 notary
+            u"05/03/2023"_qs, u"123456"_qs, u"N"_qs,                   // 54-56 document date, protocol, bis
+            u"87654321X"_qs, u"GARCIA"_qs, u"RUIZ"_qs, u"LUIS"_qs,      // 57-60 donor
+            Vacios(14) + u"N"_qs,                                     // 61-74 empty, 75
+            Vacios(18) + u"S"_qs, u"N"_qs,                            // 76-93 empty, 94-95 full ownership
+            u"120.000,00"_qs, u"20.000,00"_qs, u"100.000,00"_qs, u""_qs, // 96-99 boxes 47, 48, 50, 308
+            u"10.000,00"_qs, u"90.000,00"_qs, u"90.000,00"_qs,          // 100-102 boxes 309, 52, 415
+            u"0,00"_qs, u"0,00"_qs, u"90.000,00"_qs, u"10,00"_qs,       // 103-106 boxes 97, 87, 99, 88
+            u"9.000,00"_qs, u"9.000,00"_qs, u"1,0000"_qs, u"9.000,00"_qs, // 107-110 boxes 89, 53, 54, 55
+            u"N"_qs, u"N"_qs, u"N"_qs, u""_qs, u""_qs, u"S"_qs,          // 111-116 boxes 41, 305, 42, 306, 307, 424
+            Vacios(4) + u"9.000,00"_qs, u""_qs, u"9.000,00"_qs,       // 117-120 empty, 121-123 boxes 62, 63, 64
+            u""_qs, u"8.910,00"_qs, u"90,00"_qs,                        // 124-126 boxes 310, 311, 66
+            u"11111111H"_qs, u"SOTO"_qs, u"VIDAL"_qs, u"EVA"_qs,        // 127-130 presenter
+            Vacios(13) + u"VARDEL a "_qs,                             // 131-143 address empty, 144 place
+            hoy.toString(u"dd"_qs), CTesalDoc::GetMesLetra(hoy.month()).toUpper(), QString::number(hoy.year()),
+            u"T04"_qs,                                                // 148 the reduction's Tarko code
+        };
+        return Prefijo() + campos.join(u'#').toLatin1() + "#";
+    }
+
+    // The annex: no urban item (its first box, the street type, is empty),
+    // no rustic one, the cash good, the debt.
+    static QByteArray PayloadAnexo()
+    {
+        return Prefijo() + "1#[]#[]#[100,00#METALICO#S#20.000,00#S]#[DEUDA##20.000,00]##";
+    }
+
     QString Caja(int nId) const { return pagina->Control<QLineEdit>(nId)->text(); }
     void Pulsar(int nId) { QTest::mouseClick(pagina->Control<QAbstractButton>(nId), Qt::LeftButton); }
 
@@ -202,10 +247,10 @@ TEST_F(Miltra651EnElPrograma, DonacionRellenadaValidadaGeneradaEImpresa)
     ASSERT_TRUE(sError.isEmpty()) << qPrintable(sError);
     // Page 1's three copies, the bank's copy, the annex's two.
     ASSERT_EQ(hojas.size(), 6);
-    const QByteArray pagina1 = doc->GenerarCodigoPDF417(0).toLatin1();
-    const QByteArray anexo = doc->GenerarCodigoPDF417(2).toLatin1();
-    // The reduction's code closes page 1's fields.
-    EXPECT_TRUE(pagina1.endsWith("#T04#")) << pagina1.right(40).constData();
+    const QByteArray pagina1 = PayloadPagina1();
+    const QByteArray anexo = PayloadAnexo();
+    EXPECT_EQ(doc->GenerarCodigoPDF417(0), QString::fromLatin1(pagina1));
+    EXPECT_EQ(doc->GenerarCodigoPDF417(2).toLatin1(), anexo);
     const QString sLineal = doc->GenerarCodBarras(kCodigoOficial);
     for (int i = 0; i < hojas.size(); ++i) {
         const Lectura pdf417 = Leer(hojas[i], ZXing::BarcodeFormat::PDF417);

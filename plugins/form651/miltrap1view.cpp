@@ -175,7 +175,7 @@ const QSet<int> kCentrados = {IDC_COD_TERR_1, IDC_COD_TERR_2, IDC_COD_TERR_3, ID
 // Boxes stored through CambioFocoNumerico.
 const QSet<int> kNormalizadas = {56, 60, 63, 306, 310, 311};
 // Boxes loading and saving leave to their own rules.
-const QSet<int> kCasillasPropias = {0, 290, 3, 4, 21, 22, 15, 16, 31, 35, 96, 413, 601, 297};
+const QSet<int> kCasillasPropias = {0, 290, 3, 4, 21, 22, 15, 16, 31, 35, 96, 413, 601};
 // Box -> control that shows the box in error, besides the boxes' own.
 const QMap<int, int> kValidacionBotones = {{1, IDC_INTERV_SUJETO},     {413, IDC_INTERV_SUJETO},
                                            {414, IDC_INTERV_SUJETO},   {19, IDC_INTERV_DONANTE},
@@ -531,7 +531,7 @@ bool CMiltraP1View::SalvarDatos()
     m_fechaFirma = Control<QDateTimeEdit>(IDC_FECHA_FIRMA)->dateTime();
     SalvarControlCasilla(m_fechaFirma, 96);
     for (const stControlPagina& c : kControles) {
-        if ((kCasillasPropias.contains(c.nCasilla) && c.nCasilla != 297) || (!EsEditDeCasilla(c) && !EsMarca(c)))
+        if (kCasillasPropias.contains(c.nCasilla) || (!EsEditDeCasilla(c) && !EsMarca(c)))
             continue;
         if (auto* pBoton = Control<CScrollButton>(c.nId)) {
             SalvarControlCasilla(*pBoton, c.nCasilla);
@@ -552,7 +552,6 @@ bool CMiltraP1View::SalvarDatos()
 
 void CMiltraP1View::ModoEdicion()
 {
-    auto* pDoc = static_cast<CMiltraDoc*>(GetDocument());
     m_liquidacion.m_bBaseManual = false;
     CTesalView::ModoEdicion();
     for (int nId : {IDC_SERV_TERR, IDC_FECHA_DONACION, IDC_CASILLA41, IDC_CASILLA42, IDC_FECHA_FIRMA})
@@ -627,7 +626,6 @@ void CMiltraP1View::ModoEdicion()
         m_liquidacion.OnKillfocus56BaseLiqT();
         m_liquidacion.m_bBaseManualPermitida = true;
     }
-    Q_UNUSED(pDoc);
 }
 
 void CMiltraP1View::ModoSoloLectura()
