@@ -204,6 +204,27 @@ QList<stControlPagina> CrearControles()
     return controles;
 }
 
+// The code and name lists a field translates its box with; none for a box
+// shown as stored.
+struct stListas
+{
+    const QStringList* pCodigos = nullptr;
+    const QStringList* pNombres = nullptr;
+};
+stListas Listas(const stCampo& campo, const CMiltraDoc& doc)
+{
+    switch (campo.clase) {
+    case Clase::Provincia:
+        return {&doc.m_aCodProvincias, &doc.m_aNomProvincias};
+    case Clase::Municipio:
+        return {&doc.m_aCodMunicipios, &doc.m_aNomMunicipios};
+    case Clase::Codigo:
+        return {&(doc.*campo.codigos), &(doc.*campo.nombres)};
+    default:
+        return {};
+    }
+}
+
 // Boxes with help and tooltips.
 constexpr int kCasillasAyuda[] = {122, 123, 143, 144, 145, 199, 284, 285, 147, 286,
                                   287, 217, 218, 219, 255, 256, 257, 259, 260, 261};
@@ -303,21 +324,14 @@ bool CMiltraPAView::CargarDatos()
             continue;
         }
         auto& edit = *Control<CEditTrans>(c.nId);
-        switch (pCampo->clase) {
-        case Clase::Provincia:
-            CargarControlCasilla(edit, c.nCasilla, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
-            pDoc->IniMunicipios(edit.ObtenerCadena(), false);
-            break;
-        case Clase::Municipio:
-            CargarControlCasilla(edit, c.nCasilla, pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
-            break;
-        case Clase::Codigo:
-            CargarControlCasilla(edit, c.nCasilla, pDoc->*pCampo->codigos, pDoc->*pCampo->nombres);
-            break;
-        default:
+        const stListas listas = Listas(*pCampo, *pDoc);
+        if (listas.pCodigos)
+            CargarControlCasilla(edit, c.nCasilla, *listas.pCodigos, *listas.pNombres);
+        else
             CargarControlCasilla(edit, c.nCasilla);
-            break;
-        }
+        // Each municipality in the list of its own province.
+        if (pCampo->clase == Clase::Provincia)
+            pDoc->IniMunicipios(edit.ObtenerCadena(), false);
     }
     Control<CEditTrans>(IDC_CODIGO_DECLARACION_ANEXO)->FijarCadena(pDoc->GetCodDeclar());
     CargarCodigoPuntos(Control(IDC_CODIGO_PDF417), Control<CEditTrans>(IDC_CODIGO_DECLARACION_ANEXO),
@@ -340,21 +354,13 @@ bool CMiltraPAView::SalvarDatos()
             continue;
         }
         const auto& edit = *Control<CEditTrans>(c.nId);
-        switch (pCampo->clase) {
-        case Clase::Provincia:
-            SalvarControlCasilla(edit, c.nCasilla, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
-            pDoc->IniMunicipios(pDoc->GetCasilla(c.nCasilla, -1), true);
-            break;
-        case Clase::Municipio:
-            SalvarControlCasilla(edit, c.nCasilla, pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
-            break;
-        case Clase::Codigo:
-            SalvarControlCasilla(edit, c.nCasilla, pDoc->*pCampo->codigos, pDoc->*pCampo->nombres);
-            break;
-        default:
+        const stListas listas = Listas(*pCampo, *pDoc);
+        if (listas.pCodigos)
+            SalvarControlCasilla(edit, c.nCasilla, *listas.pCodigos, *listas.pNombres);
+        else
             SalvarControlCasilla(edit, c.nCasilla);
-            break;
-        }
+        if (pCampo->clase == Clase::Provincia)
+            pDoc->IniMunicipios(pDoc->GetCasilla(c.nCasilla, -1), true);
     }
     return true;
 }
