@@ -15,6 +15,7 @@
 #include "view/controles/fecha.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -270,4 +271,18 @@ TEST_F(VistaMiltra, ElNumeroDePresentacionSeRellenaConCeros)
         P1()->OnKillfocus38NPresentacion();
         EXPECT_EQ(Caja(IDC_CASILLA38), sEsperado);
     }
+}
+
+TEST_F(VistaMiltra, UnaFechaElegidaEnElCalendarioSeCompruebaAlSalir)
+{
+    Mostrar();
+    QDateTimeEdit* pFecha = Fecha(IDC_FECHA_DONACION);
+    pFecha->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pFecha->hasFocus(); }));
+    pFecha->setDate(QDate(2021, 3, 5));
+    ASSERT_NE(pFecha->calendarWidget(), nullptr);
+    emit pFecha->calendarWidget()->clicked(QDate(2021, 3, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return P1()->Control(IDC_INTERV_SUJETO)->hasFocus(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Caja(IDC_CASILLA291) == u"05"; })) << qPrintable(Caja(IDC_CASILLA291));
+    EXPECT_EQ(Casilla(35), "05/03/2021");
 }
