@@ -19,6 +19,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -58,9 +60,9 @@ protected:
     ~VistaMiltra() override { doc.FinalizarPaginas(); }
 
     // Loads the declaration and shows it.
-    void Mostrar(std::initializer_list<std::pair<int, const char*>> casillas = {})
+    void Mostrar(std::initializer_list<std::pair<int, const char*>> casillas = {}, bool bEdicion = true)
     {
-        ASSERT_TRUE(doc.CargarDatos(codigo, true, false));
+        ASSERT_TRUE(doc.CargarDatos(codigo, bEdicion, false));
         for (const auto& [n, s] : casillas)
             doc.SetCasilla(n, 0, QString::fromUtf8(s));
         auto* marco = new QWidget;
@@ -77,6 +79,25 @@ protected:
     static inline const QDateTime kAhora{QDate(2021, 12, 1), QTime(10, 0)};
     CMiltra doc;
     QString codigo;
+};
+
+// Cancels each modal dialog once, from the event loop.
+struct CContestadorUnico
+{
+    CContestadorUnico()
+    {
+        QObject::connect(&reloj, &QTimer::timeout, &reloj, [this] {
+            if (auto* pDialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget()); pDialogo && pDialogo != pUltimo) {
+                pUltimo = pDialogo;
+                ++m_nVistos;
+                QMetaObject::invokeMethod(pDialogo, &QDialog::reject, Qt::QueuedConnection);
+            }
+        });
+        reloj.start(5);
+    }
+    QTimer reloj;
+    QPointer<QDialog> pUltimo;
+    int m_nVistos = 0;
 };
 
 } // namespace
@@ -285,4 +306,28 @@ TEST_F(VistaMiltra, UnaFechaElegidaEnElCalendarioSeCompruebaAlSalir)
     EXPECT_TRUE(QTest::qWaitFor([&] { return P1()->Control(IDC_INTERV_SUJETO)->hasFocus(); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Caja(IDC_CASILLA291) == u"05"; })) << qPrintable(Caja(IDC_CASILLA291));
     EXPECT_EQ(Casilla(35), "05/03/2021");
+}
+
+TEST_F(VistaMiltra, SoloLecturaLaReduccionSoloSeInforma)
+{
+    Mostrar({{303, "S"}, {601, "07"}, {602, "Otra reducción"}}, false);
+    for (int nId : {IDC_SERV_TERR, IDC_FECHA_DONACION, IDC_CASILLA303, IDC_CASILLA601, IDC_CASILLA309, IDC_NOTARIO,
+                    IDC_BONIFICACION})
+        EXPECT_FALSE(P1()->Control(nId)->isEnabled()) << nId;
+    ASSERT_TRUE(P1()->Control(IDC_REDUCCIONES)->isEnabled());
+    QTest::mouseClick(P1()->Control<QAbstractButton>(IDC_REDUCCIONES), Qt::LeftButton);
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(app.m_mensajes.first().texto, "Tipo de reducción : T07 Otra reducción");
+}
+
+TEST_F(VistaMiltra, IrALaCasillaDeUnError)
+{
+    Mostrar({{42, "S"}});
+    EXPECT_TRUE(P1()->PosicionarEnCasilla(56));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return P1()->Control(IDC_CASILLA56)->hasFocus(); }));
+    EXPECT_FALSE(P1()->PosicionarEnCasilla(12));
+    // The protocol's box opens its dialog.
+    CContestadorUnico contestador;
+    EXPECT_TRUE(P1()->PosicionarEnCasilla(302));
+    EXPECT_EQ(contestador.m_nVistos, 1);
 }
