@@ -42,7 +42,7 @@ INSERT INTO PADEMOTIPA (CDMODELO, CDCASILLA, DETIPOPAG) VALUES ('601A1', '8754',
 
 -- Texts and types of the validation codes (type "1" severe, "0" warning).
 -- Filled in by the checks: "601A100039" the expression (%1) and the suffix
--- (%2); "601A100042" the expression (%1), the word (%2) and the ground
+-- (%2); "601A100048" the number of the urban slot (%1); "601A100042" the expression (%1), the word (%2) and the ground
 -- (%3); "601A100047" the text of ground "99" (%1); "601A100060" the
 -- expression the value points to (%1); "601A100072" the ceiling (%1);
 -- "601A100074" the tariff code (%1) and the accrual date (%2). Numbers 16,
@@ -95,7 +95,7 @@ INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('601A100045', 'Los datos de la bonificación de la cuota no son correctos o no corresponden a la expresión abreviada.', '1'),
   ('601A100046', 'El sujeto pasivo no puede ser a la vez el transmitente.', '1'),
   ('601A100047', 'Para un acto no sujeto el fundamento legal debe ser: %1.', '1'),
-  ('601A100048', 'Indique la referencia catastral del bien urbano.', '1'),
+  ('601A100048', 'Indique la referencia catastral del bien urbano %1 del anexo.', '1'),
   ('601A100049', 'Revise los datos de la autoliquidación.', '1'),
   ('601A100050', 'La referencia catastral del bien no es válida.', '1'),
   ('601A100051', 'Revise los datos de la autoliquidación.', '1'),
@@ -172,3 +172,12 @@ INSERT INTO PA_FUNDAMENTOS (CDCONCEP, CDFILTRO, CDCODIGO, DEVALOR, DEOBSERV, ITB
 INSERT INTO PAEXENCIONES (MODELO, EXPRABRVDA, CDEXENCION, CDCONDICION, FEDESDE, FEHASTA) VALUES
   ('601A1', 'CH1', '19', NULL, '1993-10-21 00:00:00', '9999-12-31 00:00:00'),
   ('601A1', 'AJ0', '99', 'NO SUJETO', '1993-10-21 00:00:00', '9999-12-31 00:00:00');
+
+-- The bonus code in the page payloads: box 996 holds the program's code,
+-- the payload carries the code the administration reads (the observation
+-- of its "XML-TR-BON" row), through the translating rule of its record.
+INSERT INTO PATIPINFCAS (CDMODELO, CDREGISTRO, NUMREG, NUMORDEN, CDCASILLA, XMLTAG) VALUES
+  ('601A1', 'BON', 1, 1, '996', 'BonificacionCodigo');
+INSERT INTO PACONCOD (CDCONCEP, CDFILTRO, CDCODIGO, DEVALOR, DEOBSERV) VALUES
+  ('XML', '601A1', 'BON', 'TRADUCE:996BonificacionCodigo',
+   'SELECT DEOBSERV FROM PACONCOD WHERE CDCONCEP = ''XML-TR-BON'' AND CDFILTRO = ''601A1'' AND CDCODIGO = %1');

@@ -11,6 +11,7 @@ const CRegistroTextos registro({
     {IDS_ENTRADA_MODELO, "Modelo %1 - %2"},
     {IDS_BARRA_MODELOS, "Modelos"},
     {IDS_MENU_NUEVO, "&Nuevo"},
+    {IDS_ANADIR_ANEXO_430, "Añadir anexo 430"},
     {IDS_ABRIR_TITULO, "Abrir declaración"},
     {IDS_ABRIR_CODIGO, "Código"},
     {IDS_ABRIR_MODELO, "Modelo"},

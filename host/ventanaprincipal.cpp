@@ -175,6 +175,9 @@ void CVentanaPrincipal::CrearMenuDeclaracion()
     m_pMenuDeclaracion = menuBar()->addMenu(TextoHost(IDS_MENU_DECLARACION));
     m_pAccionValidar = m_pMenuDeclaracion->addAction(TextoHost(IDS_VALIDAR), this, &CVentanaPrincipal::Validar);
     m_pAccionGenerar = m_pMenuDeclaracion->addAction(TextoHost(IDS_GENERAR), this, &CVentanaPrincipal::Generar);
+    m_pMenuDeclaracion->addSeparator();
+    m_pAccionAnexo430 =
+        m_pMenuDeclaracion->addAction(TextoHost(IDS_ANADIR_ANEXO_430), this, &CVentanaPrincipal::AnadirAnexo430);
 }
 
 CVentanaFormulario* CVentanaPrincipal::NuevaDeclaracion(const stModeloCargado& modelo)
@@ -225,6 +228,8 @@ CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracion(const QString& sCodigo, 
         MostrarMensaje(TextoHost(IDS_ABRIR_FALLO).arg(sCodigo), MB_OK | MB_ICONERROR);
         return nullptr;
     }
+    // The participants may have changed in the book since it was stored.
+    pDoc->CargarTablasAuxiliares();
     return AbrirDeclaracionDeModelo(std::move(pDoc));
 }
 
@@ -272,6 +277,39 @@ void CVentanaPrincipal::Generar()
     // Generated, the declaration has its official code and is read-only.
     pDoc->RefrescarPagina();
     marco->ActualizarTitulo();
+    m_pArbol->Mostrar(pDoc);
+    ActualizarComandosPagina();
+}
+
+namespace {
+
+// The declaration that takes the annex-430 page, and its pages before it.
+const QString kModeloAnexo430 = QStringLiteral("620A3");
+constexpr int kPaginasSinAnexo430 = 2;
+
+bool AdmiteAnexo430(const CTesalDoc* pDoc)
+{
+    return pDoc && pDoc->GetCodModelo() == kModeloAnexo430 && pDoc->EsModoEdicion()
+           && pDoc->GetNumPaginas() == kPaginasSinAnexo430;
+}
+
+} // namespace
+
+void CVentanaPrincipal::AnadirAnexo430()
+{
+    CVentanaFormulario* marco = VentanaActiva();
+    CTesalDoc* pDoc = marco ? marco->Documento() : nullptr;
+    if (!AdmiteAnexo430(pDoc) || !pDoc->PrepararVistaActual())
+        return;
+    // What the page shows goes first into the boxes the annex repeats.
+    if (IVistaPagina* pVista = pDoc->GetVistaActual())
+        pVista->SalvarDatos();
+    if (!pDoc->CrearAnexo())
+        return;
+    pDoc->CargarTablasAuxiliares();
+    pDoc->RefrescarPagina();
+    marco->ActualizarTitulo();
+    m_pArbol->Mostrar(pDoc);
     ActualizarComandosPagina();
 }
 
@@ -353,6 +391,7 @@ void CVentanaPrincipal::ActualizarComandosPagina()
     m_pAccionGuardar->setEnabled(bEdicion);
     m_pAccionValidar->setEnabled(hayDocumento);
     m_pAccionGenerar->setEnabled(bEdicion);
+    m_pAccionAnexo430->setEnabled(AdmiteAnexo430(pDoc));
 }
 
 CTesalView* CVentanaPrincipal::VistaActiva() const

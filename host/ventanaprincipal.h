@@ -49,9 +49,13 @@ public:
     QAction* AccionGuardar() const { return m_pAccionGuardar; }
     QAction* AccionValidar() const { return m_pAccionValidar; }
     QAction* AccionGenerar() const { return m_pAccionGenerar; }
+    // "Añadir anexo 430": for a form-620 declaration still of two pages, in
+    // edit mode.
+    QAction* AccionAnexo430() const { return m_pAccionAnexo430; }
     // Opens the stored declaration of that code and model key in a window,
-    // read-only once generated; brings its window forward when it is open
-    // already. Null when it could not be opened.
+    // read-only once generated, with its participants' boxes read anew;
+    // brings its window forward when it is open already. Null when it could
+    // not be opened.
     CVentanaFormulario* AbrirDeclaracion(const QString& sCodigo, const QString& sModelo, const QString& sEstado);
 
     // The window of the active declaration; null when there is none.
@@ -91,6 +95,8 @@ private:
     void Guardar();
     void Validar();
     void Generar();
+    // The annex page with the declaration's participants in it.
+    void AnadirAnexo430();
     void CambioVentanaActiva();
     void AcercaDe();
     void ActualizarComandosPagina();
@@ -109,6 +115,7 @@ private:
     QAction* m_pAccionGuardar = nullptr;
     QAction* m_pAccionValidar = nullptr;
     QAction* m_pAccionGenerar = nullptr;
+    QAction* m_pAccionAnexo430 = nullptr;
     QMenu* m_pMenuVentana = nullptr;
     QMenu* m_pMenuAyuda = nullptr;
     QToolBar* m_pBarraPaginas = nullptr;

@@ -162,10 +162,8 @@ QString valorRemesa(const QString& sValor, const QString& sClave, const QString&
             return Double2Currency(Currency2Double(sValor), dato.trimmed().toInt(), true, false);
         }
         if (bTraduce) {
-            QVariantList parametros;
-            const QString consulta = consultaConParametro(dato, sValor, parametros);
             QStringList valores, textos;
-            if (!tablasConocidas(consulta) || !CTesalDoc::EjecutaSQL(consulta, parametros, valores, textos) || valores.isEmpty())
+            if (!CTesalDoc::EjecutarReglaTraduccion(dato, sValor, valores, &textos) || valores.isEmpty())
                 return QString();
             descripciones.porOcurrencia.insert({sXmlTag, sCasRec}, textos.first());
             descripciones.ultima.insert(sXmlTag, textos.first());
@@ -222,6 +220,16 @@ bool CTesalDoc::PrepararRegRemesa(const QString& sFiltro, const QString& sDeclar
         }
     }
     return RevisarRegRemesa(sFiltro, sDeclaracion, sRegistro, aRegistros);
+}
+
+bool CTesalDoc::EjecutarReglaTraduccion(const QString& sConsulta, const QString& sValor, QStringList& aValores,
+                                        QStringList* pTextos)
+{
+    QVariantList parametros;
+    const QString consulta = consultaConParametro(sConsulta, sValor, parametros);
+    if (!tablasConocidas(consulta))
+        return false;
+    return pTextos ? EjecutaSQL(consulta, parametros, aValores, *pTextos) : EjecutaSQL(consulta, parametros, aValores);
 }
 
 bool CTesalDoc::RevisarRegRemesa(const QString&, const QString&, const QString&, QList<stRegRemesa>&)

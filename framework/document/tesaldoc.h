@@ -470,6 +470,12 @@ public:
     // so far kept, when the fields cannot be read.
     virtual bool PrepararRegRemesa(const QString& sFiltro, const QString& sDeclaracion, const QString& sRegistro,
                                    QList<stRegRemesa>& aRegistros);
+    // Runs a translating rule's query ("TRADUCE:" rules of the code table)
+    // with each "%1" bound to `sValor` as a parameter: the first column of
+    // every row into `aValores`, the second into `pTextos` when given. False
+    // when the query reads a table the database lacks or cannot run.
+    static bool EjecutarReglaTraduccion(const QString& sConsulta, const QString& sValor, QStringList& aValores,
+                                        QStringList* pTextos = nullptr);
     // The form's corrections before export; the base changes nothing.
     virtual bool RevisarRegRemesa(const QString& sFiltro, const QString& sDeclaracion, const QString& sRegistro,
                                   QList<stRegRemesa>& aRegistros);

@@ -1,5 +1,8 @@
 #include "ayudahost.h"
 
+#include "database/dao/daodatabase.h"
+#include "foundation/constantes.h"
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -29,6 +32,26 @@ CContestador::CContestador(Respuesta respuesta)
             Qt::QueuedConnection);
     });
     m_reloj.start(5);
+}
+
+CServicioCodigos::CServicioCodigos(CDaoDatabase& db, const QString& sCodigo)
+{
+    const QString sMetodo = QStringLiteral("obtenerCodigo");
+    CAjustesInternet::EstablecerPrueba(&internet);
+    for (const auto& [clave, valor] : std::initializer_list<std::pair<QString, QString>>{
+             {CONST_Z_CLAVE_ENTORNO, QStringLiteral("PRU")},
+             {QStringLiteral("PRUWSUrl"), servidor.Url(QStringLiteral("/autoliq"))},
+             {QStringLiteral("PRUWSCenUrl"), servidor.Url(QStringLiteral("/censo"))},
+             {CONST_WSMETODO, sMetodo},
+             {CONST_WSURLXML, QStringLiteral("http://ws.vardel.example/autoliq")},
+             {CONST_WSTIMEOUT, QStringLiteral("5")}})
+        db.Execute(QStringLiteral("INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES (?, ?)"), {clave, valor});
+    servidor.ResponderSiempre(RespuestaRpc(sMetodo, sCodigo));
+}
+
+CServicioCodigos::~CServicioCodigos()
+{
+    CAjustesInternet::EstablecerPrueba(nullptr);
 }
 
 std::unique_ptr<CVentanaPrincipal> VentanaConModelos(const QList<stModeloCargado>& aModelos)

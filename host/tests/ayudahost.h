@@ -1,5 +1,7 @@
 #pragma once
 
+#include "servidorhttp.h"
+#include "services/ajustesinternet.h"
 #include "ventanaformulario.h"
 #include "ventanaprincipal.h"
 
@@ -26,6 +28,21 @@ private:
     QTimer m_reloj;
     QList<QPointer<QDialog>> m_aContestados;
     Respuesta m_respuesta;
+};
+
+class CDaoDatabase;
+
+// A loopback code service that gives every generation the code `sCodigo`,
+// the system parameters that send the program to it, and the tests'
+// Internet settings while it lives.
+class CServicioCodigos
+{
+public:
+    CServicioCodigos(CDaoDatabase& db, const QString& sCodigo);
+    ~CServicioCodigos();
+
+    CServidorHttp servidor;
+    CAjustesInternet internet;
 };
 
 // The main window of the program with those forms, shown and active.

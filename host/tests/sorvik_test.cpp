@@ -10,7 +10,6 @@
 #include "ayudahost.h"
 #include "abrirdeclaraciondlg.h"
 #include "lecturacodigos.h"
-#include "servidorhttp.h"
 
 #include "sorvikprueba.h"
 
@@ -19,7 +18,6 @@
 #include "document/vistapagina.h"
 #include "form650/controlessorvik.h"
 #include "foundation/constantes.h"
-#include "services/ajustesinternet.h"
 #include "view/impresion/avisogenerardlg.h"
 #include "view/impresion/avisoimpresiondlg.h"
 #include "view/impresion/impresiondlg.h"
@@ -34,7 +32,6 @@
 
 namespace {
 
-const QString kMetodo = QStringLiteral("obtenerCodigo");
 const QString kCodigoOficial = QStringLiteral("6501234567890");
 // The linear barcode: application, form type, organisation and control
 // digit before the code.
@@ -83,16 +80,6 @@ struct Sorvik650EnElPrograma : CSorvikTest
     {
         app.SetDirectorio(carpeta.path());
         app.m_strVersionPrograma = QStringLiteral("2.1.0");
-        CAjustesInternet::EstablecerPrueba(&internet);
-        for (const auto& [clave, valor] : std::initializer_list<std::pair<QString, QString>>{
-                 {CONST_Z_CLAVE_ENTORNO, u"PRU"_qs},
-                 {u"PRUWSUrl"_qs, servidor.Url(u"/autoliq"_qs)},
-                 {u"PRUWSCenUrl"_qs, servidor.Url(u"/censo"_qs)},
-                 {CONST_WSMETODO, kMetodo},
-                 {CONST_WSURLXML, u"http://ws.vardel.example/autoliq"_qs},
-                 {CONST_WSTIMEOUT, u"5"_qs}})
-            Sql(u"INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES (?, ?)"_qs, {clave, valor});
-        servidor.ResponderSiempre(RespuestaRpc(kMetodo, kCodigoOficial));
         // The presenter's municipality, named in the payload.
         Concepto(u"MUN"_qs, u"28"_qs, u"079"_qs, u"VILLAMAYOR"_qs);
 
@@ -100,11 +87,7 @@ struct Sorvik650EnElPrograma : CSorvikTest
                                                   {QStringLiteral("libSorvik.so")});
         ventana = VentanaConModelos(modelos);
     }
-    ~Sorvik650EnElPrograma() override
-    {
-        ventana.reset();
-        CAjustesInternet::EstablecerPrueba(nullptr);
-    }
+    ~Sorvik650EnElPrograma() override { ventana.reset(); }
 
     int Filas(const QString& sTabla, const QString& sCodigo)
     {
@@ -190,8 +173,7 @@ struct Sorvik650EnElPrograma : CSorvikTest
     }
 
     QTemporaryDir carpeta;
-    CServidorHttp servidor;
-    CAjustesInternet internet;
+    CServicioCodigos servicio{bd.db(), kCodigoOficial};
     QList<stModeloCargado> modelos;
     std::unique_ptr<CVentanaPrincipal> ventana;
 };

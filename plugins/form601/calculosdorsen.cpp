@@ -224,16 +224,14 @@ bool CDorsenDoc::ValidarRangoBaseImponibleVT(QList<stError>& aErrores)
 
 // ---- Tariffs in force --------------------------------------------------------------------
 
-bool CDorsenDoc::Validar(QList<stError>& aErrores)
+void CDorsenDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
 {
-    if (!CModeloDoc::Validar(aErrores))
-        return false;
     // Only the tariff tables give rates and bonus percentages: one that is
     // missing on the accrual date must stop the declaration rather than
     // let it be liquidated at 0.
     const QString sTipoDeclaracion = Casilla(CAS_TIPO_DECLARACION);
     if (sTipoDeclaracion == kTipoSegundaCopia || sTipoDeclaracion == kTipoPrescrita)
-        return true;
+        return;
     const QString sExpresion = Casilla(CAS_EXPRESION);
     QList<std::pair<QString, QString>> aTarifas; // code, tariff kind
     if (!sExpresion.isEmpty() && sExpresion != kExprExenta && sExpresion != kExprNoSujeta
@@ -253,5 +251,4 @@ bool CDorsenDoc::Validar(QList<stError>& aErrores)
         aErrores.append(stError(CAS_EXPRESION, PAG_FORMULARIO, ERR_TARIFA_SIN_VIGENCIA,
                                 sTexto.arg(sTarifa, Casilla(CAS_FECHA_DEVENGO)), sTipo));
     }
-    return true;
 }

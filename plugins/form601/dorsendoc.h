@@ -71,9 +71,10 @@ public:
     QString CodigoModelo() override;
     QString VersionModelo() const;
 
-    // The base's checks, then a severe finding for each rate or bonus
-    // percentage the liquidation needs that no tariff row gives on the
-    // accrual date.
+    // The form's checks (validaciondorsen.cpp). With a page shown they
+    // report and correct only the bonus and the liquidation, then reload
+    // the page; unseen (no current page: an imported declaration) they
+    // also repair the declaration, save it and rebuild its pages.
     bool Validar(QList<stError>& aErrores) override;
 
     // ---- Declaration data (datosdorsen.cpp) -----------------------------------
@@ -184,6 +185,58 @@ public:
     bool ValidarRangoBaseImponiblePH(QList<stError>& aErrores);
     bool ValidarRangoBaseImponibleVT(QList<stError>& aErrores);
 
+    // ---- Date checks (validaciondorsen.cpp) -------------------------------------
+    // Each appends its findings and answers true.
+
+    bool ValidarFechaDevengo(QList<stError>& aErrores);
+    bool ValidarFechaExpresion(QList<stError>& aErrores);
+    bool ValidarFechaPresentacion(QList<stError>& aErrores);
+    bool ValidarFechaLiquidacionComplementaria(QList<stError>& aErrores);
+    // Within 38 whole days of now, either way.
+    bool ValidarFecha(const QString& sFecha);
+
+    // ---- Declaration, exemption and property checks (comprobacionesdorsen.cpp)
+
+    void ValidarExentoNoSujeto(QList<stError>& aErrores);
+    void ValidarExpresionAbreviada(QList<stError>& aErrores);
+    void ValidarBienes(const QString& sExpresion, const QString& sAdmiteBienes, const QString& sNaturaleza,
+                       QList<stError>& aErrores);
+    void Validar_RefCatastral_BienesUrbanos(QList<stError>& aErrores);
+    // At most one taxpayer, one transferor and one presenter, no other role.
+    bool ValidarIntervinientes(QStringList& aRoles) override;
+
+    // ---- Generation and split per taxpayer (generaciondorsen.cpp) ---------------
+
+    // The base generation; a generated declaration of several taxpayers then
+    // gives each further taxpayer a generated declaration of its own, whose
+    // codes `aCodigos` receives from the last taxpayer back to the second.
+    bool GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodigo, QStringList& aCodigos) override;
+    // The declaration boxes of page `nPagina` into page 0 of `pDestino`.
+    void CopiarDatosGeneralesDeclaracion(int nPagina, CTesalDoc* pDestino) const;
+
+    // ---- Page payloads (codigopdf417dorsen.cpp) ----------------------------------
+
+    QString GenerarCodigoPDF417(int nPagina) override;
+    using CModeloDoc::GenerarCodigoPDF417;
+    void GenerarCodigoPDF417BienUrbPag(QString& sCodigo, int nPagina);
+    void GenerarCodigoPDF417BienRusPag(QString& sCodigo, int nPagina);
+    QString PDF417_ANEXO_urbanosHipotecados(int nPagina);
+    // The boxes of the four columns of annex B's ten rows: percentage,
+    // description, declared value, appraised value.
+    static void ANEXO_B_IDs(QList<int>& aPorcentaje, QList<int>& aDescripcion, QList<int>& aValorDeclarado,
+                            QList<int>& aValorTasado);
+    // The box's value on the page as the box's translating rule of the
+    // batch records gives it; empty without a rule, or when the rule is not
+    // one plain query.
+    QString COD_Melfo2COD_Tarko(const QString& sSinUso, int nCasilla, int nPagina);
+
+    // ---- Batch records and XML import (remesadorsen.cpp) -------------------------
+
+    bool RevisarRegRemesa(const QString& sFiltro, const QString& sDeclaracion, const QString& sRegistro,
+                          QList<stRegRemesa>& aRegistros) override;
+    void SetCasillaXSD(const QString& sElemento, int nPagina, const QString& sValor) override;
+    using CModeloDoc::SetCasillaXSD;
+
     // ---- Members, in the order of the form's record ----------------------------
 
     std::unique_ptr<CBienRust> m_BienesRusticos;
@@ -238,6 +291,7 @@ protected:
 
     bool SalvarDerechoReal();
     bool SalvarTipoRenta();
+    bool ValidarDatosANEXO2(QList<stError>& aErrores);
 
     QString Casilla(int nCasilla) const { return GetCasilla(nCasilla, 0); }
     // The accrual date of box 31 as the queries bind it.
@@ -256,6 +310,39 @@ private:
     void RellenarPresentador(const CIntervSet& rs);
     void BuscarPresentadorPorDefecto();
     int AnadirPagina(const QString& sTipo, int nRecurrencia, bool bVisible);
+
+    // ---- Validation steps (validaciondorsen.cpp, comprobacionesdorsen.cpp)
+    void ValidarModoImportacion(const QString& sExpresion, const QString& sAdmiteBienes,
+                                const QString& sNaturaleza, QList<stError>& aErrores);
+    void ValidarModoPagina(QList<stError>& aErrores);
+    // The bonus members against the known bonuses; true when accepted.
+    bool BonificacionAceptada(bool bModoPagina, QList<stError>& aErrores);
+    void RevisarBonifAutomaticaImportacion(QList<stError>& aErrores);
+    void RevisarBonifAutomaticaPagina();
+    void EscribirBonificacion(const QString& sCodigo, const QString& sDescripcion);
+    bool BonificacionValida(const QString& sCodigo, const QString& sDescripcion);
+    void AplicarPorcentajeBonificacion();
+    // A severe finding for each rate or bonus percentage the liquidation
+    // needs that no tariff row gives on the accrual date.
+    void ValidarTarifasEnVigor(QList<stError>& aErrores);
+    // "0000000600", a warning, while a prescribed declaration's prescription
+    // date is still to come.
+    void AvisoPrescripcion(QList<stError>& aErrores);
+    bool ValidarDatosObligatorios(const QString& sExpresion, const QString& sTransmitente,
+                                  const QString& sAdmiteBienes, const QString& sNaturaleza,
+                                  const QString& sRefCatastral, QList<stError>& aErrores);
+    bool ValidarTipoDoc();
+    void ValidarUnTipoDoc(QList<stError>& aErrores);
+    void ValidarDatosNotario(QList<stError>& aErrores);
+    bool ValidarNIFRepetidos(QList<stError>& aErrores);
+    void ValidarDatosLiqComplementaria(QList<stError>& aErrores);
+    void ValidarPrescrita(QList<stError>& aErrores);
+    void ValidarExentoNoSujeto_en_Importar_Ficheros(QList<stError>& aErrores);
+    void ValidarValorDeclarado(QList<stError>& aErrores);
+    void ValidarExpresionUrbana(QList<stError>& aErrores);
+    // A finding whose text is the table's with "%1", "%2"... filled in.
+    void AnadirConTexto(QList<stError>& aErrores, int nCasilla, int nPagina, const QString& sCodigo,
+                        const QStringList& aArgumentos, const QString& sCodigoTexto = QString());
 
     bool ValidarTipoExpAbreviada(QList<stError>& aErrores);
     bool ValidarBonificacionCuota(QList<stError>& aErrores);

@@ -1,7 +1,7 @@
 #include "form620/cavreldoc.h"
 
 #include "document/ejemplarestipo.h"
-#include "document/vistasinventana.h"
+#include "form620/cavrelp1view.h"
 #include "form620/cavrelp2view.h"
 #include "form620/mod430p1view.h"
 #include "form620/constantescavrel.h"
@@ -99,9 +99,8 @@ IVistaPagina* CCavrelDoc::CrearVistaTipo(const QString& sTipoPag)
         return new CCavrelP2View(this);
     if (sTipoPag == kTipoPaginaAnexo)
         return new CMod430P1View(this);
-    // Until its page view is there, the first page works without a window.
     if (sTipoPag == kTipoPagina1)
-        return new CVistaSinVentana;
+        return new CCavrelP1View(this);
     return nullptr;
 }
 

@@ -68,8 +68,8 @@ public:
 
     // Page 0 of type "1" (visible) and page 1 of type "2" (hidden).
     bool CrearEstructPaginas() override;
-    // The bank copy's and the annex's views for types "2" and "A"; a
-    // window-less view for type "1"; null for any other type.
+    // The views of types "1" (the form), "2" (the bank copy) and "A" (the
+    // annex); null for any other type.
     IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;
     // "1": copies 0, 1, 2, 10; "2": 3; "A": 4, 5, 8, 10; false for any other.
     bool AsociarTiposEjemplares(stPagina* pPagina) override;

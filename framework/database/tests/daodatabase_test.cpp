@@ -42,7 +42,10 @@ TEST(CDaoDatabase, CreadaDesdeElEsquemaConSusFilas)
     EXPECT_GT(filas(bd.db(), QStringLiteral("PAERRSIS")), 0);
     EXPECT_GT(filas(bd.db(), QStringLiteral("PACONCOD")), 0);
     EXPECT_GT(filas(bd.db(), QStringLiteral("PADEMOTIPA")), 0);
-    for (const char* tabla : {"FUDECLAR", "FUESTRUDE", "FUDETADE", "PATIPINFCAS", "PATIPINFMOD",
+    // The one batch-layout row shipped is form 601's bonus code, which its
+    // page payload translates.
+    EXPECT_EQ(filas(bd.db(), QStringLiteral("PATIPINFCAS WHERE CDMODELO <> '601A1' OR CDCASILLA <> '996'")), 0);
+    for (const char* tabla : {"FUDECLAR", "FUESTRUDE", "FUDETADE", "PATIPINFMOD",
                               "PAMODELO", "PADETAMO", "PATECAUT", "PATECEMB", "FUREMESA", "FUDECREM",
                               "FUCOPIASEG", "FUPARAMETROS"})
         EXPECT_EQ(filas(bd.db(), QString::fromLatin1(tabla)), 0) << tabla;

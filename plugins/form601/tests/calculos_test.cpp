@@ -217,21 +217,29 @@ TEST_F(CalculosDorsen, LosTramosDeLaBaseDeLasExpresionesPHyVT)
 
 TEST_F(CalculosDorsen, UnaTarifaQueFaltaEsUnErrorGrave)
 {
+    // Only the tariff findings of the whole validation.
+    const auto validar = [this](QList<CTesalDoc::stError>& errores) {
+        const bool bResultado = doc.Validar(errores);
+        errores.removeIf([](const CTesalDoc::stError& e) { return e.sCodigo != u"601A100074"; });
+        return bResultado;
+    };
     Liquidacion("AJG");
     QList<CTesalDoc::stError> errores;
-    ASSERT_TRUE(doc.Validar(errores));
+    ASSERT_TRUE(validar(errores));
     EXPECT_TRUE(errores.isEmpty());
 
-    Casillas({{37, "XX1"}, {996, "B10"}});
-    ASSERT_TRUE(doc.Validar(errores));
+    Casillas({{37, "XX1"}});
+    Bonificar("B10", "VIVIENDA HABITUAL");
+    ASSERT_TRUE(validar(errores));
     ASSERT_EQ(Codigos(errores), QStringList({"601A100074", "601A100074"}));
     EXPECT_TRUE(errores.first().sTexto.contains(QStringLiteral("XX1"))) << qPrintable(errores.first().sTexto);
     EXPECT_TRUE(errores.first().sTexto.contains(QStringLiteral("05/03/2024")));
     EXPECT_TRUE(CTesalDoc::HayErroresGravesEnLista(errores));
 
     // An exempt act needs no rate; a prescribed declaration none at all.
-    Casillas({{49, "S"}, {996, ""}});
-    ASSERT_TRUE(doc.Validar(errores));
+    Casillas({{49, "S"}});
+    Bonificar("", "");
+    ASSERT_TRUE(validar(errores));
     EXPECT_TRUE(errores.isEmpty());
 }
 

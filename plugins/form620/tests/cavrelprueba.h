@@ -5,6 +5,8 @@
 #include "database/dao/daodatabase.h"
 #include "form620/cavreldoc.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -15,6 +17,21 @@
 inline void PrintTo(const QString& texto, std::ostream* os)
 {
     *os << '"' << texto.toStdString() << '"';
+}
+
+// The focus arriving at a control, or leaving it, as the page sees it. The
+// amounts' handlers run once the edit has written its number: the events
+// queued meanwhile are delivered.
+inline void Entrar(QWidget* pControl)
+{
+    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(pControl, &e);
+}
+inline void Salir(QWidget* pControl)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(pControl, &e);
+    QApplication::processEvents();
 }
 
 // The document with its page store in reach and a fixed today.

@@ -1,5 +1,7 @@
 #include "cavrelprueba.h"
 
+#include "document/vistapagina.h"
+
 #include <QDate>
 #include <QWidget>
 #include <functional>
@@ -24,6 +26,9 @@ protected:
         if (bConPagina && doc.GetNumPaginaAct() < 0) {
             doc.InicializarPaginas(&marco);
             EXPECT_EQ(doc.GetNumPaginaAct(), 0);
+        } else if (bConPagina) {
+            // The page shows what the test stored, and gives it back.
+            doc.GetVistaActual()->CargarDatos();
         }
         QList<CTesalDoc::stError> aErrores;
         EXPECT_TRUE(doc.Validar(aErrores));
@@ -101,6 +106,9 @@ const QStringList kCodigosDeMedio = {"620A100002", "620A100005", "620A100006", "
 
 TEST_F(Validacion, ConPaginaSoloInformaSinPaginaReparaYGuarda)
 {
+    // An office the page can show by its name.
+    Concepto(QStringLiteral("ST"), QStringLiteral("OL"), QStringLiteral("OF1"), QStringLiteral("OFICINA UNO"));
+    doc.IniciarConceptos();
     doc.SetCasilla(0, 0, QStringLiteral("OF1"));
     ASSERT_TRUE(doc.SalvarDatos());
 
@@ -190,10 +198,15 @@ TEST_F(Validacion, SinMedioMarcadoNoSeExigenSusCasillas)
             deMedio << sCodigo;
     EXPECT_EQ(deMedio, QStringList{"620A200025"});
 
-    // Never written: no kind at all, but the boxes of every kind are still
-    // required.
-    Casillas({{50, ""}, {51, ""}, {52, ""}});
-    codigos = Codigos(Validar(true));
+    // Never written (a declaration no page has shown): no kind at all, but
+    // the boxes of every kind are still required.
+    CCavrel nunca;
+    ASSERT_TRUE(nunca.NuevosDatos(QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2008"), QString()));
+    for (int n : {50, 51, 52})
+        nunca.SetCasilla(n, 0, QString());
+    QList<CTesalDoc::stError> aErrores;
+    ASSERT_TRUE(nunca.Validar(aErrores));
+    codigos = Codigos(aErrores);
     for (const QString& sCodigo : kCodigosDeMedio)
         EXPECT_FALSE(codigos.contains(sCodigo)) << qPrintable(sCodigo);
     for (const char* sCodigo : {"620A100004", "620A100003", "620A100008", "620A100014"})

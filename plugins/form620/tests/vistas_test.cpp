@@ -20,18 +20,6 @@
 
 namespace {
 
-// The focus arriving at a control, or leaving it, as the page sees it.
-void Entrar(QWidget* pControl)
-{
-    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(pControl, &e);
-}
-void Salir(QWidget* pControl)
-{
-    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(pControl, &e);
-}
-
 class Vistas : public CCavrelTest
 {
 protected:
@@ -51,6 +39,9 @@ protected:
     {
         for (auto it = formulario.constBegin(); it != formulario.constEnd(); ++it)
             doc.SetCasilla(it.key(), 0, it.value());
+        // The first page shows what was stored, and keeps it when left.
+        if (doc.GetNumPaginaAct() == 0)
+            doc.GetVistaActual()->CargarDatos();
         EXPECT_TRUE(doc.CambiarVista(0));
         EXPECT_TRUE(doc.CambiarVista(nPagina));
         return dynamic_cast<Vista*>(doc.GetPagina(nPagina).pVista);
@@ -155,7 +146,9 @@ TEST_F(Vistas, GuardarLaCopiaDelBancoRecalculaElCodigoTerritorial)
     auto* pVista = Mostrar<CCavrelP2View>(1, {{0, "OF1"}, {1, "ZZZZZ"}});
     ASSERT_NE(pVista, nullptr);
     EXPECT_EQ(Texto(pVista, C2::IDC_OFICINA), QStringLiteral("OFICINA UNO"));
-    EXPECT_EQ(Texto(pVista, C2::IDC_CODTERR_1) + Texto(pVista, C2::IDC_CODTERR_5), QStringLiteral("ZZ"));
+    // The first page, left, gave box 1 the code of its office.
+    EXPECT_EQ(doc.GetCasilla(1, 0), QStringLiteral("T281"));
+    EXPECT_EQ(Texto(pVista, C2::IDC_CODTERR_1) + Texto(pVista, C2::IDC_CODTERR_5), QStringLiteral("T "));
     ASSERT_TRUE(pVista->SalvarDatos());
     EXPECT_EQ(doc.GetCasilla(0, 1), QStringLiteral("OF1"));
     EXPECT_EQ(doc.GetCasilla(1, 1), QStringLiteral("T281"));

@@ -1,0 +1,363 @@
+#include "form601/dorsendoc.h"
+
+#include "form601/constantesdorsen.h"
+#include "foundation/codigos.h"
+#include "foundation/constantes.h"
+#include "foundation/fechasmoneda.h"
+#include "foundation/tesalapp.h"
+#include "foundation/textos.h"
+
+#include <algorithm>
+
+// The validation driver of form 601 and the checks of its dates.
+//
+// With a page shown (current page 0 or later) validation reports, and
+// changes only the bonus and the liquidation, reloading the page after; with
+// no current page the declaration was filled unseen, by an import, and is
+// repaired and saved as it is checked.
+
+using namespace Dorsen;
+
+namespace {
+
+enum : int {
+    IDS_BONIFICACION_SUSTITUIDA = 24100,
+    IDS_POR_LA_BONIFICACION = 24101,
+    IDS_BONIF_AUTOMATICA_TARKO = 24102,
+    IDS_BONIF_AUTOMATICA_EXPRESION = 24103,
+};
+
+const CRegistroTextos registro({
+    {IDS_BONIFICACION_SUSTITUIDA, "Sustituida la bonificacion"},
+    {IDS_POR_LA_BONIFICACION, " Por la bonificacion "},
+    {IDS_BONIF_AUTOMATICA_TARKO, "Se esperaba la bonificacion automática ("},
+    {IDS_BONIF_AUTOMATICA_EXPRESION, "Se esperaba la bonificacion automática para la expresion abreviada: "},
+});
+
+const QString kErrorCodigoBarras = QStringLiteral("601A100013");
+const QString kErrorFechaExpresion = QStringLiteral("601A100014");
+const QString kErrorFechaPrimeraLiquidacion = QStringLiteral("601A100015");
+const QString kErrorFechaFirma = QStringLiteral("601A100018");
+const QString kErrorFechaPresentacion = QStringLiteral("601A100021");
+const QString kErrorPrescripcion = QStringLiteral("0000000600");
+const QString kErrorDevengoAnterior = QStringLiteral("0000000004");
+const QString kAvisoImportesSustituidos = QStringLiteral("0000000610");
+const QString kTextoPrescrita = QStringLiteral("Prescrita");
+const QString kTextoSegundaCopia = QStringLiteral("Segunda Copia");
+
+// The box that the barcode-length finding points at.
+constexpr int kCasillaLongitudCodigo = 42;
+constexpr int kCasillaConcepto = 38;
+constexpr int kCasillaComplementaria = 909;
+constexpr int kCasillaFechaPrimeraLiquidacion = 911;
+constexpr int kCasillaFechaPresentacion = 993;
+constexpr int kDiasFechaReciente = 38;
+
+const QString kSangria = QStringLiteral("     ");
+
+// Day, month and year of a stored date; three empty parts when the box is
+// empty or holds no date, so that the framework reports it incomplete.
+struct CPartesFecha
+{
+    explicit CPartesFecha(const QString& sFecha)
+    {
+        const QDate fecha = Str2Time(sFecha).date();
+        if (!fecha.isValid())
+            return;
+        sDia = QString::asprintf("%02d", fecha.day());
+        sMes = QString::asprintf("%02d", fecha.month());
+        sAnio = QString::asprintf("%04d", fecha.year());
+    }
+    // The date at 00:00, invalid for empty parts.
+    QDateTime Fecha() const
+    {
+        const QDate fecha(sAnio.toInt(), sMes.toInt(), sDia.toInt());
+        return fecha.isValid() ? QDateTime(fecha, QTime(0, 0)) : QDateTime();
+    }
+
+    QString sDia, sMes, sAnio;
+};
+
+QString FechaTexto(const QDate& fecha)
+{
+    return QString::asprintf("%02d/%02d/%04d", fecha.day(), fecha.month(), fecha.year());
+}
+
+} // namespace
+
+// ---- Driver ----------------------------------------------------------------------------
+
+bool CDorsenDoc::Validar(QList<stError>& aErrores)
+{
+    const QString sExpresion = Casilla(CAS_EXPRESION);
+    QString sTransmitente, sAdmiteBienes, sNaturaleza, sRefCatastral, sObservaciones;
+    GetInfoExprAbreviada(CodigoModelo(), sExpresion, sTransmitente, sAdmiteBienes, sNaturaleza, sRefCatastral,
+                         sObservaciones);
+
+    CModeloDoc::Validar(aErrores);
+    ValidarDatosObligatorios(sExpresion, sTransmitente, sAdmiteBienes, sNaturaleza, sRefCatastral, aErrores);
+    const bool bSegundaCopia = Casilla(CAS_SEGUNDA_COPIA) == CONST_SI;
+    if (!bSegundaCopia)
+        ValidarExentoNoSujeto(aErrores);
+    ValidarFechaDevengo(aErrores);
+    ValidarFechaExpresion(aErrores);
+    ValidarFechaPresentacion(aErrores);
+    ValidarFechaFirma(aErrores, CAS_DIA_FIRMA, CAS_MES_FIRMA, CAS_ANIO_FIRMA, PAG_FORMULARIO, kErrorFechaFirma);
+    if (Casilla(kCasillaComplementaria) == CONST_SI && !Casilla(kCasillaFechaPrimeraLiquidacion).isEmpty())
+        ValidarFechaLiquidacionComplementaria(aErrores);
+
+    // An unseen declaration is printed from page 0: its payload is the one
+    // that must fit.
+    const bool bModoPagina = GetNumPaginaAct() >= 0;
+    if (!LongitudCodigoPDF417Valida(GenerarCodigoPDF417(bModoPagina ? GetNumPaginaAct() : PAG_FORMULARIO)))
+        aErrores.append(stError(kCasillaLongitudCodigo, PAG_FORMULARIO, kErrorCodigoBarras, QString(), QString()));
+    if (!bSegundaCopia)
+        ValidarBaseImponible(aErrores);
+    ValidarDatosLiqComplementaria(aErrores);
+
+    if (bModoPagina)
+        ValidarModoPagina(aErrores);
+    else
+        ValidarModoImportacion(sExpresion, sAdmiteBienes, sNaturaleza, aErrores);
+
+    ValidarTarifasEnVigor(aErrores);
+    Validar_Intervinientes_Errores_2012(aErrores, CAS_NIF_SUJETO_PASIVO, GetCodDeclar());
+    ObtenerDetallesListaErrores(aErrores);
+    // The page's controls still hold what they showed before the checks
+    // corrected boxes: its next save must not write them back.
+    if (bModoPagina)
+        RefrescarPagina();
+    return true;
+}
+
+void CDorsenDoc::ValidarModoImportacion(const QString& sExpresion, const QString& sAdmiteBienes,
+                                        const QString& sNaturaleza, QList<stError>& aErrores)
+{
+    ValidarNIFRepetidos(aErrores);
+    ValidarUnTipoDoc(aErrores);
+    ValidarDatosNotario(aErrores);
+    const bool bBonificacion = BonificacionAceptada(false, aErrores);
+
+    const QString sTipo = Casilla(CAS_TIPO_DECLARACION);
+    if (sTipo != kTipoSegundaCopia && sTipo != kTipoPrescrita) {
+        if (bBonificacion) {
+            if (ValidarBonificacion(aErrores)) {
+                RevisarBonifAutomaticaImportacion(aErrores);
+            } else {
+                EscribirBonificacion(QString(), QString());
+            }
+        }
+        ValidarCalculos(aErrores);
+        ValidarBienes(sExpresion, sAdmiteBienes, sNaturaleza, aErrores);
+        ValidarValorDeclarado(aErrores);
+        ValidarExentoNoSujeto_en_Importar_Ficheros(aErrores);
+    }
+    ValidarExpresionAbreviada(aErrores);
+
+    if (m_DiferenciaImportacion) {
+        QString sTexto, sTipoError;
+        ObtenerDetallesError(kAvisoImportesSustituidos, sTexto, sTipoError);
+        const QString sDeclaracion = sTipo == kTipoPrescrita      ? kTextoPrescrita
+                                     : sTipo == kTipoSegundaCopia ? kTextoSegundaCopia
+                                                                  : QString();
+        sTexto.replace(QLatin1String("%1"), sDeclaracion);
+        aErrores.append(stError(0, PAG_FORMULARIO, kAvisoImportesSustituidos, sTexto, sTipoError));
+    }
+    CrearAnexos();
+}
+
+void CDorsenDoc::ValidarModoPagina(QList<stError>& aErrores)
+{
+    if ((!m_CodBonificacion.isEmpty() || !m_DescBonificacion.isEmpty()) && BonificacionAceptada(true, aErrores)
+        && ValidarBonificacion(aErrores))
+        RevisarBonifAutomaticaPagina();
+    const QString sTipo = Casilla(CAS_TIPO_DECLARACION);
+    if (sTipo != kTipoSegundaCopia && sTipo != kTipoPrescrita)
+        ValidarCalculos(aErrores);
+}
+
+// ---- Quota bonus -------------------------------------------------------------------------
+
+bool CDorsenDoc::BonificacionAceptada(bool bModoPagina, QList<stError>& aErrores)
+{
+    if (m_CodBonificacion.isEmpty() && m_DescBonificacion.isEmpty())
+        return true;
+    const auto it = m_BonDescripcion.constFind(m_CodBonificacion);
+    QString sCodigo;
+    if (it == m_BonDescripcion.constEnd() || it.value() != m_DescBonificacion)
+        sCodigo = ERR_BONIFICACION;
+    else if (!ExprAbrvBonifCompatible())
+        sCodigo = bModoPagina ? ERR_BONIFICACION : ERR_BONIFICACION_SIN_PORCENTAJE;
+    if (sCodigo.isEmpty())
+        return true;
+    aErrores.append(stError(CAS_PORCENTAJE_BONIFICACION, PAG_FORMULARIO, sCodigo, QString(), QString()));
+    return false;
+}
+
+void CDorsenDoc::EscribirBonificacion(const QString& sCodigo, const QString& sDescripcion)
+{
+    m_CodBonificacion = sCodigo;
+    m_DescBonificacion = sDescripcion;
+    SetCasilla(CAS_CODIGO_BONIFICACION, PAG_FORMULARIO, sCodigo);
+    SetCasilla(CAS_DESC_BONIFICACION, PAG_FORMULARIO, sDescripcion);
+}
+
+bool CDorsenDoc::BonificacionValida(const QString& sCodigo, const QString& sDescripcion)
+{
+    EscribirBonificacion(sCodigo, sDescripcion);
+    QList<stError> aDescartados;
+    return ValidarBonificacion(aDescartados);
+}
+
+void CDorsenDoc::AplicarPorcentajeBonificacion()
+{
+    double dPorcentaje = -1;
+    AppBonifValorMaximoBienes(dPorcentaje);
+    const double dCuota = Currency2Double(Casilla(CAS_CUOTA));
+    const double dBonificacion = dCuota * (dPorcentaje * 0.01);
+    // The liquidation chain never lets the amount to pay go below 0.
+    const double dIngresar = std::max(dCuota - dBonificacion, 0.0);
+    SetCasilla(CAS_PORCENTAJE_BONIFICACION, PAG_FORMULARIO, dPorcentaje, 2);
+    SetCasilla(CAS_BONIFICACION, PAG_FORMULARIO, dBonificacion, 2);
+    SetCasilla(CAS_A_INGRESAR, PAG_FORMULARIO, dIngresar, 2);
+    SetCasilla(CAS_TOTAL_INGRESAR, PAG_FORMULARIO, dIngresar, 2);
+}
+
+void CDorsenDoc::RevisarBonifAutomaticaImportacion(QList<stError>& aErrores)
+{
+    const QString sCodigo = m_CodBonificacion;
+    const QString sDescripcion = m_DescBonificacion;
+    const QString s996 = Casilla(CAS_CODIGO_BONIFICACION);
+    const QString s998 = Casilla(CAS_DESC_BONIFICACION);
+    QString sAutomatica, sDescAutomatica;
+    if (!BonifAutomatica(sAutomatica, sDescAutomatica))
+        return;
+
+    if (s996.isEmpty()) {
+        if (BonificacionValida(sAutomatica, sDescAutomatica)) {
+            AplicarPorcentajeBonificacion();
+            return;
+        }
+    } else if (sAutomatica != sCodigo) {
+        if (BonificacionValida(sAutomatica, sDescAutomatica)) {
+            const QString sTarko = m_BonCodigoXml.value(sAutomatica);
+            const QString sDescTarko = m_XmlBonDescripcion.value(sTarko);
+            const QString sTexto = !sTarko.isEmpty() && m_XmlBonDescripcion.contains(sTarko)
+                                       ? CargarTexto(IDS_BONIF_AUTOMATICA_TARKO) + sTarko + QStringLiteral("):")
+                                             + sDescTarko
+                                       : CargarTexto(IDS_BONIF_AUTOMATICA_EXPRESION) + ExpresionAbreviada();
+            aErrores.append(stError(CAS_PORCENTAJE_BONIFICACION, PAG_FORMULARIO, ERR_BONIFICACION + sAutomatica,
+                                    sTexto, CONST_TIPERR_1));
+        }
+    } else {
+        return;
+    }
+    m_CodBonificacion = sCodigo;
+    m_DescBonificacion = sDescripcion;
+    SetCasilla(CAS_CODIGO_BONIFICACION, PAG_FORMULARIO, s996);
+    SetCasilla(CAS_DESC_BONIFICACION, PAG_FORMULARIO, s998);
+}
+
+void CDorsenDoc::RevisarBonifAutomaticaPagina()
+{
+    const QString sCodigo = m_CodBonificacion;
+    const QString sDescripcion = m_DescBonificacion;
+    const QString s996 = Casilla(CAS_CODIGO_BONIFICACION);
+    const QString s998 = Casilla(CAS_DESC_BONIFICACION);
+    QString sAutomatica, sDescAutomatica;
+    if (!BonifAutomatica(sAutomatica, sDescAutomatica) || sAutomatica == sCodigo)
+        return;
+    if (!BonificacionValida(sAutomatica, sDescAutomatica)) {
+        m_CodBonificacion = sCodigo;
+        m_DescBonificacion = sDescripcion;
+        SetCasilla(CAS_CODIGO_BONIFICACION, PAG_FORMULARIO, s996);
+        SetCasilla(CAS_DESC_BONIFICACION, PAG_FORMULARIO, s998);
+        return;
+    }
+    AplicarPorcentajeBonificacion();
+    if (!s996.isEmpty())
+        MostrarMensaje(CargarTexto(IDS_BONIFICACION_SUSTITUIDA) + u'\n' + kSangria + s998 + u'\n'
+                           + CargarTexto(IDS_POR_LA_BONIFICACION) + u'\n' + kSangria + sDescAutomatica,
+                       MB_OK | MB_ICONWARNING);
+}
+
+// ---- Dates ---------------------------------------------------------------------------------
+
+bool CDorsenDoc::ValidarFechaDevengo(QList<stError>& aErrores)
+{
+    const CPartesFecha devengo(Casilla(CAS_FECHA_DEVENGO));
+    const bool bPrescrita = Casilla(CAS_PRESCRITA) == CONST_SI;
+    QString sCodigo =
+        CTesalDoc::ValidarFechaDevengo(CargarTexto(IDS_MODELO), devengo.sDia, devengo.sMes, devengo.sAnio, QString());
+    // A prescribed declaration lies before the program's period by nature.
+    if (bPrescrita && sCodigo == kErrorDevengoAnterior)
+        sCodigo.clear();
+    if (!sCodigo.isEmpty()) {
+        aErrores.append(stError(CAS_FECHA_DEVENGO, PAG_FORMULARIO, sCodigo, QString(), QString()));
+        return true;
+    }
+    if (bPrescrita)
+        AvisoPrescripcion(aErrores);
+    return true;
+}
+
+void CDorsenDoc::AvisoPrescripcion(QList<stError>& aErrores)
+{
+    const QDateTime devengo = CPartesFecha(Casilla(CAS_FECHA_DEVENGO)).Fecha();
+    if (!devengo.isValid())
+        return;
+    const QDate prescribe = DeclaracionPrescribe(devengo).date();
+    if (Ahora().date() >= prescribe)
+        return;
+    QString sTexto, sTipo;
+    ObtenerDetallesError(kErrorPrescripcion, sTexto, sTipo);
+    aErrores.append(stError(CAS_FECHA_DEVENGO, PAG_FORMULARIO, kErrorPrescripcion,
+                            sTexto.replace(QLatin1String("%1"), FechaTexto(prescribe)), CONST_TIPERR_0));
+}
+
+bool CDorsenDoc::ValidarFechaExpresion(QList<stError>& aErrores)
+{
+    const QString sExpresion = Casilla(CAS_EXPRESION);
+    if (Casilla(CAS_PRESCRITA) == CONST_SI || sExpresion.isEmpty())
+        return true;
+    QStringList aCodigos, aTextos;
+    Get_Listas_Expr_Abreviadas_por_Fecha(aCodigos, aTextos, Casilla(CAS_FECHA_DEVENGO), CargarTexto(IDS_MODELO));
+    const QString sTexto = TraducirCodigo(sExpresion, aCodigos, aTextos);
+    if (sTexto.isEmpty() || sTexto == sExpresion)
+        aErrores.append(stError(kCasillaConcepto, PAG_FORMULARIO, kErrorFechaExpresion, QString(), QString()));
+    return true;
+}
+
+bool CDorsenDoc::ValidarFechaPresentacion(QList<stError>& aErrores)
+{
+    const CPartesFecha devengo(Casilla(CAS_FECHA_DEVENGO));
+    const CPartesFecha presentacion(Casilla(kCasillaFechaPresentacion));
+    const QString sCodigo = CTesalDoc::ValidarFechaPresentacion(devengo.sDia, devengo.sMes, devengo.sAnio,
+                                                                presentacion.sDia, presentacion.sMes,
+                                                                presentacion.sAnio);
+    if (!sCodigo.isEmpty())
+        aErrores.append(stError(CAS_FECHA_DEVENGO, PAG_FORMULARIO, sCodigo, QString(), QString()));
+    const QDateTime fecha = presentacion.Fecha();
+    if (fecha.isValid() && fecha > Ahora())
+        aErrores.append(
+            stError(kCasillaFechaPresentacion, PAG_FORMULARIO, kErrorFechaPresentacion, QString(), QString()));
+    return true;
+}
+
+bool CDorsenDoc::ValidarFechaLiquidacionComplementaria(QList<stError>& aErrores)
+{
+    const QDateTime devengo = CPartesFecha(Casilla(CAS_FECHA_DEVENGO)).Fecha();
+    const QDateTime primera = CPartesFecha(Casilla(kCasillaFechaPrimeraLiquidacion)).Fecha();
+    if (devengo.isValid() && primera.isValid() && primera < devengo)
+        aErrores.append(stError(kCasillaFechaPrimeraLiquidacion, PAG_FORMULARIO, kErrorFechaPrimeraLiquidacion,
+                                QString(), QString()));
+    return true;
+}
+
+bool CDorsenDoc::ValidarFecha(const QString& sFecha)
+{
+    const QDateTime fecha = Str2Time(sFecha);
+    if (!fecha.isValid())
+        return false;
+    return std::abs(fecha.secsTo(Ahora())) / (24 * 3600) <= kDiasFechaReciente;
+}
