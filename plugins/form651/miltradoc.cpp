@@ -11,10 +11,14 @@
 #include "document/ejemplarestipo.h"
 #include "document/vistasinventana.h"
 #include "form651/constantesmiltra.h"
+#include "form651/miltrap1view.h"
+#include "form651/miltrap2view.h"
+#include "form651/miltrapaview.h"
 #include "foundation/cargadormodelos.h"
 #include "foundation/fechasmoneda.h"
 #include "foundation/textos.h"
 
+#include <QApplication>
 #include <new>
 #include <type_traits>
 
@@ -279,10 +283,17 @@ bool CMiltraDoc::AsociarTiposEjemplares(stPagina* pPagina)
 
 IVistaPagina* CMiltraDoc::CrearVistaTipo(const QString& sTipoPag)
 {
-    // Until the page views are there, every page works without a window.
-    if (sTipoPag == kTipoPagina1 || sTipoPag == kTipoPagina2 || sTipoPag == kTipoAnexo)
+    if (sTipoPag != kTipoPagina1 && sTipoPag != kTipoPagina2 && sTipoPag != kTipoAnexo)
+        return nullptr;
+    // A program without widgets (a generator of declarations) runs the
+    // pages unseen.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return new CVistaSinVentana;
-    return nullptr;
+    if (sTipoPag == kTipoPagina1)
+        return new CMiltraP1View(this);
+    if (sTipoPag == kTipoPagina2)
+        return new CMiltraP2View(this);
+    return new CMiltraPAView(this);
 }
 
 // ---- Rows kept with the declaration ------------------------------------------------------

@@ -25,6 +25,7 @@ public:
     using CMiltraDoc::CopiarRegistrosAdicionales;
     using CMiltraDoc::LimpiarRegistrosAdicionales;
 
+    void FijarEstado(const QString& sEstado) { m_sEstado = sEstado; }
     QDateTime Ahora() const override { return m_ahora.isValid() ? m_ahora : CMiltraDoc::Ahora(); }
     QDateTime m_ahora;
 };

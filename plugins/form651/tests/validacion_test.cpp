@@ -1,5 +1,7 @@
 #include "miltraprueba.h"
 
+#include "form651/miltrap1view.h"
+
 #include "form651/constantesmiltra.h"
 #include "foundation/constantes.h"
 
@@ -55,6 +57,8 @@ struct Validacion : CMiltraTest
                      {doc.GetCodDeclar(), QString::asprintf("%03d", nCasilla)});
     }
 
+    // Outlives the document, which takes its page windows out of it.
+    QWidget marco;
     CMiltra doc;
     QString codigo;
 };
@@ -66,9 +70,10 @@ TEST_F(Validacion, ConLaPaginaALaVistaSoloCorrenLasComprobacionesDePantalla)
     // Cases of two groups, data of an earlier donation without accumulation,
     // and a reduction amount without its code.
     Casillas({{303, "S"}, {304, "N"}, {41, "S"}, {42, "N"}, {305, "N"}, {306, "100,00"}, {309, "1.000,00"}});
-    QWidget marco;
     doc.InicializarPaginas(&marco);
     ASSERT_EQ(doc.GetNumPaginaAct(), 0);
+    // Shown, the page resets an amount without its reduction: typed again.
+    static_cast<CMiltraP1View*>(doc.GetPagina(0).pVista)->FijarTexto(309, QStringLiteral("1.000,00"));
     QList<CTesalDoc::stError> errores = Validar();
     EXPECT_TRUE(Hallazgos(errores, CONST_ERR_651A100026).isEmpty());
     EXPECT_TRUE(Hallazgos(errores, CONST_ERR_651A100036).isEmpty());

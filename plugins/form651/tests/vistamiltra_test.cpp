@@ -1,0 +1,333 @@
+// The pages of form 651 in a form window: boxes loaded and saved through
+// their controls, the dates, the reduction field and the buttons.
+#include "miltraprueba.h"
+
+#include "document/textosdoc.h"
+#include "form651/controlesmiltra.h"
+#include "form651/miltrap1view.h"
+#include "form651/miltrap2view.h"
+#include "form651/miltrapaview.h"
+#include "foundation/constantes.h"
+#include "foundation/tesalapp.h"
+#include "foundation/textos.h"
+#include "view/controles/botonscroll.h"
+#include "view/controles/edittrans.h"
+#include "view/controles/fecha.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace miltra;
+
+namespace {
+
+// The MDI area goes after the document that takes its pages out of it.
+struct CAreaMiltra
+{
+    QMdiArea area;
+};
+
+// A saved donation of 15/06/2021 read again for editing, with reduction
+// "07" (paired with "T07") and the automatic "04" (paired with "T04").
+class VistaMiltra : public CAreaMiltra, public CMiltraTest
+{
+protected:
+    VistaMiltra()
+    {
+        area.resize(1024, 700);
+        area.show();
+        QApplication::setActiveWindow(&area);
+        // The program takes donations of 2017 to 2026.
+        Sql("INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES (?, ?)", {CONST_MMFINPVIG, "31/12/2026"});
+        Sql("INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES (?, ?)", {CONST_MMPVIG + "651", "10"});
+        Concepto("RED651", "651", "04", "Participaciones", "AUTO");
+        Concepto("RED651", "651", "07", "Otra reducción");
+        Concepto("XML-TR-RED", "651A2", "04", "Participaciones en entidades", "T04");
+        Concepto("XML-TR-RED", "651A2", "07", "Otra reducción", "T07");
+        Tarifas({{"651A2", "04", "IMPORTE", {}, {}, 5000.0, 95.0}, {"651A2", "07", "IMPORTE", {}, {}, 3000.0, 50.0}});
+        CMiltra nuevo;
+        nuevo.m_ahora = kAhora;
+        codigo = NuevaDeclaracion(nuevo);
+        doc.m_ahora = kAhora;
+    }
+    ~VistaMiltra() override { doc.FinalizarPaginas(); }
+
+    // Loads the declaration and shows it.
+    void Mostrar(std::initializer_list<std::pair<int, const char*>> casillas = {}, bool bEdicion = true)
+    {
+        ASSERT_TRUE(doc.CargarDatos(codigo, bEdicion, false));
+        for (const auto& [n, s] : casillas)
+            doc.SetCasilla(n, 0, QString::fromUtf8(s));
+        auto* marco = new QWidget;
+        (new QVBoxLayout(marco))->setContentsMargins(0, 0, 0, 0);
+        area.addSubWindow(marco)->show();
+        doc.InicializarPaginas(marco);
+        QApplication::processEvents();
+    }
+    CMiltraP1View* P1() const { return static_cast<CMiltraP1View*>(doc.GetPagina(0).pVista); }
+    QString Caja(int nId) const { return P1()->Control<QLineEdit>(nId)->text(); }
+    QString Casilla(int n) const { return doc.GetCasilla(n, 0); }
+    QDateTimeEdit* Fecha(int nId) const { return P1()->Control<QDateTimeEdit>(nId); }
+
+    static inline const QDateTime kAhora{QDate(2021, 12, 1), QTime(10, 0)};
+    CMiltra doc;
+    QString codigo;
+};
+
+// Cancels each modal dialog once, from the event loop.
+struct CContestadorUnico
+{
+    CContestadorUnico()
+    {
+        QObject::connect(&reloj, &QTimer::timeout, &reloj, [this] {
+            if (auto* pDialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget()); pDialogo && pDialogo != pUltimo) {
+                pUltimo = pDialogo;
+                ++m_nVistos;
+                QMetaObject::invokeMethod(pDialogo, &QDialog::reject, Qt::QueuedConnection);
+            }
+        });
+        reloj.start(5);
+    }
+    QTimer reloj;
+    QPointer<QDialog> pUltimo;
+    int m_nVistos = 0;
+};
+
+} // namespace
+
+TEST_F(VistaMiltra, CadaTipoDePaginaTieneSuVista)
+{
+    Mostrar();
+    ASSERT_TRUE(doc.CrearAnexo());
+    EXPECT_NE(dynamic_cast<CMiltraP1View*>(doc.GetPagina(0).pVista), nullptr);
+    EXPECT_NE(dynamic_cast<CMiltraP2View*>(doc.GetPagina(1).pVista), nullptr);
+    EXPECT_NE(dynamic_cast<CMiltraPAView*>(doc.GetPagina(2).pVista), nullptr);
+    EXPECT_EQ(doc.CrearVistaTipo(QStringLiteral("3")), nullptr);
+}
+
+TEST_F(VistaMiltra, CargarYSalvarLaPrimeraPagina)
+{
+    Mostrar({{297, "MADRID"}, {601, "07"}, {15, ""}, {31, ""}, {424, ""}, {290, "XXXXX"}});
+    EXPECT_EQ(Caja(IDC_CASILLA297), "VARDEL a ");
+    EXPECT_EQ(Caja(IDC_CASILLA601), "T07");
+    EXPECT_FALSE(P1()->Control<CDateTimeOptCtrl>(IDC_CASILLA15)->HayFecha());
+    EXPECT_FALSE(P1()->Control<CDateTimeOptCtrl>(IDC_CASILLA31)->HayFecha());
+    // A draft shows neither barcode nor code.
+    EXPECT_FALSE(P1()->Control(IDC_CODIGO_PDF417)->isVisible());
+    EXPECT_EQ(P1()->Control<QLabel>(IDC_CODIGO_DECLARACION)->text(), "");
+
+    ASSERT_TRUE(P1()->SalvarDatos());
+    EXPECT_EQ(Casilla(424), "S");
+    EXPECT_EQ(Casilla(601), "07");
+    EXPECT_EQ(Casilla(297), "VARDEL a ");
+    EXPECT_EQ(Casilla(15), "");
+    EXPECT_EQ(Casilla(31), "");
+    EXPECT_EQ(Casilla(290), doc.ObtenerCodTerr(Casilla(0)));
+}
+
+TEST_F(VistaMiltra, LasFechasLlenanSusCasillas)
+{
+    Mostrar();
+    QTest::mouseClick(P1()->Control<QAbstractButton>(IDC_CASILLA289), Qt::LeftButton);
+    Fecha(IDC_FECHA_DONACION)->setDate(QDate(2021, 3, 5));
+    P1()->OnKillfocus35FecDonacion();
+    EXPECT_EQ(Caja(IDC_CASILLA291), "05");
+    EXPECT_EQ(Caja(IDC_CASILLA292), "03");
+    EXPECT_EQ(Caja(IDC_CASILLA293), "2021");
+    EXPECT_EQ(Caja(IDC_CASILLA301), "2021");
+    EXPECT_EQ(Casilla(35), "05/03/2021");
+
+    Fecha(IDC_FECHA_FIRMA)->setDate(QDate(2021, 11, 7));
+    P1()->OnKillfocusFechaFirma();
+    EXPECT_EQ(Caja(IDC_CASILLA294), "07");
+    EXPECT_EQ(Caja(IDC_CASILLA295), "NOVIEMBRE");
+    EXPECT_EQ(Caja(IDC_CASILLA296), "2021");
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+
+    // A signature after today is refused: one box, the previous date back.
+    Fecha(IDC_FECHA_FIRMA)->setDate(QDate(2022, 2, 1));
+    P1()->OnKillfocusFechaFirma();
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_TRUE(app.m_mensajes.first().texto.startsWith("- "));
+    EXPECT_EQ(Fecha(IDC_FECHA_FIRMA)->date(), QDate(2021, 11, 7));
+    EXPECT_EQ(Caja(IDC_CASILLA295), "NOVIEMBRE");
+
+    // So is a donation after today, and the liquidation keeps the old date.
+    Fecha(IDC_FECHA_DONACION)->setDate(QDate(2022, 5, 1));
+    P1()->OnKillfocus35FecDonacion();
+    ASSERT_EQ(app.m_mensajes.size(), 2);
+    EXPECT_EQ(Fecha(IDC_FECHA_DONACION)->date(), QDate(2021, 3, 5));
+    EXPECT_EQ(Caja(IDC_CASILLA292), "03");
+    EXPECT_EQ(Casilla(35), "05/03/2021");
+}
+
+TEST_F(VistaMiltra, LaListaDeReduccionesAplicaYQuita)
+{
+    Mostrar({{303, "S"}});
+    auto* pReduccion = P1()->Control<QLineEdit>(IDC_CASILLA601);
+    // A pick from the list: the code and its description.
+    pReduccion->setText(QStringLiteral("T07 Otra reducción"));
+    EXPECT_EQ(Caja(IDC_CASILLA601), "T07");
+    EXPECT_EQ(Casilla(601), "07");
+    EXPECT_EQ(Casilla(602), "Otra reducción");
+    EXPECT_TRUE(P1()->Control(IDC_CASILLA309)->isEnabled());
+
+    doc.SetCasilla(308, 0, "1,00");
+    doc.SetCasilla(309, 0, "2,00");
+    pReduccion->setText(QStringLiteral("  "));
+    for (int n : {601, 602, 309, 308})
+        EXPECT_EQ(Casilla(n), "") << n;
+    EXPECT_EQ(Caja(IDC_CASILLA601), "");
+    EXPECT_FALSE(P1()->Control(IDC_CASILLA309)->isEnabled());
+    EXPECT_EQ(pReduccion->toolTip(), "Tipo de reducción.");
+}
+
+TEST_F(VistaMiltra, PasarADocumentoPrivadoRetiraLaReduccion04)
+{
+    Fila("FUBIEOTR", {{"CDDECLAR", codigo}, {"NUMORDEN", 1}, {"DEVAREAL", 6000.0}, {"CDREDUCC", "S"}});
+    Mostrar({{289, "S"}, {288, "N"}, {17, "II"}, {16, "HI"}, {303, "S"}});
+    P1()->AplicaReduccion(QStringLiteral("04"));
+    ASSERT_EQ(Casilla(601), "04");
+    EXPECT_EQ(Caja(IDC_CASILLA601), "T04");
+    EXPECT_FALSE(P1()->Control(IDC_CASILLA601)->isEnabled());
+
+    QTest::mouseClick(P1()->Control<QAbstractButton>(IDC_CASILLA288), Qt::LeftButton);
+    EXPECT_EQ(Casilla(601), "");
+    EXPECT_EQ(Caja(IDC_CASILLA601), "");
+    EXPECT_EQ(Casilla(289), "N");
+}
+
+TEST_F(VistaMiltra, UnConflictoDeSelloNoAbreLosParticipantes)
+{
+    Mostrar();
+    Sql("UPDATE FUDECLAR SET FETIMESTAMP = '2030-01-01 00:00:00' WHERE CDDECLAR = ?", {codigo});
+    bool bDialogo = false;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (QWidget* pModal = QApplication::activeModalWidget()) {
+            bDialogo = true;
+            pModal->close();
+        }
+    });
+    vigia.start(50);
+    QTest::mouseClick(P1()->Control<QAbstractButton>(IDC_INTERV_SUJETO), Qt::LeftButton);
+    EXPECT_FALSE(bDialogo);
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(app.m_mensajes.first().texto, CargarTexto(IDS_DECLARACION_MODIFICADA));
+}
+
+TEST_F(VistaMiltra, LaCopiaDelBancoYElAnexo)
+{
+    Mostrar({{66, "90,00"}, {67, "12345678Z"}, {68, "GARCIA LOPEZ ANA"}});
+    ASSERT_TRUE(doc.CrearAnexo());
+    auto* p2 = static_cast<CMiltraP2View*>(doc.GetPagina(1).pVista);
+    auto* pa = static_cast<CMiltraPAView*>(doc.GetPagina(2).pVista);
+    // No control of the annex is ever enabled.
+    pa->ModoEdicion();
+    for (const stControlPagina& c : CMiltraPAView::Controles())
+        if (c.nCasilla > 0) {
+            EXPECT_FALSE(pa->Control(c.nId)->isEnabled()) << c.nCasilla;
+        }
+    // The bank copy repeats its boxes where page 1 has them.
+    for (const stControlPagina& c : CMiltraP2View::Controles()) {
+        const auto& p1 = CMiltraP1View::Controles();
+        const auto it = std::find_if(p1.cbegin(), p1.cend(), [&](const stControlPagina& o) { return o.nId == c.nId; });
+        ASSERT_NE(it, p1.cend());
+        EXPECT_EQ(it->rect, c.rect);
+    }
+    EXPECT_NE(p2, nullptr);
+}
+
+TEST_F(VistaMiltra, CadaInmuebleDelAnexoConLosMunicipiosDeSuProvincia)
+{
+    Concepto(CONST_CON_PRV, QString(), "98", "PROVINCIA A");
+    Concepto(CONST_CON_PRV, QString(), "99", "PROVINCIA B");
+    Concepto(CONST_CON_MUN, "98", "001", "PUEBLO DE A");
+    Concepto(CONST_CON_MUN, "99", "001", "PUEBLO DE B");
+    Mostrar();
+    ASSERT_TRUE(doc.IniciarConceptos());
+    ASSERT_TRUE(doc.CrearAnexo());
+    for (const auto& [n, s] : {std::pair{199, "98"}, std::pair{147, "001"}, std::pair{284, "99"},
+                               std::pair{286, "001"}, std::pair{389, "3"}})
+        doc.SetCasilla(n, 2, QString::fromLatin1(s));
+    auto* pa = static_cast<CMiltraPAView*>(doc.GetPagina(2).pVista);
+    ASSERT_TRUE(doc.IrPagina(2));
+    const auto texto = [pa](int nId) { return pa->Control<QLineEdit>(nId)->text(); };
+    EXPECT_EQ(texto(8247), "PROVINCIA A");
+    EXPECT_EQ(texto(8254), "PUEBLO DE A");
+    EXPECT_EQ(texto(8261), "PROVINCIA B");
+    EXPECT_EQ(texto(8409), "PUEBLO DE B");
+
+    for (int n : {199, 147, 284, 286, 389})
+        doc.SetCasilla(n, 2, QString());
+    ASSERT_TRUE(pa->SalvarDatos());
+    EXPECT_EQ(doc.GetCasilla(199, 2), "98");
+    EXPECT_EQ(doc.GetCasilla(147, 2), "001");
+    EXPECT_EQ(doc.GetCasilla(284, 2), "99");
+    EXPECT_EQ(doc.GetCasilla(286, 2), "001");
+    // The hidden number of units goes back as it came.
+    EXPECT_EQ(doc.GetCasilla(389, 2), "3");
+}
+
+TEST_F(VistaMiltra, SinDocumentoPublicoLaBonificacionSeQuitaDelTotal)
+{
+    Mostrar({{288, "S"}, {289, "N"}, {64, "100,00"}, {311, "99,00"}, {66, "1,00"}});
+    EXPECT_EQ(Caja(IDC_CASILLA311), "");
+    EXPECT_EQ(Caja(IDC_CASILLA66), "100,00");
+    EXPECT_FALSE(P1()->Control(IDC_BONIFICACION)->isEnabled());
+}
+
+TEST_F(VistaMiltra, ElNumeroDePresentacionSeRellenaConCeros)
+{
+    Mostrar();
+    for (const auto& [s, sEsperado] : {std::pair{"123", "000123"}, std::pair{"", ""}}) {
+        P1()->FijarTexto(38, QString::fromLatin1(s));
+        P1()->OnKillfocus38NPresentacion();
+        EXPECT_EQ(Caja(IDC_CASILLA38), sEsperado);
+    }
+}
+
+TEST_F(VistaMiltra, UnaFechaElegidaEnElCalendarioSeCompruebaAlSalir)
+{
+    Mostrar();
+    QDateTimeEdit* pFecha = Fecha(IDC_FECHA_DONACION);
+    pFecha->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pFecha->hasFocus(); }));
+    pFecha->setDate(QDate(2021, 3, 5));
+    ASSERT_NE(pFecha->calendarWidget(), nullptr);
+    emit pFecha->calendarWidget()->clicked(QDate(2021, 3, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return P1()->Control(IDC_INTERV_SUJETO)->hasFocus(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Caja(IDC_CASILLA291) == u"05"; })) << qPrintable(Caja(IDC_CASILLA291));
+    EXPECT_EQ(Casilla(35), "05/03/2021");
+}
+
+TEST_F(VistaMiltra, SoloLecturaLaReduccionSoloSeInforma)
+{
+    Mostrar({{303, "S"}, {601, "07"}, {602, "Otra reducción"}}, false);
+    for (int nId : {IDC_SERV_TERR, IDC_FECHA_DONACION, IDC_CASILLA303, IDC_CASILLA601, IDC_CASILLA309, IDC_NOTARIO,
+                    IDC_BONIFICACION})
+        EXPECT_FALSE(P1()->Control(nId)->isEnabled()) << nId;
+    ASSERT_TRUE(P1()->Control(IDC_REDUCCIONES)->isEnabled());
+    QTest::mouseClick(P1()->Control<QAbstractButton>(IDC_REDUCCIONES), Qt::LeftButton);
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(app.m_mensajes.first().texto, "Tipo de reducción : T07 Otra reducción");
+}
+
+TEST_F(VistaMiltra, IrALaCasillaDeUnError)
+{
+    Mostrar({{42, "S"}});
+    EXPECT_TRUE(P1()->PosicionarEnCasilla(56));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return P1()->Control(IDC_CASILLA56)->hasFocus(); }));
+    EXPECT_FALSE(P1()->PosicionarEnCasilla(12));
+    // The protocol's box opens its dialog.
+    CContestadorUnico contestador;
+    EXPECT_TRUE(P1()->PosicionarEnCasilla(302));
+    EXPECT_EQ(contestador.m_nVistos, 1);
+}
