@@ -27,7 +27,6 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QEvent>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -483,10 +482,7 @@ bool CDorsenP1View::InicializarControles()
     for (int nId : {IDC_BTN_NOTARIO, IDC_BTN_PROTOCOLO, IDC_BTN_BONIFICACION})
         CargarImagenesBoton(*this, nId, IDB_PUNTOS_ARRIBA);
     CargarImagenesBoton(*this, IDC_BTN_BIENES, IDB_BIENES_ARRIBA);
-    auto* pCodigo = Control<CStaticTransBold>(IDC_CODIGO_DECLARACION);
-    const QFont actual = pCodigo->font();
-    m_fuenteCodigo = CrearFuente(QStringLiteral("Courier New"), QFontInfo(actual).pixelSize(), actual.weight());
-    pCodigo->Cambiar_Fuente(&m_fuenteCodigo);
+    FuenteCodigoDeclaracion(Control<CStaticTransBold>(IDC_CODIGO_DECLARACION), m_fuenteCodigo);
     return true;
 }
 

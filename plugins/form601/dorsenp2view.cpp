@@ -8,7 +8,6 @@
 #include "view/controles/statictrans.h"
 #include "view/fuentes.h"
 
-#include <QFontInfo>
 
 using namespace Dorsen;
 
@@ -114,10 +113,7 @@ bool CDorsenP2View::InicializarControles()
 {
     if (!CTesalView::InicializarControles())
         return false;
-    auto* pCodigo = Control<CStaticTransBold>(IDC_CODIGO_DECLARACION);
-    const QFont actual = pCodigo->font();
-    m_fuenteCodigo = CrearFuente(QStringLiteral("Courier New"), QFontInfo(actual).pixelSize(), actual.weight());
-    pCodigo->Cambiar_Fuente(&m_fuenteCodigo);
+    FuenteCodigoDeclaracion(Control<CStaticTransBold>(IDC_CODIGO_DECLARACION), m_fuenteCodigo);
     return true;
 }
 

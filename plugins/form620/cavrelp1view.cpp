@@ -12,6 +12,7 @@
 #include "view/controles/fecha.h"
 #include "view/controles/statictrans.h"
 #include "view/fuentes.h"
+#include "view/impresion/marcasimpresion.h"
 
 #include <QFontInfo>
 #include <QPainter>
@@ -944,14 +945,8 @@ bool CCavrelP1View::InicializarControles()
                             Imagen(IDB_AYUDA_INHABILITADO));
         pBoton->SizeToContent();
     }
-    // The label's own font in the fixed-pitch face, taken once: the page is
-    // initialised again each time it becomes current.
     auto* pCodigo = Control<CStaticTransBold>(IDC_CODIGO_DECLARACION);
-    if (m_fuenteCodigo.family() != CrearFuente(kCaraCodigo, 10).family()) {
-        const QFont actual = pCodigo->font();
-        m_fuenteCodigo = CrearFuente(kCaraCodigo, QFontInfo(actual).pixelSize(), actual.weight());
-    }
-    pCodigo->Cambiar_Fuente(&m_fuenteCodigo);
+    FuenteCodigoDeclaracion(pCodigo, m_fuenteCodigo);
     pCodigo->repaint();
     return true;
 }

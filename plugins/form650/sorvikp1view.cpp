@@ -13,7 +13,6 @@
 #include "view/impresion/marcasimpresion.h"
 
 #include <QEvent>
-#include <QFontInfo>
 #include <QPainter>
 #include <QSet>
 
@@ -314,10 +313,7 @@ bool CSorvikP1View::InicializarControles()
             Control(c.nId)->setProperty("casilla", c.nCasilla);
     }
     CargarBotonBonificacion();
-    auto* pCodigo = Control<CStaticTransBold>(IDC_CODIGO_DECLARACION);
-    const QFont actual = pCodigo->font();
-    m_fuenteCodigo = CrearFuente(QStringLiteral("Courier New"), QFontInfo(actual).pixelSize(), actual.weight());
-    pCodigo->Cambiar_Fuente(&m_fuenteCodigo);
+    FuenteCodigoDeclaracion(Control<CStaticTransBold>(IDC_CODIGO_DECLARACION), m_fuenteCodigo);
     return true;
 }
 

@@ -10,7 +10,6 @@
 #include "view/fuentes.h"
 #include "view/impresion/marcasimpresion.h"
 
-#include <QFontInfo>
 
 using namespace sorvik;
 
@@ -75,10 +74,7 @@ bool CSorvikP2View::InicializarControles()
     if (!CTesalView::InicializarControles())
         return false;
     Control<CEditDecNumber>(IDC_CASILLA61_BANCO)->m_nMaxDigitos = 12;
-    auto* pCodigo = Control<CStaticTransBold>(IDC_CODIGO_DECLARACION);
-    const QFont actual = pCodigo->font();
-    m_fuenteCodigo = CrearFuente(QStringLiteral("Courier New"), QFontInfo(actual).pixelSize(), actual.weight());
-    pCodigo->Cambiar_Fuente(&m_fuenteCodigo);
+    FuenteCodigoDeclaracion(Control<CStaticTransBold>(IDC_CODIGO_DECLARACION), m_fuenteCodigo);
     return true;
 }
 

@@ -19,12 +19,12 @@
 #include "view/controles/statictrans.h"
 #include "view/controles/validadormayusculas.h"
 #include "view/fuentes.h"
+#include "view/impresion/marcasimpresion.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QEvent>
-#include <QFontInfo>
 #include <QPainter>
 #include <QSet>
 
@@ -431,10 +431,7 @@ bool CMiltraP1View::InicializarControles()
         }
     }
     CargarBotones();
-    auto* pCodigo = Control<CStaticTransBold>(IDC_CODIGO_DECLARACION);
-    const QFont actual = pCodigo->font();
-    m_fuenteCodigo = CrearFuente(QStringLiteral("Courier New"), QFontInfo(actual).pixelSize(), actual.weight());
-    pCodigo->Cambiar_Fuente(&m_fuenteCodigo);
+    FuenteCodigoDeclaracion(Control<CStaticTransBold>(IDC_CODIGO_DECLARACION), m_fuenteCodigo);
     return true;
 }
 
@@ -754,7 +751,7 @@ void CMiltraP1View::ImprimirVista(QPainter* pDC, double sx, double sy)
 {
     CTesalView::ImprimirVista(pDC, sx, sy);
     if (EsGenerada())
-        ImprimirCodigoDeclaracionMiltra(*GetDocument(), Control<CStaticTransBold>(IDC_CODIGO_DECLARACION), pDC, sx,
+        ImprimirCodigoDeclaracion(*GetDocument(), Control<CStaticTransBold>(IDC_CODIGO_DECLARACION), pDC, sx,
                                         sy);
 }
 

@@ -9,8 +9,8 @@
 #include "view/controles/fecha.h"
 #include "view/controles/statictrans.h"
 #include "view/fuentes.h"
+#include "view/impresion/marcasimpresion.h"
 
-#include <QFontInfo>
 #include <QSet>
 
 using namespace miltra;
@@ -94,10 +94,7 @@ bool CMiltraP2View::InicializarControles()
 {
     if (!CTesalView::InicializarControles())
         return false;
-    auto* pCodigo = Control<CStaticTransBold>(IDC_CODIGO_DECLARACION);
-    const QFont actual = pCodigo->font();
-    m_fuenteCodigo = CrearFuente(QStringLiteral("Courier New"), QFontInfo(actual).pixelSize(), actual.weight());
-    pCodigo->Cambiar_Fuente(&m_fuenteCodigo);
+    FuenteCodigoDeclaracion(Control<CStaticTransBold>(IDC_CODIGO_DECLARACION), m_fuenteCodigo);
     return true;
 }
 
@@ -201,6 +198,6 @@ void CMiltraP2View::ImprimirVista(QPainter* pDC, double sx, double sy)
 {
     CTesalView::ImprimirVista(pDC, sx, sy);
     if (EsGenerada())
-        ImprimirCodigoDeclaracionMiltra(*GetDocument(), Control<CStaticTransBold>(IDC_CODIGO_DECLARACION), pDC, sx,
+        ImprimirCodigoDeclaracion(*GetDocument(), Control<CStaticTransBold>(IDC_CODIGO_DECLARACION), pDC, sx,
                                         sy);
 }

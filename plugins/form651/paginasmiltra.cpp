@@ -1,11 +1,8 @@
 #include "form651/paginasmiltra.h"
 
-#include "document/tesaldoc.h"
 #include "form651/controlesmiltra.h"
 #include "view/fuentes.h"
 
-#include <QFontInfo>
-#include <QLabel>
 #include <QPainter>
 
 using namespace miltra;
@@ -84,20 +81,4 @@ QPixmap ImagenMiltra(int nId)
         if (imagen.nId == nId)
             return Dibujar(imagen);
     return QPixmap();
-}
-
-void ImprimirCodigoDeclaracionMiltra(const CTesalDoc& doc, const QLabel* pStatic, QPainter* pDC, double sx, double sy)
-{
-    if (!pStatic)
-        return;
-    const QRect g = pStatic->geometry();
-    const QRect r(QPoint(int(g.left() * sx + 0.5), int(g.top() * sy + 0.5)),
-                  QPoint(int((g.right() + 1) * sx + 0.5), int((g.bottom() + 1) * sy + 0.5)));
-    const QFont actual = pStatic->font();
-    pDC->save();
-    pDC->setFont(CrearFuenteImpresion(QStringLiteral("Courier New"), int(QFontInfo(actual).pixelSize() * sy + 0.5), 0,
-                                      actual.weight(), pDC->device()));
-    pDC->setPen(Qt::black);
-    pDC->drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, doc.GetCodDeclar());
-    pDC->restore();
 }

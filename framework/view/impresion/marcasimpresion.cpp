@@ -1,6 +1,7 @@
 #include "view/impresion/marcasimpresion.h"
 
 #include "document/tesaldoc.h"
+#include "view/controles/statictrans.h"
 #include "view/fuentes.h"
 
 #include <QFontInfo>
@@ -12,6 +13,7 @@ namespace {
 
 const QString kLiquidadoEn = QStringLiteral("LIQUIDADO EN ");
 const QString kSegundaCopia = QStringLiteral("SEGUNDA COPIA");
+const QString kCaraCodigo = QStringLiteral("Courier New");
 
 } // namespace
 
@@ -50,9 +52,18 @@ void ImprimirCodigoDeclaracion(const CTesalDoc& doc, const QLabel* pStatic, QPai
                   QPoint(int((g.right() + 1) * sx + 0.5), int((g.bottom() + 1) * sy + 0.5)));
     const QFont actual = pStatic->font();
     pDC->save();
-    pDC->setFont(CrearFuenteImpresion(QStringLiteral("Courier New"), int(QFontInfo(actual).pixelSize() * sy + 0.5), 0,
+    pDC->setFont(CrearFuenteImpresion(kCaraCodigo, int(QFontInfo(actual).pixelSize() * sy + 0.5), 0,
                                       actual.weight(), pDC->device()));
     pDC->setPen(Qt::black);
     pDC->drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, doc.GetCodDeclar());
     pDC->restore();
+}
+
+void FuenteCodigoDeclaracion(CStaticTransBold* pStatic, QFont& fuente)
+{
+    if (fuente.family() != CrearFuente(kCaraCodigo, 10).family()) {
+        const QFont actual = pStatic->font();
+        fuente = CrearFuente(kCaraCodigo, QFontInfo(actual).pixelSize(), actual.weight());
+    }
+    pStatic->Cambiar_Fuente(&fuente);
 }

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class CStaticTransBold;
 class CTesalDoc;
+class QFont;
 class QLabel;
 class QPainter;
 
@@ -23,3 +25,9 @@ void ImprimirMarcaSegundaCopia(QPainter* pDC, double sx, double sy, const QStrin
 // The declaration code over the place of `pStatic`, centred at its top, in
 // the static's font scaled to the device with the face "Courier New".
 void ImprimirCodigoDeclaracion(const CTesalDoc& doc, const QLabel* pStatic, QPainter* pDC, double sx, double sy);
+
+// Shows the declaration code's label in the face "Courier New" at the size
+// and weight the page gives it; `fuente`, the page's, keeps the face. It is
+// taken once: a page is set up again each time it becomes current, and the
+// label then already shows the face.
+void FuenteCodigoDeclaracion(CStaticTransBold* pStatic, QFont& fuente);
