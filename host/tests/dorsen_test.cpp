@@ -275,8 +275,17 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
                                 + "#N##"                                             // 400, 402, 401
                                 + "#";                                               // page end
     EXPECT_EQ(aPaginas[0], sPagina1);
-    EXPECT_TRUE(aPaginas[1].contains("#1#1#[CL#")) << aPaginas[1].constData();
-    EXPECT_TRUE(aPaginas[1].contains("MAYOR")) << aPaginas[1].constData();
+    // The annex's: "1", the urban list "1", its one property between "[" and
+    // "]" with its fields apart (none closes the last), then the page end.
+    const QByteArray sAnexo = QByteArrayLiteral("6010000000011#1.1#1#1#[")
+                              + "CL#Calle#MAYOR#"          // 91 and its text, 92
+                              + "###########"              // 93, 920, 95, 96, 97, 924, 89 and its text, 90 and its text, 98
+                              + "VI##"                     // 140 and its text
+                              + "#####"                    // 928, 932, 961 and its text, 136
+                              + "100,00#N#S##N#S#N#S##"    // 99, 325, 326, 937, 941, 945, 949, 953, 957
+                              + "1.000,00#N"               // 144, 1101
+                              + "]#";
+    EXPECT_EQ(aPaginas[1], sAnexo);
     for (int i = 0; i < 6; ++i) {
         const Lectura pdf417 = Leer(aGeneradas[i], ZXing::BarcodeFormat::PDF417);
         EXPECT_EQ(pdf417.valida, i != 3) << i;
@@ -286,7 +295,7 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
         const Lectura lineal = Leer(aGeneradas[i], ZXing::BarcodeFormat::Code128);
         EXPECT_EQ(lineal.valida, i <= 3) << i;
         if (lineal.valida) {
-            EXPECT_TRUE(lineal.texto.endsWith(kCodigoA)) << i << lineal.texto.toStdString();
+            EXPECT_EQ(lineal.texto, QStringLiteral("90017680070") + kCodigoA) << i;
         }
     }
 
