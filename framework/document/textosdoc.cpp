@@ -14,6 +14,7 @@ const CRegistroTextos registro({
                            "lectura para que no se pierdan al guardar."},
     {IDS_TIP_INTERVINIENTES, "Acceso a la ventana de Identificación de Intervinientes"},
     {IDS_TIP_AYUDA, "Acceso a la Ayuda"},
+    {IDS_TIP_BIENES_INMUEBLES, "Incluir Bienes inmuebles."},
 });
 
 } // namespace

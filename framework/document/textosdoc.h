@@ -10,7 +10,8 @@ enum : int {
     IDS_FORMATO_NO_VALIDO = 1295,
     IDS_SELLO_NO_COMPROBADO = 1296,
     IDS_CARGA_INCOMPLETA = 1297,
-    // Tooltips of the pages' participants and help buttons.
+    // Tooltips of the pages' participants, help and property buttons.
     IDS_TIP_INTERVINIENTES = 57204,
     IDS_TIP_AYUDA = 57205,
+    IDS_TIP_BIENES_INMUEBLES = 57211,
 };

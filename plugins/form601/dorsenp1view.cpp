@@ -10,6 +10,7 @@
 #include "dialogs/filing/notariosdlg.h"
 #include "dialogs/filing/numprotocolodlg.h"
 #include "dialogs/participants/mtointervdlg.h"
+#include "document/textosdoc.h"
 #include "form601/constantesdorsen.h"
 #include "form601/dorsendoc.h"
 #include "form601/paginasdorsen.h"
@@ -42,9 +43,6 @@ using V = CDorsenP1View;
 const CRegistroTextos registro({
     {V::IDS_SOLO_PRESTAMO_VIVIENDA,
      "Esta expresión abreviada sólo es aplicable en préstamos o créditos para la vivienda habitual."},
-    {V::IDS_TOOLTIP_INTERVINIENTES, "Acceso a la ventana de Identificación de Intervinientes"},
-    {V::IDS_TOOLTIP_AYUDA, "Acceso a la Ayuda"},
-    {V::IDS_TOOLTIP_BIENES, "Incluir Bienes inmuebles."},
 });
 
 const QString kSi = QStringLiteral("S");
@@ -833,13 +831,13 @@ bool CDorsenP1View::InicializarTooltips()
     for (int n : kTooltipsCasillas)
         ControlCasilla(n)->setToolTip(pDoc->GetAyuda(n));
     for (int nId : kBotonesIntervinientes)
-        Control(nId)->setToolTip(CargarTexto(IDS_TOOLTIP_INTERVINIENTES));
+        Control(nId)->setToolTip(CargarTexto(IDS_TIP_INTERVINIENTES));
     for (const stAyudaBloque& ayuda : kAyudaBloques)
-        Control(ayuda.nId)->setToolTip(CargarTexto(IDS_TOOLTIP_AYUDA));
+        Control(ayuda.nId)->setToolTip(CargarTexto(IDS_TIP_AYUDA));
     Control(IDC_BTN_NOTARIO)->setToolTip(pDoc->GetAyuda(39));
     for (int n : kTooltipsFechas)
         ControlCasilla(n)->setToolTip(pDoc->GetAyuda(n));
-    Control(IDC_BTN_BIENES)->setToolTip(CargarTexto(IDS_TOOLTIP_BIENES));
+    Control(IDC_BTN_BIENES)->setToolTip(CargarTexto(IDS_TIP_BIENES_INMUEBLES));
     Control(IDC_BTN_PROTOCOLO)->setToolTip(pDoc->GetAyuda(41));
     Control(IDC_BTN_BONIFICACION)->setToolTip(pDoc->GetAyuda(996));
     Control(IDC_FECHA_FIRMA)->setToolTip(pDoc->GetAyuda(993));

@@ -53,9 +53,6 @@ public:
     // Texts of the page.
     enum : int {
         IDS_SOLO_PRESTAMO_VIVIENDA = 24028,
-        IDS_TOOLTIP_INTERVINIENTES = 24200,
-        IDS_TOOLTIP_AYUDA = 24201,
-        IDS_TOOLTIP_BIENES = 24202,
     };
 
     explicit CDorsenP1View(CDorsenDoc* pDoc);

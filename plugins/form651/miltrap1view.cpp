@@ -5,6 +5,7 @@
 #include "dialogs/filing/notariosdlg.h"
 #include "dialogs/filing/numprotocolodlg.h"
 #include "dialogs/participants/mtointervdlg.h"
+#include "document/textosdoc.h"
 #include "form651/constantesmiltra.h"
 #include "form651/controlesmiltra.h"
 #include "form651/miltradoc.h"
@@ -693,10 +694,10 @@ bool CMiltraP1View::InicializarTooltips()
             Control(c.nId)->setToolTip(m_pDocumento->GetAyuda(c.nCasilla));
     Control(IDC_SERV_TERR)->setToolTip(m_pDocumento->GetAyuda(0));
     for (int nId : kBotonesInterv)
-        Control(nId)->setToolTip(CargarTexto(57204));
+        Control(nId)->setToolTip(CargarTexto(IDS_TIP_INTERVINIENTES));
     for (int nId : {IDC_AYUDA_VALOR_LIQ, IDC_AYUDA_PRESENTADOR, IDC_AYUDA_IDENTIFICACION, IDC_AYUDA_DONANTE,
                     IDC_AYUDA_CASOS_LIQ})
-        Control(nId)->setToolTip(CargarTexto(57205));
+        Control(nId)->setToolTip(CargarTexto(IDS_TIP_AYUDA));
     Control(IDC_AYUDA_SERV_TERR)->setToolTip(m_pDocumento->GetAyuda(37));
     Control(IDC_REDUCCIONES)->setToolTip(m_pDocumento->GetAyuda(601));
     Control(IDC_NOTARIO)->setToolTip(m_pDocumento->GetAyuda(300));
