@@ -204,3 +204,19 @@ int Edad(const QDateTime& nacimiento, const QDateTime& referencia)
         --anios;
     return anios;
 }
+
+CPartesFecha::CPartesFecha(const QString& sFecha)
+{
+    const QDate fecha = Str2Time(sFecha).date();
+    if (!fecha.isValid())
+        return;
+    sDia = QString::asprintf("%02d", fecha.day());
+    sMes = QString::asprintf("%02d", fecha.month());
+    sAnio = QString::asprintf("%04d", fecha.year());
+}
+
+QDateTime CPartesFecha::Fecha() const
+{
+    const QDate fecha(sAnio.toInt(), sMes.toInt(), sDia.toInt());
+    return fecha.isValid() ? QDateTime(fecha, QTime(0, 0)) : QDateTime();
+}

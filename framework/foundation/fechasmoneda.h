@@ -51,3 +51,15 @@ QString MesCadena(const QString& numero);
 // Age in whole years on the reference date; negative when the reference
 // comes before the birth.
 int Edad(const QDateTime& nacimiento, const QDateTime& referencia);
+
+// Day, month and year of a stored date text as "dd", "mm" and "yyyy"; three
+// empty parts when the text is empty or no date, so that a check of the
+// parts reports the date incomplete.
+struct CPartesFecha
+{
+    explicit CPartesFecha(const QString& sFecha);
+    // The date at 00:00:00; invalid for empty parts.
+    QDateTime Fecha() const;
+
+    QString sDia, sMes, sAnio;
+};

@@ -55,29 +55,6 @@ constexpr int kDiasFechaReciente = 38;
 
 const QString kSangria = QStringLiteral("     ");
 
-// Day, month and year of a stored date; three empty parts when the box is
-// empty or holds no date, so that the framework reports it incomplete.
-struct CPartesFecha
-{
-    explicit CPartesFecha(const QString& sFecha)
-    {
-        const QDate fecha = Str2Time(sFecha).date();
-        if (!fecha.isValid())
-            return;
-        sDia = QString::asprintf("%02d", fecha.day());
-        sMes = QString::asprintf("%02d", fecha.month());
-        sAnio = QString::asprintf("%04d", fecha.year());
-    }
-    // The date at 00:00, invalid for empty parts.
-    QDateTime Fecha() const
-    {
-        const QDate fecha(sAnio.toInt(), sMes.toInt(), sDia.toInt());
-        return fecha.isValid() ? QDateTime(fecha, QTime(0, 0)) : QDateTime();
-    }
-
-    QString sDia, sMes, sAnio;
-};
-
 QString FechaTexto(const QDate& fecha)
 {
     return QString::asprintf("%02d/%02d/%04d", fecha.day(), fecha.month(), fecha.year());

@@ -44,22 +44,6 @@ QString Importe(double dValor)
     return Double2Currency(dValor, 2, true, false);
 }
 
-// Day, month and year texts of a dd/mm/yyyy text; all empty when it is not
-// a date.
-struct CPartesFecha
-{
-    explicit CPartesFecha(const QString& sFecha)
-    {
-        const QDateTime fecha = Str2Time(sFecha);
-        if (!fecha.isValid())
-            return;
-        sDia = fecha.toString(QStringLiteral("dd"));
-        sMes = fecha.toString(QStringLiteral("MM"));
-        sAnio = fecha.toString(QStringLiteral("yyyy"));
-    }
-    QString sDia, sMes, sAnio;
-};
-
 int AnioDe(const QString& sFecha)
 {
     const QDateTime fecha = Str2Time(sFecha);

@@ -29,22 +29,6 @@ double Centimos(double dValor)
     return std::round(dValor * 100.0) / 100.0;
 }
 
-// Day, month and year of a dd/mm/yyyy text; all three empty when the text
-// is no date.
-struct CPartesFecha
-{
-    explicit CPartesFecha(const QString& sFecha)
-    {
-        const QDate fecha = Str2Time(sFecha).date();
-        if (!fecha.isValid())
-            return;
-        sDia = QString::asprintf("%02d", fecha.day());
-        sMes = QString::asprintf("%02d", fecha.month());
-        sAnio = QString::asprintf("%04d", fecha.year());
-    }
-    QString sDia, sMes, sAnio;
-};
-
 // "%1" to "%4" of an error text, each replaced once, in one pass.
 QString Rellenar(const QString& sTexto, const QStringList& aValores)
 {

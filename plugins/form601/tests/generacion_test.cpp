@@ -11,8 +11,10 @@
 #include "foundation/constantes.h"
 #include "services/ajustesinternet.h"
 
+#include <QFile>
 #include <QLibrary>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -243,18 +245,39 @@ TEST_F(GeneracionDorsen, UnaPeticionRechazadaDejaSuBorradorFueraDeLaLista)
     EXPECT_EQ(Filas(QStringLiteral("PAINTERVIN"), borrador), 3);
 }
 
-TEST_F(GeneracionDorsen, SinSuBibliotecaNoSeParte)
+// Without its library, or with a file that is no plug-in, the source is
+// generated alone and keeps all its taxpayers.
+class GeneracionDorsenSinBiblioteca : public GeneracionDorsen
 {
-    ASSERT_NE(modulo, nullptr);
-    const auto doc = Declaracion({kA, kB, kC});
-    doc->SetInstance(nullptr);
-    QStringList codigos;
-    EXPECT_FALSE(Generar(*doc, codigos));
-    EXPECT_TRUE(codigos.isEmpty());
-    EXPECT_EQ(Mensajes().last(), QStringLiteral("Error: El modelo 601 no está disponible"));
-    // The source itself was generated; its taxpayers all stay with it.
-    EXPECT_EQ(doc->GetEstado(), QStringLiteral("1"));
-    EXPECT_EQ(Sujetos(doc->GetCodDeclar()), QStringList({kA.nif, kB.nif, kC.nif}));
+protected:
+    void ComprobarQueNoSeParte(QLibrary* pBiblioteca, const QString& sMensaje)
+    {
+        ASSERT_NE(modulo, nullptr);
+        const auto doc = Declaracion({kA, kB, kC});
+        doc->SetInstance(pBiblioteca);
+        QStringList codigos;
+        EXPECT_FALSE(Generar(*doc, codigos));
+        EXPECT_TRUE(codigos.isEmpty());
+        EXPECT_EQ(Mensajes().last(), sMensaje);
+        EXPECT_EQ(doc->GetEstado(), QStringLiteral("1"));
+        EXPECT_EQ(Sujetos(doc->GetCodDeclar()), QStringList({kA.nif, kB.nif, kC.nif}));
+    }
+};
+
+TEST_F(GeneracionDorsenSinBiblioteca, SinSuBibliotecaNoSeParte)
+{
+    ComprobarQueNoSeParte(nullptr, QStringLiteral("Error: El modelo 601 no está disponible"));
+}
+
+TEST_F(GeneracionDorsenSinBiblioteca, ConUnFicheroQueNoEsElModeloNoSeParte)
+{
+    QTemporaryDir carpeta;
+    QFile falsa(carpeta.filePath(QStringLiteral("libDorsen.so")));
+    ASSERT_TRUE(falsa.open(QIODevice::WriteOnly));
+    falsa.write("no es una biblioteca");
+    falsa.close();
+    QLibrary bibliotecaFalsa(falsa.fileName());
+    ComprobarQueNoSeParte(&bibliotecaFalsa, QStringLiteral("Error: El fichero \"libDorsen.so\" no es válido"));
 }
 
 } // namespace
