@@ -15,6 +15,13 @@ public:
     QString ruta() const { return m_strRuta; }
     QString carpeta() const { return m_dir.path(); }
 
+    // The rows the statement changed.
+    int Sql(const QString& sql, const QVariantList& valores = {});
+    // The first column of the first row as text; "<ninguna>" without a row.
+    QString Valor(const QString& sql, const QVariantList& valores = {});
+    // One row of a table: columns and values in order.
+    void Fila(const QString& tabla, const QStringList& columnas, const QVariantList& valores);
+
 private:
     QTemporaryDir m_dir;
     QString m_strRuta;

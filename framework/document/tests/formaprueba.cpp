@@ -1,6 +1,5 @@
 #include "formaprueba.h"
 
-#include <QSqlQuery>
 
 int CFormaPrueba::s_nVistasVivas = 0;
 
@@ -76,8 +75,7 @@ EntornoDoc::EntornoDoc()
 
 QString EntornoDoc::Valor(const QString& sql, const QVariantList& parametros)
 {
-    QSqlQuery q = db().Consultar(sql, parametros);
-    return q.next() ? q.value(0).toString() : QStringLiteral("<ninguna>");
+    return bd.Valor(sql, parametros);
 }
 
 void EntornoDoc::SinListasDeCodigos()

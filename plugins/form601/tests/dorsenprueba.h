@@ -55,19 +55,11 @@ protected:
         Bonificacion(QStringLiteral("B10"), QStringLiteral("VIVIENDA HABITUAL"), QStringLiteral("***"));
     }
 
-    int Sql(const QString& sql, const QVariantList& valores = {}) { return bd.db().Execute(sql, valores); }
-
-    QString Valor(const QString& sql, const QVariantList& valores = {})
-    {
-        QSqlQuery q = bd.db().Consultar(sql, valores);
-        return q.next() ? q.value(0).toString() : QStringLiteral("<ninguna>");
-    }
-
+    int Sql(const QString& sql, const QVariantList& valores = {}) { return bd.Sql(sql, valores); }
+    QString Valor(const QString& sql, const QVariantList& valores = {}) { return bd.Valor(sql, valores); }
     void Fila(const QString& tabla, const QStringList& columnas, const QVariantList& valores)
     {
-        Sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(tabla, columnas.join(u", "), QStringList(valores.size(), QStringLiteral("?")).join(u", ")),
-            valores);
+        bd.Fila(tabla, columnas, valores);
     }
 
     // One tariff row of 601A1, in force through 2000 to 2099 unless told.

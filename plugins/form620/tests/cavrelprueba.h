@@ -58,21 +58,11 @@ protected:
         Sql(QStringLiteral("DELETE FROM PATARIFA"));
     }
 
-    int Sql(const QString& sql, const QVariantList& valores = {}) { return bd.db().Execute(sql, valores); }
-
-    // The first column of the first row, as text.
-    QString Valor(const QString& sql, const QVariantList& valores = {})
-    {
-        QSqlQuery q = bd.db().Consultar(sql, valores);
-        return q.next() ? q.value(0).toString() : QStringLiteral("<ninguna>");
-    }
-
-    // One row of a table: columns and values in order.
+    int Sql(const QString& sql, const QVariantList& valores = {}) { return bd.Sql(sql, valores); }
+    QString Valor(const QString& sql, const QVariantList& valores = {}) { return bd.Valor(sql, valores); }
     void Fila(const QString& tabla, const QStringList& columnas, const QVariantList& valores)
     {
-        Sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(tabla, columnas.join(u", "), QStringList(valores.size(), QStringLiteral("?")).join(u", ")),
-            valores);
+        bd.Fila(tabla, columnas, valores);
     }
 
     // One tariff row, in force through 2000 to 2099 unless told.
