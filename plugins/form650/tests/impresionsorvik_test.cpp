@@ -1,5 +1,6 @@
 // Form 650 printed to a PDF file: the sheets' text read back with pdftotext
 // and their barcodes with the decoder the administration's scanners stand for.
+#include "impresionprueba.h"
 #include "lecturacodigos.h"
 #include "liquidacionprueba.h"
 
@@ -10,7 +11,6 @@
 #include <QMdiSubWindow>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -117,18 +117,9 @@ protected:
     // print job lays them out.
     void Imprimir(bool bBorrador)
     {
-        P1()->SalvarDatos();
-        doc.ReplicarDatos();
         doc.m_bBorrador = bBorrador;
-        const int nHojas = doc.MapearPaginasImpresion({EJ_ADMINISTRACION, EJ_ENTIDAD_COLABORADORA});
+        const int nHojas = ImprimirEjemplaresEnPdf(*P1(), {EJ_ADMINISTRACION, EJ_ENTIDAD_COLABORADORA}, Pdf());
         ASSERT_EQ(nHojas, 2);
-        QPrinter impresora(QPrinter::HighResolution);
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setOutputFileName(Pdf());
-        impresora.setPageSize(QPageSize(QPageSize::A4));
-        impresora.setFullPage(true);
-        impresora.setFromTo(1, nHojas);
-        P1()->ImprimirHojas(impresora);
     }
     QString Pdf() const { return carpeta.filePath(QStringLiteral("650.pdf")); }
     QList<QImage> Hojas() const

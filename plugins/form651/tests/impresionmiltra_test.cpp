@@ -1,5 +1,6 @@
 // Form 651 printed to a PDF file: the sheets' text read back with pdftotext
 // and their barcodes with the decoder the administration's scanners stand for.
+#include "impresionprueba.h"
 #include "lecturacodigos.h"
 #include "miltraprueba.h"
 
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -49,19 +49,10 @@ protected:
 
     void Imprimir()
     {
-        P1()->SalvarDatos();
-        doc.ReplicarDatos();
         doc.m_bBorrador = false;
-        const int nHojas = doc.MapearPaginasImpresion(
-            {EJ_ADMINISTRACION, EJ_ENTIDAD_COLABORADORA, EJ_ANEXO_ADMINISTRACION, EJ_ANEXO_INTERESADO});
+        const int nHojas = ImprimirEjemplaresEnPdf(
+            *P1(), {EJ_ADMINISTRACION, EJ_ENTIDAD_COLABORADORA, EJ_ANEXO_ADMINISTRACION, EJ_ANEXO_INTERESADO}, Pdf());
         ASSERT_EQ(nHojas, 4);
-        QPrinter impresora(QPrinter::HighResolution);
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setOutputFileName(Pdf());
-        impresora.setPageSize(QPageSize(QPageSize::A4));
-        impresora.setFullPage(true);
-        impresora.setFromTo(1, nHojas);
-        P1()->ImprimirHojas(impresora);
     }
     QString Pdf() const { return carpeta.filePath(QStringLiteral("651.pdf")); }
     QList<QImage> Hojas() const
