@@ -2,6 +2,7 @@
 // windows, saved, generated against a loopback code service and printed to a
 // PDF file, whose sheets are rasterised and read back as the administration
 // reads them.
+#include "marcopaginas.h"
 #include "formaprueba.h"
 #include "lecturacodigos.h"
 #include "servidorhttp.h"
@@ -18,13 +19,11 @@
 
 #include <QApplication>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -234,9 +233,7 @@ struct ImpresionPagina : EntornoDoc
         m_servidor.ResponderSiempre(RespuestaRpc(kMetodo, kCodigoOficial));
 
         area.resize(1024, 700);
-        marco = new QWidget;
-        (new QVBoxLayout(marco))->setContentsMargins(0, 0, 0, 0);
-        area.addSubWindow(marco)->show();
+        marco = MarcoPaginas(area);
         area.show();
         EXPECT_TRUE(doc.NuevosDatos("1", "1", "2024", ""));
         doc.m_sTextoLOPD = u"Sus datos se tratan conforme a la ley."_qs;

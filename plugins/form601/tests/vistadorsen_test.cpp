@@ -1,5 +1,6 @@
 // The pages of form 601 in form windows: page 1's boxes loaded, saved and
 // guarded through its controls, the bank copy and the two annex pages.
+#include "marcopaginas.h"
 #include "liquidacionprueba.h"
 
 #include "form601/dorsenp1view.h"
@@ -17,11 +18,9 @@
 #include <QDialog>
 #include <QImage>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -81,9 +80,7 @@ protected:
 
     void Mostrar(CTesalDoc& d)
     {
-        auto* marco = new QWidget;
-        (new QVBoxLayout(marco))->setContentsMargins(0, 0, 0, 0);
-        area.addSubWindow(marco)->show();
+        QWidget* marco = MarcoPaginas(area);
         d.InicializarPaginas(marco);
         QApplication::processEvents();
     }

@@ -1,5 +1,6 @@
 // Form 650 printed to a PDF file: the sheets' text read back with pdftotext
 // and their barcodes with the decoder the administration's scanners stand for.
+#include "marcopaginas.h"
 #include "impresionprueba.h"
 #include "lecturacodigos.h"
 #include "liquidacionprueba.h"
@@ -8,11 +9,9 @@
 
 #include <QApplication>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 #include <QtMath>
 
 #include <climits>
@@ -98,9 +97,7 @@ protected:
     ImpresionSorvik()
     {
         area.resize(1024, 700);
-        auto* marco = new QWidget;
-        (new QVBoxLayout(marco))->setContentsMargins(0, 0, 0, 0);
-        area.addSubWindow(marco)->show();
+        QWidget* marco = MarcoPaginas(area);
         area.show();
         for (const auto& [n, s] : std::initializer_list<std::pair<int, const char*>>{
                  {1, "12345678Z"}, {2, "GARCIA#LOPEZ#ANA"}, {27, "15/03/2021"}, {61, "47,60"}, {45, "40.000,00"},

@@ -1,5 +1,6 @@
 // Page 1 of form 650 in a form window: boxes loaded, saved and edited
 // through its controls with clicks and focus changes.
+#include "marcopaginas.h"
 #include "liquidacionprueba.h"
 
 #include "form650/controlessorvik.h"
@@ -11,9 +12,7 @@
 
 #include <QApplication>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -45,13 +44,7 @@ protected:
         for (const auto& [n, s] : valores)
             (pDoc ? pDoc : &doc)->SetCasilla(n, 0, QString::fromUtf8(s));
     }
-    QWidget* Marco()
-    {
-        auto* marco = new QWidget;
-        (new QVBoxLayout(marco))->setContentsMargins(0, 0, 0, 0);
-        area.addSubWindow(marco)->show();
-        return marco;
-    }
+    QWidget* Marco() { return MarcoPaginas(area); }
     void Mostrar(CTesalDoc& d)
     {
         d.InicializarPaginas(Marco());

@@ -1,5 +1,6 @@
 // Form 651 printed to a PDF file: the sheets' text read back with pdftotext
 // and their barcodes with the decoder the administration's scanners stand for.
+#include "marcopaginas.h"
 #include "impresionprueba.h"
 #include "lecturacodigos.h"
 #include "miltraprueba.h"
@@ -10,9 +11,7 @@
 
 #include <QApplication>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -29,9 +28,7 @@ protected:
     ImpresionMiltra()
     {
         area.resize(1024, 700);
-        auto* marco = new QWidget;
-        (new QVBoxLayout(marco))->setContentsMargins(0, 0, 0, 0);
-        area.addSubWindow(marco)->show();
+        QWidget* marco = MarcoPaginas(area);
         area.show();
         EXPECT_TRUE(doc.NuevosDatos("15", "03", "2023", QString()));
         for (const auto& [n, s] : std::initializer_list<std::pair<int, const char*>>{

@@ -1,5 +1,6 @@
 // The pages of form 651 in a form window: boxes loaded and saved through
 // their controls, the dates, the reduction field and the buttons.
+#include "marcopaginas.h"
 #include "miltraprueba.h"
 
 #include "document/textosdoc.h"
@@ -17,12 +18,10 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTest>
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
-#include <QVBoxLayout>
 
 using namespace miltra;
 
@@ -65,9 +64,7 @@ protected:
         ASSERT_TRUE(doc.CargarDatos(codigo, bEdicion, false));
         for (const auto& [n, s] : casillas)
             doc.SetCasilla(n, 0, QString::fromUtf8(s));
-        auto* marco = new QWidget;
-        (new QVBoxLayout(marco))->setContentsMargins(0, 0, 0, 0);
-        area.addSubWindow(marco)->show();
+        QWidget* marco = MarcoPaginas(area);
         doc.InicializarPaginas(marco);
         QApplication::processEvents();
     }
