@@ -99,6 +99,17 @@ QStringList tablasLeidas(const QString& sConsulta)
 // Whether every table the query reads is one of the host database's now. A
 // missing table would otherwise reach the engine and read as a lost
 // connection.
+// One plain query: a SELECT and nothing after it.
+bool consultaUnica(const QString& sConsulta)
+{
+    static const QString kSelect = QStringLiteral("SELECT");
+    QString s = sConsulta.trimmed();
+    if (s.endsWith(u';'))
+        s.chop(1);
+    return s.size() > kSelect.size() && s.startsWith(kSelect, Qt::CaseInsensitive) && s.at(kSelect.size()).isSpace()
+           && !s.contains(u';');
+}
+
 bool tablasConocidas(const QString& sConsulta)
 {
     const CTesalApp* app = CTesalApp::Actual();
@@ -225,6 +236,9 @@ bool CTesalDoc::PrepararRegRemesa(const QString& sFiltro, const QString& sDeclar
 bool CTesalDoc::EjecutarReglaTraduccion(const QString& sConsulta, const QString& sValor, QStringList& aValores,
                                         QStringList* pTextos)
 {
+    // A stored rule runs only as the one query it should be.
+    if (!consultaUnica(sConsulta))
+        return false;
     QVariantList parametros;
     const QString consulta = consultaConParametro(sConsulta, sValor, parametros);
     if (!tablasConocidas(consulta))

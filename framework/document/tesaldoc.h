@@ -472,8 +472,9 @@ public:
                                    QList<stRegRemesa>& aRegistros);
     // Runs a translating rule's query ("TRADUCE:" rules of the code table)
     // with each "%1" bound to `sValor` as a parameter: the first column of
-    // every row into `aValores`, the second into `pTextos` when given. False
-    // when the query reads a table the database lacks or cannot run.
+    // every row into `aValores`, the second into `pTextos` when given. False,
+    // running nothing, when the text is not one SELECT alone or reads a
+    // table the database lacks; false too when the query cannot run.
     static bool EjecutarReglaTraduccion(const QString& sConsulta, const QString& sValor, QStringList& aValores,
                                         QStringList* pTextos = nullptr);
     // The form's corrections before export; the base changes nothing.

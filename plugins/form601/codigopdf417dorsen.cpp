@@ -151,17 +151,6 @@ const QString kReglaTraduccion = QStringLiteral("TRADUCE:");
 // not read.
 const QString kTextoSinUso = QStringLiteral("1");
 const QString kConceptoReglas = QStringLiteral("XML");
-const QString kSelect = QStringLiteral("SELECT");
-
-// One plain query: a SELECT and nothing after it.
-bool ConsultaUnica(const QString& sConsulta)
-{
-    QString s = sConsulta.trimmed();
-    if (s.endsWith(u';'))
-        s.chop(1);
-    return s.size() > kSelect.size() && s.startsWith(kSelect, Qt::CaseInsensitive)
-           && s.at(kSelect.size()).isSpace() && !s.contains(u';');
-}
 
 // The value as it is, or its text in the list; municipalities are those of
 // the province whose code is given.
@@ -359,8 +348,7 @@ QString CDorsenDoc::COD_Melfo2COD_Tarko(const QString&, int nCasilla, int nPagin
                     {kConceptoReglas, GetCodModelo(), aRegistros.first()}, aReglas, aConsultas))
         return QString();
     const qsizetype i = aReglas.indexOf(kReglaTraduccion + sCasilla + aEtiquetas.first());
-    // The stored rule is run only as the one query it should be.
-    if (i < 0 || !ConsultaUnica(aConsultas.at(i)))
+    if (i < 0)
         return QString();
     QStringList aValores;
     if (!EjecutarReglaTraduccion(aConsultas.at(i), GetCasilla(nCasilla, nPagina), aValores) || aValores.isEmpty())

@@ -232,6 +232,13 @@ TEST_F(Remesas, ElValorDeLaCasillaVaComoParametro)
               "VARDEL");
     EXPECT_EQ(Mensajes().size(), 2);
     EXPECT_EQ(app.m_nExcepciones, 0);
+
+    // A stored rule that is anything but one SELECT runs nothing.
+    for (const char* consulta : {"SELECT DEVALOR, '' FROM PACONCOD WHERE CDCODIGO = '%1'; DELETE FROM PACONCOD",
+                                 "DELETE FROM PACONCOD WHERE CDCODIGO = '%1'"})
+        EXPECT_EQ(Traducido(QString::fromLatin1(consulta), "28"), "") << consulta;
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM PACONCOD WHERE CDCONCEP = 'PRV'")), "2");
+    EXPECT_EQ(Mensajes().size(), 2);
 }
 
 TEST_F(Remesas, ErrorAlLeerLosCampos)
