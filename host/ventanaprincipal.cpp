@@ -183,8 +183,6 @@ void CVentanaPrincipal::CrearMenuDeclaracion()
 CVentanaFormulario* CVentanaPrincipal::NuevaDeclaracion(const stModeloCargado& modelo)
 {
     std::unique_ptr<CTesalDoc> pDoc(modelo.pModulo->CrearModelo());
-    if (pDoc)
-        pDoc->SetInstance(modelo.pModulo->Instancia());
     const QDate hoy = QDate::currentDate();
     if (!pDoc
         || !pDoc->NuevosDatos(QString::number(hoy.day()), QString::number(hoy.month()), QString::number(hoy.year()),
@@ -192,7 +190,7 @@ CVentanaFormulario* CVentanaPrincipal::NuevaDeclaracion(const stModeloCargado& m
         MostrarMensaje(TextoHost(IDS_NUEVO_FALLO).arg(modelo.sCodigo), MB_OK | MB_ICONERROR);
         return nullptr;
     }
-    return AbrirDeclaracionDeModelo(std::move(pDoc));
+    return AbrirDeclaracionDeModelo(std::move(pDoc), *modelo.pModulo);
 }
 
 void CVentanaPrincipal::Abrir()
@@ -226,19 +224,20 @@ CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracion(const QString& sCodigo, 
     const auto modelo = std::find_if(m_aModelos.cbegin(), m_aModelos.cend(),
                                      [&sModelo](const stModeloCargado& m) { return m.Clave() == sModelo; });
     std::unique_ptr<CTesalDoc> pDoc(modelo != m_aModelos.cend() ? modelo->pModulo->CrearModelo() : nullptr);
-    if (pDoc)
-        pDoc->SetInstance(modelo->pModulo->Instancia());
     if (!pDoc || !pDoc->CargarDatos(sCodigo, sEstado != QLatin1String("1"), false)) {
         MostrarMensaje(TextoHost(IDS_ABRIR_FALLO).arg(sCodigo), MB_OK | MB_ICONERROR);
         return nullptr;
     }
     // The participants may have changed in the book since it was stored.
     pDoc->CargarTablasAuxiliares();
-    return AbrirDeclaracionDeModelo(std::move(pDoc));
+    return AbrirDeclaracionDeModelo(std::move(pDoc), *modelo->pModulo);
 }
 
-CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracionDeModelo(std::unique_ptr<CTesalDoc> pDoc)
+CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracionDeModelo(std::unique_ptr<CTesalDoc> pDoc,
+                                                               const CModuloModelo& modulo)
 {
+    // Form 601 reaches its own library again to split its generation.
+    pDoc->SetInstance(modulo.Instancia());
     // The print commands give the form's official copies (or its draft)
     // through the print options, not the pages on screen.
     pDoc->m_bImprimirEjemplares = true;

@@ -88,9 +88,9 @@ private:
     void CrearMenus();
     void CrearMenuNuevo();
     void CrearMenuDeclaracion();
-    // A declaration of one of the session's forms, in a new window; it
-    // prints as the form's official copies.
-    CVentanaFormulario* AbrirDeclaracionDeModelo(std::unique_ptr<CTesalDoc> pDoc);
+    // A declaration of one of the session's forms, in a new window: it
+    // knows the library of its form and prints as the form's official copies.
+    CVentanaFormulario* AbrirDeclaracionDeModelo(std::unique_ptr<CTesalDoc> pDoc, const CModuloModelo& modulo);
     void Abrir();
     void Guardar();
     void Validar();
