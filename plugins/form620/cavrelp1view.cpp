@@ -10,6 +10,7 @@
 #include "view/controles/editnumber.h"
 #include "view/controles/edittrans.h"
 #include "view/controles/fecha.h"
+#include "view/controles/imagenesboton.h"
 #include "view/controles/statictrans.h"
 #include "view/fuentes.h"
 #include "view/impresion/marcasimpresion.h"
@@ -293,41 +294,6 @@ int Redondear(double v)
     return int(v + 0.5);
 }
 
-// A button's picture: a person (participants) or a question mark (help) on
-// a raised square; pressed, focused and disabled as such.
-QPixmap DibujarBoton(bool bIntervinientes, bool bPulsado, bool bFoco, bool bInhabilitado)
-{
-    const QSize tamano = RectPlantilla(0, 0, 12, 11).size();
-    QPixmap imagen(tamano);
-    imagen.fill(Qt::transparent);
-    QPainter p(&imagen);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF marco = QRectF(0.5, 0.5, tamano.width() - 1.5, tamano.height() - 1.5)
-                             .translated(bPulsado ? 1 : 0, bPulsado ? 1 : 0);
-    const QColor tinta = bInhabilitado ? QColor(150, 150, 150) : QColor(20, 50, 110);
-    p.setPen(QPen(tinta, 1));
-    p.setBrush(bInhabilitado ? QColor(225, 225, 225) : bPulsado ? QColor(180, 200, 230) : QColor(215, 228, 245));
-    p.drawRoundedRect(marco, 2, 2);
-    if (bIntervinientes) {
-        p.setBrush(tinta);
-        const QPointF centro = marco.center();
-        p.drawEllipse(QPointF(centro.x(), marco.top() + marco.height() * 0.33), marco.width() * 0.16,
-                      marco.height() * 0.17);
-        p.drawChord(QRectF(centro.x() - marco.width() * 0.3, marco.top() + marco.height() * 0.55,
-                           marco.width() * 0.6, marco.height() * 0.7),
-                    0, 180 * 16);
-    } else {
-        p.setFont(CrearFuente(QStringLiteral("Arial"), tamano.height() - 4, 700));
-        p.drawText(marco, Qt::AlignCenter, QStringLiteral("?"));
-    }
-    if (bFoco) {
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(marco.adjusted(2, 2, -2, -2));
-    }
-    return imagen;
-}
-
 } // namespace
 
 const QList<stControlPagina>& CCavrelP1View::Controles()
@@ -338,17 +304,20 @@ const QList<stControlPagina>& CCavrelP1View::Controles()
 
 QPixmap CCavrelP1View::Imagen(int nId)
 {
+    const QSize tamano = RectPlantilla(0, 0, 12, 11).size();
     switch (nId) {
     case IDB_INTERV:
     case IDB_INTERV_PULSADO:
     case IDB_INTERV_FOCO:
     case IDB_INTERV_INHABILITADO:
-        return DibujarBoton(true, nId == IDB_INTERV_PULSADO, nId == IDB_INTERV_FOCO, nId == IDB_INTERV_INHABILITADO);
+        return DibujarBoton(tamano, DibujoBoton::Persona, nId == IDB_INTERV_PULSADO, nId == IDB_INTERV_FOCO,
+                            nId == IDB_INTERV_INHABILITADO);
     case IDB_AYUDA:
     case IDB_AYUDA_PULSADO:
     case IDB_AYUDA_FOCO:
     case IDB_AYUDA_INHABILITADO:
-        return DibujarBoton(false, nId == IDB_AYUDA_PULSADO, nId == IDB_AYUDA_FOCO, nId == IDB_AYUDA_INHABILITADO);
+        return DibujarBoton(tamano, DibujoBoton::Ayuda, nId == IDB_AYUDA_PULSADO, nId == IDB_AYUDA_FOCO,
+                            nId == IDB_AYUDA_INHABILITADO);
     default:
         return QPixmap();
     }

@@ -1,0 +1,45 @@
+#include "view/controles/imagenesboton.h"
+
+#include "view/fuentes.h"
+
+#include <QPainter>
+
+QPixmap DibujarBoton(QSize tamano, DibujoBoton dibujo, bool bPulsado, bool bFoco, bool bInhabilitado)
+{
+    QPixmap imagen(tamano);
+    imagen.fill(Qt::transparent);
+    QPainter p(&imagen);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF marco = QRectF(0.5, 0.5, tamano.width() - 1.5, tamano.height() - 1.5)
+                             .translated(bPulsado ? 1 : 0, bPulsado ? 1 : 0);
+    const QColor tinta = bInhabilitado ? QColor(150, 150, 150) : QColor(20, 50, 110);
+    p.setPen(QPen(tinta, 1));
+    p.setBrush(bInhabilitado ? QColor(225, 225, 225) : bPulsado ? QColor(180, 200, 230) : QColor(215, 228, 245));
+    p.drawRoundedRect(marco, 2, 2);
+    p.setBrush(tinta);
+    const QPointF centro = marco.center();
+    switch (dibujo) {
+    case DibujoBoton::Persona:
+        p.drawEllipse(QPointF(centro.x(), marco.top() + marco.height() * 0.33), marco.width() * 0.16,
+                      marco.height() * 0.17);
+        p.drawChord(QRectF(centro.x() - marco.width() * 0.3, marco.top() + marco.height() * 0.55, marco.width() * 0.6,
+                           marco.height() * 0.7),
+                    0, 180 * 16);
+        break;
+    case DibujoBoton::Ayuda:
+        p.setFont(CrearFuente(QStringLiteral("Arial"), tamano.height() - 4, 700));
+        p.drawText(marco, Qt::AlignCenter, QStringLiteral("?"));
+        break;
+    case DibujoBoton::Accion:
+        for (int i = -1; i <= 1; ++i)
+            p.drawEllipse(QPointF(centro.x() + i * marco.width() * 0.25, centro.y()), marco.width() * 0.07,
+                          marco.width() * 0.07);
+        break;
+    }
+    if (bFoco) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(marco.adjusted(2, 2, -2, -2));
+    }
+    return imagen;
+}
