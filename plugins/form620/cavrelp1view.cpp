@@ -15,7 +15,6 @@
 #include "view/fuentes.h"
 #include "view/impresion/marcasimpresion.h"
 
-#include <QFontInfo>
 #include <QPainter>
 
 using namespace Cavrel;
@@ -256,8 +255,6 @@ constexpr int kEmbarcaciones[] = {C::IDC_FABRICANTE_BARCO, C::IDC_MODELO_BARCO, 
 constexpr int kAeronaves[] = {C::IDC_PESO_AERONAVE,  C::IDC_MOTORES_AERONAVE, C::IDC_MARCA_MOTOR,
                               C::IDC_MARCA_AERONAVE, C::IDC_MODELO_AERONAVE,  C::IDC_POTENCIA_AERONAVE};
 
-const QString kCaraCodigo = QStringLiteral("Courier New");
-
 // The blocks of the printed form, framed and titled behind their boxes, in
 // the template's dialog units.
 struct stBloque
@@ -288,11 +285,6 @@ const stEtiqueta kEtiquetas[] = {
     {C::IDC_GASOLINA_BARCO, "Gasolina", true}, {C::IDC_DIESEL_BARCO, "Diésel", true},
     {C::IDC_EXENTO, "Exento", false},         {C::IDC_NO_SUJETO, "No sujeto", false},
 };
-
-int Redondear(double v)
-{
-    return int(v + 0.5);
-}
 
 } // namespace
 
@@ -1005,18 +997,7 @@ bool CCavrelP1View::InicializarControlesImpresora()
 void CCavrelP1View::ImprimirVista(QPainter* pDC, double sx, double sy)
 {
     CVistaCavrel::ImprimirVista(pDC, sx, sy);
-    if (EsGenerada()) {
-        const QRect g = Control(IDC_CODIGO_DECLARACION)->geometry();
-        const QRect r(QPoint(Redondear(g.left() * sx), Redondear(g.top() * sy)),
-                      QPoint(Redondear((g.right() + 1) * sx), Redondear((g.bottom() + 1) * sy)));
-        const QFontInfo natural(m_fuenteCodigo);
-        QFont fuente = CrearFuente(kCaraCodigo, qMax(1, Redondear(natural.pixelSize() * sy)), m_fuenteCodigo.weight());
-        fuente.setStretch(qBound(1, Redondear(100.0 * sx / sy), 4000));
-        pDC->save();
-        pDC->setFont(fuente);
-        pDC->setPen(Qt::black);
-        pDC->drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, m_pDocumento->GetCodDeclar());
-        pDC->restore();
-    }
+    if (EsGenerada())
+        ImprimirCodigoDeclaracion(*m_pDocumento, Control<CStaticTransBold>(IDC_CODIGO_DECLARACION), pDC, sx, sy);
     ActualizarDatos(true);
 }
