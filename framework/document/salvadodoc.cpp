@@ -188,16 +188,25 @@ bool CTesalDoc::SalvarEstructPaginas()
 
 bool CTesalDoc::SalvarDetDeclaracion()
 {
-    if (m_guardado.bConocido) {
-        // Pages moved, or maps emptied or filled at once: every row is
-        // compared; otherwise only the boxes written since.
-        const bool bTodo = m_bRevisarTodo || m_pendiente.estructura.has_value();
-        m_pendiente.cambios = CambiosCasillas(bTodo ? nullptr : &m_casillasCambiadas);
-        return EscribirCambiosCasillas(m_pendiente.cambios);
-    }
-    m_pendiente.filas = FilasCasillas();
+    if (!m_guardado.bConocido)
+        return ReescribirCasillas();
+    // Pages moved, or maps emptied or filled at once: every row is compared
+    // with what is stored; otherwise only the boxes written since.
+    if (!m_bRevisarTodo && !m_pendiente.estructura)
+        return EscribirCambiosCasillas(ValoresCasillas(m_casillasCambiadas));
+    CFilasCasillas guardadas;
+    bool bPropias = true;
+    if (!ProtegerDao(false, [&] { bPropias = LeerFilasGuardadas(guardadas); return true; }))
+        return false;
+    return bPropias ? EscribirCambiosCasillas(CambiosCasillas(guardadas)) : ReescribirCasillas();
+}
+
+bool CTesalDoc::ReescribirCasillas()
+{
+    const CFilasCasillas todas = FilasCasillas();
     QList<QVariantList> filas;
-    for (auto it = m_pendiente.filas->constBegin(); it != m_pendiente.filas->constEnd(); ++it)
+    filas.reserve(todas.size());
+    for (auto it = todas.constBegin(); it != todas.constEnd(); ++it)
         filas << QVariantList{m_sCodDeclar, m_sCodModelo, QString::asprintf("%03d", it.key().first),
                               QString::asprintf("%03d", it.key().second), it.value()};
     return SalvarFilas(QStringLiteral("DELETE FROM FUDETADE WHERE CDDECLAR = ? AND CDMODELO = ?"),
@@ -260,26 +269,47 @@ CTesalDoc::CFilasCasillas CTesalDoc::FilasCasillas() const
     return filas;
 }
 
-QHash<CTesalDoc::CClaveFila, std::optional<QString>> CTesalDoc::CambiosCasillas(const QSet<CClaveFila>* claves) const
+QSqlQuery CTesalDoc::ConsultarCasillas() const
 {
-    QHash<CClaveFila, std::optional<QString>> cambios;
-    if (!claves) {
-        const CFilasCasillas filas = FilasCasillas();
-        for (auto it = filas.constBegin(); it != filas.constEnd(); ++it) {
-            const auto guardada = m_guardado.filas.constFind(it.key());
-            if (guardada == m_guardado.filas.constEnd() || *guardada != it.value())
-                cambios.insert(it.key(), it.value());
-        }
-        for (auto it = m_guardado.filas.constBegin(); it != m_guardado.filas.constEnd(); ++it)
-            if (!filas.contains(it.key()))
-                cambios.insert(it.key(), std::nullopt);
-        return cambios;
-    }
+    return m_pDB->Consultar(QStringLiteral("SELECT CDCASILLA, CDCASREC, DEVALOR FROM FUDETADE "
+                                           "WHERE CDDECLAR = ? AND CDMODELO = ?"),
+                            {m_sCodDeclar, m_sCodModelo});
+}
 
+bool CTesalDoc::LeerFilasGuardadas(CFilasCasillas& filas) const
+{
+    QSqlQuery q = ConsultarCasillas();
+    while (q.next()) {
+        const QString casilla = q.value(0).toString();
+        const QString casRec = q.value(1).toString();
+        if (!EsNumeroGuardado(casilla) || !EsNumeroGuardado(casRec))
+            return false;
+        filas.insert({casilla.toInt(), casRec.toInt()}, q.value(2).toString());
+    }
+    return true;
+}
+
+CTesalDoc::CCambiosCasillas CTesalDoc::CambiosCasillas(const CFilasCasillas& guardadas) const
+{
+    CCambiosCasillas cambios;
+    const CFilasCasillas filas = FilasCasillas();
+    for (auto it = filas.constBegin(); it != filas.constEnd(); ++it) {
+        const auto guardada = guardadas.constFind(it.key());
+        if (guardada == guardadas.constEnd() || *guardada != it.value())
+            cambios.insert(it.key(), it.value());
+    }
+    for (auto it = guardadas.constBegin(); it != guardadas.constEnd(); ++it)
+        if (!filas.contains(it.key()))
+            cambios.emplace(it.key(), std::nullopt);
+    return cambios;
+}
+
+CTesalDoc::CCambiosCasillas CTesalDoc::ValoresCasillas(const QSet<CClaveFila>& claves) const
+{
     // The maps of the occurrences written, in page order: the first that
     // holds a box gives its row.
     QSet<int> casRecs;
-    for (const CClaveFila& clave : *claves)
+    for (const CClaveFila& clave : claves)
         casRecs.insert(clave.second);
     QMap<int, const stPagina*> paginas;
     for (const stPagina& pagina : m_mapPaginas)
@@ -288,7 +318,10 @@ QHash<CTesalDoc::CClaveFila, std::optional<QString>> CTesalDoc::CambiosCasillas(
     QHash<int, QList<const CMapaCasillas*>> mapasPorCasRec;
     for (const stPagina* pagina : std::as_const(paginas))
         mapasPorCasRec[pagina->nCasRec] << pagina->pCasillas;
-    for (const CClaveFila& clave : *claves) {
+
+    CCambiosCasillas valores;
+    valores.reserve(claves.size());
+    for (const CClaveFila& clave : claves) {
         std::optional<QString> valor;
         for (const CMapaCasillas* mapa : mapasPorCasRec.value(clave.second)) {
             const auto it = mapa->constFind(clave.first);
@@ -297,26 +330,24 @@ QHash<CTesalDoc::CClaveFila, std::optional<QString>> CTesalDoc::CambiosCasillas(
                 break;
             }
         }
-        const auto guardada = m_guardado.filas.constFind(clave);
-        const std::optional<QString> antes =
-            guardada == m_guardado.filas.constEnd() ? std::nullopt : std::optional<QString>(*guardada);
-        if (valor != antes)
-            cambios.insert(clave, valor);
+        valores.insert(clave, valor);
     }
-    return cambios;
+    return valores;
 }
 
-bool CTesalDoc::EscribirCambiosCasillas(const QHash<CClaveFila, std::optional<QString>>& cambios)
+bool CTesalDoc::EscribirCambiosCasillas(const CCambiosCasillas& cambios)
 {
     if (cambios.isEmpty())
         return true;
     return ProtegerDao(false, [&] {
         QSqlQuery escribir(m_pDB->Conexion());
         QSqlQuery borrar(m_pDB->Conexion());
-        // The same statement inserts a new box and updates a known one.
+        // The same statement inserts a new box and updates a known one whose
+        // value differs; a box removed that was never stored deletes nothing.
         if (!escribir.prepare(QStringLiteral("INSERT INTO FUDETADE (CDDECLAR, CDMODELO, CDCASILLA, CDCASREC, DEVALOR) "
                                              "VALUES (?, ?, ?, ?, ?) ON CONFLICT (CDDECLAR, CDMODELO, CDCASILLA, "
-                                             "CDCASREC) DO UPDATE SET DEVALOR = excluded.DEVALOR")))
+                                             "CDCASREC) DO UPDATE SET DEVALOR = excluded.DEVALOR "
+                                             "WHERE DEVALOR IS NOT excluded.DEVALOR")))
             throw m_pDB->ErrorMotor(escribir.lastError());
         if (!borrar.prepare(QStringLiteral("DELETE FROM FUDETADE WHERE CDDECLAR = ? AND CDMODELO = ? "
                                            "AND CDCASILLA = ? AND CDCASREC = ?")))
@@ -338,16 +369,6 @@ bool CTesalDoc::EscribirCambiosCasillas(const QHash<CClaveFila, std::optional<QS
 
 void CTesalDoc::TomarComoGuardado(const stPendiente& pendiente)
 {
-    if (pendiente.filas) {
-        m_guardado.filas = *pendiente.filas;
-    } else {
-        for (auto it = pendiente.cambios.constBegin(); it != pendiente.cambios.constEnd(); ++it) {
-            if (it.value())
-                m_guardado.filas.insert(it.key(), *it.value());
-            else
-                m_guardado.filas.remove(it.key());
-        }
-    }
     if (pendiente.estructura)
         m_guardado.estructura = *pendiente.estructura;
     m_guardado.nCambiosPaginas = pendiente.nCambiosPaginas;

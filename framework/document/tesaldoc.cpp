@@ -316,18 +316,12 @@ bool CTesalDoc::CargarEstructPaginas()
     return bResultado;
 }
 
-namespace {
-
-// A box or occurrence number as the save writes it: three digits at least,
-// no leading zero beyond them.
-bool EsNumeroGuardado(const QString& texto)
+bool CTesalDoc::EsNumeroGuardado(const QString& texto)
 {
     if (texto.size() < 3 || (texto.size() > 3 && texto.front() == u'0'))
         return false;
     return std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
-
-} // namespace
 
 bool CTesalDoc::CargarCasillas()
 {
@@ -346,7 +340,6 @@ bool CTesalDoc::CargarCasillas()
         mapasPorTipo[pagina.sTipoPag][pagina.nCasRec] << pagina.pCasillas;
     }
 
-    CFilasCasillas leidas;
     QList<CClaveFila> sueltas;
     // Rows the save would not write as they stand: stored under another
     // spelling of their numbers.
@@ -356,26 +349,15 @@ bool CTesalDoc::CargarCasillas()
         QHash<QString, QStringList> tiposDeCasilla;
         QSqlQuery tipos = m_pDB->Consultar(
             QStringLiteral("SELECT CDCASILLA, DETIPOPAG FROM PADEMOTIPA WHERE CDMODELO = ?"), {m_sCodModelo});
-        QHash<QString, int> casillasPorTipo;
-        while (tipos.next()) {
-            const QString tipo = tipos.value(1).toString();
-            tiposDeCasilla[tipos.value(0).toString()].append(tipo);
-            ++casillasPorTipo[tipo];
-        }
-        // At most every box of every page: room for them all at once.
-        qsizetype nPrevistas = 0;
-        for (auto it = mapasPorTipo.constBegin(); it != mapasPorTipo.constEnd(); ++it)
-            nPrevistas += casillasPorTipo.value(it.key()) * it->size();
-        leidas.reserve(nPrevistas);
+        while (tipos.next())
+            tiposDeCasilla[tipos.value(0).toString()].append(tipos.value(1).toString());
 
         // The rows come box by box: the pages of a box are found once for
         // all its occurrences.
         bool bPrimera = true;
         QString casillaAnterior;
         QList<const CMapasPorCasRec*> destinos;
-        QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT CDCASILLA, CDCASREC, DEVALOR FROM FUDETADE "
-                                                      "WHERE CDDECLAR = ? AND CDMODELO = ?"),
-                                       {m_sCodDeclar, m_sCodModelo});
+        QSqlQuery q = ConsultarCasillas();
         while (q.next()) {
             const QString casilla = q.value(0).toString();
             const QString casRec = q.value(1).toString();
@@ -393,7 +375,6 @@ bool CTesalDoc::CargarCasillas()
             const bool bCasRecGuardada = EsNumeroGuardado(casRec);
             bAjenas = bAjenas || !bCasRecGuardada || !EsNumeroGuardado(casilla);
             const CClaveFila clave{EnteroInicial(casilla), EnteroInicial(casRec)};
-            leidas.insert(clave, valor);
             // Pages take the rows whose occurrence reads as theirs does.
             bool bColocada = false;
             if (bCasRecGuardada) {
@@ -418,7 +399,6 @@ bool CTesalDoc::CargarCasillas()
     m_guardado.bConocido = bLeidas && !bAjenas;
     m_guardado.estructura = EstructuraActual();
     m_guardado.nCambiosPaginas = m_nCambiosPaginas;
-    m_guardado.filas = leidas;
     m_casillasCambiadas.clear();
     m_bRevisarTodo = false;
     for (const CClaveFila& clave : std::as_const(sueltas))

@@ -20,6 +20,7 @@ class CIntervinientes;
 class CIntervSet;
 class IVistaPagina;
 class QLibrary;
+class QSqlQuery;
 class QTreeWidget;
 class QWidget;
 class QPainter;
@@ -675,32 +676,44 @@ private:
         QList<const CMapaCasillas*> aMapas;
         bool operator==(const stEstructura&) const = default;
     };
-    // The declaration's rows as the last load or save left them. Unknown
-    // for a new declaration, a copy, or a load that met rows it does not
-    // write itself: the next save then rewrites every row.
+    // What the last load or save left stored. Unknown for a new declaration,
+    // a copy, or a load that met rows it does not write itself: the next
+    // save then rewrites every row.
     struct stGuardado
     {
         bool bConocido = false;
         stEstructura estructura;
         quint64 nCambiosPaginas = 0; // m_nCambiosPaginas when `estructura` was taken
-        CFilasCasillas filas;
     };
-    // What the save in progress writes, taken as stored once it commits.
+    // The page structure that the save in progress writes, taken as stored
+    // once it commits.
     struct stPendiente
     {
         std::optional<stEstructura> estructura;
         quint64 nCambiosPaginas = 0;
-        std::optional<CFilasCasillas> filas;     // every row, written anew
-        QHash<CClaveFila, std::optional<QString>> cambios; // or these, none: removed
     };
+    // A row's value to store, or none: the row goes.
+    using CCambiosCasillas = QHash<CClaveFila, std::optional<QString>>;
 
+    // A box or occurrence number as the save writes it: three digits at
+    // least, no leading zero beyond them.
+    static bool EsNumeroGuardado(const QString& texto);
     stEstructura EstructuraActual() const;
     // The rows a full rewrite stores: each box of each page, the first page
     // of an occurrence in number order winning.
     CFilasCasillas FilasCasillas() const;
-    // The changed rows among `claves`, or among all rows when null.
-    QHash<CClaveFila, std::optional<QString>> CambiosCasillas(const QSet<CClaveFila>* claves) const;
-    bool EscribirCambiosCasillas(const QHash<CClaveFila, std::optional<QString>>& cambios);
+    // The declaration's box rows, in the table's key order: box by box.
+    QSqlQuery ConsultarCasillas() const;
+    // The declaration's stored rows, read inside the save's transaction;
+    // false when one is spelled otherwise than a save writes it.
+    bool LeerFilasGuardadas(CFilasCasillas& filas) const;
+    // The rows that differ between `guardadas` and FilasCasillas().
+    CCambiosCasillas CambiosCasillas(const CFilasCasillas& guardadas) const;
+    // The values the written boxes `claves` hold now.
+    CCambiosCasillas ValoresCasillas(const QSet<CClaveFila>& claves) const;
+    // Stores `cambios`; a row that already holds its value is left alone.
+    bool EscribirCambiosCasillas(const CCambiosCasillas& cambios);
+    bool ReescribirCasillas();
     void TomarComoGuardado(const stPendiente& pendiente);
     void MarcarCasilla(int nCasilla, int nCasRec) const { m_casillasCambiadas.insert({nCasilla, nCasRec}); }
 

@@ -111,6 +111,23 @@ TEST_F(Salvado, FilasQueNingunaPaginaTieneSeBorran)
     }
 }
 
+// A save that compares every row reads them from the database; a row spelt
+// otherwise that appeared there since the load makes it rewrite them all.
+TEST_F(Salvado, FilaAjenaTrasLaCargaSeReescribeTodo)
+{
+    const QString codigo = DeclaracionGuardada();
+    CFormaGuardada doc;
+    ASSERT_TRUE(doc.CargarDatos(codigo, true, false));
+    db().Execute(QStringLiteral("INSERT INTO FUDETADE VALUES (?, '650A1', '1', '000', 'ajena')"), {codigo});
+    ASSERT_TRUE(doc.AnadirPagina("2", 1));
+    ASSERT_TRUE(doc.SalvarDatos());
+    const QStringList guardadas = FilasGuardadas(db(), codigo);
+    EXPECT_FALSE(guardadas.join('\n').contains(QStringLiteral("ajena")));
+    doc.ReescribirTodo();
+    ASSERT_TRUE(doc.SalvarDatos());
+    EXPECT_EQ(FilasGuardadas(db(), codigo), guardadas);
+}
+
 // Two documents take the same long random run of edits, saves, reloads and
 // page insertions and removals, each on a database of its own: one saves
 // what changed, the other rewrites every row at each save. After every save
