@@ -11,6 +11,12 @@
 //   header, the pages, the model's box types and the same rows.
 // Each case prints the medians of its times and the median of its pairs'
 // ratios: save_ratio=, save1_ratio=, load_ratio=.
+//
+// Then two instances of this program work at once on one file, each saving
+// one changed value of its own 50-page declaration and loading the other's,
+// first with the rollback journal the program uses, then with write-ahead
+// logging and full synchronous commits: wal_ratio= is the median of the
+// pairs' ratios of their rounds (below 1: write-ahead logging is faster).
 #include "database/dao/daodatabase.h"
 #include "database/dao/daoexception.h"
 #include "document/tesaldoc.h"
@@ -19,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -241,6 +248,131 @@ void caso(int nPaginas)
     CTesalApp::Actual()->m_pDB = nullptr;
 }
 
+// ---- Two instances on one file ----------------------------------------------
+
+constexpr int kPaginasInstancia = 50;
+constexpr int kVueltasInstancia = 40;
+constexpr int kParesDiario = 5;
+const QString kInstancia = QStringLiteral("--instancia");
+
+// The rollback journal the program uses (the engine's default, with full
+// synchronous commits), or write-ahead logging with full synchronous commits.
+void fijarDiario(CDaoDatabase& db, bool bWal)
+{
+    if (!bWal)
+        return;
+    QSqlQuery(db.Conexion()).exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    QSqlQuery(db.Conexion()).exec(QStringLiteral("PRAGMA synchronous = FULL"));
+}
+
+// A file holding two declarations of kPaginasInstancia pages; their codes.
+QStringList crearFichero(const QString& ruta, bool bWal)
+{
+    CDaoDatabase db;
+    QStringList codigos;
+    try {
+        CDaoDatabase::Crear(ruta);
+        db.Open(ruta);
+        fijarDiario(db, bWal);
+    } catch (const CDaoException& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.m_ErrorInfo.m_strDescription));
+        std::exit(1);
+    }
+    CTesalApp::Actual()->m_pDB = &db;
+    for (int d = 0; d < 2; ++d) {
+        CDocBanco doc(&db, kPaginasInstancia);
+        if (!doc.NuevosDatos(QString(), QString(), QString(), QString()))
+            fallar("NuevosDatos");
+        for (int p = 0; p < kPaginasInstancia; ++p)
+            for (int c = 1; c <= kCasillasPorPagina; ++c)
+                doc.SetCasilla(c, p, valor(p, c, d));
+        if (!doc.SalvarDatos())
+            fallar("SalvarDatos");
+        codigos << doc.GetCodDeclar();
+    }
+    CTesalApp::Actual()->m_pDB = nullptr;
+    return codigos;
+}
+
+// One instance: rounds of a save of one changed value of `propia` and a
+// read-only load of `ajena`. Prints the median round in ms and the saves
+// refused.
+int instancia(const QString& ruta, bool bWal, const QString& propia, const QString& ajena)
+{
+    CDaoDatabase db;
+    db.Open(ruta);
+    db.SetEsperaBloqueo(30000);
+    fijarDiario(db, bWal);
+    CTesalApp::Actual()->m_pDB = &db;
+    CDocBanco doc(&db, kPaginasInstancia);
+    if (!doc.CargarDatos(propia, true, false))
+        fallar("CargarDatos");
+    QList<double> vueltas;
+    int nFallidas = 0;
+    for (int v = 0; v < kVueltasInstancia; ++v) {
+        vueltas << milisegundos([&] {
+            doc.SetCasilla(1, v % kPaginasInstancia, valor(v, 1, 1));
+            nFallidas += doc.SalvarDatos() ? 0 : 1;
+            CDocBanco otra(&db, kPaginasInstancia);
+            if (!otra.CargarDatos(ajena, false, false))
+                fallar("CargarDatos");
+        });
+    }
+    CTesalApp::Actual()->m_pDB = nullptr;
+    std::printf("%f %d\n", mediana(vueltas), nFallidas);
+    return 0;
+}
+
+struct Ronda
+{
+    double ms = 0;
+    int nFallidas = 0;
+};
+
+// Both instances at once on `ruta`: the mean of their median rounds.
+Ronda dosInstancias(const QString& ruta, bool bWal, const QStringList& codigos)
+{
+    QProcess procesos[2];
+    for (int i = 0; i < 2; ++i) {
+        procesos[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        procesos[i].start(QCoreApplication::applicationFilePath(),
+                          {kInstancia, ruta, bWal ? QStringLiteral("wal") : QStringLiteral("diario"),
+                           codigos.at(i), codigos.at(1 - i)});
+    }
+    Ronda ronda;
+    for (QProcess& proceso : procesos) {
+        if (!proceso.waitForFinished(-1) || proceso.exitCode() != 0)
+            fallar("an instance");
+        const QStringList campos = QString::fromLatin1(proceso.readAllStandardOutput()).split(u' ');
+        ronda.ms += campos.value(0).toDouble() / 2;
+        ronda.nFallidas += campos.value(1).toInt();
+    }
+    return ronda;
+}
+
+void diarios()
+{
+    QTemporaryDir dir;
+    const QString diario = dir.filePath(QStringLiteral("diario.db"));
+    const QString wal = dir.filePath(QStringLiteral("wal.db"));
+    const QStringList codigosDiario = crearFichero(diario, false);
+    const QStringList codigosWal = crearFichero(wal, true);
+    QList<double> msDiario, msWal, razones;
+    int nFallidas = 0;
+    for (int par = 0; par < kParesDiario; ++par) {
+        const Ronda a = dosInstancias(diario, false, codigosDiario);
+        const Ronda b = dosInstancias(wal, true, codigosWal);
+        msDiario << a.ms;
+        msWal << b.ms;
+        razones << b.ms / a.ms;
+        nFallidas += a.nFallidas + b.nFallidas;
+    }
+    std::printf("two instances, %d pages, %d rounds each, %d pairs (medians)\n", kPaginasInstancia,
+                kVueltasInstancia, kParesDiario);
+    std::printf("journal_round_ms=%.2f wal_round_ms=%.2f wal_ratio=%.2f refused_saves=%d\n", mediana(msDiario),
+                mediana(msWal), mediana(razones), nFallidas);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -248,8 +380,16 @@ int main(int argc, char** argv)
     QCoreApplication qapp(argc, argv);
     CAppBanco app;
     CTesalApp::EstablecerActual(&app);
-    for (const int nPaginas : {50, 500})
-        caso(nPaginas);
+    const QStringList argumentos = qapp.arguments();
+    int resultado = 0;
+    if (argumentos.size() == 6 && argumentos.at(1) == kInstancia) {
+        resultado = instancia(argumentos.at(2), argumentos.at(3) == QStringLiteral("wal"), argumentos.at(4),
+                              argumentos.at(5));
+    } else {
+        for (const int nPaginas : {50, 500})
+            caso(nPaginas);
+        diarios();
+    }
     CTesalApp::EstablecerActual(nullptr);
-    return 0;
+    return resultado;
 }
