@@ -4,7 +4,14 @@
 // way, run right after it, so that the ratio of each pair holds however busy
 // the machine is. The last lines read ms_per_sheet=X (the median of the
 // jobs) and print_ratio=Y (the median of the pairs' ratios).
+//
+// A PDF job embeds each face its text uses, a fixed cost of the job that an
+// empty sheet does not pay. So each job is also paired with a job of as many
+// sheets carrying one line in each face the copies use, and text_ratio=
+// prints the median of those ratios: what the page, its boxes and barcodes
+// cost above the text's own fonts.
 #include "document/tesaldoc.h"
+#include "view/fuentes.h"
 #include "view/pagina/tesalview.h"
 
 #include <QApplication>
@@ -16,6 +23,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -90,9 +98,9 @@ public:
     CTesalView* Vista() { return static_cast<CTesalView*>(GetPagina(0).pVista); }
 };
 
-// A job of `nHojas` empty sheets on a printer set up as the page view sets
-// up a PDF job.
-void ImprimirVacias(const QString& sFichero, int nHojas)
+// A job of `nHojas` sheets on a printer set up as the page view sets up a
+// PDF job, each drawn by `hoja`.
+void ImprimirHojas(const QString& sFichero, int nHojas, const std::function<void(QPainter&)>& hoja)
 {
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setOutputFormat(QPrinter::PdfFormat);
@@ -100,8 +108,24 @@ void ImprimirVacias(const QString& sFichero, int nHojas)
     impresora.setPageSize(QPageSize(QPageSize::A4));
     impresora.setFullPage(true);
     QPainter pintor(&impresora);
-    for (int i = 1; i < nHojas; ++i)
-        impresora.newPage();
+    for (int i = 0; i < nHojas; ++i) {
+        if (i > 0)
+            impresora.newPage();
+        hoja(pintor);
+    }
+}
+
+// One line in each face the copies print: the boxes, the bold captions and
+// the codes.
+void DibujarTextos(QPainter& pintor)
+{
+    const QFont caras[] = {CrearFuente(QStringLiteral("Arial"), 120), CrearFuente(QStringLiteral("Arial"), 120, 700),
+                           CrearFuente(QStringLiteral("Courier New"), 120)};
+    int y = 400;
+    for (const QFont& cara : caras) {
+        pintor.setFont(cara);
+        pintor.drawText(400, y += 200, QStringLiteral("MUÑOZ IBÁÑEZ, JOSÉ 1.234,56"));
+    }
 }
 
 double Mediana(QList<double> valores)
@@ -130,8 +154,10 @@ int main(int argc, char** argv)
     doc.m_bReimprimir = true;
 
     const QString vacias = carpeta.filePath(QStringLiteral("vacias.pdf"));
+    const QString textos = carpeta.filePath(QStringLiteral("textos.pdf"));
     QList<double> tiempos;
     QList<double> razones;
+    QList<double> razonesTexto;
     for (int i = 0; i < kTrabajos; ++i) {
         QElapsedTimer reloj;
         reloj.start();
@@ -141,14 +167,19 @@ int main(int argc, char** argv)
         }
         const double hoja = double(reloj.nsecsElapsed()) / 1e6 / nHojas;
         reloj.restart();
-        ImprimirVacias(vacias, nHojas);
+        ImprimirHojas(vacias, nHojas, [](QPainter&) {});
         const double vacia = double(reloj.nsecsElapsed()) / 1e6 / nHojas;
+        reloj.restart();
+        ImprimirHojas(textos, nHojas, DibujarTextos);
+        const double texto = double(reloj.nsecsElapsed()) / 1e6 / nHojas;
         tiempos << hoja;
         razones << hoja / vacia;
+        razonesTexto << hoja / texto;
     }
     std::printf("jobs=%d sheets_per_job=%d pdf_bytes=%lld empty_pdf_bytes=%lld\n", kTrabajos, nHojas,
                 QFileInfo(pdf).size(), QFileInfo(vacias).size());
     std::printf("ms_per_sheet=%.2f\n", Mediana(tiempos));
     std::printf("print_ratio=%.2f\n", Mediana(razones));
+    std::printf("text_ratio=%.2f\n", Mediana(razonesTexto));
     return 0;
 }
