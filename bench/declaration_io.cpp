@@ -38,6 +38,9 @@ namespace {
 
 constexpr int kCasillasPorPagina = 100;
 constexpr int kPares = 9;
+// A one-value save takes about a millisecond, most of it the commit's flush
+// to disk, which a busy machine delays unevenly: more pairs hold its median.
+constexpr int kParesUna = 41;
 const QString kModelo = QStringLiteral("650A1");
 const QString kCrudo = QStringLiteral("CRUDO");
 
@@ -109,10 +112,10 @@ struct Pares
 };
 
 Pares medirPares(const std::function<void(int)>& preparar, const std::function<void(int)>& operacion,
-                 const std::function<void(int)>& gemela)
+                 const std::function<void(int)>& gemela, int nPares = kPares)
 {
     QList<double> operaciones, gemelas, razones;
-    for (int vuelta = 0; vuelta < kPares; ++vuelta) {
+    for (int vuelta = 0; vuelta < nPares; ++vuelta) {
         preparar(vuelta);
         const double a = milisegundos([&] { operacion(vuelta); });
         const double b = milisegundos([&] { gemela(vuelta); });
@@ -198,7 +201,7 @@ void caso(int nPaginas)
             fallar("one-row update");
         db.CommitTrans();
     };
-    const Pares una = medirPares(cambiarUna, salvar, salvarUnaCruda);
+    const Pares una = medirPares(cambiarUna, salvar, salvarUnaCruda, kParesUna);
 
     std::unique_ptr<CDocBanco> otro;
     const auto cargar = [&](int) {
@@ -239,7 +242,8 @@ void caso(int nPaginas)
                                    seleccionar);
     otro.reset();
 
-    std::printf("pages=%d values=%d pairs=%d (medians)\n", nPaginas, nPaginas * kCasillasPorPagina, kPares);
+    std::printf("pages=%d values=%d pairs=%d, %d for one value (medians)\n", nPaginas, nPaginas * kCasillasPorPagina,
+                kPares, kParesUna);
     std::printf("SalvarDatos_ms=%.2f raw_save_ms=%.2f save_ratio=%.2f\n", todo.operacion, todo.gemela, todo.razon);
     std::printf("SalvarDatos_one_ms=%.2f one_row_ms=%.2f save1_ratio=%.2f\n", una.operacion, una.gemela, una.razon);
     std::printf("CargarDatos_ms=%.2f raw_select_ms=%.2f load_ratio=%.2f\n", carga.operacion, carga.gemela,
