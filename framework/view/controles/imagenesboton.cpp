@@ -30,6 +30,10 @@ QPixmap DibujarBoton(QSize tamano, DibujoBoton dibujo, bool bPulsado, bool bFoco
         p.setFont(CrearFuente(QStringLiteral("Arial"), tamano.height() - 4, 700));
         p.drawText(marco, Qt::AlignCenter, QStringLiteral("?"));
         break;
+    case DibujoBoton::Informacion:
+        p.setFont(CrearFuente(QStringLiteral("Times New Roman"), tamano.height() - 4, 700, true));
+        p.drawText(marco, Qt::AlignCenter, QStringLiteral("i"));
+        break;
     case DibujoBoton::Accion:
         for (int i = -1; i <= 1; ++i)
             p.drawEllipse(QPointF(centro.x() + i * marco.width() * 0.25, centro.y()), marco.width() * 0.07,

@@ -5,9 +5,10 @@
 
 // What the pictures of the forms' page buttons show on their raised square.
 enum class DibujoBoton {
-    Persona, // the participants
-    Ayuda,   // a question mark
-    Accion,  // three dots: the other commands
+    Persona,     // the participants
+    Ayuda,       // a question mark
+    Informacion, // a letter "i": the help of a dialog
+    Accion,      // three dots: the other commands
 };
 
 // A page button's picture of `tamano` in one of its states: pressed (moved

@@ -1,3 +1,4 @@
+#include "abridorurls.h"
 #include "controlesprueba.h"
 #include "formaprueba.h"
 #include "view/controles/botonscroll.h"
@@ -8,9 +9,6 @@
 #include "view/pagina/tesalview.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <vector>
@@ -373,34 +371,11 @@ TEST(AyudaVista, FicherosYTemas)
     EXPECT_EQ(CTesalView::TemaAyudaBloque("650A1", "3", "bloque2"), "html/Mod650A1/Mod650A1P3.html#bloque2");
 }
 
-namespace {
-
-// Takes the addresses the help asks the desktop to open.
-class CAbridor : public QObject
-{
-    Q_OBJECT
-public:
-    CAbridor() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Abrir"); }
-    ~CAbridor() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> m_urls;
-public slots:
-    void Abrir(const QUrl& url) { m_urls << url; }
-};
-
-void CrearFichero(const QString& ruta)
-{
-    QDir().mkpath(QFileInfo(ruta).path());
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-}
-
-} // namespace
-
 TEST_F(Vinculacion, F1AbreElTemaDeLaCasillaOAvisa)
 {
     QTemporaryDir programa;
     app.SetDirectorio(programa.path());
-    CAbridor abridor;
+    CAbridorUrls abridor;
     pagina.MapearControlAyuda(5, IDC_TEXTO);
     pagina.Edit(IDC_TEXTO).setFocus();
 
@@ -412,9 +387,9 @@ TEST_F(Vinculacion, F1AbreElTemaDeLaCasillaOAvisa)
     EXPECT_TRUE(abridor.m_urls.isEmpty());
 
     // The file, and then its topics unpacked beside it.
-    CrearFichero(programa.filePath("Ayuda/Mod650A1.chm"));
+    CrearFicheroVacio(programa.filePath("Ayuda/Mod650A1.chm"));
     PulsarTecla(&pagina.Edit(IDC_TEXTO), Qt::Key_F1);
-    CrearFichero(programa.filePath("Ayuda/html/ModA65A1/ModA65A1P1.html"));
+    CrearFicheroVacio(programa.filePath("Ayuda/html/ModA65A1/ModA65A1P1.html"));
     PulsarTecla(&pagina.Edit(IDC_TEXTO), Qt::Key_F1);
     ASSERT_EQ(abridor.m_urls.size(), 2);
     EXPECT_EQ(abridor.m_urls[0], QUrl::fromLocalFile(programa.filePath("Ayuda/Mod650A1.chm")));
@@ -435,14 +410,14 @@ TEST_F(Vinculacion, AyudaDeBloqueDesdeLaCarpetaDelParametro)
     QTemporaryDir programa;
     app.SetDirectorio(programa.path());
     db().Execute(QStringLiteral("INSERT INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES ('MPathAyuda', 'Ayudas')"));
-    CAbridor abridor;
+    CAbridorUrls abridor;
 
     CTesalView::AbrirAyudaBloque("620A1", "2", "B3");
     ASSERT_EQ(app.m_mensajes.size(), 1);
     EXPECT_EQ(app.m_mensajes[0].texto, "El fichero de Ayuda \"Mod620A1.chm\" no se encuentra disponible.");
 
-    CrearFichero(programa.filePath("Ayudas/Mod620A1.chm"));
-    CrearFichero(programa.filePath("Ayudas/html/Mod620A1/Mod620A1P2.html"));
+    CrearFicheroVacio(programa.filePath("Ayudas/Mod620A1.chm"));
+    CrearFicheroVacio(programa.filePath("Ayudas/html/Mod620A1/Mod620A1P2.html"));
     CTesalView::AbrirAyudaBloque("620A1", "2", "B3");
     ASSERT_EQ(abridor.m_urls.size(), 1);
     EXPECT_EQ(abridor.m_urls[0].toLocalFile(), programa.filePath("Ayudas/html/Mod620A1/Mod620A1P2.html"));
@@ -602,5 +577,3 @@ TEST_F(Vinculacion, ServicioTerritorialEnCincoCasillas)
     EXPECT_TRUE(pagina.CargarControlCasilla(c[0], c[1], c[2], c[3], c[4], 1, 2));
     EXPECT_EQ(c[4].text(), "5");
 }
-
-#include "vinculacion_test.moc"
