@@ -18,9 +18,9 @@ const CRegistroTextos registro({
 constexpr int kMaxCaracteresPliegos = 5;
 
 // The whole part of a number as the field shows it, separators or not.
-qint64 ParteEntera(const QString& texto)
+double ParteEntera(const QString& texto)
 {
-    return static_cast<qint64>(std::trunc(Currency2Double(texto)));
+    return std::trunc(Currency2Double(texto));
 }
 
 } // namespace
@@ -79,15 +79,15 @@ void CPliegosDlg::OnOK()
 
 bool CPliegosDlg::ValidarNumPliegos() const
 {
-    const qint64 n = ParteEntera(m_editNumPliegos.text());
-    return n % m_nPaso == 0 && n >= m_nPaso;
+    const double n = ParteEntera(m_editNumPliegos.text());
+    return std::fmod(n, m_nPaso) == 0.0 && n >= m_nPaso;
 }
 
 void CPliegosDlg::OnAceptar()
 {
     if (ValidarNumPliegos()) {
         // The number as the field shows it once left.
-        m_strPliegos = Double2Currency(static_cast<double>(ParteEntera(m_editNumPliegos.text())), 0, true, false);
+        m_strPliegos = Double2Currency(ParteEntera(m_editNumPliegos.text()), 0, true, false);
         done(IDOK);
         return;
     }
