@@ -32,6 +32,8 @@ inline const QString kPaginaS2 = QStringLiteral("S2");
 enum : int {
     CAS_FECHA_DEVENGO = 0,
     CAS_REFERENCIA_TAG = 91,
+    // The calculation case of the heirs' reductions, from the succession record.
+    CAS_CASO_CALCULO = 188,
     CAS_TIPO_DECLARACION = 8754,
 };
 

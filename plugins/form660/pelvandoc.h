@@ -108,6 +108,18 @@ public:
     // with total boxes, one of them is not empty; true for any other page.
     bool TieneDatos(int nPagina) override;
 
+    // ---- Succession record -----------------------------------------------------
+    // Whether the deceased left a will and the type of succession, kept in
+    // FUCARSUC (one row per declaration) and giving the calculation case of
+    // box 188 of page 0.
+
+    // No will and no type; the special-succession marks stay as they are.
+    void InicializarSucesion();
+    // Replaces the declaration's row by the record and writes box 188; with
+    // no type the row goes and box 188 is left alone. False after a
+    // database error (shown), box 188 being written all the same.
+    bool SalvarSucesion();
+
     // ---- Members that the declaration's operations fill and read -------------
 
     // Code lists of the concept table (codes and descriptions at the same
@@ -180,6 +192,11 @@ public:
 
 protected:
     int PosicionPagina(const QString& sTipoPag) const;
+    // The declaration's row, or the reset record when it has none; a row of
+    // the special successions (no will and type "013", a will and "006")
+    // turns both special-succession marks on. False after a database error
+    // (shown), the record left as it was.
+    bool CargarSucesion();
 
 private:
     // A box block of the current page's type is full.

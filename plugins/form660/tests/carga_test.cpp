@@ -65,6 +65,7 @@ TEST(CargaPelvan, UnaDeclaracionSeGuardaYSeVuelveALeerConSusPaginasYCasillas)
         doc->SetCasilla(0, 0, QStringLiteral("07/03/2009"));
         doc->SetCasilla(8754, 0, QStringLiteral("1"));
         doc->SetCasilla(91, 0, QStringLiteral("REF-7"));
+        doc->SetCasilla(188, 0, QStringLiteral("06"));
         doc->SetCasilla(2415, 1, QStringLiteral("1.000,00"));
         doc->SetCasilla(3050, 6, QStringLiteral("5,00"));
         ASSERT_TRUE(doc->SalvarDatos());
@@ -79,6 +80,7 @@ TEST(CargaPelvan, UnaDeclaracionSeGuardaYSeVuelveALeerConSusPaginasYCasillas)
     EXPECT_EQ(Tipos(*doc), paginas);
     EXPECT_EQ(doc->GetTag(), QStringLiteral("1;REF-7"));
     EXPECT_EQ(doc->FechaDevengo(), QDateTime(QDate(2009, 3, 7), QTime(0, 0)));
+    EXPECT_EQ(doc->GetCasilla(188, 0), QStringLiteral("06"));
     EXPECT_EQ(doc->GetCasilla(2415, 1), QStringLiteral("1.000,00"));
     EXPECT_EQ(doc->GetCasilla(3050, 6), QStringLiteral("5,00"));
     // What is printed follows the boxes read back: annex 2A and annex 5 have

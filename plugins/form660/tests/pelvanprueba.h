@@ -18,6 +18,7 @@ inline void PrintTo(const QString& texto, std::ostream* os)
 class CPelvan : public CPelvanDoc
 {
 public:
+    using CPelvanDoc::CargarSucesion;
     using CPelvanDoc::CrearPagina;
     using CPelvanDoc::GetPagina;
     using CPelvanDoc::SetPagina;
