@@ -7,7 +7,7 @@
 
 namespace {
 
-using Arbol = CPelvanTest;
+using ArbolPelvan = CPelvanTest;
 
 struct stEntrada
 {
@@ -57,7 +57,7 @@ const stEntrada kEntradas[] = {
 
 } // namespace
 
-TEST_F(Arbol, LasListasLlevanCadaSeccionConSuPaginaYSuBoton)
+TEST_F(ArbolPelvan, LasListasLlevanCadaSeccionConSuPaginaYSuBoton)
 {
     CPelvan doc;
     QList<int> aIds = {77};
@@ -80,7 +80,7 @@ TEST_F(Arbol, LasListasLlevanCadaSeccionConSuPaginaYSuBoton)
     }
 }
 
-TEST_F(Arbol, ElArbolTieneUnNodoPorAnexoConSusSeccionesAbiertas)
+TEST_F(ArbolPelvan, ElArbolTieneUnNodoPorAnexoConSusSeccionesAbiertas)
 {
     CPelvan doc;
     QTreeWidget arbol;
@@ -113,7 +113,7 @@ TEST_F(Arbol, ElArbolTieneUnNodoPorAnexoConSusSeccionesAbiertas)
     EXPECT_EQ(enArbol, aTextos);
 }
 
-TEST_F(Arbol, CadaCodigoDePaginaDaSuTipo)
+TEST_F(ArbolPelvan, CadaCodigoDePaginaDaSuTipo)
 {
     const struct
     {
@@ -127,12 +127,13 @@ TEST_F(Arbol, CadaCodigoDePaginaDaSuTipo)
     // Every page code of the tree names a page of a new declaration.
     ASSERT_TRUE(doc.NuevosDatos(QString(), QString(), QString(), QString()));
     for (const stEntrada& e : kEntradas) {
-        if (e.nPagina != 0)
-            EXPECT_LT(doc.PosPag(doc.TraducirTipoPagina(e.nPagina)), doc.GetNumPaginas()) << e.sTexto;
+        if (e.nPagina == 0)
+            continue;
+        EXPECT_LT(doc.PosPag(doc.TraducirTipoPagina(e.nPagina)), doc.GetNumPaginas()) << e.sTexto;
     }
 }
 
-TEST_F(Arbol, SoloSeImprimenLosAnexosConAlgunTotal)
+TEST_F(ArbolPelvan, SoloSeImprimenLosAnexosConAlgunTotal)
 {
     CPelvan doc;
     ASSERT_TRUE(doc.NuevosDatos(QString(), QString(), QString(), QString()));
@@ -169,7 +170,7 @@ TEST_F(Arbol, SoloSeImprimenLosAnexosConAlgunTotal)
     }
 }
 
-TEST_F(Arbol, ElBorradorImprimeLasPaginasConDatosMenosElAnexo10)
+TEST_F(ArbolPelvan, ElBorradorImprimeLasPaginasConDatosMenosElAnexo10)
 {
     CPelvan doc;
     ASSERT_TRUE(doc.NuevosDatos(QString(), QString(), QString(), QString()));

@@ -4,13 +4,13 @@
 
 namespace {
 
-using Paginas = CPelvanTest;
+using PaginasPelvan = CPelvanTest;
 
 const QList<Ejemplar> kEjemplaresAnexo = {EJ_ANEXO_ADMINISTRACION, EJ_ANEXO_INTERESADO, EJ_BORRADOR};
 
 } // namespace
 
-TEST_F(Paginas, LasPaginasInicialesDependenDelTipoDeDeclaracion)
+TEST_F(PaginasPelvan, LasPaginasInicialesDependenDelTipoDeDeclaracion)
 {
     const struct
     {
@@ -46,7 +46,7 @@ TEST_F(Paginas, LasPaginasInicialesDependenDelTipoDeDeclaracion)
     }
 }
 
-TEST_F(Paginas, CadaTipoDelFormularioTieneSuVistaYNingunOtro)
+TEST_F(PaginasPelvan, CadaTipoDelFormularioTieneSuVistaYNingunOtro)
 {
     CPelvan doc;
     for (const char* sTipo : {"1", "2A", "2B", "3A", "3B", "4", "5", "6", "7", "8", "9", "10", "P1", "P2", "P3", "P4",
@@ -67,7 +67,7 @@ TEST_F(Paginas, CadaTipoDelFormularioTieneSuVistaYNingunOtro)
     }
 }
 
-TEST_F(Paginas, LasBusquedasPorTipoCuentanLasPaginasRepetidas)
+TEST_F(PaginasPelvan, LasBusquedasPorTipoCuentanLasPaginasRepetidas)
 {
     CPelvan doc;
     ASSERT_TRUE(doc.NuevosDatos(QString(), QString(), QString(), QString()));
@@ -91,7 +91,7 @@ TEST_F(Paginas, LasBusquedasPorTipoCuentanLasPaginasRepetidas)
         EXPECT_FALSE(CPelvanDoc::EsPaginaBienImueble(QString::fromLatin1(sTipo))) << sTipo;
 }
 
-TEST_F(Paginas, CrearAnexosDejaSoloLaPrimeraPaginaDelTipo)
+TEST_F(PaginasPelvan, CrearAnexosDejaSoloLaPrimeraPaginaDelTipo)
 {
     CPelvan doc;
     ASSERT_TRUE(doc.NuevosDatos(QString(), QString(), QString(), QString()));
@@ -115,7 +115,7 @@ TEST_F(Paginas, CrearAnexosDejaSoloLaPrimeraPaginaDelTipo)
     EXPECT_EQ(doc.NumeroPaginasTipo(QStringLiteral("5")), 2);
 }
 
-TEST_F(Paginas, CrearAnexosNoQuitaLasDosPrimerasPaginas)
+TEST_F(PaginasPelvan, CrearAnexosNoQuitaLasDosPrimerasPaginas)
 {
     // A declaration of another kind whose first two pages are repeated pages
     // of one type.
@@ -133,7 +133,7 @@ TEST_F(Paginas, CrearAnexosNoQuitaLasDosPrimerasPaginas)
     EXPECT_EQ(doc.Tipos(), QStringList({"1"}));
 }
 
-TEST_F(Paginas, UnaPaginaRepetidaSePuedeQuitarSiSigueAOtraVisibleDeSuTipo)
+TEST_F(PaginasPelvan, UnaPaginaRepetidaSePuedeQuitarSiSigueAOtraVisibleDeSuTipo)
 {
     CPelvan doc;
     ASSERT_TRUE(doc.NuevosDatos(QString(), QString(), QString(), QString()));
@@ -163,7 +163,7 @@ TEST_F(Paginas, UnaPaginaRepetidaSePuedeQuitarSiSigueAOtraVisibleDeSuTipo)
     doc.FinalizarPaginas();
 }
 
-TEST_F(Paginas, UnaPaginaAdmiteOtraDeSuTipoCuandoUnBloqueEstaLleno)
+TEST_F(PaginasPelvan, UnaPaginaAdmiteOtraDeSuTipoCuandoUnBloqueEstaLleno)
 {
     CPelvan doc;
     ASSERT_TRUE(doc.NuevosDatos(QString(), QString(), QString(), QString()));

@@ -4,11 +4,11 @@
 
 namespace {
 
-using Documento = CPelvanTest;
+using DocumentoPelvan = CPelvanTest;
 
 } // namespace
 
-TEST_F(Documento, UnDocumentoNuevoEsDelModeloA65A1YNoTienePaginas)
+TEST_F(DocumentoPelvan, UnDocumentoNuevoEsDelModeloA65A1YNoTienePaginas)
 {
     CPelvan doc;
     EXPECT_EQ(doc.GetCodModelo(), QStringLiteral("A65A1"));
@@ -21,7 +21,7 @@ TEST_F(Documento, UnDocumentoNuevoEsDelModeloA65A1YNoTienePaginas)
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
 
-TEST_F(Documento, LaEtiquetaUneElTipoYLaReferenciaSoloCuandoHayReferencia)
+TEST_F(DocumentoPelvan, LaEtiquetaUneElTipoYLaReferenciaSoloCuandoHayReferencia)
 {
     const struct
     {
@@ -45,7 +45,7 @@ TEST_F(Documento, LaEtiquetaUneElTipoYLaReferenciaSoloCuandoHayReferencia)
     }
 }
 
-TEST_F(Documento, LaFechaDeDevengoEsLaDeLaCasilla0OAhora)
+TEST_F(DocumentoPelvan, LaFechaDeDevengoEsLaDeLaCasilla0OAhora)
 {
     CPelvan doc;
     ASSERT_TRUE(doc.NuevosDatos(QString(), QString(), QString(), QString()));

@@ -2,10 +2,10 @@
 
 namespace {
 
-class Sucesion : public CPelvanTest
+class SucesionPelvan : public CPelvanTest
 {
 protected:
-    Sucesion() { EXPECT_TRUE(doc.NuevosDatos(QString(), QString(), QString(), QString())); }
+    SucesionPelvan() { EXPECT_TRUE(doc.NuevosDatos(QString(), QString(), QString(), QString())); }
 
     // The declaration's rows of FUCARSUC as TextoFila gives them, in table
     // order.
@@ -36,7 +36,7 @@ protected:
 
 } // namespace
 
-TEST_F(Sucesion, ElRegistroSeGuardaConSuCasoDeCalculoYVuelveASuLectura)
+TEST_F(SucesionPelvan, ElRegistroSeGuardaConSuCasoDeCalculoYVuelveASuLectura)
 {
     const struct
     {
@@ -74,7 +74,7 @@ TEST_F(Sucesion, ElRegistroSeGuardaConSuCasoDeCalculoYVuelveASuLectura)
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
 
-TEST_F(Sucesion, SinTipoSeBorranLasFilasDeLaDeclaracionYNoSeEscribeNada)
+TEST_F(SucesionPelvan, SinTipoSeBorranLasFilasDeLaDeclaracionYNoSeEscribeNada)
 {
     Fila(true, QStringLiteral("006"));
     Fila(false, QStringLiteral("013"));
@@ -89,7 +89,7 @@ TEST_F(Sucesion, SinTipoSeBorranLasFilasDeLaDeclaracionYNoSeEscribeNada)
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
 
-TEST_F(Sucesion, UnaFilaConTestamentoYSinTipoSeLeeYLaSiguienteGrabacionLaQuita)
+TEST_F(SucesionPelvan, UnaFilaConTestamentoYSinTipoSeLeeYLaSiguienteGrabacionLaQuita)
 {
     Fila(true, QVariant());
     ASSERT_TRUE(doc.CargarSucesion());
@@ -110,7 +110,7 @@ TEST_F(Sucesion, UnaFilaConTestamentoYSinTipoSeLeeYLaSiguienteGrabacionLaQuita)
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
 
-TEST_F(Sucesion, UnaAltaRechazadaSeAvisaYElCasoSeEscribeIgual)
+TEST_F(SucesionPelvan, UnaAltaRechazadaSeAvisaYElCasoSeEscribeIgual)
 {
     Fila(false, QStringLiteral("002"));
     bd.Sql(QStringLiteral("CREATE TRIGGER sin_altas BEFORE INSERT ON FUCARSUC BEGIN SELECT RAISE(ABORT, 'no'); END"));
@@ -123,7 +123,7 @@ TEST_F(Sucesion, UnaAltaRechazadaSeAvisaYElCasoSeEscribeIgual)
     EXPECT_EQ(Caso(), QStringLiteral("04"));
 }
 
-TEST_F(Sucesion, UnaLecturaFallidaDejaElRegistroComoEstaba)
+TEST_F(SucesionPelvan, UnaLecturaFallidaDejaElRegistroComoEstaba)
 {
     Fila(true, QStringLiteral("013"));
     bd.Sql(QStringLiteral("ALTER TABLE FUCARSUC RENAME COLUMN CDTIPSUC TO OTRA"));
@@ -136,7 +136,7 @@ TEST_F(Sucesion, UnaLecturaFallidaDejaElRegistroComoEstaba)
     EXPECT_EQ(app.m_mensajes.size(), 1);
 }
 
-TEST_F(Sucesion, UnBorradoFallidoNoDaPasoAlAltaYSeAvisa)
+TEST_F(SucesionPelvan, UnBorradoFallidoNoDaPasoAlAltaYSeAvisa)
 {
     bd.Sql(QStringLiteral("CREATE TRIGGER sin_bajas BEFORE DELETE ON FUCARSUC BEGIN SELECT RAISE(ABORT, 'no'); END"));
     Fila(false, QStringLiteral("002"));
