@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// The page types of form 660, as the page structure of a declaration stores
+// them.
+namespace Pelvan {
+
+inline const QString kPagina1 = QStringLiteral("1");
+inline const QString kPagina2A = QStringLiteral("2A");
+inline const QString kPagina2B = QStringLiteral("2B");
+inline const QString kPagina3A = QStringLiteral("3A");
+inline const QString kPagina3B = QStringLiteral("3B");
+inline const QString kPagina4 = QStringLiteral("4");
+inline const QString kPagina5 = QStringLiteral("5");
+inline const QString kPagina6 = QStringLiteral("6");
+inline const QString kPagina7 = QStringLiteral("7");
+inline const QString kPagina8 = QStringLiteral("8");
+inline const QString kPagina9 = QStringLiteral("9");
+inline const QString kPagina10 = QStringLiteral("10");
+// The private inheritance document.
+inline const QString kPaginaP1 = QStringLiteral("P1");
+inline const QString kPaginaP2 = QStringLiteral("P2");
+inline const QString kPaginaP3 = QStringLiteral("P3");
+inline const QString kPaginaP4 = QStringLiteral("P4");
+inline const QString kPaginaP5 = QStringLiteral("P5");
+// The letter presenting the life-insurance policies, and its annex.
+inline const QString kPaginaS1 = QStringLiteral("S1");
+inline const QString kPaginaS2 = QStringLiteral("S2");
+
+// Boxes of page 0 that the document reads by name.
+enum : int {
+    CAS_FECHA_DEVENGO = 0,
+    CAS_REFERENCIA_TAG = 91,
+    // The calculation case of the heirs' reductions, from the succession record.
+    CAS_CASO_CALCULO = 188,
+    CAS_TIPO_DECLARACION = 8754,
+};
+
+} // namespace Pelvan

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "appgrabadora.h"
+#include "basedatosprueba.h"
+#include "form660/pelvandoc.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Texts read as texts in the failure messages.
+inline void PrintTo(const QString& texto, std::ostream* os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
+
+// The document with its page store in reach.
+class CPelvan : public CPelvanDoc
+{
+public:
+    using CPelvanDoc::CargarSucesion;
+    using CPelvanDoc::CrearPagina;
+    using CPelvanDoc::GetPagina;
+    using CPelvanDoc::SetPagina;
+
+    // The kind of declaration, as the tag of a new declaration gives it.
+    void FijarTipoDeclaracion(const QString& sTipo) { m_sTipoDeclaracion = sTipo; }
+
+    // The page types in page order.
+    QStringList Tipos() const
+    {
+        QStringList tipos;
+        for (int n = 0; n < GetNumPaginas(); ++n)
+            tipos << GetPagina(n).sTipoPag;
+        return tipos;
+    }
+
+    // A further page of that type right after the last one of the type,
+    // with the next occurrence number.
+    void AnadirPagina(const QString& sTipo)
+    {
+        const int nPrimera = PosPag(sTipo);
+        const int nPagina = nPrimera + NumeroPaginasTipo(sTipo);
+        CrearPagina(nPagina, stPagina(nPagina, sTipo, NumeroPaginasTipo(sTipo), true));
+    }
+};
+
+// A fresh user database on a recording host.
+class CPelvanTest : public ::testing::Test
+{
+protected:
+    CPelvanTest() { app.m_pDB = &bd.db(); }
+
+    // The twelve pages of an ordinary declaration.
+    static QStringList PaginasOrdinarias()
+    {
+        return {"1", "2A", "2B", "3A", "3B", "4", "5", "6", "7", "8", "9", "10"};
+    }
+
+    CBaseDatosPrueba bd;
+    CAppGrabadora app;
+};
