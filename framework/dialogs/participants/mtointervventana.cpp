@@ -9,14 +9,13 @@
 #include "foundation/tesalapp.h"
 #include "foundation/textos.h"
 #include "services/navegador.h"
+#include "view/controles/imagenesboton.h"
 #include "view/controles/validadormayusculas.h"
 #include "view/plantilladialogo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QHeaderView>
-#include <QPainter>
 
 // The window "Datos de Identificación": its controls, the edit modes and
 // what each one lets the user do, the grids and lists, and the handlers.
@@ -88,70 +87,6 @@ enum : int {
     kMaxNombreBD = 80,
 };
 
-// The postcode button's pictures: an envelope, pressed, with the focus
-// frame, greyed.
-enum class EImagenCorreos { Normal, Pulsada, Foco, Inhabilitada };
-
-QPixmap imagenCorreos(EImagenCorreos estado)
-{
-    constexpr int kAncho = 22;
-    constexpr int kAlto = 18;
-    QPixmap imagen(kAncho, kAlto);
-    imagen.fill(Qt::transparent);
-    QPainter p(&imagen);
-    p.setRenderHint(QPainter::Antialiasing);
-    const bool bGris = estado == EImagenCorreos::Inhabilitada;
-    const QPointF desplazamiento = estado == EImagenCorreos::Pulsada ? QPointF(1, 1) : QPointF(0, 0);
-    const QRectF sobre = QRectF(2.5, 3.5, 16, 11).translated(desplazamiento);
-    p.setPen(QPen(bGris ? QColor(150, 150, 150) : QColor(60, 60, 60), 1));
-    p.setBrush(bGris ? QColor(220, 220, 220) : QColor(250, 220, 60));
-    p.drawRect(sobre);
-    p.drawLine(sobre.topLeft(), QPointF(sobre.center().x(), sobre.center().y() + 1));
-    p.drawLine(sobre.topRight(), QPointF(sobre.center().x(), sobre.center().y() + 1));
-    if (estado == EImagenCorreos::Foco) {
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(0.5, 0.5, kAncho - 1, kAlto - 1));
-    }
-    p.end();
-    return imagen;
-}
-
-// A code list with an empty entry in front, so that no entry can be chosen.
-void conEntradaVacia(QStringList& aCodigos, QStringList& aNombres)
-{
-    if (aNombres.isEmpty() || aNombres.first().isEmpty())
-        return;
-    aCodigos.prepend(QString());
-    aNombres.prepend(QString());
-}
-
-void prepararRejilla(CListaGrid& rejilla, std::initializer_list<int> anchos)
-{
-    rejilla.Clear();
-    rejilla.SetCols(int(anchos.size()));
-    rejilla.horizontalHeader()->hide();
-    int c = 0;
-    for (int ancho : anchos)
-        rejilla.SetColWidth(c++, ancho);
-    rejilla.SetRow(0);
-}
-
-QString sinBlancosDelante(const QString& s)
-{
-    qsizetype i = 0;
-    while (i < s.size() && s.at(i) == u' ')
-        ++i;
-    return s.mid(i);
-}
-
-int anadirFila(CListaGrid& rejilla)
-{
-    const int nFila = rejilla.GetRows();
-    rejilla.SetRows(nFila + 1);
-    return nFila;
-}
-
 } // namespace
 
 // ---- Controls ------------------------------------------------------------------------------
@@ -202,8 +137,9 @@ void CMtoIntervDlg::Colocar()
     campo(m_lblMunicipio, "Municipio:*", m_cmbMunicipio, IDC_MUNICIPIO, 182, 198, 40, 150);
     campo(m_lblCodPostal, "C.P.:*", m_edtCodPostal, IDC_CODPOSTAL, 380, 198, 22, 36);
     plantilla.Colocar(m_btnCorreos, IDC_CORREOS, 444, 197, 16, 14);
-    m_btnCorreos.LoadBitmaps(imagenCorreos(EImagenCorreos::Normal), imagenCorreos(EImagenCorreos::Pulsada),
-                             imagenCorreos(EImagenCorreos::Foco), imagenCorreos(EImagenCorreos::Inhabilitada));
+    m_btnCorreos.LoadBitmaps(DibujarSobreCorreos(EImagenCorreos::Normal), DibujarSobreCorreos(EImagenCorreos::Pulsada),
+                             DibujarSobreCorreos(EImagenCorreos::Foco),
+                             DibujarSobreCorreos(EImagenCorreos::Inhabilitada));
     m_btnCorreos.SizeToContent();
     m_btnCorreos.setToolTip(CargarTexto(IDS_TIP_CORREOS));
     rotulo(m_lblInterviene, "Interviene como...", 14, 216, 60);
@@ -355,14 +291,14 @@ bool CMtoIntervDlg::EsPersona(const QString& sNif) const
 bool CMtoIntervDlg::FormularioCompleto() const
 {
     const bool bDomicilio = !m_strNif.isEmpty() && !m_cmbSiglas.currentText().isEmpty()
-                            && !sinBlancosDelante(m_strNombreVia).isEmpty() && !m_strNumero.isEmpty()
+                            && !SinBlancosDelante(m_strNombreVia).isEmpty() && !m_strNumero.isEmpty()
                             && !m_cmbProvincia.currentText().isEmpty() && !m_cmbMunicipio.currentText().isEmpty()
                             && !m_strCodPostal.isEmpty();
     if (!bDomicilio)
         return false;
     if (EsPersona(m_strNif))
-        return !sinBlancosDelante(m_strNombre).isEmpty() && !sinBlancosDelante(m_strApellido1).isEmpty();
-    return !sinBlancosDelante(m_strRazon).isEmpty();
+        return !SinBlancosDelante(m_strNombre).isEmpty() && !SinBlancosDelante(m_strApellido1).isEmpty();
+    return !SinBlancosDelante(m_strRazon).isEmpty();
 }
 
 void CMtoIntervDlg::RevisarEstadoBotones()
@@ -404,9 +340,9 @@ void CMtoIntervDlg::HabilitarCamposDatos(bool bHabilitar)
 void CMtoIntervDlg::CargarDatosCombos()
 {
     m_pDocumento->IniciarConceptos();
-    conEntradaVacia(m_pDocumento->m_aCodProvincias, m_pDocumento->m_aNomProvincias);
+    AnteponerCodigoVacio(m_pDocumento->m_aCodProvincias, m_pDocumento->m_aNomProvincias);
     RellenarComboOrdenado(m_cmbProvincia, m_pDocumento->m_aNomProvincias);
-    conEntradaVacia(m_pDocumento->m_aCodSiglas, m_pDocumento->m_aNomSiglas);
+    AnteponerCodigoVacio(m_pDocumento->m_aCodSiglas, m_pDocumento->m_aNomSiglas);
     RellenarComboOrdenado(m_cmbSiglas, m_pDocumento->m_aNomSiglas);
 }
 
@@ -414,7 +350,7 @@ void CMtoIntervDlg::CargarMunicipios(const QString& sProvincia)
 {
     m_pDocumento->IniMunicipios(sProvincia, false);
     if (!sProvincia.isEmpty())
-        conEntradaVacia(m_pDocumento->m_aCodMunicipios, m_pDocumento->m_aNomMunicipios);
+        AnteponerCodigoVacio(m_pDocumento->m_aCodMunicipios, m_pDocumento->m_aNomMunicipios);
     RellenarComboOrdenado(m_cmbMunicipio, m_pDocumento->m_aNomMunicipios);
 }
 
@@ -441,8 +377,8 @@ QString CMtoIntervDlg::CodigoElegido(const QComboBox& combo, const QStringList& 
 
 void CMtoIntervDlg::InicializarRejillas()
 {
-    prepararRejilla(m_rejillaBD, {0, 2350});
-    prepararRejilla(m_rejillaDecl, {0, 2300, 2000});
+    m_rejillaBD.Preparar({0, 2350});
+    m_rejillaDecl.Preparar({0, 2300, 2000});
     RevisarEstadoBotones();
 }
 
@@ -454,7 +390,7 @@ void CMtoIntervDlg::RellenarListaBD()
         m_pIntervSet->m_strSort = QStringLiteral("[DENOMBRE] ASC");
         Filtrar(QStringLiteral("[CDDECLAR] IS NULL"), {});
         for (; !m_pIntervSet->IsEOF(); m_pIntervSet->MoveNext()) {
-            m_rejillaBD.SetTextMatrix(anadirFila(m_rejillaBD), kColNombre,
+            m_rejillaBD.SetTextMatrix(m_rejillaBD.AnadirFila(), kColNombre,
                                       m_pDocumento->QuitarSep(m_pIntervSet->m_DENOMBRE));
             m_aCodigosBD << m_pIntervSet->m_CDINTERVIN;
         }
@@ -475,7 +411,7 @@ void CMtoIntervDlg::RellenarListaDecl()
         m_pIntervSet->m_strSort = QStringLiteral("[NUMORDEN] ASC");
         Filtrar(QStringLiteral("[CDDECLAR] = ?"), {m_sCodDeclar});
         for (; !m_pIntervSet->IsEOF(); m_pIntervSet->MoveNext()) {
-            const int nFila = anadirFila(m_rejillaDecl);
+            const int nFila = m_rejillaDecl.AnadirFila();
             m_rejillaDecl.SetTextMatrix(nFila, kColNombre, m_pDocumento->QuitarSep(m_pIntervSet->m_DENOMBRE));
             m_rejillaDecl.SetTextMatrix(nFila, kColRol, m_pIntervSet->m_CDROL);
             m_aCodigosDecl << m_pIntervSet->m_CDINTERVIN;
@@ -578,7 +514,7 @@ void CMtoIntervDlg::OnKillfocusApellido()
 void CMtoIntervDlg::OnKillfocusNum()
 {
     DoDataExchange(true);
-    m_strNumero = sinBlancosDelante(m_strNumero);
+    m_strNumero = SinBlancosDelante(m_strNumero);
     if (m_strNumero != QLatin1String("S/N") && !EsNumero(m_strNumero))
         m_strNumero.clear();
     DoDataExchange(false);
