@@ -91,59 +91,53 @@ enum : int {
 void CMtoEstablecimientosDlg::Colocar()
 {
     const CPlantillaDialogo plantilla(*this, IDD, QStringLiteral("Establecimientos"), 480, 262);
-    const auto rotulo = [&](QLabel& etiqueta, const char* szTexto, int x, int y, int nAncho) {
-        etiqueta.setText(QString::fromUtf8(szTexto));
-        plantilla.Colocar(etiqueta, 0, x, y + 2, nAncho, 8);
-    };
-    const auto boton = [&](QPushButton& btn, int nId, const char* szTexto, int x, int y, int nAncho) {
-        btn.setText(QString::fromUtf8(szTexto));
-        plantilla.Colocar(btn, nId, x, y, nAncho, 14);
-    };
-    const auto campo = [&](QLabel& etiqueta, const char* szRotulo, QWidget& control, int nId, int x, int y,
-                           int nAnchoRotulo, int nAncho) {
-        rotulo(etiqueta, szRotulo, x, y, nAnchoRotulo);
-        plantilla.Colocar(control, nId, x + nAnchoRotulo + 2, y, nAncho, 12);
-    };
 
-    rotulo(m_lblBD, "Base de Datos de Establecimientos", 7, 2, 150);
+    plantilla.ColocarRotulo(m_lblBD, QStringLiteral("Base de Datos de Establecimientos"), 7, 2, 150);
     plantilla.Colocar(m_rejillaBD, IDC_REJILLA_BD, 7, 14, 150, 90);
-    boton(m_btnIncluir, IDC_INCLUIR, "Incluir  > >", 163, 36, 58);
-    boton(m_btnRetirar, IDC_RETIRAR, "Retirar  < <", 163, 56, 58);
-    rotulo(m_lblDecl, "Establecimiento incluido en la Declaración", 227, 2, 190);
+    plantilla.ColocarBoton(m_btnIncluir, IDC_INCLUIR, QStringLiteral("Incluir  > >"), 163, 36, 58);
+    plantilla.ColocarBoton(m_btnRetirar, IDC_RETIRAR, QStringLiteral("Retirar  < <"), 163, 56, 58);
+    plantilla.ColocarRotulo(m_lblDecl, QStringLiteral("Establecimiento incluido en la Declaración"), 227, 2, 190);
     plantilla.Colocar(m_rejillaDecl, IDC_REJILLA_DECL, 227, 14, 190, 90);
-    boton(m_btnAlta, IDC_ALTA, "&Añadir", 423, 14, 50);
-    boton(m_btnBaja, IDC_BAJA, "&Eliminar", 423, 32, 50);
-    boton(m_btnModificar, IDC_MODIFICAR, "&Modificar", 423, 50, 50);
-    boton(m_btnConsultar, IDC_CONSULTAR, "&Consultar", 423, 68, 50);
+    plantilla.ColocarBoton(m_btnAlta, IDC_ALTA, QStringLiteral("&Añadir"), 423, 14, 50);
+    plantilla.ColocarBoton(m_btnBaja, IDC_BAJA, QStringLiteral("&Eliminar"), 423, 32, 50);
+    plantilla.ColocarBoton(m_btnModificar, IDC_MODIFICAR, QStringLiteral("&Modificar"), 423, 50, 50);
+    plantilla.ColocarBoton(m_btnConsultar, IDC_CONSULTAR, QStringLiteral("&Consultar"), 423, 68, 50);
 
     m_marcoDatos.setTitle(QStringLiteral("Datos del Establecimiento"));
     plantilla.Colocar(m_marcoDatos, 0, 7, 110, 466, 126);
-    campo(m_lblTipoLocal, "Tipo de local.:*", m_cmbTipoLocal, IDC_TIPO_LOCAL, 14, 124, 55, 120);
-    rotulo(m_lblNumLocal, "Número de local:*", 200, 124, 60);
+    plantilla.ColocarCampo(m_lblTipoLocal, QStringLiteral("Tipo de local.:*"), m_cmbTipoLocal, IDC_TIPO_LOCAL, 14, 124,
+                           55, 120);
+    plantilla.ColocarRotulo(m_lblNumLocal, QStringLiteral("Número de local:*"), 200, 124, 60);
     plantilla.Colocar(m_edtCodTipo, IDC_COD_TIPO, 262, 124, 20, 12);
     plantilla.Colocar(m_edtNumLocal, IDC_NUM_LOCAL, 284, 124, 40, 12);
-    campo(m_lblNombre, "Nombre comercial del establecimiento:*", m_edtNombre, IDC_NOMBRE, 14, 140, 130, 300);
-    campo(m_lblSiglas, "Tipo vía:*", m_cmbSiglas, IDC_SIGLAS, 14, 156, 40, 90);
-    campo(m_lblNombreVia, "Nombre Vía:*", m_edtNombreVia, IDC_NOMBRE_VIA, 152, 156, 45, 190);
-    campo(m_lblNumero, "Número:*", m_edtNumero, IDC_NUMERO, 395, 156, 31, 38);
-    campo(m_lblEscalera, "Esc.:", m_edtEscalera, IDC_ESCALERA, 14, 172, 40, 25);
-    campo(m_lblPiso, "Piso:", m_edtPiso, IDC_PISO, 90, 172, 25, 25);
-    campo(m_lblPuerta, "Puerta:", m_edtPuerta, IDC_PUERTA, 152, 172, 30, 25);
-    campo(m_lblTelefono, "Telf.:", m_edtTelefono, IDC_TELEFONO, 220, 172, 26, 60);
-    campo(m_lblProvincia, "Provincia:*", m_cmbProvincia, IDC_PROVINCIA, 14, 188, 40, 120);
-    campo(m_lblMunicipio, "Municipio:*", m_cmbMunicipio, IDC_MUNICIPIO, 182, 188, 40, 150);
-    campo(m_lblCodPostal, "C.P.:*", m_edtCodPostal, IDC_CODPOSTAL, 380, 188, 22, 36);
+    plantilla.ColocarCampo(m_lblNombre, QStringLiteral("Nombre comercial del establecimiento:*"), m_edtNombre,
+                           IDC_NOMBRE, 14, 140, 130, 300);
+    plantilla.ColocarCampo(m_lblSiglas, QStringLiteral("Tipo vía:*"), m_cmbSiglas, IDC_SIGLAS, 14, 156, 40, 90);
+    plantilla.ColocarCampo(m_lblNombreVia, QStringLiteral("Nombre Vía:*"), m_edtNombreVia, IDC_NOMBRE_VIA, 152, 156, 45,
+                           190);
+    plantilla.ColocarCampo(m_lblNumero, QStringLiteral("Número:*"), m_edtNumero, IDC_NUMERO, 395, 156, 31, 38);
+    plantilla.ColocarCampo(m_lblEscalera, QStringLiteral("Esc.:"), m_edtEscalera, IDC_ESCALERA, 14, 172, 40, 25);
+    plantilla.ColocarCampo(m_lblPiso, QStringLiteral("Piso:"), m_edtPiso, IDC_PISO, 90, 172, 25, 25);
+    plantilla.ColocarCampo(m_lblPuerta, QStringLiteral("Puerta:"), m_edtPuerta, IDC_PUERTA, 152, 172, 30, 25);
+    plantilla.ColocarCampo(m_lblTelefono, QStringLiteral("Telf.:"), m_edtTelefono, IDC_TELEFONO, 220, 172, 26, 60);
+    plantilla.ColocarCampo(m_lblProvincia, QStringLiteral("Provincia:*"), m_cmbProvincia, IDC_PROVINCIA, 14, 188, 40,
+                           120);
+    plantilla.ColocarCampo(m_lblMunicipio, QStringLiteral("Municipio:*"), m_cmbMunicipio, IDC_MUNICIPIO, 182, 188, 40,
+                           150);
+    plantilla.ColocarCampo(m_lblCodPostal, QStringLiteral("C.P.:*"), m_edtCodPostal, IDC_CODPOSTAL, 380, 188, 22, 36);
     plantilla.Colocar(m_btnCorreos, IDC_CORREOS, 444, 187, 16, 14);
     m_btnCorreos.LoadBitmaps(DibujarSobreCorreos(EImagenCorreos::Normal), DibujarSobreCorreos(EImagenCorreos::Pulsada),
                              DibujarSobreCorreos(EImagenCorreos::Foco),
                              DibujarSobreCorreos(EImagenCorreos::Inhabilitada));
     m_btnCorreos.SizeToContent();
-    boton(m_btnAceptar, IDC_ACEPTAR, "Ace&ptar", 330, 206, 60);
-    boton(m_btnCancelar, IDC_CANCELAR, "Ca&ncelar", 400, 206, 60);
-    rotulo(m_lblAtencion,
-           "Atención: Los datos marcados con * son de cumplimentación obligatoria. El resto son opcionales.", 14, 222,
-           440);
-    boton(m_btnCerrar, IDC_CERRAR, "Con&tinuar", 413, 244, 60);
+    plantilla.ColocarBoton(m_btnAceptar, IDC_ACEPTAR, QStringLiteral("Ace&ptar"), 330, 206, 60);
+    plantilla.ColocarBoton(m_btnCancelar, IDC_CANCELAR, QStringLiteral("Ca&ncelar"), 400, 206, 60);
+    plantilla.ColocarRotulo(
+        m_lblAtencion,
+        QStringLiteral(
+            "Atención: Los datos marcados con * son de cumplimentación obligatoria. El resto son opcionales."),
+        14, 222, 440);
+    plantilla.ColocarBoton(m_btnCerrar, IDC_CERRAR, QStringLiteral("Con&tinuar"), 413, 244, 60);
     m_marcoDatos.lower();
 
     m_btnAceptar.setDefault(true);

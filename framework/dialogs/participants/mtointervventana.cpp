@@ -94,64 +94,58 @@ enum : int {
 void CMtoIntervDlg::Colocar()
 {
     const CPlantillaDialogo plantilla(*this, IDD, QStringLiteral("Datos de Identificación"), 480, 296);
-    const auto rotulo = [&](QLabel& etiqueta, const char* szTexto, int x, int y, int nAncho) {
-        etiqueta.setText(QString::fromUtf8(szTexto));
-        plantilla.Colocar(etiqueta, 0, x, y + 2, nAncho, 8);
-    };
-    const auto boton = [&](QPushButton& btn, int nId, const char* szTexto, int x, int y, int nAncho) {
-        btn.setText(QString::fromUtf8(szTexto));
-        plantilla.Colocar(btn, nId, x, y, nAncho, 14);
-    };
 
-    rotulo(m_lblBD, "Base de Datos de Intervinientes", 7, 2, 150);
+    plantilla.ColocarRotulo(m_lblBD, QStringLiteral("Base de Datos de Intervinientes"), 7, 2, 150);
     plantilla.Colocar(m_rejillaBD, IDC_REJILLA_BD, 7, 14, 150, 100);
-    boton(m_btnIncluir, IDC_INCLUIR, "Incluir  > >", 163, 40, 58);
-    boton(m_btnRetirar, IDC_RETIRAR, "Retirar  < <", 163, 60, 58);
-    rotulo(m_lblDecl, "Intervinientes en la Declaración", 227, 2, 190);
+    plantilla.ColocarBoton(m_btnIncluir, IDC_INCLUIR, QStringLiteral("Incluir  > >"), 163, 40, 58);
+    plantilla.ColocarBoton(m_btnRetirar, IDC_RETIRAR, QStringLiteral("Retirar  < <"), 163, 60, 58);
+    plantilla.ColocarRotulo(m_lblDecl, QStringLiteral("Intervinientes en la Declaración"), 227, 2, 190);
     plantilla.Colocar(m_rejillaDecl, IDC_REJILLA_DECL, 227, 14, 190, 100);
-    boton(m_btnAlta, IDC_ALTA, "&Añadir", 423, 14, 50);
-    boton(m_btnBaja, IDC_BAJA, "&Eliminar", 423, 32, 50);
-    boton(m_btnModificar, IDC_MODIFICAR, "&Modificar", 423, 50, 50);
-    boton(m_btnConsultar, IDC_CONSULTAR, "&Consultar", 423, 68, 50);
+    plantilla.ColocarBoton(m_btnAlta, IDC_ALTA, QStringLiteral("&Añadir"), 423, 14, 50);
+    plantilla.ColocarBoton(m_btnBaja, IDC_BAJA, QStringLiteral("&Eliminar"), 423, 32, 50);
+    plantilla.ColocarBoton(m_btnModificar, IDC_MODIFICAR, QStringLiteral("&Modificar"), 423, 50, 50);
+    plantilla.ColocarBoton(m_btnConsultar, IDC_CONSULTAR, QStringLiteral("&Consultar"), 423, 68, 50);
 
     m_marcoDatos.setTitle(QStringLiteral("Datos del Interviniente"));
     plantilla.Colocar(m_marcoDatos, 0, 7, 120, 466, 152);
-    const auto campo = [&](QLabel& etiqueta, const char* szRotulo, QWidget& control, int nId, int x, int y,
-                           int nAnchoRotulo, int nAncho) {
-        rotulo(etiqueta, szRotulo, x, y, nAnchoRotulo);
-        plantilla.Colocar(control, nId, x + nAnchoRotulo + 2, y, nAncho, 12);
-    };
-    campo(m_lblNif, "N.I.F.:*", m_edtNif, IDC_NIF, 14, 134, 40, 60);
-    campo(m_lblRazon, "Razón Social:*", m_edtRazon, IDC_RAZON, 130, 134, 50, 284);
-    campo(m_lblApellido1, "Apellido 1:*", m_edtApellido1, IDC_APELLIDO1, 14, 150, 40, 110);
-    campo(m_lblApellido2, "Apellido 2:", m_edtApellido2, IDC_APELLIDO2, 172, 150, 40, 110);
-    campo(m_lblNombre, "Nombre:*", m_edtNombre, IDC_NOMBRE, 330, 150, 30, 104);
-    campo(m_lblSiglas, "Sigla:*", m_cmbSiglas, IDC_SIGLAS, 14, 166, 40, 90);
-    campo(m_lblNombreVia, "Nombre Vía:*", m_edtNombreVia, IDC_NOMBRE_VIA, 152, 166, 45, 190);
-    campo(m_lblNumero, "Número:*", m_edtNumero, IDC_NUMERO, 395, 166, 31, 38);
-    campo(m_lblEscalera, "Esc.:", m_edtEscalera, IDC_ESCALERA, 14, 182, 40, 25);
-    campo(m_lblPiso, "Piso:", m_edtPiso, IDC_PISO, 90, 182, 25, 25);
-    campo(m_lblPuerta, "Puerta:", m_edtPuerta, IDC_PUERTA, 152, 182, 30, 25);
-    campo(m_lblTelefono, "Telf.:", m_edtTelefono, IDC_TELEFONO, 220, 182, 26, 60);
-    campo(m_lblProvincia, "Provincia:*", m_cmbProvincia, IDC_PROVINCIA, 14, 198, 40, 120);
-    campo(m_lblMunicipio, "Municipio:*", m_cmbMunicipio, IDC_MUNICIPIO, 182, 198, 40, 150);
-    campo(m_lblCodPostal, "C.P.:*", m_edtCodPostal, IDC_CODPOSTAL, 380, 198, 22, 36);
+    plantilla.ColocarCampo(m_lblNif, QStringLiteral("N.I.F.:*"), m_edtNif, IDC_NIF, 14, 134, 40, 60);
+    plantilla.ColocarCampo(m_lblRazon, QStringLiteral("Razón Social:*"), m_edtRazon, IDC_RAZON, 130, 134, 50, 284);
+    plantilla.ColocarCampo(m_lblApellido1, QStringLiteral("Apellido 1:*"), m_edtApellido1, IDC_APELLIDO1, 14, 150, 40,
+                           110);
+    plantilla.ColocarCampo(m_lblApellido2, QStringLiteral("Apellido 2:"), m_edtApellido2, IDC_APELLIDO2, 172, 150, 40,
+                           110);
+    plantilla.ColocarCampo(m_lblNombre, QStringLiteral("Nombre:*"), m_edtNombre, IDC_NOMBRE, 330, 150, 30, 104);
+    plantilla.ColocarCampo(m_lblSiglas, QStringLiteral("Sigla:*"), m_cmbSiglas, IDC_SIGLAS, 14, 166, 40, 90);
+    plantilla.ColocarCampo(m_lblNombreVia, QStringLiteral("Nombre Vía:*"), m_edtNombreVia, IDC_NOMBRE_VIA, 152, 166, 45,
+                           190);
+    plantilla.ColocarCampo(m_lblNumero, QStringLiteral("Número:*"), m_edtNumero, IDC_NUMERO, 395, 166, 31, 38);
+    plantilla.ColocarCampo(m_lblEscalera, QStringLiteral("Esc.:"), m_edtEscalera, IDC_ESCALERA, 14, 182, 40, 25);
+    plantilla.ColocarCampo(m_lblPiso, QStringLiteral("Piso:"), m_edtPiso, IDC_PISO, 90, 182, 25, 25);
+    plantilla.ColocarCampo(m_lblPuerta, QStringLiteral("Puerta:"), m_edtPuerta, IDC_PUERTA, 152, 182, 30, 25);
+    plantilla.ColocarCampo(m_lblTelefono, QStringLiteral("Telf.:"), m_edtTelefono, IDC_TELEFONO, 220, 182, 26, 60);
+    plantilla.ColocarCampo(m_lblProvincia, QStringLiteral("Provincia:*"), m_cmbProvincia, IDC_PROVINCIA, 14, 198, 40,
+                           120);
+    plantilla.ColocarCampo(m_lblMunicipio, QStringLiteral("Municipio:*"), m_cmbMunicipio, IDC_MUNICIPIO, 182, 198, 40,
+                           150);
+    plantilla.ColocarCampo(m_lblCodPostal, QStringLiteral("C.P.:*"), m_edtCodPostal, IDC_CODPOSTAL, 380, 198, 22, 36);
     plantilla.Colocar(m_btnCorreos, IDC_CORREOS, 444, 197, 16, 14);
     m_btnCorreos.LoadBitmaps(DibujarSobreCorreos(EImagenCorreos::Normal), DibujarSobreCorreos(EImagenCorreos::Pulsada),
                              DibujarSobreCorreos(EImagenCorreos::Foco),
                              DibujarSobreCorreos(EImagenCorreos::Inhabilitada));
     m_btnCorreos.SizeToContent();
     m_btnCorreos.setToolTip(CargarTexto(IDS_TIP_CORREOS));
-    rotulo(m_lblInterviene, "Interviene como...", 14, 216, 60);
-    boton(m_btnParticip, IDC_PARTICIP, "&Interviene como...", 76, 216, 80);
+    plantilla.ColocarRotulo(m_lblInterviene, QStringLiteral("Interviene como..."), 14, 216, 60);
+    plantilla.ColocarBoton(m_btnParticip, IDC_PARTICIP, QStringLiteral("&Interviene como..."), 76, 216, 80);
     m_chkPresentador.setText(QStringLiteral("Marcar como Presentador por defecto"));
     plantilla.Colocar(m_chkPresentador, IDC_PRESENTADOR, 170, 218, 150, 10);
-    boton(m_btnAceptar, IDC_ACEPTAR, "Ace&ptar", 330, 236, 60);
-    boton(m_btnCancelar, IDC_CANCELAR, "Ca&ncelar", 400, 236, 60);
-    rotulo(m_lblAtencion,
-           "Atención: Los datos marcados con * son de cumplimentación obligatoria. El resto son opcionales.", 14, 254,
-           440);
-    boton(m_btnCerrar, IDC_CERRAR, "Con&tinuar", 413, 278, 60);
+    plantilla.ColocarBoton(m_btnAceptar, IDC_ACEPTAR, QStringLiteral("Ace&ptar"), 330, 236, 60);
+    plantilla.ColocarBoton(m_btnCancelar, IDC_CANCELAR, QStringLiteral("Ca&ncelar"), 400, 236, 60);
+    plantilla.ColocarRotulo(
+        m_lblAtencion,
+        QStringLiteral(
+            "Atención: Los datos marcados con * son de cumplimentación obligatoria. El resto son opcionales."),
+        14, 254, 440);
+    plantilla.ColocarBoton(m_btnCerrar, IDC_CERRAR, QStringLiteral("Con&tinuar"), 413, 278, 60);
     plantilla.Colocar(m_edtNombreBD, IDC_NOMBRE_BD, 14, 278, 100, 12);
     m_edtNombreBD.hide();
     m_edtNombreBD.setEnabled(false);

@@ -195,7 +195,8 @@ TEST_F(EstablecimientosCambios, DeletingADeclarationRowAsksAboutTheBookWhateverT
     Seleccionar(*v, Dlg::IDC_REJILLA_DECL, 1);
     app.Responder({IDNO, IDYES});
     Pulsar(*v, Dlg::IDC_BAJA);
-    EXPECT_EQ(Textos(), QStringList({CargarTexto(Dlg::IDS_BAJA_DE_DECLARACION), CargarTexto(Dlg::IDS_BAJA_TAMBIEN_DE_BD)}));
+    EXPECT_EQ(Textos(),
+              QStringList({CargarTexto(Dlg::IDS_BAJA_DE_DECLARACION), CargarTexto(Dlg::IDS_BAJA_TAMBIEN_DE_BD)}));
     EXPECT_EQ(Tabla(), QStringList{QStringLiteral("000000002 D1 HO 000002 BAR")});
     EXPECT_EQ(v->m_nModoEdicion, Dlg::MODO_REPOSO);
     EXPECT_EQ(Filas(*v, Dlg::IDC_REJILLA_BD), 1);
@@ -221,10 +222,9 @@ TEST_F(EstablecimientosCambios, IncluirCopiesTheBookRowAndRetirarTakesItOut)
     Pulsar(*v, Dlg::IDC_INCLUIR);
     EXPECT_EQ(Tabla(), QStringList({QStringLiteral("000000001 - HO 000002 BAR"),
                                     QStringLiteral("000000002 D1 HO 000002 BAR")}));
-    for (const char* columna : {"CDSIGLAS", "CDPROVIN", "CDMUNICI", "DENOMVIA", "DENUMERO", "DEESCALE", "DEPISO",
-                                "DEPUERTA", "DECODPOS", "DETLF"})
-        EXPECT_EQ(Columna(k2, QString::fromUtf8(columna)).toString(), Columna(k1, QString::fromUtf8(columna)).toString())
-            << columna;
+    for (const QString columna : {"CDSIGLAS", "CDPROVIN", "CDMUNICI", "DENOMVIA", "DENUMERO", "DEESCALE", "DEPISO",
+                                  "DEPUERTA", "DECODPOS", "DETLF"})
+        EXPECT_EQ(Columna(k2, columna).toString(), Columna(k1, columna).toString()) << columna.toStdString();
     EXPECT_TRUE(Columna(k2, QStringLiteral("FETIMESTAMP")).toDateTime().isValid());
     EXPECT_EQ(Filas(*v, Dlg::IDC_REJILLA_DECL), 2);
     Seleccionar(*v, Dlg::IDC_REJILLA_BD, 1);
