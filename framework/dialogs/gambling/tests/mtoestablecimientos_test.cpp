@@ -253,7 +253,7 @@ TEST_F(EstablecimientosVentana, ContinuarStaysOpenOnABadStreetNumberAndEscapeCan
 TEST_F(EstablecimientosVentana, ARowDeletedByAnotherUserIsReported)
 {
     Establecimiento(QStringLiteral("000000001"), {}, kHO, QStringLiteral("000002"), QStringLiteral("ZETA"));
-    for (int nBoton : {Dlg::IDC_CONSULTAR, Dlg::IDC_MODIFICAR, Dlg::IDC_BAJA}) {
+    for (int nBoton : {Dlg::IDC_CONSULTAR, Dlg::IDC_MODIFICAR, Dlg::IDC_BAJA, Dlg::IDC_INCLUIR}) {
         SCOPED_TRACE(nBoton);
         app.m_mensajes.clear();
         auto v = Ventana();
@@ -263,6 +263,7 @@ TEST_F(EstablecimientosVentana, ARowDeletedByAnotherUserIsReported)
         EXPECT_EQ(Textos(), QStringList{CargarTexto(Dlg::IDS_ELIMINADO_POR_OTRO)});
         EXPECT_EQ(v->m_nModoEdicion, Dlg::MODO_REPOSO);
         EXPECT_EQ(Filas(*v, Dlg::IDC_REJILLA_BD), 1);
+        EXPECT_TRUE(Tabla().isEmpty());
         Establecimiento(QStringLiteral("000000001"), {}, kHO, QStringLiteral("000002"), QStringLiteral("ZETA"));
     }
 }
