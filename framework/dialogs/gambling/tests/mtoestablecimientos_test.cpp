@@ -238,15 +238,21 @@ TEST_F(EstablecimientosVentana, ContinuarStaysOpenOnABadStreetNumberAndEscapeCan
                     QStringLiteral("ZETA"), QStringLiteral("12B"));
     auto v = Ventana();
     bool bAbierta = false;
+    bool bAbiertaTrasCierre = false;
     const int nFin = Ejecutar(*v, [&] {
         Seleccionar(*v, Dlg::IDC_REJILLA_BD, 1);
         Pulsar(*v, Dlg::IDC_CERRAR);
         bAbierta = v->isVisible();
+        // The close box leaves the way Continuar does.
+        v->close();
+        bAbiertaTrasCierre = v->isVisible();
         QTest::keyClick(v.get(), Qt::Key_Escape);
     });
     EXPECT_TRUE(bAbierta);
+    EXPECT_TRUE(bAbiertaTrasCierre);
     EXPECT_EQ(nFin, IDCANCEL);
-    EXPECT_EQ(Textos(), QStringList{QStringLiteral("El número del domicilio del establecimiento no es válido")});
+    const QString sAviso = QStringLiteral("El número del domicilio del establecimiento no es válido");
+    EXPECT_EQ(Textos(), QStringList({sAviso, sAviso}));
     EXPECT_TRUE(v->m_strCodEstabl.isEmpty());
 }
 
