@@ -144,7 +144,12 @@ CDatosMaquinaDlg::CDatosMaquinaDlg(bool bElegirSP, Modos modo, const QString& sC
     });
 }
 
-CDatosMaquinaDlg::~CDatosMaquinaDlg() = default;
+CDatosMaquinaDlg::~CDatosMaquinaDlg()
+{
+    // The edits lose the focus while they are destroyed.
+    m_edtNifSP.removeEventFilter(this);
+    m_edtNifTit.removeEventFilter(this);
+}
 
 bool CDatosMaquinaDlg::eventFilter(QObject* objeto, QEvent* e)
 {
