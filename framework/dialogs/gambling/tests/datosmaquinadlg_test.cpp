@@ -2,6 +2,8 @@
 
 #include "dialogs/gambling/datosmaquinadlg.h"
 #include "dialogs/gambling/textosmaquinas.h"
+#include "dialogs/participants/mtointervdlg.h"
+#include "view/listas/listagrid.h"
 #include "view/controles/fecha.h"
 
 namespace {
@@ -63,6 +65,9 @@ TEST_F(DatosMaquinaTest, AltaDeUnSujetoPasivoDadoEscribeLaFila)
                            bAceptarSinJugadores = Activo(dlg, Dlg::IDC_ACEPTAR);
                            Teclear(dlg, Dlg::IDC_JUGADORES, QStringLiteral("4"));
                            Teclear(dlg, Dlg::IDC_LUGAR, QStringLiteral("bar sol"));
+                           // Enter ends nothing and writes nothing.
+                           QTest::keyClick(Control<QLineEdit>(dlg, Dlg::IDC_LUGAR), Qt::Key_Return);
+                           EXPECT_TRUE(dlg.isVisible());
                            Pulsar(dlg, Dlg::IDC_ACEPTAR);
                        }),
               IDOK);
@@ -294,6 +299,51 @@ TEST_F(DatosMaquinaTest, UnTipoSinJugadoresGuardaCero)
                        }),
               IDOK);
     EXPECT_EQ(Fila(QStringLiteral("S-9")), kCodigo + "|-|D|0.0|0|BAR SOL|28|A");
+}
+
+} // namespace
+
+namespace {
+
+// Chooses the book row of that name in the participants window.
+void ElegirDelLibro(CMtoIntervDlg& libro, const QString& nombre)
+{
+    CListaGrid* rejilla = Control<CListaGrid>(libro, CMtoIntervDlg::IDC_REJILLA_BD);
+    for (int r = 1; r < rejilla->GetRows(); ++r)
+        for (int c = 0; c < rejilla->GetCols(); ++c)
+            if (rejilla->GetTextMatrix(r, c) == nombre) {
+                rejilla->SetRow(r);
+                emit rejilla->SelChange();
+                return;
+            }
+    ADD_FAILURE() << "no book row " << qPrintable(nombre);
+}
+
+TEST_F(DatosMaquinaTest, ElSujetoPasivoSeEligeEnElLibroOSeVaciaAlCancelar)
+{
+    Dlg dlg(true, Dlg::MODO_ALTA, {}, {}, {}, QDateTime::currentDateTime());
+    EXPECT_EQ(Ejecutar(dlg,
+                       [&] {
+                           Teclear(dlg, Dlg::IDC_NIF_SP, kNif);
+                           AlAbrirse<CMtoIntervDlg>([](CMtoIntervDlg& libro) { libro.reject(); });
+                           Pulsar(dlg, Dlg::IDC_SEL_INTERV);
+                           EXPECT_EQ(Texto(dlg, Dlg::IDC_NIF_SP), "");
+                           EXPECT_EQ(Texto(dlg, Dlg::IDC_NOMBRE), "");
+                           AlAbrirse<CMtoIntervDlg>([](CMtoIntervDlg& libro) {
+                               ElegirDelLibro(libro, kNombre2);
+                               libro.close();
+                           });
+                           Pulsar(dlg, Dlg::IDC_SEL_INTERV);
+                           EXPECT_EQ(Texto(dlg, Dlg::IDC_NIF_SP), kNif2);
+                           EXPECT_EQ(Texto(dlg, Dlg::IDC_NOMBRE), kNombre2);
+                           EXPECT_TRUE(Activo(dlg, Dlg::IDC_SEL_INTERV));
+                           Obligatorios(dlg, QStringLiteral("TIPO E"));
+                           PonerFecha(dlg);
+                           Pulsar(dlg, Dlg::IDC_ACEPTAR);
+                       }),
+              IDOK);
+    EXPECT_EQ(Fila(QStringLiteral("S-1")), kCodigo2 + "|-|E|0.0|0|-|28|A");
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -92,6 +94,21 @@ protected:
         ASSERT_GE(i, 0) << qPrintable(texto);
         combo->setCurrentIndex(i);
         emit combo->activated(i);
+    }
+
+    // Does `accion` on the next modal dialog of class T, once it is the
+    // active modal window.
+    template <class T> static void AlAbrirse(const std::function<void(T&)>& accion)
+    {
+        auto* espera = new QTimer;
+        QObject::connect(espera, &QTimer::timeout, [espera, accion] {
+            if (T* dlg = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                espera->stop();
+                espera->deleteLater();
+                accion(*dlg);
+            }
+        });
+        espera->start(5);
     }
 
     // The texts of the messages shown, in order.

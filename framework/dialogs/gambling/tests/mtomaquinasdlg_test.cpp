@@ -199,6 +199,10 @@ TEST_F(MtoMaquinasTest, SinCoincidenciasRejillaVaciaYAviso)
         EXPECT_FALSE(Activo(dlg, Dlg::IDC_BUSCAR));
         EXPECT_FALSE(Activo(dlg, Dlg::IDC_LISTADO));
         Teclear(dlg, Dlg::IDC_NUMAUTOR, QStringLiteral("X"));
+        // Enter ends nothing and searches nothing.
+        QTest::keyClick(Control<QLineEdit>(dlg, Dlg::IDC_NUMAUTOR), Qt::Key_Return);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_TRUE(app.m_mensajes.isEmpty());
         Pulsar(dlg, Dlg::IDC_BUSCAR);
         EXPECT_EQ(Rejilla(dlg)->rowCount(), 50);
         // A row of the empty grid enables nothing.
