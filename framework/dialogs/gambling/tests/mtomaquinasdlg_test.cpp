@@ -1,5 +1,6 @@
 #include "maquinasprueba.h"
 
+#include "dialogs/gambling/datosmaquinadlg.h"
 #include "dialogs/gambling/mtomaquinasdlg.h"
 #include "dialogs/gambling/textosmaquinas.h"
 #include "view/listas/multirowselgrid.h"
@@ -289,6 +290,42 @@ TEST_F(MtoMaquinasTest, SinNumeroDeAutorizacionSoloSeDevuelveSinMultiseleccion)
         EXPECT_EQ(resultado, bMulti ? -1 : IDOK);
         EXPECT_EQ(Mensajes(), bMulti ? QStringList{T(IDS_MAQ_SIN_AUTORIZACION)} : QStringList{});
     }
+}
+
+// Alta and Modificar open the machine data dialog on the taxpayer or on
+// the machine of the selected row, and the grid shows the result.
+TEST_F(MtoMaquinasTest, AltaYModificarPorLaFichaDeLaMaquina)
+{
+    Maquinas(1);
+    CMaquinas dlg(true, kCodigo, true);
+    Ejecutar(dlg, [&] {
+        Pulsar(dlg, Dlg::IDC_BUSCAR);
+        AlAbrirse<CDatosMaquinaDlg>([](CDatosMaquinaDlg& ficha) {
+            EXPECT_EQ(Texto(ficha, CDatosMaquinaDlg::IDC_NIF_SP), kNif);
+            EXPECT_FALSE(Activo(ficha, CDatosMaquinaDlg::IDC_SEL_INTERV));
+            Elegir(ficha, CDatosMaquinaDlg::IDC_TIPO, QStringLiteral("TIPO E"));
+            Teclear(ficha, CDatosMaquinaDlg::IDC_NUMFABSE, QStringLiteral("NUEVA"));
+            Elegir(ficha, CDatosMaquinaDlg::IDC_PROVINCIA, QStringLiteral("TOLMERA"));
+            Elegir(ficha, CDatosMaquinaDlg::IDC_ESTADO, QStringLiteral("ALTA"));
+            QTest::keyClick(Control<CDateTimeOptCtrl>(ficha, CDatosMaquinaDlg::IDC_FECHA), Qt::Key_Right);
+            Pulsar(ficha, CDatosMaquinaDlg::IDC_ACEPTAR);
+        });
+        Pulsar(dlg, Dlg::IDC_ALTA);
+        EXPECT_EQ(Series(dlg), QStringList({"S-1", "NUEVA"}));
+
+        Seleccionar(dlg, {0});
+        AlAbrirse<CDatosMaquinaDlg>([](CDatosMaquinaDlg& ficha) {
+            EXPECT_EQ(Texto(ficha, CDatosMaquinaDlg::IDC_NUMAUTOR), "AU1");
+            Elegir(ficha, CDatosMaquinaDlg::IDC_ESTADO, QStringLiteral("BAJA"));
+            Pulsar(ficha, CDatosMaquinaDlg::IDC_ACEPTAR);
+        });
+        Pulsar(dlg, Dlg::IDC_MODIFICAR);
+        EXPECT_EQ(Celda(dlg, 0, Dlg::COL_NUMFABSE), "S-1");
+        EXPECT_EQ(Celda(dlg, 0, Dlg::COL_ESTADO), "BAJA");
+    });
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADOMA FROM FUMAQUINA WHERE NUMFABSE = 'S-1'")), "B");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CDINTERVIN FROM FUMAQUINA WHERE NUMFABSE = 'NUEVA'")), kCodigo);
 }
 
 TEST_F(MtoMaquinasTest, EliminarPreguntaYBuscaDeNuevoSinAvisos)
