@@ -442,3 +442,28 @@ TEST_F(MtoMaquinasTest, ElListadoDeUnSujetoPasivoLlevaSuNombre)
 }
 
 } // namespace
+
+namespace {
+
+// Leaving the NIF for Buscar fills the NIF to nine, looks the taxpayer up
+// and then searches.
+TEST_F(MtoMaquinasTest, DejarElNifPorBuscarBuscaTrasElegirAlSujetoPasivo)
+{
+    Libro(QStringLiteral("000000003"), QStringLiteral("01234567L"), QStringLiteral("SANZ MORA, PILAR"));
+    Maquina(QStringLiteral("000000003"), QStringLiteral("S-3"), QStringLiteral("C"), QDateTime(kDia, QTime(12, 0)));
+    CMaquinas dlg(true, {}, true);
+    Ejecutar(dlg, [&] {
+        QApplication::setActiveWindow(&dlg);
+        QLineEdit* nif = Control<QLineEdit>(dlg, Dlg::IDC_NIF);
+        nif->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return nif->hasFocus(); }));
+        Teclear(dlg, Dlg::IDC_NIF, QStringLiteral("1234567L"));
+        Control<QWidget>(dlg, Dlg::IDC_BUSCAR)->setFocus();
+        EXPECT_EQ(Texto(dlg, Dlg::IDC_NIF), "01234567L");
+        EXPECT_EQ(Texto(dlg, Dlg::IDC_NOMBRE), "SANZ MORA, PILAR");
+        EXPECT_EQ(Series(dlg), QStringList{"S-3"});
+    });
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+}
+
+} // namespace
