@@ -3,6 +3,8 @@
 #include "dialogs/gambling/datosmaquinadlg.h"
 #include "dialogs/gambling/mtomaquinasdlg.h"
 #include "dialogs/gambling/textosmaquinas.h"
+#include "dialogs/participants/mtointervdlg.h"
+#include "view/listas/listagrid.h"
 #include "view/listas/multirowselgrid.h"
 
 #include <QCheckBox>
@@ -462,6 +464,41 @@ TEST_F(MtoMaquinasTest, DejarElNifPorBuscarBuscaTrasElegirAlSujetoPasivo)
         EXPECT_EQ(Texto(dlg, Dlg::IDC_NIF), "01234567L");
         EXPECT_EQ(Texto(dlg, Dlg::IDC_NOMBRE), "SANZ MORA, PILAR");
         EXPECT_EQ(Series(dlg), QStringList{"S-3"});
+    });
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// In a free search the picture button chooses the taxpayer in the
+// participants book; leaving that window otherwise clears the taxpayer.
+TEST_F(MtoMaquinasTest, ElBotonEligeElSujetoPasivoEnElLibro)
+{
+    Maquina(kCodigo2, QStringLiteral("S-2"), QStringLiteral("C"), QDateTime(kDia, QTime(12, 0)));
+    CMaquinas dlg(true, {}, true);
+    Ejecutar(dlg, [&] {
+        AlAbrirse<CMtoIntervDlg>([](CMtoIntervDlg& libro) {
+            CListaGrid* rejilla = Control<CListaGrid>(libro, CMtoIntervDlg::IDC_REJILLA_BD);
+            for (int r = 1; r < rejilla->GetRows(); ++r)
+                if (rejilla->GetTextMatrix(r, 1) == kNombre2)
+                    rejilla->SetRow(r);
+            emit rejilla->SelChange();
+            libro.close();
+        });
+        Pulsar(dlg, Dlg::IDC_SEL_INTERV);
+        EXPECT_EQ(Texto(dlg, Dlg::IDC_NIF), kNif2);
+        EXPECT_EQ(Texto(dlg, Dlg::IDC_NOMBRE), kNombre2);
+        Pulsar(dlg, Dlg::IDC_BUSCAR);
+        EXPECT_EQ(Series(dlg), QStringList{"S-2"});
+
+        AlAbrirse<CMtoIntervDlg>([](CMtoIntervDlg& libro) { libro.reject(); });
+        Pulsar(dlg, Dlg::IDC_SEL_INTERV);
+        EXPECT_EQ(Texto(dlg, Dlg::IDC_NIF), "");
+        EXPECT_EQ(Texto(dlg, Dlg::IDC_NOMBRE), "");
+        EXPECT_FALSE(Activo(dlg, Dlg::IDC_BUSCAR));
+        EXPECT_TRUE(Activo(dlg, Dlg::IDC_SEL_INTERV));
     });
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
