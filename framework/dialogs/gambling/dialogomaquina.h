@@ -11,6 +11,7 @@
 class CConceptosSet;
 class CMaquinaSet;
 class CScrollBitmapButton;
+class QLineEdit;
 
 // One gambling machine (a FUMAQUINA row without its time stamp), as the
 // machines dialog hands the chosen ones back. Codes are kept as codes.
@@ -90,7 +91,8 @@ protected:
     QString NombreTipo(const QString& sCodigo) const;
 
     static void PrepararBotonInterviniente(CScrollBitmapButton& boton);
-    static void Mayusculas(class QLineEdit& edit, int nMaximo);
+    // Upper-case input of at most `nMaximo` characters.
+    static void Mayusculas(QLineEdit& edit, int nMaximo);
 
     std::unique_ptr<CMaquinaSet> m_pMaquinaSet;
     std::unique_ptr<CConceptosSet> m_pConceptosSet;
