@@ -120,6 +120,31 @@ public:
     // database error (shown), box 188 being written all the same.
     bool SalvarSucesion();
 
+    // ---- Code lists and tax-benefit reductions -------------------------------
+    // Copies of the declaration's code lists for drop lists and the batch
+    // records, each list with an empty entry in front.
+
+    void GetValoresCaracter(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresClave(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresClase(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresClaseCultivo(QStringList& aCodigos, QStringList& aDescripciones) const;
+    // Both lists hold the taxpayers' names.
+    void GetValoresSujetoPasivo(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresGasto(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresDeuda(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresDescripcionExenciones(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresConceptoExenciones(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresReduccion(QStringList& aCodigos, QStringList& aDescripciones) const;
+
+    // The tax-benefit reductions of the annex-7 pages (the run of pages of
+    // type "7" from the first one) whose NIF box holds exactly `sNif`,
+    // totalled by the group of their "RED" code: A "09"; B "02", "03", "04"
+    // and "10"; C "01"; D "05"; F "06"; E any other code or a description
+    // that is not in the list. The six totals as money texts, their sum in
+    // `dTotal`; true when some row is the NIF's.
+    bool GetReduccionBeneficiosFiscales(const QString& sNif, QString& sTotalA, QString& sTotalB, QString& sTotalC,
+                                        QString& sTotalD, QString& sTotalE, QString& sTotalF, double& dTotal) const;
+
     // ---- Members that the declaration's operations fill and read -------------
 
     // Code lists of the concept table (codes and descriptions at the same
