@@ -145,6 +145,24 @@ public:
     bool GetReduccionBeneficiosFiscales(const QString& sNif, QString& sTotalA, QString& sTotalB, QString& sTotalC,
                                         QString& sTotalD, QString& sTotalE, QString& sTotalF, double& dTotal) const;
 
+    // ---- Batch records ---------------------------------------------------------
+
+    // Rewrites the declaration's batch records in place, by box number: the
+    // description of coded values, one "G" or "P" for each pair of ownership
+    // boxes, the activity data of annex 4 only on the first page of its
+    // activity, totals and first-page data only on the first copy of their
+    // page, the surface and its unit from the three surface boxes, and the
+    // code of each debt description. The three texts are not used; always
+    // true.
+    bool RevisarRegRemesa(const QString& sFiltro, const QString& sDeclaracion, const QString& sRegistro,
+                          QList<stRegRemesa>& aRegistros) override;
+    // Whether the annex-4 page of that occurrence ("000" the first page)
+    // starts an activity: the first page does, any other when its activity
+    // number (box 4500) is not that of the page before.
+    bool EsActividadNueva(const QString& sCasRec) const;
+    // True when some element equals the text exactly.
+    static bool EstaEnLista(const QStringList& aLista, const QString& sTexto);
+
     // ---- Members that the declaration's operations fill and read -------------
 
     // Code lists of the concept table (codes and descriptions at the same
