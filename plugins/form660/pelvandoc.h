@@ -163,6 +163,20 @@ public:
     // True when some element equals the text exactly.
     static bool EstaEnLista(const QStringList& aLista, const QString& sTexto);
 
+    // ---- XML import --------------------------------------------------------------
+
+    // The imported elements of the declaration's own data (accrual date,
+    // will, kind of document, notary, protocol, document date, calculation
+    // case) into their boxes on the page at `nPagina`; any other element is
+    // ignored. Names are compared exactly.
+    void SetCasillaXSD(const QString& sElemento, int nPagina, const QString& sValor) override;
+    // The annex totals (the element names the total, the sub-element the
+    // privative, community and transmitted or addable value) and the summary
+    // (element "Resumen") into their boxes on the first page of the total's
+    // page type; nothing for an element or sub-element not known, or when
+    // the declaration has no page of that type.
+    void SetCasillaXSD(const QString& sElemento, const QString& sSubElemento, const QString& sValor) override;
+
     // ---- Members that the declaration's operations fill and read -------------
 
     // Code lists of the concept table (codes and descriptions at the same
