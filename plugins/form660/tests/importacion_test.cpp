@@ -111,7 +111,8 @@ TEST_F(ImportacionPelvan, SinPaginasDeTotalesNoSeGuardaNada)
     soloAnexo1.FijarTipoDeclaracion("3");
     ASSERT_TRUE(soloAnexo1.NuevosDatos(QString(), QString(), QString(), QString()));
     soloAnexo1.SetCasillaXSD(QStringLiteral("Resumen"), QStringLiteral("A"), QStringLiteral("1,00"));
-    soloAnexo1.SetCasillaXSD(QStringLiteral("TotalDeudas"), QStringLiteral("Valor_Adicionable"), QStringLiteral("1,00"));
+    soloAnexo1.SetCasillaXSD(QStringLiteral("TotalDeudas"), QStringLiteral("Valor_Adicionable"),
+                             QStringLiteral("1,00"));
     EXPECT_EQ(soloAnexo1.GetNumPaginas(), 1);
     EXPECT_FALSE(soloAnexo1.GetPagina(0).pCasillas->contains(8001));
     EXPECT_FALSE(soloAnexo1.GetPagina(0).pCasillas->contains(3567));

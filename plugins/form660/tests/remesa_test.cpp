@@ -189,7 +189,8 @@ TEST_F(RemesaPelvan, LasMarcasQueSeQuitanCuandoSusCasillasDicenNo)
 {
     Casillas("4", 0,
              {{4507, "N"}, {4508, "N"}, {4509, "S"}, {4510, "N"}, {4559, "N"}, {4561, "N"}, {4560, "N"}, {4562, "S"},
-              {4565, "N"}, {4569, "N"}, {4571, "N"}, {4566, "N"}, {4570, "N"}, {4572, "S"}, {4557, ""}, {4558, "X"}, {4591, "X"}, {4592, ""}});
+              {4565, "N"}, {4569, "N"}, {4571, "N"}, {4566, "N"}, {4570, "N"}, {4572, "S"}, {4557, ""}, {4558, "X"},
+              {4591, "X"}, {4592, ""}});
     EXPECT_EQ(Valores({{"4507", "000", "N"},
                        {"4509", "000", "S"},
                        {"4559", "000", "N"},
@@ -263,4 +264,33 @@ TEST_F(RemesaPelvan, EstaEnListaComparaElTextoExacto)
     EXPECT_TRUE(CPelvanDoc::EstaEnLista({"A", "b"}, "b"));
     EXPECT_FALSE(CPelvanDoc::EstaEnLista({"A", "b"}, "a"));
     EXPECT_FALSE(CPelvanDoc::EstaEnLista({}, ""));
+}
+
+TEST_F(RemesaPelvan, LosRegistrosDeUnaDeclaracionGuardadaSeRevisanAlPrepararlos)
+{
+    doc.AnadirPagina("4");
+    doc.AnadirPagina("4");
+    doc.AnadirPagina("5");
+    doc.m_aCodProvincias = QStringList{"28"};
+    doc.m_aNomProvincias = QStringList{"MADRID"};
+    // Activity 7 on the first two annex-4 pages, activity 8 on the third.
+    for (const auto& [nCopia, sActividad] : {std::pair{0, "7"}, std::pair{1, "7"}, std::pair{2, "8"}})
+        Casillas("4", nCopia, {{4500, sActividad}, {4518, "28"}});
+    Casillas("5", 0, {{2937, "1,00"}});
+    Casillas("5", 1, {{2937, "2,00"}});
+    ASSERT_TRUE(doc.SalvarDatos());
+    for (const auto& [nOrden, sCasilla, sEtiqueta] :
+         {std::tuple{1, "4500", "NumActividad"}, std::tuple{2, "4518", "Provincia"}, std::tuple{3, "2937", "Total"}})
+        bd.Fila("PATIPINFCAS", {"CDMODELO", "CDREGISTRO", "NUMREG", "NUMORDEN", "CDCASILLA", "XMLTAG"},
+                {"A65A1", "R1", 1, nOrden, sCasilla, sEtiqueta});
+
+    QList<Registro> registros;
+    ASSERT_TRUE(doc.PrepararRegRemesa(QString(), doc.GetCodDeclar(), QStringLiteral("R1"), registros));
+    QStringList filas;
+    for (const Registro& registro : registros)
+        filas << QStringLiteral("%1/%2=%3|%4").arg(registro.sCasRec, registro.sCasilla, registro.sValor,
+                                                  registro.sTexto2);
+    EXPECT_EQ(filas, QStringList({"000/4500=7|", "000/4518=28|MADRID", "000/2937=1,00|", "001/4500=|", "001/4518=|",
+                                  "001/2937=|", "002/4500=8|", "002/4518=28|MADRID"}));
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
