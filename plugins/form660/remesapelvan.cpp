@@ -123,8 +123,7 @@ const stGrupo kGrupos[] = {
       2968, 2969, 2970, 3003, 3004, 3005, 3030, 3031, 3032, 3048, 3049, 3050, 3515, 3516, 3517, 3533, 3534, 3535,
       3546, 3547, 3548, 3565, 3566, 3567, 3574, 3716, 3717, 3718, 3739, 3740, 3741, 3804, 3805, 3806}},
     {Regla::PrimeraPagina, Lista::Ninguna, 0, {0, 175, 174, 168, 186, 184, 170, 185, 9999, 188, 171, 173}},
-    {Regla::Dependiente, Lista::Ninguna, -46, {4603}},
-    {Regla::Dependiente, Lista::Ninguna, -46, {4604}},
+    {Regla::Dependiente, Lista::Ninguna, -46, {4603, 4604}},
     {Regla::Dependiente, Lista::Ninguna, -14, {4605}},
 };
 
@@ -154,14 +153,18 @@ const QHash<int, stRegla>& Reglas()
 {
     static const QHash<int, stRegla> reglas = [] {
         QHash<int, stRegla> r;
+        const auto anadir = [&](int nCasilla, const stRegla& regla) {
+            Q_ASSERT(!r.contains(nCasilla));
+            r.insert(nCasilla, regla);
+        };
         for (const stGrupo& grupo : kGrupos)
             for (int nCasilla : grupo.casillas)
-                r.insert(nCasilla, {grupo.regla, grupo.lista, grupo.nDesplazamiento, &kPagina4});
+                anadir(nCasilla, {grupo.regla, grupo.lista, grupo.nDesplazamiento, &kPagina4});
         for (const stParesTitularidad& tipo : kParesTitularidad)
             for (const auto& [nP, nG] : tipo.pares)
-                r.insert(nP, {Regla::Titularidad, Lista::Ninguna, nG - nP, &tipo.sTipoPagina});
+                anadir(nP, {Regla::Titularidad, Lista::Ninguna, nG - nP, &tipo.sTipoPagina});
         for (int nCasilla : kCasillasDeuda)
-            r.insert(nCasilla, {Regla::Deuda, Lista::Ninguna, 0, &kPagina6});
+            anadir(nCasilla, {Regla::Deuda, Lista::Ninguna, 0, &kPagina6});
         return r;
     }();
     return reglas;
@@ -194,7 +197,6 @@ QString TitularidadLetras(const QString& sPrivativo, const QString& sGanancial)
 }
 
 // The surface boxes of annex 4 with their unit.
-constexpr int kCasSuperficie = 4592;
 const std::pair<int, const char*> kUnidadesSuperficie[] = {{4592, "HA"}, {4593, "AA"}, {4594, "CA"}};
 
 constexpr int kCasNumeroActividad = 4500;
