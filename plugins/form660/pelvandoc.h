@@ -177,6 +177,70 @@ public:
     // the declaration has no page of that type.
     void SetCasillaXSD(const QString& sElemento, const QString& sSubElemento, const QString& sValor) override;
 
+    // ---- Life cycle, replication and the rows kept with the declaration ------
+
+    // Starts a declaration from its accrual date (day, month and year as
+    // decimal texts) and its tag, "kind;reference": kind and reference into
+    // boxes 8754 and 91 of page 0, the date into boxes 0 and 9999 and its
+    // three texts into 176 to 178; the code lists, a reset succession record
+    // and, when a date part is given, the default presenter from the
+    // participants book (boxes 180 to 182). False when the base set-up or a
+    // code list fails.
+    bool NuevosDatos(const QString& sDia, const QString& sMes, const QString& sAnio, const QString& sTag) override;
+    // Opens a stored declaration with its code lists and succession record;
+    // an editable ordinary declaration gets its automatic reductions zeroed
+    // and the annex-7 totals copied. False when the base load, a code list
+    // or the crop classes fail.
+    bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia) override;
+    // The notary's entry of the code in box 184 into boxes 168 and 186; an
+    // unknown code leaves them as they are.
+    void CargarTablasAuxiliares() override;
+    // The recomputation of the estate pages after a replication.
+    void ActualizarPagina();
+    // The crop classes, "code-description" shown for each code; false after
+    // a database error (shown).
+    bool InicializarClaseCultivo();
+
+    // Copies the deceased's identification (boxes 29 and 28) from the
+    // current page, page 0 when none is current, to every later page, then
+    // the shared boxes of the current page's type to the other pages of the
+    // type and the section totals to the annex-8 pages; an ordinary
+    // declaration is then recomputed. False only when the base fails.
+    bool ReplicarDatos() override;
+
+protected:
+    // The succession record, written in the save's transaction before the
+    // snapshot of the rows is taken; false rolls the save back.
+    bool SalvarRegistrosPropios() override;
+    // The participants, the succession record and the nineteen asset and
+    // liability tables. A copy is all or nothing.
+    bool CopiarRegistrosAdicionales(const QString& sCodOrigen, const QString& sCodDestino) override;
+    void LimpiarRegistrosAdicionales() override;
+    void GuardarRegistrosAdicionales() override;
+    void RestaurarRegistrosAdicionales() override;
+
+private:
+    // The code lists of the concept table, in their fixed order; the asset
+    // types of concept TBI alone or of every TBI concept, and the surface
+    // units only when asked. The first that fails ends with false.
+    bool CargarListasConceptos(bool bSoloTBI, bool bUnidades);
+    // Box 8754 of page 0 is "1" or empty: the amounts are recomputed.
+    bool EsDeclaracionOrdinaria() const;
+    // The shared boxes of one page type (see ReplicarDatos).
+    bool ReplicarDatosTipo1();
+    bool ReplicarDatosTipo2A();
+    bool ReplicarDatosTipo2B();
+    bool ReplicarDatosTipo3A();
+    bool ReplicarDatosTipo3B();
+    bool ReplicarDatosTipo4();
+    bool ReplicarDatosTipo5();
+    bool ReplicarDatosTipo6();
+    bool ReplicarDatosTipo7();
+    bool ReplicarDatosTipo8();
+    bool ReplicarDatosTipo9();
+    bool ReplicarDatosTipo(const QString& sTipoPag);
+
+public:
     // ---- Members that the declaration's operations fill and read -------------
 
     // Code lists of the concept table (codes and descriptions at the same
