@@ -108,8 +108,7 @@ TEST_F(ImportacionPelvan, LosTotalesVanALaPrimeraPaginaDeSuTipo)
 TEST_F(ImportacionPelvan, SinPaginasDeTotalesNoSeGuardaNada)
 {
     CPelvan soloAnexo1;
-    soloAnexo1.FijarTipoDeclaracion("3");
-    ASSERT_TRUE(soloAnexo1.NuevosDatos(QString(), QString(), QString(), QString()));
+    ASSERT_TRUE(soloAnexo1.NuevosDatos(QString(), QString(), QString(), QStringLiteral("3")));
     soloAnexo1.SetCasillaXSD(QStringLiteral("Resumen"), QStringLiteral("A"), QStringLiteral("1,00"));
     soloAnexo1.SetCasillaXSD(QStringLiteral("TotalDeudas"), QStringLiteral("Valor_Adicionable"),
                              QStringLiteral("1,00"));

@@ -116,8 +116,7 @@ TEST_F(ListasPelvan, UnNifSinFilasDaCeroYFalso)
 
     // Without annex-7 pages there is nothing to read.
     CPelvan soloAnexo1;
-    soloAnexo1.FijarTipoDeclaracion("2");
-    ASSERT_TRUE(soloAnexo1.NuevosDatos(QString(), QString(), QString(), QString()));
+    ASSERT_TRUE(soloAnexo1.NuevosDatos(QString(), QString(), QString(), QStringLiteral("2")));
     QString a, b, c, d, e, f;
     double dTotal = -1;
     EXPECT_FALSE(soloAnexo1.GetReduccionBeneficiosFiscales(QString(), a, b, c, d, e, f, dTotal));
