@@ -1,5 +1,10 @@
+#include "lecturacodigos.h"
 #include "pelvanprueba.h"
 
+#include "view/barcodes/codigosbarras.h"
+
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 
 // Payloads are written out field by field: "#" separates fields and closes a
@@ -325,6 +330,40 @@ TEST_F(CodigoPDF417Pagina1, LosSujetosSegundoYCuarto)
                                     "v158", "N", "S", "0", "SO", "4", "2"});
     EXPECT_TRUE(doc.GenerarCodigoPDF417(P1).contains(u';' + sujeto2 + u';'));
     EXPECT_TRUE(doc.GenerarCodigoPDF417(P1).contains(u';' + sujeto4 + QStringLiteral("]#22222222J#")));
+}
+
+TEST_F(CodigoPDF417Pagina1, ConLosCuatroSujetosYElResumenLleganAlLectorEnteros)
+{
+    // Every slot and every line of the summary filled, as long as names and
+    // amounts get.
+    const QString nombre = QStringLiteral("APELLIDO MUY LARGO DE LA PERSONA");
+    const int nifs[] = {87, 77, 65, 53};
+    for (int i = 0; i < 4; ++i) {
+        doc.SetCasilla(nifs[i], P1, QStringLiteral("B1234567%1").arg(i));
+        doc.SetCasilla(nifs[i] + 1, P1, nombre);
+    }
+    for (int casilla : {23, 83, 71, 59, 47, 11})
+        doc.SetCasilla(casilla, P1, QStringLiteral("CALLE DE NOMBRE BASTANTE LARGO"));
+    for (int casilla : {8001, 8002, 4598, 2939, 2970, 3005, 3032, 3050, 8003, 8004, 8005, 8006, 8007, 8008, 3517,
+                        3718, 8009, 6001, 6002, 3574, 8010, 8011})
+        doc.SetCasilla(casilla, P8, QStringLiteral("999.999.999,99"));
+    const QString codigo = doc.GenerarCodigoPDF417(P1);
+    ASSERT_LE(codigo.size(), CTesalDoc::MAX_LONG_CODIGO_PDF417);
+
+    CCodigosBarras codigos;
+    ASSERT_TRUE(codigos.DrawBarCode2D(codigo, 1));
+    const QRectF marco = codigos.GetCodigo2D(1)->GetMarco();
+    QImage imagen(QSize(int(marco.width()) * 3 / CCodigosBarras::ANCHO_MODULO_PDF417,
+                        int(marco.height()) * 6 / CCodigosBarras::ALTO_FILA_PDF417)
+                      + QSize(80, 80),
+                  QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    QPainter painter(&imagen);
+    codigos.Dibujar2D(painter, QRectF(QPointF(40, 40), QSizeF(imagen.size() - QSize(80, 80))), 1);
+    painter.end();
+    const Lectura lectura = Leer(imagen, ZXing::BarcodeFormat::PDF417);
+    ASSERT_TRUE(lectura.valida);
+    EXPECT_EQ(lectura.bytes, codigo.toLatin1());
 }
 
 TEST_F(CodigoPDF417Pagina1, SinAnexo8NadaQueIncluir)
