@@ -14,19 +14,6 @@
 
 using namespace Pelvan;
 
-struct CPelvanDoc::CDomicilioPDF417
-{
-    int nSigla;
-    int nVia;
-    int nNumero;
-    int nEscalera;
-    int nPiso;
-    int nPuerta;
-    int nProvincia;
-    int nMunicipio;
-    int nCodPostal;
-};
-
 namespace {
 
 // The marks of the sections, the page type without its letter.

@@ -169,7 +169,18 @@ public:
 
     // The boxes of an address: road type, street, number, staircase, floor,
     // door, province, municipality and postal code.
-    struct CDomicilioPDF417;
+    struct CDomicilioPDF417
+    {
+        int nSigla;
+        int nVia;
+        int nNumero;
+        int nEscalera;
+        int nPiso;
+        int nPuerta;
+        int nProvincia;
+        int nMunicipio;
+        int nCodPostal;
+    };
 
 protected:
     // Starts sCodigo with the header, the mark, the field separator and,
