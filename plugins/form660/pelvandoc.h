@@ -20,6 +20,7 @@ class CDeuCarDeducibles;
 class CExeFisComunes;
 class CExeFisLegPorHer;
 class CGastosDeducibles;
+class CMtoIntervDlg;
 class COtrBienDer;
 class CRedBenFiscales;
 class CRelBieDerLeg;
@@ -239,6 +240,96 @@ private:
     bool ReplicarDatosTipo8();
     bool ReplicarDatosTipo9();
     bool ReplicarDatosTipo(const QString& sTipoPag);
+    // ---- PDF417 payload ----------------------------------------------------------
+    // The text of a page's PDF417 symbol. Each section builder serves one page
+    // type and answers an empty text for a page of any other type or an index
+    // that names no page. A section is the payload header, the page's mark
+    // (its type without the letter), the field separator, the deceased's
+    // person block (on every page but annex 10) and the page's fields. Every
+    // value is cleaned of the separators and special letters first; lists
+    // are the list opener, rows joined by the row separator (each row past
+    // the first position preceded by it, whether or not the rows before were
+    // written) and the list closer.
+
+    using CModeloDoc::GenerarCodigoPDF417;
+    // The page's section; empty for the pages without one (the private
+    // document and the insurance letter); for index -1 the empty summary of
+    // annex 8.
+    QString GenerarCodigoPDF417(int nPagina) override;
+    // Annex 1: the deceased, the accrual, the will and the document, up to
+    // four taxpayers, the representative, then the annex-8 section of the
+    // declaration (kind "1" or none) or the empty summary, and the closer.
+    QString GenerarCodigoPDF417_1(int nPagina);
+    // Annexes 2A and 2B: the urban properties that have a road type, then
+    // the three totals and the closer.
+    QString GenerarCodigoPDF417_2(int nPagina);
+    QString GenerarCodigoPDF417_3(int nPagina);
+    // Annex 8: the 22 lines of the summary of the estate, nothing after the
+    // last. For index -1, without reading any page, the header followed by
+    // 26 field separators.
+    QString GenerarCodigoPDF417_10(int nPagina);
+
+    // Person blocks: four fields, each followed by the field separator: the
+    // NIF, then for a natural person (Tratar_como_NIF) the first surname,
+    // second surname and forename of the stored name of the declaration's
+    // first participant of that NIF (empty when there is none), for anyone
+    // else the name text and two empty fields.
+    // The deceased of the page: NIF box 29, name box 28.
+    QString GenerarCodigoPDF417_Detalle_Causante(int nPagina);
+    // The same block, the participants looked up for a natural person only.
+    QString Nube_Puntos_Causante_Pag_1(int nPagina);
+    // The same for the NIF and name given; the page is not read.
+    QString Nube_Puntos_Interviniente_por_NIF(int nPagina, const QString& sNif, const QString& sNombre);
+    // The first participant of the declaration whose stored name, with a
+    // blank for every separator, is the name given: its NIF and its stored
+    // name (whole for anyone but a natural person); four empty fields when
+    // nobody bears that name.
+    QString Nube_Puntos_Interviniente_por_Nombre(const QString& sNombre);
+
+    // The boxes of an address: road type, street, number, staircase, floor,
+    // door, province, municipality and postal code.
+    struct CDomicilioPDF417
+    {
+        int nSigla;
+        int nVia;
+        int nNumero;
+        int nEscalera;
+        int nPiso;
+        int nPuerta;
+        int nProvincia;
+        int nMunicipio;
+        int nCodPostal;
+    };
+
+protected:
+    // Starts sCodigo with the header, the mark, the field separator and,
+    // with bCausante, the deceased's block of the page; false, sCodigo left
+    // alone, when the page at that index is not of type sTipoPag.
+    bool AbrirSeccionPDF417(int nPagina, const QString& sTipoPag, const QString& sMarca, bool bCausante,
+                            QString& sCodigo);
+    // The value cleaned, followed by the field separator.
+    QString CampoPDF417(const QString& sValor) const;
+    // The box of that page, cleaned, followed by the field separator.
+    QString CasillaPDF417(int nCasilla, int nPagina) const;
+    // The participants lookup of the declaration, without a window.
+    std::unique_ptr<CMtoIntervDlg> ParticipantesPDF417() const;
+    // The person block of the NIF and name boxes of the page, the NIF
+    // looked up in `participantes` before the natural-person test.
+    QString PersonaPDF417(int nCasillaNif, int nCasillaNombre, int nPagina, CMtoIntervDlg& participantes) const;
+    // The four fields of a person block: the stored name sGuardado split in
+    // its three parts for a natural person, sNombre and two empty fields
+    // for anyone else.
+    QString BloquePersonaPDF417(const QString& sNif, const QString& sNombre, const QString& sGuardado) const;
+    // The address as twelve fields: the road type followed by its text, the
+    // province and the municipality likewise, the others as they stand.
+    QString DomicilioPDF417(const CDomicilioPDF417& domicilio, int nPagina);
+
+private:
+    // The taxpayers' list of annex 1; the slots' people are looked up in
+    // `participantes`.
+    QString SujetosPasivosPDF417(int nPagina, CMtoIntervDlg& participantes);
+    // The section of annex 2A or 2B, whose boxes start at nBase.
+    QString InmueblesUrbanosPDF417(int nPagina, const QString& sTipoPag, int nBase);
 
 public:
     // ---- Members that the declaration's operations fill and read -------------
