@@ -240,6 +240,8 @@ private:
     bool ReplicarDatosTipo8();
     bool ReplicarDatosTipo9();
     bool ReplicarDatosTipo(const QString& sTipoPag);
+
+public:
     // ---- PDF417 payload ----------------------------------------------------------
     // The text of a page's PDF417 symbol. Each section builder serves one page
     // type and answers an empty text for a page of any other type or an index

@@ -369,9 +369,10 @@ TEST_F(CodigoPDF417Pagina1, ConLosCuatroSujetosYElResumenLleganAlLectorEnteros)
 TEST_F(CodigoPDF417Pagina1, SinAnexo8NadaQueIncluir)
 {
     CPelvan sola;
-    sola.FijarTipoDeclaracion(QStringLiteral("2"));
-    ASSERT_TRUE(sola.NuevosDatos(QString(), QString(), QString(), QString()));
+    ASSERT_TRUE(sola.NuevosDatos(QString(), QString(), QString(), QStringLiteral("2")));
     ASSERT_EQ(sola.GetNumPaginas(), 1);
+    // An ordinary kind with no annex-8 page to read.
+    sola.SetCasilla(8754, 0, QString());
     sola.SetCasilla(179, 0, QStringLiteral("961234567"));
     EXPECT_TRUE(sola.GenerarCodigoPDF417(0).endsWith(QStringLiteral("]#") + Vacios(16)
                                                       + QStringLiteral("961234567##")));
