@@ -1,0 +1,1 @@
+#include "partesprueba.h"
