@@ -10,8 +10,6 @@ using namespace Pelvan;
 
 namespace {
 
-const QString kParentescoConyuge = QStringLiteral("CO");
-
 // Annex 10 has five heir slots of ten boxes, slot 1 at the top: box b of a
 // slot is its NIF, the boxes below it its other columns.
 constexpr int kSlots = 5;
@@ -179,8 +177,7 @@ bool CPelvanDoc::GetHerenciaConyuge(double& dPorcentaje) const
             // The slots of a page are filled in order.
             if (sNif.isEmpty())
                 break;
-            if (!participantes.LocalizarIntervinienteDecl(sNif, QString()).isEmpty() &&
-                participantes.m_pIntervSet->m_CDPARENT == kParentescoConyuge) {
+            if (EsNifDelConyuge(participantes, sNif)) {
                 dPorcentaje =
                     Currency2Double(GetCasilla(IdsCas31SujetoPasivo11(nSlot), nAnexo10 + nPagina)) * 0.01;
                 return true;

@@ -460,11 +460,17 @@ bool CPelvanDoc::EsConyuge() const
             const QString sNif = GetCasilla(Ids_Nif_Sujeto_Pasivo(nSlot), nPagina);
             if (sNif.isEmpty())
                 continue;
-            if (!participantes.LocalizarIntervinienteDecl(sNif, QString()).isEmpty() &&
-                participantes.m_pIntervSet->m_CDPARENT == kParentescoConyuge)
+            if (EsNifDelConyuge(participantes, sNif))
                 return true;
         }
     return false;
+}
+
+bool CPelvanDoc::EsNifDelConyuge(CMtoIntervDlg& participantes, const QString& sNif)
+{
+    // The name plays no part in the lookup.
+    return !participantes.LocalizarIntervinienteDecl(sNif, QString()).isEmpty() &&
+           participantes.m_pIntervSet->m_CDPARENT == kParentescoConyuge;
 }
 
 bool CPelvanDoc::SonTodosSPBen() const

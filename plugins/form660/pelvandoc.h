@@ -22,6 +22,7 @@ class CExeFisLegPorHer;
 class CGastosDeducibles;
 class CHerederosSucesion;
 class CIntervSet;
+class CMtoIntervDlg;
 class COtrBienDer;
 class CRedBenFiscales;
 class CRelBieDerLeg;
@@ -239,6 +240,9 @@ private:
     void AnadirSujetoPasivo(const CIntervSet& rs);
     // Whether an annex-1 slot of this person has "S" in that flag box.
     bool TieneTitulo(const QString& sNif, const QString& sNombre, int nCampo) const;
+    // Whether the declaration's participant with this NIF is the spouse,
+    // found through the participants service.
+    static bool EsNifDelConyuge(CMtoIntervDlg& participantes, const QString& sNif);
     // Looks the heirs' case up and writes their percentages; its type code.
     QString AplicarCasoSucesion(CHerederosSucesion& herederos);
 
