@@ -38,9 +38,70 @@ INSERT INTO PADEMOTIPA (CDMODELO, CDCASILLA, DETIPOPAG) VALUES
   ('A65A1', '8570', 'P3'),
   ('A65A1', '8582', 'P3');
 
+-- The boxes that the XML import writes: the declaration data of annex 1,
+-- the privative and community totals of the annexes and the summary of
+-- annex 7. Boxes another block lists as well are left as they are.
+INSERT OR IGNORE INTO PADEMOTIPA (CDMODELO, CDCASILLA, DETIPOPAG) VALUES
+  ('A65A1', '171', '1'),
+  ('A65A1', '173', '1'),
+  ('A65A1', '175', '1'),
+  ('A65A1', '174', '1'),
+  ('A65A1', '184', '1'),
+  ('A65A1', '170', '1'),
+  ('A65A1', '185', '1'),
+  ('A65A1', '9999', '1'),
+  ('A65A1', '2413', '2A'),
+  ('A65A1', '2414', '2A'),
+  ('A65A1', '2613', '2B'),
+  ('A65A1', '2614', '2B'),
+  ('A65A1', '2816', '3A'),
+  ('A65A1', '2817', '3A'),
+  ('A65A1', '2906', '3B'),
+  ('A65A1', '2907', '3B'),
+  ('A65A1', '4596', '4'),
+  ('A65A1', '4597', '4'),
+  ('A65A1', '2937', '5'),
+  ('A65A1', '2938', '5'),
+  ('A65A1', '2968', '5'),
+  ('A65A1', '2969', '5'),
+  ('A65A1', '3003', '5'),
+  ('A65A1', '3004', '5'),
+  ('A65A1', '3030', '5'),
+  ('A65A1', '3031', '5'),
+  ('A65A1', '3048', '5'),
+  ('A65A1', '3049', '5'),
+  ('A65A1', '3515', '6'),
+  ('A65A1', '3516', '6'),
+  ('A65A1', '3533', '6'),
+  ('A65A1', '3534', '6'),
+  ('A65A1', '3546', '6'),
+  ('A65A1', '3547', '6'),
+  ('A65A1', '3565', '6'),
+  ('A65A1', '3566', '6'),
+  ('A65A1', '3716', '7'),
+  ('A65A1', '3717', '7'),
+  ('A65A1', '3739', '7'),
+  ('A65A1', '3740', '7'),
+  ('A65A1', '3804', '7'),
+  ('A65A1', '3805', '7'),
+  ('A65A1', '8001', '7'),
+  ('A65A1', '8002', '7'),
+  ('A65A1', '8003', '7'),
+  ('A65A1', '8004', '7'),
+  ('A65A1', '8005', '7'),
+  ('A65A1', '8006', '7'),
+  ('A65A1', '8007', '7'),
+  ('A65A1', '8008', '7'),
+  ('A65A1', '8009', '7'),
+  ('A65A1', '8010', '7'),
+  ('A65A1', '8011', '7'),
+  ('A65A1', '6001', '7'),
+  ('A65A1', '6002', '7');
+
 -- The parties: on annex 1 the deceased, the representative, the presenter
--- and the four taxpayer slots; on annex 10 the five heir slots.
-INSERT INTO PADEMOTIPA (CDMODELO, CDCASILLA, DETIPOPAG) VALUES
+-- and the four taxpayer slots; on annex 10 the five heir slots. Boxes
+-- another block lists as well are left as they are.
+INSERT OR IGNORE INTO PADEMOTIPA (CDMODELO, CDCASILLA, DETIPOPAG) VALUES
   ('A65A1', '001', '1'),
   ('A65A1', '006', '1'),
   ('A65A1', '007', '1'),

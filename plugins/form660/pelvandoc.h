@@ -123,6 +123,63 @@ public:
     // database error (shown), box 188 being written all the same.
     bool SalvarSucesion();
 
+    // ---- Code lists and tax-benefit reductions -------------------------------
+    // Copies of the declaration's code lists for drop lists and the batch
+    // records, each list with an empty entry in front.
+
+    void GetValoresCaracter(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresClave(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresClase(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresClaseCultivo(QStringList& aCodigos, QStringList& aDescripciones) const;
+    // Both lists hold the taxpayers' names.
+    void GetValoresSujetoPasivo(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresGasto(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresDeuda(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresDescripcionExenciones(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresConceptoExenciones(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresReduccion(QStringList& aCodigos, QStringList& aDescripciones) const;
+
+    // The tax-benefit reductions of the annex-7 pages (the run of pages of
+    // type "7" from the first one) whose NIF box holds exactly `sNif`,
+    // totalled by the group of their "RED" code: A "09"; B "02", "03", "04"
+    // and "10"; C "01"; D "05"; F "06"; E any other code or a description
+    // that is not in the list. The six totals as money texts, their sum in
+    // `dTotal`; true when some row is the NIF's.
+    bool GetReduccionBeneficiosFiscales(const QString& sNif, QString& sTotalA, QString& sTotalB, QString& sTotalC,
+                                        QString& sTotalD, QString& sTotalE, QString& sTotalF, double& dTotal) const;
+
+    // ---- Batch records ---------------------------------------------------------
+
+    // Rewrites the declaration's batch records in place, by box number: the
+    // description of coded values, one "G" or "P" for each pair of ownership
+    // boxes, the activity data of annex 4 only on the first page of its
+    // activity, totals and first-page data only on the first copy of their
+    // page, the surface and its unit from the three surface boxes, and the
+    // code of each debt description. The three texts are not used; always
+    // true.
+    bool RevisarRegRemesa(const QString& sFiltro, const QString& sDeclaracion, const QString& sRegistro,
+                          QList<stRegRemesa>& aRegistros) override;
+    // Whether the annex-4 page of that occurrence ("000" the first page)
+    // starts an activity: the first page does, any other when its activity
+    // number (box 4500) is not that of the page before.
+    bool EsActividadNueva(const QString& sCasRec) const;
+    // True when some element equals the text exactly.
+    static bool EstaEnLista(const QStringList& aLista, const QString& sTexto);
+
+    // ---- XML import --------------------------------------------------------------
+
+    // The imported elements of the declaration's own data (accrual date,
+    // will, kind of document, notary, protocol, document date, calculation
+    // case) into their boxes on the page at `nPagina`; any other element is
+    // ignored. Names are compared exactly.
+    void SetCasillaXSD(const QString& sElemento, int nPagina, const QString& sValor) override;
+    // The annex totals (the element names the total, the sub-element the
+    // privative, community and transmitted or addable value) and the summary
+    // (element "Resumen") into their boxes on the first page of the total's
+    // page type; nothing for an element or sub-element not known, or when
+    // the declaration has no page of that type.
+    void SetCasillaXSD(const QString& sElemento, const QString& sSubElemento, const QString& sValor) override;
+
     // ---- Parties and heirs' shares ----------------------------------------------
     // The parties are rows of PAINTERVIN; annex 1 (four taxpayer slots a
     // page) and the names of annex 10 (five heir slots a page, the k-th
