@@ -20,6 +20,8 @@ class CDeuCarDeducibles;
 class CExeFisComunes;
 class CExeFisLegPorHer;
 class CGastosDeducibles;
+class CHerederosSucesion;
+class CIntervSet;
 class CMtoIntervDlg;
 class COtrBienDer;
 class CRedBenFiscales;
@@ -178,6 +180,130 @@ public:
     // the declaration has no page of that type.
     void SetCasillaXSD(const QString& sElemento, const QString& sSubElemento, const QString& sValor) override;
 
+    // ---- Parties and heirs' shares ----------------------------------------------
+    // The parties are rows of PAINTERVIN; annex 1 (four taxpayer slots a
+    // page) and the names of annex 10 (five heir slots a page, the k-th
+    // annex-10 page beside the k-th annex-1 page) are copies of them.
+
+    // Rebuilds annex 1, the other parties of page 0 and, for an ordinary
+    // declaration, the heirs of annex 10 from the participants. A database
+    // error is shown and ends the reading.
+    void InicializarDatosIntervinientes();
+    // The taxpayer lists from the participants, in their order; after a
+    // database error (shown) those read so far.
+    void CargarArraySujetosPasivos();
+    // Empties the taxpayer choices of annexes 8 and 9 that name no current
+    // taxpayer.
+    void LimpiarSujetosPasivosInexistentes();
+
+    // Whether an annex-1 slot with this NIF and name, both exact, has that
+    // title.
+    bool EsHeredero(const QString& sNif, const QString& sNombre) const;
+    bool EsLegatario(const QString& sNif, const QString& sNombre) const;
+    bool EsBeneficiario(const QString& sNif, const QString& sNombre) const;
+    // Whether a taxpayer of annex 1 is the deceased's spouse.
+    bool EsConyuge() const;
+    // Whether every taxpayer acquires as a life-insurance beneficiary; also
+    // true with none and after a database error (shown).
+    bool SonTodosSPBen() const;
+    // Taxpayers with the title of heir; after a database error (shown) the
+    // count so far.
+    int GetNumeroHerederos() const;
+    // The usufruct percentage from the spouse's age at the accrual date:
+    // 89 - age, kept between 10 and 70; 10 without a spouse taxpayer.
+    int GetUsufructo() const;
+    // Kinship group, birth date, degree of disability ("0" when not
+    // disabled) and kinship of the participant with this NIF; empty values
+    // for a NIF that is none of the declaration's. Always false.
+    bool GetCaracteristicasHeredero(const QString& sNif, const QString& sNombre, QString& sGrupo,
+                                    QString& sFechaNac, QString& sGrado, QString& sParentesco) const;
+    // The first annex-1 slot with this NIF and name: its birth date,
+    // kinship, group, degree, title flag (the heir flag, or the legatee flag
+    // when that is empty) and wealth. False, all empty, when none matches.
+    bool GetRelacionHerederos(const QString& sNif, const QString& sNombre, QString& sFechaNac,
+                              QString& sParentesco, QString& sGrupo, QString& sGrado, QString& sTitulo,
+                              QString& sPatrimonio) const;
+    // The occurrence number of the current page.
+    int GetCodigoRecursividad() const;
+
+    // The succession case the heirs' kinship decides for a succession
+    // without a will, the heirs' percentages written to annex 10: its type
+    // code ("001" to "010"), "000" when box 188 holds case "00", empty when
+    // no case fits. Every call first clears the calculation base of annex 10;
+    // with bSoloLimpiar nothing further is done.
+    QString ActualizarCaracSucesion(bool bSoloLimpiar);
+    QString ActualizarCaracSucesion_CENSO(bool bSoloLimpiar);
+    // The same through the plain succession dialog, whatever box 188 holds.
+    QString ActualizarCaracSucesion_WEB(bool bSoloLimpiar);
+
+    // Gives an annex-10 page after the first an empty entry for each heir
+    // box of slots 1 to 4 that has none; false when the page at that index
+    // is not of annex 10.
+    bool InicializarCasillasANEXO10(const int& nPagina);
+    // Empties the percentages of every annex-10 page.
+    void LimpiarPorcentajes();
+    // Empties each heir's part of the estate on annex 10 and drops the
+    // hand-edit flags.
+    void LimpiarCaudalHereditario();
+    // No succession type, no percentages, no parts of the estate.
+    void LimpiarBaseCalculosAnexo10();
+    // Writes each annex-10 heir's percentage from the shares (NIF and name
+    // matched exactly, the last match counting; -1 or no match empties it).
+    void RellenarPorcentajes(const QStringList& aNifs, const QStringList& aNombres,
+                             const QList<double>& aPorcentajes);
+    void RellenarPorcentajeSujeto(int nSlot, int nPagina, const QStringList& aNifs, const QStringList& aNombres,
+                                  const QList<double>& aPorcentajes);
+    // Part of the estate plus columns 32 and 34 of an heir slot 1 to 4; 0
+    // for any other slot.
+    double GetPorcionHerIndividual(int nSlot, int nPagina) const;
+    // The spouse's percentage on annex 10 as a fraction; -1 when no
+    // taxpayer is the spouse. Always true.
+    bool GetHerenciaConyuge(double& dPorcentaje) const;
+    // Whether an heir stands in slots 1 to 4 of annex 10.
+    bool HayHerederoEnDeclaracion() const;
+
+    // The box of a column of the annex-10 heir slots; 0 outside the slots
+    // the column has (1 to 5; 1 to 4 for columns 33 and 35).
+    static int IdsCas31SujetoPasivo11(int nSlot);
+    static int IdsCas32SujetoPasivo11(int nSlot);
+    static int IdsCas33SujetoPasivo11(int nSlot);
+    static int IdsCas34SujetoPasivo11(int nSlot);
+    static int IdsCas35SujetoPasivo11(int nSlot);
+    static int IdsCas36SujetoPasivo11(int nSlot);
+    static int IdsCas37SujetoPasivo11(int nSlot);
+
+protected:
+    // The NIF and name boxes of an annex-1 taxpayer slot (1 to 4), the NIF
+    // box of an annex-10 heir slot (1 to 5) and the taxpayer NIF boxes of
+    // the private document (index 0 to 19); 0 outside them.
+    static int Ids_Nif_Sujeto_Pasivo(int nSlot);
+    static int Ids_Nombre_Sujeto_Pasivo(int nSlot);
+    static int Ids_Nif_Sujeto_Pasivo_11(int nSlot);
+    static int Ids_Nif_Sujeto_Pasivo_Pagina_P1(int nIndice);
+
+private:
+    // Box 8754 of page 0 is "1" or empty.
+    bool EsDeclaracionOrdinaria() const;
+    void LimpiarDatosIntervinientes();
+    // Each filler takes the rows of its role from the recordset's current
+    // row on; the three other parties only their first.
+    void RellenarSujetosPasivos(CIntervSet& rs);
+    void RellenarCausante(CIntervSet& rs);
+    void RellenarRepresentante(CIntervSet& rs);
+    void RellenarPresentador(CIntervSet& rs);
+    // Empties each of the boxes that holds no name of the taxpayer list.
+    void EliminarSujetoPasivo(int nPagina, int nPrimera, int nCasillas);
+    void LimpiarValorCatastral();
+    void AnadirSujetoPasivo(const CIntervSet& rs);
+    // Whether an annex-1 slot of this person has "S" in that flag box.
+    bool TieneTitulo(const QString& sNif, const QString& sNombre, int nCampo) const;
+    // Whether the declaration's participant with this NIF is the spouse,
+    // found through the participants service.
+    static bool EsNifDelConyuge(CMtoIntervDlg& participantes, const QString& sNif);
+    // Looks the heirs' case up and writes their percentages; its type code.
+    QString AplicarCasoSucesion(CHerederosSucesion& herederos);
+
+public:
     // ---- Life cycle, replication and the rows kept with the declaration ------
 
     // Starts a declaration from its accrual date (day, month and year as

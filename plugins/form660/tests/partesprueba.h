@@ -1,0 +1,59 @@
+#pragma once
+
+#include "pelvanprueba.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QMap>
+#include <QVariant>
+
+// The document with the slot boxes in reach.
+class CPelvanPartes : public CPelvan
+{
+public:
+    using CPelvanDoc::Ids_Nif_Sujeto_Pasivo;
+    using CPelvanDoc::Ids_Nif_Sujeto_Pasivo_11;
+    using CPelvanDoc::Ids_Nif_Sujeto_Pasivo_Pagina_P1;
+    using CPelvanDoc::Ids_Nombre_Sujeto_Pasivo;
+};
+
+// A new ordinary declaration whose participants each test writes.
+class CPartesTest : public CPelvanTest
+{
+protected:
+    CPartesTest() { EXPECT_TRUE(doc.NuevosDatos(QString(), QString(), QString(), QString())); }
+
+    // A participant of the declaration: role, NIF, name as stored, order
+    // and any further columns.
+    void Participante(const QString& sRol, const QString& sNif, const QString& sNombre, int nOrden,
+                      const QMap<QString, QVariant>& otras = {})
+    {
+        QStringList columnas{"CDINTERVIN", "CDDECLAR", "CDROL", "DENIF", "DENOMBRE", "NUMORDEN"};
+        QVariantList valores{QString::asprintf("%09d", ++m_nCodigo), doc.GetCodDeclar(), sRol, sNif, sNombre, nOrden};
+        for (auto it = otras.begin(); it != otras.end(); ++it) {
+            columnas << it.key();
+            valores << it.value();
+        }
+        bd.Fila(QStringLiteral("PAINTERVIN"), columnas, valores);
+    }
+    // A taxpayer "NIF" named "NOMBRE#NIF" with that title and kinship.
+    void SujetoPasivo(const QString& sNif, int nOrden, const QString& sTitulo = QStringLiteral("H"),
+                      const QString& sParentesco = QStringLiteral("HI"), const QMap<QString, QVariant>& otras = {})
+    {
+        QMap<QString, QVariant> columnas = otras;
+        columnas.insert(QStringLiteral("CDTITSUC"), sTitulo);
+        columnas.insert(QStringLiteral("CDPARENT"), sParentesco);
+        Participante(QStringLiteral("Sujeto Pasivo"), sNif, Nombre(sNif), nOrden, columnas);
+    }
+    static QString Nombre(const QString& sNif) { return QStringLiteral("NOMBRE#") + sNif; }
+    static QString NombreSinSep(const QString& sNif) { return QStringLiteral("NOMBRE ") + sNif; }
+    static QVariant Fecha(const QDate& fecha) { return QDateTime(fecha, QTime(0, 0)); }
+
+    QString Casilla(int nCasilla, int nPagina) const { return doc.GetCasilla(nCasilla, nPagina); }
+    int Pagina(const QString& sTipo, int nCopia = 0) const { return doc.PosPag(sTipo) + nCopia; }
+
+    CPelvanPartes doc;
+
+private:
+    int m_nCodigo = 0;
+};
