@@ -16,7 +16,6 @@ using namespace Pelvan;
 
 namespace {
 
-const QString kDeclaracionOrdinaria = QStringLiteral("1");
 const QString kParentescoConyuge = QStringLiteral("CO");
 
 const QString kFiltroRol = QStringLiteral("[CDDECLAR] = ? AND [CDROL] = ?");
@@ -241,12 +240,6 @@ int CPelvanDoc::Ids_Nif_Sujeto_Pasivo_11(int nSlot)
 int CPelvanDoc::Ids_Nif_Sujeto_Pasivo_Pagina_P1(int nIndice)
 {
     return nIndice >= 0 && nIndice < 20 ? 8500 + nIndice : 0;
-}
-
-bool CPelvanDoc::EsDeclaracionOrdinaria() const
-{
-    const QString sTipo = GetCasilla(CAS_TIPO_DECLARACION, 0);
-    return sTipo.isEmpty() || sTipo == kDeclaracionOrdinaria;
 }
 
 // ---- Rebuilding annex 1 ---------------------------------------------------------------------

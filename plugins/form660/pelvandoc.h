@@ -282,8 +282,6 @@ protected:
     static int Ids_Nif_Sujeto_Pasivo_Pagina_P1(int nIndice);
 
 private:
-    // Box 8754 of page 0 is "1" or empty.
-    bool EsDeclaracionOrdinaria() const;
     void LimpiarDatosIntervinientes();
     // Each filler takes the rows of its role from the recordset's current
     // row on; the three other parties only their first.
