@@ -184,26 +184,27 @@ void CPelvanDoc::CalcularValoresNetos()
 void CPelvanDoc::RecalcularValorNeto()
 {
     RecorrerHerederos(PaginasTipo(kPagina10), [this](int n, const stHeredero& heredero) {
-            const QString sNif = GetCasilla(heredero.Nif(), n);
-            if (sNif.isEmpty())
-                SetCasilla(heredero.Porcentaje(), n, QString());
-            const QString sValor = GetCasilla(heredero.ValorCuota(), n);
-            const QString sImporteBase = GetCasilla(heredero.nImporteBase, n);
-            if (GetModImporte(sNif, GetCasilla(heredero.Nombre(), n)) && !sValor.isEmpty() && !sImporteBase.isEmpty()) {
-                const double dImporteBase = Currency2Double(sImporteBase);
-                if (sValor == kCeroImporte && sImporteBase == kCeroImporte) {
-                    SetCasilla(heredero.Porcentaje(), n, kCeroImporte);
-                } else if (dImporteBase != 0.0) {
-                    // As many decimals as the base amount has integer digits,
-                    // and one more: the share value comes back to the cent.
-                    int nDecimales = 0;
-                    for (double d = 1 / dImporteBase; d < 1 && nDecimales < kMaxDecimalesPorcentaje; d *= 10)
-                        ++nDecimales;
-                    SetCasilla(heredero.Porcentaje(), n,
-                               Double2Currency(100 * Currency2Double(sValor) / dImporteBase, nDecimales + 1, true, false));
-                }
+        const QString sNif = GetCasilla(heredero.Nif(), n);
+        if (sNif.isEmpty())
+            SetCasilla(heredero.Porcentaje(), n, QString());
+        const QString sValor = GetCasilla(heredero.ValorCuota(), n);
+        const QString sImporteBase = GetCasilla(heredero.nImporteBase, n);
+        if (GetModImporte(sNif, GetCasilla(heredero.Nombre(), n)) && !sValor.isEmpty() && !sImporteBase.isEmpty()) {
+            const double dImporteBase = Currency2Double(sImporteBase);
+            if (sValor == kCeroImporte && sImporteBase == kCeroImporte) {
+                SetCasilla(heredero.Porcentaje(), n, kCeroImporte);
+            } else if (dImporteBase != 0.0) {
+                // As many decimals as the base amount has integer digits,
+                // and one more: the share value comes back to the cent.
+                int nDecimales = 0;
+                for (double dPotencia = 1; dPotencia < dImporteBase && nDecimales < kMaxDecimalesPorcentaje;
+                     dPotencia *= 10)
+                    ++nDecimales;
+                SetCasilla(heredero.Porcentaje(), n,
+                           Double2Currency(100 * Currency2Double(sValor) / dImporteBase, nDecimales + 1, true, false));
             }
-            CalcularValorNeto(*this, n, heredero);
+        }
+        CalcularValorNeto(*this, n, heredero);
     });
 }
 
@@ -230,18 +231,17 @@ bool CPelvanDoc::GetModImporte(const QString& sNif, const QString& sNombre) cons
 }
 
 double CPelvanDoc::BaseLiquidableTeorica(const QString& sCaso, int nHerederos, double dCuota,
-                                         std::initializer_list<double> sumandos,
-                                         std::initializer_list<double> deducciones)
+                                         const QList<double>& aSumandos, const QList<double>& aDeducciones)
 {
     const bool bCasoReparto = sCaso == QLatin1String("02") || sCaso == QLatin1String("03") || sCaso == QLatin1String("04");
     double dBase = 0;
     if (bCasoReparto && nHerederos > 0) {
         // Case "04" shares two thirds of the estate among the heirs.
         dBase = sCaso == QLatin1String("04") ? 2 * dCuota / (3 * nHerederos) : dCuota / nHerederos;
-        for (double dSumando : sumandos)
+        for (double dSumando : aSumandos)
             dBase += dSumando;
     }
-    for (double dDeduccion : deducciones)
+    for (double dDeduccion : aDeducciones)
         dBase -= dDeduccion;
     return std::max(0.0, dBase);
 }

@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QStringList>
-#include <initializer_list>
 #include <memory>
 
 class CAcmDonaciones;
@@ -199,8 +198,7 @@ public:
     // deductions; 0 for any other case, with no heir to share among, and
     // never below 0. nHerederos counts the heirs other than the spouse.
     static double BaseLiquidableTeorica(const QString& sCaso, int nHerederos, double dCuota,
-                                        std::initializer_list<double> sumandos,
-                                        std::initializer_list<double> deducciones);
+                                        const QList<double>& aSumandos, const QList<double>& aDeducciones);
 
 protected:
     // The indexes of the pages of that type, in page order.
