@@ -458,6 +458,108 @@ private:
     QString InmueblesUrbanosPDF417(int nPagina, const QString& sTipoPag, int nBase);
 
 public:
+    // ---- Annex totals, the estate and the net value of each heir ------------
+    // The annex grids list one asset, debt, exemption or legacy per row; the
+    // box of row j (from 0) in column c (from 1) of a grid whose first box
+    // is b and which has r rows is b + (c - 1) * r + j. Column 1 marks the
+    // privately owned rows, column 2 the community property, which counts at
+    // half: with "S" on the property annexes "2A" to "4", with the codes "P"
+    // and "G" on the others. Every page of the type adds its rows. Amounts
+    // are money texts; a total of exactly 0 is written as the empty text
+    // unless told otherwise.
+
+    // The value column of the rows owned as `sCaracter` ("P" privately, "G"
+    // as community property) over every page of the type.
+    double TotalBienes(int nPrimera, int nFilas, int nColumnaValor, const QString& sTipoPag,
+                       const QString& sCaracter) const;
+    // The value column of every row, whoever owns it.
+    double TotalBienes(int nPrimera, int nFilas, int nColumnaValor, const QString& sTipoPag) const;
+
+    // The three total boxes under each grid (privately owned, half the
+    // community property, their sum): on every page of the property annexes,
+    // on the first page of annexes 5 to 7.
+    void CalcularTotalesAnexo2A();
+    void CalcularTotalesAnexo2B();
+    void CalcularTotalesAnexo3A();
+    void CalcularTotalesAnexo3B();
+    // Annex 4 adds, besides its property grids, the amount of each business
+    // activity once, however many consecutive pages it runs over.
+    void CalcularTotalesAnexo4();
+    void CalcularTotalesAnexo5();
+    // Annex 6 ends with the deductible expenses, one box with all rows.
+    void CalcularTotalesAnexo6();
+    void CalcularTotalesAnexo7();
+    // The totals of "2A", "2B", "3A" and "3B" in one pass over the pages.
+    void CalcularTotalesAnexos2_3();
+
+    // Totals page (page "8", at index nPagina): the net estate to share, box
+    // 8011, from the deductions of the first page "6", box 8010. The steps
+    // before it (below) run with it in the document's full recalculation.
+    void CalcularValorCalculado(int nPagina);
+    // Box 1894: the larger of the amounts of boxes 1896 and 1895 (1896 when
+    // equal), empty when both are 0.
+    void CalcularValorDeclarado(int nPagina);
+
+    // Annex 10: the five heir slots of the i-th page "10" belong to the five
+    // taxpayer slots of the i-th page "1". An empty taxpayer slot leaves its
+    // heir slot as it is.
+    // The goods added to each heir's individual share and the heir's
+    // accumulated donations (annex 6).
+    void CalcularAnexo6();
+    // The exemptions on each heir's individual share and the goods
+    // bequeathed to the heir (annex 7).
+    void CalcularAnexo7();
+    // The net estate of the totals page as base amount of every heir.
+    void CalcularAnexo8();
+    // The life insurance of each heir, by name (annex 9).
+    void CalcularAnexo9();
+    // Share values from share percentages, except the ones typed by hand,
+    // then net values.
+    void CalcularValoresNetos();
+    // Share percentages from the share values typed by hand, then net
+    // values; a slot without NIF loses its percentage.
+    void RecalcularValorNeto();
+    // The hand-edit mark of every taxpayer with that NIF and name (the
+    // stored name with its parts joined by blanks).
+    void SetModImporte(const QString& sNif, const QString& sNombre, bool bModificado);
+    // The mark of the first such taxpayer; false outside the successions
+    // whose shares are typed by hand (a will and type "006", none and
+    // "013") and when no taxpayer matches.
+    bool GetModImporte(const QString& sNif, const QString& sNombre) const;
+    // The life-insurance amount of that beneficiary on the annex-9 totals,
+    // first page first; 0 when none.
+    double ObtenerSumaSeguro(const QString& sNombre) const;
+
+    // The theoretical taxable base of an heir of a self-assessment: for the
+    // calculation cases "02" and "03" the share divided among the heirs, for
+    // "04" two thirds of it so divided, plus the additions, less the
+    // deductions; 0 for any other case, with no heir to share among, and
+    // never below 0. nHerederos counts the heirs other than the spouse.
+    static double BaseLiquidableTeorica(const QString& sCaso, int nHerederos, double dCuota,
+                                        const QList<double>& aSumandos, const QList<double>& aDeducciones);
+
+protected:
+    // The indexes of the pages of that type, in page order.
+    QList<int> PaginasTipo(const QString& sTipoPag) const;
+    // A will and succession type "006", or none and "013": the heirs' shares
+    // are typed by hand.
+    bool EsSucesionRepartoManual() const;
+    // The amount of the box, 0 when it is empty.
+    double ImporteCasilla(int nCasilla, int nPagina) const;
+    // Over the per-heir grids of annexes 6 and 7, whose key column (the
+    // heir's NIF) begins at box nPrimeraClave: the sum of the amounts, in the
+    // column after it, of the rows whose key is sClave (every row when it is
+    // empty). With bMitadGanancial a row marked as community property, two
+    // columns before the key column, counts at half.
+    double TotalValor(const QString& sClave, int nPrimeraClave, int nFilas, const QString& sTipoPag,
+                      bool bMitadGanancial) const;
+    // Totals page, in this order: the assets (boxes 8001 to 8003), the
+    // household goods by the 3 % rule (8004, 8006, 8007), the estate (8009).
+    void CalcularBienes(int nPagina);
+    void CalcularPorcentajeCatastral(int nPagina);
+    void CalcularPorcentajeBienes(int nPagina);
+
+public:
     // ---- Members that the declaration's operations fill and read -------------
 
     // Code lists of the concept table (codes and descriptions at the same
