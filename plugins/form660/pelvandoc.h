@@ -28,6 +28,22 @@ class CValMobNeg;
 class CValMobNoNeg;
 class CVehiculosAerEmb;
 
+// The asset tables the annexes are rebuilt from, and their box layouts.
+namespace Pelvan {
+struct stAnexoBienes;
+struct stColumnaBien;
+struct stSeccionAnexo;
+} // namespace Pelvan
+class CActividadesSet;
+class CBienRustSet;
+class CBienUrbSet;
+class CCuentasBancariasSet;
+class CDaoRecordset;
+class COtrBienDerSet;
+class CValMobNegSet;
+class CValMobNoNegSet;
+class CVehiculosAerEmbSet;
+
 // Form 660, the succession declaration (model key "A65A1"). An ordinary
 // declaration has twelve pages, annex 1 (the parties) to annex 10 (the net
 // value of each heir); the annexes 2 to 9 take further pages of their type
@@ -120,6 +136,87 @@ public:
     // database error (shown), box 188 being written all the same.
     bool SalvarSucesion();
 
+    // ---- Asset annexes -------------------------------------------------------
+    // The asset annexes copy the declaration's rows of the asset tables into
+    // their pages: a rebuild takes the annex back to its first page with its
+    // boxes empty, then writes the rows in NUMORDEN order into the row slots,
+    // adding pages of the annex's type when a page is full. Totals are not
+    // computed here. A database error is shown; what was written stays.
+
+    // Annexes 2 and 3: the urban ("2A", "2B") and rustic ("3A", "3B")
+    // property with no business activity, in the region's province (A) or
+    // in another one (B). Row 1 of the first "2A" page is the habitual home.
+    void InicializarDatosAnexo2A();
+    void InicializarDatosAnexo2B();
+    void InicializarDatosAnexo3A();
+    void InicializarDatosAnexo3B();
+    // Writes the declaration's urban (rustic) rows: with the activity flag
+    // those of that activity on its annex-4 pages, giving the number of
+    // pages inserted; otherwise those of the region's province when the
+    // province text is the region's code, those of any other province when
+    // it is not, giving 0. 0 also after a database error.
+    int InicializarBienesUrbanos(QString sProvincia, bool bActividad, QString sActividad);
+    int InicializarBienesRusticos(QString sProvincia, bool bActividad, QString sActividad);
+    // The rustic fillers of "3A" and "3B", from the recordset's current row
+    // to its end.
+    void RellenarBienesRusticosVardel(CBienRustSet* pRs);
+    void RellenarBienesRusticosNoVardel(CBienRustSet* pRs);
+    // The rows of one activity on its annex-4 pages (two urban, one rustic
+    // per page), from the page whose box 4500 holds the activity; the pages
+    // it inserts repeat the activity's boxes 4500 to 4520. The number of
+    // pages inserted.
+    int RellenarDatosBienesUrbanos(CBienUrbSet* pRs);
+    int RellenarDatosBienesRusticos(CBienRustSet* pRs);
+    // Annex "2A" or "2B" (rustic: "3A" or "3B") back to its first page, its
+    // boxes empty; any other type loses its further pages only.
+    void LimpiarDatosBienesUrbanos(QString sTipoPag);
+    void LimpiarDatosBienesRusticos(QString sTipoPag);
+
+    // Annex 4: one page per business activity, with its urban and rustic
+    // property after it.
+    void InicializarDatosAnexo4();
+    void LimpiarDatosAnexo4();
+    void InicializarDatosActividad();
+    void RellenarValoresActividad(CActividadesSet* pRs);
+    // Annex 5: bank accounts, traded and non-traded securities, vehicles and
+    // other goods, the sections side by side on the same pages.
+    void InicializarDatosAnexo5();
+    void LimpiarDatosAnexo5();
+    void InicializarDatosCuentasBancarias();
+    void InicializarDatosValoresNegociados();
+    void InicializarDatosValoresNoNegociados();
+    void InicializarDatosVehiculos();
+    void InicializarDatosOtrosBienes();
+    void RellenarCuentas(CCuentasBancariasSet* pRs);
+    void RellenarValoresNegociados(CValMobNegSet* pRs);
+    void RellenarValoresNoNegociados(CValMobNoNegSet* pRs);
+    void RellenarValoresVehiculos(CVehiculosAerEmbSet* pRs);
+    void RellenarValoresOtrosBienes(COtrBienDerSet* pRs);
+
+private:
+    void RellenarBienesUrbanosVardel(CBienUrbSet* pRs);
+    void RellenarBienesUrbanosNoVardel(CBienUrbSet* pRs);
+    // The first page of the type with the boxes nDesde to nHasta empty, the
+    // pages of the type right after it removed.
+    void VaciarAnexo(const QString& sTipoPag, int nDesde, int nHasta);
+    // Inserts a visible page of the type at that index, with the next
+    // occurrence number of the type.
+    bool InsertarPaginaAnexo(const QString& sTipoPag, int nPagina);
+    // The property rows from the current one to the end on the annex's
+    // pages, four row slots a page from its first page.
+    void RellenarPaginasBienes(CDaoRecordset& rs, const Pelvan::stAnexoBienes& anexo);
+    // The property rows of one activity, nFilas a page, on its annex-4
+    // pages; the number of pages inserted.
+    int RellenarPaginasActividad(CDaoRecordset& rs, const QList<Pelvan::stColumnaBien>& columnas, int nFilas);
+    // The declaration's rows of the table in NUMORDEN order, handed to
+    // `rellenar` when there is one.
+    template <class TSet>
+    void LeerTablaAnexo(void (CPelvanDoc::*rellenar)(TSet*));
+    // A section of the annex pages of that type, slot after slot from its
+    // first page, creating the pages the earlier sections did not.
+    void RellenarSeccionAnexo(CDaoRecordset& rs, const QString& sTipoPag, const Pelvan::stSeccionAnexo& seccion);
+
+public:
     // ---- Members that the declaration's operations fill and read -------------
 
     // Code lists of the concept table (codes and descriptions at the same
