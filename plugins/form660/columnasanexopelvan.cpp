@@ -1,6 +1,7 @@
 #include "form660/columnasanexopelvan.h"
 
 #include "database/dao/daorecordset.h"
+#include "database/excepciondao.h"
 #include "document/tesaldoc.h"
 
 #include <QStringList>
@@ -68,6 +69,19 @@ void EscribirColumna(CTesalDoc& doc, const CDaoRecordset& rs, const char* sColum
     case FormaCasilla::Cuenta:
         break;
     }
+}
+
+void LeerFilasDeclaracion(CDaoRecordset& rs, const QString& sCodigo, const std::function<void()>& rellenar)
+{
+    ProtegerDao([&] {
+        CDaoCierre cierre(rs);
+        rs.m_strFilter = QStringLiteral("[CDDECLAR] = ?");
+        rs.m_lstParametros = {sCodigo};
+        rs.m_strSort = QStringLiteral("[NUMORDEN] ASC");
+        rs.Open();
+        if (!rs.IsEOF())
+            rellenar();
+    });
 }
 
 } // namespace Pelvan

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+#include <functional>
+
 class CDaoRecordset;
 class CTesalDoc;
 
@@ -33,5 +37,18 @@ struct stColumnaAnexo
 // page.
 void EscribirColumna(CTesalDoc& doc, const CDaoRecordset& rs, const char* sColumna, FormaCasilla forma,
                      const char* sMarca, int nCasilla, int nPagina);
+
+// A section of an annex whose sections share its pages: its row slots per
+// page and its columns.
+struct stSeccionAnexo
+{
+    int nFilas;
+    QList<stColumnaAnexo> columnas;
+};
+
+// Opens the recordset on the declaration's rows in NUMORDEN order and calls
+// `rellenar` when there is one; a database error is shown. The recordset is
+// closed afterwards.
+void LeerFilasDeclaracion(CDaoRecordset& rs, const QString& sCodigo, const std::function<void()>& rellenar);
 
 } // namespace Pelvan

@@ -208,10 +208,6 @@ private:
     // The property rows of one activity, nFilas a page, on its annex-4
     // pages; the number of pages inserted.
     int RellenarPaginasActividad(CDaoRecordset& rs, const QList<Pelvan::stColumnaBien>& columnas, int nFilas);
-    // The declaration's rows of the table in NUMORDEN order, handed to
-    // `rellenar` when there is one.
-    template <class TSet>
-    void LeerTablaAnexo(void (CPelvanDoc::*rellenar)(TSet*));
     // A section of the annex pages of that type, slot after slot from its
     // first page, creating the pages the earlier sections did not.
     void RellenarSeccionAnexo(CDaoRecordset& rs, const QString& sTipoPag, const Pelvan::stSeccionAnexo& seccion);
