@@ -210,7 +210,8 @@ void CPelvanDoc::RellenarValoresOtrosBienes(COtrBienDerSet* pRs)
 
 // ---- Sections sharing the annex pages ------------------------------------------------------
 
-void CPelvanDoc::RellenarSeccionAnexo(CDaoRecordset& rs, const QString& sTipoPag, const stSeccionAnexo& seccion)
+void CPelvanDoc::RellenarSeccionAnexo(CDaoRecordset& rs, const QString& sTipoPag, const stSeccionAnexo& seccion,
+                                      const std::function<void(int nPagina, int nSlot)>& escribir)
 {
     int nPagina = PosPag(sTipoPag);
     if (nPagina >= GetNumPaginas())
@@ -218,6 +219,8 @@ void CPelvanDoc::RellenarSeccionAnexo(CDaoRecordset& rs, const QString& sTipoPag
     int nSlot = 0;
     while (!rs.IsEOF()) {
         EscribirColumnas(*this, rs, seccion.columnas, nPagina, nSlot);
+        if (escribir)
+            escribir(nPagina, nSlot);
         rs.MoveNext();
         if (++nSlot < seccion.nFilas || rs.IsEOF())
             continue;

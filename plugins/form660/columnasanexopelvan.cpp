@@ -71,7 +71,8 @@ void EscribirColumna(CTesalDoc& doc, const CDaoRecordset& rs, const char* sColum
     }
 }
 
-void LeerFilasDeclaracion(CDaoRecordset& rs, const QString& sCodigo, const std::function<void()>& rellenar)
+void LeerFilasDeclaracion(CDaoRecordset& rs, const QString& sCodigo, const std::function<void()>& rellenar,
+                          bool bSiempre)
 {
     ProtegerDao([&] {
         CDaoCierre cierre(rs);
@@ -79,7 +80,7 @@ void LeerFilasDeclaracion(CDaoRecordset& rs, const QString& sCodigo, const std::
         rs.m_lstParametros = {sCodigo};
         rs.m_strSort = QStringLiteral("[NUMORDEN] ASC");
         rs.Open();
-        if (!rs.IsEOF())
+        if (bSiempre || !rs.IsEOF())
             rellenar();
     });
 }

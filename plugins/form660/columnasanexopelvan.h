@@ -47,8 +47,9 @@ struct stSeccionAnexo
 };
 
 // Opens the recordset on the declaration's rows in NUMORDEN order and calls
-// `rellenar` when there is one; a database error is shown. The recordset is
-// closed afterwards.
-void LeerFilasDeclaracion(CDaoRecordset& rs, const QString& sCodigo, const std::function<void()>& rellenar);
+// `rellenar` when there is one, or with bSiempre also when there is none; a
+// database error is shown. The recordset is closed afterwards.
+void LeerFilasDeclaracion(CDaoRecordset& rs, const QString& sCodigo, const std::function<void()>& rellenar,
+                          bool bSiempre = false);
 
 } // namespace Pelvan

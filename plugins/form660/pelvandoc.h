@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class CAcmDonaciones;
@@ -43,6 +44,15 @@ class COtrBienDerSet;
 class CValMobNegSet;
 class CValMobNoNegSet;
 class CVehiculosAerEmbSet;
+class CAcmDonacionesSet;
+class CBienAdcCauHerSet;
+class CBienAdcPorHerIndSet;
+class CDeuCarDeduciblesSet;
+class CExeFisComunesSet;
+class CExeFisLegPorHerSet;
+class CGastosDeduciblesSet;
+class CRedBenFiscalesSet;
+class CRelBieDerLegSet;
 
 // Form 660, the succession declaration (model key "A65A1"). An ordinary
 // declaration has twelve pages, annex 1 (the parties) to annex 10 (the net
@@ -193,6 +203,39 @@ public:
     void RellenarValoresVehiculos(CVehiculosAerEmbSet* pRs);
     void RellenarValoresOtrosBienes(COtrBienDerSet* pRs);
 
+    // Annex 6: additions to the estate (I) and to a share (J), accumulated
+    // donations (K), deductible debts (L) and expenses (M); the debts also
+    // give the two sums of the first page "6": box 6001 those of code "CFD",
+    // box 6002 the others, each counted half unless privative.
+    void InicializarDatosAnexo6();
+    void LimpiarDatosAnexo6();
+    void InicializarDatosCaudalHereditario();
+    void InicializarDatosPorcionHereditaria();
+    void InicializarDatosAcumulacionDonaciones();
+    // Writes the debt sums also when the declaration has no debt.
+    void InicializarDatosDeudas();
+    void InicializarDatosGastos();
+    void RellenarCaudalHereditario(CBienAdcCauHerSet* pRs);
+    void RellenarPorcionHereditaria(CBienAdcPorHerIndSet* pRs);
+    void RellenarAcumulacionDonaciones(CAcmDonacionesSet* pRs);
+    void RellenarDeudasCargas(CDeuCarDeduciblesSet* pRs);
+    void RellenarGastos(CGastosDeduciblesSet* pRs);
+    // Annex 7: exemptions common to all heirs (N1) and in a legacy or share
+    // (N2), reductions for tax benefits (O) and bequeathed goods (P). The
+    // codes of debts, expenses and reductions are shown by their
+    // description in the document's lists; those of exemptions by the
+    // description of concept "EFD", matched exactly.
+    void InicializarDatosAnexo7();
+    void LimpiarDatosAnexo7();
+    void InicializarDatosExencionesHerederos();
+    void InicializarDatosExencionLegadoPorcion();
+    void InicializarDatosReducciones();
+    void InicializarDatosRelacionBienes();
+    void RellenarExencionesHerederos(CExeFisComunesSet* pRs);
+    void RellenarExencionLegadoPorcion(CExeFisLegPorHerSet* pRs);
+    void RellenarReducciones(CRedBenFiscalesSet* pRs);
+    void RellenarRelacionBienes(CRelBieDerLegSet* pRs);
+
 private:
     void RellenarBienesUrbanosVardel(CBienUrbSet* pRs);
     void RellenarBienesUrbanosNoVardel(CBienUrbSet* pRs);
@@ -210,7 +253,10 @@ private:
     int RellenarPaginasActividad(CDaoRecordset& rs, const QList<Pelvan::stColumnaBien>& columnas, int nFilas);
     // A section of the annex pages of that type, slot after slot from its
     // first page, creating the pages the earlier sections did not.
-    void RellenarSeccionAnexo(CDaoRecordset& rs, const QString& sTipoPag, const Pelvan::stSeccionAnexo& seccion);
+    // `escribir`, when given, writes what else a row gives, with the row's
+    // page and slot.
+    void RellenarSeccionAnexo(CDaoRecordset& rs, const QString& sTipoPag, const Pelvan::stSeccionAnexo& seccion,
+                              const std::function<void(int nPagina, int nSlot)>& escribir = {});
 
 public:
     // ---- Members that the declaration's operations fill and read -------------
