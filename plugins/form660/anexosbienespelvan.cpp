@@ -298,9 +298,10 @@ void CPelvanDoc::RellenarPaginasBienes(CDaoRecordset& rs, const stAnexoBienes& a
     if (nPagina >= GetNumPaginas())
         return;
     const int nPrimeraFila = anexo.bViviendaHabitual ? 1 : 0;
-    for (bool bPrimera = true; !rs.IsEOF(); bPrimera = false) {
-        if (!bPrimera && !InsertarPaginaAnexo(anexo.sTipoPag, ++nPagina))
-            return;
+    // A further page comes with the first row written on it, so that a
+    // habitual home passed over at the end leaves no empty page.
+    bool bPaginaSiguiente = false;
+    while (!rs.IsEOF()) {
         for (int nFila = nPrimeraFila; nFila < kFilasPagina && !rs.IsEOF(); ++nFila) {
             // The habitual home went to row 1 already.
             if (anexo.bViviendaHabitual && EsViviendaHabitual(rs)) {
@@ -308,11 +309,17 @@ void CPelvanDoc::RellenarPaginasBienes(CDaoRecordset& rs, const stAnexoBienes& a
                 if (rs.IsEOF())
                     break;
             }
+            if (bPaginaSiguiente) {
+                if (!InsertarPaginaAnexo(anexo.sTipoPag, ++nPagina))
+                    return;
+                bPaginaSiguiente = false;
+            }
             EscribirFila(*this, rs, anexo.columnas, nPagina, nFila, anexo.nDesplazamiento, false);
             if (nFila == 0 && anexo.nCasillaFila1 != 0)
                 SetCasilla(anexo.nCasillaFila1, nPagina, CONST_SI);
             rs.MoveNext();
         }
+        bPaginaSiguiente = true;
     }
 }
 

@@ -225,6 +225,16 @@ TEST_F(AnexosBienesPelvan, LaViviendaHabitualVaEnLaFila1DeLaPrimeraPaginaYLasDem
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
 
+TEST_F(AnexosBienesPelvan, UnaViviendaHabitualAlFinalNoDejaUnaPaginaVacia)
+{
+    for (int nOrden = 1; nOrden <= 3; ++nOrden)
+        Urbano(nOrden, QStringLiteral("28"));
+    Urbano(4, QStringLiteral("28"), {{"CDVIVHAB", "S"}});
+    doc.InicializarDatosAnexo2A();
+    EXPECT_EQ(Paginas("2A").size(), 1);
+    EXPECT_EQ(Calles("2A", 0), QStringList({"CALLE 4", "CALLE 1", "CALLE 2", "CALLE 3"}));
+}
+
 TEST_F(AnexosBienesPelvan, CadaAnexoTomaLasFilasSinActividadDeSuProvinciaYCuatroPorPagina)
 {
     for (int nOrden = 1; nOrden <= 5; ++nOrden)
