@@ -35,24 +35,24 @@ struct stAnexoBienes;
 struct stColumnaBien;
 struct stSeccionAnexo;
 } // namespace Pelvan
+class CAcmDonacionesSet;
 class CActividadesSet;
+class CBienAdcCauHerSet;
+class CBienAdcPorHerIndSet;
 class CBienRustSet;
 class CBienUrbSet;
 class CCuentasBancariasSet;
 class CDaoRecordset;
-class COtrBienDerSet;
-class CValMobNegSet;
-class CValMobNoNegSet;
-class CVehiculosAerEmbSet;
-class CAcmDonacionesSet;
-class CBienAdcCauHerSet;
-class CBienAdcPorHerIndSet;
 class CDeuCarDeduciblesSet;
 class CExeFisComunesSet;
 class CExeFisLegPorHerSet;
 class CGastosDeduciblesSet;
+class COtrBienDerSet;
 class CRedBenFiscalesSet;
 class CRelBieDerLegSet;
+class CValMobNegSet;
+class CValMobNoNegSet;
+class CVehiculosAerEmbSet;
 
 // Form 660, the succession declaration (model key "A65A1"). An ordinary
 // declaration has twelve pages, annex 1 (the parties) to annex 10 (the net
