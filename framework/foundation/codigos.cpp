@@ -85,6 +85,22 @@ bool PaddingNIFCIF(QString& identificador)
     return true;
 }
 
+void AnteponerCodigoVacio(QStringList& codigos, QStringList& valores)
+{
+    if (valores.isEmpty() || valores.first().isEmpty())
+        return;
+    codigos.prepend(QString());
+    valores.prepend(QString());
+}
+
+QString SinBlancosDelante(const QString& texto)
+{
+    qsizetype i = 0;
+    while (i < texto.size() && texto.at(i) == u' ')
+        ++i;
+    return texto.mid(i);
+}
+
 void Padding(QString& texto, int longitud)
 {
     if (!texto.isEmpty() && texto.size() < longitud)

@@ -17,6 +17,14 @@ QString MayusculasAscii(const QString& texto);
 // values are parallel lists (used in both directions).
 QString TraducirCodigo(const QString& codigo, const QStringList& codigos, const QStringList& valores);
 
+// Puts an empty code and value in front of parallel lists whose first value
+// is not empty already, so that a list showing them can show no choice. An
+// empty list stays empty.
+void AnteponerCodigoVacio(QStringList& codigos, QStringList& valores);
+
+// The text without the blanks at its start.
+QString SinBlancosDelante(const QString& texto);
+
 // True when some element equals the text exactly.
 bool ElementoEnLista(const QStringList& lista, const QString& texto);
 

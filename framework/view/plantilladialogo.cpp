@@ -2,6 +2,7 @@
 
 #include "view/fuentes.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
@@ -38,6 +39,26 @@ void CPlantillaDialogo::Colocar(QWidget& control, int nId, int x, int y, int nAn
     if (nId != 0)
         control.setObjectName(QString::number(nId));
     control.setGeometry(Rect(x, y, nAncho, nAlto));
+}
+
+void CPlantillaDialogo::ColocarRotulo(QLabel& etiqueta, const QString& sTexto, int x, int y, int nAncho) const
+{
+    etiqueta.setText(sTexto);
+    Colocar(etiqueta, 0, x, y + 2, nAncho, 8);
+}
+
+void CPlantillaDialogo::ColocarBoton(QAbstractButton& boton, int nId, const QString& sTexto, int x, int y,
+                                     int nAncho) const
+{
+    boton.setText(sTexto);
+    Colocar(boton, nId, x, y, nAncho, 14);
+}
+
+void CPlantillaDialogo::ColocarCampo(QLabel& etiqueta, const QString& sRotulo, QWidget& control, int nId, int x,
+                                     int y, int nAnchoRotulo, int nAncho) const
+{
+    ColocarRotulo(etiqueta, sRotulo, x, y, nAnchoRotulo);
+    Colocar(control, nId, x + nAnchoRotulo + 2, y, nAncho, 12);
 }
 
 void CPlantillaDialogo::ColocarImagen(QLabel& imagen, int nId, const QPixmap& pixmap, int x, int y) const

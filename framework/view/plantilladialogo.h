@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStyle>
 
+class QAbstractButton;
 class QDialog;
 class QLabel;
 class QPixmap;
@@ -24,6 +25,14 @@ public:
     // Makes the control a child of the dialog at that place; a control
     // number other than 0 becomes its object name.
     void Colocar(QWidget& control, int nId, int x, int y, int nAncho, int nAlto) const;
+
+    // The pieces of a form window, at the heights its template gives them: a
+    // one-line label (set 2 units lower, to stand level with the field
+    // beside it), a push button, and a label with its field just after it.
+    void ColocarRotulo(QLabel& etiqueta, const QString& sTexto, int x, int y, int nAncho) const;
+    void ColocarBoton(QAbstractButton& boton, int nId, const QString& sTexto, int x, int y, int nAncho) const;
+    void ColocarCampo(QLabel& etiqueta, const QString& sRotulo, QWidget& control, int nId, int x, int y,
+                      int nAnchoRotulo, int nAncho) const;
 
     // A picture at its own size, its top-left corner at that place.
     void ColocarImagen(QLabel& imagen, int nId, const QPixmap& pixmap, int x, int y) const;

@@ -146,6 +146,127 @@ public:
     // database error (shown), box 188 being written all the same.
     bool SalvarSucesion();
 
+    // ---- Code lists and tax-benefit reductions -------------------------------
+    // Copies of the declaration's code lists for drop lists and the batch
+    // records, each list with an empty entry in front.
+
+    void GetValoresCaracter(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresClave(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresClase(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresClaseCultivo(QStringList& aCodigos, QStringList& aDescripciones) const;
+    // Both lists hold the taxpayers' names.
+    void GetValoresSujetoPasivo(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresGasto(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresDeuda(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresDescripcionExenciones(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresConceptoExenciones(QStringList& aCodigos, QStringList& aDescripciones) const;
+    void GetValoresReduccion(QStringList& aCodigos, QStringList& aDescripciones) const;
+
+    // The tax-benefit reductions of the annex-7 pages (the run of pages of
+    // type "7" from the first one) whose NIF box holds exactly `sNif`,
+    // totalled by the group of their "RED" code: A "09"; B "02", "03", "04"
+    // and "10"; C "01"; D "05"; F "06"; E any other code or a description
+    // that is not in the list. The six totals as money texts, their sum in
+    // `dTotal`; true when some row is the NIF's.
+    bool GetReduccionBeneficiosFiscales(const QString& sNif, QString& sTotalA, QString& sTotalB, QString& sTotalC,
+                                        QString& sTotalD, QString& sTotalE, QString& sTotalF, double& dTotal) const;
+
+    // ---- Batch records ---------------------------------------------------------
+
+    // Rewrites the declaration's batch records in place, by box number: the
+    // description of coded values, one "G" or "P" for each pair of ownership
+    // boxes, the activity data of annex 4 only on the first page of its
+    // activity, totals and first-page data only on the first copy of their
+    // page, the surface and its unit from the three surface boxes, and the
+    // code of each debt description. The three texts are not used; always
+    // true.
+    bool RevisarRegRemesa(const QString& sFiltro, const QString& sDeclaracion, const QString& sRegistro,
+                          QList<stRegRemesa>& aRegistros) override;
+    // Whether the annex-4 page of that occurrence ("000" the first page)
+    // starts an activity: the first page does, any other when its activity
+    // number (box 4500) is not that of the page before.
+    bool EsActividadNueva(const QString& sCasRec) const;
+    // True when some element equals the text exactly.
+    static bool EstaEnLista(const QStringList& aLista, const QString& sTexto);
+
+    // ---- XML import --------------------------------------------------------------
+
+    // The imported elements of the declaration's own data (accrual date,
+    // will, kind of document, notary, protocol, document date, calculation
+    // case) into their boxes on the page at `nPagina`; any other element is
+    // ignored. Names are compared exactly.
+    void SetCasillaXSD(const QString& sElemento, int nPagina, const QString& sValor) override;
+    // The annex totals (the element names the total, the sub-element the
+    // privative, community and transmitted or addable value) and the summary
+    // (element "Resumen") into their boxes on the first page of the total's
+    // page type; nothing for an element or sub-element not known, or when
+    // the declaration has no page of that type.
+    void SetCasillaXSD(const QString& sElemento, const QString& sSubElemento, const QString& sValor) override;
+
+    // ---- Life cycle, replication and the rows kept with the declaration ------
+
+    // Starts a declaration from its accrual date (day, month and year as
+    // decimal texts) and its tag, "kind;reference": kind and reference into
+    // boxes 8754 and 91 of page 0, the date into boxes 0 and 9999 and its
+    // three texts into 176 to 178; the code lists, a reset succession record
+    // and, when a date part is given, the default presenter from the
+    // participants book (boxes 180 to 182). False when the base set-up or a
+    // code list fails.
+    bool NuevosDatos(const QString& sDia, const QString& sMes, const QString& sAnio, const QString& sTag) override;
+    // Opens a stored declaration with its code lists and succession record;
+    // an editable ordinary declaration gets its automatic reductions zeroed
+    // and the annex-7 totals copied. False when the base load, a code list
+    // or the crop classes fail.
+    bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia) override;
+    // The notary's entry of the code in box 184 into boxes 168 and 186; an
+    // unknown code leaves them as they are.
+    void CargarTablasAuxiliares() override;
+    // The recomputation of the estate pages after a replication.
+    void ActualizarPagina();
+    // The crop classes, "code-description" shown for each code; false after
+    // a database error (shown).
+    bool InicializarClaseCultivo();
+
+    // Copies the deceased's identification (boxes 29 and 28) from the
+    // current page, page 0 when none is current, to every later page, then
+    // the shared boxes of the current page's type to the other pages of the
+    // type and the section totals to the annex-8 pages; an ordinary
+    // declaration is then recomputed. False only when the base fails.
+    bool ReplicarDatos() override;
+
+protected:
+    // The succession record, written in the save's transaction before the
+    // snapshot of the rows is taken; false rolls the save back.
+    bool SalvarRegistrosPropios() override;
+    // The participants, the succession record and the nineteen asset and
+    // liability tables. A copy is all or nothing.
+    bool CopiarRegistrosAdicionales(const QString& sCodOrigen, const QString& sCodDestino) override;
+    void LimpiarRegistrosAdicionales() override;
+    void GuardarRegistrosAdicionales() override;
+    void RestaurarRegistrosAdicionales() override;
+
+private:
+    // The code lists of the concept table, in their fixed order; the asset
+    // types of concept TBI alone or of every TBI concept, and the surface
+    // units only when asked. The first that fails ends with false.
+    bool CargarListasConceptos(bool bSoloTBI, bool bUnidades);
+    // Box 8754 of page 0 is "1" or empty: the amounts are recomputed.
+    bool EsDeclaracionOrdinaria() const;
+    // The shared boxes of one page type (see ReplicarDatos).
+    bool ReplicarDatosTipo1();
+    bool ReplicarDatosTipo2A();
+    bool ReplicarDatosTipo2B();
+    bool ReplicarDatosTipo3A();
+    bool ReplicarDatosTipo3B();
+    bool ReplicarDatosTipo4();
+    bool ReplicarDatosTipo5();
+    bool ReplicarDatosTipo6();
+    bool ReplicarDatosTipo7();
+    bool ReplicarDatosTipo8();
+    bool ReplicarDatosTipo9();
+    bool ReplicarDatosTipo(const QString& sTipoPag);
+
+public:
     // ---- Asset annexes -------------------------------------------------------
     // The asset annexes copy the declaration's rows of the asset tables into
     // their pages: a rebuild takes the annex back to its first page with its

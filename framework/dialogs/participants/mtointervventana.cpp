@@ -9,14 +9,13 @@
 #include "foundation/tesalapp.h"
 #include "foundation/textos.h"
 #include "services/navegador.h"
+#include "view/controles/imagenesboton.h"
 #include "view/controles/validadormayusculas.h"
 #include "view/plantilladialogo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QHeaderView>
-#include <QPainter>
 
 // The window "Datos de Identificación": its controls, the edit modes and
 // what each one lets the user do, the grids and lists, and the handlers.
@@ -88,70 +87,6 @@ enum : int {
     kMaxNombreBD = 80,
 };
 
-// The postcode button's pictures: an envelope, pressed, with the focus
-// frame, greyed.
-enum class EImagenCorreos { Normal, Pulsada, Foco, Inhabilitada };
-
-QPixmap imagenCorreos(EImagenCorreos estado)
-{
-    constexpr int kAncho = 22;
-    constexpr int kAlto = 18;
-    QPixmap imagen(kAncho, kAlto);
-    imagen.fill(Qt::transparent);
-    QPainter p(&imagen);
-    p.setRenderHint(QPainter::Antialiasing);
-    const bool bGris = estado == EImagenCorreos::Inhabilitada;
-    const QPointF desplazamiento = estado == EImagenCorreos::Pulsada ? QPointF(1, 1) : QPointF(0, 0);
-    const QRectF sobre = QRectF(2.5, 3.5, 16, 11).translated(desplazamiento);
-    p.setPen(QPen(bGris ? QColor(150, 150, 150) : QColor(60, 60, 60), 1));
-    p.setBrush(bGris ? QColor(220, 220, 220) : QColor(250, 220, 60));
-    p.drawRect(sobre);
-    p.drawLine(sobre.topLeft(), QPointF(sobre.center().x(), sobre.center().y() + 1));
-    p.drawLine(sobre.topRight(), QPointF(sobre.center().x(), sobre.center().y() + 1));
-    if (estado == EImagenCorreos::Foco) {
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(0.5, 0.5, kAncho - 1, kAlto - 1));
-    }
-    p.end();
-    return imagen;
-}
-
-// A code list with an empty entry in front, so that no entry can be chosen.
-void conEntradaVacia(QStringList& aCodigos, QStringList& aNombres)
-{
-    if (aNombres.isEmpty() || aNombres.first().isEmpty())
-        return;
-    aCodigos.prepend(QString());
-    aNombres.prepend(QString());
-}
-
-void prepararRejilla(CListaGrid& rejilla, std::initializer_list<int> anchos)
-{
-    rejilla.Clear();
-    rejilla.SetCols(int(anchos.size()));
-    rejilla.horizontalHeader()->hide();
-    int c = 0;
-    for (int ancho : anchos)
-        rejilla.SetColWidth(c++, ancho);
-    rejilla.SetRow(0);
-}
-
-QString sinBlancosDelante(const QString& s)
-{
-    qsizetype i = 0;
-    while (i < s.size() && s.at(i) == u' ')
-        ++i;
-    return s.mid(i);
-}
-
-int anadirFila(CListaGrid& rejilla)
-{
-    const int nFila = rejilla.GetRows();
-    rejilla.SetRows(nFila + 1);
-    return nFila;
-}
-
 } // namespace
 
 // ---- Controls ------------------------------------------------------------------------------
@@ -159,63 +94,58 @@ int anadirFila(CListaGrid& rejilla)
 void CMtoIntervDlg::Colocar()
 {
     const CPlantillaDialogo plantilla(*this, IDD, QStringLiteral("Datos de Identificación"), 480, 296);
-    const auto rotulo = [&](QLabel& etiqueta, const char* szTexto, int x, int y, int nAncho) {
-        etiqueta.setText(QString::fromUtf8(szTexto));
-        plantilla.Colocar(etiqueta, 0, x, y + 2, nAncho, 8);
-    };
-    const auto boton = [&](QPushButton& btn, int nId, const char* szTexto, int x, int y, int nAncho) {
-        btn.setText(QString::fromUtf8(szTexto));
-        plantilla.Colocar(btn, nId, x, y, nAncho, 14);
-    };
 
-    rotulo(m_lblBD, "Base de Datos de Intervinientes", 7, 2, 150);
+    plantilla.ColocarRotulo(m_lblBD, QStringLiteral("Base de Datos de Intervinientes"), 7, 2, 150);
     plantilla.Colocar(m_rejillaBD, IDC_REJILLA_BD, 7, 14, 150, 100);
-    boton(m_btnIncluir, IDC_INCLUIR, "Incluir  > >", 163, 40, 58);
-    boton(m_btnRetirar, IDC_RETIRAR, "Retirar  < <", 163, 60, 58);
-    rotulo(m_lblDecl, "Intervinientes en la Declaración", 227, 2, 190);
+    plantilla.ColocarBoton(m_btnIncluir, IDC_INCLUIR, QStringLiteral("Incluir  > >"), 163, 40, 58);
+    plantilla.ColocarBoton(m_btnRetirar, IDC_RETIRAR, QStringLiteral("Retirar  < <"), 163, 60, 58);
+    plantilla.ColocarRotulo(m_lblDecl, QStringLiteral("Intervinientes en la Declaración"), 227, 2, 190);
     plantilla.Colocar(m_rejillaDecl, IDC_REJILLA_DECL, 227, 14, 190, 100);
-    boton(m_btnAlta, IDC_ALTA, "&Añadir", 423, 14, 50);
-    boton(m_btnBaja, IDC_BAJA, "&Eliminar", 423, 32, 50);
-    boton(m_btnModificar, IDC_MODIFICAR, "&Modificar", 423, 50, 50);
-    boton(m_btnConsultar, IDC_CONSULTAR, "&Consultar", 423, 68, 50);
+    plantilla.ColocarBoton(m_btnAlta, IDC_ALTA, QStringLiteral("&Añadir"), 423, 14, 50);
+    plantilla.ColocarBoton(m_btnBaja, IDC_BAJA, QStringLiteral("&Eliminar"), 423, 32, 50);
+    plantilla.ColocarBoton(m_btnModificar, IDC_MODIFICAR, QStringLiteral("&Modificar"), 423, 50, 50);
+    plantilla.ColocarBoton(m_btnConsultar, IDC_CONSULTAR, QStringLiteral("&Consultar"), 423, 68, 50);
 
     m_marcoDatos.setTitle(QStringLiteral("Datos del Interviniente"));
     plantilla.Colocar(m_marcoDatos, 0, 7, 120, 466, 152);
-    const auto campo = [&](QLabel& etiqueta, const char* szRotulo, QWidget& control, int nId, int x, int y,
-                           int nAnchoRotulo, int nAncho) {
-        rotulo(etiqueta, szRotulo, x, y, nAnchoRotulo);
-        plantilla.Colocar(control, nId, x + nAnchoRotulo + 2, y, nAncho, 12);
-    };
-    campo(m_lblNif, "N.I.F.:*", m_edtNif, IDC_NIF, 14, 134, 40, 60);
-    campo(m_lblRazon, "Razón Social:*", m_edtRazon, IDC_RAZON, 130, 134, 50, 284);
-    campo(m_lblApellido1, "Apellido 1:*", m_edtApellido1, IDC_APELLIDO1, 14, 150, 40, 110);
-    campo(m_lblApellido2, "Apellido 2:", m_edtApellido2, IDC_APELLIDO2, 172, 150, 40, 110);
-    campo(m_lblNombre, "Nombre:*", m_edtNombre, IDC_NOMBRE, 330, 150, 30, 104);
-    campo(m_lblSiglas, "Sigla:*", m_cmbSiglas, IDC_SIGLAS, 14, 166, 40, 90);
-    campo(m_lblNombreVia, "Nombre Vía:*", m_edtNombreVia, IDC_NOMBRE_VIA, 152, 166, 45, 190);
-    campo(m_lblNumero, "Número:*", m_edtNumero, IDC_NUMERO, 395, 166, 31, 38);
-    campo(m_lblEscalera, "Esc.:", m_edtEscalera, IDC_ESCALERA, 14, 182, 40, 25);
-    campo(m_lblPiso, "Piso:", m_edtPiso, IDC_PISO, 90, 182, 25, 25);
-    campo(m_lblPuerta, "Puerta:", m_edtPuerta, IDC_PUERTA, 152, 182, 30, 25);
-    campo(m_lblTelefono, "Telf.:", m_edtTelefono, IDC_TELEFONO, 220, 182, 26, 60);
-    campo(m_lblProvincia, "Provincia:*", m_cmbProvincia, IDC_PROVINCIA, 14, 198, 40, 120);
-    campo(m_lblMunicipio, "Municipio:*", m_cmbMunicipio, IDC_MUNICIPIO, 182, 198, 40, 150);
-    campo(m_lblCodPostal, "C.P.:*", m_edtCodPostal, IDC_CODPOSTAL, 380, 198, 22, 36);
+    plantilla.ColocarCampo(m_lblNif, QStringLiteral("N.I.F.:*"), m_edtNif, IDC_NIF, 14, 134, 40, 60);
+    plantilla.ColocarCampo(m_lblRazon, QStringLiteral("Razón Social:*"), m_edtRazon, IDC_RAZON, 130, 134, 50, 284);
+    plantilla.ColocarCampo(m_lblApellido1, QStringLiteral("Apellido 1:*"), m_edtApellido1, IDC_APELLIDO1, 14, 150, 40,
+                           110);
+    plantilla.ColocarCampo(m_lblApellido2, QStringLiteral("Apellido 2:"), m_edtApellido2, IDC_APELLIDO2, 172, 150, 40,
+                           110);
+    plantilla.ColocarCampo(m_lblNombre, QStringLiteral("Nombre:*"), m_edtNombre, IDC_NOMBRE, 330, 150, 30, 104);
+    plantilla.ColocarCampo(m_lblSiglas, QStringLiteral("Sigla:*"), m_cmbSiglas, IDC_SIGLAS, 14, 166, 40, 90);
+    plantilla.ColocarCampo(m_lblNombreVia, QStringLiteral("Nombre Vía:*"), m_edtNombreVia, IDC_NOMBRE_VIA, 152, 166, 45,
+                           190);
+    plantilla.ColocarCampo(m_lblNumero, QStringLiteral("Número:*"), m_edtNumero, IDC_NUMERO, 395, 166, 31, 38);
+    plantilla.ColocarCampo(m_lblEscalera, QStringLiteral("Esc.:"), m_edtEscalera, IDC_ESCALERA, 14, 182, 40, 25);
+    plantilla.ColocarCampo(m_lblPiso, QStringLiteral("Piso:"), m_edtPiso, IDC_PISO, 90, 182, 25, 25);
+    plantilla.ColocarCampo(m_lblPuerta, QStringLiteral("Puerta:"), m_edtPuerta, IDC_PUERTA, 152, 182, 30, 25);
+    plantilla.ColocarCampo(m_lblTelefono, QStringLiteral("Telf.:"), m_edtTelefono, IDC_TELEFONO, 220, 182, 26, 60);
+    plantilla.ColocarCampo(m_lblProvincia, QStringLiteral("Provincia:*"), m_cmbProvincia, IDC_PROVINCIA, 14, 198, 40,
+                           120);
+    plantilla.ColocarCampo(m_lblMunicipio, QStringLiteral("Municipio:*"), m_cmbMunicipio, IDC_MUNICIPIO, 182, 198, 40,
+                           150);
+    plantilla.ColocarCampo(m_lblCodPostal, QStringLiteral("C.P.:*"), m_edtCodPostal, IDC_CODPOSTAL, 380, 198, 22, 36);
     plantilla.Colocar(m_btnCorreos, IDC_CORREOS, 444, 197, 16, 14);
-    m_btnCorreos.LoadBitmaps(imagenCorreos(EImagenCorreos::Normal), imagenCorreos(EImagenCorreos::Pulsada),
-                             imagenCorreos(EImagenCorreos::Foco), imagenCorreos(EImagenCorreos::Inhabilitada));
+    m_btnCorreos.LoadBitmaps(DibujarSobreCorreos(EImagenCorreos::Normal), DibujarSobreCorreos(EImagenCorreos::Pulsada),
+                             DibujarSobreCorreos(EImagenCorreos::Foco),
+                             DibujarSobreCorreos(EImagenCorreos::Inhabilitada));
     m_btnCorreos.SizeToContent();
     m_btnCorreos.setToolTip(CargarTexto(IDS_TIP_CORREOS));
-    rotulo(m_lblInterviene, "Interviene como...", 14, 216, 60);
-    boton(m_btnParticip, IDC_PARTICIP, "&Interviene como...", 76, 216, 80);
+    plantilla.ColocarRotulo(m_lblInterviene, QStringLiteral("Interviene como..."), 14, 216, 60);
+    plantilla.ColocarBoton(m_btnParticip, IDC_PARTICIP, QStringLiteral("&Interviene como..."), 76, 216, 80);
     m_chkPresentador.setText(QStringLiteral("Marcar como Presentador por defecto"));
     plantilla.Colocar(m_chkPresentador, IDC_PRESENTADOR, 170, 218, 150, 10);
-    boton(m_btnAceptar, IDC_ACEPTAR, "Ace&ptar", 330, 236, 60);
-    boton(m_btnCancelar, IDC_CANCELAR, "Ca&ncelar", 400, 236, 60);
-    rotulo(m_lblAtencion,
-           "Atención: Los datos marcados con * son de cumplimentación obligatoria. El resto son opcionales.", 14, 254,
-           440);
-    boton(m_btnCerrar, IDC_CERRAR, "Con&tinuar", 413, 278, 60);
+    plantilla.ColocarBoton(m_btnAceptar, IDC_ACEPTAR, QStringLiteral("Ace&ptar"), 330, 236, 60);
+    plantilla.ColocarBoton(m_btnCancelar, IDC_CANCELAR, QStringLiteral("Ca&ncelar"), 400, 236, 60);
+    plantilla.ColocarRotulo(
+        m_lblAtencion,
+        QStringLiteral(
+            "Atención: Los datos marcados con * son de cumplimentación obligatoria. El resto son opcionales."),
+        14, 254, 440);
+    plantilla.ColocarBoton(m_btnCerrar, IDC_CERRAR, QStringLiteral("Con&tinuar"), 413, 278, 60);
     plantilla.Colocar(m_edtNombreBD, IDC_NOMBRE_BD, 14, 278, 100, 12);
     m_edtNombreBD.hide();
     m_edtNombreBD.setEnabled(false);
@@ -355,14 +285,14 @@ bool CMtoIntervDlg::EsPersona(const QString& sNif) const
 bool CMtoIntervDlg::FormularioCompleto() const
 {
     const bool bDomicilio = !m_strNif.isEmpty() && !m_cmbSiglas.currentText().isEmpty()
-                            && !sinBlancosDelante(m_strNombreVia).isEmpty() && !m_strNumero.isEmpty()
+                            && !SinBlancosDelante(m_strNombreVia).isEmpty() && !m_strNumero.isEmpty()
                             && !m_cmbProvincia.currentText().isEmpty() && !m_cmbMunicipio.currentText().isEmpty()
                             && !m_strCodPostal.isEmpty();
     if (!bDomicilio)
         return false;
     if (EsPersona(m_strNif))
-        return !sinBlancosDelante(m_strNombre).isEmpty() && !sinBlancosDelante(m_strApellido1).isEmpty();
-    return !sinBlancosDelante(m_strRazon).isEmpty();
+        return !SinBlancosDelante(m_strNombre).isEmpty() && !SinBlancosDelante(m_strApellido1).isEmpty();
+    return !SinBlancosDelante(m_strRazon).isEmpty();
 }
 
 void CMtoIntervDlg::RevisarEstadoBotones()
@@ -404,9 +334,9 @@ void CMtoIntervDlg::HabilitarCamposDatos(bool bHabilitar)
 void CMtoIntervDlg::CargarDatosCombos()
 {
     m_pDocumento->IniciarConceptos();
-    conEntradaVacia(m_pDocumento->m_aCodProvincias, m_pDocumento->m_aNomProvincias);
+    AnteponerCodigoVacio(m_pDocumento->m_aCodProvincias, m_pDocumento->m_aNomProvincias);
     RellenarComboOrdenado(m_cmbProvincia, m_pDocumento->m_aNomProvincias);
-    conEntradaVacia(m_pDocumento->m_aCodSiglas, m_pDocumento->m_aNomSiglas);
+    AnteponerCodigoVacio(m_pDocumento->m_aCodSiglas, m_pDocumento->m_aNomSiglas);
     RellenarComboOrdenado(m_cmbSiglas, m_pDocumento->m_aNomSiglas);
 }
 
@@ -414,7 +344,7 @@ void CMtoIntervDlg::CargarMunicipios(const QString& sProvincia)
 {
     m_pDocumento->IniMunicipios(sProvincia, false);
     if (!sProvincia.isEmpty())
-        conEntradaVacia(m_pDocumento->m_aCodMunicipios, m_pDocumento->m_aNomMunicipios);
+        AnteponerCodigoVacio(m_pDocumento->m_aCodMunicipios, m_pDocumento->m_aNomMunicipios);
     RellenarComboOrdenado(m_cmbMunicipio, m_pDocumento->m_aNomMunicipios);
 }
 
@@ -441,8 +371,8 @@ QString CMtoIntervDlg::CodigoElegido(const QComboBox& combo, const QStringList& 
 
 void CMtoIntervDlg::InicializarRejillas()
 {
-    prepararRejilla(m_rejillaBD, {0, 2350});
-    prepararRejilla(m_rejillaDecl, {0, 2300, 2000});
+    m_rejillaBD.Preparar({0, 2350});
+    m_rejillaDecl.Preparar({0, 2300, 2000});
     RevisarEstadoBotones();
 }
 
@@ -454,7 +384,7 @@ void CMtoIntervDlg::RellenarListaBD()
         m_pIntervSet->m_strSort = QStringLiteral("[DENOMBRE] ASC");
         Filtrar(QStringLiteral("[CDDECLAR] IS NULL"), {});
         for (; !m_pIntervSet->IsEOF(); m_pIntervSet->MoveNext()) {
-            m_rejillaBD.SetTextMatrix(anadirFila(m_rejillaBD), kColNombre,
+            m_rejillaBD.SetTextMatrix(m_rejillaBD.AnadirFila(), kColNombre,
                                       m_pDocumento->QuitarSep(m_pIntervSet->m_DENOMBRE));
             m_aCodigosBD << m_pIntervSet->m_CDINTERVIN;
         }
@@ -475,7 +405,7 @@ void CMtoIntervDlg::RellenarListaDecl()
         m_pIntervSet->m_strSort = QStringLiteral("[NUMORDEN] ASC");
         Filtrar(QStringLiteral("[CDDECLAR] = ?"), {m_sCodDeclar});
         for (; !m_pIntervSet->IsEOF(); m_pIntervSet->MoveNext()) {
-            const int nFila = anadirFila(m_rejillaDecl);
+            const int nFila = m_rejillaDecl.AnadirFila();
             m_rejillaDecl.SetTextMatrix(nFila, kColNombre, m_pDocumento->QuitarSep(m_pIntervSet->m_DENOMBRE));
             m_rejillaDecl.SetTextMatrix(nFila, kColRol, m_pIntervSet->m_CDROL);
             m_aCodigosDecl << m_pIntervSet->m_CDINTERVIN;
@@ -578,7 +508,7 @@ void CMtoIntervDlg::OnKillfocusApellido()
 void CMtoIntervDlg::OnKillfocusNum()
 {
     DoDataExchange(true);
-    m_strNumero = sinBlancosDelante(m_strNumero);
+    m_strNumero = SinBlancosDelante(m_strNumero);
     if (m_strNumero != QLatin1String("S/N") && !EsNumero(m_strNumero))
         m_strNumero.clear();
     DoDataExchange(false);

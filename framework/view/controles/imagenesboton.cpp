@@ -47,3 +47,28 @@ QPixmap DibujarBoton(QSize tamano, DibujoBoton dibujo, bool bPulsado, bool bFoco
     }
     return imagen;
 }
+
+QPixmap DibujarSobreCorreos(EImagenCorreos estado)
+{
+    constexpr int kAncho = 22;
+    constexpr int kAlto = 18;
+    QPixmap imagen(kAncho, kAlto);
+    imagen.fill(Qt::transparent);
+    QPainter p(&imagen);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool bGris = estado == EImagenCorreos::Inhabilitada;
+    const QPointF desplazamiento = estado == EImagenCorreos::Pulsada ? QPointF(1, 1) : QPointF(0, 0);
+    const QRectF sobre = QRectF(2.5, 3.5, 16, 11).translated(desplazamiento);
+    p.setPen(QPen(bGris ? QColor(150, 150, 150) : QColor(60, 60, 60), 1));
+    p.setBrush(bGris ? QColor(220, 220, 220) : QColor(250, 220, 60));
+    p.drawRect(sobre);
+    p.drawLine(sobre.topLeft(), QPointF(sobre.center().x(), sobre.center().y() + 1));
+    p.drawLine(sobre.topRight(), QPointF(sobre.center().x(), sobre.center().y() + 1));
+    if (estado == EImagenCorreos::Foco) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(0.5, 0.5, kAncho - 1, kAlto - 1));
+    }
+    p.end();
+    return imagen;
+}

@@ -14,3 +14,8 @@ enum class DibujoBoton {
 // A page button's picture of `tamano` in one of its states: pressed (moved
 // down and right), focused (a dotted frame) or disabled (grey).
 QPixmap DibujarBoton(QSize tamano, DibujoBoton dibujo, bool bPulsado, bool bFoco, bool bInhabilitado);
+
+// The picture of the buttons that open the postal service's postcode page:
+// an envelope, pressed, with the focus frame, greyed.
+enum class EImagenCorreos { Normal, Pulsada, Foco, Inhabilitada };
+QPixmap DibujarSobreCorreos(EImagenCorreos estado);

@@ -141,3 +141,21 @@ void CListaGrid::Clear()
     clearSelection();
     setRowCount(0);
 }
+
+void CListaGrid::Preparar(std::initializer_list<int> anchos)
+{
+    Clear();
+    SetCols(int(anchos.size()));
+    horizontalHeader()->hide();
+    int c = 0;
+    for (int ancho : anchos)
+        SetColWidth(c++, ancho);
+    SetRow(0);
+}
+
+int CListaGrid::AnadirFila()
+{
+    const int nFila = GetRows();
+    SetRows(nFila + 1);
+    return nFila;
+}

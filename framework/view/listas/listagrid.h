@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QTableWidget>
+#include <initializer_list>
 
 // The read-only list of the dialogs: rows of a table shown whole, one picked
 // at a time. Row 0 is the header row (the table's horizontal header), so
@@ -42,6 +43,11 @@ public:
 
     // Removes every data row, keeping columns and header.
     void Clear();
+    // Empties the grid and gives it one column of each width (twips), its
+    // header hidden and no row picked.
+    void Preparar(std::initializer_list<int> anchos);
+    // Adds an empty data row at the end; returns its number.
+    int AnadirFila();
 
 signals:
     // The picked row changed (by the user or by SetRow).

@@ -326,8 +326,7 @@ TEST_F(AnexosBienesPelvan, UnaActividadSinPaginaYUnaDeclaracionSinAnexosNoEscrib
 
     // A declaration of annex 1 alone.
     CPelvan solo;
-    solo.FijarTipoDeclaracion(QStringLiteral("2"));
-    ASSERT_TRUE(solo.NuevosDatos(QString(), QString(), QString(), QString()));
+    ASSERT_TRUE(solo.NuevosDatos(QString(), QString(), QString(), QStringLiteral("2")));
     bd.Fila(QStringLiteral("FUBIEURB"), {"CDDECLAR", "NUMORDEN", "CDPROVIN"}, {solo.GetCodDeclar(), 1, "28"});
     bd.Fila(QStringLiteral("FUBIERUS"), {"CDDECLAR", "NUMORDEN", "CDPROVIN"}, {solo.GetCodDeclar(), 1, "45"});
     solo.InicializarDatosAnexo2A();

@@ -211,8 +211,7 @@ TEST_F(AnexosMueblesPelvan, UnaTablaIlegibleSeAvisaYLasDemasSeccionesSeEscriben)
 TEST_F(AnexosMueblesPelvan, UnaDeclaracionSinAnexos4Y5NoEscribeNada)
 {
     CPelvan solo;
-    solo.FijarTipoDeclaracion(QStringLiteral("3"));
-    ASSERT_TRUE(solo.NuevosDatos(QString(), QString(), QString(), QString()));
+    ASSERT_TRUE(solo.NuevosDatos(QString(), QString(), QString(), QStringLiteral("3")));
     bd.Fila(QStringLiteral("FUBIECB"), {"CDDECLAR", "NUMORDEN"}, {solo.GetCodDeclar(), 1});
     bd.Fila(QStringLiteral("FUBIEACT"), {"CDDECLAR", "NUMORDEN", "DENUMACTIVIDAD"}, {solo.GetCodDeclar(), 1, 1});
     solo.InicializarDatosAnexo4();

@@ -29,8 +29,7 @@ TEST_F(PaginasPelvan, LasPaginasInicialesDependenDelTipoDeDeclaracion)
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.sTipo);
         CPelvan doc;
-        doc.FijarTipoDeclaracion(QString::fromUtf8(caso.sTipo));
-        EXPECT_EQ(doc.NuevosDatos(QString(), QString(), QString(), QString()), caso.bCreada);
+        EXPECT_EQ(doc.NuevosDatos(QString(), QString(), QString(), QString::fromUtf8(caso.sTipo)), caso.bCreada);
         EXPECT_EQ(doc.Tipos(), caso.paginas);
         for (int n = 0; n < doc.GetNumPaginas(); ++n) {
             const CTesalDoc::stPagina pagina = doc.GetPagina(n);
@@ -120,8 +119,7 @@ TEST_F(PaginasPelvan, CrearAnexosNoQuitaLasDosPrimerasPaginas)
     // A declaration of another kind whose first two pages are repeated pages
     // of one type.
     CPelvan doc;
-    doc.FijarTipoDeclaracion(QStringLiteral("2"));
-    ASSERT_TRUE(doc.NuevosDatos(QString(), QString(), QString(), QString()));
+    ASSERT_TRUE(doc.NuevosDatos(QString(), QString(), QString(), QStringLiteral("2")));
     doc.AnadirPagina(QStringLiteral("1"));
     doc.AnadirPagina(QStringLiteral("1"));
     ASSERT_EQ(doc.Tipos(), QStringList({"1", "1", "1"}));

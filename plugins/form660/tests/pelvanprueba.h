@@ -23,9 +23,6 @@ public:
     using CPelvanDoc::GetPagina;
     using CPelvanDoc::SetPagina;
 
-    // The kind of declaration, as the tag of a new declaration gives it.
-    void FijarTipoDeclaracion(const QString& sTipo) { m_sTipoDeclaracion = sTipo; }
-
     // The page types in page order.
     QStringList Tipos() const
     {

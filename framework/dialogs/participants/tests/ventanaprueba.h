@@ -3,6 +3,7 @@
 #include "participantesprueba.h"
 
 #include "dialogs/filing/tests/dialogosprueba.h"
+#include "dialogs/filing/tests/manejoventana.h"
 
 #include "dialogs/participants/intervienecomodlg.h"
 #include "dialogs/participants/mtointervdlg.h"
@@ -77,45 +78,6 @@ protected:
         v->OnShowWindow();
         return v;
     }
-
-    static bool Activo(const QWidget& v, int nId) { return Control<QWidget>(v, nId)->isEnabled(); }
-    static void Pulsar(const QWidget& v, int nId) { Control<QAbstractButton>(v, nId)->click(); }
-    static QString Texto(const QWidget& v, int nId) { return Control<QLineEdit>(v, nId)->text(); }
-    static QString Elegido(const QWidget& v, int nId) { return Control<QComboBox>(v, nId)->currentText(); }
-
-    // Types into a field and leaves it.
-    static void Escribir(const QWidget& v, int nId, const QString& texto)
-    {
-        QLineEdit* edit = Control<QLineEdit>(v, nId);
-        edit->setText(texto);
-        QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(edit, &salida);
-    }
-
-    // Chooses an entry as the user does.
-    static void Elegir(const QWidget& v, int nId, const QString& texto)
-    {
-        QComboBox* combo = Control<QComboBox>(v, nId);
-        const int i = combo->findText(texto);
-        ASSERT_GE(i, 0) << qPrintable(texto);
-        combo->setCurrentIndex(i);
-        emit combo->activated(i);
-    }
-
-    // Picks grid row r (1 the first data row).
-    static void Seleccionar(const QWidget& v, int nRejilla, int r)
-    {
-        CListaGrid* rejilla = Control<CListaGrid>(v, nRejilla);
-        rejilla->SetRow(r);
-        emit rejilla->SelChange();
-    }
-
-    static QString Celda(const QWidget& v, int nRejilla, int r, int c)
-    {
-        return Control<CListaGrid>(v, nRejilla)->GetTextMatrix(r, c);
-    }
-
-    static int Filas(const QWidget& v, int nRejilla) { return Control<CListaGrid>(v, nRejilla)->GetRows(); }
 
     // A complete address in Vardel, and a person's name or a company's.
     static void Domicilio(const QWidget& v)

@@ -1,0 +1,468 @@
+#include "dialogs/gambling/mtoestablecimientosdlg.h"
+
+#include "database/codigonumerico.h"
+#include "database/dao/daodatabase.h"
+#include "database/excepciondao.h"
+#include "database/sellotiempo.h"
+#include "document/tesaldoc.h"
+#include "foundation/constantes.h"
+#include "foundation/tesalapp.h"
+#include "foundation/textos.h"
+
+#include <algorithm>
+
+// The establishments window's work on FUESTABLECIMIENTOS: lookups, the rows
+// it writes and deletes, their codes and the time-stamp guard.
+
+namespace {
+
+using Set = CEstablecimientoSet;
+
+constexpr int kIntentosPorFila = 10;
+constexpr long kErrorClaveDuplicada = 3022;
+
+const QString kDelLibro = QStringLiteral("[CDDECLAR] IS NULL");
+const QString kDeLaDeclaracion = QStringLiteral("[CDDECLAR] = ?");
+const QString kLocal = QStringLiteral(" AND [CDTIPO] = ? AND [DENUMLOCAL] = ?");
+
+CDaoDatabase* baseDelAnfitrion()
+{
+    CTesalApp* app = CTesalApp::Actual();
+    return app ? app->m_pDB : nullptr;
+}
+
+// The model numbers that take no establishment of a local type.
+struct CTipoVetado
+{
+    const QString& sTipo;
+    QStringList modelos;
+};
+const CTipoVetado kTiposVetados[] = {
+    {CONST_EST_BI, {QStringLiteral("097")}},
+    {CONST_EST_HO,
+     {QStringLiteral("039"), QStringLiteral("043"), QStringLiteral("048"), QStringLiteral("095"),
+      QStringLiteral("098")}},
+};
+
+} // namespace
+
+CMtoEstablecimientosDlg::CMtoEstablecimientosDlg(bool bEditable, const QString& sModelo, const QString& sCodDeclar)
+    : CDialogoModal(nullptr)
+    , m_bEditable(bEditable)
+    , m_sCodModelo(sModelo.left(3))
+    , m_sCodDeclar(sCodDeclar)
+    , m_pDB(baseDelAnfitrion())
+    , m_pSet(std::make_unique<CEstablecimientoSet>(m_pDB))
+    , m_pDocumento(std::make_unique<CTesalDoc>(m_pDB))
+    , m_TimeStamp(FechaCero())
+{
+    Colocar();
+    Conectar();
+    ProtegerDao([&] { m_pSet->Open(); });
+}
+
+CMtoEstablecimientosDlg::~CMtoEstablecimientosDlg() = default;
+
+int CMtoEstablecimientosDlg::DoModal()
+{
+    if (!m_pSet->IsOpen())
+        return IDCANCEL;
+    return CDialogoModal::DoModal();
+}
+
+// ---- Reading the recordset ---------------------------------------------------------------
+
+bool CMtoEstablecimientosDlg::HayFilaActual() const
+{
+    return m_pSet->IsOpen() && !m_pSet->IsEOF() && !m_pSet->IsBOF();
+}
+
+void CMtoEstablecimientosDlg::Filtrar(const QString& sFiltro, const QVariantList& parametros)
+{
+    m_pSet->m_strFilter = sFiltro;
+    m_pSet->m_lstParametros = parametros;
+    const auto vaciarSinFila = [&] {
+        if (HayFilaActual())
+            return;
+        for (int i = 0; i < m_pSet->GetFieldCount(); ++i)
+            m_pSet->SetFieldValue(i, QVariant());
+    };
+    try {
+        if (m_pSet->IsOpen())
+            m_pSet->Requery();
+        else
+            m_pSet->Open();
+    } catch (const CDaoException&) {
+        vaciarSinFila();
+        throw;
+    }
+    vaciarSinFila();
+}
+
+QString CMtoEstablecimientosDlg::Localizar(const QString& sFiltro, const QVariantList& parametros)
+{
+    ProtegerDao([&] { Filtrar(sFiltro, parametros); });
+    return HayFilaActual() ? m_pSet->m_CDESTABL : QString();
+}
+
+// ---- Lookups -----------------------------------------------------------------------------
+
+QString CMtoEstablecimientosDlg::LocalizarEstablecimiento(const QString& sCodigo)
+{
+    return Localizar(QStringLiteral("[CDESTABL] = ?"), {sCodigo});
+}
+
+QString CMtoEstablecimientosDlg::LocalizarEstablecimientoBD(const QString& sTipo, const QString& sNumero)
+{
+    return Localizar(kDelLibro + kLocal, {sTipo, sNumero});
+}
+
+QString CMtoEstablecimientosDlg::LocalizarEstablecimientoCualquierDecl(const QString& sTipo, const QString& sNumero)
+{
+    return Localizar(QStringLiteral("[CDDECLAR] IS NOT NULL") + kLocal, {sTipo, sNumero});
+}
+
+QString CMtoEstablecimientosDlg::LocalizarEstablecimientoDecl(const QString& sTipo, const QString& sNumero)
+{
+    return Localizar(kDeLaDeclaracion + kLocal, {m_sCodDeclar, sTipo, sNumero});
+}
+
+bool CMtoEstablecimientosDlg::HayEstablecimientoEnDeclaracion()
+{
+    return !Localizar(kDeLaDeclaracion, {m_sCodDeclar}).isEmpty();
+}
+
+// ---- Codes ---------------------------------------------------------------------------------
+
+QString CMtoEstablecimientosDlg::GetCodigoEstabl()
+{
+    qint64 mayor = 0;
+    ProtegerDao([&] {
+        m_pSet->m_strSort = QStringLiteral("[CDESTABL] ASC");
+        Filtrar(QString(), {});
+        for (; !m_pSet->IsEOF(); m_pSet->MoveNext())
+            mayor = std::max(mayor, NumeroDeCodigo(m_pSet->m_CDESTABL));
+    });
+    return CodigoTras(mayor);
+}
+
+// ---- Time-stamp guard ----------------------------------------------------------------------
+
+QDateTime CMtoEstablecimientosDlg::GetTimeStamp()
+{
+    return ProtegerDao(FechaCero(), [&] {
+        Filtrar(m_pSet->m_strFilter, m_pSet->m_lstParametros);
+        return HayFilaActual() ? m_pSet->m_FETIMESTAMP : FechaCero();
+    });
+}
+
+bool CMtoEstablecimientosDlg::PuedoActualizarTimeStamp()
+{
+    if (m_nModoEdicion != MODO_MODIFICACION_BD && m_nModoEdicion != MODO_MODIFICACION_DECL)
+        return true;
+    if (!m_pDB || !HayFilaActual())
+        return false;
+    // A stamp read as null matches only a row still unstamped: a row another
+    // user wrote meanwhile carries a stamp.
+    const QDateTime sello = NuevoSello(m_TimeStamp);
+    QVariantList parametros{TextoSello(sello), m_pSet->m_CDESTABL};
+    const QString sql = QStringLiteral("UPDATE [FUESTABLECIMIENTOS] SET [FETIMESTAMP] = ? WHERE [CDESTABL] = ? AND ")
+                        + CondicionSello(m_TimeStamp, parametros);
+    try {
+        if (m_pDB->Execute(sql, parametros) != 1)
+            return false;
+    } catch (const CDaoException&) {
+        return false;
+    }
+    m_TimeStamp = sello;
+    return true;
+}
+
+// ---- The model's local types ---------------------------------------------------------------
+
+bool CMtoEstablecimientosDlg::PermiteTipoLocal(const QString& sTipo) const
+{
+    for (const CTipoVetado& veto : kTiposVetados) {
+        if (sTipo == veto.sTipo && veto.modelos.contains(m_sCodModelo)) {
+            const QString& sPermitidos =
+                m_sCodModelo == QLatin1String("097") ? CONST_EST_HOSTELERIA : CONST_EST_SALAS_BINGO;
+            MostrarMensaje(CargarTexto(IDS_SOLO_TIPO_LOCAL).replace(QLatin1String("%1"), sPermitidos),
+                           MB_OK | MB_ICONERROR);
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- Writing rows --------------------------------------------------------------------------
+
+const std::array<QString CEstablecimientoSet::*, CMtoEstablecimientosDlg::kColumnasCopia>&
+CMtoEstablecimientosDlg::ColumnasCopia()
+{
+    static const std::array<QString Set::*, kColumnasCopia> columnas{
+        &Set::m_CDPROVIN, &Set::m_CDMUNICI, &Set::m_CDSIGLAS, &Set::m_DENUMLOCAL, &Set::m_CDTIPO,
+        &Set::m_DENOMBRE, &Set::m_DECODPOS, &Set::m_DENOMVIA, &Set::m_DENUMERO,   &Set::m_DEESCALE,
+        &Set::m_DEPISO,   &Set::m_DEPUERTA, &Set::m_DETLF,
+    };
+    return columnas;
+}
+
+void CMtoEstablecimientosDlg::BD_a_Copia()
+{
+    for (size_t i = 0; i < kColumnasCopia; ++i)
+        m_aCopia[i] = HayFilaActual() ? (*m_pSet).*ColumnasCopia()[i] : QString();
+}
+
+void CMtoEstablecimientosDlg::Copia_a_BD()
+{
+    for (size_t i = 0; i < kColumnasCopia; ++i) {
+        if (!m_aCopia[i].isEmpty())
+            (*m_pSet).*ColumnasCopia()[i] = m_aCopia[i];
+    }
+}
+
+void CMtoEstablecimientosDlg::Ventana_a_BD()
+{
+    const QString sCodigo = m_pSet->m_CDESTABL;
+    const QString sDeclar = m_pSet->m_CDDECLAR;
+    for (int i = 0; i < m_pSet->GetFieldCount(); ++i)
+        m_pSet->SetFieldValue(i, QVariant());
+    m_pSet->m_CDESTABL = sCodigo;
+    m_pSet->m_CDDECLAR = sDeclar;
+    DoDataExchange(true);
+    // A list without a choice leaves its column null.
+    const auto codigo = [](const QComboBox& combo, const QStringList& aNombres, const QStringList& aCodigos) {
+        const QString s = CodigoElegido(combo, aNombres, aCodigos);
+        return s.isEmpty() ? QString() : s;
+    };
+    m_pSet->m_CDPROVIN = codigo(m_cmbProvincia, m_pDocumento->m_aNomProvincias, m_pDocumento->m_aCodProvincias);
+    m_pSet->m_CDMUNICI = codigo(m_cmbMunicipio, m_pDocumento->m_aNomMunicipios, m_pDocumento->m_aCodMunicipios);
+    m_pSet->m_CDSIGLAS = codigo(m_cmbSiglas, m_pDocumento->m_aNomSiglas, m_pDocumento->m_aCodSiglas);
+    m_pSet->m_CDTIPO = codigo(m_cmbTipoLocal, m_aNomTiposLocal, m_aCodTiposLocal);
+    const std::pair<const QString*, QString Set::*> campos[] = {
+        {&m_strNombre, &Set::m_DENOMBRE},     {&m_strNumLocal, &Set::m_DENUMLOCAL}, {&m_strCodPostal, &Set::m_DECODPOS},
+        {&m_strNombreVia, &Set::m_DENOMVIA},  {&m_strNumero, &Set::m_DENUMERO},     {&m_strEscalera, &Set::m_DEESCALE},
+        {&m_strPiso, &Set::m_DEPISO},         {&m_strPuerta, &Set::m_DEPUERTA},     {&m_strTelefono, &Set::m_DETLF},
+    };
+    for (const auto& [campo, columna] : campos) {
+        if (!campo->isEmpty())
+            (*m_pSet).*columna = *campo;
+    }
+}
+
+void CMtoEstablecimientosDlg::GuardarFila()
+{
+    const QDateTime sello = NuevoSello(m_TimeStamp);
+    m_pSet->m_FETIMESTAMP = sello;
+    m_pSet->Update();
+    m_TimeStamp = sello;
+}
+
+void CMtoEstablecimientosDlg::InsertarEstablecimientoVentanaBD()
+{
+    DoDataExchange(true);
+    const QString sCodigo = GetCodigoEstabl();
+    ProtegerDao([&] {
+        m_pSet->AddNew();
+        try {
+            Ventana_a_BD();
+            m_pSet->m_CDESTABL = sCodigo;
+            m_pSet->m_CDDECLAR = QString();
+            GuardarFila();
+        } catch (const CDaoException&) {
+            m_pSet->CancelUpdate();
+            throw;
+        }
+    });
+}
+
+void CMtoEstablecimientosDlg::InsertarEstablecimientoDecl(bool bDesdeVentana)
+{
+    if (bDesdeVentana)
+        DoDataExchange(true);
+    for (int intento = 1;; ++intento) {
+        const QString sCodigo = GetCodigoEstabl();
+        try {
+            m_pSet->AddNew();
+            if (bDesdeVentana)
+                Ventana_a_BD();
+            else
+                Copia_a_BD();
+            m_pSet->m_CDESTABL = sCodigo;
+            m_pSet->m_CDDECLAR = m_sCodDeclar;
+            GuardarFila();
+            return;
+        } catch (const CDaoException& e) {
+            m_pSet->CancelUpdate();
+            if (e.m_ErrorInfo.m_lErrorCode == kErrorClaveDuplicada && intento < kIntentosPorFila)
+                continue;
+            CExcepcionDao(e).Traducir(true);
+            return;
+        }
+    }
+}
+
+void CMtoEstablecimientosDlg::ActualizarEstablecimientoVentanaBD(const QString& sCodigo)
+{
+    DoDataExchange(true);
+    if (LocalizarEstablecimiento(sCodigo).isEmpty())
+        return;
+    ProtegerDao([&] {
+        m_pSet->Edit();
+        try {
+            Ventana_a_BD();
+            m_pSet->m_CDESTABL = sCodigo;
+            GuardarFila();
+        } catch (const CDaoException&) {
+            m_pSet->CancelUpdate();
+            throw;
+        }
+    });
+}
+
+void CMtoEstablecimientosDlg::EliminarRegistroActual()
+{
+    if (HayFilaActual())
+        ProtegerDao([&] { m_pSet->Delete(); });
+}
+
+void CMtoEstablecimientosDlg::EliminarEstablecimientoDecl(const QString& sTipo, const QString& sNumero)
+{
+    ProtegerDao([&] {
+        Filtrar(kDeLaDeclaracion + kLocal, {m_sCodDeclar, sTipo, sNumero});
+        while (!m_pSet->IsEOF()) {
+            m_pSet->Delete();
+            // Deleting the last row leaves the recordset past its end.
+            if (!m_pSet->IsEOF())
+                m_pSet->MoveNext();
+        }
+    });
+}
+
+// ---- Adding, modifying, deleting -----------------------------------------------------------
+
+void CMtoEstablecimientosDlg::Alta()
+{
+    DoDataExchange(true);
+    const QString sTipo = CodigoElegido(m_cmbTipoLocal, m_aNomTiposLocal, m_aCodTiposLocal);
+    const QString sNumero = m_strNumLocal;
+    const auto existeEnLibro = [&] { return !LocalizarEstablecimientoBD(sTipo, sNumero).isEmpty(); };
+
+    if (m_nModoEdicion == MODO_ALTA_BD || HayEstablecimientoEnDeclaracion()) {
+        if (existeEnLibro()) {
+            MostrarMensaje(CargarTexto(IDS_EXISTE_EN_BD_CANCELADA), MB_OK | MB_ICONERROR);
+            return;
+        }
+        if (m_nModoEdicion == MODO_ALTA_DECL)
+            MostrarMensaje(CargarTexto(IDS_YA_HAY_EN_DECLARACION), MB_OK | MB_ICONINFORMATION);
+        InsertarEstablecimientoVentanaBD();
+        return;
+    }
+
+    if (existeEnLibro()) {
+        MostrarMensaje(CargarTexto(IDS_EXISTE_EN_BD_INCLUIR), MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (!LocalizarEstablecimientoDecl(sTipo, sNumero).isEmpty()) {
+        MostrarMensaje(CargarTexto(IDS_PARTICIPA_EN_DECLARACION), MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (PermiteTipoLocal(sTipo))
+        InsertarEstablecimientoVentanaDecl();
+    if (MostrarMensaje(CargarTexto(IDS_GUARDAR_EN_BD), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        if (existeEnLibro())
+            EliminarRegistroActual();
+        InsertarEstablecimientoVentanaBD();
+    }
+}
+
+void CMtoEstablecimientosDlg::Modif()
+{
+    const QString sTipo0 = m_pSet->m_CDTIPO;
+    const QString sNumero0 = m_pSet->m_DENUMLOCAL;
+
+    if (m_nModoEdicion == MODO_MODIFICACION_BD) {
+        if (!LocalizarEstablecimientoCualquierDecl(sTipo0, sNumero0).isEmpty()
+            && MostrarMensaje(CargarTexto(IDS_PARTICIPA_EN_DECLARACIONES), MB_YESNO) != IDYES)
+            return;
+        const QString sCodigo = LocalizarEstablecimientoBD(sTipo0, sNumero0);
+        if (!sCodigo.isEmpty())
+            ActualizarEstablecimientoVentanaBD(sCodigo);
+        return;
+    }
+
+    EliminarEstablecimientoDecl(sTipo0, sNumero0);
+    InsertarEstablecimientoVentanaDecl();
+    const QString sCodigoBD = LocalizarEstablecimientoBD(sTipo0, sNumero0);
+    if (!sCodigoBD.isEmpty()) {
+        MostrarMensaje(CargarTexto(IDS_ACTUALIZAR_EN_BD), MB_OK | MB_ICONINFORMATION);
+        ActualizarEstablecimientoVentanaBD(sCodigoBD);
+    }
+}
+
+void CMtoEstablecimientosDlg::Baja(bool bEnDeclaracion)
+{
+    const QString sTipo0 = m_pSet->m_CDTIPO;
+    const QString sNumero0 = m_pSet->m_DENUMLOCAL;
+
+    if (bEnDeclaracion) {
+        if (MostrarMensaje(CargarTexto(IDS_BAJA_DE_DECLARACION), MB_YESNO | MB_ICONQUESTION) == IDYES)
+            EliminarRegistroActual();
+        if (!LocalizarEstablecimientoBD(sTipo0, sNumero0).isEmpty()
+            && MostrarMensaje(CargarTexto(IDS_BAJA_TAMBIEN_DE_BD), MB_YESNO | MB_ICONQUESTION) == IDYES)
+            EliminarRegistroActual();
+        return;
+    }
+
+    EliminarRegistroActual();
+    if (!LocalizarEstablecimientoCualquierDecl(sTipo0, sNumero0).isEmpty())
+        MostrarMensaje(CargarTexto(IDS_ELIMINADO_PARTICIPA), MB_OK | MB_ICONINFORMATION);
+}
+
+// ---- Checks --------------------------------------------------------------------------------
+
+bool CMtoEstablecimientosDlg::EsNumero(const QString& sTexto)
+{
+    return std::all_of(sTexto.cbegin(), sTexto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool CMtoEstablecimientosDlg::ValidarEstablecimientos()
+{
+    return ProtegerDao(true, [&] {
+        Filtrar(kDeLaDeclaracion, {m_sCodDeclar});
+        for (; !m_pSet->IsEOF(); m_pSet->MoveNext()) {
+            const QString sNumero = m_pSet->m_DENUMERO;
+            if (sNumero != QLatin1String("S/N") && !EsNumero(sNumero)) {
+                MostrarMensaje(QStringLiteral("El número del domicilio del establecimiento no es válido"),
+                               MB_OK | MB_ICONERROR);
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+bool CMtoEstablecimientosDlg::ValidarDatos()
+{
+    const auto error = [&](int nTexto, QWidget& campo) {
+        MostrarMensaje(CargarTexto(nTexto), MB_OK | MB_ICONERROR);
+        campo.setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(&campo))
+            edit->selectAll();
+        return false;
+    };
+    if (!m_strCodPostal.isEmpty() && m_strCodPostal.size() != 5)
+        return error(IDS_CP_CINCO_CARACTERES, m_edtCodPostal);
+    const QString sProvincia =
+        CodigoElegido(m_cmbProvincia, m_pDocumento->m_aNomProvincias, m_pDocumento->m_aCodProvincias);
+    if (!CTesalDoc::ValidarCP(m_strCodPostal, sProvincia))
+        return error(IDS_CP_ERRONEO, m_edtCodPostal);
+    if (!m_strTelefono.isEmpty() && m_strTelefono.size() != 9)
+        return error(IDS_TELEFONO_NUEVE_DIGITOS, m_edtTelefono);
+    if (m_nModoEdicion == MODO_MODIFICACION_DECL
+        && !PermiteTipoLocal(CodigoElegido(m_cmbTipoLocal, m_aNomTiposLocal, m_aCodTiposLocal))) {
+        m_cmbTipoLocal.setFocus();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/textos.h"
+
+// Messages of the gambling-machine dialogs.
+enum : int {
+    IDS_MAQ_BAJA = 1017,
+    IDS_MAQ_DEMASIADAS = 1018,
+    IDS_MAQ_SALIR_SIN_CUMPLIMENTAR = 1019,
+    IDS_MAQ_NIF_TITULAR_NO_VALIDO = 1022,
+    IDS_MAQ_NIF_NO_INTERVINIENTE = 1023,
+    IDS_MAQ_NIF_NO_VALIDO = 1024,
+    IDS_MAQ_NINGUNA = 1091,
+    IDS_MAQ_SIN_AUTORIZACION = 1117,
+    IDS_MAQ_AUTORIZACION_EXISTE = 1118,
+    IDS_MAQ_MODIFICADA = 1126,
+    IDS_MAQ_ELIMINADA = 1129,
+    IDS_MAQ_LISTADO_GUARDADO = 1153,
+};
