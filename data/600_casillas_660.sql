@@ -547,3 +547,15 @@ INSERT OR IGNORE INTO PADEMOTIPA (CDMODELO, CDCASILLA, DETIPOPAG) VALUES
   ('A65A1', '1907', '10'),
   ('A65A1', '1908', '10'),
   ('A65A1', '9105', '10');
+
+-- The boxes the asset annexes copy from the asset tables: urban and rustic
+-- property (2A to 3B), business activities with their property (4),
+-- accounts, securities, vehicles and other goods (5), additions, donations,
+-- debts and expenses with the two debt sums (6), and exemptions, reductions
+-- and bequests (7).
+INSERT OR IGNORE INTO PADEMOTIPA (CDMODELO, CDCASILLA, DETIPOPAG)
+WITH RECURSIVE casillas(n, tipo, hasta) AS (
+  VALUES (2300, '2A', 2415), (2500, '2B', 2615), (2740, '3A', 2818), (2830, '3B', 2908), (4500, '4', 4605),
+         (2913, '5', 3050), (3500, '6', 3577), (6001, '6', 6002), (3700, '7', 3806)
+  UNION ALL SELECT n + 1, tipo, hasta FROM casillas WHERE n < hasta)
+SELECT 'A65A1', printf('%03d', n), tipo FROM casillas;

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class CAcmDonaciones;
@@ -30,6 +31,31 @@ class CSucesion;
 class CValMobNeg;
 class CValMobNoNeg;
 class CVehiculosAerEmb;
+
+// The asset tables the annexes are rebuilt from, and their box layouts.
+namespace Pelvan {
+struct stAnexoBienes;
+struct stColumnaBien;
+struct stSeccionAnexo;
+} // namespace Pelvan
+class CAcmDonacionesSet;
+class CActividadesSet;
+class CBienAdcCauHerSet;
+class CBienAdcPorHerIndSet;
+class CBienRustSet;
+class CBienUrbSet;
+class CCuentasBancariasSet;
+class CDaoRecordset;
+class CDeuCarDeduciblesSet;
+class CExeFisComunesSet;
+class CExeFisLegPorHerSet;
+class CGastosDeduciblesSet;
+class COtrBienDerSet;
+class CRedBenFiscalesSet;
+class CRelBieDerLegSet;
+class CValMobNegSet;
+class CValMobNoNegSet;
+class CVehiculosAerEmbSet;
 
 // Form 660, the succession declaration (model key "A65A1"). An ordinary
 // declaration has twelve pages, annex 1 (the parties) to annex 10 (the net
@@ -558,6 +584,119 @@ protected:
     void CalcularBienes(int nPagina);
     void CalcularPorcentajeCatastral(int nPagina);
     void CalcularPorcentajeBienes(int nPagina);
+
+public:
+    // ---- Asset annexes -------------------------------------------------------
+    // The asset annexes copy the declaration's rows of the asset tables into
+    // their pages: a rebuild takes the annex back to its first page with its
+    // boxes empty, then writes the rows in NUMORDEN order into the row slots,
+    // adding pages of the annex's type when a page is full. Totals are not
+    // computed here. A database error is shown; what was written stays.
+
+    // Annexes 2 and 3: the urban ("2A", "2B") and rustic ("3A", "3B")
+    // property with no business activity, in the region's province (A) or
+    // in another one (B). Row 1 of the first "2A" page is the habitual home.
+    void InicializarDatosAnexo2A();
+    void InicializarDatosAnexo2B();
+    void InicializarDatosAnexo3A();
+    void InicializarDatosAnexo3B();
+    // Writes the declaration's urban (rustic) rows: with the activity flag
+    // those of that activity on its annex-4 pages, giving the number of
+    // pages inserted; otherwise those of the region's province when the
+    // province text is the region's code, those of any other province when
+    // it is not, giving 0. 0 also after a database error.
+    int InicializarBienesUrbanos(QString sProvincia, bool bActividad, QString sActividad);
+    int InicializarBienesRusticos(QString sProvincia, bool bActividad, QString sActividad);
+    // The rustic fillers of "3A" and "3B", from the recordset's current row
+    // to its end.
+    void RellenarBienesRusticosVardel(CBienRustSet* pRs);
+    void RellenarBienesRusticosNoVardel(CBienRustSet* pRs);
+    // The rows of one activity on its annex-4 pages (two urban, one rustic
+    // per page), from the page whose box 4500 holds the activity; the pages
+    // it inserts repeat the activity's boxes 4500 to 4520. The number of
+    // pages inserted.
+    int RellenarDatosBienesUrbanos(CBienUrbSet* pRs);
+    int RellenarDatosBienesRusticos(CBienRustSet* pRs);
+    // Annex "2A" or "2B" (rustic: "3A" or "3B") back to its first page, its
+    // boxes empty; any other type loses its further pages only.
+    void LimpiarDatosBienesUrbanos(QString sTipoPag);
+    void LimpiarDatosBienesRusticos(QString sTipoPag);
+
+    // Annex 4: one page per business activity, with its urban and rustic
+    // property after it.
+    void InicializarDatosAnexo4();
+    void LimpiarDatosAnexo4();
+    void InicializarDatosActividad();
+    void RellenarValoresActividad(CActividadesSet* pRs);
+    // Annex 5: bank accounts, traded and non-traded securities, vehicles and
+    // other goods, the sections side by side on the same pages.
+    void InicializarDatosAnexo5();
+    void LimpiarDatosAnexo5();
+    void InicializarDatosCuentasBancarias();
+    void InicializarDatosValoresNegociados();
+    void InicializarDatosValoresNoNegociados();
+    void InicializarDatosVehiculos();
+    void InicializarDatosOtrosBienes();
+    void RellenarCuentas(CCuentasBancariasSet* pRs);
+    void RellenarValoresNegociados(CValMobNegSet* pRs);
+    void RellenarValoresNoNegociados(CValMobNoNegSet* pRs);
+    void RellenarValoresVehiculos(CVehiculosAerEmbSet* pRs);
+    void RellenarValoresOtrosBienes(COtrBienDerSet* pRs);
+
+    // Annex 6: additions to the estate (I) and to a share (J), accumulated
+    // donations (K), deductible debts (L) and expenses (M); the debts also
+    // give the two sums of the first page "6": box 6001 those of code "CFD",
+    // box 6002 the others, each counted half unless privative.
+    void InicializarDatosAnexo6();
+    void LimpiarDatosAnexo6();
+    void InicializarDatosCaudalHereditario();
+    void InicializarDatosPorcionHereditaria();
+    void InicializarDatosAcumulacionDonaciones();
+    // Writes the debt sums also when the declaration has no debt.
+    void InicializarDatosDeudas();
+    void InicializarDatosGastos();
+    void RellenarCaudalHereditario(CBienAdcCauHerSet* pRs);
+    void RellenarPorcionHereditaria(CBienAdcPorHerIndSet* pRs);
+    void RellenarAcumulacionDonaciones(CAcmDonacionesSet* pRs);
+    void RellenarDeudasCargas(CDeuCarDeduciblesSet* pRs);
+    void RellenarGastos(CGastosDeduciblesSet* pRs);
+    // Annex 7: exemptions common to all heirs (N1) and in a legacy or share
+    // (N2), reductions for tax benefits (O) and bequeathed goods (P). The
+    // codes of debts, expenses and reductions are shown by their
+    // description in the document's lists; those of exemptions by the
+    // description of concept "EFD", matched exactly.
+    void InicializarDatosAnexo7();
+    void LimpiarDatosAnexo7();
+    void InicializarDatosExencionesHerederos();
+    void InicializarDatosExencionLegadoPorcion();
+    void InicializarDatosReducciones();
+    void InicializarDatosRelacionBienes();
+    void RellenarExencionesHerederos(CExeFisComunesSet* pRs);
+    void RellenarExencionLegadoPorcion(CExeFisLegPorHerSet* pRs);
+    void RellenarReducciones(CRedBenFiscalesSet* pRs);
+    void RellenarRelacionBienes(CRelBieDerLegSet* pRs);
+
+private:
+    void RellenarBienesUrbanosVardel(CBienUrbSet* pRs);
+    void RellenarBienesUrbanosNoVardel(CBienUrbSet* pRs);
+    // The first page of the type with the boxes nDesde to nHasta empty, the
+    // pages of the type right after it removed.
+    void VaciarAnexo(const QString& sTipoPag, int nDesde, int nHasta);
+    // Inserts a visible page of the type at that index, with the next
+    // occurrence number of the type.
+    bool InsertarPaginaAnexo(const QString& sTipoPag, int nPagina);
+    // The property rows from the current one to the end on the annex's
+    // pages, four row slots a page from its first page.
+    void RellenarPaginasBienes(CDaoRecordset& rs, const Pelvan::stAnexoBienes& anexo);
+    // The property rows of one activity, nFilas a page, on its annex-4
+    // pages; the number of pages inserted.
+    int RellenarPaginasActividad(CDaoRecordset& rs, const QList<Pelvan::stColumnaBien>& columnas, int nFilas);
+    // A section of the annex pages of that type, slot after slot from its
+    // first page, creating the pages the earlier sections did not.
+    // `escribir`, when given, writes what else a row gives, with the row's
+    // page and slot.
+    void RellenarSeccionAnexo(CDaoRecordset& rs, const QString& sTipoPag, const Pelvan::stSeccionAnexo& seccion,
+                              const std::function<void(int nPagina, int nSlot)>& escribir = {});
 
 public:
     // ---- Members that the declaration's operations fill and read -------------
