@@ -122,6 +122,7 @@ void CPelvanDoc::LimpiarBaseCalculosAnexo10()
     m_sTipoSucesion.clear();
     LimpiarPorcentajes();
     LimpiarCaudalHereditario();
+    CalcularValoresNetos();
 }
 
 void CPelvanDoc::RellenarPorcentajes(const QStringList& aNifs, const QStringList& aNombres,

@@ -65,5 +65,6 @@ QString CPelvanDoc::AplicarCasoSucesion(CHerederosSucesion& herederos)
         aPorcentajes << heredero.dPorcentaje;
     }
     RellenarPorcentajes(aNifs, aNombres, aPorcentajes);
+    CalcularValoresNetos();
     return QString::asprintf("%03d", nCaso + 1);
 }

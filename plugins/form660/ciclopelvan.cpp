@@ -176,13 +176,20 @@ bool CPelvanDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
     if (!CargarListasConceptos(bEditable, true))
         return false;
     CargarSucesion();
+    CargarArraySujetosPasivos();
 
     const bool bEspecial = (!m_bSucesionTestada && m_sTipoSucesion == kTipoEspecialIntestada)
                            || (m_bSucesionTestada && m_sTipoSucesion == kTipoEspecialTestada);
     if (bEditable && !bEspecial && EsDeclaracionOrdinaria()) {
         LimpiarReduccionesAutomaticas(GetCodDeclar());
+        InicializarDatosAnexo7();
+        CalcularTotalesAnexo7();
         ReplicarDatosTipo7();
     }
+    // Every annex-10 copy but the first takes its heirs afresh.
+    const int nAnexo10 = PosPag(kPagina10);
+    for (int n = nAnexo10 + 1; n < nAnexo10 + NumeroPaginasTipo(kPagina10); ++n)
+        InicializarCasillasANEXO10(n);
     return InicializarClaseCultivo();
 }
 
@@ -197,12 +204,35 @@ void CPelvanDoc::CargarTablasAuxiliares()
         SetCasilla(CAS_NOTARIO_PRIMERA_PARTE, 0, m_sNotarioNombre1);
         SetCasilla(CAS_NOTARIO_SEGUNDA_PARTE, 0, m_sNotarioNombre2);
     }
+    // The annexes copied from the participants and the asset tables; the
+    // totals page and annex 10 are computed, not copied.
+    InicializarDatosIntervinientes();
+    InicializarDatosAnexo2A();
+    InicializarDatosAnexo2B();
+    InicializarDatosAnexo3A();
+    InicializarDatosAnexo3B();
+    InicializarDatosAnexo4();
+    InicializarDatosAnexo5();
+    InicializarDatosAnexo6();
+    InicializarDatosAnexo7();
 }
 
 void CPelvanDoc::ActualizarPagina()
 {
-    // The estate computations of the annexes run here, the annex-8 page
-    // gathering their totals.
+    // The annex-8 page gathers the annex totals; a declaration without one
+    // has no page to write them to.
+    const int nAnexo8 = PosicionPagina(kPagina8);
+    CalcularAnexo6();
+    CalcularAnexo7();
+    if (nAnexo8 < GetNumPaginas()) {
+        CalcularBienes(nAnexo8);
+        CalcularPorcentajeCatastral(nAnexo8);
+        CalcularPorcentajeBienes(nAnexo8);
+        CalcularValorCalculado(nAnexo8);
+    }
+    CalcularAnexo8();
+    CalcularAnexo9();
+    RecalcularValorNeto();
 }
 
 // ---- Save -------------------------------------------------------------------------------------

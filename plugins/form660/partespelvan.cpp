@@ -270,8 +270,11 @@ void CPelvanDoc::InicializarDatosIntervinientes()
         }
     });
 
-    if (EsDeclaracionOrdinaria())
+    if (EsDeclaracionOrdinaria()) {
+        ReplicarDatosTipo8();
+        ReplicarDatosTipo9();
         LimpiarValorCatastral();
+    }
 }
 
 void CPelvanDoc::LimpiarDatosIntervinientes()

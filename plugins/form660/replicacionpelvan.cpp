@@ -79,8 +79,10 @@ bool CPelvanDoc::ReplicarDatos()
         if (sTipo == actual.sTipoPag)
             (this->*replica)();
 
-    if (EsDeclaracionOrdinaria())
+    if (EsDeclaracionOrdinaria()) {
         ActualizarPagina();
+        CalcularValoresNetos();
+    }
     return true;
 }
 

@@ -83,8 +83,9 @@ TEST_F(Anexo10Pelvan, LimpiarLaBaseDejaLosPorcentajesYLosCaudalesVacios)
     for (int nPagina : {Pagina("10"), Pagina("10", 1)}) {
         for (int nCasilla : {1948, 1947, 1908, 1907})
             EXPECT_EQ(Casilla(nCasilla, nPagina), QString()) << nCasilla;
-        for (int nCasilla : {1946, 1902})
-            EXPECT_EQ(Casilla(nCasilla, nPagina), QStringLiteral("1,00")) << nCasilla;
+        EXPECT_EQ(Casilla(1946, nPagina), QStringLiteral("1,00"));
+        // The net values are computed afresh: with no share nobody gets any.
+        EXPECT_EQ(Casilla(1902, nPagina), QString());
     }
 }
 

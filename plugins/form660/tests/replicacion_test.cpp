@@ -62,7 +62,9 @@ TEST_F(ReplicacionPelvan, LasCopiasDelTipoTomanLosTotalesDeLaPaginaActualYElAnex
         Poner(nPagina, {{2413, "viejo"}, {2414, "viejo"}, {2415, "viejo"}});
     // 2414 is unset on the source: the copies lose theirs.
     Poner(anexos2A[1], {{2413, "10,00"}, {2415, "30,00"}, {29, "11111111H"}, {28, "CAUSANTE"}});
-    Poner(0, {{29, "anterior"}});
+    // Kind "2": replication alone, without the recomputation that follows
+    // it on an ordinary declaration.
+    Poner(0, {{29, "anterior"}, {8754, "2"}});
 
     // Replication writes no box through the modified flag.
     EXPECT_FALSE(Replicar(anexos2A[1]));
