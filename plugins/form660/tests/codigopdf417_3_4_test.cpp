@@ -1,6 +1,7 @@
 #include "pelvanprueba.h"
 
 #include <QStringList>
+#include <array>
 
 // The PDF417 payloads of annexes 3A, 3B and 4, written out field by field:
 // "#" separates fields and closes a payload, "[" "]" enclose a list, ";"
@@ -141,6 +142,109 @@ TEST_F(CodigoPDF417Anexo3, LosGemelosDanElMismoTextoYCadaPaginaElSuyo)
     EXPECT_EQ(doc.GenerarCodigoPDF417(segunda), Cabecera() + QStringLiteral("3#") + kCausante + QStringLiteral("[;")
                                                     + Fila(2) + QStringLiteral("]5,00###"));
     EXPECT_EQ(doc.GenerarCodigoPDF417(P3A), seccion);
+}
+
+// ---- Annex 4 ------------------------------------------------------------------------------
+
+class CodigoPDF417Anexo4 : public CodigoPDF417Anexos34
+{
+protected:
+    void SetUp() override
+    {
+        // The code lists are read when the declaration is created.
+        for (const auto& [concepto, filtro, codigo, valor] : std::initializer_list<std::array<const char*, 4>>{
+                 {"MUN", "46", "250", "VALENCIA"},
+                 {"MUN", "46", "014", "XATIVA"},
+                 {"MUN", "03", "014", "ALICANTE/ALACANT"},
+                 {"TBI", nullptr, "U1", "VIVIENDA"},
+                 {"TBI", nullptr, "R1", "LABOR"},
+                 {"SIT", nullptr, "S1", "CON REFERENCIA"},
+                 {"GAN", nullptr, "G1", "REGADIO"},
+                 {"CLC", nullptr, "C1", "CITRICOS"},
+                 {"OTR", nullptr, "O1", "OTROS#USOS"},
+                 {"EXP", nullptr, "E1", "DIRECTA"}})
+            bd.Fila(QStringLiteral("PACONCOD"), {"CDCONCEP", "CDFILTRO", "CDCODIGO", "DEVALOR"},
+                    {QString::fromLatin1(concepto), filtro ? QVariant(QString::fromLatin1(filtro)) : QVariant(),
+                     QString::fromLatin1(codigo), QString::fromLatin1(valor)});
+        Crear();
+        Causante(P4);
+    }
+
+    void Casillas(std::initializer_list<std::pair<int, const char*>> casillas)
+    {
+        for (const auto& [casilla, valor] : casillas)
+            Casilla(P4, casilla, QString::fromLatin1(valor));
+    }
+    // Each box of [desde, hasta] nPaso apart holds "v<box>".
+    void Rellenar(int desde, int hasta, int paso = 1)
+    {
+        for (int casilla = desde; casilla <= hasta; casilla += paso)
+            Casilla(P4, casilla, QStringLiteral("v%1").arg(casilla));
+    }
+
+    QString Apertura() { return Cabecera() + QStringLiteral("4#") + kCausante; }
+};
+
+TEST_F(CodigoPDF417Anexo4, SoloParaLaPaginaDelAnexo4)
+{
+    // An empty page: the activity's 24 fields, an empty list, 29 empty
+    // fields and the closer.
+    const QString vacia = Apertura() + Vacios(24) + QStringLiteral("[]") + Vacios(28) + u'#';
+    EXPECT_EQ(doc.GenerarCodigoPDF417_6(P4), vacia);
+    EXPECT_EQ(doc.GenerarCodigoPDF417(P4), vacia);
+    for (int pagina : {-1, P1, P2A, P3A, P3B, P8, 12})
+        EXPECT_TRUE(doc.GenerarCodigoPDF417_6(pagina).isEmpty()) << pagina;
+}
+
+TEST_F(CodigoPDF417Anexo4, CadaCodigoConSuDescripcion)
+{
+    Rellenar(4500, 4598);
+    Casillas({// The activity's address: the codes in lower case are found.
+              {4511, "cl"}, {4518, "46"}, {4519, "250"},
+              // Property 0 in a province that is not listed.
+              {4525, "ZZ"}, {4541, "99"}, {4543, "250"}, {4547, "X9"}, {4553, ""},
+              // Property 1 in another province, its code shared with one of
+              // the activity's province.
+              {4526, "AV"}, {4542, "03"}, {4544, "014"}, {4548, "U1"}, {4554, "S1"},
+              // The rustic property back in the activity's province.
+              {4579, "46"}, {4580, "014"}, {4585, "G1"}, {4586, "C1"}, {4587, "o1"}, {4588, "R1"}, {4589, "E1"}});
+
+    const QString actividad = Campos({"v4500", "v4501", "v4502", "v4503", "v4504", "v4505", "v4506", "v4507", "v4508",
+                                      "v4509", "v4510", "cl", "Calle", "v4512", "v4513", "v4514", "v4515", "v4516",
+                                      "v4517", "46", "VALENCIA", "250", "VALENCIA", "v4520"})
+                              + u'#';
+    const QString urbano0 = Campos({"v4521", "v4523", "ZZ", "", "v4527", "v4529", "v4531", "v4533", "v4535",
+                                    "v4537", "v4539", "99", "", "250", "", "v4545", "X9", "", "v4549", "v4551", "",
+                                    "", "v4555", "v4557", "v4559", "v4561", "v4563", "v4565", "v4567", "v4569",
+                                    "v4571", "v4573", "v4575"});
+    const QString urbano1 = Campos({"v4522", "v4524", "AV", "Avenida", "v4528", "v4530", "v4532", "v4534", "v4536",
+                                    "v4538", "v4540", "03", "ALICANTE/ALACANT", "014", "ALICANTE/ALACANT", "v4546",
+                                    "U1", "VIVIENDA", "v4550", "v4552", "S1", "CON REFERENCIA", "v4556", "v4558",
+                                    "v4560", "v4562", "v4564", "v4566", "v4568", "v4570", "v4572", "v4574",
+                                    "v4576"});
+    const QString rustico = Campos({"v4577", "v4578", "46", "VALENCIA", "014", "XATIVA", "v4581", "v4582", "v4583",
+                                    "v4584", "G1", "REGADIO", "C1", "CITRICOS", "o1", "OTROSUSOS", "R1", "LABOR", "E1",
+                                    "DIRECTA", "v4590", "v4591", "v4592", "v4593", "v4594", "v4595", "v4596", "v4597",
+                                    "v4598"});
+    EXPECT_EQ(doc.GenerarCodigoPDF417(P4),
+              Apertura() + actividad + u'[' + urbano0 + u';' + urbano1 + u']' + rustico + u'#');
+    // The municipalities stay on the last province described.
+    EXPECT_TRUE(doc.m_aNomMunicipios.contains(QStringLiteral("XATIVA")));
+
+    // A property without road type stays out, whatever else it holds.
+    Casillas({{4525, "#"}});
+    EXPECT_EQ(doc.GenerarCodigoPDF417(P4), Apertura() + actividad + QStringLiteral("[;") + urbano1 + u']' + rustico + u'#');
+    Casillas({{4526, ""}});
+    EXPECT_EQ(doc.GenerarCodigoPDF417(P4), Apertura() + actividad + QStringLiteral("[]") + rustico + u'#');
+}
+
+TEST_F(CodigoPDF417Anexo4, UnaProvinciaSinDescripcionDejaSinMunicipios)
+{
+    Casillas({{4518, "46"}, {4519, "014"}, {4579, "99"}, {4580, "250"}});
+    const QString codigo = doc.GenerarCodigoPDF417(P4);
+    EXPECT_TRUE(codigo.startsWith(Apertura() + Vacios(19) + QStringLiteral("46#VALENCIA#014#XATIVA##[]##99##250#")))
+        << codigo.toStdString();
+    EXPECT_TRUE(doc.m_aCodMunicipios.isEmpty());
 }
 
 } // namespace
