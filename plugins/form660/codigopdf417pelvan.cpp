@@ -115,6 +115,9 @@ QString CPelvanDoc::GenerarCodigoPDF417(int nPagina)
         &CPelvanDoc::GenerarCodigoPDF417_1,
         &CPelvanDoc::GenerarCodigoPDF417_2,
         &CPelvanDoc::GenerarCodigoPDF417_3,
+        &CPelvanDoc::GenerarCodigoPDF417_4,
+        &CPelvanDoc::GenerarCodigoPDF417_5,
+        &CPelvanDoc::GenerarCodigoPDF417_6,
         &CPelvanDoc::GenerarCodigoPDF417_10,
     };
     QString sCodigo;

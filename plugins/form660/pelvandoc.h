@@ -699,6 +699,35 @@ private:
                               const std::function<void(int nPagina, int nSlot)>& escribir = {});
 
 public:
+    // ---- PDF417 payload of the rustic-property and business annexes -----------
+
+    // Annexes 3A and 3B, both with mark "3": the list of the properties that
+    // have a province (19 fields each, the codes as the boxes hold them),
+    // then the three totals of the page and the closer.
+    QString GenerarCodigoPDF417_4(int nPagina);
+    QString GenerarCodigoPDF417_5(int nPagina);
+    // Annex 4: the activity's 24 fields, each followed by the field
+    // separator; the list of its urban properties that have a road type (33
+    // fields each); the rustic property and the three totals (29 fields);
+    // the closer. Each code of a road type, province, municipality, asset
+    // type, situation or rustic classification is followed by its
+    // description in the document's lists, empty when not listed; the
+    // municipalities are reloaded for the province just described, so the
+    // municipality lists end on the rustic property's province.
+    QString GenerarCodigoPDF417_6(int nPagina);
+
+protected:
+    // A list: the opener, the rows 0 to nFilas - 1 that are `presente`, each
+    // past the first position preceded by the row separator and its `campos`
+    // joined by the field separator, then the closer.
+    QString ListaPDF417(int nFilas, const std::function<bool(int nFila)>& presente,
+                        const std::function<QStringList(int nFila)>& campos) const;
+
+private:
+    // The section of annex 3A or 3B, whose grid starts at nBase.
+    QString InmueblesRusticosPDF417(int nPagina, const QString& sTipoPag, int nBase);
+
+public:
     // ---- Members that the declaration's operations fill and read -------------
 
     // Code lists of the concept table (codes and descriptions at the same
