@@ -115,7 +115,10 @@ QString CPelvanDoc::GenerarCodigoPDF417(int nPagina)
         &CPelvanDoc::GenerarCodigoPDF417_1,
         &CPelvanDoc::GenerarCodigoPDF417_2,
         &CPelvanDoc::GenerarCodigoPDF417_3,
+        &CPelvanDoc::GenerarCodigoPDF417_7,
+        &CPelvanDoc::GenerarCodigoPDF417_8,
         &CPelvanDoc::GenerarCodigoPDF417_10,
+        &CPelvanDoc::GenerarCodigoPDF417_12,
     };
     QString sCodigo;
     for (const auto seccion : secciones)
