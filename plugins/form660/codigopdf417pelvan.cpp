@@ -118,7 +118,10 @@ QString CPelvanDoc::GenerarCodigoPDF417(int nPagina)
         &CPelvanDoc::GenerarCodigoPDF417_4,
         &CPelvanDoc::GenerarCodigoPDF417_5,
         &CPelvanDoc::GenerarCodigoPDF417_6,
+        &CPelvanDoc::GenerarCodigoPDF417_7,
+        &CPelvanDoc::GenerarCodigoPDF417_8,
         &CPelvanDoc::GenerarCodigoPDF417_10,
+        &CPelvanDoc::GenerarCodigoPDF417_12,
     };
     QString sCodigo;
     for (const auto seccion : secciones)

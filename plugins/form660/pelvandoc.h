@@ -728,6 +728,37 @@ private:
     QString InmueblesRusticosPDF417(int nPagina, const QString& sTipoPag, int nBase);
 
 public:
+    // ---- PDF417 payload of annexes 5, 6 and 10 --------------------------------
+    // Annexes 5 and 6 write five grid lists each, every list followed by its
+    // totals and the lists joined by the field separator, then the closer. A
+    // grid row travels only when its key box is not empty once cleaned.
+
+    // Annex 5: bank accounts, traded and non-traded securities, vehicles
+    // and other goods; each row's key is its percentage of ownership.
+    QString GenerarCodigoPDF417_7(int nPagina);
+    // Annex 6: additions to the estate and to an heir's share, accumulated
+    // donations, deductible debts and expenses. A debt travels with the code
+    // of its type before the type's description, the code being the one the
+    // "DED" list gives that description, case ignored (empty when none).
+    QString GenerarCodigoPDF417_8(int nPagina);
+    // Annex 10, without the deceased's block: two list openers, the five
+    // heir slots of the page (every one, filled or not) as eleven fields
+    // each followed by the field separator, the rows joined by the row
+    // separator, an empty field, the list closer and the field separator.
+    // No payload closer.
+    QString GenerarCodigoPDF417_12(int nPagina);
+
+    // One grid list of an annex and its totals; declared with the sections.
+    struct CListaPDF417;
+
+private:
+    // The section of an annex made of grid lists.
+    QString ListasPDF417(int nPagina, const QString& sTipoPag, const QString& sMarca,
+                         const QList<CListaPDF417>& listas);
+    // The list opener, the rows, the list closer and the totals.
+    QString ListaPDF417(int nPagina, const CListaPDF417& lista) const;
+
+public:
     // ---- Members that the declaration's operations fill and read -------------
 
     // Code lists of the concept table (codes and descriptions at the same
