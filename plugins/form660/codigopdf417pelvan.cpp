@@ -115,6 +115,7 @@ QString CPelvanDoc::GenerarCodigoPDF417(int nPagina)
         &CPelvanDoc::GenerarCodigoPDF417_1,
         &CPelvanDoc::GenerarCodigoPDF417_2,
         &CPelvanDoc::GenerarCodigoPDF417_3,
+        &CPelvanDoc::GenerarCodigoPDF417_9,
         &CPelvanDoc::GenerarCodigoPDF417_10,
     };
     QString sCodigo;

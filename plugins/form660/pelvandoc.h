@@ -699,6 +699,17 @@ private:
                               const std::function<void(int nPagina, int nSlot)>& escribir = {});
 
 public:
+    // ---- PDF417 payload of annex 7 ---------------------------------------------
+
+    // Annex 7: its four lists, each of the rows that are filled, followed by
+    // its totals: the exemptions common to the heirs (a row with its "P" or
+    // "G" mark), the exemptions of a legacy or share (the same), the
+    // reductions for tax benefits (a row with its description; no totals,
+    // one empty field in their place) and the legacies (a row with its
+    // description). Nothing follows the last total but the closer.
+    QString GenerarCodigoPDF417_9(int nPagina);
+
+public:
     // ---- Members that the declaration's operations fill and read -------------
 
     // Code lists of the concept table (codes and descriptions at the same
