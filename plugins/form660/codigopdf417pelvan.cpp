@@ -117,6 +117,7 @@ QString CPelvanDoc::GenerarCodigoPDF417(int nPagina)
         &CPelvanDoc::GenerarCodigoPDF417_3,
         &CPelvanDoc::GenerarCodigoPDF417_9,
         &CPelvanDoc::GenerarCodigoPDF417_10,
+        &CPelvanDoc::GenerarCodigoPDF417_11,
     };
     QString sCodigo;
     for (const auto seccion : secciones)
@@ -194,9 +195,13 @@ QString CPelvanDoc::Nube_Puntos_Interviniente_por_NIF(int, const QString& sNif, 
 
 QString CPelvanDoc::Nube_Puntos_Interviniente_por_Nombre(const QString& sNombre)
 {
-    const std::unique_ptr<CMtoIntervDlg> participantes = ParticipantesPDF417();
-    participantes->LocalizarIntervinientesDeclFromNombre(sNombre);
-    const CIntervSet& fila = *participantes->m_pIntervSet;
+    return PersonaPorNombrePDF417(sNombre, *ParticipantesPDF417());
+}
+
+QString CPelvanDoc::PersonaPorNombrePDF417(const QString& sNombre, CMtoIntervDlg& participantes) const
+{
+    participantes.LocalizarIntervinientesDeclFromNombre(sNombre);
+    const CIntervSet& fila = *participantes.m_pIntervSet;
     return BloquePersonaPDF417(fila.m_DENIF, fila.m_DENOMBRE, fila.m_DENOMBRE);
 }
 
