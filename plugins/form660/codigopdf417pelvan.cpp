@@ -120,7 +120,9 @@ QString CPelvanDoc::GenerarCodigoPDF417(int nPagina)
         &CPelvanDoc::GenerarCodigoPDF417_6,
         &CPelvanDoc::GenerarCodigoPDF417_7,
         &CPelvanDoc::GenerarCodigoPDF417_8,
+        &CPelvanDoc::GenerarCodigoPDF417_9,
         &CPelvanDoc::GenerarCodigoPDF417_10,
+        &CPelvanDoc::GenerarCodigoPDF417_11,
         &CPelvanDoc::GenerarCodigoPDF417_12,
     };
     QString sCodigo;
@@ -199,9 +201,13 @@ QString CPelvanDoc::Nube_Puntos_Interviniente_por_NIF(int, const QString& sNif, 
 
 QString CPelvanDoc::Nube_Puntos_Interviniente_por_Nombre(const QString& sNombre)
 {
-    const std::unique_ptr<CMtoIntervDlg> participantes = ParticipantesPDF417();
-    participantes->LocalizarIntervinientesDeclFromNombre(sNombre);
-    const CIntervSet& fila = *participantes->m_pIntervSet;
+    return PersonaPorNombrePDF417(sNombre, *ParticipantesPDF417());
+}
+
+QString CPelvanDoc::PersonaPorNombrePDF417(const QString& sNombre, CMtoIntervDlg& participantes) const
+{
+    participantes.LocalizarIntervinientesDeclFromNombre(sNombre);
+    const CIntervSet& fila = *participantes.m_pIntervSet;
     return BloquePersonaPDF417(fila.m_DENIF, fila.m_DENOMBRE, fila.m_DENOMBRE);
 }
 

@@ -759,6 +759,48 @@ private:
     QString ListaPDF417(int nPagina, const CListaPDF417& lista) const;
 
 public:
+    // ---- PDF417 payload of annexes 7 and 9 -------------------------------------
+
+    // Annex 7: its four lists, each of the rows that are filled, followed by
+    // its totals: the exemptions common to the heirs (a row with its "P" or
+    // "G" mark), the exemptions of a legacy or share (the same), the
+    // reductions for tax benefits (a row with its description; no totals,
+    // one empty field in their place) and the legacies (a row with its
+    // description). Nothing follows the last total but the closer.
+    QString GenerarCodigoPDF417_9(int nPagina);
+    // Annex 9: each contract that has a policy number (its date, insurer,
+    // policy number and the two policy-type marks, then its beneficiaries
+    // as a list), the field separator, the list of the beneficiaries'
+    // totals and the closer. A beneficiary is the person block of the
+    // participant who bears the name of its box as stored, followed by its
+    // amount; a totals row, by the total and the reduction. The first
+    // beneficiary of a contract is written even when its name is empty, the
+    // others and the totals rows only when their name is not.
+    QString GenerarCodigoPDF417_11(int nPagina);
+    // The same section with the deceased's block of Nube_Puntos_Causante_Pag_1
+    // and the two parts below.
+    QString GenerarCodigoPDF417_11_Nuevo(int nPagina);
+    // The contracts and the field separator after them, a contract's first
+    // beneficiary written, like the others, only when its name is not
+    // empty. The page type is not tested; -1 reads the current page.
+    QString Tratar_Polizas_Beneficiarios(int nPagina);
+    // The list of the beneficiaries' totals. The page type is not tested.
+    QString Tratar_Polizas_Beneficiarios_Totales(int nPagina);
+
+protected:
+    // The person block of the first participant of the declaration whose
+    // stored name, a blank for every separator, is sNombre, found in
+    // `participantes`; four empty fields when nobody bears it.
+    QString PersonaPorNombrePDF417(const QString& sNombre, CMtoIntervDlg& participantes) const;
+
+private:
+    // The annex-9 contracts and the field separator after them; with
+    // bPrimerBeneficiario each contract's first beneficiary is written
+    // whatever its name box holds.
+    QString ContratosSeguroPDF417(int nPagina, bool bPrimerBeneficiario, CMtoIntervDlg& participantes);
+    QString TotalesSeguroPDF417(int nPagina, CMtoIntervDlg& participantes);
+
+public:
     // ---- Members that the declaration's operations fill and read -------------
 
     // Code lists of the concept table (codes and descriptions at the same

@@ -1,51 +1,19 @@
+#include "codigopdf417prueba.h"
 #include "lecturacodigos.h"
-#include "pelvanprueba.h"
 
 #include "view/barcodes/codigosbarras.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QStringList>
-
-// Payloads are written out field by field: "#" separates fields and closes a
-// payload, "[" "]" enclose a list, ";" goes before each row past the first.
 
 namespace {
 
 // Page indexes of an ordinary declaration.
 enum : int { P1 = 0, P2A = 1, P2B = 2, P8 = 9 };
 
-QString Campos(const QStringList& campos)
-{
-    return campos.join(u'#');
-}
-QString Vacios(int n)
-{
-    return QString(n, u'#');
-}
-
-class CodigoPDF417Pelvan : public CPelvanTest
+class CodigoPDF417Pelvan : public CPelvanPDF417Test
 {
 protected:
-    CodigoPDF417Pelvan() { EXPECT_TRUE(doc.NuevosDatos(QString(), QString(), QString(), QString())); }
-
-    QString Cabecera() { return doc.GenerarCodigoPDF417(); }
-
-    void Casillas(int pagina, std::initializer_list<std::pair<int, const char*>> casillas)
-    {
-        for (const auto& [casilla, valor] : casillas)
-            doc.SetCasilla(casilla, pagina, QString::fromUtf8(valor));
-    }
-
-    // A participant of the declaration with its stored name.
-    void Interviniente(const char* rol, const char* nif, const char* nombre)
-    {
-        const int orden = ++m_nParticipantes;
-        bd.Fila(QStringLiteral("PAINTERVIN"), {"CDINTERVIN", "CDDECLAR", "CDROL", "DENIF", "DENOMBRE", "NUMORDEN"},
-                {QStringLiteral("I%1").arg(orden), doc.GetCodDeclar(), QString::fromUtf8(rol),
-                 QString::fromUtf8(nif), QString::fromUtf8(nombre), orden});
-    }
-
     // A municipality of a province in the concept table.
     void Municipio(const char* provincia, const char* codigo, const char* nombre)
     {
@@ -53,9 +21,6 @@ protected:
                 {QStringLiteral("MUN"), QString::fromUtf8(provincia), QString::fromUtf8(codigo),
                  QString::fromUtf8(nombre)});
     }
-
-    CPelvan doc;
-    int m_nParticipantes = 0;
 };
 
 TEST_F(CodigoPDF417Pelvan, CadaSeccionSoloParaSuTipoDePagina)
