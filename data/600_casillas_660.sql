@@ -559,3 +559,11 @@ WITH RECURSIVE casillas(n, tipo, hasta) AS (
          (2913, '5', 3050), (3500, '6', 3577), (6001, '6', 6002), (3700, '7', 3806)
   UNION ALL SELECT n + 1, tipo, hasta FROM casillas WHERE n < hasta)
 SELECT 'A65A1', printf('%03d', n), tipo FROM casillas;
+
+-- The boxes annex 9 copies from the life-insurance tables: four contracts
+-- with six beneficiary lines each, and the summary of six beneficiaries.
+INSERT OR IGNORE INTO PADEMOTIPA (CDMODELO, CDCASILLA, DETIPOPAG)
+WITH RECURSIVE casillas(n, hasta) AS (
+  VALUES (9000, 9016), (9020, 9036), (9040, 9056), (9060, 9076), (9080, 9099), (9400, 9403)
+  UNION ALL SELECT n + 1, hasta FROM casillas WHERE n < hasta)
+SELECT 'A65A1', printf('%03d', n), '9' FROM casillas;

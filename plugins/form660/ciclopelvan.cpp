@@ -215,6 +215,7 @@ void CPelvanDoc::CargarTablasAuxiliares()
     InicializarDatosAnexo5();
     InicializarDatosAnexo6();
     InicializarDatosAnexo7();
+    InicializarDatosAnexo9();
 }
 
 void CPelvanDoc::ActualizarPagina()

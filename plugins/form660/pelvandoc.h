@@ -44,6 +44,8 @@ class CBienAdcCauHerSet;
 class CBienAdcPorHerIndSet;
 class CBienRustSet;
 class CBienUrbSet;
+class CConSegVidDetailSet;
+class CConSegVidSet;
 class CCuentasBancariasSet;
 class CDaoRecordset;
 class CDeuCarDeduciblesSet;
@@ -799,6 +801,48 @@ private:
     // whatever its name box holds.
     QString ContratosSeguroPDF417(int nPagina, bool bPrimerBeneficiario, CMtoIntervDlg& participantes);
     QString TotalesSeguroPDF417(int nPagina, CMtoIntervDlg& participantes);
+
+public:
+    // ---- Annex 9: life insurance -------------------------------------------------
+    // The deceased's life-insurance contracts (FUBIECSV) and their
+    // beneficiaries (FUBIECSVDETAIL) copied into the annex-9 pages, laid out
+    // three ways on the same pages: four contract slots a page, six
+    // beneficiary lines under each contract slot, and a summary of six
+    // beneficiaries a page. A beneficiary text is the name, one separating
+    // character and the nine-character NIF. A database error is shown, what
+    // was written stays and the next reader runs.
+
+    // The clearing step, then the contracts, the beneficiary lines and the
+    // summary, in that order.
+    void InicializarDatosAnexo9();
+    // Annex 9 back to its first page, the contract, beneficiary and summary
+    // boxes empty, no contract remembered.
+    void LimpiarDatosAnexo9();
+    void InicializarDatosSeguros();
+    void InicializarDatosBeneficiarios();
+    // The distinct beneficiaries, in NUMORDEN order of first appearance, into
+    // m_aBeneficiariosSeguro, and their summary.
+    void InicializarSumas();
+    // The contracts from the recordset's current row, four a page from the
+    // first page "9", each policy number once into m_aContratosSeguro.
+    void RellenarSeguros(CConSegVidSet* pRs);
+    // The beneficiary lines of each contract of m_aContratosSeguro under its
+    // slot; a contract with more than six beneficiaries continues on further
+    // pages right after its group's page, which repeat its contract boxes.
+    void RellenarSegurosBen(CConSegVidDetailSet* pRs);
+    // Per beneficiary of the list, six a page from the first page "9": the
+    // name, the sum of its amounts, the reduction of its last row and the
+    // NIF.
+    void RellenarSumas(const QStringList& aBeneficiarios, CConSegVidDetailSet* pRs);
+    // The summary box of a slot (0 to 5) for a base: 9080 name, 9085 total,
+    // 9090 reduction, 9095 NIF; slots 0 to 4 are base + slot, slot 5 has
+    // boxes 9401, 9402, 9403 and 9400. The slot itself for any other base.
+    static int GetNumCasilla(int nBase, int nSlot);
+
+private:
+    // Inserts a visible page "9" at that index and numbers the run of pages
+    // "9" by their position in it.
+    bool InsertarPaginaSeguros(int nPagina);
 
 public:
     // ---- Members that the declaration's operations fill and read -------------
