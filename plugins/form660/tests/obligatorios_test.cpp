@@ -148,7 +148,6 @@ TEST_F(ObligatoriosPelvan, SinHerederosCadaAnexo10ConBaseLoSenala)
 
 TEST_F(ObligatoriosPelvan, UnSeguroPosteriorAlDevengoLlevaSuPolizaEnElHallazgo)
 {
-    Error("660A100027", "Contrato de seguro posterior al devengo %1", "2");
     const int n9 = Pagina("9");
     doc.SetCasilla(9020, n9, "15/01/2023");
     doc.SetCasilla(9022, n9, "POL-7");
@@ -161,8 +160,8 @@ TEST_F(ObligatoriosPelvan, UnSeguroPosteriorAlDevengoLlevaSuPolizaEnElHallazgo)
                                  [](const CTesalDoc::stError& e) { return e.sCodigo.startsWith("660A100027"); });
     ASSERT_NE(it, errores.cend());
     EXPECT_EQ(it->sCodigo, "660A100027(Poliza: POL-7)");
-    EXPECT_EQ(it->sTexto, "Contrato de seguro posterior al devengo (Poliza: POL-7)");
-    EXPECT_EQ(it->sTipo, "2");
+    EXPECT_EQ(it->sTexto, "La fecha del contrato de seguro (Poliza: POL-7) es posterior a la fecha de devengo.");
+    EXPECT_EQ(it->sTipo, "1");
     EXPECT_EQ(it->nCasilla, 9020);
     EXPECT_EQ(it->nPagina, n9);
 }

@@ -1,5 +1,7 @@
 #include "validacionprueba.h"
 
+#include "form660/constantespelvan.h"
+
 namespace {
 
 class ValidacionPelvan : public CValidacionTest
@@ -148,14 +150,13 @@ TEST_F(ValidacionPelvan, LaReduccionAgrariaNoCabeEnUnDocumentoPrivado)
 
 // The taxpayers' titles, on a declaration without assets: the legatees of
 // annex 10 must hold "L", the insurance beneficiaries "SV" (the titles'
-// names are the shipped ones).
+// texts and names are the shipped ones).
 class TitulosPelvan : public ValidacionPelvan
 {
 protected:
     TitulosPelvan()
     {
         doc.m_bReplicar = false;
-        Error("660A100026", "El sujeto pasivo %1 debe figurar como %2", "1");
     }
     void Sujeto(int nSlot, const QString& sNif, const QString& sTitulo)
     {
@@ -197,11 +198,11 @@ TEST_F(TitulosPelvan, ConLegadosElLegatarioYElBeneficiarioDebenFigurarComoTales)
     const QList<CTesalDoc::stError> titulos = Titulos();
     ASSERT_EQ(titulos.size(), 2);
     EXPECT_EQ(titulos[0].sCodigo, "660A10002611111111H");
-    EXPECT_EQ(titulos[0].sTexto, "El sujeto pasivo 11111111H debe figurar como legatario");
+    EXPECT_EQ(titulos[0].sTexto, "El sujeto pasivo 11111111H debe figurar como legatario.");
     EXPECT_EQ(titulos[0].sTipo, "1");
     EXPECT_EQ(titulos[0].nCasilla, 87);
     EXPECT_EQ(titulos[0].nPagina, 0);
-    EXPECT_EQ(titulos[1].sTexto, "El sujeto pasivo 44444444A debe figurar como beneficiario de seguro de vida");
+    EXPECT_EQ(titulos[1].sTexto, "El sujeto pasivo 44444444A debe figurar como beneficiario de seguro de vida.");
 }
 
 TEST_F(TitulosPelvan, SinLegadosPeroConSegurosTodosDebenSerBeneficiarios)
@@ -227,7 +228,6 @@ TEST_F(TitulosPelvan, ConBienesONiLegadosNiSegurosNoSeMiranLosTitulos)
 
 TEST_F(ValidacionPelvan, LosHallazgosTomanTextoYTipoDeLaTablaDeErrores)
 {
-    Error("660A100004", "Falta el NIF del causante", "1");
     doc.SetCasilla(29, 0, "");
     QList<CTesalDoc::stError> errores;
     // The list is emptied first: a second run gives the same findings.
@@ -236,7 +236,7 @@ TEST_F(ValidacionPelvan, LosHallazgosTomanTextoYTipoDeLaTablaDeErrores)
         const auto it = std::find_if(errores.cbegin(), errores.cend(),
                                      [](const CTesalDoc::stError& e) { return e.sCodigo == "660A100004"; });
         ASSERT_NE(it, errores.cend());
-        EXPECT_EQ(it->sTexto, "Falta el NIF del causante");
+        EXPECT_EQ(it->sTexto, "Debe indicar el NIF del causante.");
         EXPECT_EQ(it->sTipo, "1");
         EXPECT_EQ(std::count_if(errores.cbegin(), errores.cend(),
                                 [](const CTesalDoc::stError& e) { return e.sCodigo == "660A100004"; }),
@@ -285,5 +285,15 @@ TEST_F(ValidacionPelvan, LaFechaDePresentacionNoPrecedeAlDevengo)
         for (const CTesalDoc::stError& e : errores)
             hallazgos << QStringLiteral("%1@%2/%3").arg(e.sCodigo).arg(e.nCasilla).arg(e.nPagina);
         EXPECT_EQ(hallazgos, esperados) << sFecha.toStdString();
+    }
+}
+
+TEST_F(ValidacionPelvan, CadaCodigoDelFormularioTieneTextoYTipo)
+{
+    for (const QString& sCodigo : CodigosErrorPelvan()) {
+        QString sTexto, sTipo;
+        EXPECT_TRUE(doc.ObtenerDetallesError(sCodigo, sTexto, sTipo));
+        EXPECT_FALSE(sTexto.isEmpty()) << sCodigo.toStdString();
+        EXPECT_TRUE(sTipo == "1" || sTipo == "2") << sCodigo.toStdString();
     }
 }

@@ -60,10 +60,6 @@ protected:
         bd.Fila("FUBIERBF", {"CDDECLAR", "NUMORDEN", "DENIFSUJPASIVO", "DEDESC", "DEVALRED", "CDCLAVE"},
                 {doc.GetCodDeclar(), 1, "11111111H", sCodigo, dValor, 1});
     }
-    void Error(const QString& sCodigo, const QString& sTexto, const QString& sTipo)
-    {
-        bd.Fila("PAERRSIS", {"CDERRSIS", "DEERRSIS", "CDTIPERR"}, {sCodigo, sTexto, sTipo});
-    }
 
     int Pagina(const QString& sTipo) const { return doc.PosPag(sTipo); }
 
