@@ -845,6 +845,48 @@ private:
     bool InsertarPaginaSeguros(int nPagina);
 
 public:
+    // ---- Validation of the declaration ---------------------------------------------
+    // Every check appends its findings to the list and answers true; the
+    // findings' texts and types come from PAERRSIS unless a check fills them.
+
+    // The whole declaration: the mandatory data of every page, the document
+    // date, for a declaration of kind "1" or without kind the heirs' titles
+    // and the sums of the heirs' percentages and amounts, the agrarian
+    // reduction in a private document and the parties; the current page is
+    // then shown again.
+    bool Validar(QList<stError>& aErrores) override;
+    // A list of roles holds the deceased, the representative and the
+    // presenter at most once each, and otherwise only taxpayers.
+    bool ValidarIntervinientes(QStringList& aRoles) override;
+    // The accrual date (box 0 of page 0) against the model's validity, or
+    // for kind "3" against prescription; for kind "2" also against the year
+    // in the reference.
+    using CModeloDoc::ValidarFechaDevengo;
+    bool ValidarFechaDevengo(QList<stError>& aErrores);
+    // A public document dated before the accrual date.
+    bool ValidarFechaDevengoProtocolo(QList<stError>& aErrores);
+    // The accrual date not after the date of box 2, reported at box 0.
+    using CModeloDoc::ValidarFechaPresentacion;
+    bool ValidarFechaPresentacion(QList<stError>& aErrores);
+
+private:
+    // The annex-1 taxpayers' succession titles, when the declaration has
+    // no assets but legacies or life insurance: "L" for the legatees and
+    // "SV" for the beneficiaries. A database error (shown) ends the check.
+    bool ValidarIntervinientes(QList<stError>& aErrores);
+    // The heirs' share percentages over every annex-10 page.
+    double SumaPorcentajes() const;
+    // The heirs' share values against the net estate of the totals page,
+    // 0.15 either way: 1 above, -1 below, 0 within.
+    int VerificaSumaImportes() const;
+    // The per-page walk and the checks of pages 1, 8, 10 and 9.
+    bool ValidarDatosObligatorios(QList<stError>& aErrores);
+    bool ValidarDatosObligatorios1(int nPagina, QList<stError>& aErrores);
+    bool ValidarDatosObligatorios8(int nPagina, QList<stError>& aErrores);
+    bool ValidarDatosObligatorios10(int nPagina, QList<stError>& aErrores);
+    bool ValidarDatosObligatorios_Anexo_9(int nPagina, QList<stError>& aErrores);
+
+public:
     // ---- Members that the declaration's operations fill and read -------------
 
     // Code lists of the concept table (codes and descriptions at the same

@@ -1,0 +1,35 @@
+-- Texts and types of the validation codes of form 660 (type "1" severe,
+-- "2" a warning). There is no code 17. "660A100018" takes the NIF (%1) and
+-- the reduction (%2); "660A100019" the year of the accrual date (%1), the
+-- limit (%2) and the NIF (%3); "660A100025" the NIF (%1); "660A100026" the
+-- NIF (%1) and the succession title (%2); "660A100027" the policy (%1).
+INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
+  ('660A100001', 'Debe indicar la fecha de devengo (casilla 0).', '1'),
+  ('660A100002', 'La suma de los porcentajes de participación de los herederos en el anexo 10 supera el 100 %.', '1'),
+  ('660A100003', 'Debe indicar al menos un sujeto pasivo en el anexo 1.', '1'),
+  ('660A100004', 'Debe indicar el NIF del causante.', '1'),
+  ('660A100005', 'Debe indicar el NIF del presentador.', '1'),
+  ('660A100006', 'La suma de los valores de las cuotas de los herederos en el anexo 10 supera el caudal neto a repartir (casilla 8011).', '1'),
+  ('660A100007', 'Hay herederos sin porcentaje de participación en el anexo 10.', '1'),
+  ('660A100008', 'La declaración no tiene bienes, seguros de vida ni legados.', '1'),
+  ('660A100009', 'Un sujeto pasivo del anexo 10 no adquiere ningún bien.', '1'),
+  ('660A100010', 'La suma de los porcentajes de participación de los herederos en el anexo 10 no llega al 100 %.', '1'),
+  ('660A100011', 'Debe marcar si el documento es privado o público.', '1'),
+  ('660A100012', 'Debe marcar si la sucesión es con o sin testamento.', '1'),
+  ('660A100013', 'Con un documento público debe indicar el notario.', '1'),
+  ('660A100014', 'Con un documento público debe indicar el número de protocolo.', '1'),
+  ('660A100015', 'La fecha del documento público no puede ser anterior a la fecha de devengo.', '1'),
+  ('660A100016', 'La actividad empresarial está marcada con derecho a reducción, pero la declaración no tiene ninguna reducción de empresa.', '1'),
+  ('660A100018', 'El sujeto pasivo %1 no tiene derecho a la reducción %2.', '1'),
+  ('660A100019', 'La reducción por vivienda habitual supera el límite vigente en %1: %2 euros (sujeto pasivo %3).', '1'),
+  ('660A100020', 'La suma de los valores de las cuotas de los herederos en el anexo 10 no llega al caudal neto a repartir (casilla 8011).', '1'),
+  ('660A100021', 'La declaración no tiene ningún heredero.', '1'),
+  ('660A100022', 'Hay reducciones sin importe en el anexo 7.', '1'),
+  ('660A100023', 'La reducción por explotación agraria exige un documento público.', '1'),
+  ('660A100024', 'El año de la referencia es anterior al año de la fecha de devengo.', '1'),
+  ('660A100025', 'El sujeto pasivo %1 es legatario y no puede aplicar reducciones.', '1'),
+  ('660A100026', 'El sujeto pasivo %1 debe figurar como %2.', '1'),
+  ('660A100027', 'La fecha del contrato de seguro %1 es posterior a la fecha de devengo.', '1'),
+  ('660A100028', 'Un sujeto pasivo del anexo 10 no adquiere ningún bien en esta liquidación parcial.', '2'),
+  ('660A100029', 'Los porcentajes de participación suman el 100 %, pero no se ha elegido el tipo de sucesión.', '2'),
+  ('660A100030', 'La fecha de devengo es anterior al periodo de vigencia del modelo.', '1');
