@@ -763,6 +763,17 @@ public:
     // accrual date (tariff "BVH"); 0 without a valid date or a tariff row.
     double LimiteRedAdqViviendaHabitual() const;
 
+    // The theoretical taxable base of a generated self-assessment's heir:
+    // dCuota (the heir's base amount of annex 10) shared as the calculation
+    // case says among the heirs other than the spouse, plus the three
+    // additions, less the seven deductions and the heir's four theoretical
+    // reductions; 0 for the cases other than "02" to "04" or with no heir to
+    // share among, and never below 0.
+    double CalcularBaseLiquidableTeorica(const QString& sCaso, const QString& sNif, double dCuota, double dMas1,
+                                         double dMas2, double dMas3, double dMenos1, double dMenos2,
+                                         double dMenos3, double dMenos4, double dMenos5, double dMenos6,
+                                         double dMenos7) const;
+
 private:
     // The case operations' common course for one reduction code.
     void CalcularReduccionesCaso(const QString& sCaso, const QString& sReduccion, int nHerederos);

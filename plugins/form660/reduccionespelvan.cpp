@@ -403,3 +403,18 @@ double CPelvanDoc::LimiteRedAdqViviendaHabitual() const
     return aImportes.first().toDouble();
 }
 
+// ---- The theoretical taxable base -------------------------------------------------------------
+
+double CPelvanDoc::CalcularBaseLiquidableTeorica(const QString& sCaso, const QString& sNif, double dCuota,
+                                                 double dMas1, double dMas2, double dMas3, double dMenos1,
+                                                 double dMenos2, double dMenos3, double dMenos4, double dMenos5,
+                                                 double dMenos6, double dMenos7) const
+{
+    const int nHerederos = GetNumeroHerederos() - (EsConyuge() ? 1 : 0);
+    return BaseLiquidableTeorica(sCaso, nHerederos, dCuota, {dMas1, dMas2, dMas3},
+                                 {dMenos1, dMenos2, dMenos3, dMenos4, dMenos5, dMenos6, dMenos7,
+                                  CalcularRedVivHabitualBLT(sCaso, nHerederos, sNif),
+                                  CalcularRedAdqEmpresaBLT(sCaso, nHerederos, sNif),
+                                  CalcularRedAdqParticipacionesBLT(sCaso, nHerederos, sNif),
+                                  CalcularRedExpAgrariaBLT(sCaso, nHerederos, sNif)});
+}

@@ -363,6 +363,38 @@ TEST_F(ReduccionesPelvan, LasReduccionesTeoricasDeUnHerederoNoEscribenNada)
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
 
+TEST_F(ReduccionesPelvan, LaBaseTeoricaRepartePorHerederosSinElConyugeYRestaSusReducciones)
+{
+    Herederos();
+    Vivienda(QStringLiteral("20.000,00"), QStringLiteral("N"));
+    Reduccion(1, QStringLiteral("N1"), QStringLiteral("01"), 0);
+    // Three heirs less the spouse: 90.000 / 2 plus 1.000 less 500, and N1's
+    // home 19.000 / 2.
+    EXPECT_NEAR(doc.CalcularBaseLiquidableTeorica(QStringLiteral("02"), QStringLiteral("N2"), 90000, 600, 300, 100,
+                                                  100, 100, 100, 100, 50, 25, 25),
+                45500, kPrecision);
+    EXPECT_NEAR(doc.CalcularBaseLiquidableTeorica(QStringLiteral("02"), QStringLiteral("N1"), 90000, 600, 300, 100,
+                                                  100, 100, 100, 100, 50, 25, 25),
+                36000, kPrecision);
+    EXPECT_NEAR(doc.CalcularBaseLiquidableTeorica(QStringLiteral("04"), QStringLiteral("N2"), 90000, 0, 0, 0, 0, 0,
+                                                  0, 0, 0, 0, 0),
+                30000, kPrecision);
+    EXPECT_EQ(doc.CalcularBaseLiquidableTeorica(QStringLiteral("02"), QStringLiteral("N2"), 90000, 0, 0, 0, 50000,
+                                                0, 0, 0, 0, 0, 0),
+              0.0);
+    EXPECT_EQ(doc.CalcularBaseLiquidableTeorica(QStringLiteral("01"), QStringLiteral("N2"), 90000, 1000, 0, 0, 0, 0,
+                                                0, 0, 0, 0, 0),
+              0.0);
+
+    // Without a spouse the three heirs share.
+    bd.Sql(QStringLiteral("DELETE FROM PAINTERVIN"));
+    Herederos(false);
+    EXPECT_NEAR(doc.CalcularBaseLiquidableTeorica(QStringLiteral("03"), QStringLiteral("N2"), 90000, 0, 0, 0, 0, 0,
+                                                  0, 0, 0, 0, 0),
+                30000, kPrecision);
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+}
+
 TEST_F(ReduccionesPelvan, UnErrorDeLaBaseSeAvisaYDejaLasFilasComoEstaban)
 {
     Herederos();
