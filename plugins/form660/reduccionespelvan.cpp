@@ -229,8 +229,10 @@ void CPelvanDoc::CalcularReduccionesCaso(const QString& sCaso, const QString& sR
                 const double dValor = ValorBienReduccion(sReduccion, rs.m_CDCLAVE, dPorcentaje);
                 dBase = dValor * (bAgraria ? caso->factorAgrario(dPorcentaje, bHayConyuge) : kFactorReduccion);
             }
-            double dImporte = Parte(dBase, nHerederos);
-            if (caso->parteConyuge) {
+            double dImporte = 0.0;
+            if (!caso->parteConyuge) {
+                dImporte = Parte(dBase, nHerederos);
+            } else {
                 const double dConyuge = caso->parteConyuge(dBase, nUsufructo);
                 dImporte = EsNifDelConyuge(participantes, rs.m_DENIFSUJPASIVO)
                                ? dConyuge
