@@ -887,6 +887,96 @@ private:
     bool ValidarDatosObligatorios_Anexo_9(int nPagina, QList<stError>& aErrores);
 
 public:
+    // ---- Reductions of the heirs ------------------------------------------------
+    // The automatic reductions of the declaration's FUBIERBF rows: DEDESC "01"
+    // the habitual home (the first property of the first page "2A"), "04"
+    // shares in entities (CDCLAVE the NUMORDEN of a FUBIEVMNN row), "05" an
+    // agrarian exploitation (of a FUBIERUS row) and "10" a family business
+    // (CDCLAVE the activity number of annex 4). Each is 95 % of the asset's
+    // value (the exploitation: 75 %, 90 % or the whole by its transmitted
+    // percentage), split among the heirs by the calculation case of box 188
+    // of page 0: "01" in equal parts, "02" to "04" a part for the surviving
+    // spouse by the usufruct percentage and the rest in equal parts among the
+    // other heirs. Privately owned assets count whole, the others at half.
+    // Nothing is rounded. A database error is shown; the rows updated so far
+    // keep their amounts.
+
+    // The case operations: DEVALRED of every row of the declaration with the
+    // operation's code, nHerederos being the number of heirs. A row whose
+    // share has no heir to go to (nHerederos 0, or the spouse alone) gets 0.
+    void Caso01HPIRedAdqEmpresa(int nHerederos);
+    void Caso01HPIRedAdqVivHab(int nHerederos);
+    void Caso01HPIRedAdqParticipacionEmpresa(int nHerederos);
+    void Caso01HPIRedAdqExplotacionAgraria(int nHerederos);
+    void Caso02CCLURedAdqEmpresa(int nHerederos);
+    void Caso02CCLURedAdqVivHab(int nHerederos);
+    void Caso02CCLURedAdqParticipacionEntidades(int nHerederos);
+    void Caso02CCLURedAdqExplotacionAgraria(int nHerederos);
+    void Caso03CCURHPIRedAdqEmpresa(int nHerederos);
+    void Caso03CCURHPIRedAdqVivHab(int nHerederos);
+    void Caso03CCURHPIRedAdqParticipacionEmpresa(int nHerederos);
+    void Caso03CCURHPIRedAdqExplotacionAgraria(int nHerederos);
+    void Caso04UTRedAdqEmpresa(int nHerederos);
+    void Caso04UTRedAdqVivHab(int nHerederos);
+    void Caso04UTRedAdqParticipacionEntidades(int nHerederos);
+    void Caso04UTRedAdqExplotacionAgraria(int nHerederos);
+
+    // The same reductions of one heir (by NIF) on a theoretical taxable base,
+    // nHerederos counting the heirs other than the spouse: the value divided
+    // among them for the cases "02" and "03", two thirds of it for "04", 0
+    // for any other case or no heir. The home counts once if the heir has a
+    // row of it, capped at the limit; the other assets once per asset key
+    // (key 0 is none), the exploitation at 75 % below a transmitted 100 %.
+    // Nothing is written; 0 after a database error (shown).
+    double CalcularRedVivHabitualBLT(const QString& sCaso, int nHerederos, const QString& sNif) const;
+    double CalcularRedAdqEmpresaBLT(const QString& sCaso, int nHerederos, const QString& sNif) const;
+    double CalcularRedAdqParticipacionesBLT(const QString& sCaso, int nHerederos, const QString& sNif) const;
+    double CalcularRedExpAgrariaBLT(const QString& sCaso, int nHerederos, const QString& sNif) const;
+
+    // The value of a business activity on annex 4 (the number as the pages
+    // show it or in plain digits): the activity's own amount once per run of
+    // consecutive pages, whole when privately owned and half otherwise, plus
+    // the property lines of its pages, whole, half or not at all by their
+    // marks. 0 when no page is of that activity.
+    double CalcularValorActividad(const QString& sActividad) const;
+    // The declared value of the declaration's non-traded securities row with
+    // that NUMORDEN, half unless privately owned; 0 without such a row or
+    // after a database error (shown).
+    double CalcularValorParticipaciones(const QString& sOrden) const;
+    // The declared value (half unless privately owned) and the transmitted
+    // percentage of the declaration's rustic row with that NUMORDEN; without
+    // such a row, or after a database error (shown), both are left alone.
+    void CalcularValorExpAgraria(const QString& sOrden, double& dValor, double& dPorcentaje) const;
+    // The limit of the habitual-home reduction of each heir in force at the
+    // accrual date (tariff "BVH"); 0 without a valid date or a tariff row.
+    double LimiteRedAdqViviendaHabitual() const;
+
+    // The theoretical taxable base of a generated self-assessment's heir:
+    // dCuota (the heir's base amount of annex 10) shared as the calculation
+    // case says among the heirs other than the spouse, plus the three
+    // additions, less the seven deductions and the heir's four theoretical
+    // reductions; 0 for the cases other than "02" to "04" or with no heir to
+    // share among, and never below 0.
+    double CalcularBaseLiquidableTeorica(const QString& sCaso, const QString& sNif, double dCuota, double dMas1,
+                                         double dMas2, double dMas3, double dMenos1, double dMenos2,
+                                         double dMenos3, double dMenos4, double dMenos5, double dMenos6,
+                                         double dMenos7) const;
+
+private:
+    // The case operations' common course for one reduction code.
+    void CalcularReduccionesCaso(const QString& sCaso, const QString& sReduccion, int nHerederos);
+    // The BLT operations' common course for one reduction code.
+    double ReduccionTeorica(const QString& sCaso, const QString& sReduccion, int nHerederos,
+                            const QString& sNif) const;
+    // The habitual home of annex 2A: the value of its first property, half
+    // unless its half-value mark (box 2305) is "N"; 0 without a page "2A".
+    double ValorViviendaHabitual() const;
+    // The value of the asset of a business, shares or exploitation row by
+    // its key, and for an exploitation its transmitted percentage; a missing
+    // asset is worth 0.
+    double ValorBienReduccion(const QString& sReduccion, int nClave, double& dPorcentaje) const;
+
+public:
     // ---- Members that the declaration's operations fill and read -------------
 
     // Code lists of the concept table (codes and descriptions at the same
