@@ -977,6 +977,33 @@ private:
     double ValorBienReduccion(const QString& sReduccion, int nClave, double& dPorcentaje) const;
 
 public:
+    // ---- Checks of the reductions claimed ---------------------------------------
+    // Each appends its findings to the list and never stops the validation.
+    // The rows of annex 7 are read from its pages, the code of a row being
+    // its description translated through the "RED" list.
+
+    // An activity of annex 4 marked for reduction needs a business reduction
+    // row ("02", "03" or "10"); only the first marked activity is reported.
+    void ValidarReduccionAdquisEmpresa(QList<stError>& aErrores);
+    // Business and shares rows ("02", "03", "04", "10") of a beneficiary of
+    // group IV, or, when some heir is a child, grandchild or spouse, of group
+    // III or of group II as a parent or grandparent.
+    void ValidarReduccionPartYAdqEmp(QList<stError>& aErrores);
+    // A legatee may claim no reduction.
+    void ValidarReduccionLegatario(QList<stError>& aErrores);
+    // Whether an heir in the first four slots of annex 10 is related to the
+    // deceased as child, grandchild, spouse or partner ("HI", "NI", "CO", "UH").
+    bool HayHerederoRedIoIIsalvoPMA() const;
+    // Whether an heir in the first four slots of annex 10, other than the
+    // spouse, has no accumulated donations.
+    bool HayHerederoSinAcumulacion() const;
+
+private:
+    // The habitual-home rows: the beneficiary's kinship and age at the
+    // accrual date, then the amount against the limit in force. Always true.
+    bool ValidarReduccionAdqVivienda(QList<stError>& aErrores);
+
+public:
     // ---- Members that the declaration's operations fill and read -------------
 
     // Code lists of the concept table (codes and descriptions at the same

@@ -74,7 +74,11 @@ bool CPelvanDoc::Validar(QList<stError>& aErrores)
     const bool bOrdinaria = EsDeclaracionOrdinaria();
     if (bOrdinaria) {
         ValidarIntervinientes(aErrores);
+        ValidarReduccionAdqVivienda(aErrores);
         AnimarBarra();
+        ValidarReduccionAdquisEmpresa(aErrores);
+        ValidarReduccionPartYAdqEmp(aErrores);
+        ValidarReduccionLegatario(aErrores);
     }
     AnimarBarra();
 
