@@ -419,12 +419,14 @@ void CPelvanDoc::LimpiarValorCatastral()
 bool CPelvanDoc::TieneTitulo(const QString& sNif, const QString& sNombre, int nCampo) const
 {
     const Campo campo = static_cast<Campo>(nCampo);
+    // A legatee is also found by the NIF alone.
+    const bool bSoloNif = campo == Campo::Legatario && sNombre.isEmpty();
     for (int nPagina = 0; nPagina < GetNumPaginas(); ++nPagina) {
         if (GetPagina(nPagina).sTipoPag != kPagina1)
             continue;
         for (int nSlot = 1; nSlot <= kSlotsAnexo1; ++nSlot)
             if (GetCasilla(Ids_Nif_Sujeto_Pasivo(nSlot), nPagina) == sNif &&
-                GetCasilla(Ids_Nombre_Sujeto_Pasivo(nSlot), nPagina) == sNombre &&
+                (bSoloNif || GetCasilla(Ids_Nombre_Sujeto_Pasivo(nSlot), nPagina) == sNombre) &&
                 GetCasilla(CasillaSlot(campo, nSlot), nPagina) == CONST_SI)
                 return true;
     }

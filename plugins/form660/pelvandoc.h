@@ -225,7 +225,7 @@ public:
     void LimpiarSujetosPasivosInexistentes();
 
     // Whether an annex-1 slot with this NIF and name, both exact, has that
-    // title.
+    // title; a legatee asked for with an empty name is found by the NIF.
     bool EsHeredero(const QString& sNif, const QString& sNombre) const;
     bool EsLegatario(const QString& sNif, const QString& sNombre) const;
     bool EsBeneficiario(const QString& sNif, const QString& sNombre) const;
