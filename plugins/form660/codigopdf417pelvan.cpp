@@ -152,6 +152,20 @@ QString CPelvanDoc::CasillaPDF417(int nCasilla, int nPagina) const
     return CampoPDF417(GetCasilla(nCasilla, nPagina));
 }
 
+QString CPelvanDoc::ListaPDF417(int nFilas, const std::function<bool(int)>& presente,
+                                const std::function<QString(int)>& fila) const
+{
+    QString sLista = m_sSepInicio;
+    for (int r = 0; r < nFilas; ++r) {
+        if (!presente(r))
+            continue;
+        if (r > 0)
+            sLista += m_sSepSubcampo;
+        sLista += fila(r);
+    }
+    return sLista + m_sSepFin;
+}
+
 // ---- Person blocks -------------------------------------------------------------------
 
 std::unique_ptr<CMtoIntervDlg> CPelvanDoc::ParticipantesPDF417() const
@@ -256,33 +270,28 @@ QString CPelvanDoc::GenerarCodigoPDF417_1(int nPagina)
 
     // The summary of the estate of an ordinary declaration, else its empty
     // form; nothing when the declaration has no annex 8.
-    const QString sTipo = GetCasilla(CAS_TIPO_DECLARACION, 0);
-    const bool bOrdinaria = sTipo.isEmpty() || sTipo == kMarca1;
-    sCodigo += GenerarCodigoPDF417_10(bOrdinaria ? PosPag(kPagina8) : -1);
+    sCodigo += GenerarCodigoPDF417_10(EsDeclaracionOrdinaria() ? PosPag(kPagina8) : -1);
     return sCodigo + m_sSepFinFin;
 }
 
 QString CPelvanDoc::SujetosPasivosPDF417(int nPagina, CMtoIntervDlg& participantes)
 {
-    QString sLista = m_sSepInicio;
-    for (const CSujetoPasivoPDF417& sujeto : kSujetosPasivos) {
-        const bool bPrimero = &sujeto == &kSujetosPasivos[0];
-        // The first slot always, the others when they have a NIF.
-        if (!bPrimero) {
-            if (EliminarCaracteresEspeciales(GetCasilla(sujeto.nNif, nPagina)).isEmpty())
-                continue;
-            sLista += m_sSepSubcampo;
-        }
-        sLista += PersonaPDF417(sujeto.nNif, sujeto.nNombre, nPagina, participantes);
+    // The first slot always, the others when they have a NIF.
+    const auto presente = [&](int r) {
+        return r == 0 || !EliminarCaracteresEspeciales(GetCasilla(kSujetosPasivos[r].nNif, nPagina)).isEmpty();
+    };
+    const auto fila = [&](int r) {
+        const CSujetoPasivoPDF417& sujeto = kSujetosPasivos[r];
+        QString sFila = PersonaPDF417(sujeto.nNif, sujeto.nNombre, nPagina, participantes);
         for (int nCasilla : sujeto.aTitulos)
-            sLista += CasillaPDF417(nCasilla, nPagina);
-        sLista += DomicilioPDF417(sujeto.domicilio, nPagina);
+            sFila += CasillaPDF417(nCasilla, nPagina);
+        sFila += DomicilioPDF417(sujeto.domicilio, nPagina);
         for (int nCasilla : sujeto.aDatos)
-            sLista += CasillaPDF417(nCasilla, nPagina);
-        sLista += CampoPDF417(DigitoGrupo(GetCasilla(sujeto.nGrupo, nPagina)));
-        sLista += EliminarCaracteresEspeciales(GetCasilla(sujeto.nPatrimonio, nPagina).right(1));
-    }
-    return sLista + m_sSepFin;
+            sFila += CasillaPDF417(nCasilla, nPagina);
+        sFila += CampoPDF417(DigitoGrupo(GetCasilla(sujeto.nGrupo, nPagina)));
+        return sFila + EliminarCaracteresEspeciales(GetCasilla(sujeto.nPatrimonio, nPagina).right(1));
+    };
+    return ListaPDF417(int(std::size(kSujetosPasivos)), presente, fila);
 }
 
 // ---- Annexes 2A and 2B ---------------------------------------------------------------
@@ -304,21 +313,17 @@ QString CPelvanDoc::InmueblesUrbanosPDF417(int nPagina, const QString& sTipoPag,
         return QString();
     const auto casilla = [&](int nCasilla) { return EliminarCaracteresEspeciales(GetCasilla(nCasilla, nPagina)); };
 
-    sCodigo += m_sSepInicio;
-    for (int r = 0; r < kInmueblesPorPagina; ++r) {
-        // A property counts only with its road type.
-        if (casilla(nBase + kDesplDatos + r).isEmpty())
-            continue;
-        if (r > 0)
-            sCodigo += m_sSepSubcampo;
+    // A property counts only with its road type.
+    const auto presente = [&](int r) { return !casilla(nBase + kDesplDatos + r).isEmpty(); };
+    const auto fila = [&](int r) {
         QStringList campos{casilla(nBase + kDesplPrivativo + r), casilla(nBase + kDesplGanancial + r),
                            sTipoPag == kPagina2A && r == 0 ? casilla(nBase + kDesplViviendaHabitual)
                                                            : EliminarCaracteresEspeciales(CONST_NO)};
         for (int k = 0; k < kColumnasDatos; ++k)
             campos << casilla(nBase + kDesplDatos + r + kInmueblesPorPagina * k);
-        sCodigo += campos.join(m_sSepCampo);
-    }
-    sCodigo += m_sSepFin;
+        return campos.join(m_sSepCampo);
+    };
+    sCodigo += ListaPDF417(kInmueblesPorPagina, presente, fila);
 
     QStringList totales;
     for (int nDespl : kDesplTotales)

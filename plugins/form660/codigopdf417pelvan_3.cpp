@@ -23,20 +23,6 @@ constexpr int kDesplTotales[] = {76, 77, 78};
 
 } // namespace
 
-QString CPelvanDoc::ListaPDF417(int nFilas, const std::function<bool(int)>& presente,
-                                const std::function<QStringList(int)>& campos) const
-{
-    QString sLista = m_sSepInicio;
-    for (int r = 0; r < nFilas; ++r) {
-        if (!presente(r))
-            continue;
-        if (r > 0)
-            sLista += m_sSepSubcampo;
-        sLista += campos(r).join(m_sSepCampo);
-    }
-    return sLista + m_sSepFin;
-}
-
 QString CPelvanDoc::GenerarCodigoPDF417_4(int nPagina)
 {
     return InmueblesRusticosPDF417(nPagina, kPagina3A, kBase3A);
@@ -57,13 +43,13 @@ QString CPelvanDoc::InmueblesRusticosPDF417(int nPagina, const QString& sTipoPag
     const auto presente = [&](int r) {
         return !casilla(nBase + kInmueblesPorPagina * kColumnaProvincia + r).isEmpty();
     };
-    const auto campos = [&](int r) {
+    const auto fila = [&](int r) {
         QStringList aCampos;
         for (int c = 0; c < kColumnas; ++c)
             aCampos << casilla(nBase + kInmueblesPorPagina * c + r);
-        return aCampos;
+        return aCampos.join(m_sSepCampo);
     };
-    sCodigo += ListaPDF417(kInmueblesPorPagina, presente, campos);
+    sCodigo += ListaPDF417(kInmueblesPorPagina, presente, fila);
 
     QStringList totales;
     for (int nDespl : kDesplTotales)

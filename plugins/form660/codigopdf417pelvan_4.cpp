@@ -129,8 +129,8 @@ QString CPelvanDoc::GenerarCodigoPDF417_6(int nPagina)
     const auto presente = [&](int r) {
         return !EliminarCaracteresEspeciales(GetCasilla(kClaveInmuebleUrbano + r, nPagina)).isEmpty();
     };
-    const auto campos = [&](int r) { return CamposAnexo4(*this, nPagina, kInmuebleUrbano, r); };
-    sCodigo += ListaPDF417(kInmueblesUrbanos, presente, campos);
+    const auto fila = [&](int r) { return CamposAnexo4(*this, nPagina, kInmuebleUrbano, r).join(m_sSepCampo); };
+    sCodigo += ListaPDF417(kInmueblesUrbanos, presente, fila);
 
     sCodigo += CamposAnexo4(*this, nPagina, kInmuebleRustico, 0).join(m_sSepCampo);
     return sCodigo + m_sSepFinFin;

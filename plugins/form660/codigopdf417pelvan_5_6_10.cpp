@@ -122,20 +122,16 @@ QString CPelvanDoc::ListasPDF417(int nPagina, const QString& sTipoPag, const QSt
         return QString();
     QStringList textos;
     for (const CListaPDF417& lista : listas)
-        textos << ListaPDF417(nPagina, lista);
+        textos << ListaConTotalesPDF417(nPagina, lista);
     return sCodigo + textos.join(m_sSepCampo) + m_sSepFinFin;
 }
 
-QString CPelvanDoc::ListaPDF417(int nPagina, const CListaPDF417& lista) const
+QString CPelvanDoc::ListaConTotalesPDF417(int nPagina, const CListaPDF417& lista) const
 {
     const auto casilla = [&](int nCasilla) { return EliminarCaracteresEspeciales(GetCasilla(nCasilla, nPagina)); };
 
-    QString sLista = m_sSepInicio;
-    for (int r = 0; r < lista.nFilas; ++r) {
-        if (casilla(lista.nClave + r).isEmpty())
-            continue;
-        if (r > 0)
-            sLista += m_sSepSubcampo;
+    const auto presente = [&](int r) { return !casilla(lista.nClave + r).isEmpty(); };
+    const auto fila = [&](int r) {
         QStringList campos;
         for (const CListaPDF417::CColumna& columna : lista.columnas) {
             if (columna.pClaves)
@@ -145,9 +141,9 @@ QString CPelvanDoc::ListaPDF417(int nPagina, const CListaPDF417& lista) const
             else
                 campos << casilla(columna.nCasilla + r);
         }
-        sLista += campos.join(m_sSepCampo);
-    }
-    sLista += m_sSepFin;
+        return campos.join(m_sSepCampo);
+    };
+    const QString sLista = ListaPDF417(lista.nFilas, presente, fila);
 
     QStringList totales;
     for (int nCasilla : lista.totales)

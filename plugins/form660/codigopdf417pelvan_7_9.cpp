@@ -88,23 +88,20 @@ QString CPelvanDoc::GenerarCodigoPDF417_9(int nPagina)
 
     QStringList listas;
     for (const CListaAnexo7PDF417& lista : kListasAnexo7) {
-        QString sLista = m_sSepInicio;
-        for (int i = 0; i < lista.nFilas; ++i) {
-            const bool bEscrita = std::any_of(lista.pruebas.begin(), lista.pruebas.end(),
-                                              [&](int nPrimera) { return !casilla(nPrimera + i).isEmpty(); });
-            if (!bEscrita)
-                continue;
-            if (i > 0)
-                sLista += m_sSepSubcampo;
+        const auto presente = [&](int i) {
+            return std::any_of(lista.pruebas.begin(), lista.pruebas.end(),
+                               [&](int nPrimera) { return !casilla(nPrimera + i).isEmpty(); });
+        };
+        const auto fila = [&](int i) {
             QStringList campos;
             for (int nPrimera : lista.columnas)
                 campos << casilla(nPrimera + i);
-            sLista += campos.join(m_sSepCampo);
-        }
+            return campos.join(m_sSepCampo);
+        };
         QStringList totales;
         for (int nCasilla : lista.totales)
             totales << casilla(nCasilla);
-        listas << sLista + m_sSepFin + totales.join(m_sSepCampo);
+        listas << ListaPDF417(lista.nFilas, presente, fila) + totales.join(m_sSepCampo);
     }
     // Each list's totals end with the field separator but the last list's;
     // the reductions, which have none, leave one empty field.
@@ -158,31 +155,24 @@ QString CPelvanDoc::ContratosSeguroPDF417(int nPagina, bool bPrimerBeneficiario,
             continue;
         for (int nCasilla : kCabeceraContrato[p])
             sCodigo += CasillaPDF417(nCasilla, nPagina);
-        sCodigo += m_sSepInicio;
-        for (int j = 0; j < kBeneficiarios; ++j) {
-            const bool bSiempre = j == 0 && bPrimerBeneficiario;
-            if (!bSiempre && vacia(kNombreBeneficiario[p][j]))
-                continue;
-            if (j > 0)
-                sCodigo += m_sSepSubcampo;
-            sCodigo += beneficiario(kNombreBeneficiario[p][j], kImporteBeneficiario[p][j]);
-        }
-        sCodigo += m_sSepFin;
+        const auto presente = [&](int j) {
+            return (j == 0 && bPrimerBeneficiario) || !vacia(kNombreBeneficiario[p][j]);
+        };
+        const auto fila = [&](int j) { return beneficiario(kNombreBeneficiario[p][j], kImporteBeneficiario[p][j]); };
+        sCodigo += ListaPDF417(kBeneficiarios, presente, fila);
     }
     return sCodigo + m_sSepCampo;
 }
 
 QString CPelvanDoc::TotalesSeguroPDF417(int nPagina, CMtoIntervDlg& participantes)
 {
-    QString sLista = m_sSepInicio;
-    for (int r = 0; r < kBeneficiarios; ++r) {
-        const QString sNombre = GetCasilla(kNombreTotal[r], nPagina);
-        if (EliminarCaracteresEspeciales(sNombre).isEmpty())
-            continue;
-        if (r > 0)
-            sLista += m_sSepSubcampo;
-        sLista += PersonaPorNombrePDF417(sNombre, participantes) + CasillaPDF417(kImporteTotal[r], nPagina)
-                  + EliminarCaracteresEspeciales(GetCasilla(kReduccionTotal[r], nPagina));
-    }
-    return sLista + m_sSepFin;
+    const auto presente = [&](int r) {
+        return !EliminarCaracteresEspeciales(GetCasilla(kNombreTotal[r], nPagina)).isEmpty();
+    };
+    const auto fila = [&](int r) {
+        return PersonaPorNombrePDF417(GetCasilla(kNombreTotal[r], nPagina), participantes)
+               + CasillaPDF417(kImporteTotal[r], nPagina)
+               + EliminarCaracteresEspeciales(GetCasilla(kReduccionTotal[r], nPagina));
+    };
+    return ListaPDF417(kBeneficiarios, presente, fila);
 }

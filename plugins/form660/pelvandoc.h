@@ -465,6 +465,11 @@ protected:
     QString CampoPDF417(const QString& sValor) const;
     // The box of that page, cleaned, followed by the field separator.
     QString CasillaPDF417(int nCasilla, int nPagina) const;
+    // A list: the opener, the text of each row 0 to nFilas - 1 that is
+    // `presente`, each past the first position preceded by the row
+    // separator, then the closer.
+    QString ListaPDF417(int nFilas, const std::function<bool(int nFila)>& presente,
+                        const std::function<QString(int nFila)>& fila) const;
     // The participants lookup of the declaration, without a window.
     std::unique_ptr<CMtoIntervDlg> ParticipantesPDF417() const;
     // The person block of the NIF and name boxes of the page, the NIF
@@ -718,13 +723,6 @@ public:
     // municipality lists end on the rustic property's province.
     QString GenerarCodigoPDF417_6(int nPagina);
 
-protected:
-    // A list: the opener, the rows 0 to nFilas - 1 that are `presente`, each
-    // past the first position preceded by the row separator and its `campos`
-    // joined by the field separator, then the closer.
-    QString ListaPDF417(int nFilas, const std::function<bool(int nFila)>& presente,
-                        const std::function<QStringList(int nFila)>& campos) const;
-
 private:
     // The section of annex 3A or 3B, whose grid starts at nBase.
     QString InmueblesRusticosPDF417(int nPagina, const QString& sTipoPag, int nBase);
@@ -758,7 +756,7 @@ private:
     QString ListasPDF417(int nPagina, const QString& sTipoPag, const QString& sMarca,
                          const QList<CListaPDF417>& listas);
     // The list opener, the rows, the list closer and the totals.
-    QString ListaPDF417(int nPagina, const CListaPDF417& lista) const;
+    QString ListaConTotalesPDF417(int nPagina, const CListaPDF417& lista) const;
 
 public:
     // ---- PDF417 payload of annexes 7 and 9 -------------------------------------
