@@ -28,8 +28,6 @@ enum : int {
 };
 
 const QChar kSepTag = u';';
-// The ordinary declaration, whose amounts the document recomputes.
-const QString kTipoOrdinaria = QStringLiteral("1");
 // The kind whose reference begins with the prefix of box 90.
 const QString kTipoConPrefijo = QStringLiteral("2");
 constexpr int kLongitudPrefijo = 3;
@@ -73,8 +71,7 @@ const stListaConceptos kListaUnidades = {"UNI", &CPelvanDoc::m_aCodigosUNI, &CPe
 
 bool CPelvanDoc::EsDeclaracionOrdinaria() const
 {
-    const QString sTipo = GetCasilla(CAS_TIPO_DECLARACION, 0);
-    return sTipo.isEmpty() || sTipo == kTipoOrdinaria;
+    return EsTipoOrdinario(GetCasilla(CAS_TIPO_DECLARACION, 0));
 }
 
 // ---- Code lists ---------------------------------------------------------------------

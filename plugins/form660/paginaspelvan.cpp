@@ -19,9 +19,7 @@ const QString* const kTiposPagina[] = {
 };
 constexpr int kPaginasIniciales = 12;
 
-// Kinds of declaration: the ordinary one (also without a kind) has every
-// annex, the other kinds annex 1 alone.
-const QString kDeclaracionOrdinaria = QStringLiteral("1");
+// The kinds of declaration that have annex 1 alone.
 const QString kDeclaracionesSoloAnexo1[] = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
 
 bool EsTipoPagina(const QString& sTipo)
@@ -60,7 +58,7 @@ bool CPelvanDoc::CrearEstructPaginas()
         return false;
     const QString sTipo = TipoDeclaracion();
     int nPaginas = 0;
-    if (sTipo.isEmpty() || sTipo == kDeclaracionOrdinaria)
+    if (EsTipoOrdinario(sTipo))
         nPaginas = kPaginasIniciales;
     else if (std::find(std::begin(kDeclaracionesSoloAnexo1), std::end(kDeclaracionesSoloAnexo1), sTipo) !=
              std::end(kDeclaracionesSoloAnexo1))

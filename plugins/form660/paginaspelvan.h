@@ -37,4 +37,11 @@ enum : int {
     CAS_TIPO_DECLARACION = 8754,
 };
 
+// The ordinary kind of declaration ("1", or none given): it has every annex
+// and its amounts are recomputed.
+inline bool EsTipoOrdinario(const QString& sTipo)
+{
+    return sTipo.isEmpty() || sTipo == u"1";
+}
+
 } // namespace Pelvan
