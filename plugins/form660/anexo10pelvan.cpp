@@ -1,3 +1,4 @@
+#include "form660/anexo10casillas.h"
 #include "form660/paginaspelvan.h"
 #include "form660/pelvandoc.h"
 
@@ -7,33 +8,9 @@
 #include <algorithm>
 
 using namespace Pelvan;
+using namespace Pelvan::Anexo10;
 
 namespace {
-
-// Annex 10 has five heir slots of ten boxes, slot 1 at the top: box b of a
-// slot is its NIF, the boxes below it its other columns.
-constexpr int kSlots = 5;
-// Slots 1 to 4 carry the taxpayers of the annex-1 page beside them.
-constexpr int kSlotsAnexo1 = 4;
-constexpr int kCasillasSlot = 10;
-
-int CasillaBase(int nSlot)
-{
-    return 1950 - kCasillasSlot * (nSlot - 1);
-}
-
-// Below the NIF box of a slot.
-enum : int {
-    DESP_NOMBRE = 1,
-    DESP_PORCENTAJE = 2, // column 31
-    DESP_CAUDAL = 3,     // the heir's part of the estate
-    DESP_COLUMNA_32 = 4,
-    DESP_COLUMNA_33 = 5,
-    DESP_COLUMNA_34 = 6,
-    DESP_COLUMNA_35 = 7,
-    DESP_COLUMNA_36 = 8,
-    DESP_COLUMNA_37 = 9,
-};
 
 // The box of a column in a slot, 0 outside the slots that have it.
 int CasillaColumna(int nSlot, int nDesplazamiento, int nSlotsColumna = kSlots)

@@ -1,3 +1,4 @@
+#include "form660/anexo10casillas.h"
 #include "form660/constantespelvan.h"
 #include "form660/paginaspelvan.h"
 #include "form660/pelvandoc.h"
@@ -215,8 +216,8 @@ constexpr int kCasillaViviendaConyuge = 2300;
 constexpr int kCasillasValorCatastral[] = {8005, 8006};
 
 // The heir slots 1 to 4 of annex 10, which annex 1 feeds.
-constexpr int kPrimeraCasillaHerederos = 1911;
-constexpr int kUltimaCasillaHerederos = 1950;
+constexpr int kPrimeraCasillaHerederos = Anexo10::CasillaBase(Anexo10::kSlotsAnexo1) - Anexo10::kCasillasSlot + 1;
+constexpr int kUltimaCasillaHerederos = Anexo10::CasillaBase(1);
 
 } // namespace
 
@@ -234,7 +235,7 @@ int CPelvanDoc::Ids_Nombre_Sujeto_Pasivo(int nSlot)
 
 int CPelvanDoc::Ids_Nif_Sujeto_Pasivo_11(int nSlot)
 {
-    return nSlot >= 1 && nSlot <= 5 ? kUltimaCasillaHerederos - 10 * (nSlot - 1) : 0;
+    return nSlot >= 1 && nSlot <= Anexo10::kSlots ? Anexo10::CasillaBase(nSlot) : 0;
 }
 
 int CPelvanDoc::Ids_Nif_Sujeto_Pasivo_Pagina_P1(int nIndice)

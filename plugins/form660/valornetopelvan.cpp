@@ -1,3 +1,4 @@
+#include "form660/anexo10casillas.h"
 #include "form660/importespelvan.h"
 #include "form660/paginaspelvan.h"
 #include "form660/pelvandoc.h"
@@ -21,21 +22,22 @@ const stSujetoPasivo kSujetosPasivos[] = {{88, 87}, {76, 77}, {64, 65}, {52, 53}
 struct stHeredero
 {
     explicit stHeredero(int k)
-        : nBase(1950 - 10 * k)
+        : nBase(Anexo10::CasillaBase(k))
         , nImporteBase(9100 + k)
     {
     }
-    int Donaciones() const { return nBase + 1; }
-    int ValorNeto() const { return nBase + 2; }
-    int Exenciones() const { return nBase + 3; }
-    int Legados() const { return nBase + 4; }
-    int Seguros() const { return nBase + 5; }
-    int Adicionables() const { return nBase + 6; }
-    int ValorCuota() const { return nBase + 7; }
-    int Porcentaje() const { return nBase + 8; }
-    int Nombre() const { return nBase + 9; }
-    int Nif() const { return nBase + 10; }
+    int Donaciones() const { return nBase - Anexo10::DESP_COLUMNA_37; }
+    int ValorNeto() const { return nBase - Anexo10::DESP_COLUMNA_36; }
+    int Exenciones() const { return nBase - Anexo10::DESP_COLUMNA_35; }
+    int Legados() const { return nBase - Anexo10::DESP_COLUMNA_34; }
+    int Seguros() const { return nBase - Anexo10::DESP_COLUMNA_33; }
+    int Adicionables() const { return nBase - Anexo10::DESP_COLUMNA_32; }
+    int ValorCuota() const { return nBase - Anexo10::DESP_CAUDAL; }
+    int Porcentaje() const { return nBase - Anexo10::DESP_PORCENTAJE; }
+    int Nombre() const { return nBase - Anexo10::DESP_NOMBRE; }
+    int Nif() const { return nBase; }
 
+    // The slot's NIF box.
     int nBase;
     // The amount the share percentage applies to.
     int nImporteBase;
