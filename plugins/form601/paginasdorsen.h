@@ -1,16 +1,14 @@
 #pragma once
 
 #include "form601/dorsen_global.h"
-#include "view/pagina/tesalview.h"
+#include "view/pagina/plantillapagina.h"
 
 #include <QList>
 #include <QPixmap>
-#include <span>
 
-
-// What the pages of form 601 share: their controls declared as the dialog
-// templates place them, the controls every page carries, the pictures of
-// the page buttons.
+// What the pages of form 601 share: the controls every page carries and the
+// pictures of the page buttons. The pages are declared as their dialog
+// templates place them (view/pagina/plantillapagina.h).
 namespace Dorsen {
 
 // Controls that the pages share by number.
@@ -46,31 +44,7 @@ enum : int {
     IDB_BIENES_INHABILITADO = 1137,
 };
 
-// Styles and states of a template control.
-enum : unsigned {
-    kMayus = 1,         // upper case
-    kCentro = 2,        // centred text
-    kDerecha = 4,       // right-aligned text
-    kInhabilitado = 8,  // created disabled
-    kOculto = 16,       // created hidden (and disabled)
-};
-
-// One control of a page's dialog template: number, kind, rectangle in
-// dialog units, styles, box (0 for none) and character limit (0 for none).
-struct stControlPlantilla
-{
-    int nId;
-    stControlPagina::Tipo tipo;
-    QRect rect;
-    unsigned nEstilo;
-    int nCasilla;
-    int nLimite;
-};
-
-// The page's declaration: each control at its template rectangle in page units.
-DORSEN_EXPORT QList<stControlPagina> Declaracion(std::span<const stControlPlantilla> plantilla);
-// The template's styles, limits and states on the view's controls.
-DORSEN_EXPORT void AplicarPlantilla(CTesalView& vista, std::span<const stControlPlantilla> plantilla);
+using namespace EstiloPlantilla;
 
 // The picture of that number; a null picture for any other number.
 DORSEN_EXPORT QPixmap ImagenDorsen(int nId);

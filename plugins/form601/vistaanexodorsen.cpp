@@ -7,7 +7,7 @@
 using namespace Dorsen;
 
 CVistaAnexoDorsen::CVistaAnexoDorsen(CDorsenDoc* pDoc, std::span<const stControlPlantilla> plantilla)
-    : CTesalView(pDoc, Dorsen::Declaracion(plantilla))
+    : CTesalView(pDoc, ::Declaracion(plantilla))
     , m_plantilla(plantilla)
 {
     AplicarPlantilla(*this, plantilla);

@@ -15,7 +15,7 @@ class DORSEN_EXPORT CVistaAnexoDorsen : public CTesalView
 {
     Q_OBJECT
 public:
-    CVistaAnexoDorsen(CDorsenDoc* pDoc, std::span<const Dorsen::stControlPlantilla> plantilla);
+    CVistaAnexoDorsen(CDorsenDoc* pDoc, std::span<const stControlPlantilla> plantilla);
 
     bool InicializarControlesImpresora() override;
 
@@ -31,5 +31,5 @@ protected:
     virtual QList<int> ControlesImpresion() const = 0;
 
 private:
-    std::span<const Dorsen::stControlPlantilla> m_plantilla;
+    std::span<const stControlPlantilla> m_plantilla;
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "view/pagina/tesalview.h"
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <span>
+
+// A page laid out as its dialog template did: each control at the
+// template's rectangle in dialog units, with the template's styles, states
+// and character limits, which the view applies once its controls exist.
+
+// Styles and states of a template control.
+namespace EstiloPlantilla {
+enum : unsigned {
+    kMayus = 1,         // upper case
+    kCentro = 2,        // centred text
+    kDerecha = 4,       // right-aligned text
+    kInhabilitado = 8,  // created disabled
+    kOculto = 16,       // created hidden (and disabled)
+};
+}
+
+// One control of a page's dialog template: number, kind, rectangle in
+// dialog units, styles, box (0 for none), character limit (0 for none) and
+// the caption printed over the box (empty for none).
+struct stControlPlantilla
+{
+    int nId;
+    stControlPagina::Tipo tipo;
+    QRect rect;
+    unsigned nEstilo;
+    int nCasilla;
+    int nLimite;
+    const char* pszRotulo = nullptr; // UTF-8
+};
+
+// The page's declaration: each control at its template rectangle in page units.
+QList<stControlPagina> Declaracion(std::span<const stControlPlantilla> plantilla);
+// The template's styles, limits and states on the view's controls.
+void AplicarPlantilla(CTesalView& vista, std::span<const stControlPlantilla> plantilla);
