@@ -275,7 +275,10 @@ void CVentanaPrincipal::Generar()
     QString sCodigo;
     QStringList aTextos;
     pDoc->GenerarAutoliquidacion(aErrores, sCodigo, aTextos);
-    if (!aErrores.isEmpty())
+    // The list shows this generation's findings, never an earlier one's.
+    if (aErrores.isEmpty())
+        m_pErrores->hide();
+    else
         m_pErrores->MostrarErrores(aErrores);
     // Generated, the declaration has its official code and is read-only.
     pDoc->RefrescarPagina();
