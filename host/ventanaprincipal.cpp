@@ -22,6 +22,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -92,25 +94,14 @@ void CVentanaPrincipal::CrearMenus()
     m_pAccionGuardar->setShortcut(QKeySequence::Save);
     m_pMenuArchivo->addSeparator();
     // The print commands go to the active form window's current page.
-    auto* imprimir = m_pMenuArchivo->addAction(QStringLiteral("&Imprimir..."), this, [this] {
-        if (CTesalView* pVista = VistaActiva())
-            pVista->OnFilePrint();
-    });
+    auto* imprimir = m_pMenuArchivo->addAction(QStringLiteral("&Imprimir..."), this, &CVentanaPrincipal::Imprimir);
     imprimir->setShortcut(QKeySequence::Print);
     auto* preliminar = m_pMenuArchivo->addAction(QStringLiteral("&Vista preliminar"), this, [this] {
         if (CTesalView* pVista = VistaActiva())
             pVista->OnFilePrintPreview();
     });
-    auto* pdf = m_pMenuArchivo->addAction(QStringLiteral("Imprimir a PDF..."), this, [this] {
-        CTesalView* pVista = VistaActiva();
-        if (!pVista)
-            return;
-        const QString sFichero = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Imprimir a PDF"), pVista->GetDocument()->GetCodDeclar() + QStringLiteral(".pdf"),
-            QStringLiteral("PDF (*.pdf)"));
-        if (!sFichero.isEmpty())
-            ImprimirAPdf(sFichero);
-    });
+    auto* pdf = m_pMenuArchivo->addAction(TextoHost(IDS_IMPRIMIR_A_PDF) + QStringLiteral("..."), this,
+                                          &CVentanaPrincipal::ElegirPdf);
     m_aAccionesImpresion = {imprimir, preliminar, pdf};
     m_pMenuArchivo->addSeparator();
     QAction* salir = m_pMenuArchivo->addAction(QStringLiteral("&Salir"), this, &QWidget::close);
@@ -361,6 +352,38 @@ CVentanaFormulario* CVentanaPrincipal::AbrirDocumento(std::unique_ptr<CTesalDoc>
         ++pApp->m_nCascada;
     CambioVentanaActiva();
     return marco;
+}
+
+void CVentanaPrincipal::Imprimir()
+{
+    CTesalView* pVista = VistaActiva();
+    if (!pVista)
+        return;
+    // Without a printer the job could only fail: a PDF file is offered.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        QMessageBox aviso(QMessageBox::Information, QCoreApplication::applicationName(),
+                          TextoHost(IDS_SIN_IMPRESORAS), QMessageBox::NoButton, this);
+        QPushButton* pdf = aviso.addButton(TextoHost(IDS_IMPRIMIR_A_PDF), QMessageBox::AcceptRole);
+        aviso.addButton(TextoHost(IDS_CANCELAR), QMessageBox::RejectRole);
+        aviso.setDefaultButton(pdf);
+        aviso.exec();
+        if (aviso.clickedButton() == pdf)
+            ElegirPdf();
+        return;
+    }
+    pVista->OnFilePrint();
+}
+
+void CVentanaPrincipal::ElegirPdf()
+{
+    CTesalView* pVista = VistaActiva();
+    if (!pVista)
+        return;
+    const QString sFichero = QFileDialog::getSaveFileName(this, TextoHost(IDS_IMPRIMIR_A_PDF),
+                                                          pVista->GetDocument()->GetCodDeclar() + QStringLiteral(".pdf"),
+                                                          QStringLiteral("PDF (*.pdf)"));
+    if (!sFichero.isEmpty())
+        ImprimirAPdf(sFichero);
 }
 
 bool CVentanaPrincipal::ImprimirAPdf(const QString& sFichero)

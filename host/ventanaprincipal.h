@@ -70,7 +70,9 @@ public:
     // which the page's boxes leave to them).
     QAction* AccionPagina(int nIndice) const { return m_aAccionesPagina.value(nIndice); }
     QToolBar* BarraPaginas() const { return m_pBarraPaginas; }
-    // The print commands of the Archivo menu: print, print preview, print to PDF.
+    // The print commands of the Archivo menu: print, print preview, print to
+    // PDF. Printing goes through the system's print dialog; with no printer
+    // installed it offers the PDF file instead.
     QAction* AccionImpresion(int nIndice) const { return m_aAccionesImpresion.value(nIndice); }
     // Prints the active form window's declaration into that PDF file and
     // says where in the status bar; false when nothing was printed.
@@ -95,6 +97,9 @@ private:
     void Guardar();
     void Validar();
     void Generar();
+    void Imprimir();
+    // Asks for the PDF file's name, then ImprimirAPdf.
+    void ElegirPdf();
     // The annex page with the declaration's participants in it.
     void AnadirAnexo430();
     void CambioVentanaActiva();

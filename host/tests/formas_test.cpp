@@ -4,12 +4,21 @@
 #include "arbolsecciones.h"
 #include "ayudahost.h"
 #include "abrirdeclaraciondlg.h"
+#include "lecturacodigos.h"
 #include "paginaprueba.h"
+#include "traducciones.h"
 
 #include "dialogs/filing/erroresdlg.h"
 #include "view/controles/edittrans.h"
+#include "view/impresion/avisogenerardlg.h"
+#include "view/impresion/impresiondlg.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -261,4 +270,88 @@ TEST_F(HostConFormaPrueba, ElArbolDeSecciones)
 
     ASSERT_TRUE(Cerrar(marco));
     EXPECT_TRUE(dock->isHidden());
+}
+
+namespace {
+
+template <class Dialogo>
+QString Clase()
+{
+    return QString::fromLatin1(Dialogo::staticMetaObject.className());
+}
+
+} // namespace
+
+// "Imprimir..." on a machine without printers says so and offers the PDF:
+// "Imprimir a PDF" asks for the file, named after the declaration, and
+// prints the declaration into it, the typed box unsaved but kept;
+// "Cancelar" prints nothing.
+TEST_F(HostConFormaPrueba, ImprimirSinImpresorasOfreceElPdf)
+{
+    // The print system of this test answers nowhere.
+    qputenv("CUPS_SERVER", carpeta.filePath(QStringLiteral("sin-cups.sock")).toLocal8Bit());
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    CVentanaFormulario* marco = Nueva();
+    CEditTrans* nombre = Doc(marco)->Pagina(0)->Control<CEditTrans>(IDC_NOMBRE);
+    nombre->setText(QStringLiteral("IMPRESO"));
+    // The file the dialog proposes, in the test's folder.
+    const QString sPdf = carpeta.filePath(Doc(marco)->GetCodDeclar() + QStringLiteral(".pdf"));
+
+    QString sAviso;
+    QString sBotonPulsado = QStringLiteral("Imprimir a PDF");
+    CContestador contestador([&](QDialog* d) {
+        if (auto* aviso = qobject_cast<QMessageBox*>(d)) {
+            sAviso = aviso->text();
+            for (QAbstractButton* boton : aviso->buttons())
+                if (QString(boton->text()).remove(u'&') == sBotonPulsado)
+                    return boton->click();
+            return d->reject();
+        }
+        if (auto* fichero = qobject_cast<QFileDialog*>(d))
+            fichero->selectFile(sPdf);
+        d->accept();
+    });
+    ventana->AccionImpresion(0)->trigger();
+    EXPECT_EQ(contestador.m_aVistos, QStringList({Clase<QMessageBox>(), Clase<QFileDialog>(),
+                                                  Clase<CAvisoGenerarDlg>(), Clase<CImpresionDlg>()}));
+    EXPECT_EQ(sAviso, QStringLiteral("No hay ninguna impresora instalada en este equipo.\n\nPuede imprimir la "
+                                     "declaración a un fichero PDF e imprimir este en otro equipo."));
+    QString sError;
+    const QStringList aHojas = TextoHojasPdf(sPdf, &sError);
+    ASSERT_EQ(aHojas.size(), 1) << qPrintable(sError);
+    EXPECT_TRUE(aHojas[0].contains(QStringLiteral("IMPRESO"))) << qPrintable(aHojas[0]);
+    EXPECT_EQ(ventana->statusBar()->currentMessage(), QStringLiteral("PDF guardado en ") + sPdf);
+    EXPECT_EQ(nombre->text(), QStringLiteral("IMPRESO"));
+    EXPECT_TRUE(Doc(marco)->EstaModificado());
+
+    sBotonPulsado = QStringLiteral("Cancelar");
+    ASSERT_TRUE(QFile::remove(sPdf));
+    ventana->AccionImpresion(0)->trigger();
+    EXPECT_EQ(contestador.m_aVistos.size(), 5);
+    EXPECT_EQ(contestador.m_aVistos.last(), Clase<QMessageBox>());
+    EXPECT_FALSE(QFile::exists(sPdf));
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+}
+
+// The copies chosen in the print options go to the printer the user picks
+// in Qt's print dialog, in Spanish; cancelling it prints nothing.
+TEST_F(HostConFormaPrueba, LosEjemplaresVanALaImpresoraElegida)
+{
+    ASSERT_TRUE(CargarTraduccionQt(*QCoreApplication::instance()));
+    CVentanaFormulario* marco = Nueva();
+    auto* pagina = Doc(marco)->Pagina(0);
+    QString sTitulo;
+    CContestador contestador([&sTitulo](QDialog* d) {
+        if (qobject_cast<QPrintDialog*>(d)) {
+            sTitulo = d->windowTitle();
+            return d->reject();
+        }
+        d->accept();
+    });
+    EXPECT_FALSE(pagina->OnFilePrint());
+    EXPECT_EQ(contestador.m_aVistos,
+              QStringList({Clase<CAvisoGenerarDlg>(), Clase<CImpresionDlg>(), Clase<QPrintDialog>()}));
+    EXPECT_EQ(sTitulo, QStringLiteral("Imprimir"));
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
 }
