@@ -22,11 +22,22 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+
+namespace {
+
+// The number the user knows a form by: form 660's model code is "A65".
+QString NumeroFormulario(const QString& sCodigo)
+{
+    return sCodigo == u"A65" ? QStringLiteral("660") : sCodigo;
+}
+
+} // namespace
 
 CVentanaPrincipal::CVentanaPrincipal(const QList<stModeloCargado>& aModelos, QWidget* parent)
     : QMainWindow(parent)
@@ -139,6 +150,7 @@ void CVentanaPrincipal::CrearMenus()
     }
     connect(m_pMdi, &QMdiArea::subWindowActivated, this, &CVentanaPrincipal::CambioVentanaActiva);
     ActualizarComandosPagina();
+    connect(m_pMenuVentana, &QMenu::aboutToShow, this, &CVentanaPrincipal::ListarVentanas);
 
     m_pMenuAyuda = menuBar()->addMenu(QStringLiteral("A&yuda"));
     m_pMenuAyuda->addAction(QStringLiteral("&Acerca de Plorin..."), this, &CVentanaPrincipal::AcercaDe);
@@ -151,9 +163,10 @@ void CVentanaPrincipal::CrearMenuNuevo()
     m_pBarraModelos = addToolBar(TextoHost(IDS_BARRA_MODELOS));
     m_pBarraModelos->setObjectName(QStringLiteral("BarraModelos"));
     for (const stModeloCargado& modelo : std::as_const(m_aModelos)) {
-        QAction* accion = nuevo->addAction(TextoHost(IDS_ENTRADA_MODELO).arg(modelo.sCodigo, modelo.sDescripcion), this,
+        const QString sNumero = NumeroFormulario(modelo.sCodigo);
+        QAction* accion = nuevo->addAction(TextoHost(IDS_ENTRADA_MODELO).arg(sNumero, modelo.sDescripcion), this,
                                            [this, modelo] { NuevaDeclaracion(modelo); });
-        accion->setIconText(modelo.sCodigo);
+        accion->setIconText(sNumero);
         accion->setToolTip(accion->text());
         m_pBarraModelos->addAction(accion);
         m_aAccionesNuevo << accion;
@@ -329,6 +342,34 @@ void CVentanaPrincipal::CambioVentanaActiva()
         pApp->m_pDocumentoActivo = pDoc;
     m_pArbol->Mostrar(pDoc);
     ActualizarComandosPagina();
+}
+
+void CVentanaPrincipal::ListarVentanas()
+{
+    qDeleteAll(m_aAccionesVentanas);
+    m_aAccionesVentanas.clear();
+    const QList<QMdiSubWindow*> subventanas = m_pMdi->subWindowList();
+    if (subventanas.isEmpty())
+        return;
+    m_aAccionesVentanas << m_pMenuVentana->addSeparator();
+    for (qsizetype i = 0; i < subventanas.size(); ++i) {
+        QMdiSubWindow* subventana = subventanas.at(i);
+        const auto* marco = qobject_cast<CVentanaFormulario*>(subventana->widget());
+        if (!marco)
+            continue;
+        // Two declarations of one form may stand on the same page: the code
+        // tells them apart.
+        const QString sTexto = QStringLiteral("%1 (%2)").arg(marco->windowTitle(), marco->Documento()->GetCodDeclar());
+        QAction* accion = m_pMenuVentana->addAction(
+            QStringLiteral("&%1 ").arg(i + 1) + QString(sTexto).replace(u'&', QStringLiteral("&&")), this,
+            [this, subventana = QPointer<QMdiSubWindow>(subventana)] {
+                if (subventana)
+                    m_pMdi->setActiveSubWindow(subventana);
+            });
+        accion->setCheckable(true);
+        accion->setChecked(subventana == m_pMdi->currentSubWindow());
+        m_aAccionesVentanas << accion;
+    }
 }
 
 void CVentanaPrincipal::AcercaDe()

@@ -31,13 +31,16 @@ public:
 
     QMenu* MenuArchivo() const { return m_pMenuArchivo; }
     QMenu* MenuDeclaracion() const { return m_pMenuDeclaracion; }
+    // Ends with the open form windows, numbered, the active one checked;
+    // choosing one brings it forward.
     QMenu* MenuVentana() const { return m_pMenuVentana; }
     QMenu* MenuAyuda() const { return m_pMenuAyuda; }
 
     // Shows the document's pages in a new form window, which then owns it.
     CVentanaFormulario* AbrirDocumento(std::unique_ptr<CTesalDoc> pDoc);
 
-    // "Nuevo": one entry per form, also on the tool bar of the forms.
+    // "Nuevo": one entry per form, also on the tool bar of the forms, each
+    // under the form's number.
     QAction* AccionNuevo(int nModelo) const { return m_aAccionesNuevo.value(nModelo); }
     QToolBar* BarraModelos() const { return m_pBarraModelos; }
     // A new declaration of that form in a new window; null when the form
@@ -103,6 +106,8 @@ private:
     // The annex page with the declaration's participants in it.
     void AnadirAnexo430();
     void CambioVentanaActiva();
+    // The Ventana menu's entries of the open windows, made anew as it opens.
+    void ListarVentanas();
     void AcercaDe();
     void ActualizarComandosPagina();
     // The current page view of the active form window; null when there is none.
@@ -126,4 +131,5 @@ private:
     QToolBar* m_pBarraPaginas = nullptr;
     QList<QAction*> m_aAccionesPagina;
     QList<QAction*> m_aAccionesImpresion;
+    QList<QAction*> m_aAccionesVentanas;
 };

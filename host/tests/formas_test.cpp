@@ -22,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -281,6 +282,64 @@ QString Clase()
 }
 
 } // namespace
+
+// The Ventana menu ends with the open windows, the active one checked;
+// choosing one brings it forward.
+TEST_F(HostConFormaPrueba, ElMenuVentanaListaLasVentanasAbiertas)
+{
+    CVentanaFormulario* primera = Nueva();
+    ventana->AccionPagina(2)->trigger();
+    CVentanaFormulario* segunda = Nueva();
+    const auto entradas = [this] {
+        QMenu* menu = ventana->MenuVentana();
+        ventana->menuBar()->setActiveAction(menu->menuAction());
+        QApplication::processEvents();
+        EXPECT_TRUE(menu->isVisible());
+        QList<QAction*> aVentanas;
+        for (QAction* accion : menu->actions())
+            if (accion->isCheckable())
+                aVentanas << accion;
+        menu->hide();
+        return aVentanas;
+    };
+    QList<QAction*> aEntradas = entradas();
+    ASSERT_EQ(aEntradas.size(), 2);
+    EXPECT_EQ(aEntradas[0]->text(),
+              QStringLiteral("&1 Modelo 650A1 - Página 2 de 2 (%1)").arg(Doc(primera)->GetCodDeclar()));
+    EXPECT_EQ(aEntradas[1]->text(),
+              QStringLiteral("&2 Modelo 650A1 - Página 1 de 2 (%1)").arg(Doc(segunda)->GetCodDeclar()));
+    EXPECT_FALSE(aEntradas[0]->isChecked());
+    EXPECT_TRUE(aEntradas[1]->isChecked());
+
+    aEntradas[0]->trigger();
+    EXPECT_EQ(ventana->VentanaActiva(), primera);
+    aEntradas = entradas();
+    ASSERT_EQ(aEntradas.size(), 2);
+    EXPECT_TRUE(aEntradas[0]->isChecked());
+    EXPECT_FALSE(aEntradas[1]->isChecked());
+
+    // A window closed leaves the list.
+    ASSERT_TRUE(Cerrar(primera));
+    aEntradas = entradas();
+    ASSERT_EQ(aEntradas.size(), 1);
+    EXPECT_TRUE(aEntradas[0]->text().startsWith(QStringLiteral("&1 Modelo 650A1 - Página 1 de 2")));
+}
+
+// Form 660 goes by its number under "Nuevo" and on the forms' tool bar, not
+// by its model code "A65".
+TEST(CVentanaPrincipal, ElModelo660VaPorSuNumero)
+{
+    const QList<stModeloCargado> aModelos =
+        CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()), {QStringLiteral("libPelvan.so")});
+    ASSERT_EQ(aModelos.size(), 1);
+    ASSERT_EQ(aModelos[0].sCodigo, QStringLiteral("A65"));
+    const CVentanaPrincipal ventana(aModelos);
+    ASSERT_EQ(ventana.BarraModelos()->actions().size(), 1);
+    const QAction* accion = ventana.BarraModelos()->actions()[0];
+    EXPECT_EQ(accion, ventana.AccionNuevo(0));
+    EXPECT_EQ(accion->iconText(), QStringLiteral("660"));
+    EXPECT_TRUE(accion->text().startsWith(QStringLiteral("Modelo 660 - "))) << qPrintable(accion->text());
+}
 
 // "Imprimir..." on a machine without printers says so and offers the PDF:
 // "Imprimir a PDF" asks for the file, named after the declaration, and
