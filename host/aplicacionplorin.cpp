@@ -1,10 +1,15 @@
 #include "aplicacionplorin.h"
 
+#include "traducciones.h"
+
 #include "database/dao/daoexception.h"
 
 CAplicacionPlorin::CAplicacionPlorin(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    setApplicationName(QStringLiteral("Plorin"));
+    setOrganizationName(QStringLiteral("Vardel"));
+    EstablecerEspanol(*this);
 }
 
 bool CAplicacionPlorin::notify(QObject* receptor, QEvent* evento)

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
-// The program's Qt application. A database exception that reaches the event
+// The program's Qt application: its name (which names the user's data
+// folder) and its Spanish (Spain) language, set before any window exists.
+// A database exception that reaches the event
 // loop is a connection lost while working, which the translator has already
 // told the user about ("La aplicación se cerrará."): the program leaves its
 // event loops and ends in order instead of aborting.

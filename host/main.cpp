@@ -1,6 +1,5 @@
 #include "aplicacionplorin.h"
 #include "plorinapp.h"
-#include "traducciones.h"
 #include "ventanaprincipal.h"
 
 #include "foundation/cargadormodelos.h"
@@ -12,10 +11,7 @@
 int main(int argc, char* argv[])
 {
     CAplicacionPlorin aplicacion(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Plorin"));
-    QApplication::setOrganizationName(QStringLiteral("Vardel"));
     QApplication::setApplicationVersion(QStringLiteral(PLORIN_VERSION));
-    CargarTraduccionQt(aplicacion);
 
     QCommandLineParser opciones;
     opciones.setApplicationDescription(QStringLiteral("Autoliquidaciones de la Comunidad de Vardel"));

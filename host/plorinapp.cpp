@@ -10,13 +10,61 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+namespace {
+
+const QString kBaseDatos = QStringLiteral("/BD/BDUsuario.db");
+// The files the engine may keep beside a database: a journal left by a save
+// cut short goes with it, for the engine to finish its work on the copy.
+const QString kAcompanantes[] = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+
+// Copies the database `origen` with the files beside it to `destino` and
+// opens the copy to check it; on failure removes what was copied and says
+// why in `sError`.
+bool CopiarBaseDatos(const QString& origen, const QString& destino, QString& sError)
+{
+    QDir().mkpath(QFileInfo(destino).absolutePath());
+    QStringList copiados;
+    const auto deshacer = [&copiados] {
+        for (const QString& fichero : std::as_const(copiados))
+            QFile::remove(fichero);
+        return false;
+    };
+    QFile base(origen);
+    if (!base.copy(destino)) {
+        sError = base.errorString();
+        return false;
+    }
+    copiados << destino;
+    for (const QString& sufijo : kAcompanantes) {
+        QFile acompanante(origen + sufijo);
+        if (!acompanante.exists())
+            continue;
+        if (!acompanante.copy(destino + sufijo)) {
+            sError = acompanante.errorString();
+            return deshacer();
+        }
+        copiados << destino + sufijo;
+    }
+    try {
+        CDaoDatabase copia;
+        copia.Open(destino);
+        copia.Close();
+    } catch (const CDaoException& e) {
+        sError = e.m_ErrorInfo.m_strDescription;
+        return deshacer();
+    }
+    return true;
+}
+
+} // namespace
+
 CPlorinApp::CPlorinApp(const QString& rutaBaseDatos)
 {
     const QString carpeta = CarpetaDatos();
     SetDirectorio(carpeta);
     m_strDirTraza = carpeta + u'/';
-    m_strRutaBD = rutaBaseDatos.isEmpty() ? carpeta + QStringLiteral("/BD/BDUsuario.db")
-                                          : QFileInfo(rutaBaseDatos).absoluteFilePath();
+    m_bBaseDatosUsuario = rutaBaseDatos.isEmpty();
+    m_strRutaBD = m_bBaseDatosUsuario ? RutaBaseDatosUsuario() : QFileInfo(rutaBaseDatos).absoluteFilePath();
     m_strVersionPrograma = QCoreApplication::applicationVersion();
     CTesalApp::EstablecerActual(this);
 }
@@ -36,8 +84,44 @@ QString CPlorinApp::CarpetaDatos()
     return usuario;
 }
 
+QString CPlorinApp::RutaBaseDatosUsuario()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + kBaseDatos;
+}
+
+QString CPlorinApp::RutaBaseDatosAntigua()
+{
+    return QCoreApplication::applicationDirPath() + kBaseDatos;
+}
+
+void CPlorinApp::TrasladarBaseDatosAntigua()
+{
+    const QString antigua = RutaBaseDatosAntigua();
+    if (!QFileInfo::exists(antigua) || QFileInfo::exists(m_strRutaBD))
+        return;
+    QString sError;
+    if (!CopiarBaseDatos(antigua, m_strRutaBD, sError)) {
+        MostrarMensaje(QStringLiteral("No se ha podido trasladar la base de datos de usuario de \"%1\" a \"%2\":\n%3\n\n"
+                                      "Se sigue usando la de \"%1\".")
+                           .arg(QDir::toNativeSeparators(antigua), QDir::toNativeSeparators(m_strRutaBD), sError),
+                       MB_OK | MB_ICONWARNING);
+        m_strRutaBD = antigua;
+        return;
+    }
+    QFile::remove(antigua);
+    for (const QString& sufijo : kAcompanantes)
+        QFile::remove(antigua + sufijo);
+    MostrarMensaje(QStringLiteral("La base de datos de usuario se ha trasladado de la carpeta del programa a la "
+                                  "carpeta de datos del usuario, donde se conserva aunque se borre o se instale de "
+                                  "nuevo el programa:\n%1\n\nAntes estaba en \"%2\".")
+                       .arg(QDir::toNativeSeparators(m_strRutaBD), QDir::toNativeSeparators(antigua)),
+                   MB_OK | MB_ICONINFORMATION);
+}
+
 bool CPlorinApp::AbrirBaseDatos()
 {
+    if (m_bBaseDatosUsuario)
+        TrasladarBaseDatosAntigua();
     auto baseDatos = std::make_unique<CDaoDatabase>();
     try {
         if (!QFileInfo::exists(m_strRutaBD))

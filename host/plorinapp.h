@@ -12,8 +12,8 @@ class QWidget;
 class CPlorinApp : public CTesalApp
 {
 public:
-    // `rutaBaseDatos` empty means the default BD/BDUsuario.db in the data
-    // folder.
+    // `rutaBaseDatos` empty means the user's own database,
+    // RutaBaseDatosUsuario.
     explicit CPlorinApp(const QString& rutaBaseDatos = QString());
     ~CPlorinApp() override;
 
@@ -22,9 +22,20 @@ public:
 
     // Opens the user database, creating it from the shipped schema when the
     // file is missing. On failure tells the user and goes on without one.
+    // The user's own database is first moved from where earlier versions
+    // kept it, RutaBaseDatosAntigua, when it is there and not yet in its
+    // place: copied, the copy opened to check it, then the old file removed,
+    // and the user told. When that fails the old file stays, and is the one
+    // opened.
     bool AbrirBaseDatos();
 
     QString RutaBaseDatos() const { return m_strRutaBD; }
+
+    // "BD/BDUsuario.db" in the user's data folder, out of the program's
+    // folder: a new build or installation keeps the declarations.
+    static QString RutaBaseDatosUsuario();
+    // "BD/BDUsuario.db" in the program folder.
+    static QString RutaBaseDatosAntigua();
 
     // Parent of the message boxes; null shows them on their own.
     void SetVentana(QWidget* ventana) { m_pVentana = ventana; }
@@ -34,7 +45,10 @@ public:
     static QString CarpetaDatos();
 
 private:
+    void TrasladarBaseDatosAntigua();
+
     QString m_strRutaBD;
+    bool m_bBaseDatosUsuario;
     std::unique_ptr<CDaoDatabase> m_baseDatos;
     QWidget* m_pVentana = nullptr;
 };

@@ -27,6 +27,9 @@ const CRegistroTextos registro({
     {IDS_GUARDAR_PREGUNTA, "La declaración %1 tiene cambios sin guardar.\n\n¿Desea guardarlos antes de cerrarla?"},
     {IDS_GUARDADA, "Declaración %1 guardada."},
     {IDS_SECCIONES, "Secciones"},
+    {IDS_SIN_IMPRESORAS, "No hay ninguna impresora instalada en este equipo.\n\n"
+                         "Puede imprimir la declaración a un fichero PDF e imprimir este en otro equipo."},
+    {IDS_IMPRIMIR_A_PDF, "Imprimir a PDF"},
 });
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The host's own numbered texts: menus, the open dialog and the save
-// question.
+// The host's own numbered texts: menus, the open dialog, the save question
+// and the print notice.
 enum : int {
     IDS_MENU_DECLARACION = 31000,
     IDS_VALIDAR = 31001,
@@ -27,6 +27,8 @@ enum : int {
     IDS_GUARDAR_PREGUNTA = 31030,
     IDS_GUARDADA = 31031,
     IDS_SECCIONES = 31040,
+    IDS_SIN_IMPRESORAS = 31050,
+    IDS_IMPRIMIR_A_PDF = 31051,
 };
 
 // The text of one of those numbers. Reading them through here keeps the

@@ -22,9 +22,22 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+
+namespace {
+
+// The number the user knows a form by: form 660's model code is "A65".
+QString NumeroFormulario(const QString& sCodigo)
+{
+    return sCodigo == u"A65" ? QStringLiteral("660") : sCodigo;
+}
+
+} // namespace
 
 CVentanaPrincipal::CVentanaPrincipal(const QList<stModeloCargado>& aModelos, QWidget* parent)
     : QMainWindow(parent)
@@ -92,25 +105,14 @@ void CVentanaPrincipal::CrearMenus()
     m_pAccionGuardar->setShortcut(QKeySequence::Save);
     m_pMenuArchivo->addSeparator();
     // The print commands go to the active form window's current page.
-    auto* imprimir = m_pMenuArchivo->addAction(QStringLiteral("&Imprimir..."), this, [this] {
-        if (CTesalView* pVista = VistaActiva())
-            pVista->OnFilePrint();
-    });
+    auto* imprimir = m_pMenuArchivo->addAction(QStringLiteral("&Imprimir..."), this, &CVentanaPrincipal::Imprimir);
     imprimir->setShortcut(QKeySequence::Print);
     auto* preliminar = m_pMenuArchivo->addAction(QStringLiteral("&Vista preliminar"), this, [this] {
         if (CTesalView* pVista = VistaActiva())
             pVista->OnFilePrintPreview();
     });
-    auto* pdf = m_pMenuArchivo->addAction(QStringLiteral("Imprimir a PDF..."), this, [this] {
-        CTesalView* pVista = VistaActiva();
-        if (!pVista)
-            return;
-        const QString sFichero = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Imprimir a PDF"), pVista->GetDocument()->GetCodDeclar() + QStringLiteral(".pdf"),
-            QStringLiteral("PDF (*.pdf)"));
-        if (!sFichero.isEmpty())
-            ImprimirAPdf(sFichero);
-    });
+    auto* pdf = m_pMenuArchivo->addAction(TextoHost(IDS_IMPRIMIR_A_PDF) + QStringLiteral("..."), this,
+                                          &CVentanaPrincipal::ElegirPdf);
     m_aAccionesImpresion = {imprimir, preliminar, pdf};
     m_pMenuArchivo->addSeparator();
     QAction* salir = m_pMenuArchivo->addAction(QStringLiteral("&Salir"), this, &QWidget::close);
@@ -148,6 +150,7 @@ void CVentanaPrincipal::CrearMenus()
     }
     connect(m_pMdi, &QMdiArea::subWindowActivated, this, &CVentanaPrincipal::CambioVentanaActiva);
     ActualizarComandosPagina();
+    connect(m_pMenuVentana, &QMenu::aboutToShow, this, &CVentanaPrincipal::ListarVentanas);
 
     m_pMenuAyuda = menuBar()->addMenu(QStringLiteral("A&yuda"));
     m_pMenuAyuda->addAction(QStringLiteral("&Acerca de Plorin..."), this, &CVentanaPrincipal::AcercaDe);
@@ -160,9 +163,10 @@ void CVentanaPrincipal::CrearMenuNuevo()
     m_pBarraModelos = addToolBar(TextoHost(IDS_BARRA_MODELOS));
     m_pBarraModelos->setObjectName(QStringLiteral("BarraModelos"));
     for (const stModeloCargado& modelo : std::as_const(m_aModelos)) {
-        QAction* accion = nuevo->addAction(TextoHost(IDS_ENTRADA_MODELO).arg(modelo.sCodigo, modelo.sDescripcion), this,
+        const QString sNumero = NumeroFormulario(modelo.sCodigo);
+        QAction* accion = nuevo->addAction(TextoHost(IDS_ENTRADA_MODELO).arg(sNumero, modelo.sDescripcion), this,
                                            [this, modelo] { NuevaDeclaracion(modelo); });
-        accion->setIconText(modelo.sCodigo);
+        accion->setIconText(sNumero);
         accion->setToolTip(accion->text());
         m_pBarraModelos->addAction(accion);
         m_aAccionesNuevo << accion;
@@ -275,7 +279,10 @@ void CVentanaPrincipal::Generar()
     QString sCodigo;
     QStringList aTextos;
     pDoc->GenerarAutoliquidacion(aErrores, sCodigo, aTextos);
-    if (!aErrores.isEmpty())
+    // The list shows this generation's findings, never an earlier one's.
+    if (aErrores.isEmpty())
+        m_pErrores->hide();
+    else
         m_pErrores->MostrarErrores(aErrores);
     // Generated, the declaration has its official code and is read-only.
     pDoc->RefrescarPagina();
@@ -337,6 +344,34 @@ void CVentanaPrincipal::CambioVentanaActiva()
     ActualizarComandosPagina();
 }
 
+void CVentanaPrincipal::ListarVentanas()
+{
+    qDeleteAll(m_aAccionesVentanas);
+    m_aAccionesVentanas.clear();
+    const QList<QMdiSubWindow*> subventanas = m_pMdi->subWindowList();
+    if (subventanas.isEmpty())
+        return;
+    m_aAccionesVentanas << m_pMenuVentana->addSeparator();
+    for (qsizetype i = 0; i < subventanas.size(); ++i) {
+        QMdiSubWindow* subventana = subventanas.at(i);
+        const auto* marco = qobject_cast<CVentanaFormulario*>(subventana->widget());
+        if (!marco)
+            continue;
+        // Two declarations of one form may stand on the same page: the code
+        // tells them apart.
+        const QString sTexto = QStringLiteral("%1 (%2)").arg(marco->windowTitle(), marco->Documento()->GetCodDeclar());
+        QAction* accion = m_pMenuVentana->addAction(
+            QStringLiteral("&%1 ").arg(i + 1) + QString(sTexto).replace(u'&', QStringLiteral("&&")), this,
+            [this, subventana = QPointer<QMdiSubWindow>(subventana)] {
+                if (subventana)
+                    m_pMdi->setActiveSubWindow(subventana);
+            });
+        accion->setCheckable(true);
+        accion->setChecked(subventana == m_pMdi->currentSubWindow());
+        m_aAccionesVentanas << accion;
+    }
+}
+
 void CVentanaPrincipal::AcercaDe()
 {
     QMessageBox::about(this, QStringLiteral("Acerca de Plorin"),
@@ -358,6 +393,38 @@ CVentanaFormulario* CVentanaPrincipal::AbrirDocumento(std::unique_ptr<CTesalDoc>
         ++pApp->m_nCascada;
     CambioVentanaActiva();
     return marco;
+}
+
+void CVentanaPrincipal::Imprimir()
+{
+    CTesalView* pVista = VistaActiva();
+    if (!pVista)
+        return;
+    // Without a printer the job could only fail: a PDF file is offered.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        QMessageBox aviso(QMessageBox::Information, QCoreApplication::applicationName(),
+                          TextoHost(IDS_SIN_IMPRESORAS), QMessageBox::NoButton, this);
+        QPushButton* pdf = aviso.addButton(TextoHost(IDS_IMPRIMIR_A_PDF), QMessageBox::AcceptRole);
+        aviso.addButton(TextoHost(IDS_CANCELAR), QMessageBox::RejectRole);
+        aviso.setDefaultButton(pdf);
+        aviso.exec();
+        if (aviso.clickedButton() == pdf)
+            ElegirPdf();
+        return;
+    }
+    pVista->OnFilePrint();
+}
+
+void CVentanaPrincipal::ElegirPdf()
+{
+    CTesalView* pVista = VistaActiva();
+    if (!pVista)
+        return;
+    const QString sFichero = QFileDialog::getSaveFileName(this, TextoHost(IDS_IMPRIMIR_A_PDF),
+                                                          pVista->GetDocument()->GetCodDeclar() + QStringLiteral(".pdf"),
+                                                          QStringLiteral("PDF (*.pdf)"));
+    if (!sFichero.isEmpty())
+        ImprimirAPdf(sFichero);
 }
 
 bool CVentanaPrincipal::ImprimirAPdf(const QString& sFichero)

@@ -31,13 +31,16 @@ public:
 
     QMenu* MenuArchivo() const { return m_pMenuArchivo; }
     QMenu* MenuDeclaracion() const { return m_pMenuDeclaracion; }
+    // Ends with the open form windows, numbered, the active one checked;
+    // choosing one brings it forward.
     QMenu* MenuVentana() const { return m_pMenuVentana; }
     QMenu* MenuAyuda() const { return m_pMenuAyuda; }
 
     // Shows the document's pages in a new form window, which then owns it.
     CVentanaFormulario* AbrirDocumento(std::unique_ptr<CTesalDoc> pDoc);
 
-    // "Nuevo": one entry per form, also on the tool bar of the forms.
+    // "Nuevo": one entry per form, also on the tool bar of the forms, each
+    // under the form's number.
     QAction* AccionNuevo(int nModelo) const { return m_aAccionesNuevo.value(nModelo); }
     QToolBar* BarraModelos() const { return m_pBarraModelos; }
     // A new declaration of that form in a new window; null when the form
@@ -70,7 +73,9 @@ public:
     // which the page's boxes leave to them).
     QAction* AccionPagina(int nIndice) const { return m_aAccionesPagina.value(nIndice); }
     QToolBar* BarraPaginas() const { return m_pBarraPaginas; }
-    // The print commands of the Archivo menu: print, print preview, print to PDF.
+    // The print commands of the Archivo menu: print, print preview, print to
+    // PDF. Printing goes through the system's print dialog; with no printer
+    // installed it offers the PDF file instead.
     QAction* AccionImpresion(int nIndice) const { return m_aAccionesImpresion.value(nIndice); }
     // Prints the active form window's declaration into that PDF file and
     // says where in the status bar; false when nothing was printed.
@@ -95,9 +100,14 @@ private:
     void Guardar();
     void Validar();
     void Generar();
+    void Imprimir();
+    // Asks for the PDF file's name, then ImprimirAPdf.
+    void ElegirPdf();
     // The annex page with the declaration's participants in it.
     void AnadirAnexo430();
     void CambioVentanaActiva();
+    // The Ventana menu's entries of the open windows, made anew as it opens.
+    void ListarVentanas();
     void AcercaDe();
     void ActualizarComandosPagina();
     // The current page view of the active form window; null when there is none.
@@ -121,4 +131,5 @@ private:
     QToolBar* m_pBarraPaginas = nullptr;
     QList<QAction*> m_aAccionesPagina;
     QList<QAction*> m_aAccionesImpresion;
+    QList<QAction*> m_aAccionesVentanas;
 };

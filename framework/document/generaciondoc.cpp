@@ -39,8 +39,10 @@ const CRegistroTextos registro({
     {IDS_SOLO_LECTURA, "La declaración está abierta solo para consulta: no se puede generar su autoliquidación."},
 });
 
+// Restarting would not help: the address is a setting of the database.
 const QString kErrorSinDireccion = QStringLiteral(
-    "Se ha producido un error al obtener el código de autoliquidación. Cierre el programa e inténtelo de nuevo.");
+    "No está configurada la dirección del servicio de códigos de autoliquidación. Indíquela en el parámetro del "
+    "sistema \"%1\" de la tabla PAPARSIS de la base de datos de usuario y vuelva a generar la autoliquidación.");
 const QString kErrorVersionNoVigente = QStringLiteral(
     "La versión del plorin que está utilizando ya no se encuentra vigente. Por favor, descárguese la última "
     "versión del plorin.");
@@ -189,9 +191,10 @@ bool CTesalDoc::ObtenerCodAutoliquidacion(const QString& sModelo, QString& sCodi
         aErrores.append(stError(0, 0, m_sCodDeclar, sTexto, CONST_TIPERR_1));
     };
 
-    const QString sUrl = ParametroSistema(ParametroSistema(CONST_Z_CLAVE_ENTORNO) + CONST_WSURL);
+    const QString sClaveUrl = ParametroSistema(CONST_Z_CLAVE_ENTORNO) + CONST_WSURL;
+    const QString sUrl = ParametroSistema(sClaveUrl);
     if (sUrl.isEmpty()) {
-        hallazgo(kErrorSinDireccion);
+        hallazgo(kErrorSinDireccion.arg(sClaveUrl));
         return false;
     }
     const EToolkitSoap toolkit = ToolkitActual();

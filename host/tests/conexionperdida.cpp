@@ -3,13 +3,12 @@
 // ends in order with the lost-connection exit code after the translator's
 // one message. Every message box is answered once and its text printed.
 #include "aplicacionplorin.h"
+#include "cajasimpresas.h"
 #include "plorinapp.h"
 
 #include "database/dao/daodatabase.h"
 #include "database/paramsisset.h"
 
-#include <QMessageBox>
-#include <QSet>
 #include <QTimer>
 
 #include <cstdio>
@@ -22,20 +21,7 @@ int main(int argc, char* argv[])
     const QString ruta = QString::fromLocal8Bit(argv[1]);
     CPlorinApp host(ruta);
 
-    QSet<QMessageBox*> contestadas;
-    QTimer respuestas;
-    QObject::connect(&respuestas, &QTimer::timeout, [&contestadas] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* caja = qobject_cast<QMessageBox*>(w);
-            if (!caja || !caja->isVisible() || contestadas.contains(caja))
-                continue;
-            contestadas.insert(caja);
-            std::printf("MENSAJE: %s\n", caja->text().toUtf8().constData());
-            std::fflush(stdout);
-            caja->accept();
-        }
-    });
-    respuestas.start(10);
+    const CCajasImpresas cajas;
 
     if (!host.AbrirBaseDatos())
         return 2;

@@ -4,15 +4,25 @@
 #include "arbolsecciones.h"
 #include "ayudahost.h"
 #include "abrirdeclaraciondlg.h"
+#include "lecturacodigos.h"
 #include "paginaprueba.h"
+#include "traducciones.h"
 
 #include "dialogs/filing/erroresdlg.h"
 #include "view/controles/edittrans.h"
+#include "view/impresion/avisogenerardlg.h"
+#include "view/impresion/impresiondlg.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -261,4 +271,146 @@ TEST_F(HostConFormaPrueba, ElArbolDeSecciones)
 
     ASSERT_TRUE(Cerrar(marco));
     EXPECT_TRUE(dock->isHidden());
+}
+
+namespace {
+
+template <class Dialogo>
+QString Clase()
+{
+    return QString::fromLatin1(Dialogo::staticMetaObject.className());
+}
+
+} // namespace
+
+// The Ventana menu ends with the open windows, the active one checked;
+// choosing one brings it forward.
+TEST_F(HostConFormaPrueba, ElMenuVentanaListaLasVentanasAbiertas)
+{
+    CVentanaFormulario* primera = Nueva();
+    ventana->AccionPagina(2)->trigger();
+    CVentanaFormulario* segunda = Nueva();
+    const auto entradas = [this] {
+        QMenu* menu = ventana->MenuVentana();
+        ventana->menuBar()->setActiveAction(menu->menuAction());
+        QApplication::processEvents();
+        EXPECT_TRUE(menu->isVisible());
+        QList<QAction*> aVentanas;
+        for (QAction* accion : menu->actions())
+            if (accion->isCheckable())
+                aVentanas << accion;
+        menu->hide();
+        return aVentanas;
+    };
+    QList<QAction*> aEntradas = entradas();
+    ASSERT_EQ(aEntradas.size(), 2);
+    EXPECT_EQ(aEntradas[0]->text(),
+              QStringLiteral("&1 Modelo 650A1 - Página 2 de 2 (%1)").arg(Doc(primera)->GetCodDeclar()));
+    EXPECT_EQ(aEntradas[1]->text(),
+              QStringLiteral("&2 Modelo 650A1 - Página 1 de 2 (%1)").arg(Doc(segunda)->GetCodDeclar()));
+    EXPECT_FALSE(aEntradas[0]->isChecked());
+    EXPECT_TRUE(aEntradas[1]->isChecked());
+
+    aEntradas[0]->trigger();
+    EXPECT_EQ(ventana->VentanaActiva(), primera);
+    aEntradas = entradas();
+    ASSERT_EQ(aEntradas.size(), 2);
+    EXPECT_TRUE(aEntradas[0]->isChecked());
+    EXPECT_FALSE(aEntradas[1]->isChecked());
+
+    // A window closed leaves the list.
+    ASSERT_TRUE(Cerrar(primera));
+    aEntradas = entradas();
+    ASSERT_EQ(aEntradas.size(), 1);
+    EXPECT_TRUE(aEntradas[0]->text().startsWith(QStringLiteral("&1 Modelo 650A1 - Página 1 de 2")));
+}
+
+// Form 660 goes by its number under "Nuevo" and on the forms' tool bar, not
+// by its model code "A65".
+TEST(CVentanaPrincipal, ElModelo660VaPorSuNumero)
+{
+    const QList<stModeloCargado> aModelos =
+        CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()), {QStringLiteral("libPelvan.so")});
+    ASSERT_EQ(aModelos.size(), 1);
+    ASSERT_EQ(aModelos[0].sCodigo, QStringLiteral("A65"));
+    const CVentanaPrincipal ventana(aModelos);
+    ASSERT_EQ(ventana.BarraModelos()->actions().size(), 1);
+    const QAction* accion = ventana.BarraModelos()->actions()[0];
+    EXPECT_EQ(accion, ventana.AccionNuevo(0));
+    EXPECT_EQ(accion->iconText(), QStringLiteral("660"));
+    EXPECT_TRUE(accion->text().startsWith(QStringLiteral("Modelo 660 - "))) << qPrintable(accion->text());
+}
+
+// "Imprimir..." on a machine without printers says so and offers the PDF:
+// "Imprimir a PDF" asks for the file, named after the declaration, and
+// prints the declaration into it, the typed box unsaved but kept;
+// "Cancelar" prints nothing.
+TEST_F(HostConFormaPrueba, ImprimirSinImpresorasOfreceElPdf)
+{
+    // The print system of this test answers nowhere.
+    qputenv("CUPS_SERVER", carpeta.filePath(QStringLiteral("sin-cups.sock")).toLocal8Bit());
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    CVentanaFormulario* marco = Nueva();
+    CEditTrans* nombre = Doc(marco)->Pagina(0)->Control<CEditTrans>(IDC_NOMBRE);
+    nombre->setText(QStringLiteral("IMPRESO"));
+    // The file the dialog proposes, in the test's folder.
+    const QString sPdf = carpeta.filePath(Doc(marco)->GetCodDeclar() + QStringLiteral(".pdf"));
+
+    QString sAviso;
+    QString sBotonPulsado = QStringLiteral("Imprimir a PDF");
+    CContestador contestador([&](QDialog* d) {
+        if (auto* aviso = qobject_cast<QMessageBox*>(d)) {
+            sAviso = aviso->text();
+            for (QAbstractButton* boton : aviso->buttons())
+                if (QString(boton->text()).remove(u'&') == sBotonPulsado)
+                    return boton->click();
+            return d->reject();
+        }
+        if (auto* fichero = qobject_cast<QFileDialog*>(d))
+            fichero->selectFile(sPdf);
+        d->accept();
+    });
+    ventana->AccionImpresion(0)->trigger();
+    EXPECT_EQ(contestador.m_aVistos, QStringList({Clase<QMessageBox>(), Clase<QFileDialog>(),
+                                                  Clase<CAvisoGenerarDlg>(), Clase<CImpresionDlg>()}));
+    EXPECT_EQ(sAviso, QStringLiteral("No hay ninguna impresora instalada en este equipo.\n\nPuede imprimir la "
+                                     "declaración a un fichero PDF e imprimir este en otro equipo."));
+    QString sError;
+    const QStringList aHojas = TextoHojasPdf(sPdf, &sError);
+    ASSERT_EQ(aHojas.size(), 1) << qPrintable(sError);
+    EXPECT_TRUE(aHojas[0].contains(QStringLiteral("IMPRESO"))) << qPrintable(aHojas[0]);
+    EXPECT_EQ(ventana->statusBar()->currentMessage(), QStringLiteral("PDF guardado en ") + sPdf);
+    EXPECT_EQ(nombre->text(), QStringLiteral("IMPRESO"));
+    EXPECT_TRUE(Doc(marco)->EstaModificado());
+
+    sBotonPulsado = QStringLiteral("Cancelar");
+    ASSERT_TRUE(QFile::remove(sPdf));
+    ventana->AccionImpresion(0)->trigger();
+    EXPECT_EQ(contestador.m_aVistos.size(), 5);
+    EXPECT_EQ(contestador.m_aVistos.last(), Clase<QMessageBox>());
+    EXPECT_FALSE(QFile::exists(sPdf));
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+}
+
+// The copies chosen in the print options go to the printer the user picks
+// in Qt's print dialog, in Spanish; cancelling it prints nothing.
+TEST_F(HostConFormaPrueba, LosEjemplaresVanALaImpresoraElegida)
+{
+    ASSERT_TRUE(CargarTraduccionQt(*QCoreApplication::instance()));
+    CVentanaFormulario* marco = Nueva();
+    auto* pagina = Doc(marco)->Pagina(0);
+    QString sTitulo;
+    CContestador contestador([&sTitulo](QDialog* d) {
+        if (qobject_cast<QPrintDialog*>(d)) {
+            sTitulo = d->windowTitle();
+            return d->reject();
+        }
+        d->accept();
+    });
+    EXPECT_FALSE(pagina->OnFilePrint());
+    EXPECT_EQ(contestador.m_aVistos,
+              QStringList({Clase<CAvisoGenerarDlg>(), Clase<CImpresionDlg>(), Clase<QPrintDialog>()}));
+    EXPECT_EQ(sTitulo, QStringLiteral("Imprimir"));
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
 }

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -160,6 +161,178 @@ TEST(CAplicacionPlorin, UnaConexionPerdidaTerminaEnOrden)
     // The translator's message and nothing more; the work stopped there.
     EXPECT_EQ(salida, QStringLiteral("MENSAJE: Se ha perdido la conexión con la base de datos. Por favor, verifique "
                                      "la conexión de red. La aplicación se cerrará.\n"));
+}
+
+namespace {
+
+// The program's start in a program folder of its own, "build/bin" in a
+// temporary folder, with the user's data folder beside it and the language
+// the environment does not ask for.
+struct ArranqueDelPrograma : ::testing::Test
+{
+    ArranqueDelPrograma()
+    {
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        entorno.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        entorno.remove(QStringLiteral("LC_ALL"));
+        entorno.remove(QStringLiteral("LANGUAGE"));
+        entorno.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("casa")));
+        entorno.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("datos")));
+        // The copy of the program finds its libraries where they were built.
+        entorno.insert(QStringLiteral("LD_LIBRARY_PATH"), QCoreApplication::applicationDirPath());
+        Instalar();
+    }
+
+    // A fresh program folder, as a new build leaves it.
+    void Instalar()
+    {
+        QDir().mkpath(Carpeta());
+        EXPECT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/host_arranque"), Programa()));
+    }
+    QString Carpeta() const { return dir.filePath(QStringLiteral("build/bin")); }
+    QString Programa() const { return Carpeta() + QStringLiteral("/host_arranque"); }
+    QString Antigua() const { return Carpeta() + QStringLiteral("/BD/BDUsuario.db"); }
+    QString DelUsuario() const { return dir.filePath(QStringLiteral("datos/Vardel/Plorin/BD/BDUsuario.db")); }
+
+    // What one start printed: the messages, the database opened, the calendar.
+    struct stSalida
+    {
+        QStringList aMensajes;
+        QString sBase;
+        QString sMes;
+        QString sDias;
+    };
+    stSalida Arrancar(const QStringList& argumentos = {})
+    {
+        QProcess programa;
+        programa.setProcessEnvironment(entorno);
+        programa.start(Programa(), argumentos);
+        EXPECT_TRUE(programa.waitForFinished(60000));
+        EXPECT_EQ(programa.exitCode(), 0) << programa.readAllStandardError().toStdString();
+        stSalida salida;
+        static const QRegularExpression linea(QStringLiteral("^([A-Z]+): (.*)$"),
+                                              QRegularExpression::MultilineOption);
+        const QString texto = QString::fromUtf8(programa.readAllStandardOutput());
+        for (auto m = linea.globalMatch(texto); m.hasNext();) {
+            const auto encontrada = m.next();
+            const QString etiqueta = encontrada.captured(1);
+            const QString valor = encontrada.captured(2).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+            if (etiqueta == u"MENSAJE")
+                salida.aMensajes << valor;
+            else if (etiqueta == u"BASE")
+                salida.sBase = valor;
+            else if (etiqueta == u"MES")
+                salida.sMes = valor;
+            else if (etiqueta == u"DIAS")
+                salida.sDias = valor;
+        }
+        return salida;
+    }
+
+    // A user database holding one declaration of that code.
+    static void BaseConDeclaracion(const QString& ruta, const QString& sCodigo)
+    {
+        CDaoDatabase::Crear(ruta);
+        CDaoDatabase db;
+        db.Open(ruta);
+        db.Execute(QStringLiteral("INSERT INTO FUDECLAR (CDDECLAR, CDMODELO, CDESTADO) VALUES (?, '650A1', '0')"),
+                   {sCodigo});
+    }
+    static QStringList Declaraciones(const QString& ruta)
+    {
+        CDaoDatabase db;
+        db.Open(ruta);
+        QSqlQuery q = db.Consultar(QStringLiteral("SELECT CDDECLAR FROM FUDECLAR ORDER BY CDDECLAR"), {});
+        QStringList codigos;
+        while (q.next())
+            codigos << q.value(0).toString();
+        return codigos;
+    }
+    static QByteArray Contenido(const QString& ruta)
+    {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+};
+
+} // namespace
+
+// A database in the program folder, where earlier versions kept it, moves
+// once to the user's data folder, with a message; removing the build then
+// keeps the declarations.
+TEST_F(ArranqueDelPrograma, LaBaseDeLaCarpetaDelProgramaPasaALaDelUsuario)
+{
+    BaseConDeclaracion(Antigua(), QStringLiteral("65000000000A1"));
+    const stSalida primera = Arrancar();
+    ASSERT_EQ(primera.aMensajes.size(), 1) << qPrintable(primera.aMensajes.join(u'|'));
+    EXPECT_TRUE(primera.aMensajes[0].startsWith(QStringLiteral(
+        "La base de datos de usuario se ha trasladado de la carpeta del programa a la carpeta de datos del usuario")))
+        << qPrintable(primera.aMensajes[0]);
+    EXPECT_TRUE(primera.aMensajes[0].contains(DelUsuario()));
+    EXPECT_EQ(primera.sBase, DelUsuario());
+    EXPECT_FALSE(QFile::exists(Antigua()));
+    EXPECT_EQ(Declaraciones(DelUsuario()), QStringList{QStringLiteral("65000000000A1")});
+
+    // rm -rf build, then a new build.
+    ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("build"))).removeRecursively());
+    Instalar();
+    const stSalida segunda = Arrancar();
+    EXPECT_TRUE(segunda.aMensajes.isEmpty()) << qPrintable(segunda.aMensajes.join(u'|'));
+    EXPECT_EQ(segunda.sBase, DelUsuario());
+    EXPECT_EQ(Declaraciones(DelUsuario()), QStringList{QStringLiteral("65000000000A1")});
+}
+
+// The old database stays where it is when the user's data folder has one
+// already, when --database names another, and when its copy does not open
+// as a user database (then it is the one used, and nothing is left behind).
+TEST_F(ArranqueDelPrograma, LaBaseAntiguaSeQuedaCuandoNoSePuedeOHaDeTrasladar)
+{
+    BaseConDeclaracion(Antigua(), QStringLiteral("ANTIGUA"));
+    BaseConDeclaracion(DelUsuario(), QStringLiteral("NUEVA"));
+    stSalida salida = Arrancar();
+    EXPECT_TRUE(salida.aMensajes.isEmpty()) << qPrintable(salida.aMensajes.join(u'|'));
+    EXPECT_EQ(salida.sBase, DelUsuario());
+    EXPECT_EQ(Declaraciones(Antigua()), QStringList{QStringLiteral("ANTIGUA")});
+    EXPECT_EQ(Declaraciones(DelUsuario()), QStringList{QStringLiteral("NUEVA")});
+
+    ASSERT_TRUE(QFile::remove(DelUsuario()));
+    const QString otra = dir.filePath(QStringLiteral("otra.db"));
+    salida = Arrancar({otra});
+    EXPECT_EQ(salida.sBase, otra);
+    EXPECT_TRUE(QFile::exists(Antigua()));
+    EXPECT_FALSE(QFile::exists(DelUsuario()));
+
+    ASSERT_TRUE(QFile::remove(Antigua()));
+    {
+        QFile basura(Antigua());
+        ASSERT_TRUE(basura.open(QIODevice::WriteOnly));
+        basura.write(QByteArray(4096, 'x'));
+    }
+    const QByteArray antes = Contenido(Antigua());
+    salida = Arrancar();
+    ASSERT_EQ(salida.aMensajes.size(), 2) << qPrintable(salida.aMensajes.join(u'|'));
+    EXPECT_TRUE(salida.aMensajes[0].startsWith(
+        QStringLiteral("No se ha podido trasladar la base de datos de usuario de \"%1\" a \"%2\"")
+            .arg(Antigua(), DelUsuario())))
+        << qPrintable(salida.aMensajes[0]);
+    EXPECT_TRUE(salida.aMensajes[0].endsWith(QStringLiteral("Se sigue usando la de \"%1\".").arg(Antigua())));
+    EXPECT_TRUE(salida.aMensajes[1].startsWith(QStringLiteral("No se ha podido abrir la base de datos \"%1\"")
+                                                   .arg(Antigua())));
+    EXPECT_TRUE(salida.sBase.isEmpty());
+    EXPECT_EQ(Contenido(Antigua()), antes);
+    EXPECT_FALSE(QFile::exists(DelUsuario()));
+}
+
+// Under LANG=C.UTF-8 the calendar of a date picker speaks Spanish (Spain):
+// the month's name, and the week from Monday to Sunday.
+TEST_F(ArranqueDelPrograma, ElCalendarioEnEspanolAunqueElEntornoNoLoPida)
+{
+    const stSalida salida = Arrancar();
+    EXPECT_EQ(salida.sMes, QStringLiteral("diciembre"));
+    EXPECT_EQ(salida.sDias, QStringLiteral("lun mar mié jue vie sáb dom"));
 }
 
 TEST(CPlorinApp, RespuestasDeLasPreguntas)

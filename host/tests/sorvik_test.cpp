@@ -259,6 +259,40 @@ TEST_F(Sorvik650EnElPrograma, NuevaValidadaGeneradaImpresaYAbiertaDeNuevo)
     ComprobarEjemplares(ImprimirAPdf(u"reabierta.pdf"_qs));
 }
 
+// The error list follows the last generation. Without the code service's
+// address the one finding says which parameter to set; with it, the code is
+// issued and the list of the failed attempt is gone.
+TEST_F(Sorvik650EnElPrograma, LaListaDeErroresSigueALaUltimaGeneracion)
+{
+    ventana->AccionNuevo(0)->trigger();
+    ASSERT_EQ(Ventanas(*ventana).size(), 1);
+    CTesalDoc* doc = Ventanas(*ventana)[0]->Documento();
+    Rellenar(doc);
+    auto* pagina = dynamic_cast<CTesalView*>(doc->GetVistaActual());
+    ASSERT_NE(pagina, nullptr);
+    QTest::mouseClick(pagina->Control<QAbstractButton>(sorvik::IDC_PLENO_DOMINIO), Qt::LeftButton);
+    const QString sDireccion = servicio.servidor.Url(QStringLiteral("/autoliq"));
+    bd.db().Execute(QStringLiteral("DELETE FROM PAPARSIS WHERE CDPARSIS = 'PRUWSUrl'"));
+
+    CContestador contestador;
+    CErroresDlg* lista = ventana->ListaErrores();
+    ventana->AccionGenerar()->trigger();
+    ASSERT_TRUE(lista->isVisible());
+    auto* rejilla = lista->findChild<CListaGrid*>(QString::number(CErroresDlg::IDC_REJILLA));
+    ASSERT_EQ(rejilla->GetRows(), 2);
+    EXPECT_EQ(rejilla->GetTextMatrix(1, 1),
+              QStringLiteral("No está configurada la dirección del servicio de códigos de autoliquidación. Indíquela "
+                             "en el parámetro del sistema \"PRUWSUrl\" de la tabla PAPARSIS de la base de datos de "
+                             "usuario y vuelva a generar la autoliquidación."));
+    EXPECT_EQ(doc->GetEstado(), QStringLiteral("0"));
+    EXPECT_TRUE(doc->EsModoEdicion());
+
+    bd.db().Execute(QStringLiteral("INSERT INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES ('PRUWSUrl', ?)"), {sDireccion});
+    ventana->AccionGenerar()->trigger();
+    EXPECT_EQ(doc->GetCodDeclar(), kCodigoOficial);
+    EXPECT_FALSE(lista->isVisible());
+}
+
 // A declaration not yet generated prints one draft sheet of page 1, after
 // the generate-first notice: the stamp and the boxes, no code and no barcode.
 TEST_F(Sorvik650EnElPrograma, BorradorEnUnaHojaSinCodigos)

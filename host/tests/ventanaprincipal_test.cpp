@@ -99,6 +99,17 @@ TEST_F(VentanaConFormulario, LaBarraDeEstadoInforma)
     EXPECT_EQ(ventana->statusBar()->currentMessage(), CVentanaPrincipal::kPreparado);
 }
 
+// A PDF that cannot be written is told, never announced as saved.
+TEST_F(VentanaConFormulario, UnPdfQueNoSePuedeEscribirSeAvisa)
+{
+    QTemporaryDir carpeta;
+    const QString sFichero = carpeta.filePath(QStringLiteral("no existe/declaracion.pdf"));
+    EXPECT_FALSE(ventana->ImprimirAPdf(sFichero));
+    EXPECT_EQ(Mensajes(), QStringList{QStringLiteral("No se ha podido imprimir la declaración en \"%1\".").arg(sFichero)});
+    EXPECT_EQ(app.m_mensajes.value(0).tipo, unsigned(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(ventana->statusBar()->currentMessage(), CVentanaPrincipal::kPreparado);
+}
+
 // Closing the program with a form window open: the page commands no longer
 // follow the form windows while they go (the sanitizer build checks it).
 TEST_F(VentanaConFormulario, CerrarConUnFormularioAbierto)

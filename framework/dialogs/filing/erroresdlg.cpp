@@ -7,7 +7,6 @@
 #include "foundation/textos.h"
 #include "view/plantilladialogo.h"
 
-#include <QKeySequence>
 #include <algorithm>
 
 namespace {
@@ -26,12 +25,12 @@ const QString kTipoAviso = QStringLiteral("0");
 constexpr int kAnchoMarca = 250;
 constexpr int kAnchoTexto = 15000;
 
+// The word is the button's own, beside its picture, with its access key.
 void PrepararBoton(QPushButton& boton, const QPixmap& imagen, const QString& sTexto)
 {
     boton.setIcon(imagen);
     boton.setIconSize(imagen.size());
-    boton.setToolTip(QString(sTexto).remove(u'&'));
-    boton.setShortcut(QKeySequence::mnemonic(sTexto));
+    boton.setText(sTexto);
 }
 
 } // namespace
@@ -42,8 +41,6 @@ CErroresDlg::CErroresDlg(QWidget* parent)
     , m_linea2(QStringLiteral("rellena por los motivos expresados en la lista"))
     , m_leyendaErrores(QStringLiteral("Errores"))
     , m_leyendaAvisos(QStringLiteral("Avisos"))
-    , m_rotuloRevisar(QStringLiteral("Revisar"))
-    , m_rotuloCancelar(QStringLiteral("Cancelar"))
 {
     const CPlantillaDialogo plantilla(*this, IDD, QStringLiteral("Gestión de Errores"), 320, 205);
     plantilla.Colocar(m_linea1, 0, 7, 7, 240, 9);
@@ -54,10 +51,8 @@ CErroresDlg::CErroresDlg(QWidget* parent)
     plantilla.Colocar(m_leyendaAvisos, 0, 270, 18, 40, 9);
     plantilla.Colocar(m_rejilla, IDC_REJILLA, 7, 31, 306, 100);
     plantilla.Colocar(m_texto, IDC_TEXTO, 7, 136, 306, 36);
-    plantilla.Colocar(m_btnRevisar, IDC_REVISAR, 90, 178, 22, 20);
-    plantilla.Colocar(m_rotuloRevisar, 0, 115, 184, 40, 9);
-    plantilla.Colocar(m_btnCancelar, IDC_CANCELAR, 180, 178, 22, 20);
-    plantilla.Colocar(m_rotuloCancelar, 0, 205, 184, 40, 9);
+    plantilla.Colocar(m_btnRevisar, IDC_REVISAR, 90, 178, 60, 20);
+    plantilla.Colocar(m_btnCancelar, IDC_CANCELAR, 170, 178, 60, 20);
 
     m_rejilla.setIconSize(ImagenErrorGrave().size());
     m_texto.setReadOnly(true);

@@ -65,9 +65,7 @@ private:
     CListaGrid m_rejilla;
     QPlainTextEdit m_texto;
     QPushButton m_btnRevisar;
-    QLabel m_rotuloRevisar;
     QPushButton m_btnCancelar;
-    QLabel m_rotuloCancelar;
 
     // The findings on display; row r shows element r - 1.
     QList<CTesalDoc::stError> m_aErrores;

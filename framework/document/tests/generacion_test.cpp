@@ -25,7 +25,8 @@ const QString kTextoNoVigente = QStringLiteral(
     "La versión del plorin que está utilizando ya no se encuentra vigente. Por favor, descárguese la última "
     "versión del plorin.");
 const QString kTextoSinDireccion = QStringLiteral(
-    "Se ha producido un error al obtener el código de autoliquidación. Cierre el programa e inténtelo de nuevo.");
+    "No está configurada la dirección del servicio de códigos de autoliquidación. Indíquela en el parámetro del "
+    "sistema \"PRUWSUrl\" de la tabla PAPARSIS de la base de datos de usuario y vuelva a generar la autoliquidación.");
 
 // A page view that draws its PDF417 symbols for real.
 class CVistaCodigos : public CVistaPrueba, public IVistaCodigosBarras

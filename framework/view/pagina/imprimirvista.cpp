@@ -3,6 +3,7 @@
 #include "view/pagina/tesalview.h"
 
 #include "document/tesaldoc.h"
+#include "foundation/tesalapp.h"
 #include "view/fuentes.h"
 #include "view/controles/edittrans.h"
 #include "view/impresion/avisogenerardlg.h"
@@ -11,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QDateTime>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +76,34 @@ int Twips(int pixeles)
     return pixeles * kTwipsPorPixel;
 }
 
+// The system's print dialog over sheets 1 to `nHojas`: the printer, the
+// number of copies and the sheets. False when the user cancels; else the
+// sheets chosen, when a range was chosen, in `nDesde` and `nHasta`.
+bool ElegirImpresora(QPrinter& impresora, int nHojas, int& nDesde, int& nHasta, QWidget* pPadre)
+{
+    QPrintDialog dialogo(&impresora, pPadre);
+    dialogo.setMinMax(1, nHojas);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    if (impresora.printRange() == QPrinter::PageRange) {
+        nDesde = impresora.fromPage();
+        nHasta = impresora.toPage();
+    }
+    return true;
+}
+
+// The printer or the file refused the job.
+void AvisarFalloImpresion(const QPrinter& impresora)
+{
+    const QString sDestino = impresora.outputFormat() == QPrinter::PdfFormat
+                                 ? QDir::toNativeSeparators(impresora.outputFileName())
+                                 : impresora.printerName();
+    MostrarMensaje(sDestino.isEmpty()
+                       ? QStringLiteral("No se ha podido imprimir la declaración: no hay ninguna impresora disponible.")
+                       : QStringLiteral("No se ha podido imprimir la declaración en \"%1\".").arg(sDestino),
+                   MB_OK | MB_ICONERROR);
+}
+
 } // namespace
 
 // ---- Commands ------------------------------------------------------------------------------
@@ -83,9 +113,9 @@ bool CTesalView::OnFilePrint()
     QPrinter impresora(QPrinter::HighResolution);
     if (!OnPreparePrinting(impresora, false))
         return false;
-    ImprimirHojas(impresora);
+    const bool bImpreso = ImprimirHojas(impresora);
     OnEndPrinting();
-    return true;
+    return bImpreso;
 }
 
 bool CTesalView::OnFilePrintPreview()
@@ -112,13 +142,13 @@ bool CTesalView::OnFilePrintPdf(const QString& sFichero)
     impresora.setOutputFileName(sFichero);
     impresora.setPageSize(QPageSize(QPageSize::A4));
     impresora.setFullPage(true);
-    const bool bPreparado = OnPreparePrinting(impresora, false);
-    if (bPreparado) {
-        ImprimirHojas(impresora);
+    bool bImpreso = OnPreparePrinting(impresora, false);
+    if (bImpreso) {
+        bImpreso = ImprimirHojas(impresora);
         OnEndPrinting();
     }
     pDoc->FicheroSiNo(bFichero);
-    return bPreparado;
+    return bImpreso;
 }
 
 // ---- The print job -------------------------------------------------------------------------
@@ -158,6 +188,14 @@ bool CTesalView::OnPreparePrinting(QPrinter& impresora, bool bVistaPrevia)
             nHojas = pDoc->MapearPaginasImpresion(opciones->aEjemplares);
             if (nHojas < 1)
                 return false;
+            // The copies go to the printer the user picks, all sheets unless
+            // the user chooses some.
+            if (!bVistaPrevia && pDoc->m_bFichero) {
+                int nHasta = nHojas;
+                if (!ElegirImpresora(impresora, nHojas, nDesde, nHasta, this))
+                    return false;
+                nHojas = nHasta;
+            }
         } else {
             // The visible pages, each printed as a draft sheet of itself.
             nHojas = pDoc->GetMaxPagsVisibles();
@@ -167,14 +205,8 @@ bool CTesalView::OnPreparePrinting(QPrinter& impresora, bool bVistaPrevia)
             if (!bVistaPrevia && pDoc->m_bFichero) {
                 impresora.setPrintRange(QPrinter::PageRange);
                 impresora.setFromTo(pDoc->GetNumPagVisible(), pDoc->GetNumPagVisible());
-                QPrintDialog dialogo(&impresora, this);
-                dialogo.setMinMax(1, nHojas);
-                if (dialogo.exec() != QDialog::Accepted)
+                if (!ElegirImpresora(impresora, nHojas, nDesde, nHasta, this))
                     return false;
-                if (impresora.printRange() == QPrinter::PageRange) {
-                    nDesde = impresora.fromPage();
-                    nHasta = impresora.toPage();
-                }
             }
             nHojas = nHasta;
             pDoc->m_bBorrador = bSinGenerar;
@@ -195,11 +227,13 @@ bool CTesalView::OnPreparePrinting(QPrinter& impresora, bool bVistaPrevia)
     return true;
 }
 
-void CTesalView::ImprimirHojas(QPrinter& impresora)
+bool CTesalView::ImprimirHojas(QPrinter& impresora)
 {
     QPainter pintor;
-    if (!pintor.begin(&impresora))
-        return;
+    if (!pintor.begin(&impresora)) {
+        AvisarFalloImpresion(impresora);
+        return false;
+    }
     CInfoImpresion info;
     for (int k = impresora.fromPage(); k <= impresora.toPage(); ++k) {
         if (k > impresora.fromPage())
@@ -208,6 +242,7 @@ void CTesalView::ImprimirHojas(QPrinter& impresora)
         OnPrint(&pintor, &info);
     }
     pintor.end();
+    return true;
 }
 
 void CTesalView::OnPrint(QPainter* pDC, CInfoImpresion* pInfo)

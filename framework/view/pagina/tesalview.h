@@ -352,7 +352,8 @@ private:
 public:
     // The print commands of the host: the document's print job on a printer,
     // in a preview, or into the PDF file `sFichero`. False when the job ended
-    // before it started (cancelled, or nothing to print).
+    // before it started (cancelled, or nothing to print) or the printer or
+    // the file refused it.
     bool OnFilePrint();
     bool OnFilePrintPreview();
     bool OnFilePrintPdf(const QString& sFichero);
@@ -363,8 +364,9 @@ public:
     bool OnPreparePrinting(QPrinter& impresora, bool bVistaPrevia);
     void OnPrint(QPainter* pDC, CInfoImpresion* pInfo);
     void OnEndPrinting();
-    // Every sheet of a prepared job, each through OnPrint.
-    void ImprimirHojas(QPrinter& impresora);
+    // Every sheet of a prepared job, each through OnPrint. False, after
+    // telling the user, when the printer or the file refuses the job.
+    bool ImprimirHojas(QPrinter& impresora);
 
     // The PDF417 symbol of `sCodigo` into slot `nRanura`, shown in the
     // static when one is given.

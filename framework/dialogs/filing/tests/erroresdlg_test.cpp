@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -135,6 +136,47 @@ TEST_F(ErroresTest, RevisarLaFilaElegidaYCancelarSoloOculta)
     Control<QPushButton>(*lista, CErroresDlg::IDC_REVISAR)->click();
     EXPECT_FALSE(lista->isVisible());
     EXPECT_EQ(casillas.count(), 1);
+}
+
+// "Revisar" and "Cancelar" are the buttons' own words, whole beside their
+// pictures: a click on the word and the access keys work.
+TEST_F(ErroresTest, RevisarYCancelarSonLosBotones)
+{
+    QSignalSpy casillas(lista.get(), &CErroresDlg::IrACasilla);
+    lista->MostrarErrores(kErroresABA);
+    QApplication::processEvents();
+    const struct
+    {
+        int nId;
+        const char* texto;
+    } botones[] = {{CErroresDlg::IDC_REVISAR, "&Revisar"}, {CErroresDlg::IDC_CANCELAR, "&Cancelar"}};
+    for (const auto& b : botones) {
+        const auto* boton = Control<QPushButton>(*lista, b.nId);
+        EXPECT_EQ(boton->text(), QString::fromLatin1(b.texto));
+        EXPECT_FALSE(boton->icon().isNull());
+        EXPECT_GE(boton->width(), boton->sizeHint().width()) << b.texto;
+    }
+    for (const QLabel* rotulo : lista->findChildren<QLabel*>())
+        EXPECT_FALSE(rotulo->text() == u"Revisar" || rotulo->text() == u"Cancelar") << qPrintable(rotulo->text());
+
+    QPushButton* revisar = Control<QPushButton>(*lista, CErroresDlg::IDC_REVISAR);
+    Clic(revisar, revisar->rect().center());
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(casillas.count(), 1);
+
+    const struct
+    {
+        Qt::Key tecla;
+        int nCasillas;
+    } teclas[] = {{Qt::Key_C, 1}, {Qt::Key_R, 2}};
+    for (const auto& t : teclas) {
+        lista->MostrarErrores(kErroresABA);
+        QApplication::setActiveWindow(lista.get());
+        QTest::keyClick(lista.get(), t.tecla, Qt::AltModifier);
+        // A key clicks its button the way a mouse does: down, then up.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !lista->isVisible(); }));
+        EXPECT_EQ(casillas.count(), t.nCasillas);
+    }
 }
 
 TEST_F(ErroresTest, SinErroresAvisaYElAvisoDePasosSeApagaAlMarcarlo)
