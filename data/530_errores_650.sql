@@ -1,6 +1,7 @@
 -- Texts and types of the validation codes of form 650 (type "1" severe).
 -- "650A100010" takes the year of the accrual date (%1) and the limit (%2);
--- "650A100013" the tariff code (%1) and the accrual date (%2).
+-- "650A100013" the tariff code (%1), the accrual date (%2) and the box that
+-- cannot be computed (%3); "650A100014" the coefficient's box (%1).
 INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('650A100001', 'Debe marcar el caso de liquidación: pleno dominio (108), usufructo (109) o alguna de las casillas 33, 34 o 110.', '1'),
   ('650A100002', 'Ha marcado la acumulación de donaciones: indique el importe de las donaciones a acumular (casilla 111).', '1'),
@@ -14,4 +15,5 @@ INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('650A100010', 'La reducción por adquisición de la vivienda habitual (casilla 41) supera el límite vigente en %1: %2 euros por sujeto pasivo.', '1'),
   ('650A100011', 'El año de la donación anterior (casilla 112) no es un año válido.', '1'),
   ('650A100012', 'El año de la donación anterior (casilla 112) no puede ser posterior al de la casilla 123.', '1'),
-  ('650A100013', 'No hay tarifa %1 en vigor a fecha %2, así que la cuota no se puede calcular. Revise la fecha de devengo o actualice las tarifas del programa.', '1');
+  ('650A100013', 'No hay tarifa %1 en vigor a fecha %2, así que la casilla %3 no se puede calcular. Actualice las tarifas del programa o revise la fecha de devengo de la declaración.', '1'),
+  ('650A100014', 'El sujeto pasivo (casilla 1) no tiene un grupo de parentesco de los grupos I a IV, así que el coeficiente multiplicador (casilla %1) no se puede calcular. Indique su parentesco con el causante en los intervinientes de la declaración.', '1');

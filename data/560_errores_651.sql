@@ -56,4 +56,6 @@ INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('651A200049', 'No se cumplen las condiciones de la reducción %1 - %2.', '1'),
   ('651A200050', 'Ha indicado un importe de reducción (%1) sin código de reducción.', '1'),
   ('651A200051', 'Ha indicado un código de reducción sin importe (casilla 309).', '1'),
-  ('651A200052', 'No hay tarifa %1 en vigor a fecha %2, así que la liquidación no se puede calcular. Revise la fecha de la donación o actualice las tarifas del programa.', '1');
+  ('651A200052', 'No hay tarifa %1 en vigor a fecha %2, así que la liquidación no se puede calcular. Revise la fecha de la donación o actualice las tarifas del programa.', '1'),
+  ('651A200053', 'El sujeto pasivo no tiene un grupo de parentesco de los grupos I a IV (casilla 17), así que el coeficiente multiplicador (casilla 54) no se puede calcular. Indique su parentesco con el donante en los intervinientes.', '1'),
+  ('651A200054', 'El sujeto pasivo no tiene un patrimonio preexistente de los de la lista (casilla 18), así que el coeficiente multiplicador (casilla 54) no se puede calcular. Indique su patrimonio preexistente en los intervinientes.', '1');

@@ -184,13 +184,13 @@ void CVentanaPrincipal::CrearMenuDeclaracion()
         m_pMenuDeclaracion->addAction(TextoHost(IDS_ANADIR_ANEXO_430), this, &CVentanaPrincipal::AnadirAnexo430);
 }
 
-CVentanaFormulario* CVentanaPrincipal::NuevaDeclaracion(const stModeloCargado& modelo)
+CVentanaFormulario* CVentanaPrincipal::NuevaDeclaracion(const stModeloCargado& modelo, const QDate& fecha)
 {
     std::unique_ptr<CTesalDoc> pDoc(modelo.pModulo->CrearModelo());
-    const QDate hoy = QDate::currentDate();
+    // Day and month in two digits, as every date text of a declaration.
     if (!pDoc
-        || !pDoc->NuevosDatos(QString::number(hoy.day()), QString::number(hoy.month()), QString::number(hoy.year()),
-                              QString())) {
+        || !pDoc->NuevosDatos(fecha.toString(QStringLiteral("dd")), fecha.toString(QStringLiteral("MM")),
+                              fecha.toString(QStringLiteral("yyyy")), QString())) {
         MostrarMensaje(TextoHost(IDS_NUEVO_FALLO).arg(modelo.sCodigo), MB_OK | MB_ICONERROR);
         return nullptr;
     }

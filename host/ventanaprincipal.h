@@ -2,6 +2,7 @@
 
 #include "foundation/cargadormodelos.h"
 
+#include <QDate>
 #include <QMainWindow>
 #include <memory>
 
@@ -43,9 +44,9 @@ public:
     // under the form's number.
     QAction* AccionNuevo(int nModelo) const { return m_aAccionesNuevo.value(nModelo); }
     QToolBar* BarraModelos() const { return m_pBarraModelos; }
-    // A new declaration of that form in a new window; null when the form
-    // could not start one.
-    CVentanaFormulario* NuevaDeclaracion(const stModeloCargado& modelo);
+    // A new declaration of that form in a new window, dated today unless
+    // told; null when the form could not start one.
+    CVentanaFormulario* NuevaDeclaracion(const stModeloCargado& modelo, const QDate& fecha = QDate::currentDate());
 
     // "Abrir...", "Guardar", "Validar", "Generar autoliquidación".
     QAction* AccionAbrir() const { return m_pAccionAbrir; }

@@ -1,5 +1,7 @@
 #include "document/tarifasgrupo.h"
 
+#include "foundation/codigos.h"
+
 QString TarifaDelGrupo(const QString& sGrupo, const char* CTarifasGrupo::*pTarifa)
 {
     for (const CTarifasGrupo& tarifas : kTarifasPorGrupo)
@@ -11,7 +13,7 @@ QString TarifaDelGrupo(const QString& sGrupo, const char* CTarifasGrupo::*pTarif
 int NumeroTramo(const QString& sTramo, int nSinTramo)
 {
     for (const CTramoPatrimonio& tramo : kNumeroTramo)
-        if (sTramo == QLatin1String(tramo.sTramo))
+        if (MismoCodigo(sTramo, QLatin1String(tramo.sTramo)))
             return tramo.nNumero;
     return nSinTramo;
 }

@@ -38,5 +38,6 @@ inline constexpr CTramoPatrimonio kNumeroTramo[] = {
     {"TRAMO4", 4},
 };
 
-// The row of the bracket; `nSinTramo` for any other text.
+// The row of the bracket, written in any case (the shipped list spells
+// "Tramo1"); `nSinTramo` for any other text.
 int NumeroTramo(const QString& sTramo, int nSinTramo);

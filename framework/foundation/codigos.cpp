@@ -46,13 +46,17 @@ QString MayusculasAscii(const QString& texto)
     return resultado;
 }
 
+bool MismoCodigo(const QString& a, const QString& b)
+{
+    return MayusculasAscii(a) == MayusculasAscii(b);
+}
+
 QString TraducirCodigo(const QString& codigo, const QStringList& codigos, const QStringList& valores)
 {
     if (codigo.isEmpty())
         return {};
-    const QString buscado = MayusculasAscii(codigo);
     for (qsizetype i = 0; i < codigos.size(); ++i) {
-        if (MayusculasAscii(codigos[i]) == buscado)
+        if (MismoCodigo(codigos[i], codigo))
             return valores.value(i);
     }
     return {};

@@ -12,6 +12,11 @@
 // is.
 QString MayusculasAscii(const QString& texto);
 
+// Two codes of a code list are the same code regardless of ASCII letter
+// case: the lists' own spelling ("Tramo1") and the upper case the form boxes
+// were typed in ("TRAMO1") name one entry.
+bool MismoCodigo(const QString& a, const QString& b);
+
 // The value at the position of the first code equal to `codigo` regardless
 // of ASCII letter case; the empty text for an empty or unknown code. Codes and
 // values are parallel lists (used in both directions).

@@ -1,7 +1,5 @@
 #include "ayudahost.h"
-
-#include "database/dao/daodatabase.h"
-#include "foundation/constantes.h"
+#include "serviciosprueba.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -38,14 +36,7 @@ CServicioCodigos::CServicioCodigos(CDaoDatabase& db, const QString& sCodigo)
 {
     const QString sMetodo = QStringLiteral("obtenerCodigo");
     CAjustesInternet::EstablecerPrueba(&internet);
-    for (const auto& [clave, valor] : std::initializer_list<std::pair<QString, QString>>{
-             {CONST_Z_CLAVE_ENTORNO, QStringLiteral("PRU")},
-             {QStringLiteral("PRUWSUrl"), servidor.Url(QStringLiteral("/autoliq"))},
-             {QStringLiteral("PRUWSCenUrl"), servidor.Url(QStringLiteral("/censo"))},
-             {CONST_WSMETODO, sMetodo},
-             {CONST_WSURLXML, QStringLiteral("http://ws.vardel.example/autoliq")},
-             {CONST_WSTIMEOUT, QStringLiteral("5")}})
-        db.Execute(QStringLiteral("INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES (?, ?)"), {clave, valor});
+    DirigirServiciosAutoliquidacion(db, servidor.Url(QString()), sMetodo, 5);
     servidor.ResponderSiempre(RespuestaRpc(sMetodo, sCodigo));
 }
 

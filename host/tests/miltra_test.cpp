@@ -267,3 +267,16 @@ TEST_F(Miltra651EnElPrograma, DonacionRellenadaValidadaGeneradaEImpresa)
         }
     }
 }
+
+TEST_F(Miltra651EnElPrograma, NuevoPasaElDiaYElMesEnDosCifras)
+{
+    ASSERT_EQ(modelos.size(), 1);
+    CVentanaFormulario* marco = ventana->NuevaDeclaracion(modelos[0], QDate(2023, 3, 5));
+    ASSERT_NE(marco, nullptr);
+    CTesalDoc* doc = marco->Documento();
+    EXPECT_EQ(doc->GetCasilla(35, 0), u"05/03/2023"_qs);
+    EXPECT_EQ(doc->GetCasilla(291, 0), u"05"_qs);
+    EXPECT_EQ(doc->GetCasilla(292, 0), u"03"_qs);
+    EXPECT_EQ(doc->GetCasilla(293, 0), u"2023"_qs);
+    EXPECT_TRUE(doc->GenerarCodigoPDF417(0).contains(u"#05/03/2023#"_qs));
+}

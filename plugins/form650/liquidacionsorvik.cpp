@@ -254,7 +254,9 @@ void CLiquidacionSorvik::RecalcularBaseLiquidable()
         if (EsPersonaFisica())
             CalcularGeneral();
     } else if (EsCasoAplicacionTipoMedio()) {
-        RevisarEstadoBaseLiquidable();
+        // A theoretical base the user typed stays: only a derived one follows
+        // the new taxable base.
+        RevisarEstadoBaseLiquidable(false);
         if (EsPersonaFisica())
             RecalcularCasillasAplicacion();
     }
@@ -263,18 +265,23 @@ void CLiquidacionSorvik::RecalcularBaseLiquidable()
 
 void CLiquidacionSorvik::RevisarEstadoBaseLiquidable()
 {
+    RevisarEstadoBaseLiquidable(m_bCasoCambiado);
+}
+
+void CLiquidacionSorvik::RevisarEstadoBaseLiquidable(bool bVaciarTecleada)
+{
     const bool bAdquisicion = m_casillas.Marcada(kAdquisicion);
     const bool bAcumulacion = m_casillas.Marcada(kAcumulacion);
     const QString s147 = m_casillas.Texto(147);
     const bool bHeredero = m_casillas.Texto(148) == QLatin1String("H");
     const auto editable = [&] {
         m_casillas.Habilitar(49, true);
-        if (m_bCasoCambiado)
+        if (bVaciarTecleada)
             Vaciar(49);
     };
     if (EsCasoGeneral()) {
         m_casillas.Habilitar(49, false);
-        if (m_bCasoCambiado)
+        if (bVaciarTecleada)
             Vaciar(49);
     } else if (!bAdquisicion && !bAcumulacion) {
         editable();

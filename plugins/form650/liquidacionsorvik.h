@@ -83,6 +83,9 @@ private:
     // Box `nCasilla` = the coefficient, emptied without one; box 56 follows
     // a coefficient of exactly 1. The coefficient, -1.0 when none.
     double CoeficienteEnCasilla(int nCasilla);
+    // Box 49 typed or derived as the case says; a typed one is emptied
+    // only when `bVaciarTecleada`.
+    void RevisarEstadoBaseLiquidable(bool bVaciarTecleada);
     // Boxes 111 to 115 emptied, 111 to 113 disabled.
     void OlvidarDonaciones();
     double LimiteTramoPatrimonio(const QString& sTramo) const;

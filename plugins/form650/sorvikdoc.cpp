@@ -121,7 +121,6 @@ bool CSorvikDoc::ReplicarDatos()
 
 bool CSorvikDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
 {
-    m_mapTarifasSinFila.clear();
     if (!CModeloDoc::CargarDatos(sCodigo, bEdicion, bCopia))
         return false;
     CopiarCasillasBanco();

@@ -3,12 +3,10 @@
 #include "document/modelodoc.h"
 #include "form650/sorvik_global.h"
 
-#include <QMap>
 #include <QStringList>
 #include <memory>
 
 class CMtoIntervDlg;
-struct CConsultaTarifa;
 struct CFilaTarifa;
 
 // Form 650, the inheritance self-assessment (model key "650A1"). Page 1 is
@@ -21,9 +19,10 @@ struct CFilaTarifa;
 // The form-660 plug-in links this class for the kinship reduction, the
 // disability reduction and the bare-ownership share of each heir. The tariff
 // look-ups read PATARIFA rows in force at the date they are given (dates as
-// dd/mm/yyyy); one that finds nothing gives the defaults below, and the
-// document keeps that tariff code and date until a later look-up of the code
-// finds a row, so that validation refuses the declaration meanwhile.
+// dd/mm/yyyy); one that finds nothing gives the defaults below. Validation
+// asks the tariffs again for what the stored boxes need, so that a
+// declaration whose quota rests on a missing tariff is refused however it
+// was filled.
 class SORVIK_EXPORT CSorvikDoc : public CModeloDoc
 {
 public:
@@ -64,9 +63,9 @@ public:
 
     // ---- Validation ----------------------------------------------------------
 
-    // The form's checks (while box 146 is empty, "1" or "4"), a severe
-    // finding for each tariff a look-up did not find, then the participant
-    // checks; the findings are the result, always true.
+    // The form's checks (while box 146 is empty, "1" or "4"), the tariffs
+    // the case's quota needs, then the participant checks; the findings are
+    // the result, always true.
     bool Validar(QList<stError>& aErrores) override;
     // "650A100008" at box 49 when the theoretical base (box 49) is below the
     // taxable base (box 45), both filled; page 1 also runs it on its own.
@@ -140,11 +139,9 @@ private:
     // otherwise.
     QString GetParentesco(const QString& sParentesco, const QString& sGrupo) const;
 
-    // Keeps the code and date of a tariff that a look-up did not find, and
-    // forgets them once one does.
-    void AnotarTarifa(const QString& sTarifa, const QString& sFecha, bool bEncontrada);
-    // The first row of the read into `fila`, noted as above; true with a row.
-    bool LeerTarifa(const CConsultaTarifa& consulta, CFilaTarifa& fila);
+    // The band of the scale the base falls in (above the last band, the
+    // highest below it); false when there is none.
+    bool BuscarTramoEscala(double dBase, const QString& sFecha, CFilaTarifa& fila) const;
     // The amount (VIMPORTE) of an "IMPORTE" tariff of model 650A1, 0 when
     // there is none.
     double ImporteTarifa(const QString& sTarifa, const QString& sFecha);
@@ -157,13 +154,14 @@ private:
 
     void ValidarDatosObligatorios(QList<stError>& aErrores);
     void ValidarReduccionAdqVivienda(QList<stError>& aErrores);
-    // One severe finding per tariff that a look-up did not find.
+    // For a natural person (or no taxpayer at all) in a case whose tariff
+    // page 1 applies: a severe finding at the case's quota box when the
+    // scale has no band for its base at the accrual date, and at its
+    // coefficient box when the taxpayer has no kinship group of the four or
+    // the coefficient of the group has no row.
     void ValidarTarifasEnVigor(QList<stError>& aErrores);
 
     // Box value of page 1.
     QString Casilla(int nCasilla) const { return GetCasilla(nCasilla, 0); }
     void CopiarCasillasBanco();
-
-    // Tariff code -> the date of its last look-up, while that found nothing.
-    QMap<QString, QString> m_mapTarifasSinFila;
 };

@@ -73,25 +73,27 @@ std::optional<int> DivisorNudaPropiedad(bool bMarca, const QString& sCaso, const
 
 // ---- Reading tariffs ------------------------------------------------------------------
 
-void CSorvikDoc::AnotarTarifa(const QString& sTarifa, const QString& sFecha, bool bEncontrada)
-{
-    if (bEncontrada)
-        m_mapTarifasSinFila.remove(sTarifa);
-    else
-        m_mapTarifasSinFila.insert(sTarifa, sFecha);
-}
-
-bool CSorvikDoc::LeerTarifa(const CConsultaTarifa& consulta, CFilaTarifa& fila)
-{
-    const bool bLeida = consulta.Primera(fila);
-    AnotarTarifa(consulta.sTarifa, consulta.sFecha, bLeida);
-    return bLeida;
-}
-
 double CSorvikDoc::ImporteTarifa(const QString& sTarifa, const QString& sFecha)
 {
     CFilaTarifa fila;
-    return LeerTarifa({kModelo, sTarifa, CConsultaTarifa::kImporte, sFecha}, fila) ? fila.dImporte : 0.0;
+    return CConsultaTarifa{kModelo, sTarifa, CConsultaTarifa::kImporte, sFecha}.Primera(fila) ? fila.dImporte : 0.0;
+}
+
+bool CSorvikDoc::BuscarTramoEscala(double dBase, const QString& sFecha, CFilaTarifa& fila) const
+{
+    const double dBaseCentimos = QString::number(dBase, 'f', 2).toDouble();
+    CConsultaTarifa consulta{kModelo, kEscalaGravamen, CConsultaTarifa::kEscala, sFecha,
+                             QStringLiteral("RANGOINI <= ? AND RANGOFIN >= ?"), {dBaseCentimos, dBaseCentimos}};
+    bool bEjecutada = false;
+    if (consulta.Primera(fila, &bEjecutada))
+        return true;
+    if (!bEjecutada)
+        return false;
+    // Above the last band: the highest band that ends below the base.
+    consulta.sCondicion = QStringLiteral("RANGOFIN < ?");
+    consulta.valores = {dBaseCentimos};
+    consulta.sOrden = QStringLiteral("NUMORDEN DESC");
+    return consulta.Primera(fila);
 }
 
 // ---- Heir computations -------------------------------------------------------------------
@@ -121,11 +123,7 @@ double CSorvikDoc::GetReduccionMinusvalia(bool bAplica, int nGrado, const QStrin
     const CConsultaTarifa consulta{kModelo, kMinusvalia, CConsultaTarifa::kRango, sFechaDevengo,
                                    QStringLiteral("RANGOINI <= ? AND RANGOFIN >= ?"), {dPorcentaje, dPorcentaje}};
     CFilaTarifa fila;
-    // Without a disability degree no range applies by law: finding none is
-    // no missing tariff.
-    if (dPorcentaje == 0.0)
-        return consulta.Primera(fila) ? fila.dImporte : 0.0;
-    return LeerTarifa(consulta, fila) ? fila.dImporte : 0.0;
+    return consulta.Primera(fila) ? fila.dImporte : 0.0;
 }
 
 QString CSorvikDoc::GetParentesco(const QString& sParentesco, const QString& sGrupo) const
@@ -158,21 +156,8 @@ void CSorvikDoc::GetInformacionTarifa(double dBase, const QString& sFecha, doubl
                                       double& dTipo)
 {
     dInicioTramo = dCuotaTramo = dTipo = 0.0;
-    const double dBaseCentimos = QString::number(dBase, 'f', 2).toDouble();
-    CConsultaTarifa consulta{kModelo, kEscalaGravamen, CConsultaTarifa::kEscala, sFecha,
-                             QStringLiteral("RANGOINI <= ? AND RANGOFIN >= ?"), {dBaseCentimos, dBaseCentimos}};
     CFilaTarifa fila;
-    bool bEjecutada = false;
-    bool bLeida = consulta.Primera(fila, &bEjecutada);
-    if (!bLeida && bEjecutada) {
-        // Above the last band: the highest band that ends below the base.
-        consulta.sCondicion = QStringLiteral("RANGOFIN < ?");
-        consulta.valores = {dBaseCentimos};
-        consulta.sOrden = QStringLiteral("NUMORDEN DESC");
-        bLeida = consulta.Primera(fila);
-    }
-    AnotarTarifa(kEscalaGravamen, sFecha, bLeida);
-    if (!bLeida)
+    if (!BuscarTramoEscala(dBase, sFecha, fila))
         return;
     const double dInicio = QString::number(fila.dRangoIni, 'f', 2).toDouble();
     dInicioTramo = dInicio == 0.0 ? 0.0 : dInicio;
@@ -185,12 +170,12 @@ double CSorvikDoc::GetCoeficienteMultiplicador(const QString& sGrupo, const QStr
     const QString sTarifa = TarifaDelGrupo(sGrupo, &CTarifasGrupo::sCoeficiente);
     if (sTarifa.isEmpty())
         return -1.0;
-    // Compared in upper case; any other text is bracket 1.
-    const int nTramo = NumeroTramo(sTramo.toUpper(), 1);
+    // Any other text is bracket 1.
+    const int nTramo = NumeroTramo(sTramo, 1);
     const CConsultaTarifa consulta{kModelo, sTarifa, CConsultaTarifa::kRango, sFecha, QStringLiteral("RANGOINI = ?"),
                                    {nTramo}};
     CFilaTarifa fila;
-    return LeerTarifa(consulta, fila) ? fila.dPorcentaje : -1.0;
+    return consulta.Primera(fila) ? fila.dPorcentaje : -1.0;
 }
 
 bool CSorvikDoc::GetBonificacion(const QString& sFecha, QStringList& aPorcentajes, const QString& sGrupo,
@@ -211,7 +196,7 @@ double CSorvikDoc::GetMinimoTipoMedioGravamen(const QString& sFecha)
     const CConsultaTarifa consulta{kModelo, kEscalaGravamen, CConsultaTarifa::kEscala, sFecha,
                                    QStringLiteral("PORCENTJ IS NOT NULL"), {}, QStringLiteral("PORCENTJ ASC")};
     CFilaTarifa fila;
-    return LeerTarifa(consulta, fila) ? fila.dPorcentaje : 0.0;
+    return consulta.Primera(fila) ? fila.dPorcentaje : 0.0;
 }
 
 // ---- Participants ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "form650/sorvikdoc.h"
 
 #include "document/enterodoc.h"
+#include "document/tarifasgrupo.h"
 #include "form650/lectortarifas.h"
 #include "foundation/constantes.h"
 #include "foundation/fechasmoneda.h"
@@ -24,6 +25,7 @@ const QString kError010 = QStringLiteral("650A100010");
 const QString kError011 = QStringLiteral("650A100011");
 const QString kError012 = QStringLiteral("650A100012");
 const QString kError013 = QStringLiteral("650A100013");
+const QString kError014 = QStringLiteral("650A100014");
 
 // The housing-acquisition limit is the form-660 model's row.
 const QString kModeloLimiteVivienda = QStringLiteral("A65A1");
@@ -31,6 +33,9 @@ const QString kLimiteVivienda = QStringLiteral("BVH");
 
 constexpr qsizetype kLongitudAnio = 4;
 constexpr qsizetype kLongitudNumPresentacion = 6;
+
+// The scale's code, named in the text of a missing tariff.
+const QString kEscalaGravamen = QStringLiteral("SYD");
 
 // Values of box 146 under which the form's own checks run.
 bool ConChequeosDelModelo(const QString& s146)
@@ -115,11 +120,56 @@ void CSorvikDoc::ValidarReduccionAdqVivienda(QList<stError>& aErrores)
 
 void CSorvikDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
 {
-    for (auto it = m_mapTarifasSinFila.constBegin(); it != m_mapTarifasSinFila.constEnd(); ++it) {
+    // Page 1 applies no tariff to a company's quota.
+    const QString sNif = Casilla(1);
+    if (!sNif.isEmpty() && !Tratar_como_NIF(sNif))
+        return;
+
+    // The base of the case marked and the boxes its quota and coefficient
+    // go to; the average-rate case takes no tariff without a theoretical
+    // base, nor with a consolidation at a typed rate.
+    double dBase = 0;
+    int nCuota = 0;
+    int nCoeficiente = 0;
+    const auto marcada = [this](int nCasilla) { return Casilla(nCasilla) == CONST_SI; };
+    if (marcada(108) || marcada(109)) {
+        dBase = Currency2Double(Casilla(45));
+        nCuota = 46;
+        nCoeficiente = 47;
+    } else if (marcada(33) || marcada(34) || marcada(110)) {
+        dBase = Currency2Double(Casilla(49));
+        if (dBase <= 0 || (marcada(110) && !Casilla(53).isEmpty()))
+            return;
+        nCuota = 50;
+        nCoeficiente = 51;
+    } else {
+        return;
+    }
+
+    // Severe whatever the table says: the tax would rest on no tariff.
+    const QString sFecha = Casilla(27);
+    const auto falta = [&](const QString& sTarifa, int nCasilla) {
         QString sTexto, sTipo;
         ObtenerDetallesError(kError013, sTexto, sTipo);
-        sTexto.replace(QLatin1String("%1"), it.key()).replace(QLatin1String("%2"), it.value());
-        // Severe whatever the table says: the tax would rest on no tariff.
-        aErrores.append(stError(27, 0, kError013, sTexto, CONST_TIPERR_1));
+        sTexto.replace(QLatin1String("%1"), sTarifa)
+            .replace(QLatin1String("%2"), sFecha)
+            .replace(QLatin1String("%3"), QString::number(nCasilla));
+        aErrores.append(stError(nCasilla, 0, kError013, sTexto, CONST_TIPERR_1));
+    };
+
+    CFilaTarifa tramo;
+    if (!BuscarTramoEscala(dBase, sFecha, tramo))
+        falta(kEscalaGravamen, nCuota);
+
+    QString sGrupo, sParentesco, sTramo;
+    RecuperaGrupoTramo(sNif, Casilla(2), sGrupo, sParentesco, sTramo);
+    const QString sCoeficiente = TarifaDelGrupo(sGrupo, &CTarifasGrupo::sCoeficiente);
+    if (sCoeficiente.isEmpty()) {
+        QString sTexto, sTipo;
+        ObtenerDetallesError(kError014, sTexto, sTipo);
+        aErrores.append(stError(nCoeficiente, 0, kError014,
+                                sTexto.replace(QLatin1String("%1"), QString::number(nCoeficiente)), CONST_TIPERR_1));
+    } else if (GetCoeficienteMultiplicador(sGrupo, sTramo, sFecha) == -1.0) {
+        falta(sCoeficiente, nCoeficiente);
     }
 }

@@ -70,6 +70,11 @@ const QString CONST_ERR_651A200051 = QStringLiteral("651A200051");
 // A tariff figure the liquidation needs is not in force at the donation
 // date: "%1" the tariff, "%2" the date.
 const QString CONST_ERR_651A200052 = QStringLiteral("651A200052");
+// The coefficient cannot be looked up: the taxpayer's kinship group (box 17)
+// is none of the four, or a natural person's wealth bracket (box 18) is none
+// of the list.
+const QString CONST_ERR_651A200053 = QStringLiteral("651A200053");
+const QString CONST_ERR_651A200054 = QStringLiteral("651A200054");
 
 // Every code above, for the checks that need the whole set.
 inline const QStringList& CodigosErrorMiltra()
@@ -79,7 +84,7 @@ inline const QStringList& CodigosErrorMiltra()
         for (int n = 1; n <= 44; ++n)
             if (n != 13)
                 c << QStringLiteral("651A1%1").arg(n, 5, 10, QLatin1Char('0'));
-        for (int n = 45; n <= 52; ++n)
+        for (int n = 45; n <= 54; ++n)
             c << QStringLiteral("651A2%1").arg(n, 5, 10, QLatin1Char('0'));
         return c;
     }();

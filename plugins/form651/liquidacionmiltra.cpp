@@ -263,7 +263,8 @@ void CLiquidacionMiltra::RecalcularTotalAIngresar()
 void CLiquidacionMiltra::RecalcularReduccionExcesoCuota()
 {
     const double dExceso = Importe(62) - Importe(53) * Importe(54);
-    const QString sTramo = m_casillas.Texto(18);
+    // The bracket as the list spells it or as the box was typed.
+    const QString sTramo = m_casillas.Texto(18).toUpper();
     if (!kTramosConLimite.contains(sTramo)) {
         Vaciar({63});
         return;

@@ -85,10 +85,13 @@ public:
     // page shown only the reduction; then the participants' identities.
     // Texts and types come from PAERRSIS. Always true.
     bool Validar(QList<stError>& aErrores) override;
-    // A severe finding ("651A200052") for each tariff figure the
-    // liquidation needs that is not in force at the donation date: the
-    // scale, the coefficient of the group and wealth bracket, and the
-    // amount of the reduction of box 601; nothing while box 35 is no date.
+    // What the liquidation of the case marked needs, asked again of the
+    // tariffs at the donation date: a finding ("651A200052") for a scale
+    // without a band for the case's base, a coefficient without a row and a
+    // reduction of box 601 without its amount; at box 17 ("651A200053") a
+    // kinship group none of the four, at box 18 ("651A200054") a natural
+    // person's wealth bracket none of the list. A case whose base is 0 needs
+    // no tariff; nothing while box 35 is no date.
     void ValidarTarifasEnVigor(QList<stError>& aErrores);
 
     using CTesalDoc::ValidarFechaDevengo;
@@ -181,7 +184,8 @@ public:
     bool GetInformacionTarifa(const QString& sFecha, double dBase, double& dInicioTramo, double& dCuotaTramo,
                               double& dPorcentaje);
     // Coefficient of group "I" to "IV" and wealth bracket "TRAMO1" to
-    // "TRAMO4"; 0 without a query for anything else, and 0 without a row.
+    // "TRAMO4" (in any case, as the shipped list spells "Tramo1"); 0 without
+    // a query for anything else, and 0 without a row.
     double GetCoeficienteMultiplicador(const QString& sGrupo, const QString& sTramo, const QString& sFecha);
     // The lowest rate of the scale; 0 without one.
     double GetMinimoTipoMedioGravamen(const QString& sFecha);
@@ -261,6 +265,10 @@ protected:
     void RestaurarRegistrosAdicionales() override;
 
 private:
+    // The band of the scale that holds the base, as its start, quota and
+    // rate texts; empty without one. False when the query failed or the
+    // date is none.
+    bool BuscarTramoEscala(const QString& sFecha, double dBase, QStringList& aTramo);
     bool CargarListas(bool bSoloTBI);
     void PonerPresentadorPorDefecto();
     void InicializarNaturalezaBien();

@@ -34,9 +34,9 @@ double Numero(const QString& sTexto)
 
 } // namespace
 
-bool CMiltraDoc::GetInformacionTarifa(const QString& sFecha, double dBase, double& dInicioTramo, double& dCuotaTramo,
-                                      double& dPorcentaje)
+bool CMiltraDoc::BuscarTramoEscala(const QString& sFecha, double dBase, QStringList& aTramo)
 {
+    aTramo.clear();
     const QDateTime fecha = Str2Time(sFecha);
     if (!fecha.isValid())
         return false;
@@ -47,13 +47,24 @@ bool CMiltraDoc::GetInformacionTarifa(const QString& sFecha, double dBase, doubl
                         + kEnVigor,
                     {kModeloEstatal, kTipoEscala, kEscala, dBaseCentimos, fecha}, aInicios, aCuotas, aPorcentajes))
         return false;
-    if (aInicios.isEmpty())
+    if (!aInicios.isEmpty())
+        aTramo = {aInicios.first(), aCuotas.first(), aPorcentajes.first()};
+    return true;
+}
+
+bool CMiltraDoc::GetInformacionTarifa(const QString& sFecha, double dBase, double& dInicioTramo, double& dCuotaTramo,
+                                      double& dPorcentaje)
+{
+    QStringList aTramo;
+    if (!BuscarTramoEscala(sFecha, dBase, aTramo))
+        return false;
+    if (aTramo.isEmpty())
         return true;
     // The first band is stored from -0.01 so that a base of 0 falls in it.
-    const double dInicio = Numero(aInicios.first());
+    const double dInicio = Numero(aTramo[0]);
     dInicioTramo = QString::asprintf("%.2f", dInicio) == u"-0.01" ? 0.0 : dInicio;
-    dCuotaTramo = Numero(aCuotas.first());
-    dPorcentaje = Numero(aPorcentajes.first());
+    dCuotaTramo = Numero(aTramo[1]);
+    dPorcentaje = Numero(aTramo[2]);
     return true;
 }
 
@@ -166,34 +177,41 @@ void CMiltraDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
     if (!fecha.isValid())
         return;
 
-    const auto enVigor = [&](const QString& sCondicion, const QVariantList& valores) {
-        QStringList aFilas;
-        return EjecutaSQL(QStringLiteral("SELECT COUNT(*) FROM PATARIFA WHERE ") + sCondicion + kEnVigor,
-                          QVariantList(valores) << fecha, aFilas)
-               && !aFilas.isEmpty() && aFilas.first().toInt() > 0;
-    };
-    const auto falta = [&](const QString& sTarifa) {
+    const auto hallazgo = [&](int nCasilla, const QString& sCodigo, const QString& sTarifa = QString()) {
         QString sTexto, sTipo;
-        ObtenerDetallesError(CONST_ERR_651A200052, sTexto, sTipo);
-        aErrores.append(stError(35, 0, CONST_ERR_651A200052, sTexto.replace(QStringLiteral("%1"), sTarifa).replace(QStringLiteral("%2"), sFecha),
-                                sTipo));
+        ObtenerDetallesError(sCodigo, sTexto, sTipo);
+        sTexto.replace(QStringLiteral("%1"), sTarifa).replace(QStringLiteral("%2"), sFecha);
+        aErrores.append(stError(nCasilla, 0, sCodigo, sTexto, sTipo));
     };
 
-    if (!enVigor(QStringLiteral("CDMODELO <= ? AND CDTIPTAF = ? AND CDTARIFA = ?"),
-                 {kModeloEstatal, kTipoEscala, kEscala}))
-        falta(kEscala);
+    // The base page 1 applies the scale to in the case marked: the net base
+    // with full ownership or usufruct, the theoretical base otherwise; none
+    // without a case or with a consolidation at a typed rate. A base of 0
+    // takes no tariff.
+    double dBase = 0.0;
+    if (PlenoDominioOUsufructo())
+        dBase = ValorCasilla(52);
+    else if (NudaPropiedadOAcumulacion() || (Consolidacion() && ValorCasilla(60) == 0.0))
+        dBase = ValorCasilla(56);
+    if (dBase != 0.0) {
+        QStringList aTramo;
+        if (BuscarTramoEscala(sFecha, dBase, aTramo) && aTramo.isEmpty())
+            hallazgo(35, CONST_ERR_651A200052, kEscala);
 
-    const QString sCoeficiente = TarifaDelGrupo(Casilla(17), &CTarifasGrupo::sCoeficiente);
-    const QString sTramo = Casilla(18).toUpper();
-    const int nTramo = NumeroTramo(sTramo, 0);
-    if (!sCoeficiente.isEmpty() && nTramo != 0
-        && !enVigor(QStringLiteral("CDMODELO = ? AND CDTIPTAF = ? AND CDTARIFA = ? AND RANGOINI = ?"),
-                    {kModeloEstatal, kTipoRango, sCoeficiente, nTramo}))
-        falta(sCoeficiente + u' ' + sTramo);
+        // A company takes no wealth bracket: its coefficient is none.
+        const QString sCoeficiente = TarifaDelGrupo(Casilla(17), &CTarifasGrupo::sCoeficiente);
+        const int nTramo = NumeroTramo(Casilla(18), 0);
+        if (sCoeficiente.isEmpty())
+            hallazgo(17, CONST_ERR_651A200053);
+        if (nTramo == 0 && Tratar_como_NIF(Casilla(1)))
+            hallazgo(18, CONST_ERR_651A200054);
+        if (!sCoeficiente.isEmpty() && nTramo != 0
+            && GetCoeficienteMultiplicador(Casilla(17), Casilla(18), sFecha) == 0.0)
+            hallazgo(35, CONST_ERR_651A200052, sCoeficiente + u' ' + QLatin1String(kNumeroTramo[nTramo - 1].sTramo));
+    }
 
     const QString sReduccion = Casilla(601);
-    if (!sReduccion.isEmpty()
-        && !enVigor(QStringLiteral("CDMODELO = ? AND CDTIPTAF = ? AND CDTARIFA = ?"),
-                    {GetCodModelo(), kTipoImporte, sReduccion}))
-        falta(sReduccion);
+    double dPorcentaje = 0.0, dImporte = 0.0;
+    if (!sReduccion.isEmpty() && !GetImporteTarifa(sFecha, sReduccion, dPorcentaje, dImporte))
+        hallazgo(35, CONST_ERR_651A200052, sReduccion);
 }

@@ -7,6 +7,7 @@
 #include "database/excepciondao.h"
 #include "database/intervset.h"
 #include "dialogs/participants/mtointervdlg.h"
+#include "foundation/codigos.h"
 #include "foundation/fechasmoneda.h"
 
 #include <algorithm>
@@ -117,12 +118,13 @@ const std::initializer_list<stCampoParte> kPresentador = {
 // Written as a blank when there is no representative.
 constexpr int kCasillaTelefonoRepresentante = 179;
 
-// The succession titles of the three flags of a slot.
+// The succession titles of the three flags of a slot, in any case.
 std::optional<QString> FlagTitulo(const QString& sTitulo, const QString& sPropio)
 {
-    if (sTitulo != CONST_TIT_H && sTitulo != CONST_TIT_L && sTitulo != CONST_TITULO_SV)
+    if (!MismoCodigo(sTitulo, CONST_TIT_H) && !MismoCodigo(sTitulo, CONST_TIT_L)
+        && !MismoCodigo(sTitulo, CONST_TITULO_SV))
         return std::nullopt;
-    return sTitulo == sPropio ? CONST_SI : CONST_NO;
+    return MismoCodigo(sTitulo, sPropio) ? CONST_SI : CONST_NO;
 }
 
 // The value of a field for a participant row; none when the box keeps what
@@ -469,7 +471,7 @@ bool CPelvanDoc::EsNifDelConyuge(CMtoIntervDlg& participantes, const QString& sN
 {
     // The name plays no part in the lookup.
     return !participantes.LocalizarIntervinienteDecl(sNif, QString()).isEmpty() &&
-           participantes.m_pIntervSet->m_CDPARENT == kParentescoConyuge;
+           MismoCodigo(participantes.m_pIntervSet->m_CDPARENT, kParentescoConyuge);
 }
 
 bool CPelvanDoc::SonTodosSPBen() const
@@ -479,7 +481,7 @@ bool CPelvanDoc::SonTodosSPBen() const
         CDaoCierre cierre(rs);
         AbrirRol(rs, GetCodDeclar(), CONST_ROL_SUJETO_PASIVO);
         for (; !rs.IsEOF(); rs.MoveNext())
-            if (rs.m_CDTITSUC != CONST_TITULO_SV)
+            if (!MismoCodigo(rs.m_CDTITSUC, CONST_TITULO_SV))
                 return false;
         return true;
     });
@@ -493,7 +495,7 @@ int CPelvanDoc::GetNumeroHerederos() const
         CDaoCierre cierre(rs);
         AbrirRol(rs, GetCodDeclar(), CONST_ROL_SUJETO_PASIVO);
         for (; !rs.IsEOF(); rs.MoveNext())
-            if (rs.m_CDTITSUC == CONST_TIT_H)
+            if (MismoCodigo(rs.m_CDTITSUC, CONST_TIT_H))
                 ++nHerederos;
     });
     return nHerederos;
@@ -508,7 +510,7 @@ int CPelvanDoc::GetUsufructo() const
     ProtegerDao([&] {
         CIntervSet rs(m_pDB);
         CDaoCierre cierre(rs);
-        rs.m_strFilter = kFiltroRol + QStringLiteral(" AND [CDPARENT] = ?");
+        rs.m_strFilter = kFiltroRol + QStringLiteral(" AND UPPER([CDPARENT]) = ?");
         rs.m_lstParametros = {GetCodDeclar(), CONST_ROL_SUJETO_PASIVO, kParentescoConyuge};
         rs.Open(dbOpenSnapshot);
         if (!rs.IsEOF())

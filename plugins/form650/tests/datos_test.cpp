@@ -1,6 +1,8 @@
 // The rows a new database ships for form 650.
 #include "sorvikprueba.h"
 
+#include "foundation/constantes.h"
+
 #include <cmath>
 
 namespace {
@@ -77,10 +79,15 @@ TEST_F(DatosSorvik, LasConsultasLeenLasCifrasDeLaLey)
     EXPECT_DOUBLE_EQ(doc.GetReduccionMinusvalia(true, 1, kFecha), 47858.59);
     EXPECT_DOUBLE_EQ(doc.GetReduccionMinusvalia(true, 2, kFecha), 150253.03);
 
-    // No bonus is shipped; nothing the look-ups read is missing.
+    // No bonus is shipped; nothing the liquidation of a taxpayer of group I
+    // in the first bracket reads is missing.
     QStringList porcentajes;
     EXPECT_TRUE(doc.GetBonificacion(kFecha, porcentajes, "I", ""));
     EXPECT_TRUE(porcentajes.isEmpty());
+    Interviniente("000000001", doc.GetCodDeclar(), CONST_ROL_SUJETO_PASIVO, "12345678Z", "GARCIA#LOPEZ#ANA",
+                  {{"CDGRUPO", "I"}, {"DEPATRIMON", "Tramo1"}});
+    doc.SetCasilla(1, 0, "12345678Z");
+    doc.SetCasilla(45, 0, "100.000,00");
     doc.SetCasilla(108, 0, "S");
     doc.SetCasilla(27, 0, kFecha);
     doc.SetCasilla(41, 0, "122.606,47");
@@ -96,14 +103,15 @@ TEST_F(DatosSorvik, LasConsultasLeenLasCifrasDeLaLey)
 
 TEST_F(DatosSorvik, TextosDeErrorYCasillasDelModelo)
 {
-    for (int n = 1; n <= 13; ++n) {
+    for (int n = 1; n <= 14; ++n) {
         const QString codigo = QStringLiteral("650A1%1").arg(n, 5, 10, QLatin1Char('0'));
         QSqlQuery q = Consulta(QStringLiteral("SELECT DEERRSIS, CDTIPERR FROM PAERRSIS WHERE CDERRSIS = ?"), {codigo});
         ASSERT_TRUE(q.next()) << qPrintable(codigo);
         EXPECT_EQ(q.value(1).toString(), QStringLiteral("1")) << qPrintable(codigo);
-        const bool conValores = n == 10 || n == 13;
-        EXPECT_EQ(q.value(0).toString().contains(QStringLiteral("%1")), conValores) << qPrintable(codigo);
-        EXPECT_EQ(q.value(0).toString().contains(QStringLiteral("%2")), conValores) << qPrintable(codigo);
+        const QString texto = q.value(0).toString();
+        EXPECT_EQ(texto.contains(QStringLiteral("%1")), n == 10 || n == 13 || n == 14) << qPrintable(codigo);
+        EXPECT_EQ(texto.contains(QStringLiteral("%2")), n == 10 || n == 13) << qPrintable(codigo);
+        EXPECT_EQ(texto.contains(QStringLiteral("%3")), n == 13) << qPrintable(codigo);
     }
     QSqlQuery q = Consulta(QStringLiteral("SELECT count(*), count(DISTINCT DETIPOPAG), min(DETIPOPAG) FROM PADEMOTIPA "
                                           "WHERE CDMODELO = '650A1'"));

@@ -229,6 +229,30 @@ TEST_F(Liquidacion, ReduccionDeUnLegatarioRecalculaBaseYDeuda)
     EXPECT_EQ(T(40), "0,00");
 }
 
+TEST_F(Liquidacion, LaBaseTeoricaTecleadaDeUnLegatarioSigueTrasUnaReduccion)
+{
+    Poner({{35, "60.123,45"}, {36, "20.000,00"}, {44, "20.000,00"}, {45, "40.123,45"}, {148, "L"}});
+    c.Marcar(33, true);
+    liq.OnAdquisicionClick();
+    EXPECT_TRUE(c.m_habilitadas.value(49));
+    c.m_textos[49] = QStringLiteral("60.000,00");
+    liq.On049BaseLiquidableKillfocus();
+
+    // The rate of the typed base (7.140,00 on 60.000,00) goes on to the new
+    // taxable base.
+    c.m_textos[38] = QStringLiteral("10.000,00");
+    liq.OnKillfocusReduccion(38);
+    EXPECT_EQ(De(c, {45, 49, 53, 54, 57, 99, 61}),
+              Esperado({{45, "30.123,45"},
+                        {49, "60.000,00"},
+                        {53, "11,90"},
+                        {54, "3.584,69"},
+                        {57, "3.584,69"},
+                        {99, "3.548,84"},
+                        {61, "35,85"}}));
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+}
+
 TEST_F(Liquidacion, PreguntaDeLaBonificacion)
 {
     CasoGeneral();

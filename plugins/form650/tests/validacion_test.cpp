@@ -1,6 +1,10 @@
 #include "sorvikprueba.h"
 
+#include "serviciosprueba.h"
+#include "servidorhttp.h"
+
 #include "foundation/constantes.h"
+#include "services/ajustesinternet.h"
 
 #include <map>
 
@@ -11,9 +15,13 @@ using Casillas = std::map<int, QString>;
 class Validacion : public CSorvikTest
 {
 protected:
+    // A taxpayer of group II, the scale in one band and the group's
+    // coefficient.
     Validacion()
     {
-        Tarifas({{"BVH", "IMPORTE", 1, {}, {}, 100000.0, {}, "2020-01-01 00:00:00", "2099-12-31 00:00:00", "A65A1"}});
+        Tarifas({{"BVH", "IMPORTE", 1, {}, {}, 100000.0, {}, "2020-01-01 00:00:00", "2099-12-31 00:00:00", "A65A1"},
+                 {"SYD", "ESCALA", 1, 0.0, 99999999.99, 0.0, 10.0},
+                 {"GR2", "RANGO", 1, 1, 1, {}, 1.0}});
         doc.NuevosDatos();
     }
 
@@ -21,11 +29,15 @@ protected:
     // boxes of the case changed.
     void Rellenar(const Casillas& cambios)
     {
-        Casillas casillas = {{108, "S"}, {109, "N"}, {33, "N"}, {34, "N"}, {110, "N"}, {27, "15/03/2020"}};
+        Casillas casillas = {{1, "12345678Z"}, {108, "S"}, {109, "N"}, {33, "N"},
+                             {34, "N"},        {110, "N"}, {27, "15/03/2020"}};
         for (const auto& [n, v] : cambios)
             casillas[n] = v;
         for (const auto& [n, v] : casillas)
             doc.SetCasilla(n, 0, v);
+        Sql(QStringLiteral("DELETE FROM PAINTERVIN WHERE CDINTERVIN = '000000099'"));
+        Interviniente("000000099", doc.GetCodDeclar(), CONST_ROL_SUJETO_PASIVO, "12345678Z", "GARCIA#LOPEZ#ANA",
+                      {{"CDGRUPO", "II"}, {"DENUMERO", "3"}});
     }
 
     // The findings as "code@box".
@@ -135,55 +147,153 @@ TEST_F(Validacion, LosIntervinientesSeCompruebanSiempre)
     }
 }
 
-TEST_F(Validacion, UnaTarifaQueNoSeEncuentraImpideLaDeclaracion)
-{
-    Rellenar({});
-    Tarifas({{"GR1", "RANGO", 1, 1, 1, {}, 1.0}});
-    EXPECT_DOUBLE_EQ(doc.GetCoeficienteMultiplicador("II", "Tramo1", "15/03/2020"), -1.0);
-    EXPECT_DOUBLE_EQ(doc.GetCoeficienteMultiplicador("I", "Tramo1", "15/03/2020"), 1.0);
-    double inicio, cuota, tipo;
-    doc.GetInformacionTarifa(1000, "15/03/2020", inicio, cuota, tipo);
-    EXPECT_DOUBLE_EQ(doc.GetReduccionParentesco("III", "01/01/1980", "15/03/2020"), 0);
-    EXPECT_DOUBLE_EQ(doc.GetReduccionMinusvalia(true, 1, "15/03/2020"), 0);
-    // Without a degree no range applies: that tariff is not missing.
-    EXPECT_DOUBLE_EQ(doc.GetReduccionMinusvalia(true, 0, "01/01/2021"), 0);
+namespace {
 
+const QString kMetodo = QStringLiteral("obtenerCodigo");
+
+// A form 650 as the form-660 generator leaves one, over the tariffs the
+// database ships: a heir of group II in the second wealth bracket, full
+// ownership of a taxable base of 40.123,45 accrued on 15/03/2020, saved.
+// The code service answers on the loopback.
+class TarifasDeLoGuardado : public CSorvikTest
+{
+protected:
+    TarifasDeLoGuardado()
+        : CSorvikTest(true)
+    {
+        CAjustesInternet::EstablecerPrueba(&internet);
+        DirigirServiciosAutoliquidacion(bd.db(), servidor.Url(QString()), kMetodo, 5);
+        servidor.ResponderSiempre(RespuestaRpc(kMetodo, QStringLiteral("6501234567890")));
+    }
+    ~TarifasDeLoGuardado() override { CAjustesInternet::EstablecerPrueba(nullptr); }
+
+    // The declaration with these boxes and that taxpayer row, saved; its code.
+    QString Guardar(const Casillas& cambios, const QVariantMap& cambiosSujeto = {})
+    {
+        CSorvik doc;
+        EXPECT_TRUE(doc.NuevosDatos());
+        Casillas casillas = {{1, "12345678Z"}, {2, "GARCIA LOPEZ, ANA"}, {27, "15/03/2020"}, {108, "S"},
+                             {109, "N"},       {33, "N"},                {34, "N"},           {110, "N"},
+                             {35, "60.123,45"}, {44, "20.000,00"},      {45, "40.123,45"}};
+        for (const auto& [n, v] : cambios)
+            casillas[n] = v;
+        for (const auto& [n, v] : casillas)
+            doc.SetCasilla(n, 0, v);
+        QVariantMap sujeto{{"CDGRUPO", "II"}, {"CDPARENT", "HI"}, {"DEPATRIMON", "Tramo2"}};
+        for (auto it = cambiosSujeto.constBegin(); it != cambiosSujeto.constEnd(); ++it)
+            sujeto.insert(it.key(), it.value());
+        if (!casillas[1].isEmpty())
+            Interviniente(QStringLiteral("0000000%1").arg(++m_nInterviniente, 2, 10, QLatin1Char('0')),
+                          doc.GetCodDeclar(), CONST_ROL_SUJETO_PASIVO, casillas[1], "GARCIA#LOPEZ#ANA", sujeto);
+        EXPECT_TRUE(doc.SalvarDatos());
+        return doc.GetCodDeclar();
+    }
+
+    // The tariff findings of that declaration read again without windows,
+    // as "code@box"; each text names its box.
+    QStringList HallazgosDeTarifa(const QString& sCodigo)
+    {
+        CSorvik doc;
+        EXPECT_TRUE(doc.CargarDatos(sCodigo, true, false));
+        QList<CTesalDoc::stError> errores;
+        EXPECT_TRUE(doc.Validar(errores));
+        QStringList hallazgos;
+        for (const CTesalDoc::stError& e : std::as_const(errores)) {
+            if (e.sCodigo != u"650A100013" && e.sCodigo != u"650A100014")
+                continue;
+            hallazgos << QStringLiteral("%1@%2").arg(e.sCodigo).arg(e.nCasilla);
+            EXPECT_EQ(e.sTipo, CONST_TIPERR_1);
+            EXPECT_TRUE(e.sTexto.contains(QStringLiteral("casilla %1 ").arg(e.nCasilla))
+                        || e.sTexto.contains(QStringLiteral("casilla %1)").arg(e.nCasilla)))
+                << e.sTexto.toStdString();
+        }
+        return hallazgos;
+    }
+
+    CServidorHttp servidor;
+    CAjustesInternet internet;
+    int m_nInterviniente = 0;
+};
+
+} // namespace
+
+TEST_F(TarifasDeLoGuardado, UnaCuotaSinTarifaOSinGrupoSeRechazaDesdeLoGuardado)
+{
+    const struct {
+        const char* caso;
+        Casillas casillas;
+        QVariantMap sujeto;
+        const char* sTarifaRetirada;
+        QStringList hallazgos;
+    } casos[] = {
+        {"completa", {}, {}, nullptr, {}},
+        {"tramo en mayúsculas", {}, {{"DEPATRIMON", "TRAMO2"}}, nullptr, {}},
+        {"sin escala", {}, {}, "SYD", {"650A100013@46"}},
+        {"sin coeficientes del grupo", {}, {}, "GR2", {"650A100013@47"}},
+        {"devengo anterior a las tarifas", {{27, "15/03/1990"}}, {}, nullptr, {"650A100013@46", "650A100013@47"}},
+        {"sin grupo", {}, {{"CDGRUPO", QVariant()}}, nullptr, {"650A100014@47"}},
+        {"grupo desconocido", {}, {{"CDGRUPO", "V"}}, nullptr, {"650A100014@47"}},
+        {"sin sujeto pasivo", {{1, ""}}, {}, nullptr, {"650A100014@47"}},
+        {"una sociedad", {{1, "B12345674"}}, {}, "SYD", {}},
+        {"tipo medio sin escala", {{108, "N"}, {33, "S"}, {49, "50.000,00"}}, {}, "SYD", {"650A100013@50"}},
+        {"tipo medio sin grupo", {{108, "N"}, {33, "S"}, {49, "50.000,00"}}, {{"CDGRUPO", ""}}, nullptr,
+         {"650A100014@51"}},
+        {"tipo medio sin base teórica", {{108, "N"}, {33, "S"}, {49, ""}}, {}, "SYD", {}},
+        {"consolidación al tipo tecleado", {{108, "N"}, {110, "S"}, {49, "50.000,00"}, {53, "10,00"}}, {}, "SYD", {}},
+        {"sin caso", {{108, "N"}}, {{"CDGRUPO", ""}}, "SYD", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString sCodigo = Guardar(c.casillas, c.sujeto);
+        if (c.sTarifaRetirada)
+            Sql(QStringLiteral("UPDATE PATARIFA SET CDTARIFA = 'X' || CDTARIFA WHERE CDTARIFA = ?"),
+                {QString::fromLatin1(c.sTarifaRetirada)});
+        EXPECT_EQ(HallazgosDeTarifa(sCodigo), c.hallazgos);
+        if (c.sTarifaRetirada)
+            Sql(QStringLiteral("UPDATE PATARIFA SET CDTARIFA = substr(CDTARIFA, 2) WHERE CDTARIFA = ?"),
+                {u'X' + QString::fromLatin1(c.sTarifaRetirada)});
+    }
+}
+
+TEST_F(TarifasDeLoGuardado, ElTextoDeLaTarifaQueFaltaNombraLaCasilla)
+{
+    const QString sCodigo = Guardar({}, {});
+    Sql(QStringLiteral("UPDATE PATARIFA SET FECHASTA = '2019-12-31 00:00:00' WHERE CDTARIFA = 'SYD'"));
+    CSorvik doc;
+    ASSERT_TRUE(doc.CargarDatos(sCodigo, true, false));
     QList<CTesalDoc::stError> errores;
     doc.Validar(errores);
-    QStringList textos;
-    for (const CTesalDoc::stError& e : std::as_const(errores)) {
-        EXPECT_EQ(e.sCodigo, QStringLiteral("650A100013"));
-        EXPECT_EQ(e.nCasilla, 27);
-        EXPECT_EQ(e.sTipo, CONST_TIPERR_1);
-        textos << e.sTexto;
+    ASSERT_FALSE(errores.isEmpty());
+    EXPECT_EQ(errores.first().sTexto,
+              QStringLiteral("No hay tarifa SYD en vigor a fecha 15/03/2020, así que la casilla 46 no se puede "
+                             "calcular. Actualice las tarifas del programa o revise la fecha de devengo de la "
+                             "declaración."));
+}
+
+TEST_F(TarifasDeLoGuardado, SinGrupoNoSePideCodigo)
+{
+    const QString sCodigo = Guardar({}, {{"CDGRUPO", QVariant()}});
+    {
+        CSorvik doc;
+        ASSERT_TRUE(doc.CargarDatos(sCodigo, true, false));
+        QList<CTesalDoc::stError> errores;
+        QString sOficial;
+        QStringList textos;
+        EXPECT_TRUE(doc.GenerarAutoliquidacion(errores, sOficial, textos));
+        EXPECT_TRUE(CTesalDoc::HayErroresGravesEnLista(errores));
+        EXPECT_EQ(doc.GetCodDeclar(), sCodigo);
+        EXPECT_EQ(doc.GetEstado(), QStringLiteral("0"));
     }
-    const QString fin = QStringLiteral(" en vigor a fecha 15/03/2020, así que la cuota no se puede calcular. Revise "
-                                       "la fecha de devengo o actualice las tarifas del programa.");
-    EXPECT_EQ(textos, QStringList({"No hay tarifa GR2" + fin, "No hay tarifa MG1" + fin, "No hay tarifa MIN" + fin,
-                                   "No hay tarifa RP3" + fin, "No hay tarifa SYD" + fin}));
-    EXPECT_TRUE(CTesalDoc::HayErroresGravesEnLista(errores));
-    // Not even a second copy, which skips the form's checks, is issued so.
-    doc.SetCasilla(146, 0, QStringLiteral("2"));
-    doc.Validar(errores);
-    EXPECT_EQ(errores.size(), 5);
-    doc.SetCasilla(146, 0, QString());
+    EXPECT_TRUE(servidor.m_peticiones.isEmpty());
 
-    // Once the tariffs are there and looked up again, nothing is missing.
-    Tarifas({{"GR2", "RANGO", 1, 1, 1, {}, 1.0},
-             {"SYD", "ESCALA", 1, 0.0, 10000.0, 0.0, 10.0},
-             {"RP3", "IMPORTE", 1, {}, {}, 8000.0},
-             {"MG1", "IMPORTE", 1, {}, {}, 48000.0},
-             {"MIN", "RANGO", 1, 33.0, 64.99, 50000.0}});
-    EXPECT_DOUBLE_EQ(doc.GetCoeficienteMultiplicador("II", "Tramo1", "15/03/2020"), 1.0);
-    doc.GetInformacionTarifa(1000, "15/03/2020", inicio, cuota, tipo);
-    EXPECT_DOUBLE_EQ(doc.GetReduccionParentesco("III", "01/01/1980", "15/03/2020"), 8000);
-    EXPECT_DOUBLE_EQ(doc.GetReduccionMinusvalia(true, 1, "15/03/2020"), 50000);
-    doc.Validar(errores);
-    EXPECT_TRUE(errores.isEmpty());
-
-    // A bonus without rows is no bonus, not a missing tariff.
-    QStringList porcentajes;
-    doc.GetBonificacion("15/03/2020", porcentajes, "I", "");
-    doc.Validar(errores);
-    EXPECT_TRUE(errores.isEmpty());
+    // With the taxpayer's group the same declaration gets its code.
+    Sql(QStringLiteral("UPDATE PAINTERVIN SET CDGRUPO = 'II' WHERE CDDECLAR = ?"), {sCodigo});
+    CSorvik doc;
+    ASSERT_TRUE(doc.CargarDatos(sCodigo, true, false));
+    QList<CTesalDoc::stError> errores;
+    QString sOficial;
+    QStringList textos;
+    EXPECT_TRUE(doc.GenerarAutoliquidacion(errores, sOficial, textos));
+    EXPECT_FALSE(CTesalDoc::HayErroresGravesEnLista(errores));
+    EXPECT_EQ(doc.GetCodDeclar(), QStringLiteral("6501234567890"));
 }

@@ -6,20 +6,19 @@
 
 namespace {
 
-// Page 1's boxes as a table of texts over a new declaration of 15/03/2023:
-// one scale band from -0,01 at 10 % with quota 0, coefficient 1 for group II
-// and TRAMO1 (1,05 for TRAMO2), a 99 % bonus for group II, a public
-// document of a group-II donee.
+// Page 1's boxes as a table of texts over a new declaration of 15/03/2023,
+// with the tariffs the database ships (the state act's scale in sixteen
+// bands, coefficient 1 for group II and the first wealth bracket, 1,05 for
+// the second) and a 99 % bonus for group II; a public document of a group-II
+// donee in the first bracket, spelt as the shipped list spells it.
 struct Liquidacion651 : CMiltraTest
 {
     Liquidacion651()
+        : CMiltraTest(true)
     {
-        Tarifas({{"650A1", "SYD", "ESCALA", -0.01, 99999999.99, 0.0, 10.0},
-                 {"650A1", "GR2", "RANGO", 1, 1, {}, 1.0},
-                 {"650A1", "GR2", "RANGO", 2, 2, {}, 1.05},
-                 {"651A1", "BG2", "PORCENTAJE", {}, {}, {}, 99.0}});
+        Tarifas({{"651A1", "BG2", "PORCENTAJE", {}, {}, {}, 99.0}});
         EXPECT_TRUE(doc.NuevosDatos("15", "03", "2023", QString()));
-        Poner({{35, "15/03/2023"}, {17, "II"}, {18, "TRAMO1"}, {16, "HI"}, {289, "S"}});
+        Poner({{35, "15/03/2023"}, {17, "II"}, {18, "Tramo1"}, {16, "HI"}, {289, "S"}});
         Guardar({35, 17, 16, 289});
     }
 
@@ -73,10 +72,12 @@ TEST_F(Liquidacion651, CasoGeneralCompletoConBonificacion)
     Poner({{50, "100.000,00"}, {309, "10.000,00"}});
     liq.SetBaseLiquidable();
     liq.RecalcularAplicacionTarifaGeneral();
-    const QMap<int, QString> esperadas{{52, "90.000,00"}, {415, "90.000,00"}, {97, "0,00"},     {99, "90.000,00"},
-                                       {87, "0,00"},      {88, "10,00"},     {89, "9.000,00"},  {53, "9.000,00"},
-                                       {54, "1,0000"},    {55, "9.000,00"},  {62, "9.000,00"},  {63, ""},
-                                       {64, "9.000,00"},  {311, "8.910,00"}, {66, "90,00"}};
+    // The band from 79.880,52 at 16,15 % with 9.166,06 at its start; the
+    // bonus is 99 % of the quota.
+    const QMap<int, QString> esperadas{
+        {52, "90.000,00"}, {415, "90.000,00"}, {97, "79.880,52"}, {99, "10.119,48"},  {87, "9.166,06"},
+        {88, "16,15"},     {89, "1.634,30"},   {53, "10.800,36"}, {54, "1,0000"},     {55, "10.800,36"},
+        {62, "10.800,36"}, {63, ""},           {64, "10.800,36"}, {311, "10.692,36"}, {66, "108,00"}};
     for (auto it = esperadas.cbegin(); it != esperadas.cend(); ++it)
         EXPECT_EQ(T(it.key()), it.value()) << it.key();
     EXPECT_FALSE(Habilitada(63));
@@ -91,7 +92,7 @@ TEST_F(Liquidacion651, ElCoeficienteDistintoDeUnoHabilitaLaReduccionPorExceso)
     EXPECT_EQ(T(63), "");
     EXPECT_FALSE(Habilitada(63));
 
-    Poner({{18, "TRAMO2"}, {63, "5,00"}});
+    Poner({{18, "Tramo2"}, {63, "5,00"}});
     liq.RecalcularCoeficienteMultiplicador();
     EXPECT_EQ(T(54), "1,0500");
     EXPECT_EQ(T(63), "5,00");
@@ -104,6 +105,19 @@ TEST_F(Liquidacion651, ElCoeficienteDistintoDeUnoHabilitaLaReduccionPorExceso)
     EXPECT_EQ(T(63), "");
 }
 
+TEST_F(Liquidacion651, LaReduccionPorExcesoDeCuotaLeeElLimiteDelTramoEnCualquierGrafia)
+{
+    // 500.000,00 due on a quota of 1.000,00: 499.000,00 above it, against the
+    // shipped limits of 402.678,11 (first bracket) and 4.020.770,98 (third).
+    const std::pair<const char*, const char*> casos[] = {
+        {"Tramo1", "96.321,89"}, {"TRAMO1", "96.321,89"}, {"tramo3", ""}, {"Tramo4", ""}, {"", ""}};
+    for (const auto& [sTramo, s63] : casos) {
+        Poner({{18, sTramo}, {62, "500.000,00"}, {53, "1.000,00"}, {54, "1,0000"}, {63, "1,00"}});
+        liq.RecalcularReduccionExcesoCuota();
+        EXPECT_EQ(T(63), s63) << sTramo;
+    }
+}
+
 TEST_F(Liquidacion651, LaAcumulacionSumaLasDonacionesHastaQueSeTecleaLaBase)
 {
     c.Marcar(42, true);
@@ -111,7 +125,8 @@ TEST_F(Liquidacion651, LaAcumulacionSumaLasDonacionesHastaQueSeTecleaLaBase)
     liq.RecalcularAplicacionTarifaTipoMedio();
     EXPECT_EQ(T(56), "150.000,00");
     EXPECT_EQ(T(415), "150.000,00");
-    EXPECT_EQ(T(53), "15.000,00");
+    // 15.606,22 at 119.757,67, then 18,70 % of 30.242,33.
+    EXPECT_EQ(T(53), "21.261,54");
 
     // Typed above 52 + 306: kept through the chain.
     liq.m_bBaseManualPermitida = true;
@@ -147,18 +162,17 @@ TEST_F(Liquidacion651, TipoMedioEfectivoCortadoADosDecimalesOElMinimo)
     {
         const char* s53;
         const char* s56;
-        double dMinimo;
         const char* s60;
     };
-    for (const Caso& caso : {Caso{"12.345,67", "150.000,00", 1.0, "8,23"}, Caso{"12.345,67", "150.000,00", 9.5, "9,50"},
-                             Caso{"0,29", "1,00", 1.0, "29,00"}}) {
-        Sql("UPDATE PATARIFA SET PORCENTJ = ? WHERE CDTARIFA = 'SYD'", {caso.dMinimo});
+    // The scale's lowest rate is 7,65 %.
+    for (const Caso& caso : {Caso{"12.345,67", "150.000,00", "8,23"}, Caso{"1.000,00", "150.000,00", "7,65"},
+                             Caso{"0,29", "1,00", "29,00"}}) {
         c.Marcar(41, true);
         Poner({{53, caso.s53}, {54, "1,0000"}, {56, caso.s56}, {415, caso.s56}, {52, caso.s56}});
         liq.RecalcularTotales(false);
         EXPECT_EQ(T(55), caso.s53);
         EXPECT_EQ(T(59), caso.s53);
-        EXPECT_EQ(T(60), caso.s60) << caso.s53 << " / " << caso.dMinimo;
+        EXPECT_EQ(T(60), caso.s60) << caso.s53;
     }
 }
 
@@ -178,9 +192,11 @@ TEST_F(Liquidacion651, ConsolidacionConTipoTecleado)
 
 TEST_F(Liquidacion651, QuienRecibeLaBonificacion)
 {
+    // The shipped coefficients start in 2008: the group's own for the first
+    // day of the bonus.
     Tarifas({{"651A1", "BG3HE", "PORCENTAJE", {}, {}, {}, 95.0}, {"651A1", "BG3TI", "PORCENTAJE", {}, {}, {}, 95.0},
-             {"651A1", "BG4", "PORCENTAJE", {}, {}, {}, 95.0}, {"650A1", "GR3", "RANGO", 1, 1, {}, 1.0},
-             {"650A1", "GR4", "RANGO", 1, 1, {}, 1.0}});
+             {"651A1", "BG4", "PORCENTAJE", {}, {}, {}, 95.0},
+             {"650A1", "GR2", "RANGO", 1, 1, {}, 1.0, "2006-01-01 00:00:00", "2007-12-31 00:00:00"}});
     struct Caso
     {
         const char* sGrupo;

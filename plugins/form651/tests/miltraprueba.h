@@ -31,14 +31,16 @@ public:
 };
 
 // A fresh user database on a recording host. The tests write their own
-// tariff and code-table rows: the shipped tariffs are gone.
+// tariff and code-table rows: the shipped tariffs are gone, unless a test
+// reads those.
 class CMiltraTest : public ::testing::Test
 {
 protected:
-    CMiltraTest()
+    explicit CMiltraTest(bool bTarifasEnviadas = false)
     {
         app.m_pDB = &bd.db();
-        Sql(QStringLiteral("DELETE FROM PATARIFA"));
+        if (!bTarifasEnviadas)
+            Sql(QStringLiteral("DELETE FROM PATARIFA"));
     }
 
     int Sql(const QString& sql, const QVariantList& valores = {}) { return bd.db().Execute(sql, valores); }

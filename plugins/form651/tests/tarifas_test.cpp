@@ -2,6 +2,8 @@
 
 #include "form651/constantesmiltra.h"
 
+#include <map>
+
 namespace {
 
 struct Tarifa651 : CMiltraTest
@@ -154,39 +156,54 @@ TEST_F(Tarifa651, ImporteDeUnaTarifa)
     EXPECT_EQ(dPorcentaje + dImporte, 0.0);
 }
 
-TEST_F(Tarifa651, FaltaUnaTarifaEnVigorEsUnErrorGrave)
+TEST_F(Tarifa651, LoQueLaLiquidacionNoPuedeCalcularEsUnErrorGrave)
 {
-    // The whole validation reports much more: only these findings count here.
-    const auto faltas = [this] {
-        QList<CTesalDoc::stError> errores;
-        EXPECT_TRUE(doc.Validar(errores));
-        errores.removeIf([](const CTesalDoc::stError& error) { return error.sCodigo != CONST_ERR_651A200052; });
-        return errores;
+    using Casillas = std::map<int, QString>;
+    const struct {
+        const char* caso;
+        Casillas cambios;
+        QStringList hallazgos;
+    } casos[] = {
+        {"completa", {}, {}},
+        {"tramo en otra grafía", {{18, "TRAMO2"}}, {}},
+        {"base sobre la escala", {{52, "20.000,00"}}, {"651A200052@35 SYD"}},
+        {"base nula", {{52, "0,00"}, {17, ""}, {601, ""}}, {}},
+        {"sin grupo", {{17, ""}}, {"651A200053@17"}},
+        {"grupo desconocido", {{17, "V"}}, {"651A200053@17"}},
+        {"sin tramo", {{18, ""}}, {"651A200054@18"}},
+        {"tramo desconocido", {{18, "Tramo5"}}, {"651A200054@18"}},
+        {"empresa sin tramo", {{1, "B12345674"}, {18, ""}}, {}},
+        {"sin coeficiente", {{17, "II"}, {18, "Tramo1"}}, {"651A200052@35 GR2 TRAMO1"}},
+        {"fuera de vigor",
+         {{35, "15/06/1985"}},
+         {"651A200052@35 SYD", "651A200052@35 GR1 TRAMO2", "651A200052@35 04"}},
+        {"nuda propiedad", {{303, "N"}, {41, "S"}, {56, "20.000,00"}}, {"651A200052@35 SYD"}},
+        {"consolidación sin tipo", {{303, "N"}, {305, "S"}, {56, "20.000,00"}}, {"651A200052@35 SYD"}},
+        {"consolidación al tipo tecleado", {{303, "N"}, {305, "S"}, {56, "20.000,00"}, {60, "10,00"}, {17, ""}}, {}},
+        {"sin caso", {{303, "N"}, {17, ""}}, {}},
     };
-    doc.SetCasilla(17, 0, "I");
-    doc.SetCasilla(18, 0, "TRAMO2");
-    doc.SetCasilla(601, 0, "04");
-    EXPECT_TRUE(faltas().isEmpty());
-
-    // The liquidation checks emptied box 601 along with the bases.
-    doc.SetCasilla(35, 0, "15/06/1985");
-    doc.SetCasilla(17, 0, "II");
-    doc.SetCasilla(601, 0, "04");
-    const QList<CTesalDoc::stError> errores = faltas();
-    QStringList textos;
-    for (const CTesalDoc::stError& error : errores) {
-        EXPECT_EQ(error.sTipo, QStringLiteral("1"));
-        EXPECT_EQ(error.nCasilla, 35);
-        textos << error.sTexto.section(u',', 0, 0);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        // Full ownership of a net base of 1.000,00 by a person of group I in
+        // the second bracket, with reduction "04".
+        Casillas casillas = {{1, "12345678Z"}, {35, "15/06/2021"}, {303, "S"}, {41, "N"}, {305, "N"},
+                             {52, "1.000,00"}, {56, ""},           {60, ""},   {17, "I"},  {18, "Tramo2"},
+                             {601, "04"}};
+        for (const auto& [n, v] : c.cambios)
+            casillas[n] = v;
+        for (const auto& [n, v] : casillas)
+            doc.SetCasilla(n, 0, v);
+        QList<CTesalDoc::stError> errores;
+        doc.ValidarTarifasEnVigor(errores);
+        QStringList hallazgos;
+        for (const CTesalDoc::stError& e : std::as_const(errores)) {
+            EXPECT_EQ(e.sTipo, QStringLiteral("1"));
+            QString sHallazgo = QStringLiteral("%1@%2").arg(e.sCodigo).arg(e.nCasilla);
+            // The missing tariff is named in the text.
+            if (e.sCodigo == CONST_ERR_651A200052)
+                sHallazgo += u' ' + e.sTexto.section(u' ', 3).section(QStringLiteral(" en vigor"), 0, 0);
+            hallazgos << sHallazgo;
+        }
+        EXPECT_EQ(hallazgos, c.hallazgos);
     }
-    EXPECT_EQ(textos, (QStringList{"No hay tarifa SYD en vigor a fecha 15/06/1985",
-                                   "No hay tarifa GR2 TRAMO2 en vigor a fecha 15/06/1985",
-                                   "No hay tarifa 04 en vigor a fecha 15/06/1985"}));
-    EXPECT_TRUE(CTesalDoc::HayErroresGravesEnLista(errores));
-
-    // A group without coefficient and no reduction need no figure.
-    doc.SetCasilla(35, 0, "15/06/2021");
-    doc.SetCasilla(17, 0, "V");
-    doc.SetCasilla(601, 0, "");
-    EXPECT_TRUE(faltas().isEmpty());
 }

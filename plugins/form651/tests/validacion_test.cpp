@@ -420,3 +420,34 @@ TEST_F(Validacion, LaFirmaDelAnexoNoAntesDeLaDonacion)
         EXPECT_EQ(Hallazgos(errores, CONST_ERR_651A100011), caso.a011) << caso.sDia << caso.sMes;
     }
 }
+
+TEST_F(Validacion, UnaBaseNuevaTomaLasFechasDeSuPeriodoDeVigencia)
+{
+    const auto codigo = [this](const QString& sFecha) {
+        doc.SetCasilla(35, 0, sFecha);
+        QList<CTesalDoc::stError> errores;
+        doc.ValidarFechaDevengo(errores);
+        return errores.isEmpty() ? QString() : errores.first().sCodigo;
+    };
+    // A donation of today, while today lies in the period the database
+    // ships: from 1 January 2008 to 31 December 2027.
+    doc.m_ahora = QDateTime();
+    if (QDate::currentDate() <= QDate(2027, 12, 31)) {
+        EXPECT_EQ(codigo(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))), QString());
+    }
+
+    // Both ends, seen from 2030 so that no date is after today.
+    doc.m_ahora = QDateTime(QDate(2030, 1, 1), QTime(10, 0));
+    const std::pair<const char*, const char*> casos[] = {{"31/12/2007", "0000000004"},
+                                                         {"01/01/2008", ""},
+                                                         {"31/12/2027", ""},
+                                                         {"01/01/2028", "0000000003"}};
+    for (const auto& [sFecha, sCodigo] : casos)
+        EXPECT_EQ(codigo(QString::fromLatin1(sFecha)), QString::fromLatin1(sCodigo)) << sFecha;
+    // The other forms that check their accrual date cover the same years.
+    for (const char* sModelo : {"601", "620", "A65"})
+        EXPECT_EQ(doc.ValidarFechaDevengo(QString::fromLatin1(sModelo), QStringLiteral("01"), QStringLiteral("01"),
+                                          QStringLiteral("2008"), QString()),
+                  QString())
+            << sModelo;
+}

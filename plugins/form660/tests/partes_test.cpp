@@ -250,6 +250,25 @@ TEST_F(PartesPelvan, LosTitulosSeBuscanPorNifYNombreExactos)
     EXPECT_FALSE(doc.EsConyuge());
 }
 
+TEST_F(PartesPelvan, LosTitulosYElParentescoDelConyugeEnOtraGrafia)
+{
+    doc.SetCasilla(0, 0, QStringLiteral("15/06/2024"));
+    SujetoPasivo(QStringLiteral("H1"), 1, QStringLiteral("h"));
+    SujetoPasivo(QStringLiteral("L1"), 2, QStringLiteral("l"));
+    SujetoPasivo(QStringLiteral("C1"), 3, QStringLiteral("H"), QStringLiteral("Co"),
+                 {{"DEFECHANAC", Fecha(QDate(1974, 6, 15))}});
+    doc.InicializarDatosIntervinientes();
+    EXPECT_TRUE(doc.EsHeredero(QStringLiteral("H1"), NombreSinSep("H1")));
+    EXPECT_TRUE(doc.EsLegatario(QStringLiteral("L1"), NombreSinSep("L1")));
+    EXPECT_EQ(doc.GetNumeroHerederos(), 2);
+    EXPECT_TRUE(doc.EsConyuge());
+    // The spouse of 50 at the accrual date.
+    EXPECT_EQ(doc.GetUsufructo(), 39);
+    bd.Sql(QStringLiteral("DELETE FROM PAINTERVIN WHERE DENIF <> 'L1'"));
+    bd.Sql(QStringLiteral("UPDATE PAINTERVIN SET CDTITSUC = 'sv'"));
+    EXPECT_TRUE(doc.SonTodosSPBen());
+}
+
 TEST_F(PartesPelvan, SonTodosBeneficiariosSinSujetosOSiTodosLoSon)
 {
     EXPECT_TRUE(doc.SonTodosSPBen());

@@ -26,8 +26,10 @@ protected:
     CValidacionTest()
     {
         EXPECT_TRUE(doc.NuevosDatos(QString(), QString(), QString(), QString()));
-        bd.Fila("PAPARSIS", {"CDPARSIS", "CDVALOR"}, {"MMFinPVig", "31/12/2024"});
-        bd.Fila("PAPARSIS", {"CDPARSIS", "CDVALOR"}, {"MMPVigA65", "10"});
+        // In place of the period the database ships.
+        for (const auto& [sClave, sValor] : {std::pair{"MMFinPVig", "31/12/2024"}, {"MMPVigA65", "10"}})
+            bd.Sql(QStringLiteral("INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES (?, ?)"),
+                   {QLatin1String(sClave), QLatin1String(sValor)});
         CompletarPagina0();
     }
 
