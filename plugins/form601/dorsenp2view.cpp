@@ -2,12 +2,13 @@
 
 #include "form601/constantesdorsen.h"
 #include "form601/dorsendoc.h"
+#include "form601/dorsenp1view.h"
 #include "form601/paginasdorsen.h"
 #include "view/impresion/marcasimpresion.h"
 #include "view/controles/edittrans.h"
 #include "view/controles/statictrans.h"
 #include "view/fuentes.h"
-
+#include "view/pagina/fondopagina.h"
 
 using namespace Dorsen;
 
@@ -15,47 +16,68 @@ namespace {
 
 using T = stControlPagina;
 
+// The bank copy repeats page 1's boxes where page 1 has them: the template
+// gives each control's kind, styles and box, page 1 its place and caption.
 const stControlPlantilla kPlantilla[] = {
-    {24132, T::Edit, {122, 64, 271, 12}, kMayus|kInhabilitado, 0, 0},
-    {24582, T::StaticBold, {73, 12, 120, 20}, 0, 0, 0},
-    {24583, T::StaticBold, {73, 30, 155, 14}, 0, 0, 0},
-    {24658, T::StaticBold, {40, 80, 463, 41}, 0, 0, 0},
-    {24100, T::Edit, {437, 67, 8, 12}, kCentro|kInhabilitado, 857, 0},
-    {24101, T::Edit, {448, 67, 8, 12}, kCentro|kInhabilitado, 0, 0},
-    {24102, T::Edit, {460, 67, 8, 12}, kCentro|kInhabilitado, 0, 0},
-    {24103, T::Edit, {471, 67, 8, 12}, kCentro|kInhabilitado, 0, 0},
-    {24104, T::Edit, {483, 67, 8, 12}, kCentro|kInhabilitado, 0, 0},
-    {24346, T::EditNumero, {347, 161, 23, 12}, kMayus|kCentro|kInhabilitado, 900, 0},
-    {24349, T::EditNumero, {396, 161, 23, 12}, kMayus|kCentro|kInhabilitado, 901, 0},
-    {24352, T::EditNumero, {445, 161, 47, 12}, kMayus|kCentro|kInhabilitado, 902, 0},
-    {24522, T::Static, {311, 178, 185, 24}, 0, 0, 0},
-    {24657, T::StaticBold, {311, 202, 185, 10}, kCentro, 0, 0},
-    {24114, T::Edit, {65, 229, 61, 12}, kMayus|kInhabilitado, 1, 0},
-    {24115, T::Edit, {132, 229, 117, 12}, kMayus|kInhabilitado, 2, 0},
-    {24576, T::Edit, {252, 229, 120, 12}, kMayus|kInhabilitado, 903, 0},
-    {24577, T::Edit, {375, 229, 119, 12}, kMayus|kInhabilitado, 904, 0},
-    {24136, T::Edit, {64, 248, 35, 12}, kMayus|kCentro|kInhabilitado, 5, 0},
-    {24116, T::Edit, {102, 248, 273, 12}, kMayus|kInhabilitado, 6, 0},
-    {24117, T::EditNumero, {377, 248, 24, 12}, kMayus|kCentro|kInhabilitado, 7, 0},
-    {24120, T::Edit, {402, 248, 15, 12}, kMayus|kCentro|kInhabilitado, 9, 0},
-    {24121, T::Edit, {418, 248, 16, 12}, kMayus|kCentro|kInhabilitado, 10, 0},
-    {24122, T::Edit, {435, 248, 16, 12}, kMayus|kCentro|kInhabilitado, 11, 0},
-    {24127, T::EditNumero, {454, 248, 41, 12}, kMayus|kInhabilitado, 14, 0},
-    {24134, T::Edit, {65, 267, 119, 12}, kMayus|kInhabilitado, 3, 0},
-    {24135, T::Edit, {186, 267, 228, 12}, kMayus|kInhabilitado, 4, 0},
-    {24123, T::EditNumero, {422, 267, 47, 12}, kMayus|kCentro|kInhabilitado, 12, 0},
-    {24129, T::EditNumero, {505, 267, 18, 12}, kMayus|kCentro|kInhabilitado|kOculto, 15, 0},
-    {24276, T::EditDecimal, {362, 540, 110, 12}, kMayus|kDerecha|kInhabilitado, 62, 0},
-    {24286, T::Edit, {65, 571, 52, 12}, kMayus|kInhabilitado, 63, 0},
-    {24289, T::Edit, {133, 571, 299, 12}, kMayus|kInhabilitado, 64, 0},
-    {24308, T::EditNumero, {438, 571, 56, 12}, kMayus|kInhabilitado, 76, 0},
-    {24310, T::Edit, {241, 598, 57, 12}, kCentro|kInhabilitado, 915, 0},
-    {24312, T::Edit, {306, 598, 21, 12}, kMayus|kCentro|kInhabilitado, 916, 0},
-    {24314, T::Edit, {353, 598, 51, 12}, kMayus|kCentro|kInhabilitado, 917, 0},
-    {24316, T::Edit, {444, 598, 31, 12}, kMayus|kCentro|kInhabilitado, 918, 0},
+    {24132, T::Edit, {}, kMayus|kInhabilitado, 0, 0},
+    {24582, T::StaticBold, {}, 0, 0, 0},
+    {24583, T::StaticBold, {}, 0, 0, 0},
+    {24658, T::StaticBold, {}, 0, 0, 0},
+    {24100, T::Edit, {}, kCentro|kInhabilitado, 857, 0},
+    {24101, T::Edit, {}, kCentro|kInhabilitado, 0, 0},
+    {24102, T::Edit, {}, kCentro|kInhabilitado, 0, 0},
+    {24103, T::Edit, {}, kCentro|kInhabilitado, 0, 0},
+    {24104, T::Edit, {}, kCentro|kInhabilitado, 0, 0},
+    {24346, T::EditNumero, {}, kMayus|kCentro|kInhabilitado, 900, 0},
+    {24349, T::EditNumero, {}, kMayus|kCentro|kInhabilitado, 901, 0},
+    {24352, T::EditNumero, {}, kMayus|kCentro|kInhabilitado, 902, 0},
+    {24522, T::Static, {}, 0, 0, 0},
+    {24657, T::StaticBold, {}, kCentro, 0, 0},
+    {24114, T::Edit, {}, kMayus|kInhabilitado, 1, 0},
+    {24115, T::Edit, {}, kMayus|kInhabilitado, 2, 0},
+    {24576, T::Edit, {}, kMayus|kInhabilitado, 903, 0},
+    {24577, T::Edit, {}, kMayus|kInhabilitado, 904, 0},
+    {24136, T::Edit, {}, kMayus|kCentro|kInhabilitado, 5, 0},
+    {24116, T::Edit, {}, kMayus|kInhabilitado, 6, 0},
+    {24117, T::EditNumero, {}, kMayus|kCentro|kInhabilitado, 7, 0},
+    {24120, T::Edit, {}, kMayus|kCentro|kInhabilitado, 9, 0},
+    {24121, T::Edit, {}, kMayus|kCentro|kInhabilitado, 10, 0},
+    {24122, T::Edit, {}, kMayus|kCentro|kInhabilitado, 11, 0},
+    {24127, T::EditNumero, {}, kMayus|kInhabilitado, 14, 0},
+    {24134, T::Edit, {}, kMayus|kInhabilitado, 3, 0},
+    {24135, T::Edit, {}, kMayus|kInhabilitado, 4, 0},
+    {24123, T::EditNumero, {}, kMayus|kCentro|kInhabilitado, 12, 0},
+    {24129, T::EditNumero, {}, kMayus|kCentro|kInhabilitado|kOculto, 15, 0},
+    {24276, T::EditDecimal, {}, kMayus|kDerecha|kInhabilitado, 62, 0},
+    {24286, T::Edit, {}, kMayus|kInhabilitado, 63, 0},
+    {24289, T::Edit, {}, kMayus|kInhabilitado, 64, 0},
+    {24308, T::EditNumero, {}, kMayus|kInhabilitado, 76, 0},
+    {24310, T::Edit, {}, kCentro|kInhabilitado, 915, 0},
+    {24312, T::Edit, {}, kMayus|kCentro|kInhabilitado, 916, 0},
+    {24314, T::Edit, {}, kMayus|kCentro|kInhabilitado, 917, 0},
+    {24316, T::Edit, {}, kMayus|kCentro|kInhabilitado, 918, 0},
 };
 
-const QList<stControlPagina> kControles = Declaracion(kPlantilla);
+QList<stControlPagina> CrearControles()
+{
+    QList<stControlPagina> controles = Declaracion(kPlantilla);
+    const QList<stControlPagina>& pagina1 = CDorsenP1View::Controles();
+    for (stControlPagina& control : controles)
+        for (const stControlPagina& modelo : pagina1)
+            if (modelo.nId == control.nId) {
+                control.rect = modelo.rect;
+                control.sRotulo = modelo.sRotulo;
+            }
+    return controles + BloquesQueEnmarcan(pagina1, controles);
+}
+
+const QList<stControlPagina>& ControlesPagina()
+{
+    // Built at first use: page 1's table belongs to another unit.
+    static const QList<stControlPagina> controles = CrearControles();
+    return controles;
+}
+
 
 // Box to control, in the order of the help map and the tooltips.
 constexpr std::pair<int, int> kAyuda[] = {
@@ -77,11 +99,11 @@ constexpr int kImpresionDespues[] = {24346, 24349, 24352, 24576, 24577, 24310, 2
 
 const QList<stControlPagina>& CDorsenP2View::Controles()
 {
-    return kControles;
+    return ControlesPagina();
 }
 
 CDorsenP2View::CDorsenP2View(CDorsenDoc* pDoc)
-    : CTesalView(pDoc, kControles)
+    : CTesalView(pDoc, ControlesPagina())
     , m_fechaDevengo(QDateTime::currentDateTime())
 {
     m_nIdTextoLOPD = IDC_LOPD;

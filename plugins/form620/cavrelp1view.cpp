@@ -57,13 +57,13 @@ const stControlP1 kControles[] = {
     {C::IDC_TITULO_1, 0, T::StaticBold, 73, 10, 120, 20, "", 0, A},
     {C::IDC_TITULO_2, 0, T::StaticBold, 73, 30, 155, 14, "", 0, A},
     {C::IDC_TEXTO_LOPD, 0, T::StaticBold, 40, 80, 463, 41, "", 0, A},
-    {C::IDC_OFICINA, 0, T::Edit, 123, 62, 290, 12, "Oficina liquidadora"},
-    {C::IDC_CODTERR_1, 1, T::Edit, 441, 65, 8, 12, "", 0, I, CEN},
+    {C::IDC_OFICINA, 0, T::Edit, 123, 64, 290, 12, "Oficina liquidadora"},
+    {C::IDC_CODTERR_1, 1, T::Edit, 441, 65, 8, 12, "Código", 0, I, CEN},
     {C::IDC_CODTERR_2, 0, T::Edit, 453, 65, 8, 12, "", 0, I, CEN},
     {C::IDC_CODTERR_3, 0, T::Edit, 465, 65, 8, 12, "", 0, I, CEN},
     {C::IDC_CODTERR_4, 0, T::Edit, 478, 65, 8, 12, "", 0, I, CEN},
     {C::IDC_CODTERR_5, 0, T::Edit, 491, 65, 8, 12, "", 0, I, CEN},
-    {C::IDC_AYUDA_OFICINA, 0, T::BotonImagen, 414, 62, 12, 11, "", 0, A},
+    {C::IDC_AYUDA_OFICINA, 0, T::BotonImagen, 416, 64, 12, 11, "", 0, A},
     {C::IDC_CODIGO_PDF417, 0, T::Static, 66, 169, 235, 49, "", 0, A},
     {C::IDC_CODIGO_BARRAS, 0, T::Static, 311, 188, 185, 24, "", 0, A},
     {C::IDC_CODIGO_DECLARACION, 0, T::StaticBold, 311, 212, 185, 10, "", 0, A, CEN},
@@ -72,37 +72,37 @@ const stControlP1 kControles[] = {
     {C::IDC_ANIO_DEVENGO, 4, T::Edit, 447, 171, 32, 12, "Año", 0, I, CEN},
     {C::IDC_FECHA_DEVENGO, 5, T::Fecha, 481, 170, 13, 11, "", 0, A},
     // Buyer.
-    {C::IDC_AYUDA_COMPRADOR, 0, T::BotonImagen, 80, 228, 12, 11, "", 0, A},
+    {C::IDC_AYUDA_COMPRADOR, 0, T::BotonImagen, 40, 240, 12, 11, "", 0, A},
     {C::IDC_INTERV_COMPRADOR, 0, T::BotonImagen, 115, 239, 12, 11, "", 0, A},
     {C::IDC_NIF_COMPRADOR, 10, T::Edit, 65, 240, 50, 12, "NIF"},
     {C::IDC_APELLIDO1_COMPRADOR, 11, T::Edit, 129, 240, 121, 12, "Apellido 1 o razón social"},
     {C::IDC_APELLIDO2_COMPRADOR, 12, T::Edit, 254, 240, 119, 12, "Apellido 2"},
     {C::IDC_NOMBRE_COMPRADOR, 13, T::Edit, 377, 240, 118, 12, "Nombre"},
     {C::IDC_SIGLAS_COMPRADOR, 14, T::Edit, 65, 259, 34, 12, "Vía"},
-    {C::IDC_VIA_COMPRADOR, 15, T::Edit, 103, 259, 271, 12, "Nombre de la vía pública"},
-    {C::IDC_NUMERO_COMPRADOR, 16, T::EditNumero, 378, 259, 21, 12, "Núm."},
-    {C::IDC_ESCALERA_COMPRADOR, 17, T::Edit, 403, 259, 14, 12},
-    {C::IDC_PISO_COMPRADOR, 18, T::Edit, 420, 259, 13, 12},
-    {C::IDC_PUERTA_COMPRADOR, 19, T::Edit, 437, 259, 14, 12},
-    {C::IDC_TELEFONO_COMPRADOR, 20, T::EditNumero, 454, 259, 41, 12, "Teléfono"},
+    {C::IDC_VIA_COMPRADOR, 15, T::Edit, 103, 259, 230, 12, "Nombre de la vía pública"},
+    {C::IDC_NUMERO_COMPRADOR, 16, T::EditNumero, 338, 259, 21, 12, "Núm."},
+    {C::IDC_ESCALERA_COMPRADOR, 17, T::Edit, 370, 259, 16, 12, "Esc."},
+    {C::IDC_PISO_COMPRADOR, 18, T::Edit, 398, 259, 16, 12, "Piso"},
+    {C::IDC_PUERTA_COMPRADOR, 19, T::Edit, 426, 259, 16, 12, "Pta."},
+    {C::IDC_TELEFONO_COMPRADOR, 20, T::EditNumero, 452, 259, 43, 12, "Teléfono"},
     {C::IDC_PROVINCIA_COMPRADOR, 21, T::Edit, 65, 277, 127, 12, "Provincia"},
     {C::IDC_MUNICIPIO_COMPRADOR, 22, T::Edit, 197, 277, 249, 12, "Municipio"},
     {C::IDC_CP_COMPRADOR, 23, T::EditNumero, 450, 277, 45, 12, "C. postal"},
     {C::IDC_PORCENTAJE_TRANSMISION, 24, T::EditDecimal, 488, 504, 12, 12, "", 0, O, DER},
     // Seller.
-    {C::IDC_AYUDA_VENDEDOR, 0, T::BotonImagen, 80, 293, 12, 11, "", 0, A},
+    {C::IDC_AYUDA_VENDEDOR, 0, T::BotonImagen, 40, 305, 12, 11, "", 0, A},
     {C::IDC_INTERV_VENDEDOR, 0, T::BotonImagen, 116, 304, 12, 11, "", 0, A},
     {C::IDC_NIF_VENDEDOR, 30, T::Edit, 65, 305, 50, 12, "NIF"},
     {C::IDC_APELLIDO1_VENDEDOR, 31, T::Edit, 129, 305, 120, 12, "Apellido 1 o razón social"},
     {C::IDC_APELLIDO2_VENDEDOR, 32, T::Edit, 254, 305, 120, 12, "Apellido 2"},
     {C::IDC_NOMBRE_VENDEDOR, 33, T::Edit, 378, 305, 117, 12, "Nombre"},
     {C::IDC_SIGLAS_VENDEDOR, 34, T::Edit, 65, 324, 33, 12, "Vía"},
-    {C::IDC_VIA_VENDEDOR, 35, T::Edit, 104, 324, 269, 12, "Nombre de la vía pública"},
-    {C::IDC_NUMERO_VENDEDOR, 36, T::EditNumero, 378, 324, 21, 12, "Núm."},
-    {C::IDC_ESCALERA_VENDEDOR, 37, T::Edit, 402, 324, 15, 12},
-    {C::IDC_PISO_VENDEDOR, 38, T::Edit, 420, 324, 13, 12},
-    {C::IDC_PUERTA_VENDEDOR, 39, T::Edit, 436, 324, 14, 12},
-    {C::IDC_TELEFONO_VENDEDOR, 40, T::EditNumero, 454, 324, 41, 12, "Teléfono"},
+    {C::IDC_VIA_VENDEDOR, 35, T::Edit, 103, 324, 230, 12, "Nombre de la vía pública"},
+    {C::IDC_NUMERO_VENDEDOR, 36, T::EditNumero, 338, 324, 21, 12, "Núm."},
+    {C::IDC_ESCALERA_VENDEDOR, 37, T::Edit, 370, 324, 16, 12, "Esc."},
+    {C::IDC_PISO_VENDEDOR, 38, T::Edit, 398, 324, 16, 12, "Piso"},
+    {C::IDC_PUERTA_VENDEDOR, 39, T::Edit, 426, 324, 16, 12, "Pta."},
+    {C::IDC_TELEFONO_VENDEDOR, 40, T::EditNumero, 452, 324, 43, 12, "Teléfono"},
     {C::IDC_PROVINCIA_VENDEDOR, 41, T::Edit, 65, 343, 125, 12, "Provincia"},
     {C::IDC_MUNICIPIO_VENDEDOR, 42, T::Edit, 196, 343, 249, 12, "Municipio"},
     {C::IDC_CP_VENDEDOR, 43, T::EditNumero, 448, 343, 47, 12, "C. postal"},
@@ -115,8 +115,8 @@ const stControlP1 kControles[] = {
     {C::IDC_MARCA, 54, T::Edit, 196, 373, 74, 12, "Marca"},
     {C::IDC_MODELO, 55, T::Edit, 274, 373, 221, 12, "Modelo"},
     {C::IDC_POTENCIA, 56, T::EditDecimal, 85, 392, 128, 12, "Potencia"},
-    {C::IDC_GASOLINA, 57, T::Casilla, 275, 384, 8, 8},
-    {C::IDC_DIESEL, 58, T::Casilla, 275, 393, 8, 8},
+    {C::IDC_GASOLINA, 57, T::Casilla, 219, 388, 8, 8, "Gasolina"},
+    {C::IDC_DIESEL, 58, T::Casilla, 219, 397, 8, 8, "Diésel"},
     {C::IDC_CILINDRADA, 59, T::EditDecimal, 295, 392, 60, 12, "Cilindrada"},
     {C::IDC_BASTIDOR, 60, T::Edit, 359, 392, 136, 12, "Nº de bastidor", 21},
     {C::IDC_FABRICANTE_BARCO, 61, T::Edit, 85, 412, 72, 12, "Fabricante"},
@@ -124,8 +124,8 @@ const stControlP1 kControles[] = {
     {C::IDC_ESLORA, 63, T::EditDecimal, 236, 412, 38, 12, "Eslora"},
     {C::IDC_MANGA, 64, T::EditDecimal, 281, 412, 33, 12, "Manga"},
     {C::IDC_CASCO, 65, T::Edit, 319, 412, 46, 12, "Casco", 6},
-    {C::IDC_GASOLINA_BARCO, 66, T::Casilla, 433, 403, 8, 8},
-    {C::IDC_DIESEL_BARCO, 67, T::Casilla, 433, 413, 8, 8},
+    {C::IDC_GASOLINA_BARCO, 66, T::Casilla, 370, 408, 8, 8, "Gasolina"},
+    {C::IDC_DIESEL_BARCO, 67, T::Casilla, 370, 417, 8, 8, "Diésel"},
     {C::IDC_POTENCIA_BARCO, 68, T::EditDecimal, 453, 412, 41, 12, "Potencia"},
     {C::IDC_MARCA_AERONAVE, 70, T::Edit, 85, 432, 76, 12, "Marca", 30},
     {C::IDC_MODELO_AERONAVE, 71, T::Edit, 165, 432, 89, 12, "Modelo", 80},
@@ -138,24 +138,24 @@ const stControlP1 kControles[] = {
     {C::IDC_MATRICULA, 80, T::Edit, 344, 451, 150, 12, "Matrícula", 15, A},
     // Liquidation, presenter and signature.
     {C::IDC_AYUDA_LIQUIDACION, 0, T::BotonImagen, 66, 505, 12, 11, "", 0, A},
-    {C::IDC_EXENTO, 90, T::Casilla, 108, 470, 8, 8, "", 0, A},
-    {C::IDC_NO_SUJETO, 91, T::Casilla, 108, 479, 8, 8, "", 0, A},
+    {C::IDC_EXENTO, 90, T::Casilla, 108, 470, 8, 8, "Exento", 0, A},
+    {C::IDC_NO_SUJETO, 91, T::Casilla, 108, 479, 8, 8, "No sujeto", 0, A},
     {C::IDC_FUNDAMENTO, 92, T::Edit, 302, 475, 192, 12, "Fundamento legal"},
     {C::IDC_VALOR, 93, T::EditDecimal, 489, 489, 11, 12, "", 0, O, DER},
     {C::IDC_PORCENTAJE_ANTIGUEDAD, 94, T::EditDecimal, 490, 519, 9, 12, "", 0, O, DER},
-    {C::IDC_BASE, 95, T::EditDecimal, 312, 505, 103, 12, "Base imponible", 0, I, DER},
-    {C::IDC_TIPO_GRAVAMEN, 96, T::EditDecimal, 312, 519, 30, 12, "Tipo", 0, I, DER},
-    {C::IDC_CUOTA, 97, T::EditDecimal, 312, 533, 103, 12, "Cuota", 0, I, DER},
-    {C::IDC_AYUDA_PRESENTADOR, 0, T::BotonImagen, 80, 555, 12, 11, "", 0, A},
+    {C::IDC_BASE, 95, T::EditDecimal, 312, 497, 103, 12, "Base imponible", 0, I, DER},
+    {C::IDC_TIPO_GRAVAMEN, 96, T::EditDecimal, 312, 517, 30, 12, "Tipo", 0, I, DER},
+    {C::IDC_CUOTA, 97, T::EditDecimal, 312, 537, 103, 12, "Cuota", 0, I, DER},
+    {C::IDC_AYUDA_PRESENTADOR, 0, T::BotonImagen, 40, 567, 12, 11, "", 0, A},
     {C::IDC_INTERV_PRESENTADOR, 0, T::BotonImagen, 117, 566, 12, 11, "", 0, A},
     {C::IDC_NIF_PRESENTADOR, 100, T::Edit, 66, 567, 51, 12, "NIF"},
     {C::IDC_NOMBRE_PRESENTADOR, 101, T::Edit, 132, 567, 300, 12, "Apellidos y nombre o razón social"},
     {C::IDC_TELEFONO_PRESENTADOR, 102, T::EditNumero, 436, 567, 60, 12, "Teléfono"},
-    {C::IDC_LUGAR_FIRMA, 110, T::Edit, 245, 597, 67, 12, "Lugar", 50, A},
-    {C::IDC_DIA_FIRMA, 111, T::EditNumero, 316, 597, 15, 12, "Día", 2},
-    {C::IDC_MES_FIRMA, 112, T::Edit, 343, 597, 85, 12, "Mes", 15},
-    {C::IDC_ANIO_FIRMA, 113, T::EditNumero, 447, 597, 21, 12, "Año", 4},
-    {C::IDC_FECHA_FIRMA, 114, T::Fecha, 476, 597, 14, 11, "", 0, A},
+    {C::IDC_LUGAR_FIRMA, 110, T::Edit, 245, 600, 67, 12, "Lugar", 50, A},
+    {C::IDC_DIA_FIRMA, 111, T::EditNumero, 316, 600, 15, 12, "Día", 2},
+    {C::IDC_MES_FIRMA, 112, T::Edit, 343, 600, 85, 12, "Mes", 15},
+    {C::IDC_ANIO_FIRMA, 113, T::EditNumero, 447, 600, 21, 12, "Año", 4},
+    {C::IDC_FECHA_FIRMA, 114, T::Fecha, 470, 600, 14, 11, "", 0, A},
 };
 
 QList<stControlPagina> DeclaracionPagina()
@@ -163,7 +163,7 @@ QList<stControlPagina> DeclaracionPagina()
     QList<stControlPagina> aControles;
     for (const stControlP1& c : kControles)
         aControles << stControlPagina{c.nId, c.nCasilla, c.tipo, RectPlantilla(c.x, c.y, c.cx, c.cy),
-                                      QString::fromUtf8(c.sRotulo)};
+                                      QString::fromUtf8(c.sRotulo), true, c.estado == O};
     return aControles;
 }
 
@@ -263,29 +263,15 @@ struct stBloque
     const char* sTitulo;
 };
 const stBloque kBloques[] = {
-    {36, 56, 470, 22, "SERVICIO TERRITORIAL"},
-    {340, 160, 165, 26, "DEVENGO"},
-    {58, 224, 444, 68, "SUJETO PASIVO (COMPRADOR / ADQUIRENTE)"},
+    {36, 50, 470, 28, "SERVICIO TERRITORIAL"},
+    {340, 154, 165, 32, "DEVENGO"},
+    {58, 224, 444, 66, "SUJETO PASIVO (COMPRADOR / ADQUIRENTE)"},
     {58, 290, 444, 68, "TRANSMITENTE (VENDEDOR)"},
     {52, 358, 450, 108, "CARACTERÍSTICAS TÉCNICAS"},
     {58, 466, 444, 84, "LIQUIDACIÓN"},
     {58, 552, 444, 32, "PRESENTADOR"},
-    {238, 586, 264, 26, "LUGAR Y FECHA"},
+    {238, 586, 264, 30, "LUGAR Y FECHA"},
 };
-// What the tick boxes of the form mean, printed beside them: the engine
-// boxes have room on their left only. The radios are known by their blocks.
-struct stEtiqueta
-{
-    int nId;
-    const char* sTexto;
-    bool bIzquierda;
-};
-const stEtiqueta kEtiquetas[] = {
-    {C::IDC_GASOLINA, "Gasolina", true},      {C::IDC_DIESEL, "Diésel", true},
-    {C::IDC_GASOLINA_BARCO, "Gasolina", true}, {C::IDC_DIESEL_BARCO, "Diésel", true},
-    {C::IDC_EXENTO, "Exento", false},         {C::IDC_NO_SUJETO, "No sujeto", false},
-};
-
 } // namespace
 
 const QList<stControlPagina>& CCavrelP1View::Controles()
@@ -332,8 +318,6 @@ CCavrelP1View::CCavrelP1View(CCavrelDoc* pDoc)
                 pEdit->setAlignment(Qt::AlignRight);
         }
         pControl->setEnabled(c.estado != I);
-        if (c.estado == O)
-            pControl->hide();
     }
     for (int nId : {IDC_CODTERR_1, IDC_CODTERR_2, IDC_CODTERR_3, IDC_CODTERR_4, IDC_CODTERR_5})
         Control<QLineEdit>(nId)->setMaxLength(1);
@@ -967,15 +951,6 @@ void CCavrelP1View::DibujarFondo(QPainter& pintor) const
         const QRect r = RectPlantilla(bloque.x, bloque.y, bloque.cx, bloque.cy);
         pintor.drawRect(r);
         pintor.drawText(r.adjusted(4, 1, -4, 0), Qt::AlignRight | Qt::AlignTop, QString::fromUtf8(bloque.sTitulo));
-    }
-    pintor.setFont(CrearFuente(QStringLiteral("Arial"), 9));
-    for (const stEtiqueta& etiqueta : kEtiquetas) {
-        constexpr int kAncho = 80;
-        const QRect r = Control(etiqueta.nId)->geometry();
-        const QRect texto = etiqueta.bIzquierda ? QRect(r.left() - 4 - kAncho, r.top() - 2, kAncho, r.height() + 4)
-                                                : QRect(r.right() + 4, r.top() - 2, kAncho, r.height() + 4);
-        pintor.drawText(texto, (etiqueta.bIzquierda ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                        QString::fromUtf8(etiqueta.sTexto));
     }
     pintor.restore();
 }

@@ -9,7 +9,6 @@
 #include "view/controles/fecha.h"
 #include "view/controles/statictrans.h"
 #include "view/controles/validadormayusculas.h"
-#include "view/fuentes.h"
 #include "view/impresion/marcasimpresion.h"
 
 #include <QEvent>
@@ -23,22 +22,6 @@ namespace {
 using T = stControlPagina;
 
 const QString kSi = QStringLiteral("S");
-
-// The blocks of the printed form, framed and titled behind their boxes.
-struct stBloque
-{
-    QRect rect;
-    const char* sTitulo;
-};
-const stBloque kBloques[] = {
-    {{10, 62, 750, 120}, "DATOS DE LA AUTOLIQUIDACIÓN"},
-    {{10, 190, 750, 90}, "SUJETO PASIVO Y CAUSANTE"},
-    {{10, 292, 375, 462}, "BASE LIQUIDABLE"},
-    {{392, 292, 368, 166}, "CASO GENERAL"},
-    {{392, 466, 368, 288}, "TIPO MEDIO EFECTIVO"},
-    {{10, 764, 750, 118}, "LIQUIDACIÓN"},
-    {{10, 888, 380, 112}, "PRESENTADOR"},
-};
 
 // Boxes written through CambioFocoNumerico when the page is saved.
 const QSet<int> kNormalizadas = {38, 40, 41, 42, 106, 43, 49, 56, 58, 59};
@@ -126,6 +109,14 @@ const QList<stControlPagina> kControles = ControlesComunes() + QList<stControlPa
     {IDC_NOMBRE_PRESENTADOR, 63, T::Edit, {180, 904, 200, 18}, u"Nombre"_qs},
     {IDC_TELEFONO, 75, T::EditNumero, {20, 938, 150, 18}, u"Teléfono"_qs},
     {IDC_CODIGO_PDF417, 0, T::Static, {400, 890, 350, 120}, {}, false},
+    // The blocks of the printed form.
+    {0, 0, T::Bloque, {10, 62, 750, 120}, u"DATOS DE LA AUTOLIQUIDACIÓN"_qs},
+    {0, 0, T::Bloque, {10, 193, 750, 87}, u"SUJETO PASIVO Y CAUSANTE"_qs},
+    {0, 0, T::Bloque, {10, 292, 375, 462}, u"BASE LIQUIDABLE"_qs},
+    {0, 0, T::Bloque, {392, 292, 368, 163}, u"CASO GENERAL"_qs},
+    {0, 0, T::Bloque, {392, 466, 368, 288}, u"TIPO MEDIO EFECTIVO"_qs},
+    {0, 0, T::Bloque, {10, 764, 750, 116}, u"LIQUIDACIÓN"_qs},
+    {0, 0, T::Bloque, {10, 890, 380, 110}, u"PRESENTADOR"_qs},
 };
 
 bool EsCasillaDeDatos(const stControlPagina& c)
@@ -512,19 +503,6 @@ bool CSorvikP1View::InicializarControlesImpresora()
 }
 
 // ---- Printing ---------------------------------------------------------------------------------
-
-void CSorvikP1View::DibujarFondo(QPainter& pintor) const
-{
-    CTesalView::DibujarFondo(pintor);
-    pintor.save();
-    pintor.setFont(CrearFuente(QStringLiteral("Arial"), 10, 700));
-    pintor.setPen(QColor(60, 60, 60));
-    for (const stBloque& bloque : kBloques) {
-        pintor.drawRect(bloque.rect);
-        pintor.drawText(bloque.rect.left() + 4, bloque.rect.top() - 3, QString::fromUtf8(bloque.sTitulo));
-    }
-    pintor.restore();
-}
 
 void CSorvikP1View::ImprimirVista(QPainter* pDC, double sx, double sy)
 {

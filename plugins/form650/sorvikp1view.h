@@ -36,7 +36,6 @@ public:
     bool InicializarControlesAyuda() override;
     bool InicializarControlesValidacion() override;
     void ImprimirVista(QPainter* pDC, double sx, double sy) override;
-    void DibujarFondo(QPainter& pintor) const override;
 
     // The red mark of a second copy, at 45 degrees across the middle of the
     // sheet: "LIQUIDADO EN " and the number, or "SEGUNDA COPIA" without one.

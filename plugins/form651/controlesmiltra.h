@@ -126,10 +126,8 @@ enum : int {
     IDC_CASILLA296 = 8236, // box 296: signature year
     IDC_FECHA_FIRMA = 8192, // signature date
 
-    // Annex page only: the declaration code, and the titles of its five
-    // blocks from 8560 on.
+    // Annex page only: the declaration code.
     IDC_CODIGO_DECLARACION_ANEXO = 8534,
-    IDC_TITULO_BLOQUE_ANEXO = 8560,
 };
 
 } // namespace miltra

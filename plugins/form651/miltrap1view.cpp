@@ -19,7 +19,6 @@
 #include "view/controles/fecha.h"
 #include "view/controles/statictrans.h"
 #include "view/controles/validadormayusculas.h"
-#include "view/fuentes.h"
 #include "view/impresion/marcasimpresion.h"
 
 #include <QApplication>
@@ -40,130 +39,132 @@ const QString kTooltipReduccion = QStringLiteral("Tipo de reducción.");
 const QString kTooltipBotonReduccion = QStringLiteral("Tipo de reduccion.");
 const QString kSinReduccion = QStringLiteral("Declaración sin reducción.");
 
-// The blocks of the printed form, framed and titled behind their boxes.
-struct stBloque
-{
-    QRect rect;
-    const char* sTitulo;
-};
-const stBloque kBloques[] = {
-    {RectPlantilla(20, 62, 476, 22), "OFICINA LIQUIDADORA"},
-    {RectPlantilla(20, 145, 476, 70), "FECHA DE DEVENGO"},
-    {RectPlantilla(20, 216, 476, 80), "SUJETO PASIVO (DONATARIO)"},
-    {RectPlantilla(20, 298, 476, 16), "DOCUMENTO"},
-    {RectPlantilla(20, 316, 476, 62), "DONANTE"},
-    {RectPlantilla(20, 396, 476, 168), "LIQUIDACIÓN"},
-    {RectPlantilla(20, 566, 476, 22), "PRESENTADOR"},
-    {RectPlantilla(20, 594, 476, 22), "LUGAR Y FECHA"},
-};
-
+// The page in the template's dialog units: the controls in the template's
+// order, which is the order the focus goes through them; the boxes laid
+// out as the printed form shows them, each with its caption.
 const QList<stControlPagina> kControles = {
+    // Titles, office and legend.
     {IDC_TITULO1, 0, T::StaticBold, RectPlantilla(58, 17, 120, 20), {}},
     {IDC_TITULO2, 0, T::StaticBold, RectPlantilla(58, 37, 155, 14), {}},
-    {IDC_SERV_TERR, 0, T::Edit, RectPlantilla(103, 68, 281, 12), {}},
-    {IDC_AYUDA_SERV_TERR, 0, T::BotonImagen, RectPlantilla(410, 70, 12, 11), {}},
-    {IDC_COD_TERR_1, 290, T::Edit, RectPlantilla(425, 70, 8, 12), {}},
-    {IDC_COD_TERR_2, 0, T::Edit, RectPlantilla(437, 70, 8, 12), {}},
-    {IDC_COD_TERR_3, 0, T::Edit, RectPlantilla(450, 70, 8, 12), {}},
-    {IDC_COD_TERR_4, 0, T::Edit, RectPlantilla(461, 70, 8, 12), {}},
-    {IDC_COD_TERR_5, 0, T::Edit, RectPlantilla(474, 70, 8, 12), {}},
-    {IDC_LOPD, 0, T::StaticBold, RectPlantilla(26, 84, 467, 41), {}},
+    {IDC_SERV_TERR, 0, T::Edit, RectPlantilla(28, 70, 330, 12), u"Oficina liquidadora"_qs},
+    {IDC_AYUDA_SERV_TERR, 0, T::BotonImagen, RectPlantilla(366, 70, 12, 11), {}},
+    {IDC_COD_TERR_1, 290, T::Edit, RectPlantilla(392, 70, 10, 12), u"Código"_qs},
+    {IDC_COD_TERR_2, 0, T::Edit, RectPlantilla(405, 70, 10, 12), {}},
+    {IDC_COD_TERR_3, 0, T::Edit, RectPlantilla(418, 70, 10, 12), {}},
+    {IDC_COD_TERR_4, 0, T::Edit, RectPlantilla(431, 70, 10, 12), {}},
+    {IDC_COD_TERR_5, 0, T::Edit, RectPlantilla(444, 70, 10, 12), {}},
+    {IDC_LOPD, 0, T::StaticBold, RectPlantilla(26, 91, 467, 41), {}},
+    // Accrual date and the marks of the page.
     {IDC_CODIGO_PDF417, 0, T::Static, RectPlantilla(58, 149, 239, 53), {}},
-    {IDC_FECHA_DONACION, 35, T::Fecha, RectPlantilla(458, 165, 13, 11), {}},
-    {IDC_CASILLA291, 291, T::EditNumero, RectPlantilla(336, 167, 20, 12), {}},
-    {IDC_CASILLA292, 292, T::EditNumero, RectPlantilla(380, 167, 21, 12), {}},
-    {IDC_CASILLA293, 293, T::EditNumero, RectPlantilla(423, 167, 33, 12), {}},
+    {IDC_FECHA_DONACION, 35, T::Fecha, RectPlantilla(458, 158, 13, 11), {}},
+    {IDC_CASILLA291, 291, T::EditNumero, RectPlantilla(336, 160, 20, 12), u"Día"_qs},
+    {IDC_CASILLA292, 292, T::EditNumero, RectPlantilla(380, 160, 21, 12), u"Mes"_qs},
+    {IDC_CASILLA293, 293, T::EditNumero, RectPlantilla(423, 160, 33, 12), u"Año"_qs},
     {IDC_CODIGO_BARRAS, 0, T::Static, RectPlantilla(307, 179, 178, 23), {}},
     {IDC_CODIGO_DECLARACION, 0, T::StaticBold, RectPlantilla(307, 202, 178, 10), {}},
-    {IDC_AYUDA_IDENTIFICACION, 0, T::BotonImagen, RectPlantilla(82, 209, 12, 11), {}},
-    {IDC_INTERV_SUJETO, 0, T::BotonImagen, RectPlantilla(129, 219, 12, 11), {}},
-    {IDC_CASILLA1, 1, T::Edit, RectPlantilla(58, 220, 65, 12), {}},
-    {IDC_CASILLA2, 2, T::Edit, RectPlantilla(151, 220, 331, 12), {}},
-    {IDC_CASILLA5, 5, T::Edit, RectPlantilla(55, 240, 46, 12), {}},
-    {IDC_CASILLA6, 6, T::Edit, RectPlantilla(111, 240, 272, 12), {}},
-    {IDC_CASILLA7, 7, T::Edit, RectPlantilla(392, 240, 25, 12), {}},
-    {IDC_CASILLA9, 9, T::Edit, RectPlantilla(422, 240, 20, 12), {}},
-    {IDC_CASILLA10, 10, T::Edit, RectPlantilla(447, 240, 20, 12), {}},
-    {IDC_CASILLA11, 11, T::Edit, RectPlantilla(470, 240, 16, 12), {}},
-    {IDC_CASILLA12, 12, T::EditNumero, RectPlantilla(430, 259, 55, 12), {}},
-    {IDC_CASILLA3, 3, T::Edit, RectPlantilla(56, 260, 110, 12), {}},
-    {IDC_CASILLA4, 4, T::Edit, RectPlantilla(174, 260, 249, 12), {}},
-    {IDC_CASILLA15, 15, T::FechaOpcional, RectPlantilla(54, 280, 63, 11), {}},
-    {IDC_CASILLA16, 16, T::Edit, RectPlantilla(123, 281, 32, 12), {}},
-    {IDC_CASILLA413, 413, T::Edit, RectPlantilla(165, 281, 32, 12), {}},
-    {IDC_CASILLA17, 17, T::Edit, RectPlantilla(213, 281, 20, 12), {}},
-    {IDC_CASILLA414, 414, T::Edit, RectPlantilla(247, 281, 20, 12), {}},
-    {IDC_CASILLA18, 18, T::EditDecimal, RectPlantilla(278, 281, 71, 12), {}},
-    {IDC_NOTARIO, 0, T::BotonImagen, RectPlantilla(375, 300, 12, 11), {}},
-    {IDC_PROTOCOLO, 0, T::BotonImagen, RectPlantilla(472, 301, 12, 11), {}},
-    {IDC_CASILLA300, 300, T::Edit, RectPlantilla(115, 302, 162, 12), {}},
-    {IDC_CASILLA422, 422, T::Edit, RectPlantilla(280, 302, 93, 12), {}},
-    {IDC_CASILLA301, 301, T::EditNumero, RectPlantilla(394, 302, 36, 12), {}},
-    {IDC_CASILLA302, 302, T::EditNumero, RectPlantilla(437, 302, 33, 12), {}},
-    {IDC_CASILLA288, 288, T::Opcion, RectPlantilla(73, 303, 9, 8), {}},
-    {IDC_CASILLA289, 289, T::Opcion, RectPlantilla(99, 303, 9, 8), {}},
-    {IDC_AYUDA_DONANTE, 0, T::BotonImagen, RectPlantilla(85, 313, 12, 11), {}},
-    {IDC_CASILLA31, 31, T::FechaOpcional, RectPlantilla(429, 322, 56, 11), {}},
-    {IDC_CASILLA19, 19, T::Edit, RectPlantilla(56, 323, 75, 12), {}},
-    {IDC_INTERV_DONANTE, 0, T::BotonImagen, RectPlantilla(135, 323, 12, 11), {}},
-    {IDC_CASILLA20, 20, T::Edit, RectPlantilla(153, 323, 269, 12), {}},
-    {IDC_CASILLA23, 23, T::Edit, RectPlantilla(55, 343, 46, 12), {}},
-    {IDC_CASILLA24, 24, T::Edit, RectPlantilla(111, 343, 272, 12), {}},
-    {IDC_CASILLA25, 25, T::EditNumero, RectPlantilla(392, 343, 25, 12), {}},
-    {IDC_CASILLA27, 27, T::Edit, RectPlantilla(423, 343, 19, 12), {}},
-    {IDC_CASILLA28, 28, T::Edit, RectPlantilla(446, 343, 22, 12), {}},
-    {IDC_CASILLA29, 29, T::Edit, RectPlantilla(470, 343, 16, 12), {}},
-    {IDC_CASILLA22, 22, T::Edit, RectPlantilla(171, 362, 252, 12), {}},
-    {IDC_CASILLA30, 30, T::EditNumero, RectPlantilla(430, 362, 55, 12), {}},
-    {IDC_CASILLA21, 21, T::Edit, RectPlantilla(56, 363, 107, 12), {}},
-    {IDC_AYUDA_CASOS_LIQ, 0, T::BotonImagen, RectPlantilla(427, 399, 12, 11), {}},
-    {IDC_AYUDA_VALOR_LIQ, 0, T::BotonImagen, RectPlantilla(237, 401, 12, 11), {}},
-    {IDC_CASILLA303, 303, T::Casilla, RectPlantilla(57, 402, 8, 8), {}},
-    {IDC_CASILLA304, 304, T::Casilla, RectPlantilla(163, 402, 9, 8), {}},
-    {IDC_CASILLA305, 305, T::Casilla, RectPlantilla(381, 411, 8, 8), {}},
-    {IDC_BIENES, 0, T::BotonImagen, RectPlantilla(249, 412, 12, 11), {}},
-    {IDC_CASILLA41, 41, T::Casilla, RectPlantilla(273, 412, 9, 9), {}},
-    {IDC_CASILLA47, 47, T::EditDecimal, RectPlantilla(172, 414, 72, 12), {}},
-    {IDC_CASILLA48, 48, T::EditDecimal, RectPlantilla(172, 424, 72, 12), {}},
-    {IDC_CARGAS, 0, T::BotonImagen, RectPlantilla(249, 424, 12, 11), {}},
-    {IDC_CASILLA42, 42, T::Casilla, RectPlantilla(273, 424, 10, 9), {}},
-    {IDC_CASILLA306, 306, T::EditDecimal, RectPlantilla(392, 425, 69, 12), {}},
-    {IDC_CASILLA50, 50, T::EditDecimal, RectPlantilla(172, 433, 72, 12), {}},
-    {IDC_CASILLA307, 307, T::EditNumero, RectPlantilla(404, 437, 23, 12), {}},
-    {IDC_CASILLA38, 38, T::Edit, RectPlantilla(451, 437, 28, 12), {}},
-    {IDC_REDUCCIONES, 0, T::BotonImagen, RectPlantilla(249, 440, 12, 11), {}},
-    {IDC_CASILLA601, 601, T::Edit, RectPlantilla(172, 444, 72, 12), {}},
-    {IDC_CASILLA56, 56, T::EditDecimal, RectPlantilla(391, 452, 69, 12), {}},
-    {IDC_CASILLA309, 309, T::EditDecimal, RectPlantilla(172, 453, 72, 12), {}},
-    {IDC_CASILLA59, 59, T::EditDecimal, RectPlantilla(391, 462, 69, 12), {}},
-    {IDC_CASILLA52, 52, T::EditDecimal, RectPlantilla(172, 464, 72, 12), {}},
-    {IDC_CASILLA60, 60, T::EditDecimal, RectPlantilla(445, 474, 31, 12), {}},
-    {IDC_CASILLA415, 415, T::EditDecimal, RectPlantilla(172, 478, 72, 12), {}},
-    {IDC_CASILLA62, 62, T::EditDecimal, RectPlantilla(392, 491, 69, 12), {}},
-    {IDC_CASILLA97, 97, T::EditDecimal, RectPlantilla(81, 493, 68, 12), {}},
-    {IDC_CASILLA87, 87, T::EditDecimal, RectPlantilla(172, 493, 72, 12), {}},
-    {IDC_CASILLA99, 99, T::EditDecimal, RectPlantilla(81, 503, 68, 12), {}},
-    {IDC_CASILLA63, 63, T::EditDecimal, RectPlantilla(392, 503, 69, 12), {}},
-    {IDC_CASILLA64, 64, T::EditDecimal, RectPlantilla(392, 512, 69, 12), {}},
-    {IDC_CASILLA89, 89, T::EditDecimal, RectPlantilla(172, 514, 72, 12), {}},
-    {IDC_CASILLA88, 88, T::EditDecimal, RectPlantilla(119, 515, 26, 12), {}},
-    {IDC_CASILLA310, 310, T::EditDecimal, RectPlantilla(392, 523, 69, 12), {}},
-    {IDC_CASILLA53, 53, T::EditDecimal, RectPlantilla(172, 524, 72, 12), {}},
-    {IDC_BONIFICACION, 0, T::BotonImagen, RectPlantilla(468, 531, 12, 11), {}},
-    {IDC_CASILLA311, 311, T::EditDecimal, RectPlantilla(392, 533, 69, 12), {}},
-    {IDC_CASILLA54, 54, T::EditDecimal, RectPlantilla(169, 536, 40, 12), {}},
-    {IDC_CASILLA66, 66, T::EditDecimal, RectPlantilla(392, 544, 69, 12), {}},
-    {IDC_CASILLA55, 55, T::EditDecimal, RectPlantilla(172, 547, 72, 12), {}},
-    {IDC_AYUDA_PRESENTADOR, 0, T::BotonImagen, RectPlantilla(90, 560, 12, 11), {}},
-    {IDC_INTERV_PRESENTADOR, 0, T::BotonImagen, RectPlantilla(111, 569, 12, 11), {}},
-    {IDC_CASILLA67, 67, T::Edit, RectPlantilla(53, 571, 54, 12), {}},
-    {IDC_CASILLA68, 68, T::Edit, RectPlantilla(126, 571, 279, 12), {}},
-    {IDC_CASILLA80, 80, T::EditNumero, RectPlantilla(412, 571, 72, 12), {}},
-    {IDC_CASILLA297, 297, T::Edit, RectPlantilla(233, 600, 60, 12), {}},
-    {IDC_CASILLA294, 294, T::EditNumero, RectPlantilla(301, 600, 32, 12), {}},
-    {IDC_CASILLA295, 295, T::Edit, RectPlantilla(352, 600, 79, 12), {}},
-    {IDC_CASILLA296, 296, T::EditNumero, RectPlantilla(459, 600, 26, 12), {}},
-    {IDC_FECHA_FIRMA, 96, T::Fecha, RectPlantilla(489, 600, 14, 11), {}},
+    // Taxpayer (donee).
+    {IDC_AYUDA_IDENTIFICACION, 0, T::BotonImagen, RectPlantilla(472, 233, 12, 11), {}},
+    {IDC_INTERV_SUJETO, 0, T::BotonImagen, RectPlantilla(96, 233, 12, 11), {}},
+    {IDC_CASILLA1, 1, T::Edit, RectPlantilla(28, 233, 65, 12), u"N.I.F."_qs},
+    {IDC_CASILLA2, 2, T::Edit, RectPlantilla(112, 233, 354, 12), u"Apellidos y Nombre o Razón Social"_qs},
+    {IDC_CASILLA5, 5, T::Edit, RectPlantilla(28, 253, 40, 12), u"S. Vía"_qs},
+    {IDC_CASILLA6, 6, T::Edit, RectPlantilla(74, 253, 250, 12), u"Nombre de la vía pública"_qs},
+    {IDC_CASILLA7, 7, T::Edit, RectPlantilla(330, 253, 36, 12), u"Número"_qs},
+    {IDC_CASILLA9, 9, T::Edit, RectPlantilla(372, 253, 30, 12), u"Esc."_qs},
+    {IDC_CASILLA10, 10, T::Edit, RectPlantilla(408, 253, 30, 12), u"Piso"_qs},
+    {IDC_CASILLA11, 11, T::Edit, RectPlantilla(444, 253, 40, 12), u"Prta."_qs},
+    {IDC_CASILLA12, 12, T::EditNumero, RectPlantilla(420, 273, 64, 12), u"Código Postal"_qs},
+    {IDC_CASILLA3, 3, T::Edit, RectPlantilla(28, 273, 150, 12), u"Provincia"_qs},
+    {IDC_CASILLA4, 4, T::Edit, RectPlantilla(184, 273, 230, 12), u"Municipio"_qs},
+    {IDC_CASILLA15, 15, T::FechaOpcional, RectPlantilla(28, 293, 70, 11), u"Fecha de Nacimiento"_qs},
+    {IDC_CASILLA16, 16, T::Edit, RectPlantilla(112, 293, 50, 12), u"Parentesco"_qs},
+    {IDC_CASILLA413, 413, T::Edit, RectPlantilla(170, 293, 50, 12), u"Parentesco"_qs},
+    {IDC_CASILLA17, 17, T::Edit, RectPlantilla(228, 293, 30, 12), u"Grupo"_qs},
+    {IDC_CASILLA414, 414, T::Edit, RectPlantilla(266, 293, 30, 12), u"Grupo"_qs},
+    {IDC_CASILLA18, 18, T::EditDecimal, RectPlantilla(304, 293, 80, 12), u"Patrimonio Preexistente"_qs},
+    // Document.
+    {IDC_NOTARIO, 0, T::BotonImagen, RectPlantilla(297, 344, 12, 11), {}},
+    {IDC_PROTOCOLO, 0, T::BotonImagen, RectPlantilla(458, 344, 12, 11), {}},
+    {IDC_CASILLA300, 300, T::Edit, RectPlantilla(28, 344, 150, 12), u"Apellidos del notario"_qs},
+    {IDC_CASILLA422, 422, T::Edit, RectPlantilla(184, 344, 110, 12), u"Nombre del notario"_qs},
+    {IDC_CASILLA301, 301, T::EditNumero, RectPlantilla(318, 344, 40, 12), u"Año del documento"_qs},
+    {IDC_CASILLA302, 302, T::EditNumero, RectPlantilla(396, 344, 58, 12), u"Nº de protocolo"_qs},
+    {IDC_CASILLA288, 288, T::Opcion, RectPlantilla(28, 326, 9, 8), u"Documento privado"_qs},
+    {IDC_CASILLA289, 289, T::Opcion, RectPlantilla(120, 326, 9, 8), u"Documento público"_qs},
+    // Donor.
+    {IDC_AYUDA_DONANTE, 0, T::BotonImagen, RectPlantilla(472, 377, 12, 11), {}},
+    {IDC_CASILLA31, 31, T::FechaOpcional, RectPlantilla(400, 377, 66, 11), u"Fecha de Nacimiento"_qs},
+    {IDC_CASILLA19, 19, T::Edit, RectPlantilla(28, 377, 65, 12), u"N.I.F."_qs},
+    {IDC_INTERV_DONANTE, 0, T::BotonImagen, RectPlantilla(96, 377, 12, 11), {}},
+    {IDC_CASILLA20, 20, T::Edit, RectPlantilla(112, 377, 280, 12), u"Apellidos y Nombre o Razón Social"_qs},
+    {IDC_CASILLA23, 23, T::Edit, RectPlantilla(28, 397, 40, 12), u"S. Vía"_qs},
+    {IDC_CASILLA24, 24, T::Edit, RectPlantilla(74, 397, 250, 12), u"Nombre de la vía pública"_qs},
+    {IDC_CASILLA25, 25, T::EditNumero, RectPlantilla(330, 397, 36, 12), u"Número"_qs},
+    {IDC_CASILLA27, 27, T::Edit, RectPlantilla(372, 397, 30, 12), u"Esc."_qs},
+    {IDC_CASILLA28, 28, T::Edit, RectPlantilla(408, 397, 30, 12), u"Piso"_qs},
+    {IDC_CASILLA29, 29, T::Edit, RectPlantilla(444, 397, 40, 12), u"Prta."_qs},
+    {IDC_CASILLA22, 22, T::Edit, RectPlantilla(184, 417, 230, 12), u"Municipio"_qs},
+    {IDC_CASILLA30, 30, T::EditNumero, RectPlantilla(420, 417, 64, 12), u"Código Postal"_qs},
+    {IDC_CASILLA21, 21, T::Edit, RectPlantilla(28, 417, 150, 12), u"Provincia"_qs},
+    // Liquidation: the cases, then its boxes in the order they are worked out.
+    {IDC_AYUDA_CASOS_LIQ, 0, T::BotonImagen, RectPlantilla(300, 446, 12, 11), {}},
+    {IDC_AYUDA_VALOR_LIQ, 0, T::BotonImagen, RectPlantilla(472, 446, 12, 11), {}},
+    {IDC_CASILLA303, 303, T::Casilla, RectPlantilla(28, 447, 8, 8), u"Pleno dominio"_qs},
+    {IDC_CASILLA304, 304, T::Casilla, RectPlantilla(160, 447, 9, 8), u"Usufructo"_qs},
+    {IDC_CASILLA305, 305, T::Casilla, RectPlantilla(300, 458, 8, 8), u"Consolidación del dominio"_qs},
+    {IDC_BIENES, 0, T::BotonImagen, RectPlantilla(103, 475, 12, 11), {}},
+    {IDC_CASILLA41, 41, T::Casilla, RectPlantilla(28, 458, 9, 9), u"Adquisición de nuda propiedad"_qs},
+    {IDC_CASILLA47, 47, T::EditDecimal, RectPlantilla(28, 475, 72, 12), u"Valor real de los bienes"_qs},
+    {IDC_CASILLA48, 48, T::EditDecimal, RectPlantilla(149, 475, 72, 12), u"Cargas y deudas"_qs},
+    {IDC_CARGAS, 0, T::BotonImagen, RectPlantilla(224, 475, 12, 11), {}},
+    {IDC_CASILLA42, 42, T::Casilla, RectPlantilla(160, 458, 10, 9), u"Acumulación de donaciones"_qs},
+    {IDC_CASILLA306, 306, T::EditDecimal, RectPlantilla(268, 495, 72, 12), u"Donaciones acumuladas"_qs},
+    {IDC_CASILLA50, 50, T::EditDecimal, RectPlantilla(268, 475, 72, 12), u"Base imponible"_qs},
+    {IDC_CASILLA307, 307, T::EditNumero, RectPlantilla(387, 495, 30, 12), u"Año de la donación anterior"_qs},
+    {IDC_CASILLA38, 38, T::Edit, RectPlantilla(28, 515, 40, 12), u"Nº de expediente"_qs},
+    {IDC_REDUCCIONES, 0, T::BotonImagen, RectPlantilla(462, 475, 12, 11), {}},
+    {IDC_CASILLA601, 601, T::Edit, RectPlantilla(387, 475, 72, 12), u"Tipo de reducción"_qs},
+    {IDC_CASILLA56, 56, T::EditDecimal, RectPlantilla(149, 515, 72, 12), u"Base liquidable teórica"_qs},
+    {IDC_CASILLA309, 309, T::EditDecimal, RectPlantilla(28, 495, 72, 12), u"Reducción"_qs},
+    {IDC_CASILLA59, 59, T::EditDecimal, RectPlantilla(387, 555, 72, 12), u"Cuota tributaria teórica"_qs},
+    {IDC_CASILLA52, 52, T::EditDecimal, RectPlantilla(149, 495, 72, 12), u"Base liquidable"_qs},
+    {IDC_CASILLA60, 60, T::EditDecimal, RectPlantilla(28, 575, 40, 12), u"Tipo medio efectivo %"_qs},
+    {IDC_CASILLA415, 415, T::EditDecimal, RectPlantilla(268, 515, 72, 12), u"Base de aplicación de la tarifa"_qs},
+    {IDC_CASILLA62, 62, T::EditDecimal, RectPlantilla(149, 575, 72, 12), u"Cuota tributaria por la deuda"_qs},
+    {IDC_CASILLA97, 97, T::EditDecimal, RectPlantilla(387, 515, 72, 12), u"Tarifa: hasta"_qs},
+    {IDC_CASILLA87, 87, T::EditDecimal, RectPlantilla(28, 535, 72, 12), u"Cuota"_qs},
+    {IDC_CASILLA99, 99, T::EditDecimal, RectPlantilla(149, 535, 72, 12), u"Resto"_qs},
+    {IDC_CASILLA63, 63, T::EditDecimal, RectPlantilla(268, 575, 72, 12), u"Reducción por exceso"_qs},
+    {IDC_CASILLA64, 64, T::EditDecimal, RectPlantilla(387, 575, 72, 12), u"Cuota tributaria ajustada"_qs},
+    {IDC_CASILLA89, 89, T::EditDecimal, RectPlantilla(387, 535, 72, 12), u"Cuota del resto"_qs},
+    {IDC_CASILLA88, 88, T::EditDecimal, RectPlantilla(268, 535, 40, 12), u"Tipo %"_qs},
+    {IDC_CASILLA310, 310, T::EditDecimal, RectPlantilla(28, 595, 72, 12), u"Deducción"_qs},
+    {IDC_CASILLA53, 53, T::EditDecimal, RectPlantilla(28, 555, 72, 12), u"Cuota íntegra"_qs},
+    {IDC_BONIFICACION, 0, T::BotonImagen, RectPlantilla(224, 595, 12, 11), {}},
+    {IDC_CASILLA311, 311, T::EditDecimal, RectPlantilla(149, 595, 72, 12), u"Bonificación"_qs},
+    {IDC_CASILLA54, 54, T::EditDecimal, RectPlantilla(149, 555, 45, 12), u"Coeficiente multiplicador"_qs},
+    {IDC_CASILLA66, 66, T::EditDecimal, RectPlantilla(387, 595, 72, 12), u"Total a ingresar"_qs},
+    {IDC_CASILLA55, 55, T::EditDecimal, RectPlantilla(268, 555, 72, 12), u"Cuota tributaria"_qs},
+    // Presenter, place and date.
+    {IDC_AYUDA_PRESENTADOR, 0, T::BotonImagen, RectPlantilla(472, 628, 12, 11), {}},
+    {IDC_INTERV_PRESENTADOR, 0, T::BotonImagen, RectPlantilla(96, 628, 12, 11), {}},
+    {IDC_CASILLA67, 67, T::Edit, RectPlantilla(28, 628, 65, 12), u"N.I.F."_qs},
+    {IDC_CASILLA68, 68, T::Edit, RectPlantilla(112, 628, 280, 12), u"Apellidos y Nombre o Razón Social"_qs},
+    {IDC_CASILLA80, 80, T::EditNumero, RectPlantilla(398, 628, 70, 12), u"Teléfono"_qs},
+    {IDC_CASILLA297, 297, T::Edit, RectPlantilla(28, 661, 150, 12), u"Lugar"_qs},
+    {IDC_CASILLA294, 294, T::EditNumero, RectPlantilla(190, 661, 30, 12), u"Día"_qs},
+    {IDC_CASILLA295, 295, T::Edit, RectPlantilla(230, 661, 90, 12), u"Mes"_qs},
+    {IDC_CASILLA296, 296, T::EditNumero, RectPlantilla(330, 661, 40, 12), u"Año"_qs},
+    {IDC_FECHA_FIRMA, 96, T::Fecha, RectPlantilla(372, 661, 14, 11), {}},
+    // The blocks of the printed form.
+    {0, 0, T::Bloque, RectPlantilla(20, 58, 476, 29), u"OFICINA LIQUIDADORA"_qs},
+    {0, 0, T::Bloque, RectPlantilla(20, 143, 476, 72), u"FECHA DE DEVENGO"_qs},
+    {0, 0, T::Bloque, RectPlantilla(20, 224, 476, 84), u"SUJETO PASIVO (DONATARIO)"_qs},
+    {0, 0, T::Bloque, RectPlantilla(20, 317, 476, 42), u"DOCUMENTO"_qs},
+    {0, 0, T::Bloque, RectPlantilla(20, 368, 476, 64), u"DONANTE"_qs},
+    {0, 0, T::Bloque, RectPlantilla(20, 441, 476, 169), u"LIQUIDACIÓN"_qs},
+    {0, 0, T::Bloque, RectPlantilla(20, 619, 476, 24), u"PRESENTADOR"_qs},
+    {0, 0, T::Bloque, RectPlantilla(20, 652, 476, 24), u"LUGAR Y FECHA"_qs},
 };
 
 // Text edits shown centred.
@@ -734,19 +735,6 @@ bool CMiltraP1View::PosicionarEnCasilla(int nCasilla)
 }
 
 // ---- Printing ---------------------------------------------------------------------------------
-
-void CMiltraP1View::DibujarFondo(QPainter& pintor) const
-{
-    CTesalView::DibujarFondo(pintor);
-    pintor.save();
-    pintor.setFont(CrearFuente(QStringLiteral("Arial"), 9, 700));
-    pintor.setPen(QColor(60, 60, 60));
-    for (const stBloque& bloque : kBloques) {
-        pintor.drawRect(bloque.rect);
-        pintor.drawText(bloque.rect.left() + 4, bloque.rect.top() - 2, QString::fromUtf8(bloque.sTitulo));
-    }
-    pintor.restore();
-}
 
 void CMiltraP1View::ImprimirVista(QPainter* pDC, double sx, double sy)
 {

@@ -36,7 +36,6 @@ public:
     bool InicializarControlesValidacion() override;
     bool PosicionarEnCasilla(int nCasilla) override;
     void ImprimirVista(QPainter* pDC, double sx, double sy) override;
-    void DibujarFondo(QPainter& pintor) const override;
 
     CLiquidacionMiltra& Liquidacion() { return m_liquidacion; }
 

@@ -10,6 +10,7 @@
 #include "view/controles/statictrans.h"
 #include "view/fuentes.h"
 #include "view/impresion/marcasimpresion.h"
+#include "view/pagina/fondopagina.h"
 
 #include <QSet>
 
@@ -52,7 +53,7 @@ QList<stControlPagina> CrearControles()
         copiar(nId, true);
     for (int nId : kBanda)
         copiar(nId, false);
-    return controles;
+    return controles + BloquesQueEnmarcan(CMiltraP1View::Controles(), controles);
 }
 
 } // namespace
@@ -104,7 +105,7 @@ bool CMiltraP2View::InicializarTooltips()
         return false;
     for (int n : kCasillasAyuda)
         for (const stControlPagina& c : Controles())
-            if (c.nCasilla == n || (n == 0 && c.nId == IDC_SERV_TERR))
+            if ((n > 0 && c.nCasilla == n) || (n == 0 && c.nId == IDC_SERV_TERR))
                 Control(c.nId)->setToolTip(m_pDocumento->GetAyuda(n));
     return true;
 }

@@ -5,9 +5,7 @@
 #include "view/controles/botonscroll.h"
 #include "view/controles/editnumber.h"
 #include "view/controles/statictrans.h"
-#include "view/fuentes.h"
-
-#include <QPainter>
+#include "view/pagina/fondopagina.h"
 
 using namespace miltra;
 
@@ -40,7 +38,7 @@ QList<stCampo> Urbano(const int c[23], const int id[23])
 {
     return {
         {c[0], id[0], Clase::Centrado, 40, "S. Vía"},
-        {c[1], id[1], Clase::Texto, 330, "Nombre Vía Pública"},
+        {c[1], id[1], Clase::Texto, 250, "Nombre Vía Pública"},
         {c[2], id[2], Clase::Entero, 50, "N.º"},
         {c[3], id[3], Clase::Texto, 50, "Dup. Trip."},
         {c[4], id[4], Clase::Texto, 40, "Esc."},
@@ -48,9 +46,9 @@ QList<stCampo> Urbano(const int c[23], const int id[23])
         {c[6], id[6], Clase::Texto, 50, "Puerta"},
         {c[7], id[7], Clase::Entero, 60, "N.º Local"},
         {c[8], id[8], Clase::Provincia, 160, "Provincia"},
-        {c[9], id[9], Clase::Municipio, 280, "Municipio"},
+        {c[9], id[9], Clase::Municipio, 220, "Municipio"},
         {c[10], id[10], Clase::Texto, 80, "Código Postal"},
-        {c[11], id[11], Clase::Codigo, 180, "Tipo de inmueble", &CMiltraDoc::m_aCodTipoBien, &CMiltraDoc::m_aDesTipoBien},
+        {c[11], id[11], Clase::Codigo, 150, "Tipo de inmueble", &CMiltraDoc::m_aCodTipoBien, &CMiltraDoc::m_aDesTipoBien},
         {c[12], id[12], Clase::Importe, 100, "Superf. Const."},
         {c[13], id[13], Clase::Entero, 60, "Año const."},
         {c[14], id[14], Clase::Texto, 60, "Sit. Edif."},
@@ -101,9 +99,9 @@ QList<stCampo> CargasDeudas()
     QList<stCampo> campos;
     for (int i = 0; i < 5; ++i) {
         const int* f = kFilas[i];
-        campos << stCampo{f[0], f[1], Clase::Codigo, 560, i == 0 ? "DESCRIPCIÓN" : "", &CMiltraDoc::m_aCodDED,
+        campos << stCampo{f[0], f[1], Clase::Codigo, 520, i == 0 ? "DESCRIPCIÓN" : "", &CMiltraDoc::m_aCodDED,
                           &CMiltraDoc::m_aDesDED}
-               << stCampo{f[2], f[3], Clase::Derecha, 160, i == 0 ? "IMPORTE" : ""};
+               << stCampo{f[2], f[3], Clase::Derecha, 150, i == 0 ? "IMPORTE" : ""};
     }
     return campos;
 }
@@ -164,42 +162,64 @@ T::Tipo TipoControl(Clase clase)
     }
 }
 
-// The fields of each block left to right, a row wrapping at the page's
-// edge; the hidden unit boxes take no place.
+// The blocks down the page, each field of a block left to right in the
+// room of its box or of its number and caption, whichever is wider, a row
+// wrapping at the block's edge; the hidden unit boxes take no place.
 constexpr int kMargen = 20;
 constexpr int kAltoCampo = 18;
-constexpr int kPasoFila = 34;
-constexpr int kSeparacion = 6;
+constexpr int kLadoMarca = 14;
+constexpr int kPasoFila = 32;
+constexpr int kSeparacion = 8;
+// Inside a block's frame: above the first row's captions, around the fields.
+constexpr int kCabeceraBloque = 18;
+constexpr int kMargenBloque = 8;
+// Between a block's frame and the next, where the next one's title goes.
+constexpr int kEntreBloques = 16;
+
+int Sitio(const stControlPagina& control)
+{
+    const stTextosCasilla textos = TextosCasilla(control);
+    return (control.rect | textos.numero | textos.rotulo).width();
+}
 
 QList<stControlPagina> CrearControles()
 {
     QList<stControlPagina> controles = {
         {IDC_TITULO1, 0, T::StaticBold, {kMargen, 8, 440, 20}, {}},
         {IDC_TITULO2, 0, T::StaticBold, {kMargen, 30, 440, 20}, {}},
-        {IDC_CODIGO_DECLARACION_ANEXO, 0, T::Edit, {470, 8, 280, 20}, {}},
-        {IDC_CODIGO_PDF417, 0, T::Static, {470, 32, 280, 80}, {}, false},
+        {IDC_CODIGO_DECLARACION_ANEXO, 0, T::Edit, {470, 20, 280, 20}, u"Código de la declaración"_qs},
+        {IDC_CODIGO_PDF417, 0, T::Static, {470, 46, 280, 80}, {}, false},
     };
-    int y = 130;
-    int nTitulo = IDC_TITULO_BLOQUE_ANEXO;
+    const int nIzquierda = kMargen + kMargenBloque;
+    const int nDerecha = kAnchoPagina - kMargen - kMargenBloque;
+    int y = 140;
     for (const stBloque& bloque : Bloques()) {
-        int x = kMargen + 4;
-        controles << stControlPagina{nTitulo++, 0, T::Static, {kMargen, y, 500, 16}, QString::fromUtf8(bloque.sTitulo)};
-        y += 20;
+        const int nArriba = y;
+        int x = nIzquierda;
+        y += kCabeceraBloque;
         for (const stCampo& campo : bloque.campos) {
             if (campo.clase == Clase::Unidades) {
-                controles << stControlPagina{campo.nId, campo.nCasilla, T::EditDecimal, {0, 0, 1, 1}, {}, false};
+                controles << stControlPagina{campo.nId, campo.nCasilla, T::EditDecimal, {0, 0, 1, 1}, {}, false, true};
                 continue;
             }
-            if (x + campo.nAncho > kAnchoPagina - kMargen - 4) {
-                x = kMargen + 4;
+            const bool bMarca = campo.clase == Clase::Marca;
+            stControlPagina control{campo.nId, campo.nCasilla, TipoControl(campo.clase),
+                                    {x, y, bMarca ? kLadoMarca : campo.nAncho, bMarca ? kLadoMarca : kAltoCampo},
+                                    QString::fromUtf8(campo.sRotulo)};
+            if (bMarca)
+                control.rect.translate(0, (kAltoCampo - kLadoMarca) / 2);
+            if (x + Sitio(control) > nDerecha) {
+                control.rect.translate(nIzquierda - x, kPasoFila);
+                x = nIzquierda;
                 y += kPasoFila;
             }
-            const int nAlto = campo.clase == Clase::Marca ? 16 : kAltoCampo;
-            controles << stControlPagina{campo.nId, campo.nCasilla, TipoControl(campo.clase),
-                                         {x, y + 14, campo.nAncho, nAlto}, QString::fromUtf8(campo.sRotulo)};
-            x += campo.nAncho + kSeparacion + (campo.clase == Clase::Marca ? 30 : 0);
+            controles << control;
+            x += Sitio(control) + kSeparacion;
         }
-        y += kPasoFila + 12;
+        y += kAltoCampo + kMargenBloque;
+        controles << stControlPagina{0, 0, T::Bloque, {kMargen, nArriba, kAnchoPagina - 2 * kMargen, y - nArriba},
+                                     QString::fromUtf8(bloque.sTitulo)};
+        y += kEntreBloques;
     }
     return controles;
 }
@@ -247,8 +267,6 @@ CMiltraPAView::CMiltraPAView(CMiltraDoc* pDoc)
                 pEdit->setAlignment(Qt::AlignRight);
             else if (pEdit && pCampo->clase == Clase::Centrado)
                 pEdit->setAlignment(Qt::AlignHCenter);
-            if (pCampo->clase == Clase::Unidades)
-                Control(c.nId)->setVisible(false);
         }
         if (c.nCasilla > 0 || c.nId == IDC_CODIGO_DECLARACION_ANEXO)
             Control(c.nId)->setEnabled(false);

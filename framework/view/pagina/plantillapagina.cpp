@@ -19,6 +19,7 @@ QList<stControlPagina> Declaracion(std::span<const stControlPlantilla> plantilla
         control.rect = RectPlantilla(c.rect.x(), c.rect.y(), c.rect.width(), c.rect.height());
         if (c.pszRotulo)
             control.sRotulo = QString::fromUtf8(c.pszRotulo);
+        control.bOculto = (c.nEstilo & kOculto) != 0;
         controles << control;
     }
     return controles;
@@ -28,6 +29,8 @@ void AplicarPlantilla(CTesalView& vista, std::span<const stControlPlantilla> pla
 {
     for (const stControlPlantilla& c : plantilla) {
         QWidget* pControl = vista.Control(c.nId);
+        if (!pControl)
+            continue;
         if (auto* pEdit = qobject_cast<QLineEdit*>(pControl)) {
             if (c.nEstilo & kMayus)
                 pEdit->setValidator(new CValidadorMayusculas(pEdit));
@@ -42,7 +45,5 @@ void AplicarPlantilla(CTesalView& vista, std::span<const stControlPlantilla> pla
         }
         if (c.nEstilo & (kInhabilitado | kOculto))
             pControl->setEnabled(false);
-        if (c.nEstilo & kOculto)
-            pControl->hide();
     }
 }

@@ -18,7 +18,7 @@ enum : unsigned {
     kCentro = 2,        // centred text
     kDerecha = 4,       // right-aligned text
     kInhabilitado = 8,  // created disabled
-    kOculto = 16,       // created hidden (and disabled)
+    kOculto = 16,       // created hidden (and disabled), no box of the printed form
 };
 }
 
@@ -36,7 +36,8 @@ struct stControlPlantilla
     const char* pszRotulo = nullptr; // UTF-8
 };
 
-// The page's declaration: each control at its template rectangle in page units.
+// The page's declaration: each control at its template rectangle in page
+// units, the hidden ones declared hidden.
 QList<stControlPagina> Declaracion(std::span<const stControlPlantilla> plantilla);
 // The template's styles, limits and states on the view's controls.
 void AplicarPlantilla(CTesalView& vista, std::span<const stControlPlantilla> plantilla);

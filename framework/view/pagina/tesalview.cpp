@@ -8,7 +8,7 @@
 #include "view/controles/edittrans.h"
 #include "view/controles/fecha.h"
 #include "view/controles/statictrans.h"
-#include "view/fuentes.h"
+#include "view/pagina/fondopagina.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -21,28 +21,6 @@
 #include <QScrollBar>
 
 namespace {
-
-const QColor kColorPapel(Qt::white);
-// Inside of a box to fill in, as the printed forms tint it.
-const QColor kColorCasilla(255, 248, 222);
-const QColor kColorLinea(60, 60, 60);
-const QColor kColorRotulo(40, 40, 40);
-// Caption and box number sit just above the box.
-constexpr int kSeparacionRotulo = 3;
-constexpr int kSeparacionNumero = 4;
-
-bool EsCasillaRellenable(stControlPagina::Tipo tipo)
-{
-    switch (tipo) {
-    case stControlPagina::Static:
-    case stControlPagina::StaticBold:
-    case stControlPagina::BotonImagen:
-    case stControlPagina::FechaOculta:
-        return false;
-    default:
-        return true;
-    }
-}
 
 // The page widget: paints the printed form once into a picture and copies
 // it on every repaint, the many small repaints under the transparent
@@ -134,39 +112,21 @@ QWidget* CTesalView::CrearControl(const stControlPagina& control)
         pControl = new CDateTimeFixFormatCtrl(hoja);
         pControl->hide();
         break;
+    case stControlPagina::Bloque:
+        break;
     }
     if (pControl) {
         pControl->setGeometry(control.rect);
         pControl->setObjectName(QString::number(control.nId));
+        if (control.bOculto)
+            pControl->hide();
     }
     return pControl;
 }
 
 void CTesalView::DibujarFondo(QPainter& pintor) const
 {
-    pintor.fillRect(QRect(0, 0, kAnchoPagina, kAltoPagina), kColorPapel);
-    const QFont fuenteRotulo = CrearFuente(QStringLiteral("Arial"), 10);
-    const QFont fuenteNumero = CrearFuente(QStringLiteral("Arial"), 9, 700);
-    for (const stControlPagina& control : m_aDeclaracion) {
-        if (!EsCasillaRellenable(control.tipo))
-            continue;
-        const QRect& r = control.rect;
-        pintor.fillRect(r, kColorCasilla);
-        pintor.setPen(kColorLinea);
-        pintor.drawRect(r.adjusted(0, 0, -1, -1));
-        int x = r.left();
-        if (control.nCasilla > 0) {
-            pintor.setFont(fuenteNumero);
-            const QString numero = QString::number(control.nCasilla);
-            pintor.drawText(x, r.top() - kSeparacionRotulo, numero);
-            x += pintor.fontMetrics().horizontalAdvance(numero) + kSeparacionNumero;
-        }
-        if (!control.sRotulo.isEmpty()) {
-            pintor.setPen(kColorRotulo);
-            pintor.setFont(fuenteRotulo);
-            pintor.drawText(x, r.top() - kSeparacionRotulo, control.sRotulo);
-        }
-    }
+    DibujarFormaImpresa(pintor, m_aDeclaracion);
 }
 
 // ---- Virtual slots ------------------------------------------------------------------
@@ -207,7 +167,7 @@ bool CTesalView::InicializarControlesImpresora()
 {
     LimpiarControlesImpresora();
     for (const stControlPagina& control : std::as_const(m_aDeclaracion))
-        if (control.bImprimir && control.tipo != stControlPagina::BotonImagen
+        if (control.bImprimir && !control.bOculto && control.tipo != stControlPagina::BotonImagen
             && control.tipo != stControlPagina::FechaOculta)
             CargarControlImpresora(Control(control.nId));
     return true;

@@ -35,8 +35,9 @@ inline constexpr int kAltoPagina = 1125;
 
 // One control of a page, as the page declares it. The declaration is the
 // one place a page's layout lives: the view creates the controls from it and
-// draws the printed form (frames, box numbers, captions) from it, for the
-// screen and for the printer alike.
+// draws the printed form (view/pagina/fondopagina.h: block frames and titles,
+// box frames, numbers and captions) from it, for the screen and for the
+// printer alike.
 struct stControlPagina
 {
     enum Tipo {
@@ -52,14 +53,18 @@ struct stControlPagina
         BotonImagen,   // CScrollBitmapButton: the page gives it its pictures
         FechaOculta,   // CDateTimeFixFormatCtrl kept hidden: a date box the
                        // page computes with but neither shows nor prints
+        Bloque,        // no control: a block of the printed form, framed at
+                       // `rect` and titled `sRotulo` above its frame
     };
 
     int nId = 0;       // control number
     int nCasilla = 0;  // box number printed at the box; 0 for none
     Tipo tipo = Static;
     QRect rect;        // in page units
-    QString sRotulo;   // caption printed over the box; a static's text
+    QString sRotulo;   // caption printed with the box; a static's text; a
+                       // block's title
     bool bImprimir = true; // false: left out of the printed sheet
+    bool bOculto = false;  // created hidden, and no box of the printed form
 };
 
 // A rectangle of a page's dialog template, given in dialog units, in page
@@ -113,9 +118,9 @@ public:
     // Binds the view, makes it active; true. Pages then load their controls.
     bool CargarDatos() override;
     // Fills the print list with every declared control, in declaration
-    // order, but those declared not to print, picture buttons and hidden
-    // dates; true. Pages that print more
-    // register it after calling the base.
+    // order, but those declared not to print or hidden, picture buttons and
+    // hidden dates; true. Pages that print more register it after calling
+    // the base.
     bool InicializarControlesImpresora() override;
     // Empty the help map and the validation map; true.
     bool InicializarControlesAyuda() override;
@@ -125,8 +130,8 @@ public:
     virtual bool ModeloActivo() const;
     // Focuses the control the validation map gives for the box.
     bool PosicionarEnCasilla(int nCasilla) override;
-    // The printed form: paper, box frames, box numbers and captions. Pages
-    // that draw more call the base first.
+    // The printed form of the declaration (DibujarFormaImpresa). Pages that
+    // draw more call the base first.
     virtual void DibujarFondo(QPainter& pintor) const;
 
     // ---- Window ------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "view/controles/edittrans.h"
 #include "view/controles/fecha.h"
 #include "view/controles/statictrans.h"
+#include "view/pagina/fondopagina.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -551,4 +552,67 @@ TEST(PaginaDeclarada, BotonDeImagenYFechaOculta)
     EXPECT_NE(fondo.pixelColor(350, 30), QColor(Qt::white));
     pagina.InicializarControlesImpresora();
     EXPECT_EQ(pagina.m_aControlesImpresion, QList<QWidget*>{pagina.Control(203)});
+}
+
+namespace {
+
+// A page with a block of the form, a box, a tick box and a box it hides.
+class CPaginaBloque : public CTesalView
+{
+public:
+    explicit CPaginaBloque(CTesalDoc* pDoc)
+        : CTesalView(pDoc, Controles())
+    {
+    }
+    static QList<stControlPagina> Controles()
+    {
+        using T = stControlPagina;
+        return {{0, 0, T::Bloque, {10, 60, 400, 100}, u"DATOS"_qs},
+                {301, 5, T::Edit, {20, 90, 100, 20}, u"NIF"_qs},
+                {302, 6, T::Casilla, {200, 92, 14, 14}, u"Exento"_qs},
+                {303, 7, T::Edit, {300, 90, 80, 20}, {}, true, true}};
+    }
+    using CTesalView::m_aControlesImpresion;
+};
+
+bool HayTinta(const QImage& imagen, const QRect& zona)
+{
+    for (int y = zona.top(); y <= zona.bottom(); ++y)
+        for (int x = zona.left(); x <= zona.right(); ++x)
+            if (imagen.pixelColor(x, y).lightness() < 128)
+                return true;
+    return false;
+}
+
+} // namespace
+
+// The block's title sits above its frame line; a tick box's caption on its
+// right; a hidden box is neither drawn, shown nor printed.
+TEST(PaginaDeclarada, BloqueMarcaYCasillaOcultaEnElFormulario)
+{
+    CFormaVentanas doc;
+    CPaginaBloque pagina(&doc);
+    pagina.show();
+    const QList<stControlPagina> controles = CPaginaBloque::Controles();
+    QImage fondo(kAnchoPagina, kAltoPagina, QImage::Format_RGB32);
+    QPainter pintor(&fondo);
+    pagina.DibujarFondo(pintor);
+    pintor.end();
+
+    const QRect titulo = TextosCasilla(controles[0]).rotulo;
+    EXPECT_LT(titulo.bottom(), 60);
+    EXPECT_TRUE(HayTinta(fondo, titulo));
+    EXPECT_LT(fondo.pixelColor(300, 60).lightness(), 128);
+    EXPECT_FALSE(HayTinta(fondo, QRect(titulo.left(), 61, titulo.width(), 15)));
+
+    const QRect rotuloMarca = TextosCasilla(controles[2]).rotulo;
+    EXPECT_GT(rotuloMarca.left(), 214);
+    EXPECT_TRUE(HayTinta(fondo, rotuloMarca));
+
+    EXPECT_FALSE(pagina.Control(303)->isVisibleTo(&pagina));
+    EXPECT_EQ(fondo.pixelColor(340, 100), QColor(Qt::white));
+    EXPECT_FALSE(HayTinta(fondo, QRect(295, 75, 90, 40)));
+    EXPECT_EQ(pagina.Control(0), nullptr);
+    pagina.InicializarControlesImpresora();
+    EXPECT_EQ(pagina.m_aControlesImpresion, (QList<QWidget*>{pagina.Control(301), pagina.Control(302)}));
 }

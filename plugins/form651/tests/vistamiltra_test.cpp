@@ -232,10 +232,13 @@ TEST_F(VistaMiltra, LaCopiaDelBancoYElAnexo)
         if (c.nCasilla > 0) {
             EXPECT_FALSE(pa->Control(c.nId)->isEnabled()) << c.nCasilla;
         }
-    // The bank copy repeats its boxes where page 1 has them.
+    // The bank copy repeats its boxes, with their captions, and the blocks
+    // that frame them where page 1 has them.
     for (const stControlPagina& c : CMiltraP2View::Controles()) {
         const auto& p1 = CMiltraP1View::Controles();
-        const auto it = std::find_if(p1.cbegin(), p1.cend(), [&](const stControlPagina& o) { return o.nId == c.nId; });
+        const auto it = std::find_if(p1.cbegin(), p1.cend(), [&](const stControlPagina& o) {
+            return o.nId == c.nId && o.sRotulo == c.sRotulo;
+        });
         ASSERT_NE(it, p1.cend());
         EXPECT_EQ(it->rect, c.rect);
     }
