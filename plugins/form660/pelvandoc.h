@@ -345,6 +345,9 @@ public:
     // and the annex-7 totals copied. False when the base load, a code list
     // or the crop classes fail.
     bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia) override;
+    // Saves the declaration, box 188 derived first from the succession
+    // record, which the save's transaction then writes after the boxes.
+    bool SalvarDatos() override;
     // The notary's entry of the code in box 184 into boxes 168 and 186; an
     // unknown code leaves them as they are.
     void CargarTablasAuxiliares() override;
@@ -1083,4 +1086,7 @@ protected:
 private:
     // A box block of the current page's type is full.
     bool CompruebaCrearAnexo() const;
+    // Box 188 from the succession record in memory; with no type it is left
+    // alone.
+    void PonerCasoCalculo();
 };
