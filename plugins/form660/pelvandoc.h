@@ -877,8 +877,8 @@ private:
     bool ValidarIntervinientes(QList<stError>& aErrores);
     // The heirs' share percentages over every annex-10 page.
     double SumaPorcentajes() const;
-    // The heirs' share values against the net estate of the totals page,
-    // 0.15 either way: 1 above, -1 below, 0 within.
+    // The heirs' share values against the net estate of the totals page, in
+    // cents, 0,15 either way: 1 above, -1 below, 0 within.
     int VerificaSumaImportes() const;
     // The per-page walk and the checks of pages 1, 8, 10 and 9.
     bool ValidarDatosObligatorios(QList<stError>& aErrores);
