@@ -589,11 +589,25 @@ protected:
     // columns before the key column, counts at half.
     double TotalValor(const QString& sClave, int nPrimeraClave, int nFilas, const QString& sTipoPag,
                       bool bMitadGanancial) const;
+    // Over a grid of the type (first box nPrimera, nFilas rows): the sum of
+    // the value column of the rows whose column nColumnaClave1 holds
+    // sClave1 and column nColumnaClave2 holds sClave2 exactly; every row when
+    // sClave1 is empty. The fifth argument is not read.
+    double TotalValorConcepto(const QString& sClave1, const QString& sClave2, int nPrimera, int nFilas, int,
+                              int nColumnaClave1, int nColumnaValor, int nColumnaClave2,
+                              const QString& sTipoPag) const;
     // Totals page, in this order: the assets (boxes 8001 to 8003), the
     // household goods by the 3 % rule (8004, 8006, 8007), the estate (8009).
     void CalcularBienes(int nPagina);
     void CalcularPorcentajeCatastral(int nPagina);
     void CalcularPorcentajeBienes(int nPagina);
+    // The estate of the page at nPagina from its own boxes: gross, box 1893 =
+    // 1900 + 1894 + 1589 (empty when 0); net, box 1892 = 1893 - 1453 - 1452 -
+    // 1780 ("0,00" when negative, empty when 0); to share, box 1890 = 1892 -
+    // 1891, not below 0.
+    void CalcularHereditarioBruto(int nPagina);
+    void CalcularHereditarioNeto(int nPagina);
+    void CalcularHereditarioNetoRepartir(int nPagina);
 
 public:
     // ---- Asset annexes -------------------------------------------------------
