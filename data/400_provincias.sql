@@ -1,23 +1,23 @@
 -- Provinces (concept "PRV"): the official INE two-digit province codes, which
--- are also the first two digits of every postcode of the province. Names in
--- capitals, as the region's own; written without accents (Ñ kept) so that the
--- lists ordered by name come out in alphabetical order. The region's province
--- carries the filter "ZQR".
+-- are also the first two digits of every postcode of the province, and their
+-- official names in capitals, as the region's own. The lists ordered by name
+-- are put in Spanish alphabetical order where they are read, so "ÁVILA" comes
+-- among the A's. The region's province carries the filter "ZQR".
 INSERT INTO PACONCOD (CDCONCEP, CDFILTRO, CDCODIGO, DEVALOR, DEOBSERV) VALUES
-  ('PRV', NULL, '01', 'ARABA/ALAVA', NULL),
+  ('PRV', NULL, '01', 'ARABA/ÁLAVA', NULL),
   ('PRV', NULL, '02', 'ALBACETE', NULL),
   ('PRV', NULL, '03', 'ALICANTE/ALACANT', NULL),
-  ('PRV', NULL, '04', 'ALMERIA', NULL),
-  ('PRV', NULL, '05', 'AVILA', NULL),
+  ('PRV', NULL, '04', 'ALMERÍA', NULL),
+  ('PRV', NULL, '05', 'ÁVILA', NULL),
   ('PRV', NULL, '06', 'BADAJOZ', NULL),
   ('PRV', NULL, '07', 'BALEARS (ILLES)', NULL),
   ('PRV', NULL, '08', 'BARCELONA', NULL),
   ('PRV', NULL, '09', 'BURGOS', NULL),
-  ('PRV', NULL, '10', 'CACERES', NULL),
-  ('PRV', NULL, '11', 'CADIZ', NULL),
-  ('PRV', NULL, '12', 'CASTELLON/CASTELLO', NULL),
+  ('PRV', NULL, '10', 'CÁCERES', NULL),
+  ('PRV', NULL, '11', 'CÁDIZ', NULL),
+  ('PRV', NULL, '12', 'CASTELLÓN/CASTELLÓ', NULL),
   ('PRV', NULL, '13', 'CIUDAD REAL', NULL),
-  ('PRV', NULL, '14', 'CORDOBA', NULL),
+  ('PRV', NULL, '14', 'CÓRDOBA', NULL),
   ('PRV', NULL, '15', 'CORUÑA (A)', NULL),
   ('PRV', NULL, '16', 'CUENCA', NULL),
   ('PRV', NULL, '17', 'GIRONA', NULL),
@@ -26,13 +26,13 @@ INSERT INTO PACONCOD (CDCONCEP, CDFILTRO, CDCODIGO, DEVALOR, DEOBSERV) VALUES
   ('PRV', NULL, '20', 'GIPUZKOA', NULL),
   ('PRV', NULL, '21', 'HUELVA', NULL),
   ('PRV', NULL, '22', 'HUESCA', NULL),
-  ('PRV', NULL, '23', 'JAEN', NULL),
-  ('PRV', NULL, '24', 'LEON', NULL),
+  ('PRV', NULL, '23', 'JAÉN', NULL),
+  ('PRV', NULL, '24', 'LEÓN', NULL),
   ('PRV', NULL, '25', 'LLEIDA', NULL),
   ('PRV', NULL, '26', 'RIOJA (LA)', NULL),
   ('PRV', NULL, '27', 'LUGO', NULL),
   ('PRV', 'ZQR', '28', 'VARDEL', NULL),
-  ('PRV', NULL, '29', 'MALAGA', NULL),
+  ('PRV', NULL, '29', 'MÁLAGA', NULL),
   ('PRV', NULL, '30', 'MURCIA', NULL),
   ('PRV', NULL, '31', 'NAVARRA', NULL),
   ('PRV', NULL, '32', 'OURENSE', NULL),
@@ -49,7 +49,7 @@ INSERT INTO PACONCOD (CDCONCEP, CDFILTRO, CDCODIGO, DEVALOR, DEOBSERV) VALUES
   ('PRV', NULL, '43', 'TARRAGONA', NULL),
   ('PRV', NULL, '44', 'TERUEL', NULL),
   ('PRV', NULL, '45', 'TOLEDO', NULL),
-  ('PRV', NULL, '46', 'VALENCIA', NULL),
+  ('PRV', NULL, '46', 'VALENCIA/VALÈNCIA', NULL),
   ('PRV', NULL, '47', 'VALLADOLID', NULL),
   ('PRV', NULL, '48', 'BIZKAIA', NULL),
   ('PRV', NULL, '49', 'ZAMORA', NULL),

@@ -11,6 +11,8 @@
 #include "foundation/fechasmoneda.h"
 #include "foundation/tesalapp.h"
 
+#include <algorithm>
+
 namespace {
 
 // The columns of the code tables, the only names a caller's order may use.
@@ -37,6 +39,28 @@ std::optional<QString> orden(bool bOrdenar, bool bAscendente, const QString& sCo
     if (!kColumnasConceptos.contains(sColumna, Qt::CaseInsensitive))
         return std::nullopt;
     return QStringLiteral("[%1] %2").arg(sColumna.toUpper(), bAscendente ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+}
+
+// One row of a code list as read.
+struct stFilaConcepto
+{
+    QString sCodigo;
+    QString sValor;
+    QString sObservacion;
+};
+
+// Rows read in the order of their descriptions go in Spanish alphabetical
+// order, which the engine's order of text is not ("Á" comes after "Z"
+// there); rows that compare equal keep the engine's order.
+void OrdenarPorDescripcion(const QString& sOrden, QList<stFilaConcepto>& filas)
+{
+    const QString sColumna = QStringLiteral("[DEVALOR] ");
+    if (!sOrden.startsWith(sColumna))
+        return;
+    const bool bDescendente = sOrden.endsWith(QLatin1String("DESC"));
+    std::stable_sort(filas.begin(), filas.end(), [bDescendente](const stFilaConcepto& a, const stFilaConcepto& b) {
+        return bDescendente ? PrecedeAlfabeticamente(b.sValor, a.sValor) : PrecedeAlfabeticamente(a.sValor, b.sValor);
+    });
 }
 
 // LIKE pattern of the texts that end with `final`, its wildcards taken
@@ -147,11 +171,15 @@ bool CTesalDoc::LeerConceptos(const QString& sTabla, const QString& sFiltro, con
         rs.m_lstParametros = parametros;
         rs.m_strSort = sOrden;
         rs.Open(dbOpenSnapshot, sTabla);
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            aCodigos << rs.m_CDCODIGO;
-            aValores << rs.m_DEVALOR;
+        QList<stFilaConcepto> filas;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            filas.append({rs.m_CDCODIGO, rs.m_DEVALOR, rs.m_DEOBSERV});
+        OrdenarPorDescripcion(sOrden, filas);
+        for (const stFilaConcepto& fila : std::as_const(filas)) {
+            aCodigos << fila.sCodigo;
+            aValores << fila.sValor;
             if (pObservaciones)
-                *pObservaciones << rs.m_DEOBSERV;
+                *pObservaciones << fila.sObservacion;
         }
         return true;
     });

@@ -2,9 +2,11 @@
 
 #include "foundation/bibliotecadinamica.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <dlfcn.h>
 
@@ -65,6 +67,12 @@ QString TraducirCodigo(const QString& codigo, const QStringList& codigos, const 
 bool ElementoEnLista(const QStringList& lista, const QString& texto)
 {
     return lista.contains(texto);
+}
+
+bool PrecedeAlfabeticamente(const QString& a, const QString& b)
+{
+    thread_local const QCollator espanol(QLocale(QLocale::Spanish, QLocale::Spain));
+    return espanol.compare(a, b) < 0;
 }
 
 bool PaddingNIFCIF(QString& identificador)

@@ -33,6 +33,11 @@ QString SinBlancosDelante(const QString& texto);
 // True when some element equals the text exactly.
 bool ElementoEnLista(const QStringList& lista, const QString& texto);
 
+// Whether `a` comes before `b` in Spanish alphabetical order, the order of
+// the lists shown to the user: "Á" with "A", "Ñ" after "N"; accents and
+// letter case only tell apart texts that are otherwise equal.
+bool PrecedeAlfabeticamente(const QString& a, const QString& b);
+
 // When the identifier has the form of a NIF, CIF or NIE (2 to 9 characters,
 // digits inside, an upper-case letter or the prefix "QX" allowed in front and
 // an upper-case letter at the end), fills it with zeros to 9 characters after

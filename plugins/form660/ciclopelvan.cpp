@@ -235,6 +235,15 @@ void CPelvanDoc::ActualizarPagina()
 
 // ---- Save -------------------------------------------------------------------------------------
 
+bool CPelvanDoc::SalvarDatos()
+{
+    // The calculation case is a box of the declaration: it is derived before
+    // the boxes are written, so that the save stores it with the record.
+    if (EsModoEdicion())
+        PonerCasoCalculo();
+    return CModeloDoc::SalvarDatos();
+}
+
 bool CPelvanDoc::SalvarRegistrosPropios()
 {
     return SalvarSucesion();

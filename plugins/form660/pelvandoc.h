@@ -345,6 +345,9 @@ public:
     // and the annex-7 totals copied. False when the base load, a code list
     // or the crop classes fail.
     bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia) override;
+    // Saves the declaration, box 188 derived first from the succession
+    // record, which the save's transaction then writes after the boxes.
+    bool SalvarDatos() override;
     // The notary's entry of the code in box 184 into boxes 168 and 186; an
     // unknown code leaves them as they are.
     void CargarTablasAuxiliares() override;
@@ -586,11 +589,25 @@ protected:
     // columns before the key column, counts at half.
     double TotalValor(const QString& sClave, int nPrimeraClave, int nFilas, const QString& sTipoPag,
                       bool bMitadGanancial) const;
+    // Over a grid of the type (first box nPrimera, nFilas rows): the sum of
+    // the value column of the rows whose column nColumnaClave1 holds
+    // sClave1 and column nColumnaClave2 holds sClave2 exactly; every row when
+    // sClave1 is empty. The fifth argument is not read.
+    double TotalValorConcepto(const QString& sClave1, const QString& sClave2, int nPrimera, int nFilas, int,
+                              int nColumnaClave1, int nColumnaValor, int nColumnaClave2,
+                              const QString& sTipoPag) const;
     // Totals page, in this order: the assets (boxes 8001 to 8003), the
     // household goods by the 3 % rule (8004, 8006, 8007), the estate (8009).
     void CalcularBienes(int nPagina);
     void CalcularPorcentajeCatastral(int nPagina);
     void CalcularPorcentajeBienes(int nPagina);
+    // The estate of the page at nPagina from its own boxes: gross, box 1893 =
+    // 1900 + 1894 + 1589 (empty when 0); net, box 1892 = 1893 - 1453 - 1452 -
+    // 1780 ("0,00" when negative, empty when 0); to share, box 1890 = 1892 -
+    // 1891, not below 0.
+    void CalcularHereditarioBruto(int nPagina);
+    void CalcularHereditarioNeto(int nPagina);
+    void CalcularHereditarioNetoRepartir(int nPagina);
 
 public:
     // ---- Asset annexes -------------------------------------------------------
@@ -874,8 +891,8 @@ private:
     bool ValidarIntervinientes(QList<stError>& aErrores);
     // The heirs' share percentages over every annex-10 page.
     double SumaPorcentajes() const;
-    // The heirs' share values against the net estate of the totals page,
-    // 0.15 either way: 1 above, -1 below, 0 within.
+    // The heirs' share values against the net estate of the totals page, in
+    // cents, 0,15 either way: 1 above, -1 below, 0 within.
     int VerificaSumaImportes() const;
     // The per-page walk and the checks of pages 1, 8, 10 and 9.
     bool ValidarDatosObligatorios(QList<stError>& aErrores);
@@ -1083,4 +1100,7 @@ protected:
 private:
     // A box block of the current page's type is full.
     bool CompruebaCrearAnexo() const;
+    // Box 188 from the succession record in memory; with no type it is left
+    // alone.
+    void PonerCasoCalculo();
 };

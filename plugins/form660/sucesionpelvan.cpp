@@ -90,6 +90,12 @@ bool CPelvanDoc::SalvarSucesion()
         return true;
     });
     // The case follows the record in memory, stored or not.
-    SetCasilla(CAS_CASO_CALCULO, 0, CasoCalculo(m_bSucesionTestada, m_sTipoSucesion));
+    PonerCasoCalculo();
     return bInsertado;
+}
+
+void CPelvanDoc::PonerCasoCalculo()
+{
+    if (!m_sTipoSucesion.isEmpty())
+        SetCasilla(CAS_CASO_CALCULO, 0, CasoCalculo(m_bSucesionTestada, m_sTipoSucesion));
 }

@@ -122,6 +122,24 @@ double CPelvanDoc::TotalValor(const QString& sClave, int nPrimeraClave, int nFil
     return dTotal;
 }
 
+double CPelvanDoc::TotalValorConcepto(const QString& sClave1, const QString& sClave2, int nPrimera, int nFilas, int,
+                                      int nColumnaClave1, int nColumnaValor, int nColumnaClave2,
+                                      const QString& sTipoPag) const
+{
+    const auto casilla = [&](int nColumna, int k) { return nPrimera + (nColumna - 1) * nFilas + k; };
+    double dTotal = 0;
+    for (int n : PaginasTipo(sTipoPag)) {
+        for (int k = 0; k < nFilas; ++k) {
+            if (!sClave1.isEmpty()
+                && (GetCasilla(casilla(nColumnaClave1, k), n) != sClave1
+                    || GetCasilla(casilla(nColumnaClave2, k), n) != sClave2))
+                continue;
+            dTotal += ImporteCasilla(casilla(nColumnaValor, k), n);
+        }
+    }
+    return dTotal;
+}
+
 namespace {
 
 // The three totals of a property annex on one page, each box empty when its
@@ -357,4 +375,25 @@ void CPelvanDoc::CalcularValorDeclarado(int nPagina)
         SetCasilla(1894, nPagina, QString());
     else
         SetCasilla(1894, nPagina, d1896 >= d1895 ? s1896 : s1895);
+}
+
+void CPelvanDoc::CalcularHereditarioBruto(int nPagina)
+{
+    const double dBruto = ImporteCasilla(1900, nPagina) + ImporteCasilla(1894, nPagina) + ImporteCasilla(1589, nPagina);
+    SetCasilla(1893, nPagina, TextoImporteOVacio(dBruto));
+}
+
+void CPelvanDoc::CalcularHereditarioNeto(int nPagina)
+{
+    const double dNeto = ImporteCasilla(1893, nPagina) - ImporteCasilla(1453, nPagina) - ImporteCasilla(1452, nPagina)
+                         - ImporteCasilla(1780, nPagina);
+    // A negative estate reads as nothing to inherit, which is not the same
+    // as no estate at all.
+    SetCasilla(1892, nPagina, dNeto < 0 ? TextoImporte(0) : TextoImporteOVacio(dNeto));
+}
+
+void CPelvanDoc::CalcularHereditarioNetoRepartir(int nPagina)
+{
+    const double dRepartir = ImporteCasilla(1892, nPagina) - ImporteCasilla(1891, nPagina);
+    SetCasilla(1890, nPagina, TextoImporte(std::max(0.0, dRepartir)));
 }

@@ -34,11 +34,20 @@ constexpr int kCasCaudalNeto = 8011;
 constexpr int kCasTotalLegados = 3806;
 constexpr int kCasPrimerSeguro = 9000;
 
-// Tolerances of the sums of the heirs' shares.
-constexpr double kMargenImportes = 0.15;
+// Tolerances of the sums of the heirs' shares. The amounts are compared in
+// cents: 15 either way pass. The percentages pass below 0,009 either way: a
+// sum typed as 100,009 or 99,991 lies beyond it however the binary sum of its
+// parts falls, whose noise stays far below kRuido.
+constexpr qint64 kMargenImportesCentimos = 15;
 constexpr double kMargenPorcentajes = 0.009;
+constexpr double kRuido = 1e-9;
 constexpr double kMargenCienInferior = 0.0001;
 constexpr double kMargenCienSuperior = 0.00001;
+
+qint64 Centimos(double dImporte)
+{
+    return qRound64(dImporte * 100.0);
+}
 
 const QString kSinTipoSucesion = QStringLiteral("000");
 const QString kTituloLegatario = QStringLiteral("L");
@@ -92,10 +101,10 @@ bool CPelvanDoc::Validar(QList<stError>& aErrores)
         if (d == 0.0) {
             if (bSinTipo)
                 error(CONST_ERR_660A100029);
-        } else if (d > kMargenPorcentajes) {
+        } else if (d > kMargenPorcentajes - kRuido) {
             error(CONST_ERR_660A100002);
         } else if (!bSinTipo) {
-            if (d < -kMargenPorcentajes && m_bControlReparto)
+            if (d < -(kMargenPorcentajes - kRuido) && m_bControlReparto)
                 error(CONST_ERR_660A100010);
         } else if ((-kMargenCienInferior < d && d < 0.0) || (0.0 < d && d < kMargenCienSuperior)) {
             error(CONST_ERR_660A100029);
@@ -191,11 +200,11 @@ double CPelvanDoc::SumaPorcentajes() const
 
 int CPelvanDoc::VerificaSumaImportes() const
 {
-    const double d = SumaSlots(*this, PaginasTipo(kPagina10), kCasValorCuota)
-                     - Currency2Double(GetCasilla(kCasCaudalNeto, PosPag(kPagina8)));
-    if (d > kMargenImportes)
+    const qint64 d = Centimos(SumaSlots(*this, PaginasTipo(kPagina10), kCasValorCuota))
+                     - Centimos(Currency2Double(GetCasilla(kCasCaudalNeto, PosPag(kPagina8))));
+    if (d > kMargenImportesCentimos)
         return 1;
-    if (d < -kMargenImportes)
+    if (d < -kMargenImportesCentimos)
         return -1;
     return 0;
 }

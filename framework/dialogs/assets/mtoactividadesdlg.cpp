@@ -292,16 +292,24 @@ bool CMtoActividadesDlg::TieneBienes() const
 
 bool CMtoActividadesDlg::DestruirBienes()
 {
-    bool bBorrados = true;
-    for (const char* szTabla : {"FUBIERUS", "FUBIEURB"}) {
-        bBorrados &= ProtegerDao(false, [&] {
-            BaseDatosAnfitrion()->Execute(
-                QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ? AND CDACTIVIDAD = ?").arg(QLatin1String(szTabla)),
-                {m_sCodDeclar, QString::number(m_nActividad)});
-            return true;
-        });
-    }
-    return bBorrados;
+    CDaoDatabase& db = *BaseDatosAnfitrion();
+    const QVariantList bienes{m_sCodDeclar, QString::number(m_nActividad)};
+    // A rustic property goes with its agrarian reductions (keyed by its
+    // order number), all of them or none; the urban ones are deleted apart.
+    const bool bRusticos = ProtegerDao(false, [&] {
+        CDaoTransaccion transaccion(db);
+        db.Execute(QStringLiteral("DELETE FROM FUBIERBF WHERE CDDECLAR = ? AND DEDESC = ? AND CDCLAVE IN "
+                                  "(SELECT NUMORDEN FROM FUBIERUS WHERE CDDECLAR = ? AND CDACTIVIDAD = ?)"),
+                   QVariantList{m_sCodDeclar, CONST_RED_05} << bienes);
+        db.Execute(QStringLiteral("DELETE FROM FUBIERUS WHERE CDDECLAR = ? AND CDACTIVIDAD = ?"), bienes);
+        transaccion.Confirmar();
+        return true;
+    });
+    const bool bUrbanos = ProtegerDao(false, [&] {
+        db.Execute(QStringLiteral("DELETE FROM FUBIEURB WHERE CDDECLAR = ? AND CDACTIVIDAD = ?"), bienes);
+        return true;
+    });
+    return bRusticos && bUrbanos;
 }
 
 void CMtoActividadesDlg::OnSelchangeBienesAfectos()

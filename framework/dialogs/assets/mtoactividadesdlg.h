@@ -57,8 +57,9 @@ public:
                        QWidget* parent = nullptr);
 
     // Deletes the urban and rustic properties of the current activity
-    // number; a database error on one table is shown and the other is still
-    // cleared. Whether both went.
+    // number, each rustic one with its agrarian reductions in the same
+    // transaction; a database error on one table is shown and the other is
+    // still cleared. Whether both went.
     bool DestruirBienes();
     // The picked row takes the reduction.
     bool ActividadSelAcogeReduccion() const;

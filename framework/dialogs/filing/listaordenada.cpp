@@ -1,5 +1,6 @@
 #include "dialogs/filing/listaordenada.h"
 
+#include "foundation/codigos.h"
 #include "foundation/combobox.h"
 
 #include <QComboBox>
@@ -8,9 +9,7 @@
 void RellenarComboOrdenado(QComboBox& combo, const QStringList& textos)
 {
     QStringList ordenados = textos;
-    std::stable_sort(ordenados.begin(), ordenados.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(ordenados.begin(), ordenados.end(), PrecedeAlfabeticamente);
     RellenarComboBox(combo, ordenados);
     combo.setCurrentIndex(-1);
 }

@@ -5,8 +5,8 @@
 class QComboBox;
 
 // The sorted drop-down lists of the filing dialogs, as a sorted list box
-// keeps them: items in alphabetical order regardless of letter case, and no
-// item chosen until the dialog chooses one.
+// keeps them: items in Spanish alphabetical order regardless of letter case
+// and accents, and no item chosen until the dialog chooses one.
 void RellenarComboOrdenado(QComboBox& combo, const QStringList& textos);
 
 // Chooses the first item that begins with the text, regardless of letter

@@ -61,7 +61,13 @@ CMtoEstablecimientosDlg::CMtoEstablecimientosDlg(bool bEditable, const QString& 
     ProtegerDao([&] { m_pSet->Open(); });
 }
 
-CMtoEstablecimientosDlg::~CMtoEstablecimientosDlg() = default;
+CMtoEstablecimientosDlg::~CMtoEstablecimientosDlg()
+{
+    // An edit that holds the focus loses it while it is destroyed, when the
+    // fields its check writes are already gone.
+    for (QLineEdit* edit : EditsComprobados())
+        edit->removeEventFilter(this);
+}
 
 int CMtoEstablecimientosDlg::DoModal()
 {

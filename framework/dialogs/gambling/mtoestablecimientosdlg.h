@@ -240,6 +240,8 @@ private:
     void TerminarAccion();
     void AbrirSeleccion(int nModoBD, int nModoDecl);
     QString CodigoSeleccionado() const;
+    // The edits whose leaving is checked, through eventFilter.
+    std::array<QLineEdit*, 2> EditsComprobados();
     QWidget* Control(int nId) const;
     void Enfocar(QLineEdit& edit);
     // The code of the name a list shows, through its code lists.

@@ -179,8 +179,13 @@ void CMtoEstablecimientosDlg::Conectar()
     connect(&m_cmbTipoLocal, &QComboBox::activated, this, &Dlg::OnSelchangeTipoLocal);
     connect(&m_rejillaBD, &CListaGrid::SelChange, this, &Dlg::OnSelChangeGridBD);
     connect(&m_rejillaDecl, &CListaGrid::SelChange, this, &Dlg::OnSelChangeGridDecl);
-    m_edtNumLocal.installEventFilter(this);
-    m_edtNumero.installEventFilter(this);
+    for (QLineEdit* edit : EditsComprobados())
+        edit->installEventFilter(this);
+}
+
+std::array<QLineEdit*, 2> CMtoEstablecimientosDlg::EditsComprobados()
+{
+    return {&m_edtNumLocal, &m_edtNumero};
 }
 
 QWidget* CMtoEstablecimientosDlg::Control(int nId) const

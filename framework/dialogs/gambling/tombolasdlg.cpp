@@ -61,7 +61,6 @@ CTombolasDlg::CTombolasDlg(bool bEdicion, const QString& sModelo, QWidget* paren
     , m_btnCancelar(QStringLiteral("Ca&ncelar"))
 {
     const CPlantillaDialogo plantilla(*this, IDD, QStringLiteral("Tómbolas"), 206, 112);
-    plantilla.Colocar(m_btnAyuda, IDC_AYUDA, 7, 7, 14, 14);
     plantilla.Colocar(m_lblImporte, 0, 30, 10, 62, 8);
     plantilla.Colocar(m_editImporte, IDC_IMPORTE, 96, 8, 80, 12);
     plantilla.Colocar(m_lblEuros, 0, 180, 10, 12, 8);
@@ -72,6 +71,8 @@ CTombolasDlg::CTombolasDlg(bool bEdicion, const QString& sModelo, QWidget* paren
     plantilla.Colocar(m_cmbPoblacion, IDC_POBLACION, 96, 44, 100, 60);
     plantilla.Colocar(m_chkTipo, IDC_TIPO_GENERAL, 30, 66, 70, 10);
     plantilla.Colocar(m_chkEurosDia, IDC_EUROS_DIA, 110, 66, 60, 10);
+    // The tab order is the order the controls are placed in.
+    plantilla.Colocar(m_btnAyuda, IDC_AYUDA, 7, 7, 14, 14);
     plantilla.Colocar(m_btnAceptar, IDC_ACEPTAR, 94, 90, 50, 14);
     plantilla.Colocar(m_btnCancelar, IDC_CANCELAR, 148, 90, 50, 14);
     // The list is as tall as one entry; it drops down over the dialog.

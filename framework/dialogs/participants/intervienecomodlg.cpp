@@ -103,7 +103,13 @@ CIntervieneComoDlg::CIntervieneComoDlg(const QString& sFormulario, const QString
     Roles.clear();
 }
 
-CIntervieneComoDlg::~CIntervieneComoDlg() = default;
+CIntervieneComoDlg::~CIntervieneComoDlg()
+{
+    // An edit that holds the focus loses it while it is destroyed, when what
+    // its check reads is already gone.
+    for (CEditDecNumber* edit : EditsComprobados())
+        edit->removeEventFilter(this);
+}
 
 void CIntervieneComoDlg::Colocar()
 {
@@ -216,8 +222,8 @@ void CIntervieneComoDlg::Conectar()
     connect(&m_cmbPatrimonio, &QComboBox::activated, this, &CIntervieneComoDlg::RevisarEstadoBotones);
     connect(&m_edtPorcNoIgualitaria, &QLineEdit::textChanged, this, &CIntervieneComoDlg::RevisarEstadoBotones);
     connect(&m_edtPorcParcial, &QLineEdit::textChanged, this, &CIntervieneComoDlg::RevisarEstadoBotones);
-    m_edtPorcNoIgualitaria.installEventFilter(this);
-    m_edtPorcParcial.installEventFilter(this);
+    for (CEditDecNumber* edit : EditsComprobados())
+        edit->installEventFilter(this);
     connect(&m_fechaNacimiento, &CDateTimeOptCtrl::CambioFecha, this,
             &CIntervieneComoDlg::OnDatetimechangeFechaNacimiento);
     connect(&m_btnAceptar, &QPushButton::clicked, this, &CIntervieneComoDlg::OnAceptar);
@@ -481,6 +487,11 @@ bool CIntervieneComoDlg::eventFilter(QObject* objeto, QEvent* evento)
             OnKillfocusPorcentaje(m_edtPorcParcial);
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+std::array<CEditDecNumber*, 2> CIntervieneComoDlg::EditsComprobados()
+{
+    return {&m_edtPorcNoIgualitaria, &m_edtPorcParcial};
 }
 
 void CIntervieneComoDlg::OnKillfocusPorcentaje(CEditDecNumber& edit)

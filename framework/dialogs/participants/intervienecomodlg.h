@@ -253,6 +253,8 @@ private:
     void OnMinusvalia();
     void RevisarEstadoBotones();
     void OnKillfocusPorcentaje(CEditDecNumber& edit);
+    // The percentage edits whose leaving is checked, through eventFilter.
+    std::array<CEditDecNumber*, 2> EditsComprobados();
     void OnAceptar();
     void Ventana_a_Datos();
     void Ventana_a_Parentesco();

@@ -79,7 +79,13 @@ CMtoIntervDlg::CMtoIntervDlg(bool bEditable, const QString& sModelo, const QStri
     });
 }
 
-CMtoIntervDlg::~CMtoIntervDlg() = default;
+CMtoIntervDlg::~CMtoIntervDlg()
+{
+    // An edit that holds the focus loses it while it is destroyed, when the
+    // fields its check writes are already gone.
+    for (QLineEdit* edit : EditsComprobados())
+        edit->removeEventFilter(this);
+}
 
 // ---- Reading m_pIntervSet ------------------------------------------------------------
 

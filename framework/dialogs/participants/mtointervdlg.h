@@ -494,6 +494,8 @@ private:
     void TerminarAccion();
     void AbrirSeleccion(bool bModificar);
     void CargarMunicipios(const QString& sProvincia);
+    // The edits whose leaving is checked, through eventFilter.
+    std::array<QLineEdit*, 6> EditsComprobados();
     QWidget* Control(int nId) const;
     void Enfocar(QLineEdit& edit);
     // Selects the entry of that text, regardless of letter case (the empty

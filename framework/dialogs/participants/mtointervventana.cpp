@@ -191,8 +191,13 @@ void CMtoIntervDlg::Conectar()
     connect(&m_cmbProvincia, &QComboBox::activated, this, &CMtoIntervDlg::OnSelchangeProvincia);
     connect(&m_rejillaBD, &CListaGrid::SelChange, this, &CMtoIntervDlg::OnSelChangeGridBD);
     connect(&m_rejillaDecl, &CListaGrid::SelChange, this, &CMtoIntervDlg::OnSelChangeGridDecl);
-    for (QLineEdit* edit : {&m_edtNif, &m_edtRazon, &m_edtApellido1, &m_edtApellido2, &m_edtNombre, &m_edtNumero})
+    for (QLineEdit* edit : EditsComprobados())
         edit->installEventFilter(this);
+}
+
+std::array<QLineEdit*, 6> CMtoIntervDlg::EditsComprobados()
+{
+    return {&m_edtNif, &m_edtRazon, &m_edtApellido1, &m_edtApellido2, &m_edtNombre, &m_edtNumero};
 }
 
 QWidget* CMtoIntervDlg::Control(int nId) const

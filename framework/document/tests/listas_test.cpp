@@ -92,10 +92,11 @@ TEST_F(Listas, ParentescoPorGrupos)
 {
     // Children and grandchildren in groups I and II, every other kinship in
     // one group only.
-    const QList<std::pair<QString, QStringList>> grupos = {{"I", {"HI", "NI"}},
-                                                           {"II", {"CO", "HI", "NI", "PA", "MA"}},
-                                                           {"III", {"HE", "SO", "NY"}},
-                                                           {"IV", {"OT"}}};
+    const QList<std::pair<QString, QStringList>> grupos = {
+        {"I", {"HI", "NI"}},
+        {"II", {"CO", "UH", "HI", "NI", "PA", "MA", "AB"}},
+        {"III", {"HE", "SO", "SA", "TI", "TA", "CU", "SU", "HJ", "HT", "NY"}},
+        {"IV", {"PR", "OT"}}};
     for (const auto& [grupo, esperados] : grupos) {
         const auto [codigos, valores] = Lista("PAR", grupo);
         EXPECT_EQ(Ordenada(codigos), Ordenada(esperados)) << grupo.toStdString();

@@ -4,6 +4,7 @@
 #include "foundation/textos.h"
 
 #include <QSqlQuery>
+#include <memory>
 
 namespace {
 
@@ -190,6 +191,49 @@ TEST_F(CicloPelvan, ElRegistroDeSucesionSeGuardaConLaDeclaracionYUnaCancelacionL
     // The snapshot of the save holds the record just written.
     doc.CancelarCambios();
     EXPECT_EQ(Valor(sFila, {doc.GetCodDeclar()}), QStringLiteral("1/006"));
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+}
+
+TEST_F(CicloPelvan, ElCasoDeCalculoSeGuardaConElRegistroYSeLeeAlAbrir)
+{
+    // One declaration saved again and again as the user changes the
+    // succession, in the same window or after opening it again: each save
+    // stores box 188 with the record, and the declaration opened afterwards
+    // reads both back.
+    const struct
+    {
+        bool bAbrirAntes;
+        bool bTestada;
+        const char* sTipo;
+        const char* sCaso;
+    } guardados[] = {
+        {false, false, "003", "06"}, {false, false, "002", "02"}, {true, true, "001", ""}, {false, true, "004", "04"},
+    };
+    const QString sFila = QStringLiteral("SELECT (SWSUCTES <> 0) || '/' || CDTIPSUC FROM FUCARSUC WHERE CDDECLAR = ?");
+    const QString sCasilla =
+        QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CDCASILLA = '188' AND CDCASREC = '000'");
+    auto doc = std::make_unique<CPelvan>();
+    ASSERT_TRUE(doc->NuevosDatos(QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("2009"), QString()));
+    const QString sCodigo = doc->GetCodDeclar();
+    for (const auto& guardado : guardados) {
+        SCOPED_TRACE(std::string(guardado.sTipo) + (guardado.bTestada ? " testada" : " intestada"));
+        if (guardado.bAbrirAntes) {
+            doc = std::make_unique<CPelvan>();
+            ASSERT_TRUE(doc->CargarDatos(sCodigo, true, false));
+        }
+        doc->m_bSucesionTestada = guardado.bTestada;
+        doc->m_sTipoSucesion = QString::fromLatin1(guardado.sTipo);
+        ASSERT_TRUE(doc->SalvarDatos());
+        EXPECT_FALSE(doc->EstaModificado());
+        EXPECT_EQ(Valor(sCasilla, {sCodigo}), QString::fromLatin1(guardado.sCaso));
+        EXPECT_EQ(Valor(sFila, {sCodigo}), (guardado.bTestada ? QStringLiteral("1/") : QStringLiteral("0/"))
+                                               + QString::fromLatin1(guardado.sTipo));
+
+        CPelvan abierta;
+        ASSERT_TRUE(abierta.CargarDatos(sCodigo, false, false));
+        EXPECT_EQ(abierta.GetCasilla(188, 0), QString::fromLatin1(guardado.sCaso));
+        EXPECT_EQ(abierta.m_sTipoSucesion, QString::fromLatin1(guardado.sTipo));
+    }
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
 

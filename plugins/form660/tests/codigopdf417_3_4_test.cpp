@@ -211,7 +211,7 @@ TEST_F(CodigoPDF417Anexo4, CadaCodigoConSuDescripcion)
 
     const QString actividad = Campos({"v4500", "v4501", "v4502", "v4503", "v4504", "v4505", "v4506", "v4507", "v4508",
                                       "v4509", "v4510", "cl", "Calle", "v4512", "v4513", "v4514", "v4515", "v4516",
-                                      "v4517", "46", "VALENCIA", "250", "VALENCIA", "v4520"})
+                                      "v4517", "46", "VALENCIA/VALÈNCIA", "250", "VALENCIA", "v4520"})
                               + u'#';
     const QString urbano0 = Campos({"v4521", "v4523", "ZZ", "", "v4527", "v4529", "v4531", "v4533", "v4535",
                                     "v4537", "v4539", "99", "", "250", "", "v4545", "X9", "", "v4549", "v4551", "",
@@ -222,7 +222,7 @@ TEST_F(CodigoPDF417Anexo4, CadaCodigoConSuDescripcion)
                                     "U1", "VIVIENDA", "v4550", "v4552", "S1", "CON REFERENCIA", "v4556", "v4558",
                                     "v4560", "v4562", "v4564", "v4566", "v4568", "v4570", "v4572", "v4574",
                                     "v4576"});
-    const QString rustico = Campos({"v4577", "v4578", "46", "VALENCIA", "014", "XATIVA", "v4581", "v4582", "v4583",
+    const QString rustico = Campos({"v4577", "v4578", "46", "VALENCIA/VALÈNCIA", "014", "XATIVA", "v4581", "v4582", "v4583",
                                     "v4584", "G1", "REGADIO", "C1", "CITRICOS", "o1", "OTROSUSOS", "R1", "LABOR", "E1",
                                     "DIRECTA", "v4590", "v4591", "v4592", "v4593", "v4594", "v4595", "v4596", "v4597",
                                     "v4598"});
@@ -242,7 +242,7 @@ TEST_F(CodigoPDF417Anexo4, UnaProvinciaSinDescripcionDejaSinMunicipios)
 {
     Casillas({{4518, "46"}, {4519, "014"}, {4579, "99"}, {4580, "250"}});
     const QString codigo = doc.GenerarCodigoPDF417(P4);
-    EXPECT_TRUE(codigo.startsWith(Apertura() + Vacios(19) + QStringLiteral("46#VALENCIA#014#XATIVA##[]##99##250#")))
+    EXPECT_TRUE(codigo.startsWith(Apertura() + Vacios(19) + QStringLiteral("46#VALENCIA/VALÈNCIA#014#XATIVA##[]##99##250#")))
         << codigo.toStdString();
     EXPECT_TRUE(doc.m_aCodMunicipios.isEmpty());
 }

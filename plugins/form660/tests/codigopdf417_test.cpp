@@ -216,7 +216,7 @@ protected:
     QString Identificacion()
     {
         return Campos({"1", "12345678Z", "GARCIA", "LOPEZ", "ANA", "07/03/2024", "CL", "Calle", "MAYOR", "7", "A",
-                       "2", "B", "46", "VALENCIA", "250", "VALENCIA", "46001", "S", "N", "N", "S", "N001",
+                       "2", "B", "46", "VALENCIA/VALÈNCIA", "250", "VALENCIA", "46001", "S", "N", "N", "S", "N001",
                        "NOTARIO APELLIDOS", "JUAN", "01/04/2024", "123", "N", "01", ""});
     }
     QString Lista()
@@ -231,7 +231,7 @@ protected:
     }
     QString Representante()
     {
-        return Campos({"22222222J", "", "", "", "CL", "Calle", "COLON", "1", "", "", "", "46", "VALENCIA", "014",
+        return Campos({"22222222J", "", "", "", "CL", "Calle", "COLON", "1", "", "", "", "46", "VALENCIA/VALÈNCIA", "014",
                        "XATIVA", "46002", "961234567", ""});
     }
     QString Resumen()
@@ -252,6 +252,16 @@ TEST_F(CodigoPDF417Pagina1, LaIdentificacionLosSujetosYElResumen)
     Casillas(P1, {{8754, "2"}});
     EXPECT_EQ(doc.GenerarCodigoPDF417(P1),
               Cabecera() + Identificacion() + Lista() + Representante() + Cabecera() + Vacios(26) + u'#');
+}
+
+TEST_F(CodigoPDF417Pagina1, LosNombresDeProvinciaVanComoLosLimpianLasReglasDelCodigo)
+{
+    // The deceased in Ávila, the first taxpayer in A Coruña: the accent
+    // travels as it is, the "Ñ" as its token.
+    Casillas(P1, {{27, "05"}, {89, "15"}});
+    const QString codigo = doc.GenerarCodigoPDF417(P1);
+    EXPECT_TRUE(codigo.contains(QStringLiteral("#05#ÁVILA#250##46001#"))) << codigo.toStdString();
+    EXPECT_TRUE(codigo.contains(QStringLiteral("#15#CORU$4$A (A)#014##03001#"))) << codigo.toStdString();
 }
 
 TEST_F(CodigoPDF417Pagina1, LaFechaDelDocumentoSoloSiEsPublico)
@@ -288,7 +298,7 @@ TEST_F(CodigoPDF417Pagina1, LosSujetosSegundoYCuarto)
                   {157, "v157"}, {158, "v158"}, {166, "N"}, {167, "S"}, {159, "0"}, {160, "SO"}, {161, "IV"},
                   {162, "v162"}});
     const QString sujeto2 = Campos({"B22222222", "S2", "", "", "S", "N", "N", "PZ", "Plaza", "v71", "v70", "v68",
-                                    "v67", "v66", "46", "VALENCIA", "250", "VALENCIA", "v73", "v133", "v134", "S",
+                                    "v67", "v66", "46", "VALENCIA/VALÈNCIA", "250", "VALENCIA", "v73", "v133", "v134", "S",
                                     "N", "33", "CO", "1", "9"});
     const QString sujeto4 = Campos({"B44444444", "S4", "", "", "N", "S", "N", "CL", "Calle", "v47", "v46", "v44",
                                     "v43", "v42", "03", "ALICANTE/ALACANT", "014", "ALICANTE/ALACANT", "v49", "v157",

@@ -13,7 +13,11 @@ public:
     using CPelvanDoc::CalcularBienes;
     using CPelvanDoc::CalcularPorcentajeBienes;
     using CPelvanDoc::CalcularPorcentajeCatastral;
+    using CPelvanDoc::CalcularHereditarioBruto;
+    using CPelvanDoc::CalcularHereditarioNeto;
+    using CPelvanDoc::CalcularHereditarioNetoRepartir;
     using CPelvanDoc::TotalValor;
+    using CPelvanDoc::TotalValorConcepto;
 };
 
 // An ordinary declaration: pages "1", "2A", "2B", "3A", "3B", "4", "5",
@@ -303,6 +307,65 @@ TEST_F(TotalesPelvan, ElTotalPorClaveSumaLaColumnaSiguienteYPuedeHacerLaMitadDeL
     EXPECT_EQ(doc.TotalValor("", 3527, 3, "6", true), 1125);
     EXPECT_EQ(doc.TotalValor("", 3527, 3, "6", false), 1150);
     EXPECT_EQ(doc.TotalValor("33333333P", 3527, 3, "6", false), 0);
+}
+
+TEST_F(TotalesPelvan, ElTotalPorDosClavesSumaLasFilasQueTienenAmbas)
+{
+    // Goods added to the estate, over two pages "6": column 1 the privately
+    // owned mark, column 3 the description, column 5 the value.
+    const int nPrimera = 3500, nFilas = 3;
+    const auto fila = [&](int nPagina, int k, const char* sMarca, const char* sDescripcion, const char* sValor) {
+        doc.SetCasilla(nPrimera + k, nPagina, sMarca);
+        doc.SetCasilla(nPrimera + 2 * nFilas + k, nPagina, sDescripcion);
+        doc.SetCasilla(nPrimera + 4 * nFilas + k, nPagina, sValor);
+    };
+    doc.AnadirPagina("6");
+    fila(k6, 0, "P", "JOYAS", "100,00");
+    fila(k6, 1, "P", "ARTE", "40,00");
+    fila(k6, 2, "", "JOYAS", "7,00");
+    fila(k6 + 1, 0, "P", "JOYAS", "1.000,50");
+    fila(k6 + 1, 1, "P", "joyas", "3,00");
+
+    const auto total = [&](const char* sClave1, const char* sClave2) {
+        return doc.TotalValorConcepto(sClave1, sClave2, nPrimera, nFilas, 99, 3, 5, 1, "6");
+    };
+    EXPECT_EQ(total("JOYAS", "P"), 1100.5);
+    EXPECT_EQ(total("ARTE", "P"), 40);
+    EXPECT_EQ(total("JOYAS", ""), 7);
+    EXPECT_EQ(total("ARTE", "G"), 0);
+    // No first key: every row of every page.
+    EXPECT_EQ(total("", "G"), 1150.5);
+}
+
+TEST_F(TotalesPelvan, LaHerenciaBrutaNetaYARepartirDeUnaPagina)
+{
+    const struct
+    {
+        const char *s1900, *s1894, *s1589;
+        const char* sBruto;
+        const char *s1453, *s1452, *s1780;
+        const char* sNeto;
+        const char* s1891;
+        const char* sRepartir;
+    } casos[] = {
+        {"1.000,00", "200,50", "0,25", "1.200,75", "100,00", "", "0,75", "1.100,00", "100,00", "1.000,00"},
+        {"", "", "", "", "", "", "", "", "", "0,00"},
+        {"100,00", "", "", "100,00", "100,00", "", "", "", "", "0,00"},
+        {"100,00", "", "", "100,00", "60,00", "50,00", "", "0,00", "", "0,00"},
+        {"500,00", "", "", "500,00", "", "", "", "500,00", "600,00", "0,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.s1900 + std::string(" ") + c.s1453 + " " + c.s1891);
+        for (const auto& [nCasilla, sValor] : {std::pair{1900, c.s1900}, {1894, c.s1894}, {1589, c.s1589},
+                                                {1453, c.s1453}, {1452, c.s1452}, {1780, c.s1780}, {1891, c.s1891}})
+            doc.SetCasilla(nCasilla, k8, sValor);
+        doc.CalcularHereditarioBruto(k8);
+        EXPECT_EQ(doc.GetCasilla(1893, k8), c.sBruto);
+        doc.CalcularHereditarioNeto(k8);
+        EXPECT_EQ(doc.GetCasilla(1892, k8), c.sNeto);
+        doc.CalcularHereditarioNetoRepartir(k8);
+        EXPECT_EQ(doc.GetCasilla(1890, k8), c.sRepartir);
+    }
 }
 
 // ---- Totals page ---------------------------------------------------------------

@@ -37,7 +37,14 @@ TEST_F(ValidacionPelvan, LaSumaDePorcentajesSeMideContraCienSegunElTipoDeSucesio
         {"000", false, {"99,99"}, {}},
         {"000", false, {"100,01"}, {s02}},
         {"001", false, {"100,01"}, {s02}},
+        // The tolerance itself lies beyond, typed whole or in parts whose
+        // binary sum falls short of it.
+        {"001", false, {"100,009"}, {s02}},
+        {"001", false, {"40,035", "59,974"}, {s02}},
+        {"001", false, {"100,008"}, {}},
         {"001", true, {"99,992"}, {}},
+        {"001", true, {"99,991"}, {s10}},
+        {"001", true, {"40,154", "59,837"}, {s10}},
         {"001", true, {"99,99"}, {s10}},
         {"001", false, {"50,00"}, {}},
         {"001", true, {"100,00"}, {}},
@@ -69,25 +76,29 @@ TEST_F(ValidacionPelvan, LosValoresDeLasCuotasSeMidenContraElCaudalNetoConUnMarg
     {
         const char* sTipo;
         bool bEdicion;
+        QString sPrimero;
         QString sSegundo;
         QStringList esperados;
     };
     const Caso casos[] = {
-        {"001", true, "500,15", {}},
-        {"001", true, "500,16", {"660A100006@1947/11"}},
-        {"000", true, "500,16", {"660A100006@1947/11"}},
-        {"001", true, "499,84", {"660A100020@1947/11"}},
-        {"001", true, "499,85", {}},
-        {"000", true, "499,84", {}},
-        {"001", false, "500,16", {}},
+        {"001", true, "500,00", "500,15", {}},
+        // 1.000,15 and 999,85 whose binary sums lie beyond 0,15.
+        {"001", true, "996,44", "3,71", {}},
+        {"001", true, "994,29", "5,56", {}},
+        {"001", true, "500,00", "500,16", {"660A100006@1947/11"}},
+        {"000", true, "500,00", "500,16", {"660A100006@1947/11"}},
+        {"001", true, "500,00", "499,84", {"660A100020@1947/11"}},
+        {"001", true, "500,00", "499,85", {}},
+        {"000", true, "500,00", "499,84", {}},
+        {"001", false, "500,00", "500,16", {}},
     };
     doc.m_bReplicar = false;
     doc.SetCasilla(8011, Pagina("8"), "1.000,00");
-    Slot(1947, 1, "500,00");
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.sTipo + (" " + caso.sSegundo.toStdString()));
+        SCOPED_TRACE(caso.sTipo + (" " + caso.sPrimero.toStdString() + " + " + caso.sSegundo.toStdString()));
         doc.m_sTipoSucesion = caso.sTipo;
         doc.m_bEdicionImportes = caso.bEdicion;
+        Slot(1947, 1, caso.sPrimero);
         Slot(1947, 4, caso.sSegundo);
         EXPECT_EQ(Hallazgos({"660A100006", "660A100020"}), caso.esperados);
     }

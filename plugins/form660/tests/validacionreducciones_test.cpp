@@ -124,6 +124,31 @@ TEST_F(ValidacionReduccionesPelvan, ViviendaHabitualPorParentescoEdadYLimite)
     }
 }
 
+// Every kinship a new database ships, with its group, as the role dialog
+// writes them: entitled to the habitual home at any age, from 65, or not at
+// all, as the rule's table gives for its code.
+TEST_F(ValidacionReduccionesPelvan, ViviendaHabitualDeCadaParentescoDeLaLista)
+{
+    const QStringList aCualquierEdad = {"CO", "UH", "PA", "MA", "HI", "NI", "AB"};
+    const QStringList aDesde65 = {"HE", "TI", "SO", "CU", "TA", "SA"};
+    for (const QString& sCodigo : aCualquierEdad + aDesde65)
+        EXPECT_TRUE(doc.m_aCodigosPAR.contains(sCodigo)) << sCodigo.toStdString();
+    const QString sSinDerecho = QStringLiteral("660A100018A1%1@9200/%2").arg(Desc("01")).arg(Pagina("2A"));
+    for (qsizetype i = 0; i < doc.m_aCodigosPAR.size(); ++i) {
+        const QString& sCodigo = doc.m_aCodigosPAR.at(i);
+        // 40 and 65 on the accrual date, 15/01/2023.
+        for (const int nEdad : {40, 65}) {
+            SCOPED_TRACE(doc.m_aDescripcionesPAR.at(i).toStdString() + " " + std::to_string(nEdad));
+            bd.Sql(QStringLiteral("DELETE FROM PAINTERVIN"));
+            Persona(QStringLiteral("A1"), QStringLiteral("H"), sCodigo, doc.m_aFiltrosPAR.at(i),
+                    QDate(2023 - nEdad, 1, 15));
+            Fila(0, QStringLiteral("01"), QStringLiteral("A1"), QStringLiteral("1,00"));
+            const bool bDerecho = aCualquierEdad.contains(sCodigo) || (nEdad >= 65 && aDesde65.contains(sCodigo));
+            EXPECT_EQ(Lista(Validacion(kVivienda)), bDerecho ? QStringList() : QStringList{sSinDerecho});
+        }
+    }
+}
+
 // The texts come from the error table with their placeholders filled; a
 // row on the second annex-7 page points to the first; a beneficiary who is
 // not a participant is not entitled.

@@ -143,6 +143,49 @@ TEST_F(Actividades, LosBienesAfectosSeAbrenConElDocumentoYSeVanAlQuitarlos)
     EXPECT_FALSE(Habilitado(*dlg, A::IDC_BTN_ADD_URBANO));
 }
 
+TEST_F(Actividades, LosBienesRusticosQuitadosSeLlevanSusReduccionesAgrarias)
+{
+    Actividad(1, 1, QStringLiteral("N"), QStringLiteral("S"));
+    Actividad(2, 2, QStringLiteral("N"), QStringLiteral("S"));
+    BienAfecto("FUBIERUS", 1);
+    BienAfecto("FUBIERUS", 2);
+    BienAfecto("FUBIEURB", 1);
+    // The agrarian reductions of both farms, and a home reduction whose key
+    // happens to be the first farm's order number.
+    int nReduccion = 0;
+    for (const auto& [szTipo, nClave] : {std::pair{"05", 1}, {"05", 2}, {"01", 1}})
+        Sql(QStringLiteral("INSERT INTO FUBIERBF (CDDECLAR, NUMORDEN, DENIFSUJPASIVO, DEDESC, CDCLAVE) "
+                           "VALUES (?, ?, '11111111H', ?, ?)"),
+            {codigo, ++nReduccion, QString::fromLatin1(szTipo), nClave});
+    const auto reducciones = [&] {
+        const QStringList tipos = Columna(QStringLiteral("FUBIERBF"), QStringLiteral("DEDESC"));
+        const QStringList claves = Columna(QStringLiteral("FUBIERBF"), QStringLiteral("CDCLAVE"));
+        QStringList filas;
+        for (int i = 0; i < tipos.size(); ++i)
+            filas << tipos.at(i) + u'/' + claves.value(i);
+        return filas;
+    };
+    auto dlg = Abrir();
+    ElegirFila(*dlg, A::IDC_GRID, 1);
+    Pulsar(*dlg, IDC_BTN_MODIF);
+
+    // A farm that cannot be deleted keeps its reductions; the urban property
+    // still goes.
+    Sql(QStringLiteral("CREATE TRIGGER sin_bajas BEFORE DELETE ON FUBIERUS BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    Elegir(*dlg, A::IDC_BIENES_AFECTOS, QStringLiteral("No"));
+    EXPECT_EQ(reducciones(), (QStringList{"05/1", "05/2", "01/1"}));
+    EXPECT_EQ(Columna(QStringLiteral("FUBIERUS"), QStringLiteral("NUMORDEN")), (QStringList{"1", "2"}));
+    EXPECT_TRUE(Columna(QStringLiteral("FUBIEURB"), QStringLiteral("NUMORDEN")).isEmpty());
+    EXPECT_EQ(Mensajes().size(), 1);
+
+    Sql(QStringLiteral("DROP TRIGGER sin_bajas"));
+    Elegir(*dlg, A::IDC_BIENES_AFECTOS, QStringLiteral("Si"));
+    Elegir(*dlg, A::IDC_BIENES_AFECTOS, QStringLiteral("No"));
+    EXPECT_EQ(reducciones(), (QStringList{"05/2", "01/1"}));
+    EXPECT_EQ(Columna(QStringLiteral("FUBIERUS"), QStringLiteral("NUMORDEN")), QStringList{"2"});
+    EXPECT_EQ(Mensajes().size(), 1);
+}
+
 TEST_F(Actividades, UnAltaCanceladaNoDejaBienesYSinDeclaracionNoSeAnaden)
 {
     auto dlg = Abrir();

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -305,3 +306,24 @@ TEST_F(TombolasDlg, LaAyudaAbreElBloqueDelHechoImponible)
 }
 
 } // namespace
+
+TEST_F(TombolasDlg, ElTabuladorRecorreLosControlesEnElOrdenDeLaPlantilla)
+{
+    Dlg dlg(true, kModelo);
+    dlg.SetImporte("10");
+    dlg.SetDias("2");
+    dlg.SetPoblacion("1");
+    dlg.SetTipo("S");
+    Abrir(dlg);
+    ASSERT_TRUE(OkHabilitado(dlg));
+    Campo(dlg, Dlg::IDC_IMPORTE)->setFocus(Qt::TabFocusReason);
+    QStringList orden;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        orden << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(orden, (QStringList{QString::number(Dlg::IDC_DIAS), QString::number(Dlg::IDC_POBLACION),
+                                  QString::number(Dlg::IDC_TIPO_GENERAL), QString::number(Dlg::IDC_EUROS_DIA),
+                                  QString::number(Dlg::IDC_AYUDA), QString::number(Dlg::IDC_ACEPTAR),
+                                  QString::number(Dlg::IDC_CANCELAR), QString::number(Dlg::IDC_IMPORTE)}));
+}

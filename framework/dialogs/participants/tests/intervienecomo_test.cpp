@@ -1,6 +1,7 @@
 #include "participantesprueba.h"
 
 #include "dialogs/participants/intervienecomodlg.h"
+#include "document/tesaldoc.h"
 #include "foundation/constantes.h"
 
 #include <QApplication>
@@ -613,4 +614,70 @@ TEST_F(IntervieneComo, TituloRechazadoPorLosAnexosDelSujetoPasivo)
                              "siguientes anexos:\n\nAnexo 6.K -> Acumulación de Donaciones.\n"
                              "Anexo 7.O -> Reducciones por beneficios fiscales.\n"));
     EXPECT_EQ(app.m_mensajes.at(0).tipo, unsigned(MB_OK | MB_ICONERROR));
+}
+
+// ---- The kinships a new database ships ---------------------------------------------------
+
+namespace {
+
+// The shipped code lists as they are, on a recording host; form 660's role
+// list is not shipped, so the test writes it.
+class IntervieneComoListasDeLaBase : public ::testing::Test
+{
+protected:
+    IntervieneComoListasDeLaBase()
+    {
+        app.m_pDB = &bd.db();
+        const QStringList roles = {kSP, kCausante, kPresentador};
+        for (int i = 0; i < roles.size(); ++i)
+            bd.db().Execute(QStringLiteral("INSERT INTO PACONCOD (CDCONCEP, CDFILTRO, CDCODIGO, DEVALOR) "
+                                           "VALUES ('TIN', 'A65A1', ?, ?)"),
+                            {QString::number(i + 1), roles.at(i)});
+    }
+
+    CBaseDatosPrueba bd;
+    CAppGrabadora app{bd.carpeta()};
+};
+
+} // namespace
+
+TEST_F(IntervieneComoListasDeLaBase, UnSujetoPasivoDe660EligeCadaParentescoQueNombranLasReglas)
+{
+    // The kinships the spouse derivation and the habitual-home reduction
+    // name, with the group the tax act gives each.
+    const struct
+    {
+        const char* szCodigo;
+        const char* szGrupo;
+    } parentescos[] = {
+        {"TI", "III"}, {"PR", "IV"}, {"SU", "III"}, {"HT", "III"}, {"HJ", "III"},
+        {"TA", "III"}, {"UH", "II"}, {"SA", "III"}, {"CU", "III"}, {"AB", "II"},
+    };
+    for (const auto& p : parentescos) {
+        SCOPED_TRACE(p.szCodigo);
+        Dlg dlg(QStringLiteral("A65"), QStringLiteral("A1"), kDevengo, false, QStringLiteral("D1"));
+        dlg.Roles = {kSP};
+        dlg.Nif = kNifPersona;
+        dlg.DatosIntervencion.FechaNacimiento = QDateTime(QDate(1950, 5, 5), QTime(0, 0));
+        const int resultado = Ejecutar(dlg, [&] {
+            QComboBox* combo = Control<QComboBox>(dlg, Dlg::IDC_PARENTESCO);
+            EXPECT_TRUE(combo->isEnabled());
+            // The user picks the entry by its text; the list has one entry a code.
+            QStringList codigos, descripciones;
+            CTesalDoc doc;
+            doc.IniConceptosUsandoCodigo(codigos, descripciones, QStringLiteral("PAR"),
+                                         QString::fromLatin1(p.szCodigo), false, false, true, QString());
+            ASSERT_EQ(descripciones.size(), 1);
+            Elegir(dlg, Dlg::IDC_PARENTESCO, descripciones.first());
+            EXPECT_EQ(Texto(dlg, Dlg::IDC_GRUPO), QString::fromLatin1(p.szGrupo));
+            Elegir(dlg, Dlg::IDC_TITULO_SUCESORIO, QStringLiteral("Heredero"));
+            Elegir(dlg, Dlg::IDC_PATRIMONIO, QStringLiteral("De 0 a 402.678,11 euros"));
+            EXPECT_TRUE(Aceptable(dlg));
+            Pulsar(dlg, Dlg::IDC_ACEPTAR);
+        });
+        EXPECT_EQ(resultado, IDOK);
+        EXPECT_EQ(dlg.DatosIntervencion.Parentesco, QString::fromLatin1(p.szCodigo));
+        EXPECT_EQ(dlg.DatosIntervencion.Grupo, QString::fromLatin1(p.szGrupo));
+    }
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "ventanaprueba.h"
 
+#include <QCollator>
 #include <QTest>
 
 namespace {
@@ -239,4 +240,25 @@ TEST_F(VentanaInterv, UnaFilaQueOtroBorroNoSeAbre)
     EXPECT_EQ(Textos(), QStringList{CargarTexto(Dlg::IDS_ELIMINADO_POR_OTRO)});
     EXPECT_EQ(v->m_nModoEdicion, Dlg::MODO_REPOSO);
     EXPECT_EQ(Filas(*v, Dlg::IDC_REJILLA_BD), 1);
+}
+
+TEST_F(VentanaInterv, LasProvinciasConSusNombresOficialesEnOrdenAlfabetico)
+{
+    auto v = Ventana();
+    const QComboBox* combo = Control<QComboBox>(*v, Dlg::IDC_PROVINCIA);
+    QStringList provincias;
+    for (int i = 0; i < combo->count(); ++i)
+        if (!combo->itemText(i).isEmpty())
+            provincias << combo->itemText(i);
+    ASSERT_EQ(provincias.size(), 52);
+    // The accented names among their letters, not after "ZARAGOZA".
+    const qsizetype nAvila = provincias.indexOf(QStringLiteral("ÁVILA"));
+    ASSERT_GT(nAvila, 0);
+    EXPECT_EQ(provincias.mid(nAvila - 1, 3), (QStringList{"ASTURIAS", "ÁVILA", "BADAJOZ"}));
+    EXPECT_EQ(provincias.mid(provincias.indexOf(QStringLiteral("CÁCERES")), 4),
+              (QStringList{"CÁCERES", "CÁDIZ", "CANTABRIA", "CASTELLÓN/CASTELLÓ"}));
+    EXPECT_EQ(provincias.last(), QStringLiteral("ZARAGOZA"));
+    QStringList ordenadas = provincias;
+    std::sort(ordenadas.begin(), ordenadas.end(), QCollator(QLocale(QLocale::Spanish, QLocale::Spain)));
+    EXPECT_EQ(provincias, ordenadas);
 }
