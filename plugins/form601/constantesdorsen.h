@@ -48,6 +48,21 @@ inline const QString kTextoEscala = QStringLiteral("ESCALA");
 inline const QString kExprExenta = QStringLiteral("CH1");
 inline const QString kExprNoSujeta = QStringLiteral("AJ0");
 
+// A code chosen from one of the lists against a code the rules name: the
+// lists may spell it in another case.
+inline bool EsCodigo(const QString& sCodigo, const QString& sNombrado)
+{
+    return sCodigo.compare(sNombrado, Qt::CaseInsensitive) == 0;
+}
+inline bool EsExpresionEscala(const QString& sExpresion)
+{
+    return EsCodigo(sExpresion, kExprEscalaUrbana) || EsCodigo(sExpresion, kExprEscalaRustica);
+}
+inline bool EsExpresionSinTipo(const QString& sExpresion)
+{
+    return EsCodigo(sExpresion, kExprExenta) || EsCodigo(sExpresion, kExprNoSujeta);
+}
+
 // Bonus codes with rules of their own, the expression "B09" belongs to and
 // the kinds of urban property the home bonuses count.
 inline const QString kBonPrestamoVivienda = QStringLiteral("B09");
