@@ -149,5 +149,7 @@ inline const QString ERR_BONIFICACION_NO_HABITUAL = QStringLiteral("601A100073")
 // A rate or bonus percentage the liquidation needs is not in force on the
 // accrual date: the tariff tables lack it.
 inline const QString ERR_TARIFA_SIN_VIGENCIA = QStringLiteral("601A100074");
+// A further taxpayer's own declaration would not pass its validation.
+inline const QString ERR_DECLARACION_SUJETO_PASIVO = QStringLiteral("601A100075");
 
 } // namespace Dorsen

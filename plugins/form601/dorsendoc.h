@@ -220,6 +220,8 @@ public:
     // The base generation; a generated declaration of several taxpayers then
     // gives each further taxpayer a generated declaration of its own, whose
     // codes `aCodigos` receives from the last taxpayer back to the second.
+    // Those declarations are made and validated with the source, before any
+    // code is asked: one that fails stops the whole generation.
     bool GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodigo, QStringList& aCodigos) override;
     // The declaration boxes of page `nPagina` into page 0 of `pDestino`.
     void CopiarDatosGeneralesDeclaracion(int nPagina, CTesalDoc* pDestino) const;
