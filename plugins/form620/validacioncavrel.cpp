@@ -17,10 +17,7 @@ using namespace Cavrel;
 
 namespace {
 
-const QStringList kTiposCatalogo = {"A", "B"};
-const QStringList kTiposCilindrada = {"C", "D"};
 const QStringList kTiposVehiculoConBase = {"A", "B", "C", "D"};
-const QStringList kTiposBarco = {"G", "H"};
 
 // Rate kind that turns box 6's years outside 2008 and 2009 into one code.
 const QString kTagVigenciaPropia = QStringLiteral("2");
@@ -242,11 +239,11 @@ bool CCavrelDoc::ValidarDatosObligatorios(QList<stError>& aErrores)
         case Cuando::Vehiculo:
             return bVehiculo;
         case Cuando::VehiculoCatalogo:
-            return bVehiculo && kTiposCatalogo.contains(m_TipoTransporte);
+            return bVehiculo && EsTipo(m_TipoTransporte, kTiposCatalogo);
         case Cuando::VehiculoSinCatalogo:
-            return bVehiculo && !kTiposCatalogo.contains(m_TipoTransporte);
+            return bVehiculo && !EsTipo(m_TipoTransporte, kTiposCatalogo);
         case Cuando::VehiculoCilindrada:
-            return bVehiculo && kTiposCilindrada.contains(m_TipoTransporte);
+            return bVehiculo && EsTipo(m_TipoTransporte, kTiposCilindrada);
         case Cuando::Barco:
             return bBarco;
         case Cuando::BarcoMotorSinPotencia:
@@ -294,7 +291,7 @@ bool CCavrelDoc::ValidarIntervinientes(QStringList& aRoles)
 
 bool CCavrelDoc::Validar_Cilindrada(QList<stError>& aErrores)
 {
-    if (!kTiposCilindrada.contains(m_TipoTransporte))
+    if (!EsTipo(m_TipoTransporte, kTiposCilindrada))
         return true;
     const QString sCilindrada = Casilla(CAS_CILINDRADA).trimmed();
     if (sCilindrada.isEmpty() || Currency2Double(sCilindrada) > 0)
@@ -424,7 +421,7 @@ bool CCavrelDoc::ValidarDatosVehiculo(QList<stError>& aErrores)
     const QString sTipo = Casilla(CAS_TIPO_TRANSPORTE);
     const QString sMarca = Casilla(CAS_MARCA_VEHICULO);
     const QString sModelo = Casilla(CAS_MODELO_VEHICULO);
-    if (!kTiposCatalogo.contains(sTipo)) {
+    if (!EsTipo(sTipo, kTiposCatalogo)) {
         if (!Casilla(CAS_POTENCIA_VEHICULO).isEmpty()) {
             SetCasilla(CAS_POTENCIA_VEHICULO, PAG_FORMULARIO, QString());
             Anadir(aErrores, QStringLiteral("620A200049"));
@@ -455,7 +452,7 @@ bool CCavrelDoc::ValidarDatosBarco(QList<stError>& aErrores)
 {
     const QString sFabricante = Casilla(CAS_FABRICANTE_BARCO);
     const QString sModelo = Casilla(CAS_MODELO_BARCO);
-    if (!kTiposBarco.contains(Casilla(CAS_TIPO_TRANSPORTE)) || sFabricante.isEmpty() || sModelo.isEmpty())
+    if (!EsTipo(Casilla(CAS_TIPO_TRANSPORTE), kTiposBarco) || sFabricante.isEmpty() || sModelo.isEmpty())
         return true;
     stEmbarcacion embarcacion;
     embarcacion.fabricante = sFabricante;
@@ -671,11 +668,11 @@ bool CCavrelDoc::ValidarValorDeclarado(QList<stError>&)
                                                      : GetValorPrimerAnyo(sTipo, sMarca, sModelo, sFecha);
     };
     double dValor = 0;
-    if (kTiposCatalogo.contains(sTipo)) {
+    if (EsTipo(sTipo, kTiposCatalogo)) {
         dValor = porModelo(CAS_MARCA_VEHICULO, CAS_MODELO_VEHICULO).value_or(0);
-    } else if (kTiposCilindrada.contains(sTipo)) {
+    } else if (EsTipo(sTipo, kTiposCilindrada)) {
         dValor = GetValorPrimerAnyo(Currency2Double(Casilla(CAS_CILINDRADA)), sFecha);
-    } else if (kTiposBarco.contains(sTipo)) {
+    } else if (EsTipo(sTipo, kTiposBarco)) {
         QString sCombustible;
         if (Casilla(CAS_GASOLINA_BARCO) == CONST_SI)
             sCombustible = kCombustibleGasolina;
@@ -699,7 +696,7 @@ bool CCavrelDoc::ValidarBaseImponible(QList<stError>& aErrores)
     const double dValor = Currency2Double(Casilla(CAS_VALOR_PRIMER_ANIO));
     if (sTipo.isEmpty() || dValor <= 0)
         return true;
-    const double dCalculada = std::round(GetBaseImponible(sTipo, sTipo == u"D", dValor,
+    const double dCalculada = std::round(GetBaseImponible(sTipo, EsTipo(sTipo, kTipoConMotor), dValor,
                                                           Currency2Double(Casilla(CAS_PORCENTAJE_TRANSMISION)),
                                                           Currency2Double(Casilla(CAS_PORCENTAJE_ANTIGUEDAD)),
                                                           Casilla(CAS_FECHA_DEVENGO))
@@ -707,7 +704,7 @@ bool CCavrelDoc::ValidarBaseImponible(QList<stError>& aErrores)
                                / 100;
     if (Currency2Double(Casilla(CAS_BASE_IMPONIBLE)) >= dCalculada)
         return true;
-    if (kTiposVehiculoConBase.contains(sTipo)) {
+    if (EsTipo(sTipo, kTiposVehiculoConBase)) {
         Anadir(aErrores, QStringLiteral("620A300004"));
         SetCasilla(CAS_BASE_IMPONIBLE, PAG_FORMULARIO, QString());
     } else {

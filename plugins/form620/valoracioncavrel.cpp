@@ -43,8 +43,6 @@ const CTarifasMotor kTarifasMotor[] = {
 // Type letters that run no query of their own.
 const QStringList kTiposConValorPorModelo = {"A", "B", "G", "H"};
 const QStringList kTiposSinDepreciacion = {"E", "F", "J"};
-const QStringList kTiposCatalogoTurismos = {"A", "B"};
-const QStringList kTiposBarco = {"G", "H"};
 
 QVariant Fecha(const QString& sFecha)
 {
@@ -149,7 +147,7 @@ bool CCavrelDoc::GetMarcasVehiculos(const QString& sTipo, QStringList& aCodigos,
 bool CCavrelDoc::GetModelosVehiculos(const QString& sTipo, const QString& sMarca, const QString& sFecha,
                                      QStringList& aCodigos, QStringList& aNombres)
 {
-    if (!kTiposCatalogoTurismos.contains(sTipo)) {
+    if (!EsTipo(sTipo, kTiposCatalogo)) {
         aCodigos.clear();
         aNombres.clear();
         return false;
@@ -248,7 +246,7 @@ double CCavrelDoc::GetValorMotorBarco(const QString& sCombustible, double dPoten
 
 double CCavrelDoc::GetPorcentajeSegunAnyos(const QString& sTipo, int nAnyos, const QString& sFecha)
 {
-    if (kTiposSinDepreciacion.contains(sTipo))
+    if (EsTipo(sTipo, kTiposSinDepreciacion))
         return 100;
     const double dAnyos = nAnyos;
     return ValorTarifa(QStringLiteral("PORCENTJ"),

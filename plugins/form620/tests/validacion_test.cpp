@@ -154,6 +154,13 @@ TEST_F(Validacion, CasillasObligatorias)
              d.m_TipoTransporte = QStringLiteral("A");
          },
          {"620A100005", "620A100006"}, {"620A100022", "620A100023", "620A100011"}},
+        // The administration's list may spell the letter in lower case.
+        {"tipo a de la lista sin marca ni modelo",
+         [](CCavrel& d) {
+             d.SetCasilla(53, 0, QStringLiteral("a"));
+             d.m_TipoTransporte = QStringLiteral("a");
+         },
+         {"620A100005", "620A100006"}, {"620A100022", "620A100023", "620A100011"}},
         {"barco con motor sin potencia",
          [](CCavrel& d) {
              d.SetCasilla(50, 0, QStringLiteral("N"));
