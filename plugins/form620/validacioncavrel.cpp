@@ -34,6 +34,7 @@ constexpr qint64 kDiasCercania = 38;
 // The finding of a missing rate; the text takes the tariff (%1) and the
 // accrual date (%2).
 const QString kErrorSinTipoGravamen = QStringLiteral("620A300010");
+const QString kErrorSinValoracionBarco = QStringLiteral("620A300011");
 
 // Amounts as their money text: two decimals, thousands marks, rounded.
 QString Importe(double dValor)
@@ -196,6 +197,7 @@ bool CCavrelDoc::Validar(QList<stError>& aErrores)
         for (const CFechaFirmaAnexo& firma : kFirmasAnexo)
             ValidarFechaFirma(aErrores, firma.nDia, firma.nMes, firma.nAnio, PAG_ANEXO, QStringLiteral("430A100011"));
     ValidarTipoGravamenEnVigor(aErrores);
+    ValidarValoracionBarcoEnVigor(aErrores);
 
     if (GetNumPaginaAct() < 0) {
         ValidarProvincia(aErrores);
@@ -715,12 +717,12 @@ bool CCavrelDoc::ValidarBaseImponible(QList<stError>& aErrores)
 
 bool CCavrelDoc::ValidarTipoGravamen(QList<stError>& aErrores)
 {
-    const QString sFecha = Casilla(CAS_FECHA_DEVENGO);
-    const QStringList tipos = {Importe(GetTipoGravamen(kGravamenGeneral, sFecha)),
-                               Importe(GetTipoGravamen(kGravamenReducido, sFecha))};
+    // Only the rate in force of the declaration's own kind (box 6): a kind
+    // without a rate in the tables would pass as 0,00.
+    const std::optional<double> tipo = TipoGravamenEnVigor(GetTag(), Casilla(CAS_FECHA_DEVENGO));
     const QString sTipo = Casilla(CAS_TIPO_IMPOSITIVO);
     const bool bSinGravamen = Casilla(CAS_EXENTO) == CONST_SI || Casilla(CAS_NO_SUJETO) == CONST_SI;
-    if (bSinGravamen ? !sTipo.isEmpty() : !tipos.contains(sTipo)) {
+    if (bSinGravamen ? !sTipo.isEmpty() : !tipo || Importe(*tipo) != sTipo) {
         Anadir(aErrores, QStringLiteral("620A200040"));
         SetCasilla(CAS_TIPO_IMPOSITIVO, PAG_FORMULARIO, QString());
     }
@@ -741,5 +743,29 @@ bool CCavrelDoc::ValidarTipoGravamenEnVigor(QList<stError>& aErrores)
         .replace(QLatin1String("%2"), sFecha);
     // Severe whatever the table says: the quota would rest on no rate.
     aErrores.append(stError(CAS_TIPO_IMPOSITIVO, PAG_FORMULARIO, kErrorSinTipoGravamen, sTexto, CONST_TIPERR_1));
+    return true;
+}
+
+bool CCavrelDoc::ValidarValoracionBarcoEnVigor(QList<stError>& aErrores)
+{
+    const QString sTipo = Casilla(CAS_TIPO_TRANSPORTE);
+    const QString sFabricante = Casilla(CAS_FABRICANTE_BARCO);
+    const QString sModelo = Casilla(CAS_MODELO_BARCO);
+    const QString sFecha = Casilla(CAS_FECHA_DEVENGO);
+    if (Casilla(CAS_ES_VEHICULO) == CONST_SI || Casilla(CAS_ES_BARCO) != CONST_SI || !EsTipo(sTipo, kTiposBarco)
+        || sFabricante.isEmpty() || sModelo.isEmpty() || !Str2Time(sFecha).isValid())
+        return true;
+    const QString sCombustible = Casilla(CAS_GASOLINA_BARCO) == CONST_SI ? kCombustibleGasolina
+                                 : Casilla(CAS_DIESEL_BARCO) == CONST_SI ? kCombustibleDiesel
+                                                                         : QString();
+    const QString sFalta = FaltaValoracionBarco(sTipo, sFabricante, sModelo, sCombustible,
+                                                Currency2Double(Casilla(CAS_POTENCIA_BARCO)), sFecha);
+    if (sFalta.isEmpty())
+        return true;
+    QString sTexto, sTipoError;
+    ObtenerDetallesError(kErrorSinValoracionBarco, sTexto, sTipoError);
+    sTexto.replace(QLatin1String("%1"), sFalta).replace(QLatin1String("%2"), sFecha);
+    aErrores.append(
+        stError(CAS_VALOR_PRIMER_ANIO, PAG_FORMULARIO, kErrorSinValoracionBarco, sTexto, CONST_TIPERR_1));
     return true;
 }
