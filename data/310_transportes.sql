@@ -1,6 +1,9 @@
 -- Valuation tables of the used means of transport (form 620), besides the
 -- catalogues PATECAUT and PATECEMB: each row is in force from its first to
--- its last date, both included.
+-- its last date, both included. Here and in the catalogues a key holds every
+-- code the look-ups select rows by, the type letter included, with the first
+-- day in force: the administration's tables may repeat a brand or model code
+-- under another type letter from one date.
 
 -- The brands of road vehicles and the makers of boats, by type letter.
 CREATE TABLE PATIPVEH (

@@ -10,6 +10,8 @@
 -- "GAF" and "DIF" and the percentages by age of each type letter; nor the
 -- valuation tables PATIPVEH, PATECAUT, PATECEMB, PAPREVEH and PAPREMOT.
 -- Without them the first-year value, the percentage by age and the reduced
--- rate read 0 until the administration's tables are loaded.
+-- rate read 0 on the first page, and validation stops the declaration: a
+-- base of 0, a rate of the declaration's kind or a boat's price or engine
+-- amount missing at the accrual date is a severe finding.
 INSERT INTO PATARIFA (CDMODELO, CDTARIFA, CDTIPTAF, NUMORDEN, PORCENTJ, FECDESDE, FECHASTA) VALUES
   ('620A1', 'TIP', 'PORCENTAJE', 1, 4.00, '1993-10-21 00:00:00', '9999-12-31 00:00:00');

@@ -45,7 +45,8 @@ INSERT INTO PADEMOTIPA (CDMODELO, CDCASILLA, DETIPOPAG) VALUES ('601A1', '8754',
 -- (%2); "601A100048" the number of the urban slot (%1); "601A100042" the expression (%1), the word (%2) and the ground
 -- (%3); "601A100047" the text of ground "99" (%1); "601A100060" the
 -- expression the value points to (%1); "601A100072" the ceiling (%1);
--- "601A100074" the tariff code (%1) and the accrual date (%2). Numbers 16,
+-- "601A100074" the tariff code (%1) and the accrual date (%2); "601A100075"
+-- the further taxpayer (%1) and what its own declaration fails (%2). Numbers 16,
 -- 49, 51, 53, 54, 58, 59, 61 to 64 and 66 to 69 are raised by no check.
 INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('601A100001', 'Debe indicar la clase de documento: notarial, judicial o administrativo.', '1'),
@@ -121,7 +122,8 @@ INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('601A100071', 'La bonificación de la cuota exige una sola vivienda habitual, con dos plazas de garaje y un trastero como máximo.', '1'),
   ('601A100072', 'El valor de los bienes supera el máximo de %1 euros que admite la bonificación de la cuota.', '1'),
   ('601A100073', 'La bonificación de la cuota exige que la vivienda sea la vivienda habitual.', '1'),
-  ('601A100074', 'No consta en las tablas de tarifas un tipo o porcentaje de %1 en vigor el %2: no se puede liquidar.', '1');
+  ('601A100074', 'No consta en las tablas de tarifas un tipo o porcentaje de %1 en vigor el %2: no se puede liquidar.', '1'),
+  ('601A100075', 'La autoliquidación del sujeto pasivo %1 no superaría la validación, y no se genera ninguna: %2', '1');
 
 -- The abbreviated expressions the form's own rules name, with texts of our
 -- own: the scale expressions of urban and rustic property, the exempt and

@@ -3,7 +3,8 @@
 -- wrong data of the page; series "620A2" and "620A3" are found when a
 -- declaration filled from an imported file is checked, most of them after
 -- the program has corrected or emptied the boxes named. "620A300010" takes
--- the tariff (%1) and the accrual date (%2).
+-- the tariff (%1) and the accrual date (%2); "620A300011" what the valuation
+-- tables lack (%1) and the accrual date (%2).
 INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('620A100001', 'Debe indicar la fecha de devengo (casilla 5).', '1'),
   ('620A100002', 'Debe indicar el tipo de vehículo (casilla 53).', '1'),
@@ -59,6 +60,7 @@ INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('620A300004', 'La base imponible declarada (casilla 95) es inferior a la que resulta de las tablas de valoración: se ha borrado.', '1'),
   ('620A300005', 'Vehículo sin matrícula española: compruebe la matrícula (casilla 80).', '0'),
   ('620A300010', 'No hay un tipo de gravamen %1 en vigor a la fecha de devengo %2: no puede calcularse la cuota.', '1'),
+  ('620A300011', 'Falta en las tablas de valoración %1 en vigor a la fecha de devengo %2: no puede valorarse la embarcación.', '1'),
   ('430A100001', 'Anexo 430: debe indicar el nombre del comprador.', '1'),
   ('430A100002', 'Anexo 430: debe indicar el NIF del comprador.', '1'),
   ('430A100003', 'Anexo 430: debe indicar el municipio del comprador.', '1'),

@@ -24,12 +24,19 @@ double Redondear(double dValor)
     return Currency2Double(Moneda(dValor));
 }
 
-bool EsEscala(const QString& sExpresion)
+} // namespace
+
+double CDorsenDoc::BaseLiquidable(double dParticipacion, double dBase, double dReduccion)
 {
-    return sExpresion == kExprEscalaUrbana || sExpresion == kExprEscalaRustica;
+    const double dBaseLiquidable = dParticipacion * (dBase - dReduccion) * 0.01;
+    return dBaseLiquidable > 0 ? dBaseLiquidable : 0.0;
 }
 
-} // namespace
+double CDorsenDoc::BaseLiquidableCalculada() const
+{
+    const auto valor = [&](int nCasilla) { return Currency2Double(Casilla(nCasilla)); };
+    return Redondear(BaseLiquidable(valor(CAS_PARTICIPACION), valor(CAS_BASE_IMPONIBLE), valor(CAS_REDUCCION)));
+}
 
 double CDorsenDoc::TipoPara(double dBaseLiquidable)
 {
@@ -49,8 +56,7 @@ bool CDorsenDoc::ValidarTipoExpAbreviada(QList<stError>& aErrores)
 {
     const QString sExpresion = Casilla(CAS_EXPRESION);
     const QString sTipo = Casilla(CAS_TIPO);
-    if (Casilla(CAS_EXENTO) == CONST_SI || Casilla(CAS_NO_SUJETO) == CONST_SI || sExpresion == kExprExenta
-        || sExpresion == kExprNoSujeta) {
+    if (Casilla(CAS_EXENTO) == CONST_SI || Casilla(CAS_NO_SUJETO) == CONST_SI || EsExpresionSinTipo(sExpresion)) {
         if (sTipo.isEmpty())
             return true;
         aErrores.append(stError(0, PAG_FORMULARIO, ERR_TIPO, QString(), QString()));
@@ -60,7 +66,7 @@ bool CDorsenDoc::ValidarTipoExpAbreviada(QList<stError>& aErrores)
     }
     // A scale has no single rate: the first page shows "ESCALA" and the
     // quota is checked with the scale's rate for the net base.
-    if (EsEscala(sExpresion) && sTipo == kTextoEscala)
+    if (EsExpresionEscala(sExpresion) && sTipo == kTextoEscala)
         return true;
     const QString sCalculado = Moneda(GetTipoExpAbreviada(sExpresion, Casilla(CAS_FECHA_DEVENGO),
                                                           Currency2Double(Casilla(CAS_BASE_LIQUIDABLE)),
@@ -105,8 +111,7 @@ void CDorsenDoc::ValidarCalculos(QList<stError>& aErrores)
     const auto valor = [&](int nCasilla) { return Currency2Double(Casilla(nCasilla)); };
     const auto coincide = [&](int nCasilla, double dValor) { return Moneda(dValor) == Casilla(nCasilla); };
     const auto consistente = [&] {
-        double dBaseLiquidable = valor(CAS_PARTICIPACION) * valor(CAS_BASE_IMPONIBLE) * 0.01 - valor(CAS_REDUCCION);
-        dBaseLiquidable = dBaseLiquidable < 0 ? 0.0 : Redondear(dBaseLiquidable);
+        const double dBaseLiquidable = BaseLiquidableCalculada();
         if (!coincide(CAS_BASE_LIQUIDABLE, dBaseLiquidable))
             return false;
         if (Casilla(CAS_EXENTO) == CONST_SI || Casilla(CAS_NO_SUJETO) == CONST_SI) {
@@ -168,9 +173,10 @@ bool CDorsenDoc::ValidarBonificacion(QList<stError>& aErrores)
         return error(CAS_PORCENTAJE_BONIFICACION, ERR_BONIFICACION_SIN_PORCENTAJE);
 
     const QString sExpresion = Casilla(CAS_EXPRESION);
-    if (!sExpresion.isEmpty() && sExpresion != kExprPrestamoVivienda && m_CodBonificacion == kBonPrestamoVivienda)
+    if (!sExpresion.isEmpty() && !EsCodigo(sExpresion, kExprPrestamoVivienda)
+        && EsCodigo(m_CodBonificacion, kBonPrestamoVivienda))
         return error(CAS_PORCENTAJE_BONIFICACION, ERR_BONIFICACION);
-    if (m_CodBonificacion != kBonViviendaHabitual && m_CodBonificacion != kBonViviendaHabitual2)
+    if (!EsCodigo(m_CodBonificacion, kBonViviendaHabitual) && !EsCodigo(m_CodBonificacion, kBonViviendaHabitual2))
         return true;
 
     if (!ExprAbrvBonifCompatible())
@@ -228,27 +234,33 @@ void CDorsenDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
 {
     // Only the tariff tables give rates and bonus percentages: one that is
     // missing on the accrual date must stop the declaration rather than
-    // let it be liquidated at 0.
+    // let it be liquidated at 0. The rate is looked for in the very row the
+    // liquidation reads: order 1, or the scale's band of the net base.
     const QString sTipoDeclaracion = Casilla(CAS_TIPO_DECLARACION);
     if (sTipoDeclaracion == kTipoSegundaCopia || sTipoDeclaracion == kTipoPrescrita)
         return;
-    const QString sExpresion = Casilla(CAS_EXPRESION);
-    QList<std::pair<QString, QString>> aTarifas; // code, tariff kind
-    if (!sExpresion.isEmpty() && sExpresion != kExprExenta && sExpresion != kExprNoSujeta
-        && Casilla(CAS_EXENTO) != CONST_SI && Casilla(CAS_NO_SUJETO) != CONST_SI)
-        aTarifas.append({sExpresion, EsEscala(sExpresion) ? kTarifaEscala : kTarifaPorcentaje});
-    if (!Casilla(CAS_CODIGO_BONIFICACION).isEmpty())
-        aTarifas.append({Casilla(CAS_CODIGO_BONIFICACION), kTarifaPorcentaje});
-    for (const auto& [sTarifa, sClase] : aTarifas) {
-        QStringList aFilas;
-        if (EjecutaSQL(QStringLiteral("SELECT COUNT(*) FROM PATARIFA WHERE CDMODELO = ? AND CDTARIFA = ? AND "
-                                      "CDTIPTAF = ? AND ? BETWEEN FECDESDE AND FECHASTA"),
-                       {GetCodModelo(), sTarifa, sClase, FechaConsulta()}, aFilas)
-            && aFilas.value(0).toInt() > 0)
-            continue;
+    const auto sinTarifa = [&](const QString& sTarifa) {
         QString sTexto, sTipo;
         ObtenerDetallesError(ERR_TARIFA_SIN_VIGENCIA, sTexto, sTipo);
         aErrores.append(stError(CAS_EXPRESION, PAG_FORMULARIO, ERR_TARIFA_SIN_VIGENCIA,
                                 sTexto.arg(sTarifa, Casilla(CAS_FECHA_DEVENGO)), sTipo));
+    };
+    const QString sExpresion = Casilla(CAS_EXPRESION);
+    if (!sExpresion.isEmpty() && !EsExpresionSinTipo(sExpresion) && Casilla(CAS_EXENTO) != CONST_SI
+        && Casilla(CAS_NO_SUJETO) != CONST_SI) {
+        const double dBaseLiquidable = BaseLiquidableCalculada();
+        if (!TipoExpAbreviadaEnVigor(sExpresion, Casilla(CAS_FECHA_DEVENGO), dBaseLiquidable))
+            sinTarifa(EsExpresionEscala(sExpresion)
+                          ? sExpresion + QStringLiteral(" para la base liquidable de ") + Moneda(dBaseLiquidable)
+                          : sExpresion);
     }
+    const QString sBonificacion = Casilla(CAS_CODIGO_BONIFICACION);
+    if (sBonificacion.isEmpty())
+        return;
+    QStringList aFilas;
+    if (!EjecutaSQL(QStringLiteral("SELECT COUNT(*) FROM PATARIFA WHERE CDMODELO = ? AND CDTARIFA = ? AND "
+                                   "CDTIPTAF = ? AND ? BETWEEN FECDESDE AND FECHASTA"),
+                    {GetCodModelo(), sBonificacion, kTarifaPorcentaje, FechaConsulta()}, aFilas)
+        || aFilas.value(0).toInt() == 0)
+        sinTarifa(sBonificacion);
 }

@@ -267,13 +267,13 @@ void ListaSlots(QString& sCodigo, CDorsenDoc& doc, int nPagina, const CColumna<N
                 const std::array<int, N>& presencia, const std::array<int, N>& provincia, const QString& sSepCampo,
                 const QString& sSepLista)
 {
-    bool bPrimero = true;
     for (std::size_t k = 0; k < N; ++k) {
         if (doc.GetCasilla(presencia[k], nPagina).isEmpty())
             continue;
-        if (!bPrimero)
+        // Every slot but the page's first opens with the separator, also
+        // when the first is missing.
+        if (k > 0)
             sCodigo += sSepLista;
-        bPrimero = false;
         const QString sProvincia = doc.GetCasilla(provincia[k], nPagina);
         for (std::size_t c = 0; c < nColumnas; ++c) {
             if (c > 0)

@@ -325,8 +325,8 @@ void CDorsenDoc::ValidarExentoNoSujeto_en_Importar_Ficheros(QList<stError>& aErr
 void CDorsenDoc::ValidarExpresionAbreviada(QList<stError>& aErrores)
 {
     const QString sExpresion = Casilla(CAS_EXPRESION);
-    const bool bExenta = sExpresion == kExprExenta;
-    if (!bExenta && sExpresion != kExprNoSujeta)
+    const bool bExenta = EsCodigo(sExpresion, kExprExenta);
+    if (!bExenta && !EsCodigo(sExpresion, kExprNoSujeta))
         return;
     const QString& sFundamento = bExenta ? kFundamentoExento : kFundamentoNoSujeto;
     const int nMarca = bExenta ? CAS_EXENTO : CAS_NO_SUJETO;

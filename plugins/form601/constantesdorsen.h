@@ -48,6 +48,21 @@ inline const QString kTextoEscala = QStringLiteral("ESCALA");
 inline const QString kExprExenta = QStringLiteral("CH1");
 inline const QString kExprNoSujeta = QStringLiteral("AJ0");
 
+// A code chosen from one of the lists against a code the rules name: the
+// lists may spell it in another case.
+inline bool EsCodigo(const QString& sCodigo, const QString& sNombrado)
+{
+    return sCodigo.compare(sNombrado, Qt::CaseInsensitive) == 0;
+}
+inline bool EsExpresionEscala(const QString& sExpresion)
+{
+    return EsCodigo(sExpresion, kExprEscalaUrbana) || EsCodigo(sExpresion, kExprEscalaRustica);
+}
+inline bool EsExpresionSinTipo(const QString& sExpresion)
+{
+    return EsCodigo(sExpresion, kExprExenta) || EsCodigo(sExpresion, kExprNoSujeta);
+}
+
 // Bonus codes with rules of their own, the expression "B09" belongs to and
 // the kinds of urban property the home bonuses count.
 inline const QString kBonPrestamoVivienda = QStringLiteral("B09");
@@ -134,5 +149,7 @@ inline const QString ERR_BONIFICACION_NO_HABITUAL = QStringLiteral("601A100073")
 // A rate or bonus percentage the liquidation needs is not in force on the
 // accrual date: the tariff tables lack it.
 inline const QString ERR_TARIFA_SIN_VIGENCIA = QStringLiteral("601A100074");
+// A further taxpayer's own declaration would not pass its validation.
+inline const QString ERR_DECLARACION_SUJETO_PASIVO = QStringLiteral("601A100075");
 
 } // namespace Dorsen

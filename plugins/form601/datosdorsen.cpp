@@ -493,18 +493,22 @@ bool CDorsenDoc::ReplicarDatos()
 void CDorsenDoc::CalcularTotalesSujPasivos(int nPagina)
 {
     const auto valor = [&](int nCasilla) { return Currency2Double(GetCasilla(nCasilla, nPagina)); };
-    const double dBaseLiquidable =
-        valor(CAS_PARTICIPACION) * (valor(CAS_BASE_IMPONIBLE) - valor(CAS_REDUCCION)) * 0.01;
-    SetCasilla(CAS_BASE_LIQUIDABLE, nPagina, dBaseLiquidable, 2);
+    const auto marcada = [&](int nCasilla) { return GetCasilla(nCasilla, nPagina) == CONST_SI; };
+    // Page 0's chain: an exempt or not subject act has no quota and adds no
+    // surcharges; a prescribed one has nothing to pay.
+    const bool bSinCuota = marcada(CAS_EXENTO) || marcada(CAS_NO_SUJETO);
+    const bool bPrescrita = marcada(CAS_PRESCRITA);
+    SetCasilla(CAS_BASE_LIQUIDABLE, nPagina,
+               BaseLiquidable(valor(CAS_PARTICIPACION), valor(CAS_BASE_IMPONIBLE), valor(CAS_REDUCCION)), 2);
     // A scale expression's rate box reads "ESCALA": the quota takes the
     // scale's rate for this taxpayer's own net base.
-    const QString sExpresion = GetCasilla(CAS_EXPRESION, nPagina);
-    const double dTipo = sExpresion == kExprEscalaUrbana || sExpresion == kExprEscalaRustica
-                             ? TipoPara(valor(CAS_BASE_LIQUIDABLE))
-                             : valor(CAS_TIPO);
-    SetCasilla(CAS_CUOTA, nPagina, dTipo * valor(CAS_BASE_LIQUIDABLE) * 0.01, 2);
+    const double dTipo = EsExpresionEscala(GetCasilla(CAS_EXPRESION, nPagina)) ? TipoPara(valor(CAS_BASE_LIQUIDABLE))
+                                                                               : valor(CAS_TIPO);
+    SetCasilla(CAS_CUOTA, nPagina, bSinCuota || bPrescrita ? 0.0 : dTipo * valor(CAS_BASE_LIQUIDABLE) * 0.01, 2);
     SetCasilla(CAS_BONIFICACION, nPagina, valor(CAS_PORCENTAJE_BONIFICACION) * valor(CAS_CUOTA) * 0.01, 2);
-    SetCasilla(CAS_A_INGRESAR, nPagina, std::max(0.0, valor(CAS_CUOTA) - valor(CAS_BONIFICACION)), 2);
+    SetCasilla(CAS_A_INGRESAR, nPagina, bPrescrita ? 0.0 : std::max(0.0, valor(CAS_CUOTA) - valor(CAS_BONIFICACION)),
+               2);
     SetCasilla(CAS_TOTAL_INGRESAR, nPagina,
-               valor(CAS_AUXILIAR_1) + valor(CAS_AUXILIAR_2) + valor(CAS_A_INGRESAR), 2);
+               bSinCuota ? valor(CAS_A_INGRESAR) : valor(CAS_AUXILIAR_1) + valor(CAS_AUXILIAR_2) + valor(CAS_A_INGRESAR),
+               2);
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class CBienRust;
 class CBienUrb;
@@ -93,7 +95,8 @@ public:
     bool ReplicarDatos() override;
     // Notary's names, kind of property, participants and annexes.
     void CargarTablasAuxiliares() override;
-    // The liquidation of a further taxpayer's page "1" from its own share.
+    // The liquidation of a further taxpayer's page "1" from its own share,
+    // with page 0's rules for exempt, not subject and prescribed acts.
     void CalcularTotalesSujPasivos(int nPagina);
 
     bool InicializarProvinciasComunidad();
@@ -149,6 +152,9 @@ public:
     // its percentage when the amount is 0). 0 without a row.
     double GetTipoExpAbreviada(const QString& sExpresion, const QString& sFecha, double dBase,
                                const QString& sSinUso);
+    // The same rate, or nothing when the tariff tables lack the row it is
+    // read from.
+    std::optional<double> TipoExpAbreviadaEnVigor(const QString& sExpresion, const QString& sFecha, double dBase);
     // No bonus, or one of the model's bonuses for this expression or for
     // every one ("***") with a tariff in force.
     bool ExprAbrvBonifCompatible();
@@ -176,6 +182,10 @@ public:
 
     // ---- Calculation and bonus checks (calculosdorsen.cpp) --------------------
 
+    // A taxpayer's net base: its share (percent) of the base after the
+    // reduction, 0 rather than negative. The taxpayers' net bases add up to
+    // the act's.
+    static double BaseLiquidable(double dParticipacion, double dBase, double dReduccion);
     // "601A100003" when the base is below the declared value.
     bool ValidarBaseImponible(QList<stError>& aErrores);
     // Rate, bonus percentage and the whole liquidation; at the first
@@ -210,6 +220,8 @@ public:
     // The base generation; a generated declaration of several taxpayers then
     // gives each further taxpayer a generated declaration of its own, whose
     // codes `aCodigos` receives from the last taxpayer back to the second.
+    // Those declarations are made and validated with the source, before any
+    // code is asked: one that fails stops the whole generation.
     bool GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodigo, QStringList& aCodigos) override;
     // The declaration boxes of page `nPagina` into page 0 of `pDestino`.
     void CopiarDatosGeneralesDeclaracion(int nPagina, CTesalDoc* pDestino) const;
@@ -349,4 +361,25 @@ private:
     bool ValidarRangoBaseImponible(QList<stError>& aErrores, const QStringList& aExpresiones);
     // The rate of the page's expression for a net base.
     double TipoPara(double dBaseLiquidable);
+    // Page 0's net base from its share, base and reduction, in cents.
+    double BaseLiquidableCalculada() const;
+
+    // ---- Split per taxpayer (generaciondorsen.cpp) --------------------------------
+
+    // A further taxpayer's own declaration, made before any code is asked.
+    struct stDeclaracionSujeto
+    {
+        int nPagina = 0; // the taxpayer's page "1" here
+        QString sNif;
+        QString sNombre; // as its participant row names it
+        std::unique_ptr<CDorsenDoc> pDoc;
+    };
+    // While the generation validates: every further taxpayer's declaration,
+    // from the last back to the second, filled, saved and validated. One
+    // that fails is a severe "601A100075" on that taxpayer's page, and then
+    // none is kept.
+    void PrepararDeclaracionesSujetos(QList<stError>& aErrores);
+    // The prepared declarations, their rows deleted.
+    void DescartarDeclaracionesSujetos();
+    std::vector<stDeclaracionSujeto> m_aDeclaracionesSujetos;
 };

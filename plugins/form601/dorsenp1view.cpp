@@ -741,10 +741,10 @@ void CDorsenP1View::ModoEdicion()
     else if (Marcada(CAS_NO_SUJETO))
         Habilitar(CAS_EXENTO, false);
     Habilitar(CAS_FUNDAMENTO, Marcada(CAS_EXENTO) && !Marcada(CAS_NO_SUJETO));
-    if (sExpresion == kExprExenta) {
+    if (EsCodigo(sExpresion, kExprExenta)) {
         Habilitar(CAS_EXENTO, false);
         Habilitar(CAS_FUNDAMENTO, false);
-    } else if (sExpresion == kExprNoSujeta) {
+    } else if (EsCodigo(sExpresion, kExprNoSujeta)) {
         Habilitar(CAS_NO_SUJETO, false);
         Habilitar(CAS_FUNDAMENTO, false);
     }
@@ -1060,8 +1060,8 @@ void CDorsenP1View::OnBtnBase()
     const QString sExpresion = CCasillasVista::Texto(CAS_EXPRESION);
     const double dValor = Importe(CAS_VALOR_DECLARADO);
     bool bSinBase = false;
-    if (sExpresion == QLatin1String("TU7") || sExpresion == QLatin1String("TR3")
-        || sExpresion == QLatin1String("TM1")) {
+    if (EsCodigo(sExpresion, QStringLiteral("TU7")) || EsCodigo(sExpresion, QStringLiteral("TR3"))
+        || EsCodigo(sExpresion, QStringLiteral("TM1"))) {
         CDchoRealDlg dlg(pDoc->EsModoEdicion(), Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime(), dValor);
         dlg.m_strDerecho = pDoc->m_TipoDerecho;
         dlg.m_bVitalicio = pDoc->m_TemporalVitalicio;
@@ -1077,7 +1077,7 @@ void CDorsenP1View::OnBtnBase()
             if (!bSinBase)
                 pDoc->SetCasilla(CAS_BASE_IMPONIBLE, 0, Double2Currency(dlg.GetBaseImponible(), 2, true, false));
         }
-    } else if (sExpresion == kExprEscalaUrbana || sExpresion == kExprEscalaRustica) {
+    } else if (EsExpresionEscala(sExpresion)) {
         CTipoRentaDlg dlg(pDoc->EsModoEdicion(), dValor);
         dlg.m_bRentaGlobal = pDoc->m_RentaGlobal;
         dlg.m_bAnual = !pDoc->m_RentaMenorAnual;

@@ -2,6 +2,8 @@
 
 #include "database/colecciones/bienesmuebles.h"
 #include "database/colecciones/inmuebles.h"
+#include "database/dao/daodatabase.h"
+#include "database/excepciondao.h"
 #include "dialogs/participants/mtointervdlg.h"
 #include "form601/constantesdorsen.h"
 #include "foundation/cargadormodelos.h"
@@ -12,11 +14,14 @@
 
 #include <QFileInfo>
 #include <QLibrary>
+#include <QScopeGuard>
 #include <memory>
 
-// The generation of a declaration of several taxpayers: after the base
-// generation, each further taxpayer's page becomes a generated declaration
-// of its own, made by this very plug-in, and leaves the source.
+// The generation of a declaration of several taxpayers: each further
+// taxpayer's page becomes a declaration of its own, made by this very
+// plug-in. They are made and validated while the source validates, so that
+// one that would fail stops the source before any code is asked; after the
+// source's generation each is generated and its taxpayer leaves the source.
 
 using namespace Dorsen;
 
@@ -62,6 +67,31 @@ void MostrarError(const QString& sTexto)
     MostrarMensaje(sTexto, MB_OK | MB_ICONERROR);
 }
 
+// The library the host loaded the document from, by its absolute path: the
+// loader hands back the module already loaded. Null, with the message that
+// says why, when it cannot be had.
+const CModuloModelo* ModuloPropio(const QLibrary* pBiblioteca, const QString& sModelo, QString& sMensaje)
+{
+    const QString sRuta = pBiblioteca ? QFileInfo(pBiblioteca->fileName()).absoluteFilePath() : QString();
+    QString sMotivo;
+    const CModuloModelo* pModulo = sRuta.isEmpty() ? nullptr : CCargadorModelos::Cargar(sRuta, &sMotivo);
+    if (!pModulo)
+        sMensaje = QFileInfo::exists(sRuta) && !sMotivo.isEmpty()
+                       ? CargarTexto(IDS_FICHERO_NO_VALIDO).arg(QFileInfo(sRuta).fileName())
+                       : CargarTexto(IDS_MODELO_NO_DISPONIBLE).arg(sModelo);
+    return pModulo;
+}
+
+// The texts of the severe findings, one after another.
+QString TextosGraves(const QList<CTesalDoc::stError>& aErrores)
+{
+    QStringList aTextos;
+    for (const CTesalDoc::stError& error : aErrores)
+        if (error.sTipo == CONST_TIPERR_1)
+            aTextos << error.sTexto;
+    return aTextos.join(u' ');
+}
+
 // The name a participant row of that identity carries in the copy lists.
 QString NombreParticipante(const CTesalDoc& doc, int nPagina, int nNif, int nNombre)
 {
@@ -81,54 +111,45 @@ void CDorsenDoc::CopiarDatosGeneralesDeclaracion(int nPagina, CTesalDoc* pDestin
         pDestino->SetCasilla(nCasilla, PAG_FORMULARIO, GetCasilla(nCasilla, nPagina));
 }
 
-bool CDorsenDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodigo, QStringList& aCodigos)
+void CDorsenDoc::PrepararDeclaracionesSujetos(QList<stError>& aErrores)
 {
-    if (!CModeloDoc::GenerarAutoliquidacion(aErrores, sCodigo, aCodigos))
-        return false;
-    const QDateTime devengo = FechaConsulta();
-    CMtoIntervDlg intervinientes(GetCodModelo(), GetCodDeclar(), devengo);
+    DescartarDeclaracionesSujetos();
     int nSujetos = 0, nTransmitentes = 0;
     ContadorSujPasivosTransmit(nSujetos, nTransmitentes);
-    if (HayErroresGravesEnLista(aErrores) || GetEstado() != kEstadoGenerada || nSujetos <= 1)
-        return true;
-    if (GetNumPaginaAct() > PAG_FORMULARIO)
-        CambiarVista(PAG_FORMULARIO);
+    if (nSujetos <= 1)
+        return;
+    // Without the library the split reports it once the source is generated.
+    QString sMensaje;
+    const CModuloModelo* pModulo = ModuloPropio(GetInstance(), CodigoModelo(), sMensaje);
+    if (!pModulo)
+        return;
 
-    // The library the host loaded this document from, by its absolute path:
-    // the loader hands back the module already loaded.
-    const QLibrary* pBiblioteca = GetInstance();
-    const QString sRuta = pBiblioteca ? QFileInfo(pBiblioteca->fileName()).absoluteFilePath() : QString();
-    QString sMotivo;
-    const CModuloModelo* pModulo = sRuta.isEmpty() ? nullptr : CCargadorModelos::Cargar(sRuta, &sMotivo);
-    if (!pModulo) {
-        MostrarError(QFileInfo::exists(sRuta) && !sMotivo.isEmpty()
-                         ? CargarTexto(IDS_FICHERO_NO_VALIDO).arg(QFileInfo(sRuta).fileName())
-                         : CargarTexto(IDS_MODELO_NO_DISPONIBLE).arg(CodigoModelo()));
-        return false;
-    }
-
-    // Pages already split off must not come back: the source is saved as
-    // it stands on every path that ends the split.
-    const auto guardarOrigen = [this] {
-        m_bModoEdicion = true;
-        SalvarDatos();
-        m_bModoEdicion = false;
+    // The further pages as page 0 stands after the checks.
+    ReplicarDatos();
+    CMtoIntervDlg intervinientes(GetCodModelo(), GetCodDeclar(), FechaConsulta());
+    const auto fallo = [&](int nPagina, const QString& sNif, const QString& sMotivo) {
+        QString sTexto, sTipo;
+        ObtenerDetallesError(ERR_DECLARACION_SUJETO_PASIVO, sTexto, sTipo);
+        aErrores.append(stError(CAS_NIF_SUJETO_PASIVO, nPagina, ERR_DECLARACION_SUJETO_PASIVO,
+                                sTexto.replace(QLatin1String("%1"), sNif).replace(QLatin1String("%2"), sMotivo),
+                                CONST_TIPERR_1));
     };
-    int nGeneradas = 1;
+    bool bFallo = false;
     for (int n = 2 * nSujetos - 2; n > 1; n -= 2) {
+        const QString sNif = GetCasilla(CAS_NIF_SUJETO_PASIVO, n);
         std::unique_ptr<CTesalDoc> pNuevo(pModulo->CrearModelo());
-        auto* pDorsen = dynamic_cast<CDorsenDoc*>(pNuevo.get());
-        if (!pDorsen) {
-            MostrarError(CargarTexto(IDS_SIN_MEMORIA));
-            guardarOrigen();
-            return false;
+        if (!dynamic_cast<CDorsenDoc*>(pNuevo.get())) {
+            fallo(n, sNif, CargarTexto(IDS_SIN_MEMORIA));
+            bFallo = true;
+            break;
         }
+        std::unique_ptr<CDorsenDoc> pDorsen(static_cast<CDorsenDoc*>(pNuevo.release()));
         if (!pDorsen->NuevosDatos(QString(), QString(), QString(), QString())) {
-            MostrarError(CargarTexto(IDS_ERROR_PREPARACION));
-            guardarOrigen();
-            return false;
+            fallo(n, sNif, CargarTexto(IDS_ERROR_PREPARACION));
+            bFallo = true;
+            break;
         }
-        CopiarDatosGeneralesDeclaracion(n, pDorsen);
+        CopiarDatosGeneralesDeclaracion(n, pDorsen.get());
         for (int nCasilla : kCasillasActo)
             pDorsen->SetCasilla(nCasilla, PAG_FORMULARIO, Casilla(nCasilla));
         pDorsen->m_CodBonificacion = m_CodBonificacion;
@@ -138,12 +159,10 @@ bool CDorsenDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodi
         // property, before the new declaration is checked: unseen, its
         // validation rebuilds its boxes from its own rows.
         const QString sTemporal = pDorsen->GetCodDeclar();
-        const QString sNifSujeto = GetCasilla(CAS_NIF_SUJETO_PASIVO, n);
-        const QString sNombreSujeto = NombreParticipante(*this, n, CAS_NIF_SUJETO_PASIVO, 2);
+        const QString sNombre = NombreParticipante(*this, n, CAS_NIF_SUJETO_PASIVO, 2);
         intervinientes.CopiarRegistros(
-            GetCodDeclar(), sTemporal,
-            {sNifSujeto, GetCasilla(CAS_NIF_TRANSMITENTE, n), GetCasilla(CAS_NIF_PRESENTADOR, n)},
-            {sNombreSujeto, NombreParticipante(*this, n, CAS_NIF_TRANSMITENTE, 17),
+            GetCodDeclar(), sTemporal, {sNif, GetCasilla(CAS_NIF_TRANSMITENTE, n), GetCasilla(CAS_NIF_PRESENTADOR, n)},
+            {sNombre, NombreParticipante(*this, n, CAS_NIF_TRANSMITENTE, 17),
              intervinientes.LocalizarNombreIntervinienteDecl(CONST_ROL_PRESENTADOR)},
             {CONST_ROL_SUJETO_PASIVO, CONST_ROL_TRANSMITENTE, CONST_ROL_PRESENTADOR});
         CBienUrb::CopiarRegistros(GetCodDeclar(), sTemporal);
@@ -151,28 +170,86 @@ bool CDorsenDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodi
         COtrosBienes::CopiarRegistros(GetCodDeclar(), sTemporal);
         pDorsen->InicializarTipoBien();
 
+        // Saved and validated as its own generation will do it.
+        QList<stError> aErroresSujeto;
+        pDorsen->SalvarDatos();
+        pDorsen->Validar(aErroresSujeto);
+        if (HayErroresGravesEnLista(aErroresSujeto)) {
+            fallo(n, sNif, TextosGraves(aErroresSujeto));
+            bFallo = true;
+        }
+        m_aDeclaracionesSujetos.push_back({n, sNif, sNombre, std::move(pDorsen)});
+    }
+    if (bFallo)
+        DescartarDeclaracionesSujetos();
+}
+
+void CDorsenDoc::DescartarDeclaracionesSujetos()
+{
+    for (const stDeclaracionSujeto& declaracion : m_aDeclaracionesSujetos) {
+        const QString sCodigo = declaracion.pDoc->GetCodDeclar();
+        ProtegerDao([&] {
+            CDaoTransaccion transaccion(*m_pDB);
+            for (const QString& sTabla : TablasCodDecl())
+                m_pDB->Execute(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
+            m_pDB->Execute(QStringLiteral("DELETE FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo});
+            transaccion.Confirmar();
+        });
+    }
+    m_aDeclaracionesSujetos.clear();
+}
+
+bool CDorsenDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodigo, QStringList& aCodigos)
+{
+    // Declarations prepared for a generation that does not go on leave no
+    // rows behind.
+    const auto descartar = qScopeGuard([this] { DescartarDeclaracionesSujetos(); });
+    if (!CModeloDoc::GenerarAutoliquidacion(aErrores, sCodigo, aCodigos))
+        return false;
+    int nSujetos = 0, nTransmitentes = 0;
+    ContadorSujPasivosTransmit(nSujetos, nTransmitentes);
+    if (HayErroresGravesEnLista(aErrores) || GetEstado() != kEstadoGenerada || nSujetos <= 1)
+        return true;
+    if (GetNumPaginaAct() > PAG_FORMULARIO)
+        CambiarVista(PAG_FORMULARIO);
+    if (m_aDeclaracionesSujetos.empty()) {
+        QString sMensaje;
+        ModuloPropio(GetInstance(), CodigoModelo(), sMensaje);
+        MostrarError(sMensaje);
+        return false;
+    }
+
+    // The taxpayers leave the source under its official code.
+    CMtoIntervDlg intervinientes(GetCodModelo(), GetCodDeclar(), FechaConsulta());
+    int nGeneradas = 1;
+    const std::vector<stDeclaracionSujeto> aDeclaraciones = std::move(m_aDeclaracionesSujetos);
+    m_aDeclaracionesSujetos.clear();
+    for (const stDeclaracionSujeto& declaracion : aDeclaraciones) {
+        CDorsenDoc& nuevo = *declaracion.pDoc;
         QList<stError> aErroresNuevo;
         QString sCodigoNuevo;
         QStringList aCodigosNuevo;
-        pDorsen->GenerarAutoliquidacion(aErroresNuevo, sCodigoNuevo, aCodigosNuevo);
-        if (pDorsen->GetEstado() != kEstadoGenerada) {
-            // The taxpayer stays in the source; its draft keeps its rows.
-            QString sTexto = CargarTexto(IDS_LIQUIDACION_NO_GENERADA).arg(sNifSujeto, pDorsen->GetCodDeclar());
+        nuevo.GenerarAutoliquidacion(aErroresNuevo, sCodigoNuevo, aCodigosNuevo);
+        if (nuevo.GetEstado() != kEstadoGenerada) {
+            // Refused by the service: the taxpayer stays in the source, its
+            // draft keeps its rows.
+            QString sTexto = CargarTexto(IDS_LIQUIDACION_NO_GENERADA).arg(declaracion.sNif, nuevo.GetCodDeclar());
             for (const stError& error : std::as_const(aErroresNuevo))
                 sTexto += QStringLiteral("- ") + error.sTexto + u'\n';
             MostrarError(sTexto);
             continue;
         }
-
-        intervinientes.EliminarIntervinienteDecl(sNifSujeto, sNombreSujeto, CONST_ROL_SUJETO_PASIVO);
-        aCodigos.append(pDorsen->GetCodDeclar());
+        intervinientes.EliminarIntervinienteDecl(declaracion.sNif, declaracion.sNombre, CONST_ROL_SUJETO_PASIVO);
+        aCodigos.append(nuevo.GetCodDeclar());
         ++nGeneradas;
         m_bModoEdicion = true;
-        EliminarPagina(n + 1);
-        EliminarPagina(n);
+        EliminarPagina(declaracion.nPagina + 1);
+        EliminarPagina(declaracion.nPagina);
         m_bModoEdicion = false;
     }
-    guardarOrigen();
+    m_bModoEdicion = true;
+    SalvarDatos();
+    m_bModoEdicion = false;
     MostrarMensaje(CargarTexto(IDS_LIQUIDACIONES_GENERADAS).arg(nGeneradas), MB_OK | MB_ICONINFORMATION);
     return true;
 }

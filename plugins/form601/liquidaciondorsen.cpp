@@ -92,8 +92,7 @@ bool CLiquidacionDorsen::EsTipoBloqueado() const
 
 bool CLiquidacionDorsen::EsEscala() const
 {
-    const QString s37 = m_casillas.Texto(CAS_EXPRESION);
-    return s37 == kExprEscalaUrbana || s37 == kExprEscalaRustica;
+    return EsExpresionEscala(m_casillas.Texto(CAS_EXPRESION));
 }
 
 void CLiquidacionDorsen::Habilitar(std::initializer_list<int> casillas, bool bHabilitar)
@@ -128,11 +127,12 @@ void CLiquidacionDorsen::RecalcularBaseLiquidable()
         Vaciar(CAS_BASE_LIQUIDABLE);
         return;
     }
-    // Only the base is the taxpayer's share; the reduction is taken whole.
-    const double dParticipacion = Currency2Double(m_casillas.Texto(CAS_PARTICIPACION));
-    const double dBase = m_casillas.Importe(CAS_BASE_IMPONIBLE) * dParticipacion * 0.01
-                         - m_casillas.Importe(CAS_REDUCCION);
-    m_casillas.FijarImporte(CAS_BASE_LIQUIDABLE, dBase > 0 ? dBase : 0.0);
+    // The taxpayer's share of the base after the reduction, as validation
+    // and the further taxpayers' pages have it.
+    m_casillas.FijarImporte(CAS_BASE_LIQUIDABLE, CDorsenDoc::BaseLiquidable(
+                                                     Currency2Double(m_casillas.Texto(CAS_PARTICIPACION)),
+                                                     m_casillas.Importe(CAS_BASE_IMPONIBLE),
+                                                     m_casillas.Importe(CAS_REDUCCION)));
 }
 
 void CLiquidacionDorsen::RecalcularTipo()
@@ -336,9 +336,9 @@ void CLiquidacionDorsen::PasoBonificacionAutomatica()
 void CLiquidacionDorsen::RevisarBonificacion()
 {
     const bool bNbaPublico =
-        m_casillas.Texto(CAS_EXPRESION) == kExprPrestamoVivienda && m_casillas.Marcada(CAS_DOC_PUBLICO);
+        EsCodigo(m_casillas.Texto(CAS_EXPRESION), kExprPrestamoVivienda) && m_casillas.Marcada(CAS_DOC_PUBLICO);
     bool bCambio = false;
-    if (m_doc.m_CodBonificacion == kBonPrestamoVivienda && !bNbaPublico) {
+    if (EsCodigo(m_doc.m_CodBonificacion, kBonPrestamoVivienda) && !bNbaPublico) {
         LimpiarBonificacion();
         bCambio = true;
     } else if (bNbaPublico) {
@@ -442,7 +442,7 @@ void CLiquidacionDorsen::OnChangeConcepto()
         return;
 
     const QString sExpresion = m_casillas.Texto(CAS_EXPRESION);
-    if (sExpresion == kExprPrestamoVivienda)
+    if (EsCodigo(sExpresion, kExprPrestamoVivienda))
         MostrarMensaje(CargarTexto(24028), MB_OK | MB_ICONINFORMATION);
     QString sExencion, sCondicion;
     const bool bExenta = m_doc.Exenta(m_doc.ExpresionAbreviada(), FechaDevengo(), sExencion, sCondicion);
@@ -454,20 +454,20 @@ void CLiquidacionDorsen::OnChangeConcepto()
     const bool bPrescrita = EsPrescrita();
     if (!EsSegundaCopia()) {
         QString sFundamento;
-        if (sExpresion == kExprExenta) {
+        if (EsCodigo(sExpresion, kExprExenta)) {
             m_casillas.Marcar(CAS_EXENTO, !bPrescrita);
             OnExentoClick();
             m_casillas.Marcar(CAS_NO_SUJETO, false);
             m_casillas.Habilitar(CAS_EXENTO, false);
             sFundamento = QStringLiteral("19");
-        } else if (sExpresion == kExprNoSujeta) {
+        } else if (EsCodigo(sExpresion, kExprNoSujeta)) {
             m_casillas.Marcar(CAS_NO_SUJETO, !bPrescrita);
             OnNoSujetoClick();
             m_casillas.Marcar(CAS_EXENTO, false);
             m_casillas.Habilitar(CAS_NO_SUJETO, false);
             sFundamento = kFundamentoNoSujeto;
-        } else if (!bExenta && (sAnterior == kExprExenta || sAnterior == kExprNoSujeta)) {
-            const int nCasilla = sAnterior == kExprExenta ? CAS_EXENTO : CAS_NO_SUJETO;
+        } else if (!bExenta && EsExpresionSinTipo(sAnterior)) {
+            const int nCasilla = EsCodigo(sAnterior, kExprExenta) ? CAS_EXENTO : CAS_NO_SUJETO;
             m_casillas.Marcar(nCasilla, false);
             nCasilla == CAS_EXENTO ? OnExentoClick() : OnNoSujetoClick();
             m_casillas.Habilitar(nCasilla, true);

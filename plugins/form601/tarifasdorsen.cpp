@@ -7,6 +7,8 @@
 #include "foundation/constantes.h"
 #include "foundation/fechasmoneda.h"
 
+#include <algorithm>
+
 // The rates of the abbreviated expressions, the quota bonuses and the
 // exemptions, read from the tariff tables at the accrual date. A query that
 // cannot run counts as one without rows.
@@ -17,11 +19,6 @@ namespace {
 
 // The condition of the rows in force at the bound date.
 const QString kEnVigor = QStringLiteral(" AND ? BETWEEN FECDESDE AND FECHASTA");
-
-bool EsEscala(const QString& sExpresion)
-{
-    return sExpresion == kExprEscalaUrbana || sExpresion == kExprEscalaRustica;
-}
 
 // A number as a money text would round it, for comparisons of cents.
 QString Centimos(double dValor)
@@ -34,16 +31,28 @@ QString Centimos(double dValor)
 double CDorsenDoc::GetTipoExpAbreviada(const QString& sExpresion, const QString& sFecha, double dBase,
                                        const QString&)
 {
+    return TipoExpAbreviadaEnVigor(sExpresion, sFecha, dBase).value_or(0.0);
+}
+
+std::optional<double> CDorsenDoc::TipoExpAbreviadaEnVigor(const QString& sExpresion, const QString& sFecha,
+                                                          double dBase)
+{
     const QDateTime fecha = Str2Time(sFecha);
-    if (!EsEscala(sExpresion)) {
+    // A row that lacks the figure read counts as no row.
+    const auto cifra = [](const QString& sValor) -> std::optional<double> {
+        if (sValor.isEmpty())
+            return std::nullopt;
+        return sValor.toDouble();
+    };
+    if (!EsExpresionEscala(sExpresion)) {
         QStringList aPorcentajes;
         if (!EjecutaSQL(QStringLiteral("SELECT PORCENTJ FROM PATARIFA WHERE CDMODELO = ? AND CDTIPTAF = ? AND "
                                        "CDTARIFA = ? AND NUMORDEN = 1")
                             + kEnVigor,
                         {GetCodModelo(), kTarifaPorcentaje, sExpresion, fecha}, aPorcentajes)
             || aPorcentajes.isEmpty())
-            return 0.0;
-        return aPorcentajes.first().toDouble();
+            return std::nullopt;
+        return cifra(aPorcentajes.first());
     }
     // The band is found by the base in cents, compared as a number.
     const double dBaseCentimos = Centimos(dBase).toDouble();
@@ -53,12 +62,12 @@ double CDorsenDoc::GetTipoExpAbreviada(const QString& sExpresion, const QString&
                         + kEnVigor,
                     {GetCodModelo(), kTarifaEscala, sExpresion, dBaseCentimos, fecha}, aImportes, aPorcentajes)
         || aImportes.isEmpty())
-        return 0.0;
+        return std::nullopt;
     const double dImporte = Centimos(aImportes.first().toDouble()).toDouble();
     // A band without a fixed amount gives its percentage; one with an
     // amount gives that amount as a share of the base.
     if (Centimos(dImporte) == u"0.00")
-        return aPorcentajes.first().toDouble();
+        return cifra(aPorcentajes.first());
     if (Centimos(dBase) == u"0.00")
         return 0.0;
     return dImporte / dBase * 100.0;
@@ -100,7 +109,7 @@ double CDorsenDoc::ValorInmuebles(bool& bViviendaHabitual, int& nViviendas, int&
 {
     bViviendaHabitual = false;
     nViviendas = nGarajes = nTrasteros = nOtros = 0;
-    static const QStringList kViviendas = {QStringLiteral("VI"), QStringLiteral("VH"), QStringLiteral("VU")};
+    static const QString kViviendas[] = {QStringLiteral("VI"), QStringLiteral("VH"), QStringLiteral("VU")};
     double dTotal = 0;
     ProtegerDao([&] {
         CBienUrbSet rs(m_pDB);
@@ -110,13 +119,14 @@ double CDorsenDoc::ValorInmuebles(bool& bViviendaHabitual, int& nViviendas, int&
         rs.m_strSort = QStringLiteral("[NUMORDEN] ASC");
         rs.Open();
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            if (kViviendas.contains(rs.m_CDTIPBIE)) {
+            if (std::any_of(std::begin(kViviendas), std::end(kViviendas),
+                            [&](const QString& s) { return EsCodigo(rs.m_CDTIPBIE, s); })) {
                 ++nViviendas;
                 if (rs.m_CDVIVHAB == CONST_SI)
                     bViviendaHabitual = true;
-            } else if (rs.m_CDTIPBIE == kBienGaraje) {
+            } else if (EsCodigo(rs.m_CDTIPBIE, kBienGaraje)) {
                 ++nGarajes;
-            } else if (rs.m_CDTIPBIE == kBienTrastero) {
+            } else if (EsCodigo(rs.m_CDTIPBIE, kBienTrastero)) {
                 ++nTrasteros;
             } else {
                 ++nOtros;

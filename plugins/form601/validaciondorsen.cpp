@@ -100,6 +100,10 @@ bool CDorsenDoc::Validar(QList<stError>& aErrores)
     ValidarTarifasEnVigor(aErrores);
     Validar_Intervinientes_Errores_2012(aErrores, CAS_NIF_SUJETO_PASIVO, GetCodDeclar());
     ObtenerDetallesListaErrores(aErrores);
+    // A declaration of several taxpayers is generated only when each
+    // further taxpayer's own declaration would pass too.
+    if (m_bGenerando && !HayErroresGravesEnLista(aErrores))
+        PrepararDeclaracionesSujetos(aErrores);
     // The page's controls still hold what they showed before the checks
     // corrected boxes: its next save must not write them back.
     if (bModoPagina)

@@ -149,17 +149,12 @@ bool CCavrelDoc::HayTransmitente() const
 
 int CCavrelDoc::GetTipoGeneralTransporte(const QString& sTipo)
 {
-    static const struct {
-        QStringList tipos;
-        int nClase;
-    } clases[] = {
-        {{"A", "B", "C", "D", "E", "F"}, TRANSPORTE_VEHICULO},
-        {{"G", "H"}, TRANSPORTE_BARCO},
-        {{"J"}, TRANSPORTE_AERONAVE},
-    };
-    for (const auto& clase : clases)
-        if (clase.tipos.contains(sTipo))
-            return clase.nClase;
+    if (EsTipo(sTipo, kTiposVehiculo))
+        return TRANSPORTE_VEHICULO;
+    if (EsTipo(sTipo, kTiposBarco))
+        return TRANSPORTE_BARCO;
+    if (EsTipo(sTipo, kTipoAeronave))
+        return TRANSPORTE_AERONAVE;
     return TRANSPORTE_NINGUNO;
 }
 

@@ -150,6 +150,11 @@ public:
     // Engine value of a boat: base x power up to 50, plus the higher
     // fraction x the power above 50.
     double GetValorMotorBarco(const QString& sCombustible, double dPotencia, const QString& sFecha);
+    // What the tables lack on the date to value that boat when new: its
+    // model's price, or an engine amount its fuel and power need; empty when
+    // nothing is missing.
+    QString FaltaValoracionBarco(const QString& sTipo, const QString& sFabricante, const QString& sModelo,
+                                 const QString& sCombustible, double dPotencia, const QString& sFecha);
     double GetBaseValorMotor(const QString& sCombustible, const QString& sFecha);
     double GetFraccionSupValorMotor(const QString& sCombustible, const QString& sFecha);
     // Percentage by age of the band from its start up to, not including,
@@ -208,11 +213,17 @@ public:
     bool ValidarPorcentajeAntiguedad(QList<stError>& aErrores);
     bool ValidarValorDeclarado(QList<stError>& aErrores);
     bool ValidarBaseImponible(QList<stError>& aErrores);
+    // Box 96 empty for an exempt or not subject act, else the rate in force
+    // of the declaration's rate kind; otherwise "620A200040" and emptied.
     bool ValidarTipoGravamen(QList<stError>& aErrores);
     // A severe finding on box 96 when the rate of the declaration's rate
     // kind has no row in force at the accrual date, unless it is exempt or
     // not subject: the quota would silently be 0.
     bool ValidarTipoGravamenEnVigor(QList<stError>& aErrores);
+    // A severe finding on box 93 when a boat's value when new rests on a
+    // price or an engine amount that the tables lack at the accrual date:
+    // the boat would be valued low without a word.
+    bool ValidarValoracionBarcoEnVigor(QList<stError>& aErrores);
 
     // ---- Barcode payload, batch records and XML import ----------------------
 
@@ -254,6 +265,9 @@ private:
     bool ValidarDatosObligatorios(QList<stError>& aErrores);
     // The rate of a rate kind in force at the date; none without a row.
     std::optional<double> TipoGravamenEnVigor(const QString& sTipo, const QString& sFecha);
+    // The first-year value of a brand and model; none without a row.
+    std::optional<double> PrecioModelo(const QString& sTipo, const QString& sMarca, const QString& sModelo,
+                                       const QString& sFecha);
     // An import finding on box 0 of page 0.
     static void Anadir(QList<stError>& aErrores, const QString& sCodigo, int nCasilla = 0);
 

@@ -28,7 +28,7 @@ const QString kPaginaAyuda = QStringLiteral("1");
 
 bool EsBarco(const QString& sTipo)
 {
-    return sTipo == u"G" || sTipo == u"H";
+    return EsTipo(sTipo, kTiposBarco);
 }
 
 } // namespace
@@ -449,7 +449,7 @@ void CCavrelP1View::OnBtnIntervinientes()
             Control(IDC_TIPO)->setFocus(Qt::OtherFocusReason);
         else if (Marcado(IDC_BARCO) && Edit(IDC_FABRICANTE_BARCO)->ObtenerCadena().isEmpty())
             Control(IDC_FABRICANTE_BARCO)->setFocus(Qt::OtherFocusReason);
-    } else if (sTipo == u"J") {
+    } else if (EsTipo(sTipo, kTipoAeronave)) {
         if (Edit(IDC_MARCA_AERONAVE)->ObtenerCadena().isEmpty())
             Control(IDC_MARCA_AERONAVE)->setFocus(Qt::OtherFocusReason);
     } else {

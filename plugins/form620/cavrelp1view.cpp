@@ -377,7 +377,7 @@ QString CCavrelP1View::TipoTransporte() const
 
 bool CCavrelP1View::EsTipoCatalogo() const
 {
-    return TipoTransporte() == u"A" || TipoTransporte() == u"B";
+    return EsTipo(TipoTransporte(), kTiposCatalogo);
 }
 
 bool CCavrelP1View::EsGenerada() const
@@ -696,7 +696,7 @@ void CCavrelP1View::ModoEdicion()
     CVistaCavrel::ModoEdicion();
     HabilitarControl(Control(IDC_FECHA_DEVENGO));
     const QString sTipo = TipoTransporte();
-    const bool bVehiculo = QStringList{"A", "B", "C", "D", "E", "F"}.contains(sTipo);
+    const bool bVehiculo = EsTipo(sTipo, kTiposVehiculo);
     if (bVehiculo) {
         HabilitarVehiculos();
         RevisarEstadoCamposVehiculos();
@@ -716,7 +716,7 @@ void CCavrelP1View::ModoEdicion()
         InhabilitarAeronaves();
     }
     HabilitarLiquidacion();
-    const bool bValorAMano = sTipo == u"E" || sTipo == u"F" || (!bVehiculo && !Marcado(IDC_BARCO) && Marcado(IDC_AERONAVE));
+    const bool bValorAMano = EsTipo(sTipo, QStringList{"E", "F"}) || (!bVehiculo && !Marcado(IDC_BARCO) && Marcado(IDC_AERONAVE));
     Control(IDC_VALOR)->setEnabled(bValorAMano);
 
     CVistaCavrel::Habilitar({IDC_ANIO_FABRICACION, IDC_FECHA_MATRICULA}, true);
@@ -840,10 +840,10 @@ void CCavrelP1View::InhabilitarLimpiarLiquidacion()
 void CCavrelP1View::RevisarEstadoCamposVehiculos()
 {
     const QString sTipo = TipoTransporte();
-    if (sTipo == u"A" || sTipo == u"B") {
+    if (EsTipo(sTipo, kTiposCatalogo)) {
         InhabilitarControl(Control(IDC_CILINDRADA));
         HabilitarControl(Control(IDC_BASTIDOR));
-    } else if (QStringList{"C", "D", "E", "F"}.contains(sTipo)) {
+    } else if (EsTipo(sTipo, QStringList{"C", "D", "E", "F"})) {
         CVistaCavrel::Habilitar({IDC_BASTIDOR, IDC_CILINDRADA}, true);
     }
 }
@@ -865,7 +865,7 @@ void CCavrelP1View::LimpiarDatosModeloVehiculo()
 
 void CCavrelP1View::LimpiarDatosModeloBarco()
 {
-    if (TipoTransporte() != u"G" && TipoTransporte() != u"H")
+    if (!EsTipo(TipoTransporte(), kTiposBarco))
         return;
     Vaciar({IDC_MODELO_BARCO, IDC_ESLORA, IDC_MANGA, IDC_CASCO, IDC_VALOR, IDC_PORCENTAJE_ANTIGUEDAD, IDC_BASE});
     Documento()->m_TipoTransporte.clear();

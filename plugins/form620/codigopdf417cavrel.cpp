@@ -236,7 +236,7 @@ QString CCavrelDoc::GenerarCodigoPDF417(int nPagina)
         case Condicion::Siempre:
             return true;
         case Condicion::TipoDeCatalogo:
-            return Casilla(CAS_TIPO_TRANSPORTE) == u"A" || Casilla(CAS_TIPO_TRANSPORTE) == u"B";
+            return EsTipo(Casilla(CAS_TIPO_TRANSPORTE), kTiposCatalogo);
         case Condicion::EsVehiculo:
             return nClase == TRANSPORTE_VEHICULO;
         case Condicion::EsBarco:

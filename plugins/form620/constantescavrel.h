@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The fixed texts and box numbers of form 620 and its annex 430, shared by
 // the document and its page views.
@@ -44,6 +45,26 @@ inline QString TarifaGravamen(const QString& sTipo)
 
 // General kinds of the means of transport (GetTipoGeneralTransporte).
 enum : int { TRANSPORTE_NINGUNO = 0, TRANSPORTE_VEHICULO = 1, TRANSPORTE_BARCO = 2, TRANSPORTE_AERONAVE = 3 };
+
+// Groups of the type letters of box 53. A letter is the means of transport
+// list's own code, which may spell it in another case than the rules do:
+// letters are tested with EsTipo.
+inline const QStringList kTiposCatalogo = {QStringLiteral("A"), QStringLiteral("B")};
+inline const QStringList kTiposCilindrada = {QStringLiteral("C"), QStringLiteral("D")};
+inline const QStringList kTiposVehiculo = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                           QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")};
+inline const QStringList kTiposBarco = {QStringLiteral("G"), QStringLiteral("H")};
+inline const QString kTipoAeronave = QStringLiteral("J");
+// The only type whose base takes the engine factor.
+inline const QString kTipoConMotor = QStringLiteral("D");
+inline bool EsTipo(const QString& sTipo, const QStringList& tipos)
+{
+    return tipos.contains(sTipo, Qt::CaseInsensitive);
+}
+inline bool EsTipo(const QString& sTipo, const QString& sNombrado)
+{
+    return sTipo.compare(sNombrado, Qt::CaseInsensitive) == 0;
+}
 
 // Fuel letters of a boat's engine.
 inline const QString kCombustibleGasolina = QStringLiteral("G");

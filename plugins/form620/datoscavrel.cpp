@@ -57,7 +57,7 @@ constexpr CMedioAnexo kMediosAnexo[] = {
 // Type letters whose brands and models the vehicle catalogue holds.
 bool EsTipoCatalogo(const QString& sTipo)
 {
-    return sTipo == u"A" || sTipo == u"B";
+    return EsTipo(sTipo, kTiposCatalogo);
 }
 
 // Where a participant's column goes: a box of page 0 or of the annex page.

@@ -18,12 +18,7 @@ namespace {
 const QString kSinMatricula =
     QStringLiteral("Debe informar la fecha de matriculación antes de informar la base imponible. ");
 
-const QStringList kTiposMarcaModelo = {"A", "B"};
-const QStringList kTiposCilindrada = {"C", "D"};
 const QStringList kTiposSinValor = {"E", "F", "J"};
-const QStringList kTiposBarco = {"G", "H"};
-// The only type whose base takes the engine factor.
-const QString kTipoConMotor = QStringLiteral("D");
 
 } // namespace
 
@@ -87,7 +82,7 @@ void CLiquidacionCavrel::Ejecutar(Evento evento)
         {Evento::Intervinientes, {Paso::Tipo}},
     };
     // Only the types valued by their cylinder capacity follow it.
-    if (evento == Evento::Cilindrada && !kTiposCilindrada.contains(Tipo()))
+    if (evento == Evento::Cilindrada && !EsTipo(Tipo(), kTiposCilindrada))
         return;
     for (const auto& cadena : kCadenas)
         if (cadena.evento == evento)
@@ -131,7 +126,7 @@ void CLiquidacionCavrel::CalcularValorPrimerAnyo()
 {
     const QString sTipo = Tipo();
     const QString sFecha = FechaDevengo();
-    if (kTiposMarcaModelo.contains(sTipo)) {
+    if (EsTipo(sTipo, kTiposCatalogo)) {
         if (!Tiene(CAS_MARCA_VEHICULO) || !Tiene(CAS_MODELO_VEHICULO))
             return;
         m_casillas.Habilitar(CAS_VALOR_PRIMER_ANIO, false);
@@ -140,15 +135,15 @@ void CLiquidacionCavrel::CalcularValorPrimerAnyo()
         const QString sMarca = TraducirCodigo(m_casillas.Texto(CAS_MARCA_VEHICULO), aNombres, aCodigos);
         m_casillas.FijarImporte(CAS_VALOR_PRIMER_ANIO,
                                 m_doc.GetValorPrimerAnyo(sTipo, sMarca, m_selectores.m_strCodModelo, sFecha));
-    } else if (kTiposCilindrada.contains(sTipo)) {
+    } else if (EsTipo(sTipo, kTiposCilindrada)) {
         m_casillas.Habilitar(CAS_VALOR_PRIMER_ANIO, false);
         if (Tiene(CAS_CILINDRADA))
             m_casillas.FijarImporte(CAS_VALOR_PRIMER_ANIO,
                                     m_doc.GetValorPrimerAnyo(m_casillas.Importe(CAS_CILINDRADA), sFecha));
-    } else if (kTiposSinValor.contains(sTipo)) {
+    } else if (EsTipo(sTipo, kTiposSinValor)) {
         // The user gives the value, or types the base.
         m_casillas.Habilitar(CAS_VALOR_PRIMER_ANIO, true);
-    } else if (kTiposBarco.contains(sTipo)) {
+    } else if (EsTipo(sTipo, kTiposBarco)) {
         if (Tiene(CAS_FABRICANTE_BARCO) && Tiene(CAS_MODELO_BARCO))
             m_casillas.FijarImporte(CAS_VALOR_PRIMER_ANIO, ValorBarco());
     }
@@ -189,7 +184,7 @@ bool CLiquidacionCavrel::BaseCalculada(double& dBase)
 {
     if (Tipo().isEmpty() || !Tiene(CAS_VALOR_PRIMER_ANIO) || !Tiene(CAS_PORCENTAJE_ANTIGUEDAD))
         return false;
-    dBase = m_doc.GetBaseImponible(Tipo(), Tipo() == kTipoConMotor, m_casillas.Importe(CAS_VALOR_PRIMER_ANIO),
+    dBase = m_doc.GetBaseImponible(Tipo(), EsTipo(Tipo(), kTipoConMotor), m_casillas.Importe(CAS_VALOR_PRIMER_ANIO),
                                    m_casillas.Importe(CAS_PORCENTAJE_ANTIGUEDAD),
                                    m_casillas.Importe(CAS_PORCENTAJE_TRANSMISION), FechaDevengo());
     return true;

@@ -213,7 +213,7 @@ bool CMod430P1View::CargarDatos()
     QStringList aCodigos, aNombres;
     switch (CCavrelDoc::GetTipoGeneralTransporte(sTipo)) {
     case TRANSPORTE_VEHICULO:
-        if (sTipo == u"A" || sTipo == u"B") {
+        if (EsTipo(sTipo, kTiposCatalogo)) {
             pDoc->GetMarcasVehiculos(sTipo, aCodigos, aNombres);
             CargarNombre(CAS430_MARCA, aCodigos, aNombres);
         } else {

@@ -167,9 +167,9 @@ bool CCavrelDoc::RevisarRegRemesa(const QString&, const QString&, const QString&
         case Condicion::Siempre:
             return true;
         case Condicion::TipoDeCatalogo:
-            return casilla(r.nClave1) == u"A" || casilla(r.nClave1) == u"B";
+            return EsTipo(casilla(r.nClave1), kTiposCatalogo);
         case Condicion::ModeloDeCatalogo:
-            return (casilla(r.nClave1) == u"A" || casilla(r.nClave1) == u"B") && !casilla(r.nClave2).isEmpty();
+            return EsTipo(casilla(r.nClave1), kTiposCatalogo) && !casilla(r.nClave2).isEmpty();
         case Condicion::EsBarco:
             return GetTipoGeneralTransporte(casilla(CAS_TIPO_TRANSPORTE)) == TRANSPORTE_BARCO;
         case Condicion::ModeloDeBarco:

@@ -17,10 +17,7 @@ using namespace Cavrel;
 
 namespace {
 
-const QStringList kTiposCatalogo = {"A", "B"};
-const QStringList kTiposCilindrada = {"C", "D"};
 const QStringList kTiposVehiculoConBase = {"A", "B", "C", "D"};
-const QStringList kTiposBarco = {"G", "H"};
 
 // Rate kind that turns box 6's years outside 2008 and 2009 into one code.
 const QString kTagVigenciaPropia = QStringLiteral("2");
@@ -37,6 +34,7 @@ constexpr qint64 kDiasCercania = 38;
 // The finding of a missing rate; the text takes the tariff (%1) and the
 // accrual date (%2).
 const QString kErrorSinTipoGravamen = QStringLiteral("620A300010");
+const QString kErrorSinValoracionBarco = QStringLiteral("620A300011");
 
 // Amounts as their money text: two decimals, thousands marks, rounded.
 QString Importe(double dValor)
@@ -199,6 +197,7 @@ bool CCavrelDoc::Validar(QList<stError>& aErrores)
         for (const CFechaFirmaAnexo& firma : kFirmasAnexo)
             ValidarFechaFirma(aErrores, firma.nDia, firma.nMes, firma.nAnio, PAG_ANEXO, QStringLiteral("430A100011"));
     ValidarTipoGravamenEnVigor(aErrores);
+    ValidarValoracionBarcoEnVigor(aErrores);
 
     if (GetNumPaginaAct() < 0) {
         ValidarProvincia(aErrores);
@@ -242,11 +241,11 @@ bool CCavrelDoc::ValidarDatosObligatorios(QList<stError>& aErrores)
         case Cuando::Vehiculo:
             return bVehiculo;
         case Cuando::VehiculoCatalogo:
-            return bVehiculo && kTiposCatalogo.contains(m_TipoTransporte);
+            return bVehiculo && EsTipo(m_TipoTransporte, kTiposCatalogo);
         case Cuando::VehiculoSinCatalogo:
-            return bVehiculo && !kTiposCatalogo.contains(m_TipoTransporte);
+            return bVehiculo && !EsTipo(m_TipoTransporte, kTiposCatalogo);
         case Cuando::VehiculoCilindrada:
-            return bVehiculo && kTiposCilindrada.contains(m_TipoTransporte);
+            return bVehiculo && EsTipo(m_TipoTransporte, kTiposCilindrada);
         case Cuando::Barco:
             return bBarco;
         case Cuando::BarcoMotorSinPotencia:
@@ -294,7 +293,7 @@ bool CCavrelDoc::ValidarIntervinientes(QStringList& aRoles)
 
 bool CCavrelDoc::Validar_Cilindrada(QList<stError>& aErrores)
 {
-    if (!kTiposCilindrada.contains(m_TipoTransporte))
+    if (!EsTipo(m_TipoTransporte, kTiposCilindrada))
         return true;
     const QString sCilindrada = Casilla(CAS_CILINDRADA).trimmed();
     if (sCilindrada.isEmpty() || Currency2Double(sCilindrada) > 0)
@@ -424,7 +423,7 @@ bool CCavrelDoc::ValidarDatosVehiculo(QList<stError>& aErrores)
     const QString sTipo = Casilla(CAS_TIPO_TRANSPORTE);
     const QString sMarca = Casilla(CAS_MARCA_VEHICULO);
     const QString sModelo = Casilla(CAS_MODELO_VEHICULO);
-    if (!kTiposCatalogo.contains(sTipo)) {
+    if (!EsTipo(sTipo, kTiposCatalogo)) {
         if (!Casilla(CAS_POTENCIA_VEHICULO).isEmpty()) {
             SetCasilla(CAS_POTENCIA_VEHICULO, PAG_FORMULARIO, QString());
             Anadir(aErrores, QStringLiteral("620A200049"));
@@ -455,7 +454,7 @@ bool CCavrelDoc::ValidarDatosBarco(QList<stError>& aErrores)
 {
     const QString sFabricante = Casilla(CAS_FABRICANTE_BARCO);
     const QString sModelo = Casilla(CAS_MODELO_BARCO);
-    if (!kTiposBarco.contains(Casilla(CAS_TIPO_TRANSPORTE)) || sFabricante.isEmpty() || sModelo.isEmpty())
+    if (!EsTipo(Casilla(CAS_TIPO_TRANSPORTE), kTiposBarco) || sFabricante.isEmpty() || sModelo.isEmpty())
         return true;
     stEmbarcacion embarcacion;
     embarcacion.fabricante = sFabricante;
@@ -671,11 +670,11 @@ bool CCavrelDoc::ValidarValorDeclarado(QList<stError>&)
                                                      : GetValorPrimerAnyo(sTipo, sMarca, sModelo, sFecha);
     };
     double dValor = 0;
-    if (kTiposCatalogo.contains(sTipo)) {
+    if (EsTipo(sTipo, kTiposCatalogo)) {
         dValor = porModelo(CAS_MARCA_VEHICULO, CAS_MODELO_VEHICULO).value_or(0);
-    } else if (kTiposCilindrada.contains(sTipo)) {
+    } else if (EsTipo(sTipo, kTiposCilindrada)) {
         dValor = GetValorPrimerAnyo(Currency2Double(Casilla(CAS_CILINDRADA)), sFecha);
-    } else if (kTiposBarco.contains(sTipo)) {
+    } else if (EsTipo(sTipo, kTiposBarco)) {
         QString sCombustible;
         if (Casilla(CAS_GASOLINA_BARCO) == CONST_SI)
             sCombustible = kCombustibleGasolina;
@@ -699,7 +698,7 @@ bool CCavrelDoc::ValidarBaseImponible(QList<stError>& aErrores)
     const double dValor = Currency2Double(Casilla(CAS_VALOR_PRIMER_ANIO));
     if (sTipo.isEmpty() || dValor <= 0)
         return true;
-    const double dCalculada = std::round(GetBaseImponible(sTipo, sTipo == u"D", dValor,
+    const double dCalculada = std::round(GetBaseImponible(sTipo, EsTipo(sTipo, kTipoConMotor), dValor,
                                                           Currency2Double(Casilla(CAS_PORCENTAJE_TRANSMISION)),
                                                           Currency2Double(Casilla(CAS_PORCENTAJE_ANTIGUEDAD)),
                                                           Casilla(CAS_FECHA_DEVENGO))
@@ -707,7 +706,7 @@ bool CCavrelDoc::ValidarBaseImponible(QList<stError>& aErrores)
                                / 100;
     if (Currency2Double(Casilla(CAS_BASE_IMPONIBLE)) >= dCalculada)
         return true;
-    if (kTiposVehiculoConBase.contains(sTipo)) {
+    if (EsTipo(sTipo, kTiposVehiculoConBase)) {
         Anadir(aErrores, QStringLiteral("620A300004"));
         SetCasilla(CAS_BASE_IMPONIBLE, PAG_FORMULARIO, QString());
     } else {
@@ -718,12 +717,12 @@ bool CCavrelDoc::ValidarBaseImponible(QList<stError>& aErrores)
 
 bool CCavrelDoc::ValidarTipoGravamen(QList<stError>& aErrores)
 {
-    const QString sFecha = Casilla(CAS_FECHA_DEVENGO);
-    const QStringList tipos = {Importe(GetTipoGravamen(kGravamenGeneral, sFecha)),
-                               Importe(GetTipoGravamen(kGravamenReducido, sFecha))};
+    // Only the rate in force of the declaration's own kind (box 6): a kind
+    // without a rate in the tables would pass as 0,00.
+    const std::optional<double> tipo = TipoGravamenEnVigor(GetTag(), Casilla(CAS_FECHA_DEVENGO));
     const QString sTipo = Casilla(CAS_TIPO_IMPOSITIVO);
     const bool bSinGravamen = Casilla(CAS_EXENTO) == CONST_SI || Casilla(CAS_NO_SUJETO) == CONST_SI;
-    if (bSinGravamen ? !sTipo.isEmpty() : !tipos.contains(sTipo)) {
+    if (bSinGravamen ? !sTipo.isEmpty() : !tipo || Importe(*tipo) != sTipo) {
         Anadir(aErrores, QStringLiteral("620A200040"));
         SetCasilla(CAS_TIPO_IMPOSITIVO, PAG_FORMULARIO, QString());
     }
@@ -744,5 +743,29 @@ bool CCavrelDoc::ValidarTipoGravamenEnVigor(QList<stError>& aErrores)
         .replace(QLatin1String("%2"), sFecha);
     // Severe whatever the table says: the quota would rest on no rate.
     aErrores.append(stError(CAS_TIPO_IMPOSITIVO, PAG_FORMULARIO, kErrorSinTipoGravamen, sTexto, CONST_TIPERR_1));
+    return true;
+}
+
+bool CCavrelDoc::ValidarValoracionBarcoEnVigor(QList<stError>& aErrores)
+{
+    const QString sTipo = Casilla(CAS_TIPO_TRANSPORTE);
+    const QString sFabricante = Casilla(CAS_FABRICANTE_BARCO);
+    const QString sModelo = Casilla(CAS_MODELO_BARCO);
+    const QString sFecha = Casilla(CAS_FECHA_DEVENGO);
+    if (Casilla(CAS_ES_VEHICULO) == CONST_SI || Casilla(CAS_ES_BARCO) != CONST_SI || !EsTipo(sTipo, kTiposBarco)
+        || sFabricante.isEmpty() || sModelo.isEmpty() || !Str2Time(sFecha).isValid())
+        return true;
+    const QString sCombustible = Casilla(CAS_GASOLINA_BARCO) == CONST_SI ? kCombustibleGasolina
+                                 : Casilla(CAS_DIESEL_BARCO) == CONST_SI ? kCombustibleDiesel
+                                                                         : QString();
+    const QString sFalta = FaltaValoracionBarco(sTipo, sFabricante, sModelo, sCombustible,
+                                                Currency2Double(Casilla(CAS_POTENCIA_BARCO)), sFecha);
+    if (sFalta.isEmpty())
+        return true;
+    QString sTexto, sTipoError;
+    ObtenerDetallesError(kErrorSinValoracionBarco, sTexto, sTipoError);
+    sTexto.replace(QLatin1String("%1"), sFalta).replace(QLatin1String("%2"), sFecha);
+    aErrores.append(
+        stError(CAS_VALOR_PRIMER_ANIO, PAG_FORMULARIO, kErrorSinValoracionBarco, sTexto, CONST_TIPERR_1));
     return true;
 }

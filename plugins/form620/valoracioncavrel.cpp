@@ -43,8 +43,6 @@ const CTarifasMotor kTarifasMotor[] = {
 // Type letters that run no query of their own.
 const QStringList kTiposConValorPorModelo = {"A", "B", "G", "H"};
 const QStringList kTiposSinDepreciacion = {"E", "F", "J"};
-const QStringList kTiposCatalogoTurismos = {"A", "B"};
-const QStringList kTiposBarco = {"G", "H"};
 
 QVariant Fecha(const QString& sFecha)
 {
@@ -149,7 +147,7 @@ bool CCavrelDoc::GetMarcasVehiculos(const QString& sTipo, QStringList& aCodigos,
 bool CCavrelDoc::GetModelosVehiculos(const QString& sTipo, const QString& sMarca, const QString& sFecha,
                                      QStringList& aCodigos, QStringList& aNombres)
 {
-    if (!kTiposCatalogoTurismos.contains(sTipo)) {
+    if (!EsTipo(sTipo, kTiposCatalogo)) {
         aCodigos.clear();
         aNombres.clear();
         return false;
@@ -187,13 +185,18 @@ bool CCavrelDoc::GetModelosBarcos(const QString& sFabricante, const QString& sFe
 double CCavrelDoc::GetValorPrimerAnyo(const QString& sTipo, const QString& sMarca, const QString& sModelo,
                                       const QString& sFecha)
 {
-    if (!kTiposConValorPorModelo.contains(sTipo))
+    if (!EsTipo(sTipo, kTiposConValorPorModelo))
         return 0;
+    return PrecioModelo(sTipo, sMarca, sModelo, sFecha).value_or(0);
+}
+
+std::optional<double> CCavrelDoc::PrecioModelo(const QString& sTipo, const QString& sMarca, const QString& sModelo,
+                                               const QString& sFecha)
+{
     return PrimerValor(QStringLiteral("SELECT VPREVEHI FROM PAPREVEH WHERE ITIPVEH4 = ? AND CDMARVEH = ? "
                                       "AND CDMODVEH = ? AND FDESDE <= ? AND (FHASTA >= ? OR FHASTA IS NULL) "
                                       "ORDER BY FDESDE DESC"),
-                       {sTipo, sMarca, sModelo, Fecha(sFecha), Fecha(sFecha)})
-        .value_or(0);
+                       {sTipo, sMarca, sModelo, Fecha(sFecha), Fecha(sFecha)});
 }
 
 double CCavrelDoc::GetValorPrimerAnyo(double dCilindrada, const QString& sFecha)
@@ -235,6 +238,27 @@ double CCavrelDoc::GetFraccionSupValorMotor(const QString& sCombustible, const Q
     return ImporteMotor(sCombustible, &CTarifasMotor::sFraccionSuperior, sFecha);
 }
 
+QString CCavrelDoc::FaltaValoracionBarco(const QString& sTipo, const QString& sFabricante, const QString& sModelo,
+                                         const QString& sCombustible, double dPotencia, const QString& sFecha)
+{
+    if (!PrecioModelo(sTipo, sFabricante, sModelo, sFecha))
+        return QStringLiteral("el valor a nuevo del modelo %1 de %2").arg(sModelo, sFabricante);
+    if (dPotencia <= 0)
+        return QString();
+    for (const CTarifasMotor& tarifas : kTarifasMotor) {
+        if (tarifas.sCombustible != sCombustible)
+            continue;
+        // The higher fraction counts only above 50.
+        for (const char* sTarifa : {tarifas.sBase, dPotencia > kPotenciaBase ? tarifas.sFraccionSuperior : nullptr})
+            if (sTarifa
+                && !ValorTarifa(QStringLiteral("VIMPORTE"),
+                                QStringLiteral("CDTARIFA = ? AND FECDESDE <= ? AND FECHASTA >= ?"),
+                                {QLatin1String(sTarifa), Fecha(sFecha), Fecha(sFecha)}))
+                return QStringLiteral("el importe de motor ") + QLatin1String(sTarifa);
+    }
+    return QString();
+}
+
 double CCavrelDoc::GetValorMotorBarco(const QString& sCombustible, double dPotencia, const QString& sFecha)
 {
     const double dBase = GetBaseValorMotor(sCombustible, sFecha);
@@ -248,7 +272,7 @@ double CCavrelDoc::GetValorMotorBarco(const QString& sCombustible, double dPoten
 
 double CCavrelDoc::GetPorcentajeSegunAnyos(const QString& sTipo, int nAnyos, const QString& sFecha)
 {
-    if (kTiposSinDepreciacion.contains(sTipo))
+    if (EsTipo(sTipo, kTiposSinDepreciacion))
         return 100;
     const double dAnyos = nAnyos;
     return ValorTarifa(QStringLiteral("PORCENTJ"),

@@ -114,6 +114,23 @@ TEST_F(CalculosDorsen, UnaReduccionMayorQueLaBaseDejaLaBaseLiquidableEnCero)
     EXPECT_EQ(Calculos(), QStringList());
 }
 
+TEST_F(CalculosDorsen, LaBaseLiquidableEsLaParteDeLaBaseTrasLaReduccion)
+{
+    // Half of 1.000,00 less 200,00 is 400,00; half the base less the whole
+    // reduction, 300,00, is not.
+    const struct {
+        const char* sBaseLiquidable;
+        const char* sCuota;
+        QStringList codigos;
+    } casos[] = {{"400,00", "2,00", {}}, {"300,00", "1,50", {"601A100036"}}};
+    for (const auto& caso : casos) {
+        Liquidacion("AJG", "0,50", caso.sCuota);
+        Casillas({{992, "50,00"}, {47, "1.000,00"}, {52, "1.000,00"}, {53, "20,00"}, {54, "200,00"},
+                  {55, caso.sBaseLiquidable}});
+        EXPECT_EQ(Calculos(), caso.codigos) << caso.sBaseLiquidable;
+    }
+}
+
 TEST_F(CalculosDorsen, ElTipoDebeSerElDeLaExpresion)
 {
     Liquidacion("AJG", "0,60");
@@ -241,6 +258,35 @@ TEST_F(CalculosDorsen, UnaTarifaQueFaltaEsUnErrorGrave)
     Bonificar("", "");
     ASSERT_TRUE(validar(errores));
     EXPECT_TRUE(errores.isEmpty());
+}
+
+TEST_F(CalculosDorsen, LaTarifaQueFaltaEsLaDeLaFilaQueSeLiquida)
+{
+    // A rate of order 2 only; a scale of two bands, the second without its
+    // figure, and nothing above 8.000,00.
+    Tarifas({{"XO2", "PORCENTAJE", 3.0, {}, {}, {}, 2},
+             {"AR0", "ESCALA", 1.0, 0.0, 0.0, 5000.0},
+             {"AR0", "ESCALA", {}, 0.0, 5000.01, 8000.0}});
+    const struct {
+        const char* sExpresion;
+        const char* sParticipacion;
+        const char* sEnElTexto; // null: no finding
+    } casos[] = {{"XO2", "100,00", "XO2"},
+                 {"AR0", "40,00", nullptr},
+                 {"AR0", "70,00", "7.000,00"},
+                 {"AR0", "100,00", "10.000,00"}};
+    for (const auto& caso : casos) {
+        Liquidacion(caso.sExpresion, "ESCALA");
+        Casillas({{992, caso.sParticipacion}});
+        QList<CTesalDoc::stError> errores;
+        ASSERT_TRUE(doc.Validar(errores));
+        errores.removeIf([](const CTesalDoc::stError& e) { return e.sCodigo != u"601A100074"; });
+        ASSERT_EQ(errores.size(), caso.sEnElTexto ? 1 : 0) << caso.sExpresion << " " << caso.sParticipacion;
+        if (caso.sEnElTexto) {
+            EXPECT_TRUE(errores.first().sTexto.contains(QLatin1String(caso.sEnElTexto)))
+                << qPrintable(errores.first().sTexto);
+        }
+    }
 }
 
 } // namespace

@@ -116,11 +116,23 @@ TEST_F(CodigoPDF417Dorsen, LosSlotsUrbanosPresentes)
     EXPECT_EQ(anexos.GenerarCodigoPDF417(nPagina),
               anexos.GenerarCodigoPDF417() + QStringLiteral("1#1#[") + slot1 + u';' + slot3 + QStringLiteral("]#"));
 
-    // Slot 1 counts only with its street type.
+    // Slot 1 counts only with its street type; without it the separator
+    // still stands before slot 3.
     anexos.SetCasilla(91, nPagina, QString());
     anexos.SetCasilla(92, nPagina, QStringLiteral("LUGAR"));
     EXPECT_EQ(anexos.GenerarCodigoPDF417(nPagina),
-              anexos.GenerarCodigoPDF417() + QStringLiteral("1#1#[") + slot3 + QStringLiteral("]#"));
+              anexos.GenerarCodigoPDF417() + QStringLiteral("1#1#[;") + slot3 + QStringLiteral("]#"));
+}
+
+TEST_F(CodigoPDF417Dorsen, SinElPrimerSlotRusticoElSegundoLlevaElSeparador)
+{
+    anexos.NuevosDatos(QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2024"), QStringLiteral("1"));
+    anexos.m_TipoBien = Dorsen::BIEN_RUSTICO;
+    const int nPagina = Anexo("A");
+    anexos.SetCasilla(986, nPagina, QStringLiteral("25,00"));
+    const QString slot2 = Vacios(19) + QStringLiteral("25,00") + Vacios(4);
+    EXPECT_EQ(anexos.GenerarCodigoPDF417(nPagina),
+              anexos.GenerarCodigoPDF417() + QStringLiteral("1#2#[;") + slot2 + QStringLiteral("]#"));
 }
 
 TEST_F(CodigoPDF417Dorsen, LasFilasDelAnexoB)

@@ -166,6 +166,22 @@ TEST_F(DatosDorsen, ReplicarCalculaLosTotalesDeCadaSujetoPasivo)
     Casillas({{37, "AU0"}, {56, "ESCALA"}});
     ASSERT_TRUE(doc.ReplicarDatos());
     EXPECT_EQ(Casilla(57, 2), QStringLiteral("12,00"));
+
+    // Exempt, not subject or prescribed, the further taxpayer owes what page
+    // 0 owes: nothing, the exempt one not even its surcharges.
+    const struct {
+        int nMarca;
+        const char* sCuota;
+        const char* sTotal;
+    } casos[] = {{49, "0,00", "0,00"}, {50, "0,00", "0,00"}, {908, "0,00", "5,00"}};
+    for (const auto& caso : casos) {
+        Casillas({{49, "N"}, {50, "N"}, {908, "N"}, {caso.nMarca, "S"}});
+        Casillas({{61, "5,00"}}, 2);
+        ASSERT_TRUE(doc.ReplicarDatos());
+        EXPECT_EQ(QStringList({Casilla(57, 2), Casilla(60, 2), Casilla(62, 2)}),
+                  QStringList({caso.sCuota, "0,00", caso.sTotal}))
+            << caso.nMarca;
+    }
 }
 
 TEST_F(DatosDorsen, ElDerechoRealYLaRentaSeGuardanConLaDeclaracion)

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -33,6 +34,25 @@ struct CSujeto
 const CSujeto kA{QStringLiteral("11111111H"), QStringLiteral("ALBA#ROS#ANA"), 50};
 const CSujeto kB{QStringLiteral("22222222J"), QStringLiteral("BLANCO#SOL#BEA"), 25};
 const CSujeto kC{QStringLiteral("33333333P"), QStringLiteral("CANO#MAR#CARLOS"), 25};
+
+CSujeto Parte(const CSujeto& sujeto, double dParticipacion)
+{
+    return {sujeto.nif, sujeto.nombre, dParticipacion};
+}
+
+// The act on urban property that a declaration liquidates, with page 0's
+// boxes as the page computes them for the first taxpayer.
+struct CActo
+{
+    const char* sExpresion = "AJG";
+    const char* sValor = "10.000,00"; // the property's value: declared value and base
+    const char* sPorcentajeReduccion = "0,00";
+    const char* sReduccion = "0,00";
+    const char* sBaseLiquidable = "5.000,00";
+    const char* sTipo = "0,50";
+    const char* sCuota = "25,00";
+    bool bExento = false;
+};
 
 class GeneracionDorsen : public ::testing::Test
 {
@@ -101,23 +121,37 @@ protected:
     {
         bd.db().Execute(QStringLiteral("INSERT INTO PAINTERVIN (CDINTERVIN, CDDECLAR, CDROL, DENIF, DENOMBRE, "
                                        "NUMORDEN, DEPARTICIGUAL, DEGDOPARTINIG) VALUES (?, ?, ?, ?, ?, ?, 0, ?)"),
-                        {QStringLiteral("I%1%2").arg(rol.left(3)).arg(orden), codigo, rol, nif, nombre, orden,
-                         dParticipacion});
+                        {QStringLiteral("I%1%2%3").arg(codigo, rol.left(3)).arg(orden), codigo, rol, nif, nombre,
+                         orden, dParticipacion});
     }
 
-    // A saved act on urban property of 10.000,00 with these taxpayers, a
-    // transferor and a presenter, its pages built from its rows.
-    std::unique_ptr<CTesalDoc> Declaracion(const QList<CSujeto>& sujetos)
+    // The scale of "AU0": bands of the net base (both ends included) and
+    // their percentage.
+    void Escala(std::initializer_list<std::tuple<double, double, double>> tramos)
+    {
+        for (const auto& [dDesde, dHasta, dPorcentaje] : tramos)
+            bd.db().Execute(QStringLiteral("INSERT INTO PATARIFA (CDMODELO, CDTARIFA, CDTIPTAF, NUMORDEN, RANGOINI, "
+                                           "RANGOFIN, VIMPORTE, PORCENTJ, FECDESDE, FECHASTA) VALUES ('601A1', "
+                                           "'AU0', 'ESCALA', 1, ?, ?, 0, ?, '2000-01-01 00:00:00', "
+                                           "'2099-12-31 00:00:00')"),
+                            {dDesde, dHasta, dPorcentaje});
+    }
+
+    // A saved act on one urban property with these taxpayers, a transferor
+    // and a presenter, its pages built from its rows.
+    std::unique_ptr<CTesalDoc> Declaracion(const QList<CSujeto>& sujetos, const CActo& acto = {})
     {
         std::unique_ptr<CTesalDoc> doc(modulo->CrearModelo());
         doc->SetInstance(&biblioteca);
         EXPECT_TRUE(doc->NuevosDatos(QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2024"),
                                      QStringLiteral("1")));
         const std::pair<int, const char*> casillas[] = {
-            {0, "X01"},          {33, "S"},           {34, "N"},           {35, "N"},     {37, "AJG"},
-            {38, "COMPRAVENTA"}, {39, "NOTARIO"},     {994, "LUIS"},       {40, "N01"},   {41, "77"},
-            {852, "05/03/2024"}, {856, "N"},          {907, "2024"},       {47, "10.000,00"},
-            {52, "10.000,00"},   {53, "0,00"},        {54, "0,00"},        {56, "0,50"},  {59, "0,00"},
+            {0, "X01"},          {33, "S"},           {34, "N"},           {35, "N"},
+            {37, acto.sExpresion}, {38, "COMPRAVENTA"}, {39, "NOTARIO"},   {994, "LUIS"},
+            {40, "N01"},         {41, "77"},          {852, "05/03/2024"}, {856, "N"},
+            {907, "2024"},       {47, acto.sValor},   {52, acto.sValor},   {53, acto.sPorcentajeReduccion},
+            {54, acto.sReduccion}, {56, acto.sTipo},  {59, "0,00"},        {49, acto.bExento ? "S" : "N"},
+            {50, "N"},           {51, acto.bExento ? "19" : ""},
         };
         for (const auto& [casilla, valor] : casillas)
             doc->SetCasilla(casilla, 0, QString::fromLatin1(valor));
@@ -128,18 +162,25 @@ protected:
                           sujetos.at(i).dParticipacion);
         Interviniente(codigo, QStringLiteral("Transmitente"), kTransmitente, QStringLiteral("TRES#TRES#TERESA"), 1);
         Interviniente(codigo, QStringLiteral("Presentador"), kPresentador, QStringLiteral("PEREZ#PEREZ#PABLO"), 1);
-        bd.db().Execute(QStringLiteral("INSERT INTO FUBIEURB (CDDECLAR, NUMORDEN, CDTIPBIE, DEVALDEC, CDPORTRA) "
-                                       "VALUES (?, 1, 'VI', 10000, 100)"),
-                        {codigo});
+        bd.db().Execute(QStringLiteral("INSERT INTO FUBIEURB (CDDECLAR, NUMORDEN, CDTIPBIE, DEVALDEC, CDPORTRA, "
+                                       "DEREFCAT) VALUES (?, 1, 'VI', ?, 100, '9872023VH5797S0001WX')"),
+                        {codigo, QString::fromLatin1(acto.sValor).remove(u'.').replace(u',', u'.').toDouble()});
         doc->CargarTablasAuxiliares();
-        // Page 0 liquidates the first taxpayer's share at 0,50 %.
-        const double dBase = 100 * sujetos.first().dParticipacion;
-        const QString sCuota = QString::number(dBase * 0.005, 'f', 2).replace(u'.', u',');
-        doc->SetCasilla(55, 0, QStringLiteral("%1.000,00").arg(int(dBase / 1000)));
+        doc->SetCasilla(55, 0, QString::fromLatin1(acto.sBaseLiquidable));
         for (int casilla : {57, 60, 62})
-            doc->SetCasilla(casilla, 0, sCuota);
+            doc->SetCasilla(casilla, 0, QString::fromLatin1(acto.sCuota));
         EXPECT_TRUE(doc->SalvarDatos());
         return doc;
+    }
+
+    // The severe findings.
+    QList<CTesalDoc::stError> Graves() const
+    {
+        QList<CTesalDoc::stError> graves;
+        for (const auto& e : errores)
+            if (e.sTipo == u"1")
+                graves << e;
+        return graves;
     }
 
     bool Generar(CTesalDoc& doc, QStringList& codigos)
@@ -206,6 +247,93 @@ TEST_F(GeneracionDorsen, CadaSujetoPasivoTieneSuAutoliquidacion)
         EXPECT_EQ(nuevo->GetCasilla(47, 0), QStringLiteral("10.000,00"));
         EXPECT_EQ(nuevo->GetCasilla(31, 0), QStringLiteral("05/03/2024"));
     }
+}
+
+TEST_F(GeneracionDorsen, CadaSujetoPasivoLiquidaSuParteDeLaBaseTrasLaReduccion)
+{
+    ASSERT_NE(modulo, nullptr);
+    Escala({{0, 5000, 1}, {5000.01, 1e9, 2}});
+    const QList<CSujeto> mitades = {Parte(kA, 50), Parte(kB, 50)};
+    const QList<CSujeto> sesentaCuarenta = {Parte(kA, 60), Parte(kB, 40)};
+    const struct {
+        const char* sNombre;
+        QList<CSujeto> sujetos;
+        CActo acto;
+        const char* sBaseSegundo;
+        const char* sCuotaSegundo;
+    } casos[] = {
+        {"reducción a partes iguales", mitades, {"AJG", "1.000,00", "20,00", "200,00", "400,00", "0,50", "2,00"},
+         "400,00", "2,00"},
+        {"escala de dos tramos", sesentaCuarenta,
+         {"AU0", "10.000,00", "0,00", "0,00", "6.000,00", "ESCALA", "120,00"}, "4.000,00", "40,00"},
+        {"escala con reducción", sesentaCuarenta,
+         {"AU0", "10.000,00", "10,00", "1.000,00", "5.400,00", "ESCALA", "108,00"}, "3.600,00", "36,00"},
+        {"escala exenta", sesentaCuarenta, {"AU0", "10.000,00", "0,00", "0,00", "6.000,00", "", "0,00", true},
+         "4.000,00", "0,00"},
+    };
+    int nCaso = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.sNombre);
+        ++nCaso;
+        m_nCodigos = 0;
+        Responder({QStringLiteral("60100000000%1%2").arg(nCaso).arg(1), QStringLiteral("60100000000%1%2").arg(nCaso).arg(2)});
+        const auto doc = Declaracion(caso.sujetos, caso.acto);
+        // Each taxpayer's page carries its share of the base after the
+        // reduction.
+        EXPECT_EQ(QStringList({doc->GetCasilla(55, 0), doc->GetCasilla(55, 2)}),
+                  QStringList({caso.acto.sBaseLiquidable, caso.sBaseSegundo}));
+
+        QStringList codigos;
+        EXPECT_TRUE(Generar(*doc, codigos)) << qPrintable(Mensajes().join(u'\n'));
+        for (const auto& e : errores)
+            ADD_FAILURE() << qPrintable(e.sCodigo + u' ' + e.sTexto + u' ' + e.sTipo);
+        EXPECT_EQ(doc->GetEstado(), QStringLiteral("1"));
+        EXPECT_EQ(doc->GetCasilla(57, 0), QLatin1String(caso.acto.sCuota));
+        ASSERT_EQ(codigos.size(), 1);
+        // The second taxpayer's own self-assessment passed its validation.
+        const std::unique_ptr<CTesalDoc> segundo(modulo->CrearModelo());
+        ASSERT_TRUE(segundo->CargarDatos(codigos.first(), false, false));
+        EXPECT_EQ(segundo->GetEstado(), QStringLiteral("1"));
+        EXPECT_EQ(segundo->GetCasilla(1, 0), kB.nif);
+        EXPECT_EQ(QStringList({segundo->GetCasilla(55, 0), segundo->GetCasilla(57, 0), segundo->GetCasilla(62, 0)}),
+                  QStringList({caso.sBaseSegundo, caso.sCuotaSegundo, caso.sCuotaSegundo}));
+    }
+}
+
+TEST_F(GeneracionDorsen, UnSujetoPasivoQueNoPasariaLaValidacionDetieneLaGeneracion)
+{
+    ASSERT_NE(modulo, nullptr);
+    // The scale ends at 5.000,00: A's 4.000,00 has its band, B's 6.000,00 none.
+    Escala({{0, 5000, 1}});
+    const auto doc = Declaracion({Parte(kA, 40), Parte(kB, 60)},
+                                 {"AU0", "10.000,00", "0,00", "0,00", "4.000,00", "ESCALA", "40,00"});
+    const QString codigo = doc->GetCodDeclar();
+    QStringList codigos;
+    ASSERT_TRUE(Generar(*doc, codigos));
+
+    // Found before any code was asked, on B's page.
+    EXPECT_EQ(m_nCodigos, 0);
+    const QList<CTesalDoc::stError> graves = Graves();
+    ASSERT_EQ(graves.size(), 1);
+    EXPECT_EQ(graves.first().sCodigo, QStringLiteral("601A100075"));
+    EXPECT_EQ(graves.first().nPagina, 2);
+    EXPECT_EQ(graves.first().nCasilla, 1);
+    EXPECT_TRUE(graves.first().sTexto.contains(kB.nif)) << qPrintable(graves.first().sTexto);
+    EXPECT_TRUE(graves.first().sTexto.contains(QStringLiteral("6.000,00"))) << qPrintable(graves.first().sTexto);
+
+    // Nothing is split: the source is a draft with both taxpayers, and it
+    // is the only declaration.
+    EXPECT_TRUE(codigos.isEmpty());
+    EXPECT_EQ(doc->GetEstado(), QStringLiteral("0"));
+    EXPECT_EQ(doc->GetCodDeclar(), codigo);
+    EXPECT_EQ(Sujetos(codigo), QStringList({kA.nif, kB.nif}));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM FUDECLAR WHERE CDDECLAR <> ?"), {codigo}),
+              QStringLiteral("0"));
+    for (const char* tabla : {"FUDETADE", "PAINTERVIN", "FUBIEURB"})
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CDDECLAR <> ?").arg(QLatin1String(tabla)),
+                        {codigo}),
+                  QStringLiteral("0"))
+            << tabla;
 }
 
 TEST_F(GeneracionDorsen, UnSoloSujetoPasivoNoSeParte)

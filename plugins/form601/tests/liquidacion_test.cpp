@@ -7,7 +7,7 @@ namespace {
 
 using LiquidacionDorsen = CLiquidacionDorsenTest;
 
-TEST_F(LiquidacionDorsen, LaReduccionNoSeReparteLaBaseSi)
+TEST_F(LiquidacionDorsen, LaBaseLiquidableEsLaParteDeLaBaseTrasLaReduccion)
 {
     Poner({{37, "CV1"}, {52, "1.000,00"}, {53, "10,00"}});
     liq.Recalcular();
@@ -17,13 +17,19 @@ TEST_F(LiquidacionDorsen, LaReduccionNoSeReparteLaBaseSi)
     EXPECT_EQ(T(57), QStringLiteral("63,00"));
     EXPECT_EQ(T(60), QStringLiteral("63,00"));
     EXPECT_EQ(T(62), QStringLiteral("63,00"));
-    Poner({{992, "50,00"}});
-    liq.Recalcular();
-    EXPECT_EQ(T(55), QStringLiteral("400,00"));
-    // A reduction larger than the share leaves nothing, never a negative base.
-    Poner({{53, "60,00"}});
-    liq.Recalcular();
-    EXPECT_EQ(T(55), QStringLiteral("0,00"));
+    // The share applies to the base after the reduction, so that the
+    // taxpayers' net bases add up to the act's.
+    const struct {
+        const char* sParticipacion;
+        const char* sReduccion;
+        const char* sBaseLiquidable;
+    } casos[] = {{"50,00", "20,00", "400,00"}, {"50,00", "10,00", "450,00"}, {"25,00", "0,00", "250,00"},
+                 {"50,00", "100,00", "0,00"}};
+    for (const auto& caso : casos) {
+        Poner({{992, caso.sParticipacion}, {53, caso.sReduccion}});
+        liq.Recalcular();
+        EXPECT_EQ(T(55), QLatin1String(caso.sBaseLiquidable)) << caso.sParticipacion << " " << caso.sReduccion;
+    }
 }
 
 TEST_F(LiquidacionDorsen, SinBaseNiReduccionLaLiquidacionQuedaVacia)
@@ -60,6 +66,23 @@ TEST_F(LiquidacionDorsen, LasExpresionesDeEscalaMuestranEscala)
     Poner({{37, "AU0"}, {52, "1.000,00"}});
     liq.Recalcular();
     EXPECT_EQ(T(56), QStringLiteral("ESCALA"));
+}
+
+TEST_F(LiquidacionDorsen, LosCodigosDeLasReglasValenComoLosEscribaLaLista)
+{
+    // A list that spells the scale and the exempt act in lower case, and
+    // tariffs spelt alike.
+    for (const char* sExpresion : {"au0", "ch1"})
+        Fila(QStringLiteral("PA_EXPR_ABREVIADAS"), {"CDMODELO", "CDCODIGO", "DEVALOR"},
+             {QStringLiteral("601"), QLatin1String(sExpresion), QStringLiteral("ACTO ") + QLatin1String(sExpresion)});
+    Tarifas({{"au0", "ESCALA", 2.0, 0.0, 0.0, 999999999.0}, {"ch1", "PORCENTAJE", 0.0}});
+    Poner({{37, "au0"}, {52, "1.000,00"}});
+    liq.Recalcular();
+    EXPECT_EQ(T(56), QStringLiteral("ESCALA"));
+    EXPECT_EQ(T(57), QStringLiteral("20,00"));
+    Elegir("ch1");
+    EXPECT_TRUE(c.Marcada(49));
+    EXPECT_EQ(T(51), QStringLiteral("EXENCION DEL ARTICULO 19"));
 }
 
 TEST_F(LiquidacionDorsen, ExentoONoSujetoNoPaganYElTotalNoSumaRecargos)

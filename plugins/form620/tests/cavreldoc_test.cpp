@@ -76,7 +76,9 @@ TEST(ModeloCavrel, ClaseGeneralDelMedioDeTransporte)
         const char* sTipo;
         int nClase;
     } casos[] = {
-        {"A", 1}, {"F", 1}, {"G", 2}, {"H", 2}, {"J", 3}, {"I", 0}, {"K", 0}, {"AB", 0}, {"", 0}, {"a", 0},
+        {"A", 1}, {"F", 1}, {"G", 2}, {"H", 2}, {"J", 3}, {"I", 0}, {"K", 0}, {"AB", 0}, {"", 0},
+        // A list that spells its letters in lower case.
+        {"a", 1}, {"h", 2}, {"j", 3},
     };
     for (const auto& caso : casos)
         EXPECT_EQ(CCavrelDoc::GetTipoGeneralTransporte(QString::fromLatin1(caso.sTipo)), caso.nClase) << caso.sTipo;

@@ -55,10 +55,15 @@ TEST_F(Datos, UnaDeclaracionNuevaTomaSuFechaYSusValoresIniciales)
     for (auto it = esperadas.constBegin(); it != esperadas.constEnd(); ++it)
         EXPECT_EQ(doc.GetCasilla(it.key(), 0), it.value()) << it.key();
     EXPECT_TRUE(doc.m_TipoTransporte.isEmpty());
-    // The shipped means of transport, all of them offered.
-    EXPECT_EQ(doc.m_CodTiposTransporte, (QStringList{"A", "B", "C", "D", "E", "F", "G", "H", "J"}));
-    EXPECT_EQ(doc.m_CodTiposTransporteFiltro, doc.m_CodTiposTransporte);
+    // The shipped means of transport: the type list offers the road
+    // vehicles; boats and aircraft are only named.
+    QStringList codigos = doc.m_CodTiposTransporte;
+    codigos.sort();
+    EXPECT_EQ(codigos, (QStringList{"A", "B", "C", "D", "E", "F", "G", "H", "J"}));
     EXPECT_EQ(doc.m_DescTiposTransporte.size(), 9);
+    EXPECT_EQ(doc.m_CodTiposTransporteFiltro, (QStringList{"A", "B", "C", "D", "E", "F"}));
+    for (const QString& sDescripcion : doc.m_DescTiposTransporteFiltro)
+        EXPECT_TRUE(sDescripcion.startsWith(QStringLiteral("Vehículo"))) << qPrintable(sDescripcion);
 }
 
 TEST_F(Datos, LaEtiquetaDaElTipoDeGravamenYLaMatricula)

@@ -3,6 +3,9 @@
 #include "document/vistapagina.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QWidget>
 #include <functional>
 
@@ -152,6 +155,13 @@ TEST_F(Validacion, CasillasObligatorias)
          [](CCavrel& d) {
              d.SetCasilla(53, 0, QStringLiteral("A"));
              d.m_TipoTransporte = QStringLiteral("A");
+         },
+         {"620A100005", "620A100006"}, {"620A100022", "620A100023", "620A100011"}},
+        // The administration's list may spell the letter in lower case.
+        {"tipo a de la lista sin marca ni modelo",
+         [](CCavrel& d) {
+             d.SetCasilla(53, 0, QStringLiteral("a"));
+             d.m_TipoTransporte = QStringLiteral("a");
          },
          {"620A100005", "620A100006"}, {"620A100022", "620A100023", "620A100011"}},
         {"barco con motor sin potencia",
@@ -529,6 +539,57 @@ TEST_F(Validacion, SinTipoDeGravamenEnVigorLaCuotaNoQuedaACero)
     EXPECT_TRUE(pError->sTexto.contains(QStringLiteral("TIR"))) << qPrintable(pError->sTexto);
 }
 
+TEST_F(Validacion, UnBarcoQueLasTablasNoValoranEsUnErrorGrave)
+{
+    // BENETEAU FIRST 25 has its price, FIRST 30 none; of the engine amounts
+    // only diesel up to 50 units of power.
+    ListasDeEjemplo();
+    TipoGeneral();
+    ModeloBarco(QStringLiteral("G"), QStringLiteral("BEN"), QStringLiteral("F30"), QStringLiteral("FIRST 30"));
+    Tarifas({{.sTarifa = "DIB", .sTipo = "IMPORTE", .importe = 20.0}});
+    const struct {
+        const char* sNombre;
+        const char* sModelo;
+        int nMotor; // the engine tick, 0 for none
+        const char* sPotencia;
+        const char* sFalta; // what the finding names; null: no finding
+    } casos[] = {
+        {"diésel hasta 50", "F25", 67, "40,00", nullptr},
+        {"diésel de más de 50", "F25", 67, "60,00", "el importe de motor DIF"},
+        {"gasolina", "F25", 66, "10,00", "el importe de motor GAB"},
+        {"sin motor", "F25", 0, "", nullptr},
+        {"modelo sin precio", "F30", 67, "40,00", "el valor a nuevo del modelo F30 de BEN"},
+    };
+    for (bool bConPagina : {false, true})
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(caso.sNombre) + (bConPagina ? ", con página" : ", sin página"));
+            CCavrel barco;
+            ASSERT_TRUE(barco.NuevosDatos(QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2008"),
+                                          QStringLiteral("1;ES")));
+            const QMap<int, QString> casillas = {
+                {50, "N"}, {51, "S"}, {53, "G"}, {61, "BEN"}, {62, QLatin1String(caso.sModelo)},
+                {66, caso.nMotor == 66 ? "S" : "N"}, {67, caso.nMotor == 67 ? "S" : "N"},
+                {68, QLatin1String(caso.sPotencia)}};
+            for (auto it = casillas.constBegin(); it != casillas.constEnd(); ++it)
+                barco.SetCasilla(it.key(), 0, it.value());
+            barco.m_TipoTransporte = QStringLiteral("G");
+            if (bConPagina)
+                barco.InicializarPaginas(&marco);
+            QList<CTesalDoc::stError> aErrores;
+            ASSERT_TRUE(barco.Validar(aErrores));
+            const CTesalDoc::stError* pError = Buscar(aErrores, QStringLiteral("620A300011"));
+            if (!caso.sFalta) {
+                EXPECT_EQ(pError, nullptr);
+                continue;
+            }
+            ASSERT_NE(pError, nullptr);
+            EXPECT_EQ(pError->nCasilla, 93);
+            EXPECT_EQ(pError->sTipo, QStringLiteral("1"));
+            EXPECT_TRUE(pError->sTexto.contains(QString::fromUtf8(caso.sFalta))) << qPrintable(pError->sTexto);
+            EXPECT_TRUE(pError->sTexto.contains(QStringLiteral("05/03/2008"))) << qPrintable(pError->sTexto);
+        }
+}
+
 TEST(AntiguedadCavrel, AniosEnterosEntreMatriculacionYDevengo)
 {
     const struct {
@@ -574,6 +635,10 @@ TEST_F(Validacion, RecalculoDeLaValoracion)
         {"exento con tipo", {{90, "S"}, {92, "F01"}, {96, "4,00"}}, {"620A200040"}, {{96, ""}}},
         {"tipo que no está en vigor", {{96, "7,00"}}, {"620A200040"}, {{96, ""}}},
         {"tipo general", {{96, "4,00"}}, {}, {{96, "4,00"}}},
+        // The reduced rate has no row: its 0,00 is no rate, and a reduced
+        // declaration does not take the general one.
+        {"el cero del tipo reducido que falta", {{96, "0,00"}}, {"620A200040"}, {{96, ""}}},
+        {"tipo general en una declaración de tipo reducido", {{6, "2"}, {96, "4,00"}}, {"620A200040"}, {{96, ""}}},
     };
     for (const CCaso& caso : casos) {
         CCavrel importada;
@@ -600,22 +665,26 @@ TEST_F(Validacion, RecalculoDeLaValoracion)
 
 TEST_F(Validacion, CadaCodigoQueSeAnadeTieneSuFila)
 {
-    const QStringList codigos = {
-        "620A100001", "620A100002", "620A100003", "620A100004", "620A100005", "620A100006", "620A100008",
-        "620A100009", "620A100010", "620A100011", "620A100012", "620A100013", "620A100014", "620A100015",
-        "620A100016", "620A100017", "620A100018", "620A100019", "620A100021", "620A100022", "620A100023",
-        "620A100024", "620A200025", "620A200026", "620A200027", "620A200028", "620A200029", "620A200030",
-        "620A200032", "620A200033", "620A200034", "620A200035", "620A200036", "620A200037", "620A200038",
-        "620A200040", "620A200041", "620A200042", "620A200043", "620A200044", "620A200045", "620A200046",
-        "620A200047", "620A200048", "620A200049", "620A200050", "620A200051", "620A200052", "620A200053",
-        "620A300001", "620A300002", "620A300004", "620A300005", "620A300010", "430A100001", "430A100002",
-        "430A100003", "430A100004", "430A100005", "430A100006", "430A100007", "430A100008", "430A100009",
-        "430A100010", "430A100011", "430A100012", "430A100013", "430A100014", "430A100015", "0000000002",
-        "0000000003", "0000000004", "0000000005", "0000000009", "0000000014", "0000000015", "0000000016",
-    };
-    for (const QString& sCodigo : codigos) {
+    // The form's codes as its sources write them, so that a new code
+    // without its row fails here; and the framework's date and participant
+    // codes its validation reaches.
+    QStringList codigos = {"0000000002", "0000000003", "0000000004", "0000000005",
+                           "0000000009", "0000000014", "0000000015", "0000000016"};
+    const QRegularExpression literal(QStringLiteral(R"re("((?:620A|430A)\d{6})")re"));
+    const QFileInfoList fuentes =
+        QDir(QStringLiteral(CAVREL_FUENTES)).entryInfoList({QStringLiteral("*.cpp"), QStringLiteral("*.h")});
+    for (const QFileInfo& fuente : fuentes) {
+        QFile fichero(fuente.filePath());
+        ASSERT_TRUE(fichero.open(QIODevice::ReadOnly)) << qPrintable(fuente.filePath());
+        for (auto it = literal.globalMatch(QString::fromUtf8(fichero.readAll())); it.hasNext();)
+            codigos << it.next().captured(1);
+    }
+    codigos.removeDuplicates();
+    // The sources were found: the first page's first mandatory box is there.
+    ASSERT_TRUE(codigos.contains(QStringLiteral("620A100001"))) << CAVREL_FUENTES;
+    for (const QString& sCodigo : std::as_const(codigos)) {
         QString sTexto, sTipo;
-        ASSERT_TRUE(doc.ObtenerDetallesError(sCodigo, sTexto, sTipo));
+        EXPECT_TRUE(doc.ObtenerDetallesError(sCodigo, sTexto, sTipo)) << qPrintable(sCodigo);
         EXPECT_FALSE(sTexto.isEmpty()) << qPrintable(sCodigo);
         EXPECT_TRUE(sTipo == u"0" || sTipo == u"1") << qPrintable(sCodigo);
     }

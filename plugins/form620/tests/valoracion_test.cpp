@@ -167,6 +167,23 @@ TEST_F(Valoracion, LasListasDelDiaPorNombre)
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
 
+TEST_F(Valoracion, UnCodigoDeModeloSeRepiteConOtroTipoDesdeElMismoDia)
+{
+    // The administration's catalogue may hold the same make and model under
+    // two type letters from one date: it loads, and each type lists its own.
+    EXPECT_NO_THROW(ModeloTurismo(QStringLiteral("B"), QStringLiteral("SE"), QStringLiteral("IBZ"),
+                                  QStringLiteral("IBIZA DE TIPO B")));
+    EXPECT_NO_THROW(ModeloBarco(QStringLiteral("H"), QStringLiteral("BEN"), QStringLiteral("F25"),
+                                QStringLiteral("FIRST 25 DE TIPO H")));
+    QStringList codigos, nombres;
+    ASSERT_TRUE(doc.GetModelosVehiculos(QStringLiteral("A"), QStringLiteral("SE"), k05032008, codigos, nombres));
+    EXPECT_EQ(nombres, (QStringList{"ALTEA", "IBIZA"}));
+    ASSERT_TRUE(doc.GetModelosVehiculos(QStringLiteral("B"), QStringLiteral("SE"), k05032008, codigos, nombres));
+    EXPECT_EQ(nombres, (QStringList{"DE OTRO TIPO", "IBIZA DE TIPO B"}));
+    ASSERT_TRUE(doc.GetModelosBarcos(QStringLiteral("BEN"), k05032008, codigos, nombres));
+    EXPECT_EQ(nombres, (QStringList{"ABIERTO", "FIRST 25", "FIRST 25 DE TIPO H"}));
+}
+
 TEST_F(Valoracion, LosDatosTecnicosDelCatalogo)
 {
     stAutomovil ibiza = Automovil(QStringLiteral("SE"), QStringLiteral("IBZ"), k05032008);
