@@ -108,13 +108,7 @@ protected:
     // A row of a table for the declaration; the order follows nOrden.
     void Fila(const char* sTabla, int nOrden, const QMap<QString, QVariant>& columnas)
     {
-        QStringList nombres{QStringLiteral("CDDECLAR"), QStringLiteral("NUMORDEN")};
-        QVariantList valores{doc.GetCodDeclar(), nOrden};
-        for (auto it = columnas.cbegin(); it != columnas.cend(); ++it) {
-            nombres << it.key();
-            valores << it.value();
-        }
-        bd.Fila(QString::fromLatin1(sTabla), nombres, valores);
+        FilaDeclaracion(bd, doc.GetCodDeclar(), sTabla, nOrden, columnas);
     }
     // A rustic property in the region's province, of no activity.
     void Rustica(int nOrden, const char* sParaje, double dValor)
