@@ -1,7 +1,6 @@
 #include "form660/pelvanview.h"
 
 #include "document/textosdoc.h"
-#include "foundation/constantes.h"
 #include "foundation/tesalapp.h"
 #include "view/controles/botonscroll.h"
 #include "view/controles/edittrans.h"
@@ -281,7 +280,7 @@ void CPelvanView::SalvarVinculos()
     for (const stVinculoPelvan& v : std::as_const(m_pagina.vinculos)) {
         QWidget* pControl = Control(v.nId);
         if (v.forma == stVinculoPelvan::Marca) {
-            if (auto* pMarca = qobject_cast<CScrollButton*>(pControl); pMarca && v.bGuardar)
+            if (auto* pMarca = qobject_cast<CScrollButton*>(pControl))
                 SalvarControlCasilla(*pMarca, v.nCasilla);
             continue;
         }
@@ -292,8 +291,6 @@ void CPelvanView::SalvarVinculos()
             sProvincia = pEdit->ObtenerCadena();
         else if (v.forma == stVinculoPelvan::Municipio)
             pDoc->IniMunicipios(sProvincia, false);
-        if (!v.bGuardar)
-            continue;
         switch (v.forma) {
         case stVinculoPelvan::Texto:
             SalvarControlCasilla(*pEdit, v.nCasilla);

@@ -74,7 +74,6 @@ struct stVinculoPelvan
     int nId;
     Forma forma = Texto;
     stListaCodigos lista = {}; // for Codigo
-    bool bGuardar = true;      // false: shown, never stored back
 };
 
 // Runs the dialog of a list on the document, modally, with the document's
