@@ -238,75 +238,56 @@ bool CPelvanView::InicializarControlesImpresora()
     return true;
 }
 
-void CPelvanView::CargarVinculos()
+void CPelvanView::RecorrerVinculos(bool bGuardar)
 {
     CPelvanDoc* pDoc = Documento();
+    // The name of the province bound last: its municipalities are the ones
+    // the document holds for the municipality bound after it.
     QString sProvincia;
     for (const stVinculoPelvan& v : std::as_const(m_pagina.vinculos)) {
         QWidget* pControl = Control(v.nId);
         if (v.forma == stVinculoPelvan::Marca) {
-            if (auto* pMarca = qobject_cast<CScrollButton*>(pControl))
-                CargarControlCasilla(*pMarca, v.nCasilla);
+            if (auto* pMarca = qobject_cast<CScrollButton*>(pControl)) {
+                if (bGuardar)
+                    SalvarControlCasilla(*pMarca, v.nCasilla);
+                else
+                    CargarControlCasilla(*pMarca, v.nCasilla);
+            }
             continue;
         }
         auto* pEdit = qobject_cast<CEditTrans*>(pControl);
         if (!pEdit)
             continue;
+        const QStringList* pCodigos = nullptr;
+        const QStringList* pNombres = nullptr;
         switch (v.forma) {
-        case stVinculoPelvan::Texto:
-            CargarControlCasilla(*pEdit, v.nCasilla);
-            break;
         case stVinculoPelvan::Codigo:
-            CargarControlCasilla(*pEdit, v.nCasilla, pDoc->*v.lista.pCodigos, pDoc->*v.lista.pNombres);
+            pCodigos = &(pDoc->*v.lista.pCodigos);
+            pNombres = &(pDoc->*v.lista.pNombres);
             break;
         case stVinculoPelvan::Provincia:
-            CargarControlCasilla(*pEdit, v.nCasilla, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
-            sProvincia = pEdit->ObtenerCadena();
+            pCodigos = &pDoc->m_aCodProvincias;
+            pNombres = &pDoc->m_aNomProvincias;
             break;
         case stVinculoPelvan::Municipio:
             pDoc->IniMunicipios(sProvincia, false);
-            CargarControlCasilla(*pEdit, v.nCasilla, pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+            pCodigos = &pDoc->m_aCodMunicipios;
+            pNombres = &pDoc->m_aNomMunicipios;
             break;
+        case stVinculoPelvan::Texto:
         case stVinculoPelvan::Marca:
             break;
         }
-    }
-}
-
-void CPelvanView::SalvarVinculos()
-{
-    CPelvanDoc* pDoc = Documento();
-    QString sProvincia;
-    for (const stVinculoPelvan& v : std::as_const(m_pagina.vinculos)) {
-        QWidget* pControl = Control(v.nId);
-        if (v.forma == stVinculoPelvan::Marca) {
-            if (auto* pMarca = qobject_cast<CScrollButton*>(pControl))
-                SalvarControlCasilla(*pMarca, v.nCasilla);
-            continue;
-        }
-        auto* pEdit = qobject_cast<CEditTrans*>(pControl);
-        if (!pEdit)
-            continue;
+        if (bGuardar && pCodigos)
+            SalvarControlCasilla(*pEdit, v.nCasilla, *pCodigos, *pNombres);
+        else if (bGuardar)
+            SalvarControlCasilla(*pEdit, v.nCasilla);
+        else if (pCodigos)
+            CargarControlCasilla(*pEdit, v.nCasilla, *pCodigos, *pNombres);
+        else
+            CargarControlCasilla(*pEdit, v.nCasilla);
         if (v.forma == stVinculoPelvan::Provincia)
             sProvincia = pEdit->ObtenerCadena();
-        else if (v.forma == stVinculoPelvan::Municipio)
-            pDoc->IniMunicipios(sProvincia, false);
-        switch (v.forma) {
-        case stVinculoPelvan::Texto:
-            SalvarControlCasilla(*pEdit, v.nCasilla);
-            break;
-        case stVinculoPelvan::Codigo:
-            SalvarControlCasilla(*pEdit, v.nCasilla, pDoc->*v.lista.pCodigos, pDoc->*v.lista.pNombres);
-            break;
-        case stVinculoPelvan::Provincia:
-            SalvarControlCasilla(*pEdit, v.nCasilla, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
-            break;
-        case stVinculoPelvan::Municipio:
-            SalvarControlCasilla(*pEdit, v.nCasilla, pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
-            break;
-        case stVinculoPelvan::Marca:
-            break;
-        }
     }
 }
 
@@ -314,7 +295,7 @@ bool CPelvanView::CargarDatos()
 {
     if (!CTesalView::CargarDatos())
         return false;
-    CargarVinculos();
+    RecorrerVinculos(false);
     if (m_pagina.bCodigoPuntos) {
         auto* pCodigo = Control<CEditTrans>(IDC_CODIGO_DECLARACION);
         pCodigo->FijarCadena(m_pDocumento->GetCodDeclar());
@@ -328,7 +309,7 @@ bool CPelvanView::SalvarDatos()
 {
     if (!CTesalView::SalvarDatos())
         return false;
-    SalvarVinculos();
+    RecorrerVinculos(true);
     SalvarCasillasPropias();
     return true;
 }

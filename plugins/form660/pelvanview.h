@@ -228,8 +228,8 @@ protected:
     virtual void SalvarCasillasPropias() {}
 
 private:
-    void CargarVinculos();
-    void SalvarVinculos();
+    // Loads every bound box into its control, or stores it.
+    void RecorrerVinculos(bool bGuardar);
     // The list buttons, and the help buttons with them when the rule says so.
     void HabilitarBotones(bool bHabilitar);
 
