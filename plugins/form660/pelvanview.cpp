@@ -29,12 +29,6 @@ namespace {
 constexpr int kAnchoBoton = 12;
 constexpr int kAltoBoton = 11;
 
-struct stImagenBoton
-{
-    int nId;
-    DibujoBoton dibujo;
-    bool bPulsado, bFoco, bInhabilitado;
-};
 constexpr stImagenBoton kImagenes[] = {
     {IDB_LISTA_ARRIBA, DibujoBoton::Accion, false, false, false},
     {IDB_LISTA_ABAJO, DibujoBoton::Accion, true, false, false},
@@ -59,11 +53,7 @@ void CargarImagenes(CScrollBitmapButton* pBoton, int nArriba, int nAbajo, int nF
 
 QPixmap ImagenBotonPelvan(int nIdBitmap)
 {
-    const QRect boton = RectPlantilla(0, 0, kAnchoBoton, kAltoBoton);
-    for (const stImagenBoton& imagen : kImagenes)
-        if (imagen.nId == nIdBitmap)
-            return DibujarBoton(boton.size(), imagen.dibujo, imagen.bPulsado, imagen.bFoco, imagen.bInhabilitado);
-    return QPixmap();
+    return ImagenBoton(kImagenes, nIdBitmap, RectPlantilla(0, 0, kAnchoBoton, kAltoBoton).size());
 }
 
 // ---- Declarations -------------------------------------------------------------------------
