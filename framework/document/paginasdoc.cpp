@@ -1,8 +1,11 @@
 #include "document/tesaldoc.h"
 
+#include "document/ventanapagina.h"
 #include "document/vistapagina.h"
 #include "foundation/constantes.h"
 #include "foundation/fechasmoneda.h"
+
+#include <QObject>
 
 namespace {
 
@@ -107,7 +110,17 @@ void CTesalDoc::EliminarPagina(int nPagina)
         if (it->nNumPag != nPagina)
             continue;
         delete it->pCasillas;
-        delete it->pVista;
+        // A page shown in the frame may be the one whose button is being
+        // handled (a list rebuilt from a later copy of its page): it leaves
+        // the frame now, and goes once that handler has returned.
+        auto* pObjeto = dynamic_cast<QObject*>(it->pVista);
+        if (pObjeto && it->pVista->TieneVentana()) {
+            if (auto* pVentana = dynamic_cast<IVentanaPagina*>(it->pVista))
+                pVentana->MostrarEnMarco(false);
+            pObjeto->deleteLater();
+        } else {
+            delete it->pVista;
+        }
         m_mapPaginas.erase(it);
         ++m_nCambiosPaginas;
         --m_nNumPaginas;

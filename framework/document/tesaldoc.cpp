@@ -105,6 +105,11 @@ CTesalDoc::~CTesalDoc()
 {
     m_mapTextosInfo.clear();
     m_nPaginaActual = -1;
+    // The views go with the document, at once.
+    for (stPagina& pagina : m_mapPaginas) {
+        delete pagina.pVista;
+        pagina.pVista = nullptr;
+    }
     for (int n = m_nNumPaginas - 1; n >= 0; --n)
         EliminarPagina(n);
 }

@@ -9,13 +9,7 @@ namespace {
 
 constexpr int kLadoBoton = 17;
 
-struct stImagen
-{
-    int nId;
-    DibujoBoton dibujo;
-    bool bPulsado, bFoco, bInhabilitado;
-};
-constexpr stImagen kImagenes[] = {
+constexpr stImagenBoton kImagenes[] = {
     {IDB_INTERV_NORMAL, DibujoBoton::Persona, false, false, false},
     {IDB_INTERV_PULSADO, DibujoBoton::Persona, true, false, false},
     {IDB_INTERV_FOCO, DibujoBoton::Persona, false, true, false},
@@ -34,9 +28,5 @@ constexpr stImagen kImagenes[] = {
 
 QPixmap ImagenMiltra(int nId)
 {
-    for (const stImagen& imagen : kImagenes)
-        if (imagen.nId == nId)
-            return DibujarBoton(QSize(kLadoBoton, kLadoBoton), imagen.dibujo, imagen.bPulsado, imagen.bFoco,
-                                imagen.bInhabilitado);
-    return QPixmap();
+    return ImagenBoton(kImagenes, nId, QSize(kLadoBoton, kLadoBoton));
 }

@@ -1,6 +1,8 @@
 #include "form660/pelvandoc.h"
 #include "form660/paginaspelvan.h"
+#include "form660/vistaspelvan.h"
 
+#include "document/ventanapagina.h"
 #include "document/vistasinventana.h"
 
 #include <algorithm>
@@ -74,9 +76,29 @@ IVistaPagina* CPelvanDoc::CrearVistaTipo(const QString& sTipoPag)
 {
     if (!EsTipoPagina(sTipoPag))
         return nullptr;
-    // The pages are kept, saved and printed as data until their views are
-    // drawn.
+    if (CPelvanView* pVista = CrearVistaPelvan(this, sTipoPag))
+        return pVista;
+    // The other pages are kept, saved and printed as data until their views
+    // are drawn.
     return new CVistaSinVentana;
+}
+
+void CPelvanDoc::RecargarPrimeraPagina(const QString& sTipoPag)
+{
+    const int nPrimera = PosPag(sTipoPag);
+    IVistaPagina* pVista = GetPagina(nPrimera).pVista;
+    if (!pVista)
+        return;
+    if (m_nPaginaActual == nPrimera) {
+        pVista->CargarDatos();
+        return;
+    }
+    // The page shown went with the rebuild, or shows what it no longer
+    // holds: it is put out of sight, not stored, and the first page shown.
+    if (auto* pVentana = dynamic_cast<IVentanaPagina*>(GetVistaActual()))
+        pVentana->MostrarEnMarco(false);
+    m_nPaginaActual = -1;
+    CambiarVista(nPrimera);
 }
 
 bool CPelvanDoc::AsociarTiposEjemplares(stPagina* pPagina)

@@ -116,6 +116,10 @@ public:
     // Index of the first page of that type; the number of pages when there
     // is none.
     int PosPag(const QString& sTipoPag) const { return PosicionPagina(sTipoPag); }
+    // After a list rebuilt its annex: the first page of the type loads
+    // again, as the page shown. When another page was shown (a later page of
+    // the type, which the rebuild removes) nothing of it is stored.
+    void RecargarPrimeraPagina(const QString& sTipoPag);
     int NumeroPaginasTipo(const QString& sTipoPag) const;
     // True for the property annexes "2A", "2B", "3A", "3B" and "4".
     static bool EsPaginaBienImueble(const QString& sTipoPag);

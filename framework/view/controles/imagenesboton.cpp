@@ -48,6 +48,14 @@ QPixmap DibujarBoton(QSize tamano, DibujoBoton dibujo, bool bPulsado, bool bFoco
     return imagen;
 }
 
+QPixmap ImagenBoton(std::span<const stImagenBoton> imagenes, int nId, QSize tamano)
+{
+    for (const stImagenBoton& imagen : imagenes)
+        if (imagen.nId == nId)
+            return DibujarBoton(tamano, imagen.dibujo, imagen.bPulsado, imagen.bFoco, imagen.bInhabilitado);
+    return QPixmap();
+}
+
 QPixmap DibujarSobreCorreos(EImagenCorreos estado)
 {
     constexpr int kAncho = 22;

@@ -1,11 +1,53 @@
 #include "view/pagina/plantillapagina.h"
 
+#include "view/controles/pitido.h"
 #include "view/controles/validadormayusculas.h"
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
 using namespace EstiloPlantilla;
+
+namespace {
+
+// A limit on what is typed into an edit: a key that would type a character
+// past it beeps and types nothing, unless it replaces a selection. Unlike a
+// maximum length it leaves alone a longer text that the edit is given.
+class CLimiteTecleo : public QObject
+{
+public:
+    CLimiteTecleo(QLineEdit* pEdit, int nLimite)
+        : QObject(pEdit)
+        , m_pEdit(pEdit)
+        , m_nLimite(nLimite)
+    {
+        pEdit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* pObjeto, QEvent* pEvento) override
+    {
+        if (pObjeto != m_pEdit || pEvento->type() != QEvent::KeyPress)
+            return false;
+        const auto* pTecla = static_cast<const QKeyEvent*>(pEvento);
+        const QString sTexto = pTecla->text();
+        if (sTexto.isEmpty() || sTexto.at(0).unicode() < 0x20 || sTexto.at(0) == QChar(0x7f)
+            || (pTecla->modifiers() & Qt::ControlModifier))
+            return false;
+        if (m_pEdit->text().size() - m_pEdit->selectedText().size() < m_nLimite)
+            return false;
+        Pitido();
+        return true;
+    }
+
+private:
+    QLineEdit* m_pEdit;
+    int m_nLimite;
+};
+
+} // namespace
 
 QList<stControlPagina> Declaracion(std::span<const stControlPlantilla> plantilla)
 {
@@ -39,7 +81,7 @@ void AplicarPlantilla(CTesalView& vista, std::span<const stControlPlantilla> pla
             else if (c.nEstilo & kDerecha)
                 pEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (c.nLimite > 0)
-                pEdit->setMaxLength(c.nLimite);
+                new CLimiteTecleo(pEdit, c.nLimite);
         } else if (auto* pStatic = qobject_cast<QLabel*>(pControl); pStatic && (c.nEstilo & kCentro)) {
             pStatic->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         }

@@ -123,6 +123,11 @@ void CTesalView::SalvarControlCasilla(const QString& sMiembro, int nCasilla)
 void CTesalView::SalvarControlCasilla(const QString& sMiembro, int nCasilla, const QStringList& aCodigos,
                                       const QStringList& aNombres)
 {
+    // A code its list lacks shows as an empty text: storing that text back
+    // would erase the code.
+    const QString sGuardado = m_pDocumento->GetCasilla(nCasilla, -1);
+    if (sMiembro.isEmpty() && !sGuardado.isEmpty() && TraducirCodigo(sGuardado, aCodigos, aNombres).isEmpty())
+        return;
     m_pDocumento->SetCasilla(nCasilla, TraducirCodigo(sMiembro, aNombres, aCodigos));
 }
 

@@ -6,9 +6,12 @@
 #include "view/controles/fecha.h"
 #include "view/listas/droplist.h"
 #include "view/listas/editgrid.h"
+#include "view/controles/pitido.h"
+#include "view/pagina/plantillapagina.h"
 #include "view/pagina/tesalview.h"
 
 #include <QComboBox>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <vector>
@@ -168,6 +171,44 @@ TEST_F(Vinculacion, ValorCodificadoGuardaElCodigoYMuestraElNombre)
     combo.setCurrentIndex(0);
     pagina.SalvarControlCasilla(combo, 1, kCodigos, kNombres);
     EXPECT_EQ(doc.GetCasilla(1, -1), "01");
+}
+
+TEST_F(Vinculacion, UnCodigoQueSuListaNoTieneSeGuardaComoEstaba)
+{
+    // Shown empty, and stored back as it was.
+    doc.SetCasilla(1, QStringLiteral("07"));
+    ASSERT_TRUE(pagina.CargarControlCasilla(pagina.Edit(IDC_TEXTO), 1, kCodigos, kNombres));
+    EXPECT_EQ(pagina.Edit(IDC_TEXTO).ObtenerCadena(), "");
+    pagina.SalvarControlCasilla(pagina.Edit(IDC_TEXTO), 1, kCodigos, kNombres);
+    EXPECT_EQ(doc.GetCasilla(1, -1), "07");
+    // A known code that the user clears goes.
+    doc.SetCasilla(1, QStringLiteral("02"));
+    pagina.CargarControlCasilla(pagina.Edit(IDC_TEXTO), 1, kCodigos, kNombres);
+    pagina.Edit(IDC_TEXTO).FijarCadena(QString());
+    pagina.SalvarControlCasilla(pagina.Edit(IDC_TEXTO), 1, kCodigos, kNombres);
+    EXPECT_EQ(doc.GetCasilla(1, -1), "");
+}
+
+TEST(PlantillaPagina, ElLimiteDeCaracteresSoloPesaAlTeclear)
+{
+    static int s_nPitidos = 0;
+    const FuncionPitido anterior = EstablecerPitido([] { ++s_nPitidos; });
+    const stControlPlantilla plantilla[] = {{IDC_TEXTO, stControlPagina::Edit, {10, 10, 100, 12}, 0, 1, 3}};
+    CTesalView vista(nullptr, Declaracion(plantilla));
+    AplicarPlantilla(vista, plantilla);
+    CEditTrans* pEdit = vista.Control<CEditTrans>(IDC_TEXTO);
+    // A longer value given to the box is shown whole.
+    pEdit->FijarCadena(QStringLiteral("ABCDEFGH"));
+    EXPECT_EQ(pEdit->ObtenerCadena(), "ABCDEFGH");
+    pEdit->clear();
+    QTest::keyClicks(pEdit, QStringLiteral("ABCDE"));
+    EXPECT_EQ(pEdit->text(), "ABC");
+    EXPECT_EQ(s_nPitidos, 2);
+    // A key that replaces the selection still types.
+    pEdit->selectAll();
+    QTest::keyClicks(pEdit, QStringLiteral("Z"));
+    EXPECT_EQ(pEdit->text(), "Z");
+    EstablecerPitido(anterior);
 }
 
 TEST_F(Vinculacion, ComboSeleccionaPorElPrincipioEnCualquierCaja)

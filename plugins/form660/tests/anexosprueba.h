@@ -15,13 +15,7 @@ protected:
     // order follows nOrden.
     void Fila(const char* sTabla, int nOrden, const QMap<QString, QVariant>& columnas)
     {
-        QStringList nombres{QStringLiteral("CDDECLAR"), QStringLiteral("NUMORDEN")};
-        QVariantList valores{doc.GetCodDeclar(), nOrden};
-        for (auto it = columnas.cbegin(); it != columnas.cend(); ++it) {
-            nombres << it.key();
-            valores << it.value();
-        }
-        bd.Fila(QString::fromLatin1(sTabla), nombres, valores);
+        FilaDeclaracion(bd, doc.GetCodDeclar(), sTabla, nOrden, columnas);
     }
 
     // Indexes of the pages of that type, in page order.

@@ -4,7 +4,9 @@
 #include "basedatosprueba.h"
 #include "form660/pelvandoc.h"
 
+#include <QMap>
 #include <QString>
+#include <QVariant>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -41,6 +43,20 @@ public:
         CrearPagina(nPagina, stPagina(nPagina, sTipo, NumeroPaginasTipo(sTipo), true));
     }
 };
+
+// A row of a table for the declaration with the columns given; the order
+// follows nOrden.
+inline void FilaDeclaracion(CBaseDatosPrueba& bd, const QString& sDeclaracion, const char* sTabla, int nOrden,
+                            const QMap<QString, QVariant>& columnas)
+{
+    QStringList nombres{QStringLiteral("CDDECLAR"), QStringLiteral("NUMORDEN")};
+    QVariantList valores{sDeclaracion, nOrden};
+    for (auto it = columnas.cbegin(); it != columnas.cend(); ++it) {
+        nombres << it.key();
+        valores << it.value();
+    }
+    bd.Fila(QString::fromLatin1(sTabla), nombres, valores);
+}
 
 // A fresh user database on a recording host.
 class CPelvanTest : public ::testing::Test

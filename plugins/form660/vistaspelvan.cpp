@@ -1,0 +1,43 @@
+#include "form660/vistaspelvan.h"
+
+#include "form660/paginaspelvan.h"
+
+using namespace Pelvan;
+
+namespace {
+
+template <class TVista>
+CPelvanView* Crear(CPelvanDoc* pDoc)
+{
+    return new TVista(pDoc);
+}
+
+struct stVistaTipo
+{
+    const QString& sTipo;
+    CPelvanView* (*crear)(CPelvanDoc*);
+    const stPaginaPelvan& (*declaracion)();
+};
+const stVistaTipo kVistas[] = {
+    {kPagina2A, &Crear<CPelvanP2AView>, &Pagina2A}, {kPagina2B, &Crear<CPelvanP2BView>, &Pagina2B},
+    {kPagina3A, &Crear<CPelvanP3AView>, &Pagina3A}, {kPagina3B, &Crear<CPelvanP3BView>, &Pagina3B},
+    {kPagina4, &Crear<CPelvanP4View>, &Pagina4},    {kPagina5, &Crear<CPelvanP5View>, &Pagina5},
+};
+
+} // namespace
+
+QList<const stPaginaPelvan*> Pelvan::PaginasDeclaradas()
+{
+    QList<const stPaginaPelvan*> paginas;
+    for (const stVistaTipo& vista : kVistas)
+        paginas << &vista.declaracion();
+    return paginas;
+}
+
+CPelvanView* Pelvan::CrearVistaPelvan(CPelvanDoc* pDoc, const QString& sTipoPag)
+{
+    for (const stVistaTipo& vista : kVistas)
+        if (vista.sTipo == sTipoPag)
+            return vista.crear(pDoc);
+    return nullptr;
+}
