@@ -656,6 +656,9 @@ private:
     int ClavePagina(int nPagina, CCachePagina& cache) const;
     CMapaCasillas* CasillasDe(int nPagina) const;
     bool CargarCasillas();
+    // Whether the database file can be written; otherwise the user is told
+    // that the declaration opens read-only.
+    bool BaseEscribible();
     // Replaces the declaration's rows of one table: `sBorrado` with `claves`,
     // then `sAlta` once per row; any row refused fails the whole step.
     bool SalvarFilas(const QString& sBorrado, const QVariantList& claves, const QString& sAlta,
