@@ -484,6 +484,16 @@ bool CTesalDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
     return bResultado;
 }
 
+void CTesalDoc::BorrarFilasDeclaracion()
+{
+    ProtegerDao([&] {
+        CDaoTransaccion transaccion(*m_pDB);
+        for (const QString& sTabla : TablasCodDecl())
+            m_pDB->Execute(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {m_sCodDeclar});
+        transaccion.Confirmar();
+    });
+}
+
 bool CTesalDoc::BaseEscribible()
 {
     try {
@@ -512,6 +522,12 @@ void CTesalDoc::CancelarCambios()
 {
     if (!m_bModoEdicion)
         return;
+    // A declaration never saved cannot be opened again: what the dialogs
+    // wrote under its temporary code goes with it.
+    if (m_bNuevo) {
+        BorrarFilasDeclaracion();
+        return;
+    }
     // The rows are put back first: only a cancel that really writes takes
     // the stamp, which would otherwise refuse another user's next save for
     // nothing. Rows another user changed meanwhile stay as that user left
