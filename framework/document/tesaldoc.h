@@ -136,6 +136,8 @@ public:
     virtual bool PosibleCrearAnexo();            // edit mode
     virtual bool PosibleDestruirAnexo();         // edit mode
     virtual bool AsociarTiposEjemplares(stPagina* pPagina); // false, no kinds
+    // Puts back the rows kept beside the declaration as last read or saved;
+    // a declaration never saved loses every row of its code instead.
     virtual void CancelarCambios();
     virtual IVistaPagina* CrearVistaTipo(const QString& sTipoPag); // null
     virtual void GetIdsArbol(QList<int>& aIds, QStringList& aTextos, QList<int>& aPaginas, QTreeWidget* pArbol);
@@ -656,6 +658,12 @@ private:
     int ClavePagina(int nPagina, CCachePagina& cache) const;
     CMapaCasillas* CasillasDe(int nPagina) const;
     bool CargarCasillas();
+    // Whether the database file can be written; otherwise the user is told
+    // that the declaration opens read-only.
+    bool BaseEscribible();
+    // Deletes the declaration's rows from every table that holds them, all
+    // or none.
+    void BorrarFilasDeclaracion();
     // Replaces the declaration's rows of one table: `sBorrado` with `claves`,
     // then `sAlta` once per row; any row refused fails the whole step.
     bool SalvarFilas(const QString& sBorrado, const QVariantList& claves, const QString& sAlta,
