@@ -1,5 +1,6 @@
 #include "cavrelprueba.h"
 
+#include "form620/cavrelp1view.h"
 #include "form620/cavrelp2view.h"
 #include "form620/mod430p1view.h"
 #include "view/controles/botonscroll.h"
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -301,4 +303,25 @@ TEST_F(Vistas, ElMunicipioAntesQueLaProvinciaAvisaUnaSolaVez)
         Entrar(pVista->Control(nMunicipio));
         EXPECT_EQ(host.m_mensajes.size(), 2) << nMunicipio;
     }
+}
+
+
+// ---- First page ------------------------------------------------------------------------------
+
+TEST_F(Vistas, SeleccionarLaBaseConControlATeclearLaSustituye)
+{
+    Nueva(false);
+    auto* pVista = Mostrar<CCavrelP1View>(0, {{81, "20/05/2020"}, {95, "6.000,00"}});
+    ASSERT_NE(pVista, nullptr);
+    auto* pBase = pVista->Control<QLineEdit>(CCavrelP1View::IDC_BASE);
+    ASSERT_TRUE(pBase->isEnabled());
+    Entrar(pBase);
+    QTest::keyClick(pBase, Qt::Key_End);
+    ASSERT_FALSE(pBase->hasSelectedText());
+    QTest::keyClick(pBase, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(pBase->selectedText(), QStringLiteral("6000,00"));
+    QTest::keyClicks(pBase, QStringLiteral("7000"));
+    Salir(pBase);
+    EXPECT_EQ(pBase->text(), QStringLiteral("7.000,00"));
+    EXPECT_EQ(doc.GetCasilla(95, 0), QStringLiteral("7.000,00"));
 }
