@@ -2,6 +2,7 @@
 
 #include "form620/cavrelp1view.h"
 #include "form620/cavrelp2view.h"
+#include "form620/constantescavrel.h"
 #include "form620/mod430p1view.h"
 #include "view/controles/botonscroll.h"
 #include "view/controles/editnumber.h"
@@ -324,4 +325,22 @@ TEST_F(Vistas, SeleccionarLaBaseConControlATeclearLaSustituye)
     Salir(pBase);
     EXPECT_EQ(pBase->text(), QStringLiteral("7.000,00"));
     EXPECT_EQ(doc.GetCasilla(95, 0), QStringLiteral("7.000,00"));
+}
+
+TEST_F(Vistas, UnVehiculoNuevoSinOrigenAdmiteLaMatricula)
+{
+    // The tag's origin as the declaration was made: none, national, foreign.
+    const std::pair<const char*, bool> casos[] = {{"", true}, {"1;ES", true}, {"1;XX", false}};
+    for (const auto& [sEtiqueta, bMatricula] : casos) {
+        CCavrel nueva;
+        ASSERT_TRUE(nueva.NuevosDatos(QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2008"),
+                                      QString::fromLatin1(sEtiqueta)));
+        nueva.InicializarPaginas(&marco);
+        auto* pVista = dynamic_cast<CCavrelP1View*>(nueva.GetPagina(0).pVista);
+        ASSERT_NE(pVista, nullptr);
+        ASSERT_TRUE(pVista->Control<QAbstractButton>(CCavrelP1View::IDC_VEHICULO)->isChecked());
+        EXPECT_EQ(pVista->Control(CCavrelP1View::IDC_MATRICULA)->isEnabled(), bMatricula) << sEtiqueta;
+        EXPECT_EQ(nueva.GetCasilla(Cavrel::CAS_MATRICULA_ORIGEN, 0), bMatricula ? u"ES"_qs : u"XX"_qs) << sEtiqueta;
+        nueva.FinalizarPaginas();
+    }
 }
