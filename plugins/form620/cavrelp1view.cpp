@@ -158,12 +158,34 @@ const stControlP1 kControles[] = {
     {C::IDC_FECHA_FIRMA, 114, T::Fecha, 476, 597, 14, 11, "", 0, A},
 };
 
+// What the tick boxes of the form mean, printed beside them: the engine
+// boxes have room on their left only. The radios are known by their blocks.
+// These ticks lie right under another box, so their numbers go beside them,
+// on the other side.
+struct stEtiqueta
+{
+    int nId;
+    const char* sTexto;
+    bool bIzquierda;
+};
+const stEtiqueta kEtiquetas[] = {
+    {C::IDC_GASOLINA, "Gasolina", true},      {C::IDC_DIESEL, "Diésel", true},
+    {C::IDC_GASOLINA_BARCO, "Gasolina", true}, {C::IDC_DIESEL_BARCO, "Diésel", true},
+    {C::IDC_EXENTO, "Exento", false},         {C::IDC_NO_SUJETO, "No sujeto", false},
+};
+
 QList<stControlPagina> DeclaracionPagina()
 {
     QList<stControlPagina> aControles;
-    for (const stControlP1& c : kControles)
-        aControles << stControlPagina{c.nId, c.nCasilla, c.tipo, RectPlantilla(c.x, c.y, c.cx, c.cy),
-                                      QString::fromUtf8(c.sRotulo)};
+    for (const stControlP1& c : kControles) {
+        stControlPagina control{c.nId, c.nCasilla, c.tipo, RectPlantilla(c.x, c.y, c.cx, c.cy),
+                                QString::fromUtf8(c.sRotulo)};
+        for (const stEtiqueta& etiqueta : kEtiquetas)
+            if (etiqueta.nId == c.nId)
+                control.numero = etiqueta.bIzquierda ? stControlPagina::Numero::Derecha
+                                                     : stControlPagina::Numero::Izquierda;
+        aControles << control;
+    }
     return aControles;
 }
 
@@ -178,7 +200,8 @@ constexpr int kImpresion[] = {
     C::IDC_NIF_COMPRADOR, C::IDC_TELEFONO_VENDEDOR, C::IDC_CP_VENDEDOR, C::IDC_PUERTA_VENDEDOR,
     C::IDC_PISO_VENDEDOR, C::IDC_ESCALERA_VENDEDOR, C::IDC_NUMERO_VENDEDOR, C::IDC_VIA_VENDEDOR,
     C::IDC_SIGLAS_VENDEDOR, C::IDC_MUNICIPIO_VENDEDOR, C::IDC_PROVINCIA_VENDEDOR, C::IDC_APELLIDO1_VENDEDOR,
-    C::IDC_APELLIDO2_VENDEDOR, C::IDC_NOMBRE_VENDEDOR, C::IDC_NIF_VENDEDOR, C::IDC_DIESEL, C::IDC_GASOLINA,
+    C::IDC_APELLIDO2_VENDEDOR, C::IDC_NOMBRE_VENDEDOR, C::IDC_NIF_VENDEDOR, C::IDC_VEHICULO, C::IDC_BARCO,
+    C::IDC_AERONAVE, C::IDC_DIESEL, C::IDC_GASOLINA,
     C::IDC_BASTIDOR, C::IDC_POTENCIA, C::IDC_CILINDRADA, C::IDC_MODELO, C::IDC_MARCA, C::IDC_TIPO, C::IDC_MANGA,
     C::IDC_ESLORA, C::IDC_FABRICANTE_BARCO, C::IDC_MODELO_BARCO, C::IDC_GASOLINA_BARCO, C::IDC_DIESEL_BARCO,
     C::IDC_POTENCIA_BARCO, C::IDC_CASCO, C::IDC_MARCA_MOTOR, C::IDC_MOTORES_AERONAVE, C::IDC_PESO_AERONAVE,
@@ -271,19 +294,6 @@ const stBloque kBloques[] = {
     {58, 466, 444, 84, "LIQUIDACIÓN"},
     {58, 552, 444, 32, "PRESENTADOR"},
     {238, 586, 264, 26, "LUGAR Y FECHA"},
-};
-// What the tick boxes of the form mean, printed beside them: the engine
-// boxes have room on their left only. The radios are known by their blocks.
-struct stEtiqueta
-{
-    int nId;
-    const char* sTexto;
-    bool bIzquierda;
-};
-const stEtiqueta kEtiquetas[] = {
-    {C::IDC_GASOLINA, "Gasolina", true},      {C::IDC_DIESEL, "Diésel", true},
-    {C::IDC_GASOLINA_BARCO, "Gasolina", true}, {C::IDC_DIESEL_BARCO, "Diésel", true},
-    {C::IDC_EXENTO, "Exento", false},         {C::IDC_NO_SUJETO, "No sujeto", false},
 };
 
 } // namespace

@@ -158,8 +158,21 @@ void CTesalView::DibujarFondo(QPainter& pintor) const
         if (control.nCasilla > 0) {
             pintor.setFont(fuenteNumero);
             const QString numero = QString::number(control.nCasilla);
-            pintor.drawText(x, r.top() - kSeparacionRotulo, numero);
-            x += pintor.fontMetrics().horizontalAdvance(numero) + kSeparacionNumero;
+            const int nAncho = pintor.fontMetrics().horizontalAdvance(numero);
+            switch (control.numero) {
+            case stControlPagina::Numero::Encima:
+                pintor.drawText(x, r.top() - kSeparacionRotulo, numero);
+                x += nAncho + kSeparacionNumero;
+                break;
+            case stControlPagina::Numero::Izquierda:
+                pintor.drawText(QRect(r.left() - kSeparacionNumero - nAncho, r.top(), nAncho, r.height()),
+                                Qt::AlignVCenter | Qt::TextDontClip, numero);
+                break;
+            case stControlPagina::Numero::Derecha:
+                pintor.drawText(QRect(r.right() + 1 + kSeparacionNumero, r.top(), nAncho, r.height()),
+                                Qt::AlignVCenter | Qt::TextDontClip, numero);
+                break;
+            }
         }
         if (!control.sRotulo.isEmpty()) {
             pintor.setPen(kColorRotulo);

@@ -60,6 +60,10 @@ struct stControlPagina
     QRect rect;        // in page units
     QString sRotulo;   // caption printed over the box; a static's text
     bool bImprimir = true; // false: left out of the printed sheet
+    // Where the box number is printed: over the box, or beside a tick that
+    // has another box right over it.
+    enum class Numero { Encima, Izquierda, Derecha };
+    Numero numero = Numero::Encima;
 };
 
 // A rectangle of a page's dialog template, given in dialog units, in page
