@@ -14,4 +14,6 @@ INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('650A100010', 'La reducción por adquisición de la vivienda habitual (casilla 41) supera el límite vigente en %1: %2 euros por sujeto pasivo.', '1'),
   ('650A100011', 'El año de la donación anterior (casilla 112) no es un año válido.', '1'),
   ('650A100012', 'El año de la donación anterior (casilla 112) no puede ser posterior al de la casilla 123.', '1'),
-  ('650A100013', 'No hay tarifa %1 en vigor a fecha %2, así que la cuota no se puede calcular. Revise la fecha de devengo o actualice las tarifas del programa.', '1');
+  ('650A100013', 'No hay tarifa %1 en vigor a fecha %2, así que la cuota no se puede calcular. Revise la fecha de devengo o actualice las tarifas del programa.', '1'),
+  ('650A100015', 'Debe indicar el NIF del sujeto pasivo (casilla 1). La autoliquidación del modelo 650 se obtiene de la declaración de sucesión (modelo 660), que la rellena con los datos de cada heredero.', '1'),
+  ('650A100016', 'Debe indicar el NIF del causante (casilla 15). La autoliquidación del modelo 650 se obtiene de la declaración de sucesión (modelo 660), que la rellena con los datos del causante.', '1');

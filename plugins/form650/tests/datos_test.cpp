@@ -81,6 +81,8 @@ TEST_F(DatosSorvik, LasConsultasLeenLasCifrasDeLaLey)
     QStringList porcentajes;
     EXPECT_TRUE(doc.GetBonificacion(kFecha, porcentajes, "I", ""));
     EXPECT_TRUE(porcentajes.isEmpty());
+    doc.SetCasilla(1, 0, "12345678Z");
+    doc.SetCasilla(15, 0, "87654321X");
     doc.SetCasilla(108, 0, "S");
     doc.SetCasilla(27, 0, kFecha);
     doc.SetCasilla(41, 0, "122.606,47");
