@@ -247,6 +247,10 @@ public:
     virtual bool ObtenerDetallesListaErrores(QList<stError>& aErrores);
     // A finding (box, page, code) when the box holds only blanks.
     virtual bool ValidarObligatorio(QList<stError>& aErrores, int nCasilla, int nPagina, const QString& sCodigo);
+    // The same finding, severe whatever PAERRSIS says, with the code's text
+    // (or a plain one where the table lacks the code): without that box no
+    // self-assessment may be generated.
+    bool ValidarObligatorioGrave(QList<stError>& aErrores, int nCasilla, int nPagina, const QString& sCodigo);
     // A date kept in three boxes, the month as its name; the finding points at
     // the day box.
     virtual bool ValidarFechaFirma(QList<stError>& aErrores, int nCasillaDia, int nCasillaMes, int nCasillaAnio,
