@@ -169,6 +169,10 @@ void CSorvikDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
     QString sGrupo, sParentesco, sTramo;
     RecuperaGrupoTramo(sNif, Casilla(2), sGrupo, sParentesco, sTramo);
     const QString sCoeficiente = TarifaDelGrupo(sGrupo, &CTarifasGrupo::sCoeficiente);
+    // Without a taxpayer there is no group to look for: the empty NIF is
+    // found on its own.
+    if (sNif.isEmpty())
+        return;
     if (sCoeficiente.isEmpty()) {
         QString sTexto, sTipo;
         ObtenerDetallesError(kError014, sTexto, sTipo);
