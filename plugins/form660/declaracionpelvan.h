@@ -39,4 +39,49 @@ inline constexpr int kAltoBloqueRustico = 100;
 // control nId.
 void CasillaRustica(CDeclaracionPelvan& decl, int k, int nCasilla, int nId, int nY);
 
+// A section laid out as a table under its title. The box of row r (from 0)
+// in column c is nPrimera + nFilas * c + r; the first row carries the
+// captions of the columns, the rows below show their numbers alone. The
+// totals, when the section has them, are the boxes after the rows', on a
+// line under them.
+struct stColumnaTabla
+{
+    const char* pszRotulo;
+    stControlPagina::Tipo tipo;
+    unsigned nEstilo;
+    int nX;
+    int nAncho;
+    QList<int> ids; // the control of each row
+    // The box of row 0 the column shows when its own is empty (the rows
+    // follow it); 0 for none.
+    int nAlterna = 0;
+};
+
+struct stTotalTabla
+{
+    const char* pszRotulo;
+    int nId;
+    int nX;
+    int nAncho;
+};
+
+struct stTablaPelvan
+{
+    const char* pszTitulo;
+    int nPrimera;
+    int nFilas;
+    QList<stColumnaTabla> columnas;
+    QList<stTotalTabla> totales;
+    unsigned nEstiloTotales = kEstiloImporte;
+};
+
+// The height of a table's rows and the distance from one to the next; a
+// table's title takes the height of a row.
+inline constexpr int kAltoFila = 9;
+inline constexpr int kPasoFila = 16;
+
+// Adds the table with its title at y: the boxes row by row, then the
+// totals. Answers the y below the table.
+int CasillasTabla(CDeclaracionPelvan& decl, const stTablaPelvan& tabla, int nY);
+
 } // namespace Pelvan

@@ -14,11 +14,6 @@ using namespace Pelvan;
 
 namespace {
 
-QRect EnPagina(const QRect& r)
-{
-    return RectPlantilla(r.x(), r.y(), r.width(), r.height());
-}
-
 const stPaginaPelvan& Declaracion(const QString& sTipo)
 {
     const QList<const stPaginaPelvan*> paginas = PaginasDeclaradas();
@@ -39,7 +34,7 @@ const stVinculoPelvan* Vinculo(const stPaginaPelvan& pagina, int nCasilla)
 
 // ---- Declarations ---------------------------------------------------------------------------
 
-TEST(DeclaracionesPelvan, CadaPaginaCabeEnLaHojaConUnControlPorCasillaSinSolaparse)
+TEST(DeclaracionesPelvan, CadaPaginaTieneUnControlPorCasilla)
 {
     const struct
     {
@@ -59,13 +54,12 @@ TEST(DeclaracionesPelvan, CadaPaginaCabeEnLaHojaConUnControlPorCasillaSinSolapar
                                 [](const stVinculoPelvan& v) { return v.forma == stVinculoPelvan::Marca; }),
                   caso.nMarcas);
         EXPECT_EQ(pagina.impresion.size(), caso.nImpresas);
-        // Every control once, inside the sheet; every box once, on a control
-        // of its own that the form numbers with it.
+        // Every control once; every box once, on a control of its own that
+        // the form numbers with it. Where they lie on the sheet the check of
+        // every form's pages sees to.
         std::set<int> ids, casillas;
-        for (const stControlPlantilla& c : pagina.plantilla) {
+        for (const stControlPlantilla& c : pagina.plantilla)
             EXPECT_TRUE(ids.insert(c.nId).second) << c.nId;
-            EXPECT_TRUE(QRect(0, 0, kAnchoPagina, kAltoPagina).contains(EnPagina(c.rect))) << c.nId;
-        }
         for (const stVinculoPelvan& v : pagina.vinculos) {
             EXPECT_TRUE(casillas.insert(v.nCasilla).second) << v.nCasilla;
             const auto it = std::find_if(pagina.plantilla.cbegin(), pagina.plantilla.cend(),
@@ -76,15 +70,6 @@ TEST(DeclaracionesPelvan, CadaPaginaCabeEnLaHojaConUnControlPorCasillaSinSolapar
         EXPECT_EQ(int(casillas.size()) + 2 + (pagina.bCodigoPuntos ? 2 : 0) + int(pagina.listas.size())
                       + int(pagina.ayudas.size()),
                   int(ids.size()));
-        // No two boxes overlap on the sheet.
-        for (int i = 0; i < pagina.plantilla.size(); ++i)
-            for (int j = i + 1; j < pagina.plantilla.size(); ++j) {
-                const stControlPlantilla& a = pagina.plantilla[i];
-                const stControlPlantilla& b = pagina.plantilla[j];
-                if (a.nCasilla && b.nCasilla && !(a.nEstilo & EstiloPlantilla::kOculto)) {
-                    EXPECT_FALSE(EnPagina(a.rect).intersects(EnPagina(b.rect))) << a.nCasilla << " " << b.nCasilla;
-                }
-            }
     }
 }
 
