@@ -118,8 +118,8 @@ stPaginaPelvan Declarar(const stDiferencias2& d)
             const int nId = k == 0 && r == 0 ? d.nIdPrivativo0 : c.nIds[r];
             const unsigned nEstilo = k == kCampoPorcentaje ? d.nEstiloPorcentaje : c.nEstilo;
             const int nAlto = c.tipo == T::Casilla ? kLadoMarca : kAltoCasilla;
-            decl.Casilla(d.nBase + 4 * k + r, nId, c.tipo,
-                         {c.nX, kPrimerBloque + r * kPasoBloque + kLineas[c.nLinea], c.nAncho, nAlto}, nEstilo, c.pszRotulo,
+            const int nY = kPrimerBloque + r * kPasoBloque + kLineas[c.nLinea];
+            decl.Casilla(d.nBase + 4 * k + r, nId, c.tipo, {c.nX, nY, c.nAncho, nAlto}, nEstilo, c.pszRotulo,
                          c.forma, c.forma == V::Codigo ? kListaTiposBien : stListaCodigos{});
         }
     }

@@ -89,9 +89,8 @@ stPaginaPelvan Declarar(const stDiferencias3& d)
     CDeclaracionPelvan decl(d.sTipo, QStringLiteral("3"), ReglaOcurrencia::PrimeraSinCambios);
     decl.Cabecera({47, 86, 186, 47}, {368, 103, 101, 14})
         .Rotulo({45, 150, 440, 10}, "BIENES Y DERECHOS DEL CAUSANTE")
-        .Rotulo({45, 187, 420, 10}, d.pszTitulo)
-        .Casilla(28, IDC_NOMBRE_CAUSANTE, T::Edit, {129, 167, 360, kAltoCasilla}, kEstiloTexto, "Apellidos y Nombre")
-        .Casilla(29, IDC_NIF_CAUSANTE, T::Edit, {45, 167, 78, kAltoCasilla}, kEstiloTexto, "N.I.F.");
+        .Rotulo({45, 187, 420, 10}, d.pszTitulo);
+    CasillasCausante(decl, IDC_NIF_CAUSANTE, IDC_NOMBRE_CAUSANTE, 167);
     const auto casilla = [&](int k, int r) {
         CasillaRustica(decl, k, d.nBase + 4 * k + r, kIds[k][r], kPrimerBloque + r * kPasoBloque);
     };

@@ -123,9 +123,8 @@ stPaginaPelvan Declarar4()
         .Rotulo({45, 278, 345, 10}, "Tiene bienes inmuebles afectos a la actividad empresarial o profesional:")
         .Rotulo({45, 290, 200, 10}, "Domicilio actividad")
         .Rotulo({45, 346, 440, 10}, "C.1.- BIENES INMUEBLES DE NATURALEZA URBANA AFECTOS A LA ACTIVIDAD")
-        .Rotulo({45, 536, 440, 10}, "C.2.- BIENES INMUEBLES DE NATURALEZA RÚSTICA AFECTOS A LA ACTIVIDAD")
-        .Casilla(28, IDC_NOMBRE_CAUSANTE, T::Edit, {129, 167, 360, A}, kEstiloTexto, "Apellidos y Nombre")
-        .Casilla(29, IDC_NIF_CAUSANTE, T::Edit, {45, 167, 78, A}, kEstiloTexto, "N.I.F.");
+        .Rotulo({45, 536, 440, 10}, "C.2.- BIENES INMUEBLES DE NATURALEZA RÚSTICA AFECTOS A LA ACTIVIDAD");
+    CasillasCausante(decl, IDC_NIF_CAUSANTE, IDC_NOMBRE_CAUSANTE, 167);
     for (const stCampo4& c : kActividad)
         decl.Casilla(c.nCasilla, c.nId, c.tipo, c.rect, c.nEstilo, c.pszRotulo, c.forma);
     for (int r = 0; r < 2; ++r) {

@@ -19,6 +19,7 @@
 #include "form651/miltrap1view.h"
 #include "form651/miltrap2view.h"
 #include "form651/miltrapaview.h"
+#include "form660/vistascaudalpelvan.h"
 #include "form660/vistaspelvan.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,10 @@ protected:
             {"660_3B", Pelvan660(Pelvan::Pagina3B())},
             {"660_4", Pelvan660(Pelvan::Pagina4())},
             {"660_5", Pelvan660(Pelvan::Pagina5())},
+            {"660_6", Pelvan660(Pelvan::Pagina6())},
+            {"660_7", Pelvan660(Pelvan::Pagina7())},
+            {"660_8", Pelvan660(Pelvan::Pagina8())},
+            {"660_9", Pelvan660(Pelvan::Pagina9())},
         };
         return paginas.value(sPagina);
     }
@@ -108,7 +113,7 @@ TEST_P(PaginaLegible, SeLeeComoElFormularioImpreso)
 INSTANTIATE_TEST_SUITE_P(Formularios, PaginaLegible,
                          ::testing::Values("650_1", "650_2", "651_1", "651_2", "651_A", "620_1", "620_2", "430",
                                            "601_1", "601_2", "601_A", "601_B", "660_2A", "660_2B", "660_3A",
-                                           "660_3B", "660_4", "660_5"),
+                                           "660_3B", "660_4", "660_5", "660_6", "660_7", "660_8", "660_9"),
                          [](const auto& info) { return std::string(info.param); });
 
 // A box of the liquidation block moved onto its neighbour is what the check

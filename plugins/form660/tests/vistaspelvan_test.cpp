@@ -43,6 +43,8 @@ TEST(DeclaracionesPelvan, CadaPaginaTieneUnControlPorCasilla)
     } casos[] = {
         {"2A", 118, 33, 124, 118}, {"2B", 118, 33, 124, 117}, {"3A", 81, 8, 87, 81},
         {"3B", 81, 8, 87, 81},     {"4", 101, 24, 107, 101},  {"5", 140, 0, 154, 140},
+        {"6", 77, 0, 91, 77},      {"7", 109, 0, 121, 109},   {"8", 24, 0, 27, 24},
+        {"9", 88, 8, 94, 88},
     };
     ASSERT_EQ(PaginasDeclaradas().size(), int(std::size(casos)));
     for (const auto& caso : casos) {
@@ -92,6 +94,11 @@ TEST(DeclaracionesPelvan, LasCasillasSiguenLasFormulasDeSusPaginas)
         // Page 5: first + rows × column + row.
         {"5", 3033, 9593}, {"5", 3036, 9594}, {"5", 3039, 9595}, {"5", 3042, 9596}, {"5", 3045, 9598},
         {"5", 2913, 9400}, {"5", 2936, 9489}, {"5", 3002, 9648}, {"5", 3050, 10158},
+        // Pages 6 and 7 likewise; page 9, 9000 + 20 (block - 1) + field, the
+        // summary's sixth row apart.
+        {"6", 3524, 9452}, {"6", 3532, 9673}, {"6", 3574, 9710}, {"7", 3755, 9777}, {"7", 3783, 9802},
+        {"7", 3806, 9743}, {"9", 9024, 9899}, {"9", 9070, 9927}, {"9", 9076, 9949}, {"9", 9401, 9963},
+        {"9", 9403, 10315}, {"9", 9094, 9959}, {"8", 8005, 9813}, {"8", 8008, 9816},
     };
     for (const auto& caso : casos) {
         const stVinculoPelvan* v = Vinculo(Declaracion(QString::fromLatin1(caso.sTipo)), caso.nCasilla);
@@ -123,7 +130,6 @@ TEST_F(CVistasPelvanTest, CadaTipoDePaginaDeBienesTieneSuVista)
         EXPECT_STREQ(pVista->metaObject()->className(), caso.sClase);
     }
     EXPECT_EQ(Vista(Pagina(QStringLiteral("1"))), nullptr);
-    EXPECT_EQ(Vista(Pagina(QStringLiteral("6"))), nullptr);
 }
 
 TEST_F(CVistasPelvanTest, CargarYSalvarDejanCadaCasillaComoEstabaSalvoLasMarcasVacias)
@@ -151,7 +157,7 @@ TEST_F(CVistasPelvanTest, CargarYSalvarDejanCadaCasillaComoEstabaSalvoLasMarcasV
                 break;
             case stVinculoPelvan::Texto:
                 // A text longer than any box holds, and amounts as the document writes them.
-                sValor = v.nCasilla == 28 ? QString(300, u'X') : QStringLiteral("1.234,%1").arg(v.nCasilla % 100);
+                sValor = v.nCasilla == 28 ? QString(300, u'X') : QString::asprintf("1.234,%02d", v.nCasilla % 100);
                 break;
             }
             doc.SetCasilla(v.nCasilla, n, sValor);
@@ -162,7 +168,7 @@ TEST_F(CVistasPelvanTest, CargarYSalvarDejanCadaCasillaComoEstabaSalvoLasMarcasV
                 doc.SetCasilla(nCasilla, n, esperado[4500]);
         const CMapaCasillas antes = *doc.GetPagina(n).pCasillas;
         doc.RefrescarPagina();
-        EXPECT_EQ(pVista->Control<QLineEdit>(IDC_NOMBRE_CAUSANTE)->text(), QString(300, u'X'));
+        EXPECT_EQ(pVista->Control<QLineEdit>(Vinculo(*pagina, 28)->nId)->text(), QString(300, u'X'));
         ASSERT_TRUE(pVista->SalvarDatos());
         const CMapaCasillas despues = *doc.GetPagina(n).pCasillas;
         for (auto it = antes.cbegin(); it != antes.cend(); ++it)
