@@ -18,14 +18,14 @@ using T = stControlPagina;
 using V = stVinculoPelvan;
 
 // A field of the four property blocks: field k of block r is box base + 4k
-// + r, at x and the y of its block.
+// + r, at x on one of the lines of its block.
 struct stCampoUrbano
 {
     const char* pszRotulo;
     T::Tipo tipo;
     unsigned nEstilo;
     int nX;
-    int nY[4];
+    int nLinea;
     int nAncho;
     int nIds[4];
     V::Forma forma = V::Texto;
@@ -36,40 +36,49 @@ constexpr unsigned kCentrado = kEstiloCentrado;
 constexpr unsigned kImporte = kEstiloImporte;
 constexpr unsigned kMarca = kEstiloMarca;
 
+// The lines of a block, below its top: the marks of the property and its
+// lease, the address in three lines, the cadastral reference, the marks of
+// its protection. The ownership, the lease's year, the prices and the value
+// stand on the right.
+constexpr int kLineas[] = {0, 15, 33, 51, 69, 82};
+constexpr int kXDerecha = 420;
+
 // Fields 0 to 27, in box order. The ownership percentage (field 18) is
 // right-aligned on 2A only.
 const stCampoUrbano kCampos[] = {
-    {"Privativo", T::Casilla, kMarca, 88, {222, 322, 421, 522}, kLadoMarca, {9970, 10308, 10114, 10137}, V::Marca},
-    {"Ganancial", T::Casilla, kMarca, 153, {222, 322, 421, 522}, kLadoMarca, {9436, 9505, 10120, 10140}, V::Marca},
-    {"S. Vía", T::Edit, kCentrado, 53, {246, 347, 446, 547}, 33, {9118, 9121, 9139, 9174}},
-    {"Nombre Vía Pública", T::Edit, kTexto, 91, {246, 347, 446, 547}, 137, {9119, 9123, 9148, 9176}},
-    {"N.º", T::EditNumero, kCentrado, 233, {246, 347, 446, 547}, 19, {9101, 9110, 9150, 9178}},
-    {"Dup. Trip.", T::Edit, kCentrado, 257, {246, 347, 446, 547}, 37, {9126, 9128, 9152, 9180}},
-    {"Esc.", T::Edit, kCentrado, 298, {246, 347, 446, 547}, 23, {9103, 9112, 9154, 9182}},
-    {"Piso", T::Edit, kCentrado, 326, {246, 347, 446, 547}, 20, {9104, 9114, 9156, 9184}},
-    {"Puerta", T::Edit, kCentrado, 53, {265, 366, 466, 567}, 33, {9105, 9116, 9157, 9186}},
-    {"N.º Local", T::EditNumero, kCentrado, 91, {265, 366, 466, 567}, 43, {9102, 9125, 9158, 9188}},
-    {"Provincia", T::Edit, kTexto, 140, {265, 366, 466, 567}, 92, {9100, 9130, 9160, 9190}, V::Provincia},
-    {"Municipio", T::Edit, kTexto, 237, {266, 366, 466, 567}, 109, {9117, 9132, 9162, 9192}, V::Municipio},
-    {"Código Postal", T::Edit, kCentrado, 53, {285, 386, 485, 586}, 59, {9106, 9134, 9164, 9194}},
-    {"Tipo de inmueble", T::Edit, kTexto, 117, {285, 386, 485, 586}, 112, {9245, 9246, 9247, 9248}, V::Codigo},
-    {"Superf. Const.", T::EditDecimal, kImporte, 234, {285, 386, 485, 586}, 62, {9142, 9144, 9165, 9196}},
-    {"Año const.", T::EditNumero, kCentrado, 301, {285, 386, 485, 586}, 46, {9140, 9141, 9167, 9198}},
-    {"Sit. Edif.", T::Edit, kTexto, 54, {305, 405, 505, 606}, 45, {9145, 9146, 9168, 9199}},
-    {"N.º referencia Catastral", T::Edit, kTexto, 103, {305, 405, 505, 606}, 244, {9249, 9250, 9251, 9252}},
-    {"Porcentaje de titularidad", T::EditDecimal, kImporte, 406, {240, 341, 441, 542}, 60, {9107, 9136, 9170, 9201}},
-    {"Arrend. SÍ", T::Casilla, kMarca, 402, {255, 356, 456, 557}, kLadoMarca, {9464, 10260, 9482, 9502}, V::Marca},
-    {"NO", T::Casilla, kMarca, 420, {255, 356, 456, 557}, kLadoMarca, {10246, 10023, 9485, 10144}, V::Marca},
-    {"Año contrato", T::EditNumero, kCentrado, 453, {255, 355, 455, 556}, 32, {9108, 9137, 9172, 9203}},
-    {"V.P.O. SÍ", T::Casilla, kMarca, 387, {269, 370, 469, 571}, kLadoMarca, {10258, 10031, 9488, 10148}, V::Marca},
-    {"NO", T::Casilla, kMarca, 404, {269, 369, 469, 571}, kLadoMarca, {10274, 10037, 10122, 10150}, V::Marca},
-    {"Descalif. SÍ", T::Casilla, kMarca, 463, {269, 370, 469, 571}, kLadoMarca, {10290, 10102, 10125, 10156}, V::Marca},
-    {"NO", T::Casilla, kMarca, 479, {269, 370, 469, 571}, kLadoMarca, {9474, 10108, 10131, 10160}, V::Marca},
-    {"Precio máximo venta", T::EditDecimal, kImporte, 401, {282, 383, 483, 584}, 67, {9260, 9261, 9262, 9263}},
-    {"Valor declarado", T::EditDecimal, kImporte, 401, {301, 402, 501, 602}, 68, {9253, 9254, 9255, 9256}},
+    {"Privativo", T::Casilla, kMarca, 53, 0, kLadoMarca, {9970, 10308, 10114, 10137}, V::Marca},
+    {"Ganancial", T::Casilla, kMarca, 106, 0, kLadoMarca, {9436, 9505, 10120, 10140}, V::Marca},
+    {"S. Vía", T::Edit, kCentrado, 53, 1, 33, {9118, 9121, 9139, 9174}},
+    {"Nombre Vía Pública", T::Edit, kTexto, 91, 1, 137, {9119, 9123, 9148, 9176}},
+    {"N.º", T::EditNumero, kCentrado, 233, 1, 19, {9101, 9110, 9150, 9178}},
+    {"Dup. Trip.", T::Edit, kCentrado, 259, 1, 37, {9126, 9128, 9152, 9180}},
+    {"Esc.", T::Edit, kCentrado, 302, 1, 23, {9103, 9112, 9154, 9182}},
+    {"Piso", T::Edit, kCentrado, 331, 1, 20, {9104, 9114, 9156, 9184}},
+    {"Puerta", T::Edit, kCentrado, 53, 2, 33, {9105, 9116, 9157, 9186}},
+    {"N.º Local", T::EditNumero, kCentrado, 91, 2, 43, {9102, 9125, 9158, 9188}},
+    {"Provincia", T::Edit, kTexto, 140, 2, 92, {9100, 9130, 9160, 9190}, V::Provincia},
+    {"Municipio", T::Edit, kTexto, 237, 2, 109, {9117, 9132, 9162, 9192}, V::Municipio},
+    {"Código Postal", T::Edit, kCentrado, 53, 3, 59, {9106, 9134, 9164, 9194}},
+    {"Tipo de inmueble", T::Edit, kTexto, 117, 3, 112, {9245, 9246, 9247, 9248}, V::Codigo},
+    {"Superf. Const.", T::EditDecimal, kImporte, 234, 3, 62, {9142, 9144, 9165, 9196}},
+    {"Año const.", T::EditNumero, kCentrado, 301, 3, 46, {9140, 9141, 9167, 9198}},
+    {"Sit. Edif.", T::Edit, kTexto, 53, 4, 45, {9145, 9146, 9168, 9199}},
+    {"N.º referencia Catastral", T::Edit, kTexto, 103, 4, 244, {9249, 9250, 9251, 9252}},
+    {"Porcentaje de titularidad", T::EditDecimal, kImporte, kXDerecha, 1, 60, {9107, 9136, 9170, 9201}},
+    {"Arrend. SÍ", T::Casilla, kMarca, 240, 0, kLadoMarca, {9464, 10260, 9482, 9502}, V::Marca},
+    {"NO", T::Casilla, kMarca, 297, 0, kLadoMarca, {10246, 10023, 9485, 10144}, V::Marca},
+    {"Año contrato", T::EditNumero, kCentrado, kXDerecha, 2, 40, {9108, 9137, 9172, 9203}},
+    {"V.P.O. SÍ", T::Casilla, kMarca, 53, 5, kLadoMarca, {10258, 10031, 9488, 10148}, V::Marca},
+    {"NO", T::Casilla, kMarca, 107, 5, kLadoMarca, {10274, 10037, 10122, 10150}, V::Marca},
+    {"Descalif. SÍ", T::Casilla, kMarca, 150, 5, kLadoMarca, {10290, 10102, 10125, 10156}, V::Marca},
+    {"NO", T::Casilla, kMarca, 210, 5, kLadoMarca, {9474, 10108, 10131, 10160}, V::Marca},
+    {"Precio máximo venta", T::EditDecimal, kImporte, kXDerecha, 3, 67, {9260, 9261, 9262, 9263}},
+    {"Valor declarado", T::EditDecimal, kImporte, kXDerecha, 4, 68, {9253, 9254, 9255, 9256}},
 };
 constexpr int kCampoPorcentaje = 18;
 constexpr int kBloques = 4;
+constexpr int kPrimerBloque = 222;
+constexpr int kPasoBloque = 100;
 
 // What tells page 2B from page 2A.
 struct stDiferencias2
@@ -96,9 +105,9 @@ stPaginaPelvan Declarar(const stDiferencias2& d)
     decl.Cabecera(d.codigo, d.declaracion)
         .Rotulo({47, 150, 440, 10}, "BIENES Y DERECHOS DEL CAUSANTE")
         .Rotulo({47, 207, 385, 10}, d.pszTitulo)
-        .Casilla(28, IDC_NOMBRE_CAUSANTE, T::Edit, {131, 196, 355, kAltoCasilla}, kTexto, "Apellidos y Nombre")
-        .Casilla(29, IDC_NIF_CAUSANTE, T::Edit, {54, 196, 71, kAltoCasilla}, kTexto, "N.I.F.")
-        .Casilla(d.nHabitual, 9448, T::Casilla, {350, 222, kLadoMarca, kLadoMarca},
+        .Casilla(28, IDC_NOMBRE_CAUSANTE, T::Edit, {131, 188, 355, kAltoCasilla}, kTexto, "Apellidos y Nombre")
+        .Casilla(29, IDC_NIF_CAUSANTE, T::Edit, {54, 188, 71, kAltoCasilla}, kTexto, "N.I.F.")
+        .Casilla(d.nHabitual, 9448, T::Casilla, {163, kPrimerBloque, kLadoMarca, kLadoMarca},
                  d.bHabitualVisible ? kMarca : kOculto, d.bHabitualVisible ? "Vivienda habitual" : nullptr,
                  V::Marca);
     if (!d.bHabitualVisible)
@@ -109,7 +118,8 @@ stPaginaPelvan Declarar(const stDiferencias2& d)
             const int nId = k == 0 && r == 0 ? d.nIdPrivativo0 : c.nIds[r];
             const unsigned nEstilo = k == kCampoPorcentaje ? d.nEstiloPorcentaje : c.nEstilo;
             const int nAlto = c.tipo == T::Casilla ? kLadoMarca : kAltoCasilla;
-            decl.Casilla(d.nBase + 4 * k + r, nId, c.tipo, {c.nX, c.nY[r], c.nAncho, nAlto}, nEstilo, c.pszRotulo,
+            const int nY = kPrimerBloque + r * kPasoBloque + kLineas[c.nLinea];
+            decl.Casilla(d.nBase + 4 * k + r, nId, c.tipo, {c.nX, nY, c.nAncho, nAlto}, nEstilo, c.pszRotulo,
                          c.forma, c.forma == V::Codigo ? kListaTiposBien : stListaCodigos{});
         }
     }

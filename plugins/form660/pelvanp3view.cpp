@@ -26,9 +26,9 @@ namespace Pelvan {
 
 const stCampoRustico kCamposRusticos[kCamposRustico] = {
     {"Privativo", T::Casilla, kEstiloMarca, V::Marca, nullptr, 45, 0, kLadoMarca},
-    {"Ganancial", T::Casilla, kEstiloMarca, V::Marca, nullptr, 95, 0, kLadoMarca},
-    {"Provincia", T::Edit, kEstiloTexto, V::Provincia, nullptr, 145, 0, 110},
-    {"Municipio", T::Edit, kEstiloTexto, V::Municipio, nullptr, 260, 0, 229},
+    {"Ganancial", T::Casilla, kEstiloMarca, V::Marca, nullptr, 98, 0, kLadoMarca},
+    {"Provincia", T::Edit, kEstiloTexto, V::Provincia, nullptr, 156, 0, 100},
+    {"Municipio", T::Edit, kEstiloTexto, V::Municipio, nullptr, 262, 0, 227},
     {"Paraje o Sitio", T::Edit, kEstiloTexto, V::Texto, nullptr, 45, 1, 190},
     {"Polígono", T::Edit, kEstiloCentrado, V::Texto, nullptr, 240, 1, 50},
     {"Parcela", T::Edit, kEstiloCentrado, V::Texto, nullptr, 295, 1, 50},
@@ -40,9 +40,9 @@ const stCampoRustico kCamposRusticos[kCamposRustico] = {
     {"Sist. Explot", T::Edit, kEstiloTexto, V::Codigo, &kListaExplotacion, 45, 3, 70},
     {"Número de referencia Catastral", T::Edit, kEstiloTexto, V::Texto, nullptr, 120, 3, 130},
     {"Porcentaje de Titularidad, %", T::EditDecimal, kEstiloImporte, V::Texto, nullptr, 405, 1, 84},
-    {"Superficie: Ha", T::EditDecimal, kEstiloImporte, V::Texto, nullptr, 255, 3, 45},
-    {"áreas", T::EditDecimal, kEstiloImporte, V::Texto, nullptr, 305, 3, 40},
-    {"ca", T::EditDecimal, kEstiloImporte, V::Texto, nullptr, 350, 3, 40},
+    {"Superficie: Ha", T::EditDecimal, kEstiloImporte, V::Texto, nullptr, 255, 3, 62},
+    {"áreas", T::EditDecimal, kEstiloImporte, V::Texto, nullptr, 322, 3, 35},
+    {"ca", T::EditDecimal, kEstiloImporte, V::Texto, nullptr, 363, 3, 27},
     {"Valor declarado", T::EditDecimal, kEstiloImporte, V::Texto, nullptr, 395, 3, 94},
 };
 
@@ -89,9 +89,8 @@ stPaginaPelvan Declarar(const stDiferencias3& d)
     CDeclaracionPelvan decl(d.sTipo, QStringLiteral("3"), ReglaOcurrencia::PrimeraSinCambios);
     decl.Cabecera({47, 86, 186, 47}, {368, 103, 101, 14})
         .Rotulo({45, 150, 440, 10}, "BIENES Y DERECHOS DEL CAUSANTE")
-        .Rotulo({45, 187, 420, 10}, d.pszTitulo)
-        .Casilla(28, IDC_NOMBRE_CAUSANTE, T::Edit, {129, 167, 360, kAltoCasilla}, kEstiloTexto, "Apellidos y Nombre")
-        .Casilla(29, IDC_NIF_CAUSANTE, T::Edit, {45, 167, 78, kAltoCasilla}, kEstiloTexto, "N.I.F.");
+        .Rotulo({45, 187, 420, 10}, d.pszTitulo);
+    CasillasCausante(decl, IDC_NIF_CAUSANTE, IDC_NOMBRE_CAUSANTE, 167);
     const auto casilla = [&](int k, int r) {
         CasillaRustica(decl, k, d.nBase + 4 * k + r, kIds[k][r], kPrimerBloque + r * kPasoBloque);
     };

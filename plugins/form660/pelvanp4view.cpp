@@ -39,11 +39,11 @@ constexpr int M = kLadoMarca;
 const stCampo4 kActividad[] = {
     {4500, 9525, T::EditNumero, kEstiloCentrado, {45, 210, 40, A}, "ACTIVIDAD N.º"},
     {4501, 9448, T::Casilla, kEstiloMarca, {112, 212, M, M}, "Privativo", V::Marca},
-    {4502, 10120, T::Casilla, kEstiloMarca, {160, 212, M, M}, "Ganancial", V::Marca},
-    {4503, 9522, T::EditDecimal, kEstiloImporte, {205, 210, 50, A}, "% TITULARIDAD"},
-    {4504, 9411, T::Edit, kEstiloTexto, {262, 210, 60, A}, "EPIGRAFE I.A.E."},
+    {4502, 10120, T::Casilla, kEstiloMarca, {163, 212, M, M}, "Ganancial", V::Marca},
+    {4503, 9522, T::EditDecimal, kEstiloImporte, {220, 210, 40, A}, "% TITULARIDAD"},
+    {4504, 9411, T::Edit, kEstiloTexto, {285, 210, 55, A}, "EPIGRAFE I.A.E."},
     {4505, 9412, T::Edit, kEstiloTexto, {45, 234, 444, A}, "Descripción de la actividad"},
-    {4506, 9413, T::EditDecimal, kEstiloImporte, {329, 210, 160, A}, "Valor declarado"},
+    {4506, 9413, T::EditDecimal, kEstiloImporte, {350, 210, 139, A}, "Valor declarado"},
     {4507, 9479, T::Casilla, kEstiloMarca, {400, 258, M, M}, "SÍ", V::Marca},
     {4508, 9482, T::Casilla, kEstiloMarca, {440, 258, M, M}, "NO", V::Marca},
     {4509, 9485, T::Casilla, kEstiloMarca, {400, 278, M, M}, "SÍ", V::Marca},
@@ -76,33 +76,33 @@ struct stCampoUrbano4
 
 const stCampoUrbano4 kUrbanos[] = {
     {"Privativo", T::Casilla, kEstiloMarca, 45, 0, M, {9415, 10308}, V::Marca},
-    {"Ganancial", T::Casilla, kEstiloMarca, 90, 0, M, {9436, 9505}, V::Marca},
-    {"S. Vía", T::Edit, kEstiloCentrado, 135, 0, 30, {9118, 9121}},
-    {"Nombre Vía Pública", T::Edit, kEstiloTexto, 170, 0, 170, {9119, 9123}},
-    {"N.º", T::Edit, kEstiloCentrado, 345, 0, 25, {9101, 9110}},
-    {"Dup. Trip.", T::Edit, kEstiloCentrado, 375, 0, 30, {9126, 9128}},
-    {"Esc.", T::Edit, kEstiloCentrado, 410, 0, 25, {9103, 9112}},
+    {"Ganancial", T::Casilla, kEstiloMarca, 97, 0, M, {9436, 9505}, V::Marca},
+    {"S. Vía", T::Edit, kEstiloCentrado, 153, 0, 30, {9118, 9121}},
+    {"Nombre Vía Pública", T::Edit, kEstiloTexto, 188, 0, 150, {9119, 9123}},
+    {"N.º", T::Edit, kEstiloCentrado, 343, 0, 22, {9101, 9110}},
+    {"Dup. Trip.", T::Edit, kEstiloCentrado, 368, 0, 30, {9126, 9128}},
+    {"Esc.", T::Edit, kEstiloCentrado, 411, 0, 25, {9103, 9112}},
     {"Piso", T::Edit, kEstiloCentrado, 440, 0, 22, {9104, 9114}},
-    {"Puerta", T::Edit, kEstiloCentrado, 467, 0, 22, {9105, 9116}},
+    {"Puerta", T::Edit, kEstiloCentrado, 469, 0, 22, {9105, 9116}},
     {"N.º Local", T::Edit, kEstiloCentrado, 45, 1, 35, {9102, 9125}},
-    {"Provincia", T::Edit, kEstiloTexto, 85, 1, 100, {9100, 9130}, V::Provincia},
-    {"Municipio", T::Edit, kEstiloTexto, 190, 1, 150, {9117, 9132}, V::Municipio},
-    {"Código Postal", T::Edit, kEstiloCentrado, 345, 1, 45, {9106, 9134}},
-    {"Tipo de inmueble", T::Edit, kEstiloTexto, 395, 1, 94, {9245, 9246}, V::Codigo},
-    {"Superf. Const.", T::EditDecimal, kEstiloImporte, 45, 2, 55, {9142, 9144}},
-    {"Año const.", T::EditNumero, kEstiloCentrado, 105, 2, 35, {9140, 9141}},
-    {"Sit. Edif.", T::Edit, kEstiloTexto, 145, 2, 35, {9145, 9146}},
-    {"N.º referencia Catastral", T::Edit, kEstiloTexto, 185, 2, 130, {9249, 9250}},
-    {"Porcentaje de titularidad", T::EditDecimal, kEstiloImporte, 320, 2, 60, {9107, 9136}},
+    {"Provincia", T::Edit, kEstiloTexto, 87, 1, 95, {9100, 9130}, V::Provincia},
+    {"Municipio", T::Edit, kEstiloTexto, 187, 1, 150, {9117, 9132}, V::Municipio},
+    {"Código Postal", T::Edit, kEstiloCentrado, 342, 1, 45, {9106, 9134}},
+    {"Tipo de inmueble", T::Edit, kEstiloTexto, 397, 1, 92, {9245, 9246}, V::Codigo},
+    {"Superf. Const.", T::EditDecimal, kEstiloImporte, 45, 2, 50, {9142, 9144}},
+    {"Año const.", T::EditNumero, kEstiloCentrado, 100, 2, 35, {9140, 9141}},
+    {"Sit. Edif.", T::Edit, kEstiloTexto, 146, 2, 35, {9145, 9146}},
+    {"N.º referencia Catastral", T::Edit, kEstiloTexto, 185, 2, 125, {9249, 9250}},
+    {"Porcentaje de titularidad", T::EditDecimal, kEstiloImporte, 313, 2, 55, {9107, 9136}},
     {"Arrend. SÍ", T::Casilla, kEstiloMarca, 395, 2, M, {9464, 10260}, V::Marca},
-    {"NO", T::Casilla, kEstiloMarca, 420, 2, M, {10246, 10023}, V::Marca},
-    {"Año del contrato", T::EditNumero, kEstiloCentrado, 445, 2, 44, {9108, 9137}},
+    {"NO", T::Casilla, kEstiloMarca, 450, 2, M, {10246, 10023}, V::Marca},
+    {"Año del contrato", T::EditNumero, kEstiloCentrado, 400, 3, 44, {9108, 9137}},
     {"V.P.O. SÍ", T::Casilla, kEstiloMarca, 45, 3, M, {10258, 10031}, V::Marca},
-    {"NO", T::Casilla, kEstiloMarca, 80, 3, M, {10274, 10037}, V::Marca},
-    {"Descalificado SÍ", T::Casilla, kEstiloMarca, 115, 3, M, {10290, 10102}, V::Marca},
-    {"NO", T::Casilla, kEstiloMarca, 160, 3, M, {9474, 10108}, V::Marca},
-    {"Precio máximo venta", T::EditDecimal, kEstiloImporte, 190, 3, 100, {9260, 9261}},
-    {"Valor declarado", T::EditDecimal, kEstiloImporte, 300, 3, 100, {9253, 9254}},
+    {"NO", T::Casilla, kEstiloMarca, 97, 3, M, {10274, 10037}, V::Marca},
+    {"Descalificado SÍ", T::Casilla, kEstiloMarca, 134, 3, M, {10290, 10102}, V::Marca},
+    {"NO", T::Casilla, kEstiloMarca, 207, 3, M, {9474, 10108}, V::Marca},
+    {"Precio máximo venta", T::EditDecimal, kEstiloImporte, 245, 3, 70, {9260, 9261}},
+    {"Valor declarado", T::EditDecimal, kEstiloImporte, 320, 3, 75, {9253, 9254}},
 };
 constexpr int kLineasUrbanas[] = {8, 30, 52, 74};
 constexpr int kBloquesUrbanos[] = {358, 448};
@@ -123,9 +123,8 @@ stPaginaPelvan Declarar4()
         .Rotulo({45, 278, 345, 10}, "Tiene bienes inmuebles afectos a la actividad empresarial o profesional:")
         .Rotulo({45, 290, 200, 10}, "Domicilio actividad")
         .Rotulo({45, 346, 440, 10}, "C.1.- BIENES INMUEBLES DE NATURALEZA URBANA AFECTOS A LA ACTIVIDAD")
-        .Rotulo({45, 536, 440, 10}, "C.2.- BIENES INMUEBLES DE NATURALEZA RÚSTICA AFECTOS A LA ACTIVIDAD")
-        .Casilla(28, IDC_NOMBRE_CAUSANTE, T::Edit, {129, 167, 360, A}, kEstiloTexto, "Apellidos y Nombre")
-        .Casilla(29, IDC_NIF_CAUSANTE, T::Edit, {45, 167, 78, A}, kEstiloTexto, "N.I.F.");
+        .Rotulo({45, 536, 440, 10}, "C.2.- BIENES INMUEBLES DE NATURALEZA RÚSTICA AFECTOS A LA ACTIVIDAD");
+    CasillasCausante(decl, IDC_NIF_CAUSANTE, IDC_NOMBRE_CAUSANTE, 167);
     for (const stCampo4& c : kActividad)
         decl.Casilla(c.nCasilla, c.nId, c.tipo, c.rect, c.nEstilo, c.pszRotulo, c.forma);
     for (int r = 0; r < 2; ++r) {

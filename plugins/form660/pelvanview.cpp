@@ -1,6 +1,7 @@
 #include "form660/pelvanview.h"
 
 #include "document/textosdoc.h"
+#include "foundation/codigos.h"
 #include "foundation/tesalapp.h"
 #include "view/controles/botonscroll.h"
 #include "view/controles/edittrans.h"
@@ -8,7 +9,9 @@
 #include "view/controles/statictrans.h"
 #include "view/fuentes.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -39,6 +42,20 @@ constexpr stImagenBoton kImagenes[] = {
     {IDB_AYUDA_FOCO, DibujoBoton::Informacion, false, true, false},
     {IDB_AYUDA_INHABILITADO, DibujoBoton::Informacion, false, false, true},
 };
+
+// The texts that belong to no box, bold, wrapped inside their rectangles.
+constexpr int kFormatoRotulo = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
+const QFont& FuenteRotulos()
+{
+    static const QFont fuente = CrearFuente(QStringLiteral("Arial"), 10, 700);
+    return fuente;
+}
+
+QRect EnPagina(const QRect& r)
+{
+    return RectPlantilla(r.x(), r.y(), r.width(), r.height());
+}
 
 void CargarImagenes(CScrollBitmapButton* pBoton, int nArriba, int nAbajo, int nFoco, int nInhabilitado)
 {
@@ -73,8 +90,9 @@ CDeclaracionPelvan& CDeclaracionPelvan::Cabecera(const QRect& rectCodigo, const 
     m_pagina.bCodigoPuntos = rectCodigo.isValid();
     if (m_pagina.bCodigoPuntos)
         m_pagina.plantilla << stControlPlantilla{IDC_CODIGO_PDF417, T::Static, rectCodigo, 0, 0, 0}
+                           // Shown with the symbol, once the declaration has its code.
                            << stControlPlantilla{IDC_CODIGO_DECLARACION, T::Edit, rectDeclaracion,
-                                                 EstiloPlantilla::kCentro | EstiloPlantilla::kInhabilitado, 0, 0};
+                                                 EstiloPlantilla::kCentro | EstiloPlantilla::kOculto, 0, 0};
     return *this;
 }
 
@@ -114,6 +132,50 @@ CDeclaracionPelvan& CDeclaracionPelvan::SinImprimir()
 {
     m_pagina.impresion.removeOne(m_pagina.plantilla.last().nId);
     return *this;
+}
+
+CDeclaracionPelvan& CDeclaracionPelvan::BajoSuColumna()
+{
+    m_pagina.casillasSinRotulo << m_pagina.vinculos.last().nCasilla;
+    return *this;
+}
+
+CDeclaracionPelvan& CDeclaracionPelvan::Alterna(int nCasilla)
+{
+    m_pagina.vinculos.last().nCasillaAlterna = nCasilla;
+    return *this;
+}
+
+CDeclaracionPelvan& CDeclaracionPelvan::SoloCargar()
+{
+    m_pagina.vinculos.last().bGuardar = false;
+    return *this;
+}
+
+CDeclaracionPelvan& CDeclaracionPelvan::ImprimirEnOrden(const QList<int>& casillas)
+{
+    m_pagina.impresion.clear();
+    for (int nCasilla : casillas) {
+        const auto it = std::find_if(m_pagina.vinculos.cbegin(), m_pagina.vinculos.cend(),
+                                     [nCasilla](const stVinculoPelvan& v) { return v.nCasilla == nCasilla; });
+        Q_ASSERT(it != m_pagina.vinculos.cend());
+        m_pagina.impresion << it->nId;
+    }
+    return *this;
+}
+
+QList<stControlPagina> FormaImpresa(const stPaginaPelvan& pagina)
+{
+    QList<stControlPagina> controles = ::Declaracion(pagina.plantilla);
+    const QFontMetrics metricas(FuenteRotulos());
+    for (const stRotuloPelvan& rotulo : pagina.rotulos) {
+        stControlPagina texto;
+        texto.tipo = stControlPagina::Static;
+        texto.sRotulo = QString::fromUtf8(rotulo.pszTexto);
+        texto.rect = metricas.boundingRect(EnPagina(rotulo.rect), kFormatoRotulo, texto.sRotulo);
+        controles << texto;
+    }
+    return controles;
 }
 
 } // namespace Pelvan
@@ -235,19 +297,33 @@ void CPelvanView::RecorrerVinculos(bool bGuardar)
     // the document holds for the municipality bound after it.
     QString sProvincia;
     for (const stVinculoPelvan& v : std::as_const(m_pagina.vinculos)) {
+        if (bGuardar && !v.bGuardar)
+            continue;
         QWidget* pControl = Control(v.nId);
+        // The page's own loads are no changes of the user's: they reach no
+        // handler.
+        const QSignalBlocker bloqueo(pControl);
         if (v.forma == stVinculoPelvan::Marca) {
             if (auto* pMarca = qobject_cast<CScrollButton*>(pControl)) {
-                if (bGuardar)
+                if (bGuardar) {
                     SalvarControlCasilla(*pMarca, v.nCasilla);
-                else
+                } else {
+                    // Each mark holds its own box: a radio mark set here
+                    // clears none of the others.
+                    const bool bExclusiva = pMarca->autoExclusive();
+                    pMarca->setAutoExclusive(false);
                     CargarControlCasilla(*pMarca, v.nCasilla);
+                    pMarca->setAutoExclusive(bExclusiva);
+                }
             }
             continue;
         }
         auto* pEdit = qobject_cast<CEditTrans*>(pControl);
         if (!pEdit)
             continue;
+        // The box the text comes from and goes back to.
+        const int nCasilla =
+            v.nCasillaAlterna && pDoc->GetCasilla(v.nCasilla, -1).isEmpty() ? v.nCasillaAlterna : v.nCasilla;
         const QStringList* pCodigos = nullptr;
         const QStringList* pNombres = nullptr;
         switch (v.forma) {
@@ -268,14 +344,18 @@ void CPelvanView::RecorrerVinculos(bool bGuardar)
         case stVinculoPelvan::Marca:
             break;
         }
-        if (bGuardar && pCodigos)
-            SalvarControlCasilla(*pEdit, v.nCasilla, *pCodigos, *pNombres);
-        else if (bGuardar)
-            SalvarControlCasilla(*pEdit, v.nCasilla);
-        else if (pCodigos)
-            CargarControlCasilla(*pEdit, v.nCasilla, *pCodigos, *pNombres);
-        else
-            CargarControlCasilla(*pEdit, v.nCasilla);
+        if (bGuardar && pCodigos) {
+            SalvarControlCasilla(*pEdit, nCasilla, *pCodigos, *pNombres);
+        } else if (bGuardar) {
+            SalvarControlCasilla(*pEdit, nCasilla);
+        } else {
+            const QString sValor = pDoc->GetCasilla(nCasilla, -1);
+            // A text the control shows already is left alone, with the
+            // caret where the user has it.
+            if (const QString sMostrado = pCodigos ? TraducirCodigo(sValor, *pCodigos, *pNombres) : sValor;
+                pEdit->ObtenerCadena() != sMostrado)
+                CargarControl(*pEdit, sMostrado);
+        }
         if (v.forma == stVinculoPelvan::Provincia)
             sProvincia = pEdit->ObtenerCadena();
     }
@@ -307,7 +387,8 @@ bool CPelvanView::SalvarDatos()
 bool CPelvanView::PosicionarEnCasilla(int nCasilla)
 {
     for (const stBotonLista& boton : std::as_const(m_pagina.listas)) {
-        if (boton.bPosicionar && boton.nCasilla == nCasilla) {
+        if ((boton.bPosicionar && boton.nCasilla == nCasilla)
+            || (boton.nCasillaHallazgos && boton.nCasillaHallazgos == nCasilla)) {
             PulsarLista(boton.nId);
             return true;
         }
@@ -362,11 +443,8 @@ void CPelvanView::DibujarFondo(QPainter& pintor) const
     CTesalView::DibujarFondo(pintor);
     pintor.save();
     pintor.setPen(Qt::black);
-    pintor.setFont(CrearFuente(QStringLiteral("Arial"), 10, 700));
-    for (const stRotuloPelvan& rotulo : std::as_const(m_pagina.rotulos)) {
-        const QRect& r = rotulo.rect;
-        pintor.drawText(RectPlantilla(r.x(), r.y(), r.width(), r.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                        QString::fromUtf8(rotulo.pszTexto));
-    }
+    pintor.setFont(FuenteRotulos());
+    for (const stRotuloPelvan& rotulo : std::as_const(m_pagina.rotulos))
+        pintor.drawText(EnPagina(rotulo.rect), kFormatoRotulo, QString::fromUtf8(rotulo.pszTexto));
     pintor.restore();
 }

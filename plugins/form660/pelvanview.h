@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -74,6 +75,12 @@ struct stVinculoPelvan
     int nId;
     Forma forma = Texto;
     stListaCodigos lista = {}; // for Codigo
+    // A box the control shows when nCasilla is empty; the text is stored
+    // back into the box it came from, the other one left alone.
+    int nCasillaAlterna = 0;
+    // False for a box of another page that the page shows but never
+    // stores.
+    bool bGuardar = true;
 };
 
 // Runs the dialog of a list on the document, modally, with the document's
@@ -96,6 +103,9 @@ struct stBotonLista
     // What the document does, in this order, when the dialog ends with OK in
     // edit mode; then the page loads again.
     QList<PasoDocumento> pasos;
+    // A box of the page under which the validation reports what it finds in
+    // the list: positioning on it opens the list too. 0 for none.
+    int nCasillaHallazgos = 0;
 };
 
 // A button that opens the form's help at an anchor of the page's topic.
@@ -147,7 +157,14 @@ struct stPaginaPelvan
     // The page carries its PDF417 symbol (9983) and the declaration code
     // (9985).
     bool bCodigoPuntos = false;
+    // The boxes in the rows of a table below its first, which show their
+    // numbers alone under the captions of their columns.
+    QSet<int> casillasSinRotulo;
 };
+
+// The page as the form prints it, in page units: the controls, and each
+// text that belongs to no box as a static where its lines lie.
+PELVAN_EXPORT QList<stControlPagina> FormaImpresa(const stPaginaPelvan& pagina);
 
 // Builds a declaration control by control. Each box added is bound in the
 // order of the calls and printed in that order.
@@ -172,6 +189,18 @@ public:
 
     // The control added last stays out of the print.
     CDeclaracionPelvan& SinImprimir();
+    // The box added last stands in a row of a table below the first: the
+    // caption of its column names it.
+    CDeclaracionPelvan& BajoSuColumna();
+    // The box added last shows box nCasilla when its own is empty, and
+    // stores its text back where it came from.
+    CDeclaracionPelvan& Alterna(int nCasilla);
+    // The box added last belongs to another page: it is shown, never
+    // stored.
+    CDeclaracionPelvan& SoloCargar();
+    // The boxes print in this order, not in the order they were added; every
+    // box listed is one added before.
+    CDeclaracionPelvan& ImprimirEnOrden(const QList<int>& casillas);
 
     const stPaginaPelvan& Pagina() const { return m_pagina; }
 

@@ -1,6 +1,7 @@
 #include "form660/vistaspelvan.h"
 
 #include "form660/paginaspelvan.h"
+#include "form660/vistascaudalpelvan.h"
 
 using namespace Pelvan;
 
@@ -22,6 +23,8 @@ const stVistaTipo kVistas[] = {
     {kPagina2A, &Crear<CPelvanP2AView>, &Pagina2A}, {kPagina2B, &Crear<CPelvanP2BView>, &Pagina2B},
     {kPagina3A, &Crear<CPelvanP3AView>, &Pagina3A}, {kPagina3B, &Crear<CPelvanP3BView>, &Pagina3B},
     {kPagina4, &Crear<CPelvanP4View>, &Pagina4},    {kPagina5, &Crear<CPelvanP5View>, &Pagina5},
+    {kPagina6, &Crear<CPelvanP6View>, &Pagina6},    {kPagina7, &Crear<CPelvanP7View>, &Pagina7},
+    {kPagina8, &Crear<CPelvanP8View>, &Pagina8},    {kPagina9, &Crear<CPelvanP9View>, &Pagina9},
 };
 
 } // namespace

@@ -19,6 +19,8 @@
 #include "form651/miltrap1view.h"
 #include "form651/miltrap2view.h"
 #include "form651/miltrapaview.h"
+#include "form660/vistascaudalpelvan.h"
+#include "form660/vistaspelvan.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,13 @@ protected:
         QSet<int> casillasSinRotulo = {};
     };
 
+    // A page of form 660 with the texts that belong to no box; the rows of
+    // its tables show their numbers alone.
+    static stPagina Pelvan660(const Pelvan::stPaginaPelvan& pagina)
+    {
+        return {[&pagina] { return Pelvan::FormaImpresa(pagina); }, pagina.casillasSinRotulo};
+    }
+
     static stPagina Pagina(const QString& sPagina)
     {
         // Boxes whose meaning the form leaves to whoever fills them.
@@ -74,6 +83,16 @@ protected:
             {"601_2", {[] { return CDorsenP2View::Controles(); }}},
             {"601_A", {[] { return CDorsenPAAView::Controles(); }}},
             {"601_B", {[] { return CDorsenPA2View::Controles(); }, filasAnexoB601}},
+            {"660_2A", Pelvan660(Pelvan::Pagina2A())},
+            {"660_2B", Pelvan660(Pelvan::Pagina2B())},
+            {"660_3A", Pelvan660(Pelvan::Pagina3A())},
+            {"660_3B", Pelvan660(Pelvan::Pagina3B())},
+            {"660_4", Pelvan660(Pelvan::Pagina4())},
+            {"660_5", Pelvan660(Pelvan::Pagina5())},
+            {"660_6", Pelvan660(Pelvan::Pagina6())},
+            {"660_7", Pelvan660(Pelvan::Pagina7())},
+            {"660_8", Pelvan660(Pelvan::Pagina8())},
+            {"660_9", Pelvan660(Pelvan::Pagina9())},
         };
         return paginas.value(sPagina);
     }
@@ -93,7 +112,8 @@ TEST_P(PaginaLegible, SeLeeComoElFormularioImpreso)
 
 INSTANTIATE_TEST_SUITE_P(Formularios, PaginaLegible,
                          ::testing::Values("650_1", "650_2", "651_1", "651_2", "651_A", "620_1", "620_2", "430",
-                                           "601_1", "601_2", "601_A", "601_B"),
+                                           "601_1", "601_2", "601_A", "601_B", "660_2A", "660_2B", "660_3A",
+                                           "660_3B", "660_4", "660_5", "660_6", "660_7", "660_8", "660_9"),
                          [](const auto& info) { return std::string(info.param); });
 
 // A box of the liquidation block moved onto its neighbour is what the check

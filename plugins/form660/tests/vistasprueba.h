@@ -23,6 +23,8 @@ class CPelvanVistas : public CPelvan
 public:
     void FijarEstado(const QString& sEstado) { m_sEstado = sEstado; }
     void FijarEdicion(bool bEdicion) { m_bModoEdicion = bEdicion; }
+    bool Modificado() const { return m_bModificado; }
+    void FijarModificado(bool bModificado) { m_bModificado = bModificado; }
 };
 
 // Ends the next modal dialog that opens, once, from the event loop: it
@@ -80,7 +82,14 @@ protected:
             bd.Fila(QStringLiteral("PACONCOD"), {"CDCONCEP", "CDFILTRO", "CDCODIGO", "DEVALOR"},
                     {QString::fromLatin1(concepto), filtro ? QVariant(QString::fromLatin1(filtro)) : QVariant(),
                      QString::fromLatin1(codigo), QString::fromUtf8(valor)});
-        for (int nCasilla : {9200, 9202, 9204, 9205, 9207})
+        // The boxes that stand for the lists, and the policy-type marks of
+        // page 9.
+        QList<int> casillas;
+        for (int n = 9200; n <= 9219; ++n)
+            casillas << n;
+        for (int k = 0; k < 4; ++k)
+            casillas << 9003 + 20 * k << 9004 + 20 * k;
+        for (int nCasilla : casillas)
             bd.Fila(QStringLiteral("PADETAMO"), {"CDMODELO", "CDCASILLA", "DEAYUDA"},
                     {QStringLiteral("A65A1"), QString::number(nCasilla), QStringLiteral("Lista %1").arg(nCasilla)});
         area.resize(1024, 700);
