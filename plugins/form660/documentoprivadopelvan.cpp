@@ -1,3 +1,4 @@
+#include "form660/anexo1casillas.h"
 #include "form660/paginaspelvan.h"
 #include "form660/pelvandoc.h"
 #include "form660/polizaspelvan.h"
@@ -17,6 +18,7 @@
 // copied from the other pages into the pages "P1" to "P5".
 
 using namespace Pelvan;
+using namespace Pelvan::Anexo1;
 
 struct CPelvanDoc::stLista
 {
@@ -28,22 +30,6 @@ struct CPelvanDoc::stLista
 
 namespace {
 
-// Boxes of page 0.
-enum : int {
-    CAS_NIF_REPRESENTANTE = 17,
-    CAS_NUMERO_CAUSANTE = 22,
-    CAS_VIA_CAUSANTE = 23,
-    CAS_SIGLAS_CAUSANTE = 24,
-    CAS_MUNICIPIO_CAUSANTE = 26,
-    CAS_NOMBRE_CAUSANTE = 28,
-    CAS_NIF_CAUSANTE = 29,
-    CAS_DIA_DEVENGO = 176,
-    CAS_MES_DEVENGO = 177,
-    CAS_ANIO_DEVENGO = 178,
-    CAS_NIF_PRESENTADOR = 180,
-    CAS_NOMBRE_PRESENTADOR = 181,
-};
-
 // Page "P1".
 constexpr int kHerederosP1 = 20;
 constexpr int kNifHeredero = 8500;
@@ -52,11 +38,9 @@ enum : int {
     CAS_P1_DIA_MUERTE = 8497,
     CAS_P1_MES_MUERTE = 8498,
     CAS_P1_ANIO_MUERTE = 8499,
+    // The filer's five boxes from here: name, NIF, street, municipality,
+    // province.
     CAS_P1_NOMBRE_PRESENTADOR = 8540,
-    CAS_P1_NIF_PRESENTADOR = 8541,
-    CAS_P1_DOMICILIO_PRESENTADOR = 8542,
-    CAS_P1_MUNICIPIO_PRESENTADOR = 8543,
-    CAS_P1_PROVINCIA_PRESENTADOR = 8544,
     CAS_P1_NOMBRE_CAUSANTE = 8545,
     CAS_P1_NIF_CAUSANTE = 8546,
     CAS_P1_DOMICILIO_CAUSANTE = 8547,
@@ -192,11 +176,8 @@ const stDisposicionPolizas kDisposicionP4 = {
 
 // The letter presenting the policies.
 enum : int {
+    // The filer's five boxes, as on "P1".
     CAS_S1_NOMBRE_PRESENTADOR = 8650,
-    CAS_S1_NIF_PRESENTADOR = 8651,
-    CAS_S1_DOMICILIO_PRESENTADOR = 8652,
-    CAS_S1_MUNICIPIO_PRESENTADOR = 8653,
-    CAS_S1_PROVINCIA_PRESENTADOR = 8654,
     CAS_S1_CAUSANTE_REPRESENTADOS = 8655,
     CAS_S1_DIA_MUERTE = 8656,
     CAS_S1_MES_MUERTE = 8657,
@@ -290,18 +271,26 @@ void RellenarLista(CPelvanDoc& doc, const std::function<std::pair<int, int>()>& 
         }
 }
 
-// The street (road type, name and number), municipality and province of the
-// declaration's participant with that NIF; left empty without one.
-void DomicilioParticipante(const CPelvanDoc& doc, const QString& sNif, QString& sDomicilio, QString& sMunicipio,
-                           QString& sProvincia)
+// The filer, when he may sign in the name of the heirs, into five boxes
+// from nPrimera on: name, NIF, street (road type, name and number of his
+// participant row), municipality and province; else the five boxes empty.
+void RellenarPresentadorDocumento(CPelvanDoc& doc, int nPrimera, int nPagina)
 {
-    CMtoIntervDlg participantes(doc.GetCodModelo(), doc.GetCodDeclar(), QDateTime::currentDateTime());
-    if (participantes.LocalizarIntervinienteDecl(sNif, QString()).isEmpty())
-        return;
-    const CIntervSet& fila = *participantes.m_pIntervSet;
-    sDomicilio = Unir({fila.m_CDSIGLAS, fila.m_DENOMVIA, fila.m_DENUMERO});
-    sMunicipio = fila.m_CDMUNICI;
-    sProvincia = fila.m_CDPROVIN;
+    QStringList valores(5);
+    if (doc.bMostrar_Datos_Presentador()) {
+        const QString sNif = doc.GetCasilla(CAS_NIF_PRESENTADOR, 0);
+        valores[0] = doc.GetCasilla(CAS_NOMBRE_PRESENTADOR, 0);
+        valores[1] = sNif;
+        CMtoIntervDlg participantes(doc.GetCodModelo(), doc.GetCodDeclar(), QDateTime::currentDateTime());
+        if (!participantes.LocalizarIntervinienteDecl(sNif, QString()).isEmpty()) {
+            const CIntervSet& fila = *participantes.m_pIntervSet;
+            valores[2] = Unir({fila.m_CDSIGLAS, fila.m_DENOMVIA, fila.m_DENUMERO});
+            valores[3] = fila.m_CDMUNICI;
+            valores[4] = fila.m_CDPROVIN;
+        }
+    }
+    for (int i = 0; i < valores.size(); ++i)
+        doc.SetCasilla(nPrimera + i, nPagina, valores[i]);
 }
 
 // Today as the letters date themselves: the day without a leading zero, the
@@ -416,17 +405,7 @@ void CPelvanDoc::RellenarIntervinientesP1()
                      GetCasilla(CAS_NUMERO_CAUSANTE, 0)}));
     SetCasilla(CAS_P1_MUNICIPIO_CAUSANTE, nP1, GetCasilla(CAS_MUNICIPIO_CAUSANTE, 0));
 
-    QString sNombre, sNif, sDomicilio, sMunicipio, sProvincia;
-    if (bMostrar_Datos_Presentador()) {
-        sNif = GetCasilla(CAS_NIF_PRESENTADOR, 0);
-        sNombre = GetCasilla(CAS_NOMBRE_PRESENTADOR, 0);
-        DomicilioParticipante(*this, sNif, sDomicilio, sMunicipio, sProvincia);
-    }
-    SetCasilla(CAS_P1_NOMBRE_PRESENTADOR, nP1, sNombre);
-    SetCasilla(CAS_P1_NIF_PRESENTADOR, nP1, sNif);
-    SetCasilla(CAS_P1_DOMICILIO_PRESENTADOR, nP1, sDomicilio);
-    SetCasilla(CAS_P1_MUNICIPIO_PRESENTADOR, nP1, sMunicipio);
-    SetCasilla(CAS_P1_PROVINCIA_PRESENTADOR, nP1, sProvincia);
+    RellenarPresentadorDocumento(*this, CAS_P1_NOMBRE_PRESENTADOR, nP1);
 }
 
 void CPelvanDoc::RellenarBienesDerechosInmueblesP2()
@@ -456,7 +435,8 @@ void CPelvanDoc::RellenarBienesDerechosInmueblesP2()
 void CPelvanDoc::RellenarBienesDerechosMueblesP2()
 {
     stLista lista{kMuebles.sTipo, kMuebles.nLineas, PosPag(kMuebles.sTipo)};
-    for (const stSeccion* pSeccion : {&kCuentas, &kValoresNegociados, &kValoresNoNegociados, &kVehiculos, &kOtrosBienes})
+    for (const stSeccion* pSeccion :
+         {&kCuentas, &kValoresNegociados, &kValoresNoNegociados, &kVehiculos, &kOtrosBienes})
         RellenarLista(*this, [&] { return SiguienteLinea(lista); }, kMuebles, *pSeccion, nullptr);
 }
 
@@ -529,17 +509,7 @@ void CPelvanDoc::RellenarDatosIntervSV()
     SetCasilla(CAS_S1_MES_MUERTE, nS1, GetMesLetra(GetCasilla(CAS_MES_DEVENGO, 0).toInt()));
     SetCasilla(CAS_S1_ANIO_MUERTE, nS1, GetCasilla(CAS_ANIO_DEVENGO, 0));
 
-    QString sNombre, sNif, sDomicilio, sMunicipio, sProvincia;
-    if (bMostrar_Datos_Presentador()) {
-        sNif = GetCasilla(CAS_NIF_PRESENTADOR, 0);
-        sNombre = GetCasilla(CAS_NOMBRE_PRESENTADOR, 0);
-        DomicilioParticipante(*this, sNif, sDomicilio, sMunicipio, sProvincia);
-    }
-    SetCasilla(CAS_S1_NOMBRE_PRESENTADOR, nS1, sNombre);
-    SetCasilla(CAS_S1_NIF_PRESENTADOR, nS1, sNif);
-    SetCasilla(CAS_S1_DOMICILIO_PRESENTADOR, nS1, sDomicilio);
-    SetCasilla(CAS_S1_MUNICIPIO_PRESENTADOR, nS1, sMunicipio);
-    SetCasilla(CAS_S1_PROVINCIA_PRESENTADOR, nS1, sProvincia);
+    RellenarPresentadorDocumento(*this, CAS_S1_NOMBRE_PRESENTADOR, nS1);
     FechaDelDia(*this, CAS_S1_DIA, CAS_S1_MES, CAS_S1_ANIO, nS1);
 }
 

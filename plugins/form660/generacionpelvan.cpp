@@ -1,4 +1,5 @@
 #include "form660/anexo10casillas.h"
+#include "form660/anexo1casillas.h"
 #include "form660/paginaspelvan.h"
 #include "form660/pelvandoc.h"
 
@@ -23,6 +24,7 @@
 // plug-in.
 
 using namespace Pelvan;
+using namespace Pelvan::Anexo1;
 
 namespace {
 
@@ -53,16 +55,8 @@ const QString kTextoPaginaLarga = QStringLiteral(
 // Boxes of page 0 of the declaration.
 enum : int {
     CAS_FECHA_PRESENTACION = 2,
-    CAS_CAUSANTE_NOMBRE = 28,
-    CAS_CAUSANTE_NIF = 29,
     CAS_PREFIJO = 90,
     CAS_DOCUMENTO_PRIVADO = 174,
-    CAS_DIA_DEVENGO = 176,
-    CAS_MES_DEVENGO = 177,
-    CAS_ANIO_DEVENGO = 178,
-    CAS_PRESENTADOR_NIF = 180,
-    CAS_PRESENTADOR_NOMBRE = 181,
-    CAS_PRESENTADOR_TERCERO = 182,
     CAS_CLASE_LIQUIDACION = 183,
 };
 // Annex 10: the base amount of the heirs; annex 8: the assets.
@@ -115,12 +109,12 @@ struct stCopia650
     int nCasilla650;
     int nCasilla660;
 };
-const stCopia650 kCausante650[] = {{15, CAS_CAUSANTE_NIF}, {16, CAS_CAUSANTE_NOMBRE}};
+const stCopia650 kCausante650[] = {{15, CAS_NIF_CAUSANTE}, {16, CAS_NOMBRE_CAUSANTE}};
 const stCopia650 kPresentador650[] = {
-    {62, CAS_PRESENTADOR_NIF}, {63, CAS_PRESENTADOR_NOMBRE}, {75, CAS_PRESENTADOR_TERCERO}};
+    {62, CAS_NIF_PRESENTADOR}, {63, CAS_NOMBRE_PRESENTADOR}, {75, CAS_TERCERO_PRESENTADOR}};
 const stCopia650 kDeclaracion650[] = {
-    {0, CAS_PREFIJO},          {27, CAS_FECHA_DEVENGO},  {121, CAS_DIA_DEVENGO},
-    {122, CAS_MES_DEVENGO},    {123, CAS_ANIO_DEVENGO},
+    {0, CAS_PREFIJO},         {27, CAS_FECHA_DEVENGO},  {121, CAS_DIA_DEVENGO},
+    {122, CAS_MES_DEVENGO},   {123, CAS_ANIO_DEVENGO},
 };
 
 // Form-650 boxes of the first page.
@@ -302,7 +296,21 @@ void CPelvanDoc::RellenarPresentador650(CTesalDoc* pDoc650) const
     CopiarCasillas(*this, pDoc650, kPresentador650);
 }
 
+CPelvanDoc::stDatosHerencia CPelvanDoc::DatosHerencia() const
+{
+    stDatosHerencia herencia;
+    GetHerenciaConyuge(herencia.dHerenciaConyuge);
+    CalcularNumHijosPadresNietos(herencia.nHijos, herencia.nPadres, herencia.nNietos);
+    return herencia;
+}
+
 void CPelvanDoc::RellenarOtrosDatos650(CTesalDoc* pDoc650, int nSlot, int nPagina, int nPagina10)
+{
+    RellenarOtrosDatos650(pDoc650, nSlot, nPagina, nPagina10, DatosHerencia());
+}
+
+void CPelvanDoc::RellenarOtrosDatos650(CTesalDoc* pDoc650, int nSlot, int nPagina, int nPagina10,
+                                       const stDatosHerencia& herencia)
 {
     const auto poner = [pDoc650](int nCasilla, const QString& sValor) { pDoc650->SetCasilla(nCasilla, 0, sValor); };
     const auto ponerSiNo = [&](int nSi, int nNo, bool bSi) {
@@ -347,7 +355,7 @@ void CPelvanDoc::RellenarOtrosDatos650(CTesalDoc* pDoc650, int nSlot, int nPagin
     poner(C650_REFERENCIA_TAG, GetCasilla(CAS_REFERENCIA_TAG, 0));
 
     if (EsTipoOrdinario(sTipo))
-        RellenarHeredero650(pDoc650, nSlot, nPagina10 + nPagina, nPagina10, sNif, sNombre);
+        RellenarHeredero650(pDoc650, nSlot, nPagina10 + nPagina, nPagina10, sNif, sNombre, herencia);
 
     const QDateTime presentacion = Str2Time(GetCasilla(CAS_FECHA_PRESENTACION, 0));
     poner(C650_LUGAR, QStringLiteral("VARDEL a"));
@@ -357,7 +365,7 @@ void CPelvanDoc::RellenarOtrosDatos650(CTesalDoc* pDoc650, int nSlot, int nPagin
 }
 
 void CPelvanDoc::RellenarHeredero650(CTesalDoc* pDoc650, int nSlot, int nPagina10, int nPrimera10, const QString& sNif,
-                                     const QString& sNombre)
+                                     const QString& sNombre, const stDatosHerencia& herencia)
 {
     const auto poner = [pDoc650](int nCasilla, const QString& sValor) { pDoc650->SetCasilla(nCasilla, 0, sValor); };
     const auto ponerImporte = [pDoc650](int nCasilla, double dValor) { pDoc650->SetCasilla(nCasilla, 0, dValor, 2); };
@@ -429,15 +437,12 @@ void CPelvanDoc::RellenarHeredero650(CTesalDoc* pDoc650, int nSlot, int nPagina1
     ponerImporte(C650_TOTAL_REDUCCIONES, dReducciones);
     ponerImporte(C650_BASE_LIQUIDABLE, std::max(0.0, dSeguros + dPorcion - dReducciones));
 
-    int nHijos = 0, nPadres = 0, nNietos = 0;
-    CalcularNumHijosPadresNietos(nHijos, nPadres, nNietos);
-    double dConyuge = 0;
-    GetHerenciaConyuge(dConyuge);
-    const double dNuda =
-        pSorvik ? pSorvik->CalcularNudaPropiedad(m_bSucesionTestada, m_sTipoSucesion, sParentesco, sGrupo, dConyuge,
-                                                 Currency2Double(GetCasilla(kCasTotalBienes, PosPag(kPagina8))),
-                                                 nHijos, nPadres, nNietos)
-                : -1.0;
+    const double dNuda = pSorvik ? pSorvik->CalcularNudaPropiedad(
+                                       m_bSucesionTestada, m_sTipoSucesion, sParentesco, sGrupo,
+                                       herencia.dHerenciaConyuge,
+                                       Currency2Double(GetCasilla(kCasTotalBienes, PosPag(kPagina8))),
+                                       herencia.nHijos, herencia.nPadres, herencia.nNietos)
+                                 : -1.0;
     ponerImporte(C650_NUDA_PROPIEDAD, std::max(0.0, dNuda));
 }
 
@@ -588,6 +593,8 @@ bool CPelvanDoc::GenerarAutoliquidaciones650(const CModuloModelo& modulo, QStrin
             ++nPaginas1;
     }
     const int nPagina10 = EsDeclaracionOrdinaria() ? PosPag(kPagina10) : -1;
+    // The same for every heir: read once.
+    const stDatosHerencia herencia = DatosHerencia();
     CMtoIntervDlg participantes(QString(), QString(), QDateTime::currentDateTime());
 
     for (int j = 0; j < nPaginas1; ++j)
@@ -610,7 +617,7 @@ bool CPelvanDoc::GenerarAutoliquidaciones650(const CModuloModelo& modulo, QStrin
             RellenarSujetoPasivo650(pDoc650.get(), nSlot, j);
             RellenarCausante650(pDoc650.get());
             RellenarPresentador650(pDoc650.get());
-            RellenarOtrosDatos650(pDoc650.get(), nSlot, j, nPagina10);
+            RellenarOtrosDatos650(pDoc650.get(), nSlot, j, nPagina10, herencia);
             // The save has told the user why it failed: a declaration not
             // stored gets no parties and is not handed back.
             if (!pDoc650->SalvarDatos())
@@ -619,9 +626,9 @@ bool CPelvanDoc::GenerarAutoliquidaciones650(const CModuloModelo& modulo, QStrin
             pDoc650.reset();
             participantes.CopiarRegistros(
                 GetCodDeclar(), sCodigo650,
-                {sNif, GetCasilla(CAS_PRESENTADOR_NIF, 0), GetCasilla(CAS_CAUSANTE_NIF, 0)},
-                {NombreSujetoPasivo(nSlot, j), GetCasilla(CAS_PRESENTADOR_NOMBRE, 0),
-                 GetCasilla(CAS_CAUSANTE_NOMBRE, 0)},
+                {sNif, GetCasilla(CAS_NIF_PRESENTADOR, 0), GetCasilla(CAS_NIF_CAUSANTE, 0)},
+                {NombreSujetoPasivo(nSlot, j), GetCasilla(CAS_NOMBRE_PRESENTADOR, 0),
+                 GetCasilla(CAS_NOMBRE_CAUSANTE, 0)},
                 {CONST_ROL_SUJETO_PASIVO, CONST_ROL_PRESENTADOR, CONST_ROL_CAUSANTE});
             aCodigos.append(sCodigo650);
         }

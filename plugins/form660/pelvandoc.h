@@ -1173,11 +1173,24 @@ private:
     // Annex 7 rebuilt from its tables with its totals, the page shown
     // reloaded; not for calculation cases "06" and "00".
     void RefrescarAnexo7();
+    // What the form 650 of every heir takes from the whole declaration:
+    // the spouse's share and the deceased's children, parents and
+    // grandchildren, for the bare ownership.
+    struct stDatosHerencia
+    {
+        double dHerenciaConyuge = -1;
+        int nHijos = 0;
+        int nPadres = 0;
+        int nNietos = 0;
+    };
+    stDatosHerencia DatosHerencia() const;
+    void RellenarOtrosDatos650(CTesalDoc* pDoc650, int nSlot, int nPagina, int nPagina10,
+                               const stDatosHerencia& herencia);
     // The form-650 boxes of an heir of an ordinary declaration from its
     // annex-10 slot on page nPagina10, the base amount from the first
     // annex-10 page nPrimera10.
     void RellenarHeredero650(CTesalDoc* pDoc650, int nSlot, int nPagina10, int nPrimera10, const QString& sNif,
-                             const QString& sNombre);
+                             const QString& sNombre, const stDatosHerencia& herencia);
     // A severe finding for each page whose payload is longer than a symbol
     // may carry.
     void ValidarLongitudCodigosPDF417(QList<stError>& aErrores);

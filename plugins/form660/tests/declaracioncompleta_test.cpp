@@ -82,9 +82,9 @@ protected:
     QStringList Partes(const QString& sCodigo)
     {
         QStringList partes;
-        QSqlQuery q = bd.db().Consultar(QStringLiteral("SELECT CDROL, DENIF, DENOMBRE FROM PAINTERVIN WHERE CDDECLAR = ? "
-                                                       "ORDER BY CDROL"),
-                                        {sCodigo});
+        QSqlQuery q = bd.db().Consultar(
+            QStringLiteral("SELECT CDROL, DENIF, DENOMBRE FROM PAINTERVIN WHERE CDDECLAR = ? ORDER BY CDROL"),
+            {sCodigo});
         while (q.next())
             partes << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()}.join(u' ');
         return partes;

@@ -73,7 +73,8 @@ protected:
     void Beneficiarios(int& nOrden, const QString& sPoliza, int nCuantos)
     {
         for (int n = 1; n <= nCuantos; ++n)
-            bd.Fila(QStringLiteral("FUBIECSVDETAIL"), {"CDDECLAR", "NUMORDEN", "DENUMPOL", "DEBENEFICIARIO", "DEIMPORTE"},
+            bd.Fila(QStringLiteral("FUBIECSVDETAIL"),
+                    {"CDDECLAR", "NUMORDEN", "DENUMPOL", "DEBENEFICIARIO", "DEIMPORTE"},
                     {doc.GetCodDeclar(), nOrden++, sPoliza, QStringLiteral("%1-%2 0000000%2T").arg(sPoliza).arg(n),
                      100.0 * n});
     }
@@ -174,8 +175,8 @@ TEST_F(DocumentoPrivado, P2YP3ListanLosBienesEnteroOALaMitadSegunSuTitularidad)
     EXPECT_EQ(Lineas("P2", 9300, 9312, 12),
               QStringList({"VIV CL MAYOR 1 VILLA DEL RÍO | 120.000,00", "VIV CL SOL 2 VILLA DEL RÍO | 60.000,00"}));
     const int p5 = doc.PosPag(QStringLiteral("5"));
-    EXPECT_EQ(Lineas("P2", 9324, 9336, 12),
-              QStringList{doc.GetCasilla(2925, p5) + u' ' + doc.GetCasilla(2929, p5) + QStringLiteral(" | 100.000,00")});
+    const QString sCuenta = doc.GetCasilla(2925, p5) + u' ' + doc.GetCasilla(2929, p5);
+    EXPECT_EQ(Lineas("P2", 9324, 9336, 12), QStringList{sCuenta + QStringLiteral(" | 100.000,00")});
     // A community debt at half, an expense always whole.
     EXPECT_EQ(Lineas("P2", 9348, 9358, 10),
               QStringList({"Préstamo personal | 500,00", "Gastos de entierro | 300,00"}));
@@ -255,7 +256,8 @@ TEST_F(DocumentoPrivado, UnaActividadEnDosPaginasSeguidasEsUnaLinea)
     const int p4 = doc.PosPag(QStringLiteral("4"));
     doc.AnadirPagina(QStringLiteral("4"));
     doc.AnadirPagina(QStringLiteral("4"));
-    const char* actividades[][4] = {{"7", "TALLER", "S", "1.000,00"}, {"7", "TALLER", "S", ""}, {"8", "TIENDA", "S", "500,00"}};
+    const char* actividades[][4] = {
+        {"7", "TALLER", "S", "1.000,00"}, {"7", "TALLER", "S", ""}, {"8", "TIENDA", "S", "500,00"}};
     for (int k = 0; k < 3; ++k) {
         doc.SetCasilla(4500, p4 + k, QString::fromLatin1(actividades[k][0]));
         doc.SetCasilla(4505, p4 + k, QString::fromLatin1(actividades[k][1]));

@@ -124,14 +124,7 @@ protected:
         doc.CalcularValoresNetos();
     }
 
-    QList<int> Paginas(const QString& sTipo) const
-    {
-        QList<int> paginas;
-        for (int n = 0; n < doc.GetNumPaginas(); ++n)
-            if (doc.GetPagina(n).sTipoPag == sTipo)
-                paginas << n;
-        return paginas;
-    }
+    QList<int> Paginas(const QString& sTipo) const { return doc.PaginasTipo(sTipo); }
 
     bool Generar()
     {
@@ -146,9 +139,10 @@ protected:
     // when it wrote none.
     QString Casilla650(const QString& sCodigo, int nCasilla)
     {
-        const QString sValor = bd.Valor(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CAST(CDCASILLA AS "
-                                       "INTEGER) = ? AND CAST(CDCASREC AS INTEGER) = 0"),
-                        {sCodigo, nCasilla});
+        const QString sValor =
+            bd.Valor(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CAST(CDCASILLA AS INTEGER) "
+                                    "= ? AND CAST(CDCASREC AS INTEGER) = 0"),
+                     {sCodigo, nCasilla});
         return sValor == u"<ninguna>" ? QString() : sValor;
     }
     QStringList Mensajes() const
@@ -162,7 +156,11 @@ protected:
     {
         QStringList textos;
         for (const auto& e : errores)
-            textos << QStringLiteral("%1@%2/%3 %4 %5").arg(e.sCodigo).arg(e.nCasilla).arg(e.nPagina).arg(e.sTipo, e.sTexto);
+            textos << QStringLiteral("%1@%2/%3 %4 %5")
+                          .arg(e.sCodigo)
+                          .arg(e.nCasilla)
+                          .arg(e.nPagina)
+                          .arg(e.sTipo, e.sTexto);
         return textos;
     }
     int PeticionesCodigo() const
