@@ -16,4 +16,6 @@ INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('650A100011', 'El año de la donación anterior (casilla 112) no es un año válido.', '1'),
   ('650A100012', 'El año de la donación anterior (casilla 112) no puede ser posterior al de la casilla 123.', '1'),
   ('650A100013', 'No hay tarifa %1 en vigor a fecha %2, así que la casilla %3 no se puede calcular. Actualice las tarifas del programa o revise la fecha de devengo de la declaración.', '1'),
-  ('650A100014', 'El sujeto pasivo (casilla 1) no tiene un grupo de parentesco de los grupos I a IV, así que el coeficiente multiplicador (casilla %1) no se puede calcular. Indique su parentesco con el causante en los intervinientes de la declaración.', '1');
+  ('650A100014', 'El sujeto pasivo (casilla 1) no tiene un grupo de parentesco de los grupos I a IV, así que el coeficiente multiplicador (casilla %1) no se puede calcular. Indique su parentesco con el causante en los intervinientes de la declaración.', '1'),
+  ('650A100015', 'Debe indicar el NIF del sujeto pasivo (casilla 1). La autoliquidación del modelo 650 se obtiene de la declaración de sucesión (modelo 660), que la rellena con los datos de cada heredero.', '1'),
+  ('650A100016', 'Debe indicar el NIF del causante (casilla 15). La autoliquidación del modelo 650 se obtiene de la declaración de sucesión (modelo 660), que la rellena con los datos del causante.', '1');

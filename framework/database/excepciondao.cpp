@@ -37,6 +37,22 @@ bool CExcepcionDao::Traducir(bool mostrar)
                   + QStringLiteral(" está dañado y no se puede leer ni guardar en él. Restaure una copia de "
                                    "seguridad de la base de datos");
         break;
+    case DAO_DISCO_LLENO:
+        mensaje = QStringLiteral("No queda espacio en el disco del fichero de base de datos ") + ExtraerDato()
+                  + QStringLiteral(". Los cambios no se han guardado. Libere espacio en ese disco y vuelva a "
+                                   "intentarlo");
+        break;
+    case DAO_SOLO_LECTURA:
+        mensaje = QStringLiteral("No se puede escribir en el fichero de base de datos ") + ExtraerDato()
+                  + QStringLiteral(": el fichero o la carpeta en que está son de sólo lectura. Pida permiso de "
+                                   "escritura sobre ambos o trabaje con una copia en una carpeta propia");
+        break;
+    case DAO_ERROR_DISCO:
+        mensaje = QStringLiteral("Error de lectura o escritura en el disco del fichero de base de datos ")
+                  + ExtraerDato()
+                  + QStringLiteral(". Compruebe que el disco o la unidad de red en que está sigue disponible y vuelva "
+                                   "a intentarlo");
+        break;
     case DAO_FILA_BORRADA:
         mensaje = QStringLiteral("Otro usuario ha eliminado el registro. Los cambios no se han guardado");
         break;

@@ -266,7 +266,7 @@ bool CTesalDoc::ActualizarCodDecl(const QString& sViejo, const QString& sNuevo)
         QSqlQuery leida = m_pDB->Consultar(
             QStringLiteral("SELECT CDMODELO, CDESTADO, FEGRABA, FETIMESTAMP FROM FUDECLAR WHERE CDDECLAR = ?"),
             {sViejo});
-        if (leida.next())
+        if (m_pDB->Siguiente(leida))
             for (int i = 0; i < 4; ++i)
                 cabecera[i + 1] = leida.value(i);
         m_pDB->Execute(QStringLiteral("INSERT INTO FUDECLAR (CDDECLAR, CDMODELO, CDESTADO, FEGRABA, FETIMESTAMP) "

@@ -32,7 +32,7 @@ bool existeReduccion(CDaoDatabase* pDB, const QString& condicion, const QVariant
         QSqlQuery q = pDB->Consultar(QStringLiteral("SELECT NUMORDEN FROM FUBIERBF WHERE CDDECLAR = ? AND ")
                                          + condicion + QStringLiteral(" ORDER BY NUMORDEN"),
                                      parametros);
-        return q.next();
+        return pDB->Siguiente(q);
     });
 }
 

@@ -20,7 +20,7 @@ std::optional<QDateTime> CTesalDoc::GetTimeStamp() const
     try {
         QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT FETIMESTAMP FROM FUDECLAR WHERE CDDECLAR = ?"),
                                        {m_sCodDeclar});
-        if (!q.next())
+        if (!m_pDB->Siguiente(q))
             return FechaCero();
         return q.isNull(0) ? QDateTime() : CDaoDatabase::ValorDesdeMotor(q.value(0), dbDate).toDateTime();
     } catch (const CDaoException&) {
@@ -106,12 +106,15 @@ bool CTesalDoc::SalvarDatos()
         m_guardado.bConocido = false;
     m_pendiente = stPendiente();
     if (bResultado) {
+        // Once the engine has ended the transaction by itself (a full disk
+        // may), the steps left have nothing to write into.
+        const auto sigue = [this] { return !m_pDB->TransaccionPerdida(); };
         AnimarBarra();
         const bool cabecera = SalvarCabDeclaracion(m_bNuevo);
         AnimarBarra();
-        const bool estructura = SalvarEstructPaginas();
+        const bool estructura = sigue() && SalvarEstructPaginas();
         AnimarBarra();
-        const bool detalle = SalvarDetDeclaracion();
+        const bool detalle = sigue() && SalvarDetDeclaracion();
         AnimarBarra();
         bResultado = cabecera && estructura && detalle && SalvarRegistrosPropios();
     }
@@ -279,7 +282,7 @@ QSqlQuery CTesalDoc::ConsultarCasillas() const
 bool CTesalDoc::LeerFilasGuardadas(CFilasCasillas& filas) const
 {
     QSqlQuery q = ConsultarCasillas();
-    while (q.next()) {
+    while (m_pDB->Siguiente(q)) {
         const QString casilla = q.value(0).toString();
         const QString casRec = q.value(1).toString();
         if (!EsNumeroGuardado(casilla) || !EsNumeroGuardado(casRec))

@@ -309,7 +309,7 @@ bool CTesalDoc::CargarEstructPaginas()
         QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT CDNUMPAG, DETIPOPAG, CDCASREC, DEVISIBLE FROM FUESTRUDE "
                                                       "WHERE CDDECLAR = ? ORDER BY CDNUMPAG"),
                                        {m_sCodDeclar});
-        while (q.next())
+        while (m_pDB->Siguiente(q))
             paginas << stPagina(EnteroInicial(q.value(0).toString()), q.value(1).toString(),
                                 EnteroInicial(q.value(2).toString()), q.value(3).toString() != CONST_NO);
         return true;
@@ -354,7 +354,7 @@ bool CTesalDoc::CargarCasillas()
         QHash<QString, QStringList> tiposDeCasilla;
         QSqlQuery tipos = m_pDB->Consultar(
             QStringLiteral("SELECT CDCASILLA, DETIPOPAG FROM PADEMOTIPA WHERE CDMODELO = ?"), {m_sCodModelo});
-        while (tipos.next())
+        while (m_pDB->Siguiente(tipos))
             tiposDeCasilla[tipos.value(0).toString()].append(tipos.value(1).toString());
 
         // The rows come box by box: the pages of a box are found once for
@@ -363,7 +363,7 @@ bool CTesalDoc::CargarCasillas()
         QString casillaAnterior;
         QList<const CMapasPorCasRec*> destinos;
         QSqlQuery q = ConsultarCasillas();
-        while (q.next()) {
+        while (m_pDB->Siguiente(q)) {
             const QString casilla = q.value(0).toString();
             const QString casRec = q.value(1).toString();
             const QString valor = q.value(2).toString();
@@ -421,8 +421,11 @@ bool CTesalDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
         return false;
 
     AnimarBarra();
-    if (!CargarEstructPaginas())
+    if (!CargarEstructPaginas()) {
+        if (bEdicion)
+            MostrarMensaje(CargarTexto(IDS_CARGA_INCOMPLETA), MB_OK | MB_ICONWARNING);
         return false;
+    }
     AnimarBarra();
 
     QStringList estados;
@@ -467,17 +470,47 @@ bool CTesalDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
         m_bNuevo = false;
         m_bModificado = false;
         GuardarRegistrosAdicionales();
+        // Participants that could not be read whole leave the load
+        // incomplete too.
+        if (m_pIntervinientes->CopiaIncompleta())
+            bResultado = false;
         // Saved back, the boxes that could not be read would be lost.
         if (!bResultado && bEdicion) {
             bEdicion = false;
             MostrarMensaje(CargarTexto(IDS_CARGA_INCOMPLETA), MB_OK | MB_ICONWARNING);
         }
+        if (bEdicion && !BaseEscribible())
+            bEdicion = false;
     }
 
     AnimarBarra();
     m_bModoEdicion = bEdicion;
     m_pTimeStamp = GetTimeStamp();
     return bResultado;
+}
+
+void CTesalDoc::BorrarFilasDeclaracion()
+{
+    ProtegerDao([&] {
+        CDaoTransaccion transaccion(*m_pDB);
+        for (const QString& sTabla : TablasCodDecl())
+            m_pDB->Execute(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {m_sCodDeclar});
+        transaccion.Confirmar();
+    });
+}
+
+bool CTesalDoc::BaseEscribible()
+{
+    try {
+        m_pDB->ComprobarEscritura();
+        return true;
+    } catch (const CDaoException& e) {
+        CExcepcionDao traductor(e);
+        traductor.Traducir(false);
+        MostrarMensaje(traductor.GetDescripcion() + QStringLiteral("\n\n") + CargarTexto(IDS_ABIERTA_SOLO_LECTURA),
+                       MB_OK | MB_ICONWARNING);
+        return false;
+    }
 }
 
 bool CTesalDoc::EstaModificado()
@@ -494,6 +527,12 @@ void CTesalDoc::CancelarCambios()
 {
     if (!m_bModoEdicion)
         return;
+    // A declaration never saved cannot be opened again: what the dialogs
+    // wrote under its temporary code goes with it.
+    if (m_bNuevo) {
+        BorrarFilasDeclaracion();
+        return;
+    }
     // The rows are put back first: only a cancel that really writes takes
     // the stamp, which would otherwise refuse another user's next save for
     // nothing. Rows another user changed meanwhile stay as that user left

@@ -136,6 +136,8 @@ public:
     virtual bool PosibleCrearAnexo();            // edit mode
     virtual bool PosibleDestruirAnexo();         // edit mode
     virtual bool AsociarTiposEjemplares(stPagina* pPagina); // false, no kinds
+    // Puts back the rows kept beside the declaration as last read or saved;
+    // a declaration never saved loses every row of its code instead.
     virtual void CancelarCambios();
     virtual IVistaPagina* CrearVistaTipo(const QString& sTipoPag); // null
     virtual void GetIdsArbol(QList<int>& aIds, QStringList& aTextos, QList<int>& aPaginas, QTreeWidget* pArbol);
@@ -245,6 +247,10 @@ public:
     virtual bool ObtenerDetallesListaErrores(QList<stError>& aErrores);
     // A finding (box, page, code) when the box holds only blanks.
     virtual bool ValidarObligatorio(QList<stError>& aErrores, int nCasilla, int nPagina, const QString& sCodigo);
+    // The same finding, severe whatever PAERRSIS says, with the code's text
+    // (or a plain one where the table lacks the code): without that box no
+    // self-assessment may be generated.
+    bool ValidarObligatorioGrave(QList<stError>& aErrores, int nCasilla, int nPagina, const QString& sCodigo);
     // A date kept in three boxes, the month as its name; the finding points at
     // the day box.
     virtual bool ValidarFechaFirma(QList<stError>& aErrores, int nCasillaDia, int nCasillaMes, int nCasillaAnio,
@@ -656,6 +662,12 @@ private:
     int ClavePagina(int nPagina, CCachePagina& cache) const;
     CMapaCasillas* CasillasDe(int nPagina) const;
     bool CargarCasillas();
+    // Whether the database file can be written; otherwise the user is told
+    // that the declaration opens read-only.
+    bool BaseEscribible();
+    // Deletes the declaration's rows from every table that holds them, all
+    // or none.
+    void BorrarFilasDeclaracion();
     // Replaces the declaration's rows of one table: `sBorrado` with `claves`,
     // then `sAlta` once per row; any row refused fails the whole step.
     bool SalvarFilas(const QString& sBorrado, const QVariantList& claves, const QString& sAlta,

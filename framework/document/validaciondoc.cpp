@@ -23,6 +23,7 @@ constexpr int kAnioMaximo = 2100;
 constexpr int kMesesPrescripcion = 54;
 const QString kModelosSinPrescripcion[] = {QStringLiteral("600"), QStringLiteral("601")};
 const QString kSeparadorVersiones = QStringLiteral(";");
+const QString kTextoObligatorio = QStringLiteral("Falta un dato obligatorio (casilla %1).");
 const QString kSeparadorFinVersion = QStringLiteral("#");
 
 // A date of three parts at midnight; an impossible one compares as the
@@ -88,6 +89,18 @@ bool CTesalDoc::ValidarObligatorio(QList<stError>& aErrores, int nCasilla, int n
     if (!GetCasilla(nCasilla, nPagina).trimmed().isEmpty())
         return true;
     aErrores.append(stError(nCasilla, nPagina, sCodigo, QString(), QString()));
+    return false;
+}
+
+bool CTesalDoc::ValidarObligatorioGrave(QList<stError>& aErrores, int nCasilla, int nPagina, const QString& sCodigo)
+{
+    if (!GetCasilla(nCasilla, nPagina).trimmed().isEmpty())
+        return true;
+    QString sTexto, sTipo;
+    ObtenerDetallesError(sCodigo, sTexto, sTipo);
+    if (sTexto.isEmpty())
+        sTexto = kTextoObligatorio.arg(nCasilla);
+    aErrores.append(stError(nCasilla, nPagina, sCodigo, sTexto, CONST_TIPERR_1));
     return false;
 }
 

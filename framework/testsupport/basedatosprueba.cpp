@@ -17,7 +17,7 @@ int CBaseDatosPrueba::Sql(const QString& sql, const QVariantList& valores)
 QString CBaseDatosPrueba::Valor(const QString& sql, const QVariantList& valores)
 {
     QSqlQuery q = m_db.Consultar(sql, valores);
-    return q.next() ? q.value(0).toString() : QStringLiteral("<ninguna>");
+    return m_db.Siguiente(q) ? q.value(0).toString() : QStringLiteral("<ninguna>");
 }
 
 void CBaseDatosPrueba::Fila(const QString& tabla, const QStringList& columnas, const QVariantList& valores)

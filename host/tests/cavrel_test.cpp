@@ -305,3 +305,41 @@ TEST_F(Cavrel620EnElPrograma, AlAbrirseLosIntervinientesSeLeenDeNuevo)
     // A stored draft of two pages takes the annex.
     EXPECT_TRUE(ventana->AccionAnexo430()->isEnabled());
 }
+
+// A base typed before the annex is added, or an annex stored without its
+// amount, gives the annex the base, so that nothing is missing from it.
+TEST_F(Cavrel620EnElPrograma, ElAnexoLlevaLaBaseTecleadaAntesDeAnadirlo)
+{
+    ventana->AccionNuevo(0)->trigger();
+    ASSERT_EQ(Ventanas(*ventana).size(), 1);
+    CVentanaFormulario* marco = Ventanas(*ventana)[0];
+    CTesalDoc* doc = marco->Documento();
+    const QString sDecl = doc->GetCodDeclar();
+    doc->SetCasilla(81, 0, QStringLiteral("20/05/2020"));
+    CTesalView* p1 = Actual(doc);
+    p1->CargarDatos();
+    auto* base = p1->Control<QLineEdit>(C::IDC_BASE);
+    Entrar(base);
+    QTest::keyClicks(base, QStringLiteral("6000"));
+    Salir(base);
+    ASSERT_EQ(doc->GetCasilla(Cavrel::CAS_BASE_IMPONIBLE, 0), QStringLiteral("6.000,00"));
+
+    ventana->AccionAnexo430()->trigger();
+    ASSERT_EQ(doc->GetNumPaginas(), 3);
+    ventana->AccionPagina(3)->trigger();
+    ASSERT_EQ(doc->GetNumPaginaAct(), Cavrel::PAG_ANEXO);
+    EXPECT_EQ(Texto(Actual(doc), C4::IDC_CANTIDAD), QStringLiteral("6.000,00"));
+    QList<CTesalDoc::stError> aErrores;
+    doc->Validar(aErrores);
+    for (const CTesalDoc::stError& e : aErrores)
+        EXPECT_NE(e.sCodigo, QStringLiteral("430A100008"));
+
+    ventana->AccionGuardar()->trigger();
+    ASSERT_EQ(Sql(u"DELETE FROM FUDETADE WHERE CDDECLAR = ? AND CDCASILLA = '534'"_qs, {sDecl}), 1);
+    QPointer<CVentanaFormulario> p = marco;
+    qobject_cast<QMdiSubWindow*>(marco->parentWidget())->close();
+    ASSERT_TRUE(QTest::qWaitFor([&p] { return p.isNull(); }, 2000));
+    ASSERT_NE(ventana->AbrirDeclaracion(sDecl, QStringLiteral("620A3"), QStringLiteral("0")), nullptr);
+    CTesalDoc* abierto = Ventanas(*ventana)[0]->Documento();
+    EXPECT_EQ(abierto->GetCasilla(Cavrel::CAS430_CANTIDAD, Cavrel::PAG_ANEXO), QStringLiteral("6.000,00"));
+}

@@ -202,6 +202,28 @@ TEST_F(HostConFormaPrueba, CerrarConCambiosPregunta)
     EXPECT_TRUE(Cerrar(otra));
 }
 
+// A new declaration closed without saving leaves none of the rows the
+// dialogs wrote under its code.
+TEST_F(HostConFormaPrueba, UnaNuevaCerradaSinGuardarNoDejaFilas)
+{
+    CVentanaFormulario* marco = Nueva();
+    const QString sCodigo = Doc(marco)->GetCodDeclar();
+    db().Execute(QStringLiteral("INSERT INTO PAINTERVIN (CDINTERVIN, CDDECLAR, CDROL, DENIF, DENOMBRE) "
+                                "VALUES ('000000011', ?, 'Sujeto Pasivo', '12345678Z', 'A#B#C')"),
+                 {sCodigo});
+    db().Execute(QStringLiteral("INSERT INTO FUBIEURB (CDDECLAR, NUMORDEN, DEVALDEC) VALUES (?, 1, 1000)"), {sCodigo});
+    const QString sFilas = QStringLiteral("SELECT (SELECT count(*) FROM PAINTERVIN WHERE CDDECLAR = ?) || '/' || "
+                                          "(SELECT count(*) FROM FUBIEURB WHERE CDDECLAR = ?)");
+    ASSERT_EQ(Valor(sFilas, {sCodigo, sCodigo}), u"1/1"_qs);
+    Doc(marco)->Pagina(0)->Control<CEditTrans>(IDC_NOMBRE)->setText(QStringLiteral("SIN GUARDAR"));
+
+    app.Responder({IDNO});
+    EXPECT_TRUE(Cerrar(marco));
+    EXPECT_EQ(Mensajes().size(), 1);
+    EXPECT_EQ(Valor(sFilas, {sCodigo, sCodigo}), u"0/0"_qs);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo}), u"0"_qs);
+}
+
 // Closing the program asks for each changed window; Cancelar keeps both.
 TEST_F(HostConFormaPrueba, CerrarElProgramaPreguntaPorCadaVentana)
 {

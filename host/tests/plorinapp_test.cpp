@@ -178,16 +178,18 @@ struct ArranqueDelPrograma : ::testing::Test
         entorno.remove(QStringLiteral("LANGUAGE"));
         entorno.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("casa")));
         entorno.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("datos")));
-        // The copy of the program finds its libraries where they were built.
-        entorno.insert(QStringLiteral("LD_LIBRARY_PATH"), QCoreApplication::applicationDirPath());
         Instalar();
     }
 
-    // A fresh program folder, as a new build leaves it.
+    // A fresh program folder, as a new build leaves it: the program and,
+    // beside it, the libraries it names by its own folder.
     void Instalar()
     {
         QDir().mkpath(Carpeta());
-        EXPECT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/host_arranque"), Programa()));
+        const QDir construidos(QCoreApplication::applicationDirPath());
+        EXPECT_TRUE(QFile::copy(construidos.filePath(QStringLiteral("host_arranque")), Programa()));
+        for (const QString& biblioteca : construidos.entryList({QStringLiteral("lib*.so")}, QDir::Files))
+            EXPECT_TRUE(QFile::link(construidos.filePath(biblioteca), Carpeta() + u'/' + biblioteca));
     }
     QString Carpeta() const { return dir.filePath(QStringLiteral("build/bin")); }
     QString Programa() const { return Carpeta() + QStringLiteral("/host_arranque"); }

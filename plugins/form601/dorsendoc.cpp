@@ -238,7 +238,7 @@ bool CDorsenDoc::RangosExprAbreviadas(QStringList& aCodigos, QList<double>& aDes
                            "WHERE REL.RELACION = ? AND TAR.CDMODELO = ? AND ? BETWEEN TAR.FECDESDE AND "
                            "TAR.FECHASTA ORDER BY VALORINI ASC"),
             {sRelacion, sModelo + VersionModelo(), FechaConsulta()});
-        while (q.next()) {
+        while (m_pDB->Siguiente(q)) {
             aCodigos << q.value(QStringLiteral("EXPRABRV")).toString();
             aDesde << q.value(QStringLiteral("VALORINI")).toDouble();
             aHasta << q.value(QStringLiteral("VALORFIN")).toDouble();

@@ -119,6 +119,7 @@ bool CCavrelDoc::CrearAnexo()
         SetCasilla(firma.nLugar, PAG_ANEXO, kLugarFirma);
     }
     SetCasilla(CAS430_PRIMERA_MARCA, PAG_ANEXO, CONST_SI);
+    CantidadAnexoDesdeBase();
     return true;
 }
 

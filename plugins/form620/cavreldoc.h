@@ -74,8 +74,8 @@ public:
     // "1": copies 0, 1, 2, 10; "2": 3; "A": 4, 5, 8, 10; false for any other.
     bool AsociarTiposEjemplares(stPagina* pPagina) override;
     // Appends the annex-430 page with both signature places "VARDEL",
-    // today's date under each and its first mark "S"; false, writing
-    // nothing, when the page cannot be made.
+    // today's date under each, its first mark "S" and the tax base as its
+    // amount; false, writing nothing, when the page cannot be made.
     bool CrearAnexo() override;
     // The annex page is never removed.
     bool DestruirAnexo() override;
@@ -99,7 +99,7 @@ public:
     // the participants book holds it.
     bool NuevosDatos(const QString& sDia, const QString& sMes, const QString& sAnio, const QString& sTag) override;
     // The stored declaration and the type lists; the type letter follows
-    // box 53.
+    // box 53 and the annex's amount the tax base.
     bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia) override;
     // Copies the shared boxes of page 0 to the bank copy and, when there is
     // one, to the annex page, with the names of the annex's brand and model.
@@ -116,6 +116,9 @@ public:
     void GetPorcentajeTransmision();
     // Box 534 of the annex := the amount; nothing without annex.
     void CalcularCantidad430(double dCantidad);
+    // Box 534 of the annex := the tax base of box 95, when there is one: as
+    // the first page does whenever it computes or takes the base.
+    void CantidadAnexoDesdeBase();
 
     void LimpiarDatosIntervinientes();
     void LimpiarDatosSujetoPasivo();

@@ -178,7 +178,8 @@ constexpr int kImpresion[] = {
     C::IDC_NIF_COMPRADOR, C::IDC_TELEFONO_VENDEDOR, C::IDC_CP_VENDEDOR, C::IDC_PUERTA_VENDEDOR,
     C::IDC_PISO_VENDEDOR, C::IDC_ESCALERA_VENDEDOR, C::IDC_NUMERO_VENDEDOR, C::IDC_VIA_VENDEDOR,
     C::IDC_SIGLAS_VENDEDOR, C::IDC_MUNICIPIO_VENDEDOR, C::IDC_PROVINCIA_VENDEDOR, C::IDC_APELLIDO1_VENDEDOR,
-    C::IDC_APELLIDO2_VENDEDOR, C::IDC_NOMBRE_VENDEDOR, C::IDC_NIF_VENDEDOR, C::IDC_DIESEL, C::IDC_GASOLINA,
+    C::IDC_APELLIDO2_VENDEDOR, C::IDC_NOMBRE_VENDEDOR, C::IDC_NIF_VENDEDOR, C::IDC_VEHICULO, C::IDC_BARCO,
+    C::IDC_AERONAVE, C::IDC_DIESEL, C::IDC_GASOLINA,
     C::IDC_BASTIDOR, C::IDC_POTENCIA, C::IDC_CILINDRADA, C::IDC_MODELO, C::IDC_MARCA, C::IDC_TIPO, C::IDC_MANGA,
     C::IDC_ESLORA, C::IDC_FABRICANTE_BARCO, C::IDC_MODELO_BARCO, C::IDC_GASOLINA_BARCO, C::IDC_DIESEL_BARCO,
     C::IDC_POTENCIA_BARCO, C::IDC_CASCO, C::IDC_MARCA_MOTOR, C::IDC_MOTORES_AERONAVE, C::IDC_PESO_AERONAVE,
@@ -720,6 +721,10 @@ void CCavrelP1View::ModoEdicion()
     Control(IDC_VALOR)->setEnabled(bValorAMano);
 
     CVistaCavrel::Habilitar({IDC_ANIO_FABRICACION, IDC_FECHA_MATRICULA}, true);
+    // A new declaration opens with the vehicle chosen and its origin not yet
+    // asked: national, as most are, until a click on the vehicle asks it.
+    if (Marcado(IDC_VEHICULO) && m_pDocumento->GetCasilla(CAS_MATRICULA_ORIGEN, PAG_FORMULARIO).isEmpty())
+        m_pDocumento->SetCasilla(CAS_MATRICULA_ORIGEN, PAG_FORMULARIO, kMatriculaNacional);
     Control(IDC_MATRICULA)->setEnabled(m_pDocumento->GetCasilla(CAS_MATRICULA_ORIGEN, PAG_FORMULARIO)
                                        == kMatriculaNacional);
     CVistaCavrel::Habilitar({IDC_NO_SUJETO, IDC_EXENTO, IDC_BASE}, true);

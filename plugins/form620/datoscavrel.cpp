@@ -208,6 +208,8 @@ bool CCavrelDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
     // As the first page does when it is shown: a declaration validated,
     // replicated or reviewed unseen follows its own means of transport.
     m_TipoTransporte = Casilla(CAS_TIPO_TRANSPORTE);
+    // A base computed before the annex was added reached no annex.
+    CantidadAnexoDesdeBase();
     return CargarTiposTransporte();
 }
 
@@ -355,6 +357,12 @@ void CCavrelDoc::CalcularCantidad430(double dCantidad)
 {
     if (GetNumPaginas() > PAG_ANEXO)
         SetCasilla(CAS430_CANTIDAD, PAG_ANEXO, dCantidad, 2);
+}
+
+void CCavrelDoc::CantidadAnexoDesdeBase()
+{
+    if (const QString sBase = Casilla(CAS_BASE_IMPONIBLE); !sBase.isEmpty())
+        CalcularCantidad430(Currency2Double(sBase));
 }
 
 // ---- Clearing ------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "foundation/textos.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -403,9 +404,16 @@ void CLiquidacionSorvik::GuardarIzquierda()
 
 void CLiquidacionSorvik::CargarIzquierda()
 {
-    int nCopia = kPrimeraCopiaIzquierda;
-    for (int n : kIzquierda)
-        m_casillas.FijarTexto(n, m_doc.GetCasilla(nCopia++, kPaginaFormulario));
+    // A column never set aside stays as it is: an empty box 116 is not
+    // always the mark of a consolidation.
+    const auto copia = [this](int i) { return m_doc.GetCasilla(kPrimeraCopiaIzquierda + i, kPaginaFormulario); };
+    bool bGuardada = false;
+    for (int i = 0; i < int(std::size(kIzquierda)) && !bGuardada; ++i)
+        bGuardada = !copia(i).isEmpty();
+    if (!bGuardada)
+        return;
+    for (int i = 0; i < int(std::size(kIzquierda)); ++i)
+        m_casillas.FijarTexto(kIzquierda[i], copia(i));
 }
 
 // ---- Events -------------------------------------------------------------------------------

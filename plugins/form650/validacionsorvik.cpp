@@ -26,6 +26,8 @@ const QString kError011 = QStringLiteral("650A100011");
 const QString kError012 = QStringLiteral("650A100012");
 const QString kError013 = QStringLiteral("650A100013");
 const QString kError014 = QStringLiteral("650A100014");
+const QString kErrorNifSujetoPasivo = QStringLiteral("650A100015");
+const QString kErrorNifCausante = QStringLiteral("650A100016");
 
 // The housing-acquisition limit is the form-660 model's row.
 const QString kModeloLimiteVivienda = QStringLiteral("A65A1");
@@ -48,6 +50,9 @@ bool ConChequeosDelModelo(const QString& s146)
 bool CSorvikDoc::Validar(QList<stError>& aErrores)
 {
     CModeloDoc::Validar(aErrores);
+    // Whatever the case: without them the self-assessment is an empty one.
+    ValidarObligatorioGrave(aErrores, 1, 0, kErrorNifSujetoPasivo);
+    ValidarObligatorioGrave(aErrores, 15, 0, kErrorNifCausante);
     if (ConChequeosDelModelo(Casilla(146))) {
         ValidarDatosObligatorios(aErrores);
         if (Casilla(110) == CONST_NO)
@@ -164,6 +169,10 @@ void CSorvikDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
     QString sGrupo, sParentesco, sTramo;
     RecuperaGrupoTramo(sNif, Casilla(2), sGrupo, sParentesco, sTramo);
     const QString sCoeficiente = TarifaDelGrupo(sGrupo, &CTarifasGrupo::sCoeficiente);
+    // Without a taxpayer there is no group to look for: the empty NIF is
+    // found on its own.
+    if (sNif.isEmpty())
+        return;
     if (sCoeficiente.isEmpty()) {
         QString sTexto, sTipo;
         ObtenerDetallesError(kError014, sTexto, sTipo);

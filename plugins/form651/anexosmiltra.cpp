@@ -260,7 +260,7 @@ bool CMiltraDoc::HayDonacionMetalico()
     try {
         QSqlQuery q = m_pDB->Consultar(
             QStringLiteral("SELECT COUNT(*) FROM FUBIEOTR WHERE CDDECLAR = ? AND CDMETAL = ?"), {GetCodDeclar(), CONST_SI});
-        return q.next() && q.value(0).toInt() > 0;
+        return m_pDB->Siguiente(q) && q.value(0).toInt() > 0;
     } catch (const CDaoException&) {
         return false;
     }

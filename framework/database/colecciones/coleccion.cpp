@@ -8,7 +8,6 @@
 #include "foundation/tesalapp.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
 
 namespace {
 

@@ -77,6 +77,9 @@ public:
     // Replaces the snapshot by the declaration's rows. After a failure the
     // snapshot is unusable until the next successful one.
     void GuardarRegistros(const QString& codigo);
+    // Whether the last GuardarRegistros failed, so that the snapshot is
+    // unusable.
+    bool CopiaIncompleta() const { return m_estado == Estado::Inutilizable; }
     // Replaces the declaration's rows by the snapshot, all or nothing, under
     // `codigo` whatever code the snapshot was taken under (a renamed
     // declaration keeps its rows). Rows that already equal the snapshot are

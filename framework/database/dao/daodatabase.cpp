@@ -106,21 +106,26 @@ void CDaoDatabase::ComprobarEsquema()
     const QString nativa = QDir::toNativeSeparators(m_db.databaseName());
     // SQLite opens anything lazily; reading the schema tells whether the
     // file really is a database.
+    const auto fallo = [&nativa](const QSqlError& error) {
+        CDaoException e = CDaoException::DesdeMotor(error);
+        if (e.m_ErrorInfo.m_lErrorCode == DAO_FICHERO_DANADO)
+            e = CDaoException(DAO_FORMATO_NO_RECONOCIDO,
+                              QStringLiteral("El archivo '%1' no es una base de datos.").arg(nativa));
+        else if (e.m_ErrorInfo.m_lErrorCode == 3051 || e.m_ErrorInfo.m_lErrorCode == DAO_CONEXION_PERDIDA
+                 || e.m_ErrorInfo.m_lErrorCode == DAO_ERROR_DISCO)
+            e = CDaoException(3051, QStringLiteral("No se puede abrir el archivo '%1': %2")
+                                        .arg(nativa, e.m_ErrorInfo.m_strDescription));
+        return e;
+    };
     QStringList presentes;
     {
         QSqlQuery q(m_db);
-        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-            CDaoException e = CDaoException::DesdeMotor(q.lastError());
-            if (e.m_ErrorInfo.m_lErrorCode == DAO_FICHERO_DANADO)
-                e = CDaoException(DAO_FORMATO_NO_RECONOCIDO,
-                                  QStringLiteral("El archivo '%1' no es una base de datos.").arg(nativa));
-            else if (e.m_ErrorInfo.m_lErrorCode == 3051 || e.m_ErrorInfo.m_lErrorCode == DAO_CONEXION_PERDIDA)
-                e = CDaoException(3051, QStringLiteral("No se puede abrir el archivo '%1': %2")
-                                            .arg(nativa, e.m_ErrorInfo.m_strDescription));
-            throw e;
-        }
+        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+            throw fallo(q.lastError());
         while (q.next())
             presentes << q.value(0).toString().toUpper();
+        if (q.lastError().isValid())
+            throw fallo(q.lastError());
     }
     QStringList faltan;
     for (const QString& tabla : TablasEsquema())
@@ -146,6 +151,7 @@ void CDaoDatabase::Close()
     if (m_nNivel > 0)
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
     m_nNivel = 0;
+    m_transaccionPerdida.reset();
     m_tipos.clear();
     m_claves.clear();
     m_db.close();
@@ -168,6 +174,8 @@ void CDaoDatabase::ComprobarConexion() const
 {
     if (!IsOpen())
         throw CDaoException(DAO_CONEXION_PERDIDA, QStringLiteral("No hay conexión con la base de datos."));
+    if (m_transaccionPerdida)
+        throw *m_transaccionPerdida;
 }
 
 void CDaoDatabase::Sentencia(const QString& sql)
@@ -178,19 +186,76 @@ void CDaoDatabase::Sentencia(const QString& sql)
         throw ErrorMotor(q.lastError());
 }
 
-CDaoException CDaoDatabase::ErrorMotor(const QSqlError& error) const
+CDaoException CDaoDatabase::ErrorMotor(const QSqlError& error)
 {
     CDaoException e = CDaoException::DesdeMotor(error);
-    if (e.m_ErrorInfo.m_lErrorCode == DAO_FICHERO_DANADO)
-        e.m_ErrorInfo.m_strDescription = QStringLiteral("El archivo '%1' está dañado: %2")
-                                             .arg(QDir::toNativeSeparators(GetName()), e.m_ErrorInfo.m_strDescription);
+    long& codigo = e.m_ErrorInfo.m_lErrorCode;
+    if (codigo == 3051)
+        codigo = DAO_SOLO_LECTURA;
+    const char* estado = nullptr;
+    switch (codigo) {
+    case DAO_FICHERO_DANADO:
+        estado = "está dañado";
+        break;
+    case DAO_DISCO_LLENO:
+        estado = "no cabe en el disco";
+        break;
+    case DAO_SOLO_LECTURA:
+        estado = "no se puede escribir";
+        break;
+    case DAO_ERROR_DISCO:
+        estado = "no se puede leer o escribir";
+        break;
+    default:
+        break;
+    }
+    if (estado)
+        e.m_ErrorInfo.m_strDescription = QStringLiteral("El archivo '%1' %2: %3")
+                                             .arg(QDir::toNativeSeparators(GetName()), QString::fromUtf8(estado),
+                                                  e.m_ErrorInfo.m_strDescription);
+    if (m_nNivel > 0 && !m_transaccionPerdida && !EnTransaccionDelMotor())
+        m_transaccionPerdida = e;
     return e;
+}
+
+bool CDaoDatabase::EnTransaccionDelMotor()
+{
+    // BEGIN is refused inside a transaction; outside one, the deferred one it
+    // starts takes no lock and is ended at once.
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("BEGIN")))
+        return true;
+    q.exec(QStringLiteral("ROLLBACK"));
+    return false;
+}
+
+void CDaoDatabase::ComprobarEscritura()
+{
+    ComprobarConexion();
+    if (m_nNivel > 0)
+        return;
+    // The header's own user version written back as it is: the smallest
+    // write there is, undone at once.
+    FijarEspera(0);
+    std::optional<CDaoException> error;
+    QSqlQuery q(m_db);
+    if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()
+            || !q.exec(QStringLiteral("PRAGMA user_version = %1").arg(q.value(0).toLongLong())))
+            error = ErrorMotor(q.lastError());
+        q.exec(QStringLiteral("ROLLBACK"));
+    } else {
+        error = ErrorMotor(q.lastError());
+    }
+    FijarEspera(m_nEspera);
+    if (error && error->m_ErrorInfo.m_lErrorCode == DAO_SOLO_LECTURA)
+        throw *error;
 }
 
 qint64 CDaoDatabase::GetFilasEscritas()
 {
     QSqlQuery q = Consultar(QStringLiteral("SELECT total_changes()"), {});
-    return q.next() ? q.value(0).toLongLong() : 0;
+    return Siguiente(q) ? q.value(0).toLongLong() : 0;
 }
 
 void CDaoDatabase::BeginTrans()
@@ -241,6 +306,12 @@ void CDaoDatabase::Rollback()
     if (m_nNivel == 0)
         throw CDaoException(DAO_OPERACION_NO_VALIDA, QStringLiteral("No hay ninguna transacción abierta."));
     --m_nNivel;
+    if (m_transaccionPerdida) {
+        // Nothing is left to undo: the engine has.
+        if (m_nNivel == 0)
+            m_transaccionPerdida.reset();
+        return;
+    }
     if (m_nNivel == 0) {
         Sentencia(QStringLiteral("ROLLBACK"));
     } else {
@@ -273,6 +344,15 @@ QSqlQuery CDaoDatabase::Consultar(const QString& sql, const QVariantList& parame
     if (!q.exec())
         throw ErrorMotor(q.lastError());
     return q;
+}
+
+bool CDaoDatabase::Siguiente(QSqlQuery& q)
+{
+    if (q.next())
+        return true;
+    if (q.lastError().isValid())
+        throw ErrorMotor(q.lastError());
+    return false;
 }
 
 int CDaoDatabase::Execute(const QString& sql, const QVariantList& parametros)
@@ -322,11 +402,9 @@ short CDaoDatabase::TipoColumna(const QString& tabla, const QString& columna)
     auto it = m_tipos.find(clave);
     if (it == m_tipos.end()) {
         QHash<QString, short> tipos;
-        QSqlQuery q(m_db);
-        // The table name comes from the engine's own result description.
-        if (q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(QString(tabla).replace(u'"', QLatin1String("\"\"")))))
-            while (q.next())
-                tipos.insert(q.value(1).toString().toUpper(), tipoDeclarado(q.value(2).toString()));
+        QSqlQuery q = Consultar(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {tabla});
+        while (Siguiente(q))
+            tipos.insert(q.value(0).toString().toUpper(), tipoDeclarado(q.value(1).toString()));
         it = m_tipos.insert(clave, tipos);
     }
     return it->value(columna.toUpper(), dbText);
@@ -337,27 +415,20 @@ QStringList CDaoDatabase::ColumnasClave(const QString& tabla)
     const QString clave = tabla.toUpper();
     if (const auto it = m_claves.constFind(clave); it != m_claves.cend())
         return *it;
-    const auto consulta = [this](const QString& sql, const QString& nombre) {
-        QSqlQuery q(m_db);
-        q.prepare(sql);
-        q.addBindValue(nombre);
-        q.exec();
-        return q;
-    };
     QMap<int, QString> primaria;
-    QSqlQuery info = consulta(QStringLiteral("SELECT name, pk FROM pragma_table_info(?)"), tabla);
-    while (info.next())
+    QSqlQuery info = Consultar(QStringLiteral("SELECT name, pk FROM pragma_table_info(?)"), {tabla});
+    while (Siguiente(info))
         if (info.value(1).toInt() > 0)
             primaria.insert(info.value(1).toInt(), info.value(0).toString().toUpper());
     QStringList columnas = primaria.values();
     if (columnas.isEmpty()) {
-        QSqlQuery indices = consulta(QStringLiteral("SELECT name FROM pragma_index_list(?) WHERE [unique] = 1 "
-                                                    "AND partial = 0 ORDER BY name"),
-                                     tabla);
-        if (indices.next()) {
-            QSqlQuery indice = consulta(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"),
-                                        indices.value(0).toString());
-            while (indice.next())
+        QSqlQuery indices = Consultar(QStringLiteral("SELECT name FROM pragma_index_list(?) WHERE [unique] = 1 "
+                                                     "AND partial = 0 ORDER BY name"),
+                                      {tabla});
+        if (Siguiente(indices)) {
+            QSqlQuery indice = Consultar(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"),
+                                         {indices.value(0).toString()});
+            while (Siguiente(indice))
                 columnas << indice.value(0).toString().toUpper();
         }
     }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "database/dao/daoexception.h"
+
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
-class CDaoException;
+#include <optional>
+
 class QSqlError;
 class QSqlQuery;
 
@@ -60,12 +63,19 @@ public:
     // Transactions nest: the outer level takes the write lock at once (so a
     // save never meets a lock half-way), inner levels are savepoints that
     // commit into, or roll back to, the level around them.
+    //
+    // A full disk or a failing one can make the engine end the whole
+    // transaction by itself. Every statement is then refused with the error
+    // that ended it, so that nothing is written outside the transaction,
+    // until each open level has been rolled back (or its commit has failed).
     void BeginTrans();
     // A commit that fails ends its level all the same: the level is rolled
     // back, and the error thrown.
     void CommitTrans();
     void Rollback();
     int GetNivelTransaccion() const { return m_nNivel; }
+    // Whether the engine has ended the open transaction by itself.
+    bool TransaccionPerdida() const { return m_transaccionPerdida.has_value(); }
 
     // Starts a transaction level without waiting for a lock held by another
     // connection; throws 3262 when the database is locked.
@@ -80,10 +90,22 @@ public:
 
     // Prepares and runs a query with its bound values, forward only.
     QSqlQuery Consultar(const QString& sql, const QVariantList& parametros);
+    // Moves a query of this database to its next row: false after the last
+    // one. A row the engine cannot read throws its error, so that a damaged
+    // file never reads as fewer rows.
+    bool Siguiente(QSqlQuery& q);
 
     // The exception for an engine error met on this database: as
-    // CDaoException::DesdeMotor, with a damaged file named in 3049.
-    CDaoException ErrorMotor(const QSqlError& error) const;
+    // CDaoException::DesdeMotor, with the file named in the errors of the
+    // file itself (damaged, full disk, read-only, failing disk). A file the
+    // engine cannot create beside the open one is its journal: the folder
+    // refuses writing, which is read-only too.
+    CDaoException ErrorMotor(const QSqlError& error);
+
+    // Throws 3027 when the file refuses every write: a read-only file, or a
+    // folder where the engine cannot write beside it. Writes nothing; a busy,
+    // full or failing disk passes, as it may be over by the next save.
+    void ComprobarEscritura();
 
     // Rows inserted, changed or deleted through this connection since it
     // opened.
@@ -99,18 +121,21 @@ public:
     static QVariant ValorMotor(const QVariant& valor);
     static QVariant ValorDesdeMotor(const QVariant& valor, short tipo);
 
-    // Throws 3043 unless the connection is open.
+    // Throws 3043 unless the connection is open, and the error that ended
+    // the transaction while the engine's own end of it stands.
     void ComprobarConexion() const;
 
 private:
     void Sentencia(const QString& sql);
     void ComprobarEsquema();
     void FijarEspera(int milisegundos);
+    bool EnTransaccionDelMotor();
 
     QSqlDatabase m_db;
     QString m_strConexion;
     int m_nNivel = 0;
     int m_nEspera = 2000;
+    std::optional<CDaoException> m_transaccionPerdida;
     QHash<QString, QHash<QString, short>> m_tipos;
     QHash<QString, QStringList> m_claves;
 };

@@ -10,8 +10,10 @@ enum {
     SQLITE_ERROR = 1,
     SQLITE_BUSY = 5,
     SQLITE_LOCKED = 6,
+    SQLITE_READONLY = 8,
     SQLITE_IOERR = 10,
     SQLITE_CORRUPT = 11,
+    SQLITE_FULL = 13,
     SQLITE_CANTOPEN = 14,
     SQLITE_CONSTRAINT = 19,
     SQLITE_NOTADB = 26,
@@ -89,8 +91,12 @@ CDaoException CDaoException::DesdeMotor(const QSqlError& error, const QString& o
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return CDaoException(3260, texto, origen);
+    case SQLITE_READONLY:
+        return CDaoException(DAO_SOLO_LECTURA, texto, origen);
     case SQLITE_IOERR:
-        return CDaoException(DAO_CONEXION_PERDIDA, texto, origen);
+        return CDaoException(DAO_ERROR_DISCO, texto, origen);
+    case SQLITE_FULL:
+        return CDaoException(DAO_DISCO_LLENO, texto, origen);
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return CDaoException(DAO_FICHERO_DANADO, texto, origen);

@@ -26,8 +26,10 @@ public:
 
     // The Jet number of an engine error. The description names the item
     // concerned (column, file) between apostrophes after a blank, as Jet did,
-    // so that the translator can quote it. A damaged file is 3049; 3343, the
-    // format Jet does not recognise, is left to the check when a file opens.
+    // so that the translator can quote it. A damaged file is 3049, a full
+    // disk 3026, a file the engine may not write 3027, a failing disk 3040;
+    // 3343, the format Jet does not recognise, is left to the check when a
+    // file opens.
     static CDaoException DesdeMotor(const QSqlError& error, const QString& origen = QString());
 
     CDaoErrorInfo m_ErrorInfo;
@@ -36,7 +38,10 @@ public:
 // Jet numbers the data-access layer raises by itself.
 enum : long {
     DAO_CONEXION_PERDIDA = 3043,
+    DAO_DISCO_LLENO = 3026,
     DAO_SOLO_LECTURA = 3027,
+    DAO_ERROR_DISCO = 3040,
+    DAO_NO_ACTUALIZABLE = 3326,
     DAO_FILA_BORRADA = 3167,
     DAO_FILA_CAMBIADA = 3197,
     DAO_FICHERO_DANADO = 3049,

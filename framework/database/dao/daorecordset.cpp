@@ -316,7 +316,7 @@ void CDaoRecordset::Leer()
     }
 
     QList<Fila> filas;
-    while (q.next()) {
+    while (m_pDatabase->Siguiente(q)) {
         Fila fila;
         for (int i = 0; i < n; ++i)
             fila.valores << (q.isNull(i) ? QVariant() : CDaoDatabase::ValorDesdeMotor(q.value(i), campos.at(i).info.m_nType));
@@ -327,8 +327,6 @@ void CDaoRecordset::Leer()
         }
         filas << fila;
     }
-    if (q.lastError().isValid())
-        throw m_pDatabase->ErrorMotor(q.lastError());
 
     m_campos = campos;
     m_filas = filas;
@@ -506,7 +504,7 @@ void CDaoRecordset::ComprobarActualizable() const
 {
     ComprobarAbierto();
     if (!CanUpdate())
-        throw CDaoException(DAO_SOLO_LECTURA, QStringLiteral("No se puede actualizar: el conjunto de registros es de sólo lectura."));
+        throw CDaoException(DAO_NO_ACTUALIZABLE, QStringLiteral("No se puede actualizar: el conjunto de registros es de sólo lectura."));
 }
 
 void CDaoRecordset::AddNew()
@@ -610,7 +608,7 @@ void CDaoRecordset::FilaNoEncontrada(const Fila& fila) const
     const QString condicion = CondicionFila(fila, sinClave ? QList<int>() : CamposClave(), parametros);
     QSqlQuery q = m_pDatabase->Consultar(QStringLiteral("SELECT 1 FROM [%1] WHERE %2").arg(m_strTabla, condicion),
                                          parametros);
-    if (q.next())
+    if (m_pDatabase->Siguiente(q))
         throw CDaoException(DAO_FILA_CAMBIADA, QStringLiteral("Otro usuario ha modificado el registro."));
     throw CDaoException(DAO_FILA_BORRADA, QStringLiteral("Otro usuario ha eliminado el registro."));
 }
@@ -623,7 +621,7 @@ QVariantList CDaoRecordset::LeerFila(qint64 rowid) const
     QSqlQuery q = m_pDatabase->Consultar(QStringLiteral("SELECT %1 FROM [%2] WHERE rowid = ?")
                                              .arg(columnas.join(QLatin1String(", ")), m_strTabla),
                                          {rowid});
-    if (!q.next())
+    if (!m_pDatabase->Siguiente(q))
         throw CDaoException(DAO_FILA_BORRADA, QStringLiteral("Otro usuario ha eliminado el registro."));
     QVariantList leidos;
     for (int i = 0; i < m_campos.size(); ++i)

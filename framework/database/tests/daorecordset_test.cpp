@@ -306,7 +306,7 @@ TEST(CDaoRecordset, UnaJuntaSeLeePeroNoSeEscribe)
     rs.Open(dbOpenDynaset, QStringLiteral("SELECT * FROM PAMODELO, PADETAMO WHERE PAMODELO.CDMODELO = PADETAMO.CDMODELO"));
     EXPECT_EQ(rs.GetRecordCount(), 1);
     EXPECT_FALSE(rs.CanUpdate());
-    EXPECT_EQ(codigoDe([&] { rs.Edit(); }), 3027);
+    EXPECT_EQ(codigoDe([&] { rs.Edit(); }), 3326);
 }
 
 TEST(CDaoQueryDef, BorraLasFilasDeUnaDeclaracionConElCodigoVinculado)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -62,6 +63,18 @@ TEST(CExcepcionDao, MensajesPorNumero)
          "El fichero de base de datos '/x/BD.db' está dañado y no se puede leer ni guardar en él. Restaure una copia "
          "de seguridad de la base de datos",
          true},
+        {3026, "El archivo '/x/BD.db' no cabe en el disco: database or disk is full",
+         "No queda espacio en el disco del fichero de base de datos '/x/BD.db'. Los cambios no se han guardado. "
+         "Libere espacio en ese disco y vuelva a intentarlo",
+         true},
+        {3027, "El archivo '/x/BD.db' no se puede escribir: attempt to write a readonly database",
+         "No se puede escribir en el fichero de base de datos '/x/BD.db': el fichero o la carpeta en que está son de "
+         "sólo lectura. Pida permiso de escritura sobre ambos o trabaje con una copia en una carpeta propia",
+         true},
+        {3040, "El archivo '/x/BD.db' no se puede leer o escribir: disk I/O error",
+         "Error de lectura o escritura en el disco del fichero de base de datos '/x/BD.db'. Compruebe que el disco o "
+         "la unidad de red en que está sigue disponible y vuelva a intentarlo",
+         true},
         {3317, "rechazado",
          "Los datos no cumplen una regla de validación de la base de datos y no se han guardado.\nInformación "
          "Técnica: rechazado",
@@ -78,6 +91,40 @@ TEST(CExcepcionDao, MensajesPorNumero)
         EXPECT_EQ(app.m_mensajes[0].texto, esperado) << caso.codigo;
         EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_OK | MB_ICONERROR));
         EXPECT_EQ(traductor.GetDescripcion(), esperado);
+    }
+}
+
+// The engine's errors of the file itself name the file, whatever statement
+// met them; a file the engine cannot create beside the open one (its
+// journal) is a folder that refuses writing.
+TEST(CExcepcionDao, LosErroresDelFicheroLoNombran)
+{
+    CBaseDatosPrueba bd;
+    const QString fichero = QStringLiteral("'%1'").arg(QDir::toNativeSeparators(bd.ruta()));
+    const struct
+    {
+        const char* codigo;
+        const char* texto;
+        long numero;
+    } casos[] = {
+        {"13", "database or disk is full", 3026},
+        {"8", "attempt to write a readonly database", 3027},
+        {"1544", "attempt to write a readonly database", 3027},
+        {"14", "unable to open database file", 3027},
+        {"266", "disk I/O error", 3040},
+        {"778", "disk I/O error", 3040},
+        {"5", "database is locked", 3260},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        const CDaoException e = bd.db().ErrorMotor(
+            QSqlError(QStringLiteral("Unable to fetch row"), QString::fromLatin1(caso.texto),
+                      QSqlError::ConnectionError, QString::fromLatin1(caso.codigo)));
+        EXPECT_EQ(e.m_ErrorInfo.m_lErrorCode, caso.numero);
+        CAppGrabadora app;
+        EXPECT_TRUE(CExcepcionDao(e).Traducir(true));
+        ASSERT_EQ(app.m_mensajes.size(), 1);
+        EXPECT_EQ(app.m_mensajes[0].texto.contains(fichero), caso.numero != 3260) << qPrintable(app.m_mensajes[0].texto);
     }
 }
 

@@ -17,7 +17,7 @@ void CBeneficiariosSeguro::FillDetailArrayFromDB(CDaoDatabase& db, const QString
     QSqlQuery q = db.Consultar(QStringLiteral("SELECT NUMORDEN, DEBENEFICIARIO, DENUMPOL, DEIMPORTE, DEREDUCCION "
                                               "FROM FUBIECSVDETAIL WHERE CDDECLAR = ? AND DENUMPOL = ?"),
                                {sCodDeclar, sNumPoliza});
-    while (q.next()) {
+    while (db.Siguiente(q)) {
         m_aActuales << stBeneficiario{stBeneficiario::LEIDO, q.value(0).toInt(), q.value(1).toString(),
                                       q.value(2).toString(), q.value(3).toDouble(), q.value(4).toDouble()};
     }
@@ -67,7 +67,7 @@ int CBeneficiariosSeguro::GetDetailValidCode(CDaoDatabase& db, const QString& sC
     QSqlQuery q = db.Consultar(
         QStringLiteral("SELECT NUMORDEN FROM FUBIECSVDETAIL WHERE CDDECLAR = ? ORDER BY NUMORDEN"), {sCodDeclar});
     int n = 1;
-    while (q.next() && q.value(0).toInt() == n)
+    while (db.Siguiente(q) && q.value(0).toInt() == n)
         ++n;
     return n;
 }

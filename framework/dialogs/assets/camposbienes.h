@@ -39,19 +39,20 @@ constexpr CColumnaMto kColumnaPorcentajeTitularidad{.szTitulo = "% Titularidad",
                                                     .eFormato = EFormatoColumnaMto::Importe, .bDerecha = true};
 
 // The goods of the other-goods table (FUBIEOTR) as both its dialogs show
-// them: percentage transmitted, description and a declared value.
+// them: percentage transmitted, description and a declared value, the
+// figures as the program writes amounts.
 enum : int { IDC_PORCENTAJE_TRANSMISION = 1702, IDC_DESCRIPCION_BIEN = 1514, IDC_VALOR_BIEN = 1505 };
 
 constexpr CColumnaMto kColumnaPorcentajeTransmision{.szTitulo = "% Transmisión", .nTwips = 1200,
                                                     .szColumna = "NUMPORCEN",
-                                                    .eFormato = EFormatoColumnaMto::Decimal, .bDerecha = true};
+                                                    .eFormato = EFormatoColumnaMto::Importe, .bDerecha = true};
 constexpr CColumnaMto kColumnaDescripcionBien{.szTitulo = "Descripción del bien", .nTwips = 4300,
                                               .szColumna = "DESCRIPC"};
 
 constexpr CColumnaMto ColumnaValorBien(const char* szColumna)
 {
     return {.szTitulo = "Valor declarado", .nTwips = 1850, .szColumna = szColumna,
-            .eFormato = EFormatoColumnaMto::Decimal, .bDerecha = true};
+            .eFormato = EFormatoColumnaMto::Importe, .bDerecha = true};
 }
 
 constexpr CCampoMto CampoPorcentajeTransmision()

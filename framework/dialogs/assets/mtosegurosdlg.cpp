@@ -182,7 +182,7 @@ bool CMtoSegurosDlg::ContratoGuardadoBDD(const QString& sNumPoliza)
         QSqlQuery q = Base().Consultar(
             QStringLiteral("SELECT NUMORDEN FROM FUBIECSV WHERE CDDECLAR = ? AND DENUMPOL = ? AND NUMORDEN <> ?"),
             {m_sCodDeclar, sNumPoliza, bAlta ? 0 : m_nNumOrdenModif});
-        return q.next();
+        return Base().Siguiente(q);
     });
 }
 
@@ -229,7 +229,7 @@ QString CMtoSegurosDlg::PolizaSinBeneficiarios()
             QStringLiteral("SELECT DENUMPOL FROM FUBIECSV C WHERE CDDECLAR = ? AND NOT EXISTS (SELECT 1 FROM "
                            "FUBIECSVDETAIL B WHERE B.CDDECLAR = C.CDDECLAR AND B.DENUMPOL = C.DENUMPOL)"),
             {m_sCodDeclar});
-        return q.next() ? q.value(0).toString() : QString();
+        return Base().Siguiente(q) ? q.value(0).toString() : QString();
     });
 }
 
@@ -500,13 +500,13 @@ bool CMtoSegurosDlg::GrabarReducciones()
         QHash<QString, QString> tipos;
         QSqlQuery contratos =
             Base().Consultar(QStringLiteral("SELECT DENUMPOL, DETIPPOL FROM FUBIECSV WHERE CDDECLAR = ?"), {m_sCodDeclar});
-        while (contratos.next())
+        while (Base().Siguiente(contratos))
             tipos.insert(contratos.value(0).toString(), contratos.value(1).toString());
         QList<CImporteBeneficiario> aFilas;
         QSqlQuery filas = Base().Consultar(
             QStringLiteral("SELECT DEBENEFICIARIO, DENUMPOL, DEIMPORTE FROM FUBIECSVDETAIL WHERE CDDECLAR = ?"),
             {m_sCodDeclar});
-        while (filas.next())
+        while (Base().Siguiente(filas))
             aFilas << CImporteBeneficiario{filas.value(0).toString(), filas.value(1).toString(),
                                            filas.value(2).toDouble()};
         const QHash<QString, double> reducciones = CalcularReduccionesSeguros(aFilas, tipos);

@@ -96,13 +96,21 @@ CNumPresentDlg::CNumPresentDlg(bool bEditable, QWidget* parent)
     m_grupoFormato.addButton(&m_radAnterior);
     m_btnAceptar.setDefault(true);
     connect(&m_grupoFormato, &QButtonGroup::buttonClicked, this, &CNumPresentDlg::OnRadioChecked);
-    for (CEditMascara* pCampo : {&m_editActual, &m_editNumero, &m_editAnio}) {
+    for (CEditMascara* pCampo : Campos()) {
         pCampo->installEventFilter(this);
         connect(pCampo, &QLineEdit::textChanged, this, &CNumPresentDlg::RevisarEstadoBotones);
     }
     connect(&m_btnAceptar, &QPushButton::clicked, this, &CNumPresentDlg::accept);
     connect(&m_btnCancelar, &QPushButton::clicked, this, &CNumPresentDlg::reject);
     connect(&m_btnBorrar, &QPushButton::clicked, this, &CNumPresentDlg::OnBorrar);
+}
+
+CNumPresentDlg::~CNumPresentDlg()
+{
+    // A field that holds the focus loses it while it is destroyed, when
+    // what its completion reads is already gone.
+    for (CEditMascara* pCampo : Campos())
+        pCampo->removeEventFilter(this);
 }
 
 void CNumPresentDlg::OnShowWindow()
@@ -151,7 +159,7 @@ void CNumPresentDlg::OnRadioChecked()
 {
     if (!m_bEditable)
         return;
-    for (CEditMascara* pCampo : {&m_editActual, &m_editNumero, &m_editAnio})
+    for (CEditMascara* pCampo : Campos())
         pCampo->EmptyData();
     RevisarEstadoBotones();
 }
@@ -159,7 +167,7 @@ void CNumPresentDlg::OnRadioChecked()
 bool CNumPresentDlg::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason) {
-        for (CEditMascara* pCampo : {&m_editActual, &m_editNumero, &m_editAnio}) {
+        for (CEditMascara* pCampo : Campos()) {
             if (objeto == pCampo)
                 OnKillfocus(*pCampo);
         }
@@ -180,7 +188,7 @@ void CNumPresentDlg::OnKillfocus(CEditMascara& campo)
 void CNumPresentDlg::accept()
 {
     // Enter leaves no field: the one being edited is completed here.
-    for (CEditMascara* pCampo : {&m_editActual, &m_editNumero, &m_editAnio}) {
+    for (CEditMascara* pCampo : Campos()) {
         if (pCampo->hasFocus())
             OnKillfocus(*pCampo);
     }

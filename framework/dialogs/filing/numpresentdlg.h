@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
+
 // "Número de Presentación": the number of a related presentation file, in
 // the current format (25 characters, 47-DIR8-PRE-PRE-03-000025) or the
 // previous one (13 characters, A184F935/1989). Leaving a field completes
@@ -35,6 +37,7 @@ public:
 
     explicit CNumPresentDlg(QWidget* parent = nullptr);
     CNumPresentDlg(bool bEditable, QWidget* parent = nullptr);
+    ~CNumPresentDlg() override;
 
     void SetNumero(const QString& sNumero) { m_strNumero = sNumero; }
     QString GetNumero() const { return m_strNumero; }
@@ -54,6 +57,8 @@ private:
     void RevisarEstadoBotones();
     // Completes what was typed in the field that loses the focus.
     void OnKillfocus(CEditMascara& campo);
+    // The fields completed when they lose the focus.
+    std::array<CEditMascara*, 3> Campos() { return {&m_editActual, &m_editNumero, &m_editAnio}; }
 
     QString m_strNumero;
     bool m_bFormatoActual = true;

@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QTimer>
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -20,6 +21,7 @@ const CRegistroTextos registro({
 });
 
 // The role boxes in box order, three rows of three.
+constexpr int kColumnasRoles = 3;
 constexpr int kIdsRoles[CIntervieneComoDlg::kNumRoles] = {
     CIntervieneComoDlg::IDC_ROL_1, CIntervieneComoDlg::IDC_ROL_2, CIntervieneComoDlg::IDC_ROL_3,
     CIntervieneComoDlg::IDC_ROL_4, CIntervieneComoDlg::IDC_ROL_5, CIntervieneComoDlg::IDC_ROL_6,
@@ -126,9 +128,12 @@ void CIntervieneComoDlg::Colocar()
     for (int i = 0; i < kNumRoles; ++i) {
         QCheckBox& rol = m_aRoles[size_t(i)];
         rol.setText(QString::fromUtf8(kTextosRoles[i]));
-        plantilla.Colocar(rol, kIdsRoles[i], 15 + (i % 3) * 100, 17 + (i / 3) * 15, 96, 10);
+        plantilla.Colocar(rol, kIdsRoles[i], 15 + (i % kColumnasRoles) * 100, 17 + (i / kColumnasRoles) * 15, 96,
+                          10);
         rol.hide();
     }
+    m_rectRoles = plantilla.Rect(15, 17, 296, 40);
+    m_nSeparacionRoles = plantilla.Rect(0, 0, 4, 0).width();
 
     // The three sections share the place under the role boxes; the frames
     // come first so that the controls lie over them. No control is the
@@ -275,6 +280,31 @@ void CIntervieneComoDlg::CargarRoles()
             continue;
         rol.setText(roles.at(i));
         rol.setEnabled(!SoloLectura);
+    }
+    RepartirRoles();
+}
+
+void CIntervieneComoDlg::RepartirRoles()
+{
+    // The template's columns were drawn for a narrower face than ours.
+    std::array<int, kColumnasRoles> anchos{};
+    for (int i = 0; i < kNumRoles; ++i)
+        if (const QCheckBox& rol = m_aRoles[size_t(i)]; !rol.isHidden())
+            anchos[size_t(i % kColumnasRoles)] = std::max(anchos[size_t(i % kColumnasRoles)], rol.sizeHint().width());
+    const int nOcupado =
+        std::accumulate(anchos.cbegin(), anchos.cend(), 0) + (kColumnasRoles - 1) * m_nSeparacionRoles;
+    const int nSobra = std::max(0, m_rectRoles.width() - nOcupado) / kColumnasRoles;
+    std::array<int, kColumnasRoles> columnas{};
+    int x = m_rectRoles.left();
+    for (size_t c = 0; c < columnas.size(); ++c) {
+        columnas[c] = x;
+        anchos[c] += nSobra;
+        x += anchos[c] + m_nSeparacionRoles;
+    }
+    for (int i = 0; i < kNumRoles; ++i) {
+        QCheckBox& rol = m_aRoles[size_t(i)];
+        const size_t c = size_t(i % kColumnasRoles);
+        rol.setGeometry(columnas[c], rol.y(), anchos[c], rol.height());
     }
 }
 

@@ -240,6 +240,9 @@ private:
 
     void OnInitDialog();
     void CargarRoles();
+    // The role boxes in their columns, each column as wide as its longest
+    // caption needs and the room left over shared among them.
+    void RepartirRoles();
     // The form's role labels; `pbLeidos` false after a failed read.
     QStringList LeerRoles(bool* pbLeidos = nullptr);
     void MarcarRolesIniciales();
@@ -303,6 +306,9 @@ private:
 
     QGroupBox m_grupoRoles;
     std::array<QCheckBox, kNumRoles> m_aRoles;
+    // Where the role boxes go, and the room between two columns.
+    QRect m_rectRoles;
+    int m_nSeparacionRoles = 0;
     QGroupBox m_grupoParentesco;
     QLabel m_lblFechaNacimiento;
     QLabel m_lblParentesco;

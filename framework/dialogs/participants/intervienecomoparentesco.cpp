@@ -113,13 +113,13 @@ void CIntervieneComoDlg::CargarListas()
     m_pDocumento->IniConceptos(m_aCodTitulo, m_aNomTitulo, kConceptoTitulo, QString(), false, true,
                                QStringLiteral("CDFILTRO"), false, QString(), QString(), false);
     // The wealth brackets in force: the list of the latest year up to the
-    // accrual year.
+    // accrual year, in the order of their codes (Tramo1, Tramo2...).
     QStringList anios;
     CTesalDoc::EjecutaSQL(QStringLiteral("SELECT CDFILTRO FROM PACONCOD WHERE CDCONCEP = ? AND CDFILTRO <= ? "
                                          "ORDER BY CDFILTRO DESC"),
                           {kConceptoPatrimonio, m_dtFechaDevengo.toString(QStringLiteral("yyyy"))}, anios);
     m_pDocumento->IniConceptosUsandoFiltro(m_aCodPatrimonio, m_aNomPatrimonio, kConceptoPatrimonio, anios.value(0),
-                                           false, false, true, QStringLiteral("CDFILTRO"), false);
+                                           false, true, true, QStringLiteral("CDCODIGO"), false);
 }
 
 void CIntervieneComoDlg::Parentesco_a_Ventana()
@@ -136,7 +136,8 @@ void CIntervieneComoDlg::Parentesco_a_Ventana()
     seleccionar(m_cmbParentesco, DescripcionParentesco());
     rellenarOrdenado(m_cmbTituloSucesorio, m_aNomTitulo);
     seleccionar(m_cmbTituloSucesorio, TraducirCodigo(datos.TituloSucesorio, m_aCodTitulo, m_aNomTitulo));
-    rellenarOrdenado(m_cmbPatrimonio, m_aNomPatrimonio);
+    // Sorted as texts, the brackets would lose their order.
+    RellenarComboBox(m_cmbPatrimonio, m_aNomPatrimonio);
     seleccionar(m_cmbPatrimonio, TraducirCodigo(datos.Patrimonio, m_aCodPatrimonio, m_aNomPatrimonio));
     m_chkMinusvalia.setChecked(datos.Minusvalia);
     (datos.Minusvalia65 ? m_radMinusvalia65 : m_radMinusvalia33).setChecked(true);

@@ -204,7 +204,7 @@ long CMtoIntervDlg::SiguienteNumOrden()
     // cannot be read again meanwhile.
     QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT MAX([NUMORDEN]) FROM [PAINTERVIN] WHERE [CDDECLAR] = ?"),
                                    {m_sCodDeclar});
-    return q.next() && !q.isNull(0) ? q.value(0).toLongLong() + 1 : 1L;
+    return m_pDB->Siguiente(q) && !q.isNull(0) ? q.value(0).toLongLong() + 1 : 1L;
 }
 
 long CMtoIntervDlg::ObtSiguienteNumOrden()

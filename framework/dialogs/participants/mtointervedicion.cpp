@@ -283,7 +283,7 @@ int CMtoIntervDlg::ContarConyuges(const QString& sNifExcluido, QString* pNifUlti
     }
     QSqlQuery q = m_pDB->Consultar(sql + QStringLiteral(" ORDER BY [NUMORDEN], [CDINTERVIN]"), parametros);
     int nConyuges = 0;
-    while (q.next()) {
+    while (m_pDB->Siguiente(q)) {
         ++nConyuges;
         if (pNifUltimo)
             *pNifUltimo = q.value(0).toString();

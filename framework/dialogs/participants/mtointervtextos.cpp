@@ -71,6 +71,8 @@ const CRegistroTextos registro({
     {Dlg::IDS_CENSO_NO_VALIDO, "La respuesta del censo trae más datos de los que anuncia y no se ha copiado. Los "
                                "datos del interviniente no han cambiado."},
     {Dlg::IDS_TIP_CORREOS, "Consultar CP en la página web de Correos"},
+    {Dlg::IDS_SIN_MUNICIPIOS, "No se han cargado en la base de datos los municipios de la provincia de %1, así que "
+                              "todavía no se puede indicar el municipio de un interviniente de esa provincia."},
 });
 
 } // namespace

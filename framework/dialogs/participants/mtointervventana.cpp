@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <algorithm>
 
 // The window "Datos de Identificación": its controls, the edit modes and
 // what each one lets the user do, the grids and lists, and the handlers.
@@ -355,7 +356,13 @@ void CMtoIntervDlg::CargarMunicipios(const QString& sProvincia)
 
 void CMtoIntervDlg::OnSelchangeProvincia()
 {
-    CargarMunicipios(m_cmbProvincia.currentText());
+    const QString sProvincia = m_cmbProvincia.currentText();
+    CargarMunicipios(sProvincia);
+    // Without a municipality "Ace&ptar" stays disabled: the user is told why.
+    const QStringList& aMunicipios = m_pDocumento->m_aNomMunicipios;
+    if (!sProvincia.isEmpty()
+        && std::all_of(aMunicipios.cbegin(), aMunicipios.cend(), [](const QString& s) { return s.isEmpty(); }))
+        MostrarMensaje(CargarTexto(IDS_SIN_MUNICIPIOS).arg(sProvincia), MB_OK | MB_ICONINFORMATION);
     RevisarEstadoBotones();
 }
 

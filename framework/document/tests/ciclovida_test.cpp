@@ -3,6 +3,8 @@
 #include "database/dao/daoexception.h"
 #include "document/textosdoc.h"
 
+#include <QSqlQuery>
+
 namespace {
 
 struct CicloVida : EntornoDoc
@@ -17,6 +19,50 @@ struct CicloVida : EntornoDoc
                                     "VALUES (?, ?, 'Sujeto Pasivo', ?)"),
                      {interv, codigo, nombre});
     }
+    // One row of the declaration in every table that holds declaration
+    // rows, with a value of its type in every column that needs one.
+    void FilaEnCadaTabla(const QString& codigo)
+    {
+        for (const QString& tabla : CTesalDoc::TablasCodDecl()) {
+            QStringList columnas;
+            QVariantList valores;
+            QSqlQuery q = db().Consultar(QStringLiteral("SELECT name, type, [notnull] OR pk FROM pragma_table_info(?)"),
+                                         {tabla});
+            while (db().Siguiente(q)) {
+                const QString columna = q.value(0).toString();
+                const QString tipo = q.value(1).toString().toUpper();
+                QVariant valor;
+                if (columna == QLatin1String("CDDECLAR"))
+                    valor = codigo;
+                else if (!q.value(2).toBool())
+                    continue;
+                else if (tipo.contains(QLatin1String("INT")))
+                    valor = ++m_nValor;
+                else if (tipo.contains(QLatin1String("DOUBLE")) || tipo.contains(QLatin1String("REAL")))
+                    valor = 1.5;
+                else if (tipo.contains(QLatin1String("DATE")))
+                    valor = QStringLiteral("2024-01-01 00:00:00");
+                else
+                    valor = QStringLiteral("V%1").arg(++m_nValor);
+                columnas << columna;
+                valores << valor;
+            }
+            db().Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(tabla, columnas.join(u", "), QStringList(valores.size(), QStringLiteral("?")).join(u", ")),
+                         valores);
+        }
+    }
+    // The tables where the declaration has rows.
+    QStringList TablasCon(const QString& codigo)
+    {
+        QStringList tablas;
+        for (const QString& tabla : CTesalDoc::TablasCodDecl())
+            if (Filas(tabla, codigo) > 0)
+                tablas << tabla;
+        return tablas;
+    }
+
+    int m_nValor = 0;
 };
 
 TEST_F(CicloVida, NuevaGuardadaYAbiertaDeNuevo)
@@ -290,6 +336,44 @@ TEST_F(CicloVida, FalloEnLasCasillasDeshaceCabeceraYPaginas)
     EXPECT_TRUE(doc.SalvarDatos());
     EXPECT_EQ(Filas("FUESTRUDE", codigo), 3);
     EXPECT_EQ(Filas("FUDETADE", codigo), 3);
+}
+
+// Closed without saving, a new declaration leaves nothing under its code in
+// any table, whatever the dialogs wrote there; a stored declaration and the
+// participants book keep theirs. The rows go all together or not at all.
+TEST_F(CicloVida, UnaNuevaQueSeDescartaNoDejaFilas)
+{
+    const QString guardada = DeclaracionGuardada();
+    FilaEnCadaTabla(guardada);
+    db().Execute(QStringLiteral("INSERT INTO PAINTERVIN (CDINTERVIN, DENOMBRE) VALUES ('000000777', 'LIBRO')"));
+    const QStringList todas = CTesalDoc::TablasCodDecl();
+    ASSERT_EQ(TablasCon(guardada), todas);
+
+    for (const bool bFalla : {true, false}) {
+        SCOPED_TRACE(bFalla ? "a table refuses the delete" : "every table deletes");
+        CFormaPrueba doc;
+        ASSERT_TRUE(doc.NuevosDatos("1", "1", "2024", ""));
+        doc.MostrarPagina(0);
+        doc.SetCasilla(1, 0, QStringLiteral("sin guardar"));
+        FilaEnCadaTabla(doc.GetCodDeclar());
+        ASSERT_EQ(TablasCon(doc.GetCodDeclar()), todas);
+        app.m_mensajes.clear();
+        if (bFalla)
+            db().Execute(QStringLiteral("CREATE TRIGGER sin_borrado BEFORE DELETE ON FUBIEVAE "
+                                        "BEGIN SELECT RAISE(ABORT, 'borrado rechazado'); END"));
+        doc.CancelarCambios();
+        if (bFalla) {
+            EXPECT_EQ(TablasCon(doc.GetCodDeclar()), todas);
+            ASSERT_EQ(Mensajes().size(), 1);
+            EXPECT_TRUE(Mensajes().first().contains(QStringLiteral("borrado rechazado")));
+            db().Execute(QStringLiteral("DROP TRIGGER sin_borrado"));
+        } else {
+            EXPECT_EQ(TablasCon(doc.GetCodDeclar()), QStringList());
+            EXPECT_TRUE(Mensajes().isEmpty());
+        }
+    }
+    EXPECT_EQ(TablasCon(guardada), todas);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM PAINTERVIN WHERE CDDECLAR IS NULL"), "1");
 }
 
 } // namespace

@@ -230,6 +230,24 @@ TEST_F(Validacion, HallazgosConTextoYGravedad)
     EXPECT_EQ(Mensajes().size(), 1);
 }
 
+TEST_F(Validacion, UnDatoSinElQueNoHayAutoliquidacionEsGraveSiempre)
+{
+    ASSERT_TRUE(doc.NuevosDatos("", "", "", ""));
+    doc.SetCasilla(1, 0, "   ");
+    doc.SetCasilla(2, 0, "12345678Z");
+    // A warning in the table; a code the table lacks.
+    db().Execute("UPDATE PAERRSIS SET CDTIPERR = '0' WHERE CDERRSIS = '0000000013'");
+    QList<CTesalDoc::stError> errores;
+    EXPECT_FALSE(doc.ValidarObligatorioGrave(errores, 1, 0, "0000000013"));
+    EXPECT_TRUE(doc.ValidarObligatorioGrave(errores, 2, 0, "0000000013"));
+    EXPECT_FALSE(doc.ValidarObligatorioGrave(errores, 3, 0, "NOEXISTE"));
+    ASSERT_TRUE(doc.ObtenerDetallesListaErrores(errores));
+    ASSERT_EQ(errores.size(), 2);
+    EXPECT_EQ(errores.at(0).sTexto + errores.at(0).sTipo, "Falta un dato obligatorio.1");
+    EXPECT_EQ(errores.at(1).nCasilla, 3);
+    EXPECT_EQ(errores.at(1).sTexto + errores.at(1).sTipo, "Falta un dato obligatorio (casilla 3).1");
+}
+
 TEST_F(Validacion, DecodificarSoloConNombresDelEsquema)
 {
     SinListasDeCodigos();

@@ -2,7 +2,10 @@
 
 #include "document/tesaldoc.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
@@ -112,4 +115,43 @@ TEST(CargadorModelos, CargaLosModelosNombradosDeUnaCarpeta)
     EXPECT_TRUE(CCargadorModelos::CargarModelos(QStringLiteral("bin"), {QStringLiteral("libModuloPrueba.so")}).isEmpty());
     EXPECT_EQ(CCargadorModelos::BibliotecasConocidas(),
               QStringList({"libSorvik.so", "libMiltra.so", "libCavrel.so", "libDorsen.so", "libPelvan.so"}));
+}
+
+// Copied with its libraries into a folder of its own, the program loads
+// Modelo and the form-660 and form-650 plug-ins from that folder itself:
+// not from the processor subfolders the loader tries first for a name it
+// searches, where a file of that name has been planted in each.
+TEST(CargadorModelos, LasBibliotecasDelProgramaSonLasDeSuCarpeta)
+{
+    QTemporaryDir carpeta;
+    for (const char* fichero : {"sonda_carga", "libModelo.so", "libSorvik.so", "libPelvan.so"})
+        ASSERT_TRUE(QFile::copy(Ruta(fichero), carpeta.filePath(QLatin1String(fichero)))) << fichero;
+    const char* subcarpetas[] = {
+        "glibc-hwcaps/x86-64-v4", "glibc-hwcaps/x86-64-v3", "glibc-hwcaps/x86-64-v2", "tls/haswell/avx512_1/x86_64",
+        "tls/haswell/avx512_1", "tls/haswell/x86_64", "tls/haswell", "tls/avx512_1/x86_64", "tls/avx512_1",
+        "tls/x86_64", "tls", "haswell/avx512_1/x86_64", "haswell/avx512_1", "haswell/x86_64", "haswell",
+        "avx512_1/x86_64", "avx512_1", "x86_64",
+    };
+    for (const char* subcarpeta : subcarpetas) {
+        const QDir destino(carpeta.filePath(QLatin1String(subcarpeta)));
+        ASSERT_TRUE(QDir().mkpath(destino.path()));
+        for (const char* fichero : {"libModelo.so", "libSorvik.so", "libPelvan.so"})
+            ASSERT_TRUE(QFile::copy(Ruta("libbiblioteca_impostora.so"), destino.filePath(QLatin1String(fichero))));
+    }
+
+    QProcess sonda;
+    sonda.setProcessChannelMode(QProcess::MergedChannels);
+    sonda.start(carpeta.filePath(QStringLiteral("sonda_carga")), {});
+    ASSERT_TRUE(sonda.waitForFinished(60000));
+    const QString salida = QString::fromLocal8Bit(sonda.readAll());
+    EXPECT_EQ(sonda.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(sonda.exitCode(), 0) << qPrintable(salida);
+    QStringList cargadas = salida.split(u'\n', Qt::SkipEmptyParts);
+    for (QString& cargada : cargadas)
+        cargada = QFileInfo(cargada).canonicalFilePath();
+    cargadas.sort();
+    const QString dentro = QFileInfo(carpeta.path()).canonicalFilePath() + u'/';
+    EXPECT_EQ(cargadas, QStringList({dentro + QStringLiteral("libModelo.so"), dentro + QStringLiteral("libPelvan.so"),
+                                     dentro + QStringLiteral("libSorvik.so")}))
+        << qPrintable(salida);
 }

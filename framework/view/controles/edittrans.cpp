@@ -98,6 +98,12 @@ void CEditTrans::keyPressEvent(QKeyEvent* e)
         Pitido();
         return;
     }
+    // A shortcut, not a character: the key filters of the derived edits
+    // would refuse its control character.
+    if (e->matches(QKeySequence::SelectAll)) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
     const QChar c = CaracterDeTecla(e);
     if (c.isNull())
         Navegar(e);

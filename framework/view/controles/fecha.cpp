@@ -2,6 +2,7 @@
 
 #include "foundation/constantes.h"
 #include "view/controles/desplazarvista.h"
+#include "view/controles/pitido.h"
 
 #include <QCalendarWidget>
 #include <QFocusEvent>
@@ -59,23 +60,98 @@ void CDateTimeFixFormatCtrl::SetFixedFormat()
 
 void CDateTimeFixFormatCtrl::keyPressEvent(QKeyEvent* e)
 {
-    const bool bBarra = e->text() == QLatin1String("/");
-    if (bBarra && m_bAvanceAutomatico) {
+    const QChar c = e->text().size() == 1 ? e->text().front() : QChar();
+    const bool bCifra = c >= u'0' && c <= u'9';
+    const bool bSeparador = c == u'/' || c == u'-' || c == u'.';
+    if (!bCifra && !bSeparador) {
+        m_bAvanceAutomatico = false;
+        TerminarTecleo();
+        QDateEdit::keyPressEvent(e);
+        return;
+    }
+    if (!m_tecleo.bActivo)
+        m_tecleo = stTecleo{date(), QString(), QString(), QString(), true};
+    if (bSeparador) {
         // "15/" must not skip the month the "5" has already moved to.
+        if (!m_bAvanceAutomatico) {
+            QKeyEvent barra(e->type(), Qt::Key_Slash, e->modifiers(), QStringLiteral("/"));
+            QDateEdit::keyPressEvent(&barra);
+        }
         m_bAvanceAutomatico = false;
         e->accept();
         return;
     }
-    const Section antes = currentSection();
+    const Section seccion = currentSection();
+    const QString antes = text();
     QDateEdit::keyPressEvent(e);
-    m_bAvanceAutomatico = e->text().size() == 1 && e->text().front().isDigit() && currentSection() != antes;
+    const bool bAvanza = currentSection() != seccion;
+    if (bAvanza || text() != antes) {
+        if (seccion == DaySection)
+            m_tecleo.sDia += c;
+        else if (seccion == MonthSection)
+            m_tecleo.sMes += c;
+        else if (seccion == YearSection)
+            m_tecleo.sAnio += c;
+    }
+    m_bAvanceAutomatico = bAvanza;
+    if (m_tecleo.sAnio.size() == 4)
+        TerminarTecleo();
+}
+
+void CDateTimeFixFormatCtrl::TerminarTecleo()
+{
+    if (!m_tecleo.bActivo)
+        return;
+    m_tecleo.bActivo = false;
+    const stTecleo& t = m_tecleo;
+    if (t.sDia.isEmpty() && t.sMes.isEmpty() && t.sAnio.isEmpty())
+        return;
+    // The picker has already applied each part as it came, moving a day
+    // the month or year just typed lacks onto the month's last one: the
+    // date typed is put together again from the parts themselves.
+    const QDate tecleada(t.sAnio.isEmpty() ? t.inicio.year() : t.sAnio.toInt(),
+                         t.sMes.isEmpty() ? t.inicio.month() : t.sMes.toInt(),
+                         t.sDia.isEmpty() ? t.inicio.day() : t.sDia.toInt());
+    const bool bAnioEntero = t.sAnio.isEmpty() || t.sAnio.size() == 4;
+    if (bAnioEntero && tecleada.isValid() && tecleada >= minimumDate() && tecleada <= maximumDate()) {
+        if (tecleada != date())
+            setDate(tecleada);
+        return;
+    }
+    Pitido();
+    RechazarTecleo(t.inicio);
+}
+
+void CDateTimeFixFormatCtrl::RechazarTecleo(const QDate& inicio)
+{
+    setDate(inicio);
 }
 
 void CDateTimeFixFormatCtrl::focusInEvent(QFocusEvent* e)
 {
     m_bAvanceAutomatico = false;
+    OlvidarTecleo();
     DesplazarVistaHastaControl(this, e);
     QDateEdit::focusInEvent(e);
+}
+
+void CDateTimeFixFormatCtrl::focusOutEvent(QFocusEvent* e)
+{
+    if (!EsCambioFocoTemporal(e))
+        TerminarTecleo();
+    QDateEdit::focusOutEvent(e);
+}
+
+void CDateTimeFixFormatCtrl::mousePressEvent(QMouseEvent* e)
+{
+    TerminarTecleo();
+    QDateEdit::mousePressEvent(e);
+}
+
+void CDateTimeFixFormatCtrl::wheelEvent(QWheelEvent* e)
+{
+    TerminarTecleo();
+    QDateEdit::wheelEvent(e);
 }
 
 // ---------------------------------------------------------------------------
@@ -94,6 +170,7 @@ CDateTimeOptCtrl::CDateTimeOptCtrl(QWidget* parent)
 
 void CDateTimeOptCtrl::OcultarFecha()
 {
+    OlvidarTecleo();
     m_dtRetenida = QDateTime::currentDateTime();
     m_bSinFecha = true;
     MostrarVacio();
@@ -176,8 +253,26 @@ void CDateTimeOptCtrl::keyPressEvent(QKeyEvent* e)
         // left the caret, so that typed digits fill day, month and year.
         setSelectedSection(QDateTimeEdit::DaySection);
         emit CambioFecha();
+        m_bTecleoDesdeVacio = true;
+    } else if (!EnTecleo()) {
+        m_bTecleoDesdeVacio = false;
     }
     CDateTimeFixFormatCtrl::keyPressEvent(e);
+}
+
+void CDateTimeOptCtrl::RechazarTecleo(const QDate& inicio)
+{
+    if (!m_bTecleoDesdeVacio) {
+        CDateTimeFixFormatCtrl::RechazarTecleo(inicio);
+        return;
+    }
+    // Empty again, holding what it held before.
+    m_bSinFecha = true;
+    if (hasFocus())
+        MostrarVacioConFoco();
+    else
+        MostrarVacio();
+    emit CambioFecha();
 }
 
 void CDateTimeOptCtrl::focusInEvent(QFocusEvent* e)

@@ -541,7 +541,9 @@ bool CDynDropList::eventFilter(QObject* objeto, QEvent* e)
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (auto* w = qobject_cast<QWidget*>(objeto); w && w->window() != m_pVentana) {
+        // A press on the edit is the click that gave it the focus and so
+        // opened the list: it reaches the filter only after the opening.
+        if (auto* w = qobject_cast<QWidget*>(objeto); w && w->window() != m_pVentana && w != m_pEdit) {
             // Like a popup holding the mouse: the click only closes it.
             Restaurar();
             return true;

@@ -6,6 +6,7 @@
 #include "foundation/tesalapp.h"
 #include "view/fuentes.h"
 #include "view/controles/edittrans.h"
+#include "view/controles/fecha.h"
 #include "view/impresion/avisogenerardlg.h"
 #include "view/impresion/impresiondlg.h"
 #include "view/listas/editgrid.h"
@@ -390,6 +391,9 @@ void CTesalView::ImprimirVista(QPainter* pDC, double sx, double sy)
             QString texto = pControl->windowTitle();
             if (auto* pFecha = qobject_cast<QAbstractSpinBox*>(pControl))
                 texto = pFecha->text();
+            // An empty date box prints blank, not the slashes it shows.
+            if (auto* pOpcional = qobject_cast<CDateTimeOptCtrl*>(pControl); pOpcional && !pOpcional->HayFecha())
+                texto.clear();
             linea(texto, Qt::AlignLeft, false);
         }
         pDC->restore();

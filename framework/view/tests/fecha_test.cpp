@@ -119,9 +119,13 @@ TEST_F(FechaTest, UnaCifraMuestraLaFecha)
 
 // However the user comes into an empty picker, with the Tab key, a click
 // anywhere in it or Backspace over a date, the digits typed fill day, month
-// and year, with or without the slashes, as they do over a date shown.
+// and year, with or without separators, as they do over a date shown: the
+// date typed and no other, even where the date held (in a common year) has
+// no such day. A date that does not exist is refused with a beep, and the
+// picker shows what it showed before.
 TEST_F(FechaTest, LasCifrasTecleadasLlenanDiaMesYAnio)
 {
+    const QDateTime kComun(QDate(2023, 3, 5), QTime(0, 0));
     enum class Entrada { Tabulador, Clic, Retroceso, Mostrada };
     const struct
     {
@@ -129,11 +133,21 @@ TEST_F(FechaTest, LasCifrasTecleadasLlenanDiaMesYAnio)
         Entrada entrada;
     } entradas[] = {{"Tab", Entrada::Tabulador}, {"click", Entrada::Clic}, {"Backspace", Entrada::Retroceso},
                      {"a date shown", Entrada::Mostrada}};
+    const struct
+    {
+        const char* tecleado;
+        QDate fecha; // invalid: refused
+    } tecleos[] = {
+        {"15032024", QDate(2024, 3, 15)}, {"15/03/2024", QDate(2024, 3, 15)}, {"29022024", QDate(2024, 2, 29)},
+        {"15-03-2024", QDate(2024, 3, 15)}, {"4.7.2025", QDate(2025, 7, 4)},   {"29022023", QDate()},
+        {"31042024", QDate()},
+    };
     for (const auto& entrada : entradas) {
-        for (const char* tecleado : {"15032024", "15/03/2024"}) {
-            SCOPED_TRACE(std::string(entrada.nombre) + " then " + tecleado);
+        for (const auto& tecleo : tecleos) {
+            SCOPED_TRACE(std::string(entrada.nombre) + " then " + tecleo.tecleado);
             Salir();
             m_fecha->OcultarFecha();
+            m_fecha->SetTime(kComun);
             switch (entrada.entrada) {
             case Entrada::Tabulador:
                 QTest::keyClick(m_otro, Qt::Key_Tab);
@@ -146,23 +160,31 @@ TEST_F(FechaTest, LasCifrasTecleadasLlenanDiaMesYAnio)
                 break;
             case Entrada::Retroceso:
                 m_fecha->MostrarFecha();
-                m_fecha->SetTime(kMarzo);
                 Enfocar(m_fecha);
                 QTest::keyClick(m_fecha, Qt::Key_Backspace);
+                m_fecha->SetTime(kComun);
                 break;
             case Entrada::Mostrada:
                 m_fecha->MostrarFecha();
-                m_fecha->SetTime(kMarzo);
                 QTest::keyClick(m_otro, Qt::Key_Tab);
                 break;
             }
             ASSERT_TRUE(m_fecha->hasFocus());
             ASSERT_EQ(m_fecha->HayFecha(), entrada.entrada == Entrada::Mostrada);
-            QTest::keyClicks(m_fecha, QString::fromLatin1(tecleado));
+            s_nPitidos = 0;
+            QTest::keyClicks(m_fecha, QString::fromLatin1(tecleo.tecleado));
             Salir();
-            EXPECT_TRUE(m_fecha->HayFecha());
-            EXPECT_EQ(m_fecha->text(), "15/03/2024");
-            EXPECT_EQ(m_fecha->GetTime().date(), QDate(2024, 3, 15));
+            if (tecleo.fecha.isValid()) {
+                EXPECT_TRUE(m_fecha->HayFecha());
+                EXPECT_EQ(m_fecha->text(), tecleo.fecha.toString("dd/MM/yyyy"));
+                EXPECT_EQ(m_fecha->GetTime().date(), tecleo.fecha);
+                EXPECT_EQ(s_nPitidos, 0);
+            } else {
+                EXPECT_EQ(m_fecha->HayFecha(), entrada.entrada == Entrada::Mostrada);
+                EXPECT_EQ(m_fecha->text(), entrada.entrada == Entrada::Mostrada ? "05/03/2023" : kVacio);
+                EXPECT_EQ(m_fecha->GetTime().date(), kComun.date());
+                EXPECT_EQ(s_nPitidos, 1);
+            }
         }
     }
 }

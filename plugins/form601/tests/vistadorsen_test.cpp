@@ -10,6 +10,7 @@
 #include "view/controles/botonscroll.h"
 #include "view/controles/edittrans.h"
 #include "view/controles/statictrans.h"
+#include "view/listas/droplist.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -177,6 +178,25 @@ TEST_F(VistaDorsen, ElConceptoElegidoSeAplicaAunqueLoEscribaOtro)
     EXPECT_EQ(Casilla(51), QStringLiteral("19"));
     P1()->CargarDatos();
     EXPECT_EQ(Edit(24141)->text(), QStringLiteral("CH1"));
+}
+
+TEST_F(VistaDorsen, LaListaDeActosSeAbreEnCadaClicAunqueSeHayaCerrado)
+{
+    Mostrar();
+    QLineEdit* p38 = Edit(V::IDC_CONCEPTO);
+    const auto abierta = [this] {
+        const CDynDropList* pLista = P1()->DropListAbierta();
+        return pLista && pLista->GetDroppedState() == 1 && pLista->GetVentana()->isVisible();
+    };
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(p38, Qt::LeftButton);
+        ASSERT_TRUE(abierta()) << i;
+        EXPECT_TRUE(P1()->DropListAbierta()->hasFocus()) << i;
+        // A click elsewhere on the page closes it, the act as it was.
+        QTest::mouseClick(P1()->Hoja(), Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_FALSE(abierta()) << i;
+        EXPECT_EQ(p38->text(), QString()) << i;
+    }
 }
 
 TEST_F(VistaDorsen, LaFechaDeDevengoEscribeSusPartes)

@@ -1,13 +1,17 @@
 #include "cavrelprueba.h"
 
+#include "form620/cavrelp1view.h"
 #include "form620/cavrelp2view.h"
+#include "form620/constantescavrel.h"
 #include "form620/mod430p1view.h"
 #include "view/controles/botonscroll.h"
 #include "view/controles/editnumber.h"
+#include "view/controles/fecha.h"
 #include "view/fuentes.h"
 #include "view/controles/edittrans.h"
 #include "view/controles/statictrans.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPainter>
@@ -15,6 +19,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -54,6 +59,48 @@ protected:
 
 using C2 = CCavrelP2View;
 using C4 = CMod430P1View;
+
+// A word of a printed sheet, with its box in page units.
+struct stPalabra
+{
+    QString sTexto;
+    QRectF caja;
+};
+
+// The words of the sheet of that copy of the page, as its PDF reads back.
+QList<stPalabra> PalabrasImpresas(CTesalView& vista, Ejemplar ejemplar)
+{
+    const QString sPdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    EXPECT_FALSE(sPdftotext.isEmpty());
+    QTemporaryDir carpeta;
+    const QString sPdf = carpeta.filePath(QStringLiteral("hoja.pdf"));
+    {
+        QPdfWriter pdf(sPdf);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF());
+        QPainter pintor(&pdf);
+        CInfoImpresion info;
+        vista.Imprimir(&pintor, &info, false, ejemplar);
+    }
+    QProcess proceso;
+    proceso.start(sPdftotext, {QStringLiteral("-bbox"), sPdf, QStringLiteral("-")});
+    EXPECT_TRUE(proceso.waitForFinished(60000));
+    const QString html = QString::fromUtf8(proceso.readAllStandardOutput());
+    static const QRegularExpression hoja(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    const QRegularExpressionMatch medidas = hoja.match(html);
+    EXPECT_TRUE(medidas.hasMatch()) << qPrintable(html);
+    const double sx = kAnchoPagina / medidas.captured(1).toDouble();
+    const double sy = kAltoPagina / medidas.captured(2).toDouble();
+    static const QRegularExpression palabra(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<stPalabra> aPalabras;
+    for (auto it = palabra.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        aPalabras << stPalabra{m.captured(5), QRectF(QPointF(m.captured(1).toDouble() * sx, m.captured(2).toDouble() * sy),
+                                                     QPointF(m.captured(3).toDouble() * sx, m.captured(4).toDouble() * sy))};
+    }
+    return aPalabras;
+}
 
 } // namespace
 
@@ -100,40 +147,17 @@ TEST_F(Vistas, LaCopiaDelBancoMuestraElCodigoSoloUnaVezGenerada)
 
 TEST_F(Vistas, LaCopiaDelBancoImprimeElCodigoCentradoSobreElCodigoDeBarras)
 {
-    const QString sPdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(sPdftotext.isEmpty());
     Nueva(false);
     doc.Generada();
     auto* pVista = Mostrar<CCavrelP2View>(1);
     ASSERT_NE(pVista, nullptr);
-    QTemporaryDir carpeta;
-    const QString sPdf = carpeta.filePath(QStringLiteral("banco.pdf"));
-    {
-        QPdfWriter pdf(sPdf);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF());
-        QPainter pintor(&pdf);
-        CInfoImpresion info;
-        pVista->Imprimir(&pintor, &info, false, EJ_ENTIDAD_COLABORADORA);
-    }
-    QProcess proceso;
-    proceso.start(sPdftotext, {QStringLiteral("-bbox"), sPdf, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(60000));
-    const QString html = QString::fromUtf8(proceso.readAllStandardOutput());
-    const QRegularExpression hoja(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
-    const QRegularExpressionMatch medidas = hoja.match(html);
-    ASSERT_TRUE(medidas.hasMatch()) << qPrintable(html);
-    const double sx = kAnchoPagina / medidas.captured(1).toDouble();
-    const double sy = kAltoPagina / medidas.captured(2).toDouble();
-    const QRegularExpression palabra(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">%1</word>)re")
-            .arg(QRegularExpression::escape(doc.GetCodDeclar())));
-    const QRegularExpressionMatch codigo = palabra.match(html);
-    ASSERT_TRUE(codigo.hasMatch()) << qPrintable(html);
+    const QList<stPalabra> aPalabras = PalabrasImpresas(*pVista, EJ_ENTIDAD_COLABORADORA);
+    const auto codigo = std::find_if(aPalabras.cbegin(), aPalabras.cend(),
+                                     [&](const stPalabra& p) { return p.sTexto == doc.GetCodDeclar(); });
+    ASSERT_NE(codigo, aPalabras.cend());
     // Over the barcode's box (470, 12, 280 wide): centred, from its top.
-    const double dCentro = (codigo.captured(1).toDouble() + codigo.captured(3).toDouble()) / 2 * sx;
-    EXPECT_NEAR(dCentro, 470 + 280 / 2.0, 4);
-    EXPECT_NEAR(codigo.captured(2).toDouble() * sy, 12, 6);
+    EXPECT_NEAR(codigo->caja.center().x(), 470 + 280 / 2.0, 4);
+    EXPECT_NEAR(codigo->caja.top(), 12, 6);
 }
 
 TEST_F(Vistas, GuardarLaCopiaDelBancoRecalculaElCodigoTerritorial)
@@ -301,4 +325,67 @@ TEST_F(Vistas, ElMunicipioAntesQueLaProvinciaAvisaUnaSolaVez)
         Entrar(pVista->Control(nMunicipio));
         EXPECT_EQ(host.m_mensajes.size(), 2) << nMunicipio;
     }
+}
+
+
+// ---- First page ------------------------------------------------------------------------------
+
+TEST_F(Vistas, SeleccionarLaBaseConControlATeclearLaSustituye)
+{
+    Nueva(false);
+    auto* pVista = Mostrar<CCavrelP1View>(0, {{81, "20/05/2020"}, {95, "6.000,00"}});
+    ASSERT_NE(pVista, nullptr);
+    auto* pBase = pVista->Control<QLineEdit>(CCavrelP1View::IDC_BASE);
+    ASSERT_TRUE(pBase->isEnabled());
+    Entrar(pBase);
+    QTest::keyClick(pBase, Qt::Key_End);
+    ASSERT_FALSE(pBase->hasSelectedText());
+    QTest::keyClick(pBase, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(pBase->selectedText(), QStringLiteral("6000,00"));
+    QTest::keyClicks(pBase, QStringLiteral("7000"));
+    Salir(pBase);
+    EXPECT_EQ(pBase->text(), QStringLiteral("7.000,00"));
+    EXPECT_EQ(doc.GetCasilla(95, 0), QStringLiteral("7.000,00"));
+}
+
+TEST_F(Vistas, UnVehiculoNuevoSinOrigenAdmiteLaMatricula)
+{
+    // The tag's origin as the declaration was made: none, national, foreign.
+    const std::pair<const char*, bool> casos[] = {{"", true}, {"1;ES", true}, {"1;XX", false}};
+    for (const auto& [sEtiqueta, bMatricula] : casos) {
+        CCavrel nueva;
+        ASSERT_TRUE(nueva.NuevosDatos(QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2008"),
+                                      QString::fromLatin1(sEtiqueta)));
+        nueva.InicializarPaginas(&marco);
+        auto* pVista = dynamic_cast<CCavrelP1View*>(nueva.GetPagina(0).pVista);
+        ASSERT_NE(pVista, nullptr);
+        ASSERT_TRUE(pVista->Control<QAbstractButton>(CCavrelP1View::IDC_VEHICULO)->isChecked());
+        EXPECT_EQ(pVista->Control(CCavrelP1View::IDC_MATRICULA)->isEnabled(), bMatricula) << sEtiqueta;
+        EXPECT_EQ(nueva.GetCasilla(Cavrel::CAS_MATRICULA_ORIGEN, 0), bMatricula ? u"ES"_qs : u"XX"_qs) << sEtiqueta;
+        nueva.FinalizarPaginas();
+    }
+}
+
+TEST_F(Vistas, LaHojaMarcaElVehiculoYNoMontaNumerosNiFechasVacias)
+{
+    Nueva(false);
+    auto* pVista = Mostrar<CCavrelP1View>(0, {{57, "S"}, {55, "IBIZA"}});
+    ASSERT_NE(pVista, nullptr);
+    ASSERT_TRUE(pVista->Control<QAbstractButton>(CCavrelP1View::IDC_VEHICULO)->isChecked());
+    ASSERT_FALSE(pVista->Control<CDateTimeOptCtrl>(CCavrelP1View::IDC_FECHA_MATRICULA)->HayFecha());
+    const QList<stPalabra> aPalabras = PalabrasImpresas(*pVista, EJ_ADMINISTRACION);
+    // The words printed over the box of a control.
+    const auto sobre = [&](int nId) {
+        const QRectF caja = pVista->Control(nId)->geometry();
+        QStringList aTextos;
+        for (const stPalabra& p : aPalabras)
+            if (caja.contains(p.caja.center()))
+                aTextos << p.sTexto;
+        return aTextos;
+    };
+    EXPECT_EQ(sobre(CCavrelP1View::IDC_VEHICULO), QStringList{u"X"_qs});
+    EXPECT_EQ(sobre(CCavrelP1View::IDC_GASOLINA), QStringList{u"X"_qs});
+    EXPECT_EQ(sobre(CCavrelP1View::IDC_DIESEL), QStringList());
+    EXPECT_EQ(sobre(CCavrelP1View::IDC_MODELO), QStringList{u"IBIZA"_qs});
+    EXPECT_EQ(sobre(CCavrelP1View::IDC_FECHA_MATRICULA), QStringList());
 }

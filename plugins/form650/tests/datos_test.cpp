@@ -87,6 +87,7 @@ TEST_F(DatosSorvik, LasConsultasLeenLasCifrasDeLaLey)
     Interviniente("000000001", doc.GetCodDeclar(), CONST_ROL_SUJETO_PASIVO, "12345678Z", "GARCIA#LOPEZ#ANA",
                   {{"CDGRUPO", "I"}, {"DEPATRIMON", "Tramo1"}});
     doc.SetCasilla(1, 0, "12345678Z");
+    doc.SetCasilla(15, 0, "87654321X");
     doc.SetCasilla(45, 0, "100.000,00");
     doc.SetCasilla(108, 0, "S");
     doc.SetCasilla(27, 0, kFecha);

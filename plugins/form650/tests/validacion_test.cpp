@@ -29,8 +29,8 @@ protected:
     // boxes of the case changed.
     void Rellenar(const Casillas& cambios)
     {
-        Casillas casillas = {{1, "12345678Z"}, {108, "S"}, {109, "N"}, {33, "N"},
-                             {34, "N"},        {110, "N"}, {27, "15/03/2020"}};
+        Casillas casillas = {{1, "12345678Z"}, {15, "87654321X"}, {108, "S"}, {109, "N"}, {33, "N"},
+                             {34, "N"},        {110, "N"},       {27, "15/03/2020"}};
         for (const auto& [n, v] : cambios)
             casillas[n] = v;
         for (const auto& [n, v] : casillas)
@@ -97,6 +97,9 @@ TEST_F(Validacion, ComprobacionesDelModeloEnSuOrden)
         {"vivienda sobre el límite", {{41, "100.000,01"}}, {"650A100010@41"}},
         {"segunda copia", {{146, "2"}, {108, "N"}, {41, "100.000,01"}, {112, "1799"}}, {}},
         {"casilla 146 a 4", {{146, "4"}, {108, "N"}}, {"650A100001@108"}},
+        // As made with Nuevo, without the succession declaration that fills it.
+        {"sin sujeto pasivo ni causante", {{1, " "}, {15, ""}}, {"650A100015@1", "650A100016@15"}},
+        {"segunda copia sin sujeto pasivo", {{146, "2"}, {1, ""}}, {"650A100015@1"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -172,9 +175,9 @@ protected:
     {
         CSorvik doc;
         EXPECT_TRUE(doc.NuevosDatos());
-        Casillas casillas = {{1, "12345678Z"}, {2, "GARCIA LOPEZ, ANA"}, {27, "15/03/2020"}, {108, "S"},
-                             {109, "N"},       {33, "N"},                {34, "N"},           {110, "N"},
-                             {35, "60.123,45"}, {44, "20.000,00"},      {45, "40.123,45"}};
+        Casillas casillas = {{1, "12345678Z"},  {2, "GARCIA LOPEZ, ANA"}, {15, "87654321X"}, {27, "15/03/2020"},
+                             {108, "S"},        {109, "N"},               {33, "N"},          {34, "N"},
+                             {110, "N"},        {35, "60.123,45"},        {44, "20.000,00"},  {45, "40.123,45"}};
         for (const auto& [n, v] : cambios)
             casillas[n] = v;
         for (const auto& [n, v] : casillas)
@@ -233,7 +236,8 @@ TEST_F(TarifasDeLoGuardado, UnaCuotaSinTarifaOSinGrupoSeRechazaDesdeLoGuardado)
         {"devengo anterior a las tarifas", {{27, "15/03/1990"}}, {}, nullptr, {"650A100013@46", "650A100013@47"}},
         {"sin grupo", {}, {{"CDGRUPO", QVariant()}}, nullptr, {"650A100014@47"}},
         {"grupo desconocido", {}, {{"CDGRUPO", "V"}}, nullptr, {"650A100014@47"}},
-        {"sin sujeto pasivo", {{1, ""}}, {}, nullptr, {"650A100014@47"}},
+        // The empty NIF is a finding of its own, at box 1.
+        {"sin sujeto pasivo", {{1, ""}}, {}, nullptr, {}},
         {"una sociedad", {{1, "B12345674"}}, {}, "SYD", {}},
         {"tipo medio sin escala", {{108, "N"}, {33, "S"}, {49, "50.000,00"}}, {}, "SYD", {"650A100013@50"}},
         {"tipo medio sin grupo", {{108, "N"}, {33, "S"}, {49, "50.000,00"}}, {{"CDGRUPO", ""}}, nullptr,

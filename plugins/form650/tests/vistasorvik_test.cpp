@@ -114,6 +114,20 @@ TEST_F(VistaSorvik, CasoGeneralAlPulsarYDeduccionAlSalir)
     EXPECT_EQ(Caja(IDC_CASILLA58), "10,00");
 }
 
+TEST_F(VistaSorvik, LaColumnaIzquierdaSeReabreComoSeGuardo)
+{
+    // Stored in full ownership, box 116 left empty, never consolidated.
+    Casillas({{116, ""}, {35, "0,00"}, {44, "0,00"}, {45, "0,00"}, {108, "S"}, {109, "N"}, {33, "N"}, {34, "N"},
+              {110, "N"}});
+    Mostrar();
+    EXPECT_EQ(Caja(IDC_CASILLA44), "0,00");
+    EXPECT_EQ(Caja(IDC_CASILLA45), "0,00");
+    CSorvik& leida = Releer(doc);
+    EXPECT_EQ(P1(leida)->Control<QLineEdit>(IDC_CASILLA44)->text(), "0,00");
+    EXPECT_EQ(P1(leida)->Control<QLineEdit>(IDC_CASILLA45)->text(), "0,00");
+    EXPECT_EQ(leida.GetCasilla(45, 0), "0,00");
+}
+
 TEST_F(VistaSorvik, AcumulacionCalculadaAlCargar)
 {
     Casillas({{45, "40.000,00"}, {111, "20.000,00"}, {34, "S"}});

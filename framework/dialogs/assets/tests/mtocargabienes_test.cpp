@@ -125,10 +125,11 @@ TEST_F(Muebles, CadaBienGuardaSusValoresFijosYSeListaConPunto)
     EXPECT_EQ(q.value(4).toString(), QStringLiteral("N"));
     EXPECT_EQ(q.value(5).toString(), QStringLiteral("1"));
     EXPECT_TRUE(q.value(6).isNull());
-    EXPECT_EQ(ColumnaGrid(*dlg, M::IDC_GRID, 0), QStringList{QStringLiteral("50.00")});
+    // The figures as the program writes amounts.
+    EXPECT_EQ(ColumnaGrid(*dlg, M::IDC_GRID, 0), QStringList{QStringLiteral("50,00")});
     EXPECT_EQ(ColumnaGrid(*dlg, M::IDC_GRID, 1), QStringList{QStringLiteral("MESA DE ROBLE")});
     EXPECT_EQ(ColumnaGrid(*dlg, M::IDC_GRID, 2), QStringList{QString()});
-    EXPECT_EQ(ColumnaGrid(*dlg, M::IDC_GRID, 3), QStringList{QStringLiteral("1234.50")});
+    EXPECT_EQ(ColumnaGrid(*dlg, M::IDC_GRID, 3), QStringList{QStringLiteral("1.234,50")});
     EXPECT_EQ(Control<CListaGrid>(*dlg, M::IDC_GRID)->GetColWidth(2), 0);
 }
 

@@ -75,8 +75,8 @@ TEST_F(OtrosBienes, UnBienNuevoSeGuardaConLasColumnasQueElDialogoNoMuestra)
     EXPECT_TRUE(app.m_mensajes.isEmpty());
     EXPECT_EQ(Col("NUMUNID"), QStringList{QStringLiteral("0")});
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM FUBIEOTR WHERE DEVALDEC IS NULL")), QStringLiteral("1"));
-    EXPECT_EQ(ColumnaGrid(*dlg, D::IDC_GRID, 0), QStringList{QStringLiteral("100.00")});
-    EXPECT_EQ(ColumnaGrid(*dlg, D::IDC_GRID, 3), QStringList{QStringLiteral("1000.00")});
+    EXPECT_EQ(ColumnaGrid(*dlg, D::IDC_GRID, 0), QStringList{QStringLiteral("100,00")});
+    EXPECT_EQ(ColumnaGrid(*dlg, D::IDC_GRID, 3), QStringList{QStringLiteral("1.000,00")});
 }
 
 TEST_F(OtrosBienes, ElMetalicoDecideLaReduccion)
@@ -135,7 +135,7 @@ TEST_F(OtrosBienes, NumeracionAltaYModificacion)
     Modificar(*dlg, 2, QStringLiteral("8"));
     EXPECT_EQ(Numeros(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(Col("DEVAREAL"), (QStringList{QStringLiteral("8"), QStringLiteral("500")}));
-    EXPECT_EQ(ColumnaGrid(*dlg, D::IDC_GRID, 3).value(0), QStringLiteral("8.00"));
+    EXPECT_EQ(ColumnaGrid(*dlg, D::IDC_GRID, 3).value(0), QStringLiteral("8,00"));
 }
 
 TEST_F(OtrosBienes, UnAltaRepetidaSeRechazaYEliminarBorraLaFilaElegida)

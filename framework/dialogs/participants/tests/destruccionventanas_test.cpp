@@ -2,6 +2,7 @@
 #include "basedatosprueba.h"
 
 #include "dialogs/filing/tests/dialogosprueba.h"
+#include "dialogs/filing/numpresentdlg.h"
 #include "dialogs/filing/tests/manejoventana.h"
 #include "dialogs/gambling/mtoestablecimientosdlg.h"
 #include "dialogs/participants/intervienecomodlg.h"
@@ -27,6 +28,7 @@ namespace {
 using Dlg = CMtoIntervDlg;
 using DlgEst = CMtoEstablecimientosDlg;
 using DlgRol = CIntervieneComoDlg;
+using DlgPresent = CNumPresentDlg;
 
 // Runs the window modally, does what the user does once it shows, closes it
 // if that did not, and hands it back closed.
@@ -137,6 +139,20 @@ TEST_F(DestruccionVentanas, UnaVentanaConElFocoEnUnCampoComprobadoSeDestruyeSinC
                  Destruir(std::move(v), DlgRol::IDC_PORC_PARCIAL);
              });
              // The modal loop ends with the window.
+             ventana.DoModal();
+         }},
+        // A presentation number half typed, completed when its field is left.
+        {"número de presentación",
+         [&] {
+             auto v = std::make_unique<DlgPresent>(true);
+             DlgPresent& ventana = *v;
+             QTimer::singleShot(0, &ventana, [&] {
+                 QApplication::setActiveWindow(&ventana);
+                 QLineEdit* numero = Control<QLineEdit>(ventana, DlgPresent::IDC_NUMERO_ACTUAL);
+                 numero->setFocus();
+                 QTest::keyClicks(numero, QStringLiteral("47"));
+                 Destruir(std::move(v), DlgPresent::IDC_NUMERO_ACTUAL);
+             });
              ventana.DoModal();
          }},
     };

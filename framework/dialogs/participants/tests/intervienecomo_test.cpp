@@ -156,6 +156,23 @@ TEST_F(IntervieneComo, LasCajasSonLasDeLaListaDelFormularioHastaNueve)
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
 
+TEST_F(IntervieneComo, CadaRolSeLeeEnteroEnSuCaja)
+{
+    Dlg dlg(QStringLiteral("651"), QStringLiteral("A2"), kDevengo, false, QStringLiteral("D1"));
+    Ejecutar(dlg, [&] {
+        const QRect marco = Control<QGroupBox>(dlg, Dlg::IDC_GRUPO_ROLES)->geometry();
+        const QList<QCheckBox*> cajas = CajasVisibles(dlg);
+        ASSERT_EQ(cajas.size(), 5);
+        for (QCheckBox* caja : cajas) {
+            EXPECT_GE(caja->width(), caja->sizeHint().width()) << qPrintable(caja->text());
+            EXPECT_TRUE(marco.contains(caja->geometry())) << qPrintable(caja->text());
+            for (QCheckBox* otra : cajas)
+                EXPECT_TRUE(otra == caja || !otra->geometry().intersects(caja->geometry()))
+                    << qPrintable(caja->text()) << " / " << qPrintable(otra->text());
+        }
+    });
+}
+
 TEST_F(IntervieneComo, SinSeccionElDialogoTerminaBajoLosBotones)
 {
     RolesDelFormulario(QStringLiteral("650A1"), {kSP});
@@ -435,6 +452,33 @@ TEST_F(IntervieneComo, ComprobacionesAlAceptar)
 }
 
 // ---- Kinship, group and succession title -------------------------------------------------
+
+TEST_F(IntervieneComo, LosTramosDePatrimonioVanEnSuOrden)
+{
+    // The shipped brackets of 2008, in force at a 2009 accrual, stored in
+    // another order.
+    const char* const tramos2008[][2] = {
+        {"Tramo3", "De más de 2.007.380,43 a 4.020.770,98 euros"},
+        {"Tramo1", "De 0 a 402.678,11 euros"},
+        {"Tramo4", "Más de 4.020.770,98 euros"},
+        {"Tramo2", "De más de 402.678,11 a 2.007.380,43 euros"},
+    };
+    for (const auto& [sCodigo, sTramo] : tramos2008)
+        Concepto(QStringLiteral("PAT"), QStringLiteral("2008"), QString::fromUtf8(sCodigo), QString::fromUtf8(sTramo));
+    Dlg dlg(QStringLiteral("651"), QStringLiteral("A2"), QDateTime(QDate(2009, 6, 15), QTime(0, 0)), false,
+            QStringLiteral("D1"));
+    dlg.Roles = {kSP};
+    QStringList tramos;
+    Ejecutar(dlg, [&] {
+        QComboBox* combo = Control<QComboBox>(dlg, Dlg::IDC_PATRIMONIO);
+        for (int i = 0; i < combo->count(); ++i)
+            tramos << combo->itemText(i);
+    });
+    EXPECT_EQ(tramos, (QStringList{QStringLiteral("De 0 a 402.678,11 euros"),
+                                   QStringLiteral("De más de 402.678,11 a 2.007.380,43 euros"),
+                                   QStringLiteral("De más de 2.007.380,43 a 4.020.770,98 euros"),
+                                   QStringLiteral("Más de 4.020.770,98 euros")}));
+}
 
 TEST_F(IntervieneComo, GrupoDelDescendienteSigueLaEdadAlDevengo)
 {

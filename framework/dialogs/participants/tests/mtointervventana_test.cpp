@@ -177,6 +177,29 @@ TEST_F(VentanaInterv, CamposDelFormulario)
     EXPECT_EQ(Elegido(*v, Dlg::IDC_PROVINCIA), QString());
 }
 
+TEST_F(VentanaInterv, UnaProvinciaSinMunicipiosCargadosLoDice)
+{
+    auto v = Ventana();
+    Pulsar(*v, Dlg::IDC_ALTA);
+    Persona(*v, kNif1);
+    ASSERT_TRUE(Activo(*v, Dlg::IDC_ACEPTAR));
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+
+    // No municipality of Albacete in the database: none can be chosen, and
+    // the user learns why "Aceptar" stays disabled.
+    Elegir(*v, Dlg::IDC_PROVINCIA, QStringLiteral("ALBACETE"));
+    EXPECT_EQ(Control<QComboBox>(*v, Dlg::IDC_MUNICIPIO)->count(), 0);
+    EXPECT_FALSE(Activo(*v, Dlg::IDC_ACEPTAR));
+    ASSERT_EQ(Textos(), QStringList{QStringLiteral("No se han cargado en la base de datos los municipios de la "
+                                                   "provincia de ALBACETE, así que todavía no se puede indicar el "
+                                                   "municipio de un interviniente de esa provincia.")});
+    EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_OK | MB_ICONINFORMATION));
+
+    // A province with its municipalities says nothing.
+    Elegir(*v, Dlg::IDC_PROVINCIA, QStringLiteral("BARCELONA"));
+    EXPECT_EQ(app.m_mensajes.size(), 1);
+}
+
 TEST_F(VentanaInterv, EnterNuncaCierraYEscapeCancela)
 {
     auto v = Ventana(QString());
