@@ -387,3 +387,15 @@ WITH RECURSIVE casillas(n, hasta) AS (
   VALUES (9000, 9016), (9020, 9036), (9040, 9056), (9060, 9076), (9080, 9099), (9400, 9403)
   UNION ALL SELECT n + 1, hasta FROM casillas WHERE n < hasta)
 SELECT 'A65A1', printf('%03d', n), '9' FROM casillas;
+
+-- The private document a generation builds: the heirs, deceased and filer
+-- of "P1", the lists of "P2" and "P3", the policies of "P4" and of the
+-- pages "P5" that continue them (their boxes lie on both types, "P5"
+-- numbering its occurrences on from "P4"), the request of "P4"; the letter
+-- "S1" and its policy annex "S2".
+INSERT OR IGNORE INTO PADEMOTIPA (CDMODELO, CDCASILLA, DETIPOPAG)
+WITH RECURSIVE casillas(n, tipo, hasta) AS (
+  VALUES (8497, 'P1', 8548), (9300, 'P2', 9367), (8550, 'P3', 8593), (8600, 'P4', 8648), (8600, 'P5', 8644),
+         (8650, 'S1', 8681), (8682, 'S2', 8753)
+  UNION ALL SELECT n + 1, tipo, hasta FROM casillas WHERE n < hasta)
+SELECT 'A65A1', printf('%03d', n), tipo FROM casillas;

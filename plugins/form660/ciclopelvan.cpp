@@ -167,6 +167,9 @@ bool CPelvanDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
 {
     if (!CModeloDoc::CargarDatos(sCodigo, bEdicion, bCopia))
         return false;
+    // A copy is a draft: it has no private document of its own.
+    if (bCopia)
+        EliminarPaginasContratoPrivado();
     // The base may have refused the edit mode (a generated declaration): the
     // lists and the reductions follow the mode the declaration is open in.
     const bool bEditable = EsModoEdicion();

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CAcmDonaciones;
 class CActividades;
@@ -23,6 +24,7 @@ class CExeFisLegPorHer;
 class CGastosDeducibles;
 class CHerederosSucesion;
 class CIntervSet;
+class CModuloModelo;
 class CMtoIntervDlg;
 class COtrBienDer;
 class CRedBenFiscales;
@@ -37,6 +39,8 @@ namespace Pelvan {
 struct stAnexoBienes;
 struct stColumnaBien;
 struct stSeccionAnexo;
+struct stDisposicionPolizas;
+struct stDetalleSeguro;
 } // namespace Pelvan
 class CAcmDonacionesSet;
 class CActividadesSet;
@@ -859,9 +863,20 @@ public:
     static int GetNumCasilla(int nBase, int nSlot);
 
 private:
-    // Inserts a visible page "9" at that index and numbers the run of pages
-    // "9" by their position in it.
-    bool InsertarPaginaSeguros(int nPagina);
+    // The policies laid out as `disposicion` says: the contracts from the
+    // recordset's current row on, each policy number once into
+    // m_aContratosSeguro; then the beneficiary lines of each policy of that
+    // list, in the block its place in the list gives it.
+    void RellenarContratosPolizas(const Pelvan::stDisposicionPolizas& disposicion, CConSegVidSet& rs);
+    void RellenarBeneficiariosPolizas(const Pelvan::stDisposicionPolizas& disposicion,
+                                      const std::vector<Pelvan::stDetalleSeguro>& detalles);
+    // The contract boxes of block nBloque (every block for -1) copied from
+    // the page before nPagina.
+    void RepetirContratos(const Pelvan::stDisposicionPolizas& disposicion, int nPagina, int nBloque);
+    // Inserts a visible page of the type at that index and numbers the run
+    // of pages of the type by their position in it, the first one
+    // nPrimeraRecurrencia.
+    bool InsertarPaginaSerie(const QString& sTipoPag, int nPagina, int nPrimeraRecurrencia);
 
 public:
     // ---- Validation of the declaration ---------------------------------------------
@@ -1021,6 +1036,167 @@ private:
     // The habitual-home rows: the beneficiary's kinship and age at the
     // accrual date, then the amount against the limit in force. Always true.
     bool ValidarReduccionAdqVivienda(QList<stError>& aErrores);
+
+public:
+    // ---- Generation: one form-650 self-assessment per taxpayer ------------------
+    // A succession declaration is paid through the inheritance
+    // self-assessments of its taxpayers: its generation asks the class of
+    // liquidation, for an ordinary declaration the bare-ownership and
+    // private-document questions, builds the private document when asked
+    // and writes the automatic reductions of its calculation case; then the
+    // common generation gives it its official code, and each taxpayer of
+    // annex 1 with a NIF gets a form-650 declaration made, filled and saved
+    // through the form-650 plug-in (libSorvik.so beside the program), with
+    // the taxpayer, the presenter and the deceased as its parties. Without
+    // page windows the questions go to the host, which answers them.
+
+    // False when the first save is refused, the class is not given (the
+    // generation-aborted flag set), the form-650 plug-in cannot be loaded,
+    // the common generation fails or a form-650 document cannot be made or
+    // prepared: the user is told, and but for the last two the private
+    // pages and the automatic reductions are undone and the declaration
+    // stays a draft. True when it stopped on findings (undone as well) or
+    // went through: `sModelo` is "650" and `aCodigos` the codes of the
+    // form-650 declarations in annex-1 order, page by page and slot by
+    // slot. A slot without NIF gets none; a form-650 declaration whose save
+    // failed hands back no code and gets no parties.
+    bool GenerarAutoliquidacion(QList<stError>& aErrores, QString& sModelo, QStringList& aCodigos) override;
+
+    // The NIF and name boxes of an annex-1 slot (1 to 5) on that page;
+    // empty for any other slot.
+    QString NifSujetoPasivo(int nSlot, int nPagina) const;
+    QString NombreSujetoPasivo(int nSlot, int nPagina) const;
+    // The donations box of an annex-10 heir slot (1 to 5) on that page.
+    QString ObtenerDonaciones(int nSlot, int nPagina) const;
+    // The exemption of the annex-9 choices for the heir of an annex-10 slot
+    // with exemptions: the value beside the first choice that names the
+    // heir, annex-9 pages in order; empty otherwise.
+    QString ObtenerExencion(int nSlot, int nPagina) const;
+    // The first page of a form-650 document: the taxpayer of an annex-1
+    // slot (1 to 4) of page nPagina, the deceased, the presenter, and the
+    // rest from this declaration and, for an ordinary one, from the slot's
+    // annex-10 page nPagina10 + nPagina.
+    void RellenarSujetoPasivo650(CTesalDoc* pDoc650, int nSlot, int nPagina) const;
+    void RellenarCausante650(CTesalDoc* pDoc650) const;
+    void RellenarPresentador650(CTesalDoc* pDoc650) const;
+    void RellenarOtrosDatos650(CTesalDoc* pDoc650, int nSlot, int nPagina, int nPagina10);
+    // The life-insurance reduction of a beneficiary by name, summed over the
+    // annex-9 pages, each adding its first matching summary row: the
+    // reduction column (bDisposicion) or the total column. Always false.
+    bool GetReduccionSeguros(const QString& sNombre, double& dImporte, bool bDisposicion) const;
+    // The children, parents and grandchildren of the deceased among the
+    // annex-1 rows, by kinship and group (groups I and II; a parent group II).
+    void CalcularNumHijosPadresNietos(int& nHijos, int& nPadres, int& nNietos) const;
+
+    // ---- Private document ----------------------------------------------------------
+    // The private inheritance statement (pages "P1" to "P5") or, when every
+    // taxpayer acquires as a life-insurance beneficiary, the letter that
+    // presents the policies (pages "S1" and "S2"). Built once by the
+    // generation from the declaration's boxes, participants and insurance
+    // tables, saved with it, removed when the generation is undone or the
+    // declaration is opened as a copy. A list that outgrows its page goes on
+    // on a page of its type inserted right after it.
+
+    // Appends the pages "P1" to "P4"; false at the first page not added.
+    bool CrearAnexo() override;
+    // Every list of the statement, "P1" to "P4".
+    void RellenarAnexosContratoPrivado();
+    // "P1": the heirs and legatees of annex 1 (20 a page), the deceased, the
+    // date of death and the filer.
+    void RellenarIntervinientesP1();
+    // "P2": the real estate (12 a page), the movable assets (12) and the
+    // charges, debts and expenses (10); a community asset at half its value.
+    void RellenarBienesDerechosInmueblesP2();
+    void RellenarBienesDerechosMueblesP2();
+    void RellenarCargasDeudasGastosP2();
+    // "P3": the additions to the estate (10 a page), the additions to a
+    // share and the accumulated donations (4), the legacies (4).
+    void RellenarBienesAdCaudalP3();
+    void RellenarBienesAdPorcionP3();
+    void RellenarLegadosP3();
+    // "P4" and "P5": the policies, three a page, each with six beneficiary
+    // lines; then the request's date and signatory on "P4". The pages "P5"
+    // number on from "P4" (the first is occurrence 1), as they share its
+    // policy boxes.
+    void RellenarContratosSVP4();
+    void RellenarBenContratosSVP4();
+    void RellenarPresentacionP4();
+    // Whether the filer (box 180) is the representative or one of the
+    // taxpayers, who may sign in their name.
+    bool bMostrar_Datos_Presentador() const;
+
+    // Appends the page "S1".
+    bool CrearAnexoSeguros();
+    // "S1": the filer, the deceased, the date of death and today.
+    void RellenarDatosIntervSV();
+    // "S2", when the declaration has contracts: four policies a page, each
+    // with five beneficiary lines.
+    void RellenarAnexosSV();
+    void RellenaSVAnexoS2(CConSegVidSet* pRs);
+    void RellenaSVAnexoS2Ben();
+    void RellenaSVAnexoS2SegurosBen(CConSegVidDetailSet* pRs);
+    // Gives the page "S2" at that index, when its policy header is empty,
+    // the whole header of the page before it. Always true.
+    bool ReplicarDatosTipoS2(int nPagina);
+
+protected:
+    // The class of liquidation ("T", "A" or "P") and the presentation date
+    // (day/month/year), asked in CClaseLiquidacionDlg; false when the user
+    // does not accept.
+    virtual bool PedirClaseLiquidacion(QString& sClase, QString& sFecha);
+    // The absolute path of the form-650 plug-in: libSorvik.so beside the
+    // program.
+    virtual QString RutaModelo650() const;
+    // One step of the host's progress window.
+    virtual void PasoProgreso();
+
+private:
+    // Removes the private document: every page "P1" to "P5", then every
+    // page "S1" and "S2", a progress step for each.
+    void EliminarPaginasContratoBienes();
+    void EliminarPaginasContratoSeguros();
+    void EliminarPaginasContratoPrivado();
+    void EliminarPaginasTipo(const QString& sTipoPag);
+    // A list of the private document: its page type, its lines a page, and
+    // the page and line its next line goes to.
+    struct stLista;
+    // The page and the line on it of the list's next line: the next page
+    // once the page holds its lines, inserted as a page of the type when the
+    // page there is of another one.
+    std::pair<int, int> SiguienteLinea(stLista& lista);
+
+    // The questions of an ordinary declaration, the private document and the
+    // automatic reductions, before the common generation.
+    void PrepararGeneracionOrdinaria();
+    // The private pages removed and the automatic reductions cleared again.
+    void DeshacerGeneracion();
+    // Annex 7 rebuilt from its tables with its totals, the page shown
+    // reloaded; not for calculation cases "06" and "00".
+    void RefrescarAnexo7();
+    // What the form 650 of every heir takes from the whole declaration:
+    // the spouse's share and the deceased's children, parents and
+    // grandchildren, for the bare ownership.
+    struct stDatosHerencia
+    {
+        double dHerenciaConyuge = -1;
+        int nHijos = 0;
+        int nPadres = 0;
+        int nNietos = 0;
+    };
+    stDatosHerencia DatosHerencia() const;
+    void RellenarOtrosDatos650(CTesalDoc* pDoc650, int nSlot, int nPagina, int nPagina10,
+                               const stDatosHerencia& herencia);
+    // The form-650 boxes of an heir of an ordinary declaration from its
+    // annex-10 slot on page nPagina10, the base amount from the first
+    // annex-10 page nPrimera10.
+    void RellenarHeredero650(CTesalDoc* pDoc650, int nSlot, int nPagina10, int nPrimera10, const QString& sNif,
+                             const QString& sNombre, const stDatosHerencia& herencia);
+    // A severe finding for each page whose payload is longer than a symbol
+    // may carry.
+    void ValidarLongitudCodigosPDF417(QList<stError>& aErrores);
+    // The taxpayers' form-650 declarations; false when a document could not
+    // be made or prepared (the user told).
+    bool GenerarAutoliquidaciones650(const CModuloModelo& modulo, QStringList& aCodigos);
 
 public:
     // ---- Members that the declaration's operations fill and read -------------

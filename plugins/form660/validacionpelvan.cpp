@@ -123,6 +123,9 @@ bool CPelvanDoc::Validar(QList<stError>& aErrores)
         aErrores.append(Hallazgo(kCasDocPublico, 0, CONST_ERR_660A100023));
 
     Validar_Intervinientes_Errores_2012(aErrores, kCasNifSujeto1, GetCodDeclar());
+    // Before the official code is asked for, every page must fit its symbol.
+    if (m_bGenerando)
+        ValidarLongitudCodigosPDF417(aErrores);
     ObtenerDetallesListaErrores(aErrores);
 
     if (GetNumPaginaAct() != -1)

@@ -17,11 +17,17 @@ public:
     using CPelvanDoc::Ids_Nombre_Sujeto_Pasivo;
 };
 
-// A new ordinary declaration whose participants each test writes.
-class CPartesTest : public CPelvanTest
+// A new ordinary declaration whose participants each test writes, on a
+// document of class TDoc.
+template <class TDoc>
+class CPartesTestDe : public CPelvanTest
 {
 protected:
-    CPartesTest() { EXPECT_TRUE(doc.NuevosDatos(QString(), QString(), QString(), QString())); }
+    // The declaration of that tag ("kind;reference"), ordinary without one.
+    explicit CPartesTestDe(const QString& sTag = QString())
+    {
+        EXPECT_TRUE(doc.NuevosDatos(QString(), QString(), QString(), sTag));
+    }
 
     // A participant of the declaration: role, NIF, name as stored, order
     // and any further columns.
@@ -52,8 +58,9 @@ protected:
     QString Casilla(int nCasilla, int nPagina) const { return doc.GetCasilla(nCasilla, nPagina); }
     int Pagina(const QString& sTipo, int nCopia = 0) const { return doc.PosPag(sTipo) + nCopia; }
 
-    CPelvanPartes doc;
+    TDoc doc;
 
 private:
     int m_nCodigo = 0;
 };
+using CPartesTest = CPartesTestDe<CPelvanPartes>;

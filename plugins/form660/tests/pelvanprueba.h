@@ -23,6 +23,7 @@ public:
     using CPelvanDoc::CargarSucesion;
     using CPelvanDoc::CrearPagina;
     using CPelvanDoc::GetPagina;
+    using CPelvanDoc::PaginasTipo;
     using CPelvanDoc::SetPagina;
 
     // The page types in page order.

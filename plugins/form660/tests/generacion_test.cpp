@@ -1,0 +1,388 @@
+// The generation of a succession declaration: its official code from the
+// loopback service, then one form-650 declaration per taxpayer made through
+// the form-650 plug-in beside the program, read back from the database.
+#include "generacionprueba.h"
+
+#include "foundation/bibliotecadinamica.h"
+#include "foundation/fechasmoneda.h"
+
+#include <QDate>
+
+namespace {
+
+const QString kSi = QStringLiteral("S");
+const QString kNo = QStringLiteral("N");
+
+class GeneracionPelvan : public CGeneracionTest
+{
+protected:
+    // The parties of a form-650 declaration, "role NIF" in role order.
+    QStringList Partes(const QString& sCodigo)
+    {
+        QStringList partes;
+        QSqlQuery q = bd.db().Consultar(
+            QStringLiteral("SELECT CDROL, DENIF FROM PAINTERVIN WHERE CDDECLAR = ? ORDER BY CDROL, DENIF"), {sCodigo});
+        while (q.next())
+            partes << q.value(0).toString() + u' ' + q.value(1).toString();
+        return partes;
+    }
+    QStringList Partes650(const QString& sNif)
+    {
+        return {QStringLiteral("Causante ") + kCausante, QStringLiteral("Presentador ") + kPresentador,
+                QStringLiteral("Sujeto Pasivo ") + sNif};
+    }
+    QString Estado(const QString& sCodigo)
+    {
+        return bd.Valor(QStringLiteral("SELECT CDESTADO FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo});
+    }
+    int Declaraciones650()
+    {
+        return bd.Valor(QStringLiteral("SELECT COUNT(*) FROM FUDECLAR WHERE CDMODELO = '650A1'")).toInt();
+    }
+    // The declaration's home, a privative one worth 100.000,00 in the
+    // region, its habitual-home reduction for the first heir not yet
+    // computed (-1), and a succession of calculation case "01".
+    void ViviendaConReduccion()
+    {
+        bd.Fila(QStringLiteral("FUBIEURB"),
+                {"CDDECLAR", "NUMORDEN", "CDPROVIN", "CDMUNICI", "CDTIPVIA", "DEREFCAT", "CDCARACTER", "DEVALDEC",
+                 "CDVIVHAB", "CDPORTRA"},
+                {doc.GetCodDeclar(), 1, "28", "079", "CL", "", "P", 100000, "S", 100});
+        bd.Fila(QStringLiteral("FUBIERBF"), {"CDDECLAR", "NUMORDEN", "DENIFSUJPASIVO", "DEDESC", "DEVALRED", "CDCLAVE"},
+                {doc.GetCodDeclar(), 1, Nif(1), "01", -1, 0});
+        doc.CargarTablasAuxiliares();
+        doc.CalcularTotalesAnexo5();
+        Repartir();
+        // Intestate, the children alone: calculation case "01".
+        doc.m_sTipoSucesion = QStringLiteral("001");
+    }
+    double ReduccionVivienda()
+    {
+        return bd.Valor(QStringLiteral("SELECT DEVALRED FROM FUBIERBF WHERE CDDECLAR = ? AND DEDESC = '01'"),
+                        {doc.GetCodDeclar()})
+            .toDouble();
+    }
+};
+
+} // namespace
+
+TEST_F(GeneracionPelvan, OchoSujetosEnDosPaginasDanOchoAutoliquidacionesEnElOrdenDelAnexo1)
+{
+    Herederos(8);
+    ASSERT_EQ(Paginas(QStringLiteral("1")), QList<int>({0, 1}));
+    // The heirs of the second pair of pages take less, so that each form
+    // 650 shows which annex-10 page it read. The estate: the account and 3 %
+    // of household goods, 103.000,00.
+    Repartir({15, 15, 15, 15, 10, 10, 10, 10});
+    ASSERT_TRUE(Generar());
+    EXPECT_EQ(Hallazgos(), QStringList());
+
+    EXPECT_EQ(doc.GetCodDeclar(), CodigoOficial(1));
+    EXPECT_EQ(Estado(CodigoOficial(1)), QStringLiteral("1"));
+    EXPECT_EQ(sModelo, QStringLiteral("650"));
+    ASSERT_EQ(aCodigos.size(), 8);
+    for (int n = 1; n <= 8; ++n) {
+        const QString& sCodigo = aCodigos[n - 1];
+        SCOPED_TRACE(n);
+        EXPECT_EQ(Casilla650(sCodigo, 1), Nif(n));
+        EXPECT_EQ(Casilla650(sCodigo, 2), NombreSinSep(Nif(n)));
+        EXPECT_EQ(Casilla650(sCodigo, 95), CodigoOficial(1));
+        EXPECT_EQ(Casilla650(sCodigo, 129), n <= 4 ? QStringLiteral("15,0000000000000000000000000")
+                                                  : QStringLiteral("10,0000000000000000000000000"));
+        EXPECT_EQ(Casilla650(sCodigo, 35), n <= 4 ? QStringLiteral("15.450,00") : QStringLiteral("10.300,00"));
+        EXPECT_EQ(Partes(sCodigo), Partes650(Nif(n)));
+        EXPECT_EQ(Estado(sCodigo), QStringLiteral("0"));
+    }
+    EXPECT_EQ(app.m_mensajes.size(), 0);
+}
+
+TEST_F(GeneracionPelvan, UnHuecoSinNifSeSaltaSinPerderLosSujetosQueLeSiguen)
+{
+    Herederos(3);
+    // Slot 2 emptied on page 1; slot 3 still holds its taxpayer.
+    doc.SetCasilla(77, 0, QString());
+    doc.SetCasilla(76, 0, QString());
+    ASSERT_TRUE(Generar());
+    ASSERT_EQ(aCodigos.size(), 2) << Hallazgos().join(u'\n').toStdString();
+    EXPECT_EQ(Casilla650(aCodigos[0], 1), Nif(1));
+    EXPECT_EQ(Casilla650(aCodigos[1], 1), Nif(3));
+}
+
+// ---- Kinds of declaration --------------------------------------------------------------------
+
+namespace {
+
+struct stTipo
+{
+    const char* sTag;
+    // The class of liquidation chosen.
+    const char* sClase;
+    // Form-650 boxes expected, "box=value"; "box=" for an empty one.
+    QStringList casillas;
+};
+
+class TiposGeneracion : public CGeneracionTest, public ::testing::WithParamInterface<stTipo>
+{
+protected:
+    TiposGeneracion()
+        : CGeneracionTest(QString::fromLatin1(GetParam().sTag))
+    {
+        doc.m_clase->first = QString::fromLatin1(GetParam().sClase);
+    }
+};
+
+} // namespace
+
+TEST_P(TiposGeneracion, CadaTipoDeDeclaracionDaSusCasillas)
+{
+    Herederos(1);
+    const QString sTipo = doc.GetCasilla(8754, 0);
+    ASSERT_TRUE(Generar());
+    ASSERT_EQ(aCodigos.size(), 1) << Hallazgos().join(u'\n').toStdString();
+    for (const QString& sCasilla : GetParam().casillas) {
+        const QStringList partes = sCasilla.split(u'=');
+        EXPECT_EQ(Casilla650(aCodigos[0], partes[0].toInt()), partes[1]) << sCasilla.toStdString();
+    }
+    EXPECT_EQ(Casilla650(aCodigos[0], 146), sTipo);
+    if (sTipo == u"4") {
+        EXPECT_EQ(doc.m_nClasesPedidas, 0);
+        EXPECT_EQ(doc.GetCasilla(2, 0), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_EQ(doc.GetCasilla(183, 0), QStringLiteral("T"));
+    } else {
+        EXPECT_EQ(doc.m_nClasesPedidas, 1);
+        EXPECT_EQ(doc.GetCasilla(2, 0), QStringLiteral("20/05/2025"));
+        EXPECT_EQ(doc.GetCasilla(183, 0), QLatin1String(GetParam().sClase));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pelvan, TiposGeneracion,
+    ::testing::Values(
+        // Ordinary: the annex-10 part (the account and 3 % of household
+        // goods), the place and date of the presentation.
+        stTipo{"1", "T",
+               {"110=N", "120=N", "105=103.000,00", "35=103.000,00", "116=103.000,00", "148=H", "150=", "119=N",
+                "118=N", "127=VARDEL a", "124=20", "125=MAYO", "126=2025"}},
+        stTipo{"1", "A", {"119=S", "118=N"}},
+        stTipo{"1", "P", {"119=N", "118=S"}},
+        stTipo{"4", "A", {"110=S", "120=N", "119=N", "118=N", "105=", "35=", "129=", "148=", "36="}},
+        stTipo{"3", "T", {"120=S", "110=N", "105="}},
+        // The reference's last eleven characters split in four, one and six;
+        // what precedes them is its prefix.
+        stTipo{"2;20241234567", "T", {"150=S", "151=", "112=2024", "153=1", "113=234567", "149=20241234567"}},
+        stTipo{"2;ABC20241234567", "T", {"151=ABC", "112=2024", "153=1", "113=234567"}},
+        stTipo{"2;X20241234567", "T", {"151=X", "112=2024", "153=1", "113=234567"}}));
+
+// ---- Failures ----------------------------------------------------------------------------------
+
+TEST_F(GeneracionPelvan, SinClaseDeLiquidacionNoSeGeneraNada)
+{
+    Herederos(1);
+    doc.m_clase.reset();
+    EXPECT_FALSE(Generar());
+    EXPECT_TRUE(doc.m_bErrorConexion);
+    EXPECT_EQ(PeticionesCodigo(), 0);
+    EXPECT_EQ(doc.GetEstado(), QStringLiteral("0"));
+    EXPECT_EQ(Declaraciones650(), 0);
+}
+
+TEST_F(GeneracionPelvan, UnPrimerGuardadoRechazadoNoPreguntaNiEscribeReducciones)
+{
+    Herederos(1);
+    ViviendaConReduccion();
+    ASSERT_TRUE(doc.SalvarDatos());
+    // Another user saved the declaration meanwhile.
+    bd.Sql(QStringLiteral("UPDATE FUDECLAR SET FETIMESTAMP = '2001-01-01T00:00:00' WHERE CDDECLAR = ?"),
+           {doc.GetCodDeclar()});
+    QStringList codigos;
+    EXPECT_FALSE(doc.GenerarAutoliquidacion(errores, sModelo, codigos));
+    EXPECT_EQ(doc.m_nClasesPedidas, 0);
+    EXPECT_EQ(ReduccionVivienda(), -1.0);
+    EXPECT_EQ(PeticionesCodigo(), 0);
+}
+
+TEST_F(GeneracionPelvan, SinElModelo650LaDeclaracionQuedaEnBorrador)
+{
+    const struct
+    {
+        QString sRuta;
+        QString sMensaje;
+    } casos[] = {
+        {QStringLiteral("/no/existe/libSorvik.so"), QStringLiteral("Error: El modelo 650 no está disponible")},
+        {CCargadorModelos::RutaEnPrograma(QStringLiteral("libTengal.so")),
+         QStringLiteral("Error: El fichero \"libTengal.so\" no es válido")},
+    };
+    Herederos(1);
+    ViviendaConReduccion();
+    doc.SetCasilla(174, 0, kSi);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.sRuta.toStdString());
+        doc.m_sRuta650 = caso.sRuta;
+        app.m_mensajes.clear();
+        // The private document asked for, then the error.
+        app.Responder({IDYES});
+        EXPECT_FALSE(Generar());
+        ASSERT_FALSE(app.m_mensajes.isEmpty());
+        EXPECT_EQ(app.m_mensajes.last().texto, caso.sMensaje);
+        EXPECT_EQ(app.m_mensajes.last().tipo, unsigned(MB_OK | MB_ICONERROR));
+        EXPECT_EQ(doc.GetEstado(), QStringLiteral("0"));
+        EXPECT_NE(doc.GetCodDeclar(), CodigoOficial(1));
+        EXPECT_EQ(PeticionesCodigo(), 0);
+        // Undone: no private page, no automatic reduction.
+        EXPECT_EQ(doc.Tipos(), PaginasOrdinarias());
+        EXPECT_EQ(ReduccionVivienda(), 0.0);
+    }
+}
+
+TEST_F(GeneracionPelvan, ConHallazgosGravesSeDeshaceElDocumentoPrivadoYNoHay650)
+{
+    Herederos(1);
+    ViviendaConReduccion();
+    doc.SetCasilla(174, 0, kSi);
+    // No taxpayer NIF on annex 1: a severe finding.
+    doc.SetCasilla(87, 0, QString());
+    app.Responder({IDYES});
+    EXPECT_TRUE(Generar());
+    EXPECT_TRUE(CTesalDoc::HayErroresGravesEnLista(errores));
+    EXPECT_EQ(sModelo, QStringLiteral("650"));
+    EXPECT_EQ(aCodigos, QStringList());
+    EXPECT_EQ(Declaraciones650(), 0);
+    EXPECT_EQ(doc.GetEstado(), QStringLiteral("0"));
+    EXPECT_EQ(doc.Tipos(), PaginasOrdinarias());
+    EXPECT_EQ(ReduccionVivienda(), 0.0);
+}
+
+TEST_F(GeneracionPelvan, UnaPaginaQueNoCabeEnSuCodigoParaLaGeneracionAntesDelCodigo)
+{
+    Herederos(1);
+    // Four urban properties in the region with long descriptions: the
+    // page's payload runs past what a symbol carries.
+    const int n2A = doc.PosPag(QStringLiteral("2A"));
+    for (int r = 0; r < 4; ++r) {
+        doc.SetCasilla(2309 + r, n2A, QStringLiteral("CL"));
+        for (int nColumna = 2313; nColumna < 2409; nColumna += 4)
+            doc.SetCasilla(nColumna + r, n2A, QString(20, QChar(u'A' + r)));
+    }
+    ASSERT_GT(doc.GenerarCodigoPDF417(n2A).size(), CTesalDoc::MAX_LONG_CODIGO_PDF417);
+    EXPECT_TRUE(Generar());
+    EXPECT_EQ(PeticionesCodigo(), 0);
+    EXPECT_EQ(doc.GetEstado(), QStringLiteral("0"));
+    QStringList paginas;
+    for (const CTesalDoc::stError& e : std::as_const(errores))
+        if (e.sTexto.contains(QStringLiteral("no caben en su código de barras")))
+            paginas << QStringLiteral("%1 %2").arg(e.nPagina).arg(e.sTipo);
+    EXPECT_EQ(paginas, QStringList{QStringLiteral("%1 1").arg(n2A)}) << Hallazgos().join(u'\n').toStdString();
+}
+
+TEST_F(GeneracionPelvan, SinDocumentoDelModelo650SeConservanLosYaHechos)
+{
+    const QString sRuta = CCargadorModelos::RutaEnPrograma(QStringLiteral("libSorvikAgotado.so"));
+    CBibliotecaDinamica agotado;
+    ASSERT_TRUE(agotado.Abrir(sRuta)) << agotado.GetError().toStdString();
+    agotado.Funcion<void (*)(int)>("PermitirDocumentos")(2);
+    doc.m_sRuta650 = sRuta;
+    Herederos(3);
+    EXPECT_FALSE(Generar());
+    EXPECT_EQ(app.m_mensajes.last().texto, QStringLiteral("Error: No hay memoria para crear un nuevo modelo"));
+    ASSERT_EQ(aCodigos.size(), 2);
+    EXPECT_EQ(Casilla650(aCodigos[1], 1), Nif(2));
+    EXPECT_EQ(Partes(aCodigos[1]), Partes650(Nif(2)));
+    EXPECT_EQ(doc.GetEstado(), QStringLiteral("1"));
+}
+
+TEST_F(GeneracionPelvan, Un650QueNoSeGuardaNoDaCodigoNiPartes)
+{
+    Herederos(3);
+    // The second taxpayer's form-650 declaration cannot be stored.
+    bd.Sql(QStringLiteral("CREATE TRIGGER segundo650 BEFORE INSERT ON FUDETADE WHEN NEW.CDCASILLA = '001' AND "
+                          "NEW.DEVALOR = '%1' BEGIN SELECT RAISE(ABORT, 'sin sitio'); END")
+               .arg(Nif(2)));
+    EXPECT_TRUE(Generar());
+    ASSERT_EQ(aCodigos.size(), 2);
+    EXPECT_EQ(Casilla650(aCodigos[0], 1), Nif(1));
+    EXPECT_EQ(Casilla650(aCodigos[1], 1), Nif(3));
+    // The save told the user why, once.
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes()[0].contains(QStringLiteral("no se han guardado"))) << Mensajes()[0].toStdString();
+    // Only the two stored have parties.
+    EXPECT_EQ(bd.Valor(QStringLiteral("SELECT COUNT(*) FROM PAINTERVIN WHERE CDDECLAR NOT IN (?, ?, ?)"),
+                       {doc.GetCodDeclar(), aCodigos[0], aCodigos[1]}),
+              QStringLiteral("0"));
+}
+
+// ---- Boxes of the heir ---------------------------------------------------------------------------
+
+TEST_F(GeneracionPelvan, LaBaseLiquidableNuncaEsNegativaNiLaNudaPropiedadFallida)
+{
+    Herederos(1);
+    // A tax-benefit reduction above what the heir acquires.
+    bd.Fila(QStringLiteral("FUBIERBF"), {"CDDECLAR", "NUMORDEN", "DENIFSUJPASIVO", "DEDESC", "DEVALRED", "CDCLAVE"},
+            {doc.GetCodDeclar(), 1, Nif(1), "06", 500000, 0});
+    doc.CargarTablasAuxiliares();
+    doc.CalcularTotalesAnexo5();
+    Repartir();
+    ASSERT_TRUE(Generar());
+    ASSERT_EQ(aCodigos.size(), 1) << Hallazgos().join(u'\n').toStdString();
+    EXPECT_GT(Currency2Double(Casilla650(aCodigos[0], 44)), 500000.0);
+    EXPECT_EQ(Casilla650(aCodigos[0], 45), QStringLiteral("0,00"));
+    // No succession type gives no bare-ownership share.
+    EXPECT_EQ(Casilla650(aCodigos[0], 128), QStringLiteral("0,00"));
+}
+
+TEST_F(GeneracionPelvan, HijosPadresYNietosSoloEnLosGruposIYII)
+{
+    const struct
+    {
+        const char* sParentesco;
+        const char* sGrupo;
+        int nHijos, nPadres, nNietos;
+    } casos[] = {
+        {"HI", "I", 1, 0, 0},  {"HI", "II", 1, 0, 0}, {"HI", "III", 0, 0, 0}, {"NI", "II", 0, 0, 1},
+        {"NI", "IV", 0, 0, 0}, {"PA", "II", 0, 1, 0}, {"MA", "II", 0, 1, 0},  {"PA", "I", 0, 0, 0},
+        {"CO", "II", 0, 0, 0},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.sParentesco) + " " + caso.sGrupo);
+        // Slot 4 of the first page; the other rows are empty.
+        doc.SetCasilla(160, 0, QString::fromLatin1(caso.sParentesco));
+        doc.SetCasilla(161, 0, QString::fromLatin1(caso.sGrupo));
+        int nHijos = -1, nPadres = -1, nNietos = -1;
+        doc.CalcularNumHijosPadresNietos(nHijos, nPadres, nNietos);
+        EXPECT_EQ(std::tuple(nHijos, nPadres, nNietos), std::tuple(caso.nHijos, caso.nPadres, caso.nNietos));
+    }
+    // Every page "1" counts, up to the first page of another type.
+    doc.AnadirPagina(QStringLiteral("1"));
+    doc.SetCasilla(125, 1, QStringLiteral("HI"));
+    doc.SetCasilla(126, 1, QStringLiteral("I"));
+    doc.SetCasilla(125, doc.PosPag(QStringLiteral("2A")), QStringLiteral("HI"));
+    doc.SetCasilla(126, doc.PosPag(QStringLiteral("2A")), QStringLiteral("I"));
+    int nHijos = 0, nPadres = 0, nNietos = 0;
+    doc.CalcularNumHijosPadresNietos(nHijos, nPadres, nNietos);
+    EXPECT_EQ(nHijos, 1);
+}
+
+TEST_F(GeneracionPelvan, LaReduccionDeSegurosCuentaUnaFilaPorPaginaDelAnexo9)
+{
+    const QString sNombre = NombreSinSep(Nif(1));
+    const int n9 = doc.PosPag(QStringLiteral("9"));
+    // Rows 2 and 6 of the first page name the heir; row 6 has boxes apart.
+    doc.SetCasilla(9082, n9, sNombre);
+    doc.SetCasilla(9092, n9, QStringLiteral("1.000,00"));
+    doc.SetCasilla(9401, n9, sNombre);
+    doc.SetCasilla(9403, n9, QStringLiteral("50,00"));
+    double dImporte = -1;
+    EXPECT_FALSE(doc.GetReduccionSeguros(sNombre, dImporte, true));
+    EXPECT_EQ(dImporte, 1000.0);
+    // A second page "9" adds its own row: the sixth one there.
+    doc.AnadirPagina(QStringLiteral("9"));
+    doc.SetCasilla(9401, n9 + 1, sNombre);
+    doc.SetCasilla(9403, n9 + 1, QStringLiteral("50,00"));
+    doc.GetReduccionSeguros(sNombre, dImporte, true);
+    EXPECT_EQ(dImporte, 1050.0);
+    // By the plain numbering the row's amount is its total column.
+    doc.SetCasilla(9087, n9, QStringLiteral("7,00"));
+    doc.GetReduccionSeguros(sNombre, dImporte, false);
+    EXPECT_EQ(dImporte, 7.0);
+    doc.GetReduccionSeguros(QStringLiteral("OTRO"), dImporte, true);
+    EXPECT_EQ(dImporte, 0.0);
+}
