@@ -19,6 +19,7 @@
 #include "form651/miltrap1view.h"
 #include "form651/miltrap2view.h"
 #include "form651/miltrapaview.h"
+#include "form660/vistaspelvan.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,8 @@ protected:
             {"601_2", {[] { return CDorsenP2View::Controles(); }}},
             {"601_A", {[] { return CDorsenPAAView::Controles(); }}},
             {"601_B", {[] { return CDorsenPA2View::Controles(); }, filasAnexoB601}},
+            {"660_1", {[] { return Declaracion(Pelvan::Pagina1().plantilla); }}},
+            {"660_10", {[] { return Declaracion(Pelvan::Pagina10().plantilla); }}},
         };
         return paginas.value(sPagina);
     }
@@ -93,7 +96,7 @@ TEST_P(PaginaLegible, SeLeeComoElFormularioImpreso)
 
 INSTANTIATE_TEST_SUITE_P(Formularios, PaginaLegible,
                          ::testing::Values("650_1", "650_2", "651_1", "651_2", "651_A", "620_1", "620_2", "430",
-                                           "601_1", "601_2", "601_A", "601_B"),
+                                           "601_1", "601_2", "601_A", "601_B", "660_1", "660_10"),
                          [](const auto& info) { return std::string(info.param); });
 
 // A box of the liquidation block moved onto its neighbour is what the check
