@@ -75,7 +75,7 @@ void CPelvanP1View::OnBtnIntervinientes()
     pDoc->InicializarDatosIntervinientes();
     pDoc->LimpiarSujetosPasivosInexistentes();
     if (const QString sMunicipio = pDoc->GetCasilla(kCasMunicipioCausante, 0); !sMunicipio.isEmpty())
-        pDoc->SetCasilla(kCasOficina, -1, pDoc->ObtenerCodOficina(sMunicipio));
+        pDoc->SetCasilla(kCasOficina, pDoc->ObtenerCodOficina(sMunicipio));
     CargarDatos();
     // The heirs may make another case of a succession without a will.
     if (Marcada(*this, IDC_TESTAMENTO_NO) && EsTipoOrdinarioDoc())

@@ -427,7 +427,7 @@ void CPelvanP1View::CargarCasillasPropias()
     // only shown keeps what it has.
     const QString sMunicipio = pDoc->GetCasilla(26, 0);
     if (pDoc->EsModoEdicion() && !sMunicipio.isEmpty())
-        pDoc->SetCasilla(90, -1, pDoc->ObtenerCodOficina(sMunicipio));
+        pDoc->SetCasilla(90, pDoc->ObtenerCodOficina(sMunicipio));
     CargarControlCasilla(m_fechaDocumento, 9999);
     m_fechaDevengo = Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime();
 

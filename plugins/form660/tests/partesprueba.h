@@ -28,13 +28,7 @@ protected:
     void Participante(const QString& sRol, const QString& sNif, const QString& sNombre, int nOrden,
                       const QMap<QString, QVariant>& otras = {})
     {
-        QStringList columnas{"CDINTERVIN", "CDDECLAR", "CDROL", "DENIF", "DENOMBRE", "NUMORDEN"};
-        QVariantList valores{QString::asprintf("%09d", ++m_nCodigo), doc.GetCodDeclar(), sRol, sNif, sNombre, nOrden};
-        for (auto it = otras.begin(); it != otras.end(); ++it) {
-            columnas << it.key();
-            valores << it.value();
-        }
-        bd.Fila(QStringLiteral("PAINTERVIN"), columnas, valores);
+        ParticipanteDeclaracion(bd, doc.GetCodDeclar(), ++m_nCodigo, sRol, sNif, sNombre, nOrden, otras);
     }
     // A taxpayer "NIF" named "NOMBRE#NIF" with that title and kinship.
     void SujetoPasivo(const QString& sNif, int nOrden, const QString& sTitulo = QStringLiteral("H"),

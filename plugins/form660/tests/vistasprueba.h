@@ -23,6 +23,8 @@ class CPelvanVistas : public CPelvan
 public:
     void FijarEstado(const QString& sEstado) { m_sEstado = sEstado; }
     void FijarEdicion(bool bEdicion) { m_bModoEdicion = bEdicion; }
+    bool Modificado() const { return m_bModificado; }
+    void FijarModificado(bool bModificado) { m_bModificado = bModificado; }
 };
 
 // Ends the next modal dialog that opens, once, from the event loop: it
