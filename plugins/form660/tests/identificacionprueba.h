@@ -6,6 +6,7 @@
 #include "form660/pelvanp10view.h"
 #include "form660/pelvanp1view.h"
 #include "foundation/constantes.h"
+#include "foundation/fechasmoneda.h"
 #include "view/controles/edittrans.h"
 
 #include <QAbstractButton>
@@ -47,7 +48,8 @@ protected:
     // `mientras` runs while the other one is shown.
     void MostrarDeNuevo(int nPagina, const std::function<void()>& mientras = {})
     {
-        Mostrar(nPagina == 0 ? Pagina(Pelvan::kPagina2A) : 0);
+        const int nOtra = Pagina(Pelvan::kPagina2A);
+        Mostrar(nPagina == nOtra ? 0 : nOtra);
         if (mientras)
             mientras();
         Mostrar(nPagina);
@@ -76,10 +78,8 @@ protected:
     void SujetoPasivo(const QString& sNif, int nOrden, const QString& sTitulo = QStringLiteral("H"),
                       const QString& sParentesco = QStringLiteral("HI"), const QMap<QString, QVariant>& otras = {})
     {
-        QMap<QString, QVariant> columnas = otras;
-        columnas.insert(QStringLiteral("CDTITSUC"), sTitulo);
-        columnas.insert(QStringLiteral("CDPARENT"), sParentesco);
-        Participante(CONST_ROL_SUJETO_PASIVO, sNif, Nombre(sNif), nOrden, columnas);
+        SujetoPasivoDeclaracion(bd, doc.GetCodDeclar(), ++m_nCodigo, sNif, Nombre(sNif), nOrden, sTitulo, sParentesco,
+                                otras);
     }
     static QString Nombre(const QString& sNif) { return QStringLiteral("APELLIDO#") + sNif + QStringLiteral("#NOMBRE"); }
     static QString NombreMostrado(const QString& sNif)
@@ -92,6 +92,25 @@ protected:
     {
         doc.InicializarDatosIntervinientes();
         doc.RefrescarPagina();
+    }
+
+    // The estate the heirs share, as the document computes it from the
+    // declaration's goods: other goods of that value, whose household
+    // goods the cadastral value leaves at nothing.
+    void Caudal(double dValor)
+    {
+        Fila("FUBIEOBD", 1, {{"CDCARACTER", "P"}, {"DEPORTIT", 100.0}, {"DEDESC", "JOYAS"}, {"DEVALDEC", dValor}});
+        doc.InicializarDatosAnexo5();
+        doc.CalcularTotalesAnexo5();
+        doc.SetCasilla(8005, Pagina(Pelvan::kPagina8), Double2Currency(dValor, 2, true, false));
+        doc.ActualizarPagina();
+    }
+    // The page shown loaded again in the order its showing runs: the boxes,
+    // then the mode.
+    void Recargar(CPelvanView* pVista)
+    {
+        pVista->CargarDatos();
+        pVista->ModoEdicion();
     }
 
     // Someone else saves the declaration after this document read it.

@@ -34,10 +34,8 @@ protected:
     void SujetoPasivo(const QString& sNif, int nOrden, const QString& sTitulo = QStringLiteral("H"),
                       const QString& sParentesco = QStringLiteral("HI"), const QMap<QString, QVariant>& otras = {})
     {
-        QMap<QString, QVariant> columnas = otras;
-        columnas.insert(QStringLiteral("CDTITSUC"), sTitulo);
-        columnas.insert(QStringLiteral("CDPARENT"), sParentesco);
-        Participante(QStringLiteral("Sujeto Pasivo"), sNif, Nombre(sNif), nOrden, columnas);
+        SujetoPasivoDeclaracion(bd, doc.GetCodDeclar(), ++m_nCodigo, sNif, Nombre(sNif), nOrden, sTitulo, sParentesco,
+                                otras);
     }
     static QString Nombre(const QString& sNif) { return QStringLiteral("NOMBRE#") + sNif; }
     static QString NombreSinSep(const QString& sNif) { return QStringLiteral("NOMBRE ") + sNif; }

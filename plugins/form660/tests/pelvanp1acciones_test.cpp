@@ -8,6 +8,7 @@
 #include "dialogs/filing/tests/manejoventana.h"
 #include "view/controles/fecha.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace Pelvan;
@@ -204,6 +205,8 @@ TEST_F(AccionesPagina1, ElNotarioElegidoSeMuestraYGuardaSuCodigoYLaBusquedaSeCon
     QStringList filtros;
     CContestador<CNotariosDlg> contestador([&](CNotariosDlg& dlg) {
         filtros << ::Texto(dlg, CNotariosDlg::IDC_APELLIDOS);
+        // The dialog as form 650's, with its legend on the deed.
+        EXPECT_FALSE(Control<QLabel>(dlg, CNotariosDlg::IDC_AVISO_ESCRITURA)->text().isEmpty());
         if (filtros.size() == 1) {
             ::Escribir(dlg, CNotariosDlg::IDC_APELLIDOS, QStringLiteral("SANZ"));
             ::Pulsar(dlg, CNotariosDlg::IDC_BUSCAR);

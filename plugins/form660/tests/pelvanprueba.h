@@ -73,6 +73,16 @@ inline void ParticipanteDeclaracion(CBaseDatosPrueba& bd, const QString& sDeclar
     bd.Fila(QStringLiteral("PAINTERVIN"), columnas, valores);
 }
 
+// A taxpayer of the declaration with its succession title and kinship.
+inline void SujetoPasivoDeclaracion(CBaseDatosPrueba& bd, const QString& sDeclaracion, int nCodigo,
+                                    const QString& sNif, const QString& sNombre, int nOrden, const QString& sTitulo,
+                                    const QString& sParentesco, QMap<QString, QVariant> otras)
+{
+    otras.insert(QStringLiteral("CDTITSUC"), sTitulo);
+    otras.insert(QStringLiteral("CDPARENT"), sParentesco);
+    ParticipanteDeclaracion(bd, sDeclaracion, nCodigo, QStringLiteral("Sujeto Pasivo"), sNif, sNombre, nOrden, otras);
+}
+
 // A fresh user database on a recording host.
 class CPelvanTest : public ::testing::Test
 {
