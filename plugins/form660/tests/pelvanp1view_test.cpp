@@ -421,6 +421,10 @@ TEST_F(Pagina1, GeneradaImprimeElCodigoCentradoEnLetraFijaYElSimboloDeLaPagina)
     ASSERT_TRUE(lectura.valida);
     EXPECT_EQ(lectura.bytes, doc.GenerarCodigoPDF417(0).toLatin1());
     EXPECT_TRUE(lectura.bytes.contains("11111111H"));
+    // The people's boxes print too.
+    const QString sTexto = Poppler("pdftotext", sPdf, k);
+    for (const char* sCaja : {"11111111H", "55555555K", "PEREZ GIL JUAN", "SEVILLA", "66666666Q"})
+        EXPECT_TRUE(sTexto.contains(QLatin1String(sCaja))) << sCaja;
 
     // The code under the barcode, centred on its box from its top.
     const QString html = Poppler("pdftotext", sPdf, k, {"-bbox"});
