@@ -335,6 +335,22 @@ TEST_F(ArranqueDelPrograma, ElCalendarioEnEspanolAunqueElEntornoNoLoPida)
     EXPECT_EQ(salida.sDias, QStringLiteral("lun mar mié jue vie sáb dom"));
 }
 
+// The census service's refusal of the user reaches the host without an
+// exception: the database stays, the trace says so.
+TEST(CPlorinApp, ElCensoQueRechazaAlUsuarioNoCierraLaBase)
+{
+    QTemporaryDir dir;
+    CPlorinApp host(dir.filePath(QStringLiteral("BDUsuario.db")));
+    ASSERT_TRUE(host.AbrirBaseDatos());
+    host.m_strDirTraza = dir.path() + u'/';
+    host.m_pDB->Execute(QStringLiteral("INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES ('Traza', 'S')"));
+    host.ProcessWndProcException(nullptr);
+    EXPECT_NE(host.m_pDB, nullptr);
+    QFile traza(dir.filePath(QStringLiteral("Traza.log")));
+    ASSERT_TRUE(traza.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(traza.readAll().contains("El servicio del censo no da permiso al usuario del programa."));
+}
+
 TEST(CPlorinApp, RespuestasDeLasPreguntas)
 {
     CPlorinApp host(QStringLiteral("/nonexistent/x.db"));
