@@ -14,7 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLocale>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,11 +39,12 @@ const QString kColumnaDeclaracion = QStringLiteral("CDDECLAR");
 // An amount as the user types it: "1.234,56", "1234,56"; empty for none.
 std::optional<double> LeerImporte(const QString& sTexto, bool& bValido)
 {
-    bValido = true;
-    if (sTexto.trimmed().isEmpty())
+    static const QRegularExpression kImporte(QStringLiteral("^-?(\\d{1,3}(\\.\\d{3})+|\\d+)(,\\d+)?$"));
+    const QString sImporte = sTexto.trimmed();
+    bValido = sImporte.isEmpty() || kImporte.match(sImporte).hasMatch();
+    if (sImporte.isEmpty() || !bValido)
         return std::nullopt;
-    const double dImporte = QLocale(QLocale::Spanish, QLocale::Spain).toDouble(sTexto.trimmed(), &bValido);
-    return dImporte;
+    return Currency2Double(sImporte);
 }
 
 QString Celda(const QTableWidget& rejilla, int nFila, int nColumna)
