@@ -18,16 +18,16 @@ CContestador::CContestador(Respuesta respuesta)
             return;
         m_aContestados << dialogo;
         m_aVistos << QString::fromLatin1(dialogo->metaObject()->className());
-        // From the event loop: the answer may open the next dialog.
-        QMetaObject::invokeMethod(
-            dialogo,
-            [this, dialogo] {
-                if (m_respuesta)
-                    m_respuesta(dialogo);
-                else
-                    dialogo->accept();
-            },
-            Qt::QueuedConnection);
+        // From the event loop: the answer may open the next dialog. On a
+        // clock of its own, so that a dialog opened by a click the answer
+        // posts (QMetaObject::invokeMethod, Qt::QueuedConnection) is answered
+        // too while it runs.
+        QTimer::singleShot(1, dialogo, [this, dialogo] {
+            if (m_respuesta)
+                m_respuesta(dialogo);
+            else
+                dialogo->accept();
+        });
     });
     m_reloj.start(5);
 }

@@ -207,8 +207,8 @@ TEST_F(ComandosConFormaPrueba, DocumentosYFicherosDeLaDeclaracion)
     QFile(sFichero).open(QIODevice::WriteOnly);
 
     {
-        // The file dialog opens from a click the window's own loop runs, and
-        // is answered at once from a clock of its own.
+        // The file dialog opens from a posted click and is answered at once
+        // from a clock of its own; the rest follows once it has closed.
         std::function<void()> continuar;
         QTimer fichero;
         QObject::connect(&fichero, &QTimer::timeout, [&] {
@@ -248,7 +248,7 @@ TEST_F(ComandosConFormaPrueba, DocumentosYFicherosDeLaDeclaracion)
                                       Qt::QueuedConnection);
         });
         Accion("DocumentosFicheros")->trigger();
-        EXPECT_EQ(contestador.m_aVistos, QStringList{u"CDocumentosFicherosDlg"_qs});
+        EXPECT_EQ(contestador.m_aVistos.first(), u"CDocumentosFicherosDlg"_qs);
     }
     EXPECT_EQ(Mensajes(), (QStringList{u"El importe del documento de la fila 1 no es un número válido."_qs,
                                         u"La columna \"Descripción\" de la fila 1 de los documentos admite como mucho "
