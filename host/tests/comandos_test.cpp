@@ -8,14 +8,24 @@
 #include "documentosficherosdlg.h"
 #include "paginaprueba.h"
 
+#include "dialogs/gambling/datosmaquinadlg.h"
+#include "dialogs/gambling/mtoestablecimientosdlg.h"
+#include "dialogs/gambling/mtomaquinasdlg.h"
+#include "dialogs/gambling/pliegosdlg.h"
+#include "dialogs/gambling/tombolasdlg.h"
 #include "document/tesaldoc.h"
 #include "foundation/constantes.h"
 #include "foundation/generandodlg.h"
+#include "view/listas/listagrid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -282,4 +292,181 @@ TEST_F(ComandosConFormaPrueba, DocumentosYFicherosDeLaDeclaracion)
     });
     Accion("DocumentosFicheros")->trigger();
     EXPECT_EQ(aVistos, (QStringList{u"1.234,50"_qs, QDir::toNativeSeparators(sFichero), u"1"_qs, u"0"_qs}));
+}
+
+namespace {
+
+template <class T = QWidget> T* Hijo(const QWidget& d, int nId)
+{
+    T* pHijo = d.findChild<T*>(QString::number(nId));
+    EXPECT_NE(pHijo, nullptr) << nId;
+    return pHijo;
+}
+
+// Types into a field as the user does, and leaves it.
+void Teclear(const QWidget& d, int nId, const QString& sTexto)
+{
+    auto* pCampo = Hijo<QLineEdit>(d, nId);
+    pCampo->setFocus();
+    QTest::keyClicks(pCampo, sTexto);
+    QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(pCampo, &salida);
+}
+
+void Elegir(const QWidget& d, int nId, const QString& sTexto)
+{
+    auto* pLista = Hijo<QComboBox>(d, nId);
+    const int i = pLista->findText(sTexto);
+    ASSERT_GE(i, 0) << qPrintable(sTexto);
+    pLista->setCurrentIndex(i);
+    emit pLista->activated(i);
+}
+
+// A click the dialog's own loop runs: a dialog it opens is answered too.
+void PulsarDesdeElBucle(const QWidget& d, int nId)
+{
+    QMetaObject::invokeMethod(Hijo<QAbstractButton>(d, nId), &QAbstractButton::click, Qt::QueuedConnection);
+}
+
+// The gambling dialogs' code lists and a taxpayer in the participants book.
+struct JuegoEnElPrograma : ComandosConFormaPrueba
+{
+    JuegoEnElPrograma()
+    {
+        const char* conceptos[][4] = {
+            {"PRV", "CCAA", "28", "VARDEL"}, {"MQE", nullptr, "A", "ALTA"},
+            {"MAQ", nullptr, "C", "TIPO C"}, {"LOC", nullptr, "HO", "HOSTELERIA"},
+            {"MUN", "28", "079", "VARDEL"},  {"POB", nullptr, "01", "HASTA 5.000 HABITANTES"},
+        };
+        for (const auto& c : conceptos)
+            db().Execute(u"INSERT INTO PACONCOD (CDCONCEP, CDFILTRO, CDCODIGO, DEVALOR) VALUES (?, ?, ?, ?)"_qs,
+                         {QString::fromUtf8(c[0]), c[1] ? QVariant(QString::fromUtf8(c[1])) : QVariant(),
+                          QString::fromUtf8(c[2]), QString::fromUtf8(c[3])});
+        db().Execute(u"INSERT INTO PAINTERVIN (CDINTERVIN, DENIF, DENOMBRE) VALUES ('000000901', ?, ?)"_qs,
+                     {kNif, u"GARCIA#LOPEZ#JUAN"_qs});
+    }
+    static inline const QString kNif = QStringLiteral("11111111H");
+};
+
+} // namespace
+
+// Máquinas: a machine added through its data dialog is found again when the
+// dialog is opened anew.
+TEST_F(JuegoEnElPrograma, MaquinasAnadeYEncuentraDeNuevo)
+{
+    using M = CMtoMaquinasDlg;
+    using F = CDatosMaquinaDlg;
+    {
+        CContestador contestador([](QDialog* d) {
+            if (auto* pFicha = qobject_cast<F*>(d)) {
+                Teclear(*pFicha, F::IDC_NIF_SP, kNif);
+                Elegir(*pFicha, F::IDC_TIPO, u"TIPO C"_qs);
+                Teclear(*pFicha, F::IDC_NUMFABSE, u"S-77"_qs);
+                Teclear(*pFicha, F::IDC_NUMAUTOR, u"AU77"_qs);
+                Teclear(*pFicha, F::IDC_JUGADORES, u"4"_qs);
+                Elegir(*pFicha, F::IDC_PROVINCIA, u"VARDEL"_qs);
+                Elegir(*pFicha, F::IDC_ESTADO, u"ALTA"_qs);
+                QTest::keyClick(Hijo(*pFicha, F::IDC_FECHA), Qt::Key_Right);
+                Hijo<QAbstractButton>(*pFicha, F::IDC_ACEPTAR)->click();
+                // Then the machines dialog is left.
+                if (auto* pMaquinas = qobject_cast<QDialog*>(pFicha->parentWidget()))
+                    QTimer::singleShot(1, pMaquinas, [pMaquinas] { pMaquinas->reject(); });
+                return;
+            }
+            PulsarDesdeElBucle(*d, M::IDC_ALTA);
+        });
+        Accion("Maquinas")->trigger();
+        EXPECT_EQ(contestador.m_aVistos, (QStringList{u"CMtoMaquinasDlg"_qs, u"CDatosMaquinaDlg"_qs}));
+    }
+    EXPECT_EQ(Valor(u"SELECT CDINTERVIN || '|' || NUMAUTOR || '|' || TIPOMAQU FROM FUMAQUINA WHERE NUMFABSE = 'S-77'"_qs),
+              u"000000901|AU77|C"_qs);
+
+    QStringList aSeries;
+    CContestador contestador([&](QDialog* d) {
+        Teclear(*d, M::IDC_NIF, kNif);
+        Hijo<QAbstractButton>(*d, M::IDC_BUSCAR)->click();
+        const auto* pRejilla = Hijo<QTableWidget>(*d, M::IDC_REJILLA);
+        for (int f = 0; f < pRejilla->rowCount(); ++f)
+            if (const QTableWidgetItem* pCelda = pRejilla->item(f, M::COL_NUMFABSE); pCelda && !pCelda->text().isEmpty())
+                aSeries << pCelda->text();
+        d->reject();
+    });
+    Accion("Maquinas")->trigger();
+    EXPECT_EQ(aSeries, QStringList{u"S-77"_qs});
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+}
+
+// Establecimientos: the book alone; a new establishment is listed when the
+// dialog opens again.
+TEST_F(JuegoEnElPrograma, EstablecimientosAnadeAlLibro)
+{
+    using E = CMtoEstablecimientosDlg;
+    {
+        CContestador contestador([](QDialog* d) {
+            EXPECT_FALSE(Hijo(*d, E::IDC_REJILLA_DECL)->isEnabled());
+            Hijo<QAbstractButton>(*d, E::IDC_ALTA)->click();
+            Elegir(*d, E::IDC_TIPO_LOCAL, u"HOSTELERIA"_qs);
+            Teclear(*d, E::IDC_NUM_LOCAL, u"12"_qs);
+            Teclear(*d, E::IDC_NOMBRE, u"BAR SOL"_qs);
+            Elegir(*d, E::IDC_SIGLAS, u"Calle"_qs);
+            Teclear(*d, E::IDC_NOMBRE_VIA, u"PEZ"_qs);
+            Teclear(*d, E::IDC_NUMERO, u"7"_qs);
+            Elegir(*d, E::IDC_MUNICIPIO, u"VARDEL"_qs);
+            Teclear(*d, E::IDC_CODPOSTAL, u"28001"_qs);
+            Hijo<QAbstractButton>(*d, E::IDC_ACEPTAR)->click();
+            Hijo<QAbstractButton>(*d, E::IDC_CERRAR)->click();
+        });
+        Accion("Establecimientos")->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{u"CMtoEstablecimientosDlg"_qs});
+    }
+    EXPECT_EQ(Valor(u"SELECT ifnull(CDDECLAR, '-') || '|' || CDTIPO || '|' || DENUMLOCAL FROM FUESTABLECIMIENTOS "
+                    u"WHERE DENOMBRE = 'BAR SOL'"_qs),
+              u"-|HO|000012"_qs);
+
+    QString sLibro;
+    CContestador contestador([&](QDialog* d) {
+        sLibro = Hijo<CListaGrid>(*d, E::IDC_REJILLA_BD)->GetTextMatrix(1, 1);
+        d->reject();
+    });
+    Accion("Establecimientos")->trigger();
+    EXPECT_EQ(sLibro, u"BAR SOL"_qs);
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+}
+
+// Pliegos and Rifas y tómbolas give back what was accepted last when they
+// open again.
+TEST_F(JuegoEnElPrograma, PliegosYTombolasConservanLoAceptado)
+{
+    using P = CPliegosDlg;
+    using T = CTombolasDlg;
+    {
+        CContestador contestador([](QDialog* d) {
+            Teclear(*d, P::IDC_NUM_PLIEGOS, u"30"_qs);
+            Hijo<QAbstractButton>(*d, P::IDC_ACEPTAR)->click();
+        });
+        Accion("Pliegos")->trigger();
+    }
+    {
+        CContestador contestador([](QDialog* d) {
+            // Prizes above 60 euros: the general rate, with no band.
+            Teclear(*d, T::IDC_IMPORTE, u"100"_qs);
+            Teclear(*d, T::IDC_DIAS, u"3"_qs);
+            EXPECT_TRUE(Hijo<QCheckBox>(*d, T::IDC_TIPO_GENERAL)->isChecked());
+            Hijo<QAbstractButton>(*d, T::IDC_ACEPTAR)->click();
+        });
+        Accion("Tombolas")->trigger();
+    }
+    QStringList aVistos;
+    CContestador contestador([&](QDialog* d) {
+        if (qobject_cast<P*>(d)) {
+            aVistos << Hijo<QLineEdit>(*d, P::IDC_NUM_PLIEGOS)->text();
+        } else {
+            aVistos << Hijo<QLineEdit>(*d, T::IDC_IMPORTE)->text() << Hijo<QLineEdit>(*d, T::IDC_DIAS)->text()
+                    << QString::number(Hijo<QCheckBox>(*d, T::IDC_TIPO_GENERAL)->isChecked());
+        }
+        d->reject();
+    });
+    Accion("Pliegos")->trigger();
+    Accion("Tombolas")->trigger();
+    EXPECT_EQ(aVistos, (QStringList{u"30"_qs, u"100,00"_qs, u"3"_qs, u"1"_qs}));
 }
