@@ -142,12 +142,15 @@ TEST_F(Cavrel620EnElPrograma, RellenadaConAnexoGeneradaEImpresa)
     CTesalDoc* doc = marco->Documento();
     EXPECT_EQ(marco->windowTitle(), QStringLiteral("Modelo 620A3 - Página 1 de 1"));
 
-    // The annex: once, for this declaration of two pages in edit mode.
+    // The annex: once, for this declaration of two pages in edit mode, and
+    // never given back.
     ASSERT_TRUE(ventana->Accion(QStringLiteral("AnadirAnexo"))->isEnabled());
+    EXPECT_FALSE(ventana->Accion(QStringLiteral("QuitarAnexo"))->isEnabled());
     ventana->Accion(QStringLiteral("AnadirAnexo"))->trigger();
     ASSERT_EQ(doc->GetNumPaginas(), 3);
     EXPECT_EQ(marco->windowTitle(), QStringLiteral("Modelo 620A3 - Página 1 de 2"));
     EXPECT_FALSE(ventana->Accion(QStringLiteral("AnadirAnexo"))->isEnabled());
+    EXPECT_FALSE(ventana->Accion(QStringLiteral("QuitarAnexo"))->isEnabled());
 
     CTesalView* p1 = Actual(doc);
     ASSERT_NE(p1, nullptr);

@@ -296,38 +296,6 @@ TEST_F(ComandosConFormaPrueba, DocumentosYFicherosDeLaDeclaracion)
 
 namespace {
 
-template <class T = QWidget> T* Hijo(const QWidget& d, int nId)
-{
-    T* pHijo = d.findChild<T*>(QString::number(nId));
-    EXPECT_NE(pHijo, nullptr) << nId;
-    return pHijo;
-}
-
-// Types into a field as the user does, and leaves it.
-void Teclear(const QWidget& d, int nId, const QString& sTexto)
-{
-    auto* pCampo = Hijo<QLineEdit>(d, nId);
-    pCampo->setFocus();
-    QTest::keyClicks(pCampo, sTexto);
-    QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(pCampo, &salida);
-}
-
-void Elegir(const QWidget& d, int nId, const QString& sTexto)
-{
-    auto* pLista = Hijo<QComboBox>(d, nId);
-    const int i = pLista->findText(sTexto);
-    ASSERT_GE(i, 0) << qPrintable(sTexto);
-    pLista->setCurrentIndex(i);
-    emit pLista->activated(i);
-}
-
-// A click the dialog's own loop runs: a dialog it opens is answered too.
-void PulsarDesdeElBucle(const QWidget& d, int nId)
-{
-    QMetaObject::invokeMethod(Hijo<QAbstractButton>(d, nId), &QAbstractButton::click, Qt::QueuedConnection);
-}
-
 // The gambling dialogs' code lists and a taxpayer in the participants book.
 struct JuegoEnElPrograma : ComandosConFormaPrueba
 {
