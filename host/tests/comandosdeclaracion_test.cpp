@@ -210,7 +210,9 @@ TEST_F(DeclaracionEnElPrograma, ConsultaDelCensoEnLosIntervinientes)
             auto* pNif = Hijo<QLineEdit>(dialogo, I::IDC_NIF);
             auto* pConsulta = pNif->findChild<QAction*>(u"ConsultarCenso"_qs);
             ASSERT_TRUE(pConsulta);
-            pConsulta->trigger();
+            // F3 in the field asks as the button does.
+            pNif->setFocus();
+            QTest::keyClick(pNif, Qt::Key_F3);
             comprobar(dialogo);
             if (dialogo.isVisible())
                 dialogo.done(-1);
