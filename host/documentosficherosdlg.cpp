@@ -229,46 +229,38 @@ bool CDocumentosFicherosDlg::Escribir()
     CDaoDatabase* pDB = BaseDatos();
     if (!pDB || !PasarGuardiaTimeStamp())
         return false;
+    // The rows of a grid that are not empty, numbered from 1, each filled
+    // from its grid row by `rellenar`.
+    const auto escribir = [this](auto& rs, const QTableWidget& rejilla, const auto& rellenar) {
+        CDaoCierre cierre(rs);
+        rs.AbrirPorClave(kColumnaDeclaracion, m_sCodDeclar);
+        int nOrden = 0;
+        for (int f = 0; f < rejilla.rowCount(); ++f) {
+            if (FilaVacia(rejilla, f))
+                continue;
+            rs.AddNew();
+            rs.m_CDDECLAR = m_sCodDeclar;
+            rs.m_NUMORDEN = ++nOrden;
+            rellenar(f);
+            rs.Update();
+        }
+    };
     return ProtegerDao(false, [&] {
         CDaoTransaccion transaccion(*pDB);
         pDB->Execute(QStringLiteral("DELETE FROM FUDOCUMENTOS WHERE CDDECLAR = ?"), {m_sCodDeclar});
         pDB->Execute(QStringLiteral("DELETE FROM FUFICHEROS WHERE CDDECLAR = ?"), {m_sCodDeclar});
-        {
-            CDocumentosSet documentos(pDB);
-            CDaoCierre cierre(documentos);
-            documentos.AbrirPorClave(kColumnaDeclaracion, m_sCodDeclar);
-            int nOrden = 0;
-            for (int f = 0; f < m_documentos.rowCount(); ++f) {
-                if (FilaVacia(m_documentos, f))
-                    continue;
-                documentos.AddNew();
-                documentos.m_CDDECLAR = m_sCodDeclar;
-                documentos.m_NUMORDEN = ++nOrden;
-                for (int c = 0; c < COL_IMPORTE; ++c)
-                    documentos.*kColumnasTexto[c] = Celda(m_documentos, f, c).trimmed();
-                bool bValido = true;
-                if (const std::optional<double> importe = LeerImporte(Celda(m_documentos, f, COL_IMPORTE), bValido))
-                    documentos.m_IMPORTE = *importe;
-                else
-                    documentos.SetFieldNull(&documentos.m_IMPORTE);
-                documentos.Update();
-            }
-        }
-        {
-            CFicherosSet ficheros(pDB);
-            CDaoCierre cierre(ficheros);
-            ficheros.AbrirPorClave(kColumnaDeclaracion, m_sCodDeclar);
-            int nOrden = 0;
-            for (int f = 0; f < m_ficheros.rowCount(); ++f) {
-                if (FilaVacia(m_ficheros, f))
-                    continue;
-                ficheros.AddNew();
-                ficheros.m_CDDECLAR = m_sCodDeclar;
-                ficheros.m_NUMORDEN = ++nOrden;
-                ficheros.m_FICHERO = Celda(m_ficheros, f, 0).trimmed();
-                ficheros.Update();
-            }
-        }
+        CDocumentosSet documentos(pDB);
+        escribir(documentos, m_documentos, [&](int f) {
+            for (int c = 0; c < COL_IMPORTE; ++c)
+                documentos.*kColumnasTexto[c] = Celda(m_documentos, f, c).trimmed();
+            bool bValido = true;
+            if (const std::optional<double> importe = LeerImporte(Celda(m_documentos, f, COL_IMPORTE), bValido))
+                documentos.m_IMPORTE = *importe;
+            else
+                documentos.SetFieldNull(&documentos.m_IMPORTE);
+        });
+        CFicherosSet ficheros(pDB);
+        escribir(ficheros, m_ficheros, [&](int f) { ficheros.m_FICHERO = Celda(m_ficheros, f, 0).trimmed(); });
         transaccion.Confirmar();
         return true;
     });

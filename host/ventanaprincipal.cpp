@@ -195,14 +195,14 @@ void CVentanaPrincipal::CrearMenus()
         {Ventana, "Cascada", "&Cascada", &C::Cascada},
         {Ventana, "Mosaico", "&Mosaico", &C::Mosaico},
         {Ventana, ""},
-        {Ventana, "PrimeraPagina", "&Primera página", &C::PrimeraPagina, &C::HayDocumento, nullptr,
-         Qt::CTRL | Qt::Key_Home, QStyle::SP_MediaSkipBackward},
-        {Ventana, "PaginaAnterior", "Página &anterior", &C::PaginaAnterior, &C::HayDocumento, nullptr,
-         Qt::CTRL | Qt::Key_PageUp, QStyle::SP_MediaSeekBackward},
-        {Ventana, "PaginaSiguiente", "Página &siguiente", &C::PaginaSiguiente, &C::HayDocumento, nullptr,
-         Qt::CTRL | Qt::Key_PageDown, QStyle::SP_MediaSeekForward},
-        {Ventana, "UltimaPagina", "Ú&ltima página", &C::UltimaPagina, &C::HayDocumento, nullptr,
-         Qt::CTRL | Qt::Key_End, QStyle::SP_MediaSkipForward},
+        {Ventana, "PrimeraPagina", "&Primera página", nullptr, &C::HayDocumento, nullptr, Qt::CTRL | Qt::Key_Home,
+         QStyle::SP_MediaSkipBackward, &CTesalDoc::PagPrimera},
+        {Ventana, "PaginaAnterior", "Página &anterior", nullptr, &C::HayDocumento, nullptr, Qt::CTRL | Qt::Key_PageUp,
+         QStyle::SP_MediaSeekBackward, &CTesalDoc::PagAnterior},
+        {Ventana, "PaginaSiguiente", "Página &siguiente", nullptr, &C::HayDocumento, nullptr,
+         Qt::CTRL | Qt::Key_PageDown, QStyle::SP_MediaSeekForward, &CTesalDoc::PagSiguiente},
+        {Ventana, "UltimaPagina", "Ú&ltima página", nullptr, &C::HayDocumento, nullptr, Qt::CTRL | Qt::Key_End,
+         QStyle::SP_MediaSkipForward, &CTesalDoc::PagUltima},
 
         {Ayuda, "AcercaDe", "&Acerca de Plorin...", &C::AcercaDe},
     };
@@ -246,6 +246,12 @@ QAction* CVentanaPrincipal::CrearAccion(const stComando& comando)
                 (this->*pAccion)();
             }
             ActualizarComandos();
+        });
+    }
+    if (const auto pPaso = comando.pPaso) {
+        connect(accion, &QAction::triggered, this, [this, pPaso] {
+            if (CTesalDoc* pDoc = DocumentoActivo())
+                (pDoc->*pPaso)();
         });
     }
     m_aComandos << std::pair{accion, comando.pDisponible};
@@ -507,30 +513,6 @@ void CVentanaPrincipal::Cascada()
 void CVentanaPrincipal::Mosaico()
 {
     m_pMdi->tileSubWindows();
-}
-
-void CVentanaPrincipal::PrimeraPagina()
-{
-    if (CTesalDoc* pDoc = DocumentoActivo())
-        pDoc->PagPrimera();
-}
-
-void CVentanaPrincipal::PaginaAnterior()
-{
-    if (CTesalDoc* pDoc = DocumentoActivo())
-        pDoc->PagAnterior();
-}
-
-void CVentanaPrincipal::PaginaSiguiente()
-{
-    if (CTesalDoc* pDoc = DocumentoActivo())
-        pDoc->PagSiguiente();
-}
-
-void CVentanaPrincipal::UltimaPagina()
-{
-    if (CTesalDoc* pDoc = DocumentoActivo())
-        pDoc->PagUltima();
 }
 
 void CVentanaPrincipal::AcercaDe()

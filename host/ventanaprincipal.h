@@ -93,7 +93,7 @@ private:
     // name, empty for a separator); its text; what it does; when it is
     // enabled (null: always); for a long operation, the text of the progress
     // window it runs in; its key; and for the page commands the picture it
-    // shows on their tool bar.
+    // shows on their tool bar and the step of the active document it takes.
     struct stComando
     {
         EMenu menu;
@@ -104,6 +104,7 @@ private:
         const char* szProgreso = nullptr;
         QKeySequence tecla = {};
         QStyle::StandardPixmap icono = QStyle::SP_CustomBase;
+        bool (CTesalDoc::*pPaso)() = nullptr;
     };
 
     void CrearMenus();
@@ -146,10 +147,6 @@ private:
     void ConfiguracionInternet();
     void Cascada();
     void Mosaico();
-    void PrimeraPagina();
-    void PaginaAnterior();
-    void PaginaSiguiente();
-    void UltimaPagina();
     void AcercaDe();
 
     // ---- When each command can act ----
