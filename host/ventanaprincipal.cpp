@@ -32,6 +32,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <optional>
+
 namespace {
 
 // The number the user knows a form by: form 660's model code is "A65".
@@ -224,11 +226,13 @@ void CVentanaPrincipal::CrearMenus()
     ActualizarComandos();
 }
 
-QAction* CVentanaPrincipal::CrearAccion(const stComando& comando)
+void CVentanaPrincipal::CrearAccion(const stComando& comando)
 {
     QMenu* pMenu = Menu(comando.menu);
-    if (!*comando.szNombre)
-        return pMenu->addSeparator();
+    if (!*comando.szNombre) {
+        pMenu->addSeparator();
+        return;
+    }
     QAction* accion = pMenu->addAction(QString::fromUtf8(comando.szTexto));
     accion->setObjectName(QString::fromLatin1(comando.szNombre));
     accion->setShortcut(comando.tecla);
@@ -255,7 +259,6 @@ QAction* CVentanaPrincipal::CrearAccion(const stComando& comando)
         });
     }
     m_aComandos << std::pair{accion, comando.pDisponible};
-    return accion;
 }
 
 QAction* CVentanaPrincipal::Accion(const QString& sNombre) const

@@ -109,7 +109,7 @@ private:
 
     void CrearMenus();
     void CrearMenuNuevo(QMenu* pMenu);
-    QAction* CrearAccion(const stComando& comando);
+    void CrearAccion(const stComando& comando);
     // A declaration of one of the session's forms, in a new window: it
     // knows the library of its form and prints as the form's official copies.
     CVentanaFormulario* AbrirDeclaracionDeModelo(std::unique_ptr<CTesalDoc> pDoc, const CModuloModelo& modulo);
