@@ -327,9 +327,9 @@ TEST_F(Cavrel620EnElPrograma, ElAnexoLlevaLaBaseTecleadaAntesDeAnadirlo)
     Salir(base);
     ASSERT_EQ(doc->GetCasilla(Cavrel::CAS_BASE_IMPONIBLE, 0), QStringLiteral("6.000,00"));
 
-    ventana->AccionAnexo430()->trigger();
+    ventana->Accion(QStringLiteral("AnadirAnexo"))->trigger();
     ASSERT_EQ(doc->GetNumPaginas(), 3);
-    ventana->AccionPagina(3)->trigger();
+    ventana->Accion(QStringLiteral("UltimaPagina"))->trigger();
     ASSERT_EQ(doc->GetNumPaginaAct(), Cavrel::PAG_ANEXO);
     EXPECT_EQ(Texto(Actual(doc), C4::IDC_CANTIDAD), QStringLiteral("6.000,00"));
     QList<CTesalDoc::stError> aErrores;
@@ -337,7 +337,7 @@ TEST_F(Cavrel620EnElPrograma, ElAnexoLlevaLaBaseTecleadaAntesDeAnadirlo)
     for (const CTesalDoc::stError& e : aErrores)
         EXPECT_NE(e.sCodigo, QStringLiteral("430A100008"));
 
-    ventana->AccionGuardar()->trigger();
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
     ASSERT_EQ(Sql(u"DELETE FROM FUDETADE WHERE CDDECLAR = ? AND CDCASILLA = '534'"_qs, {sDecl}), 1);
     QPointer<CVentanaFormulario> p = marco;
     qobject_cast<QMdiSubWindow*>(marco->parentWidget())->close();
