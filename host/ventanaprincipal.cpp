@@ -2,9 +2,11 @@
 
 #include "abrirdeclaraciondlg.h"
 #include "arbolsecciones.h"
+#include "comandosintercambio.h"
 #include "dialogs/filing/erroresdlg.h"
 #include "document/tesaldoc.h"
 #include "document/vistapagina.h"
+#include "foundation/constantes.h"
 #include "foundation/tesalapp.h"
 #include "textoshost.h"
 #include "view/pagina/tesalview.h"
@@ -104,6 +106,9 @@ void CVentanaPrincipal::CrearMenus()
     m_pAccionGuardar = m_pMenuArchivo->addAction(QStringLiteral("&Guardar"), this, &CVentanaPrincipal::Guardar);
     m_pAccionGuardar->setShortcut(QKeySequence::Save);
     m_pMenuArchivo->addSeparator();
+    m_pIntercambio = new CComandosIntercambio(this, m_aModelos);
+    m_pIntercambio->AnadirMenuArchivo(m_pMenuArchivo);
+    m_pMenuArchivo->addSeparator();
     // The print commands go to the active form window's current page.
     auto* imprimir = m_pMenuArchivo->addAction(QStringLiteral("&Imprimir..."), this, &CVentanaPrincipal::Imprimir);
     imprimir->setShortcut(QKeySequence::Print);
@@ -182,6 +187,8 @@ void CVentanaPrincipal::CrearMenuDeclaracion()
     m_pMenuDeclaracion->addSeparator();
     m_pAccionAnexo430 =
         m_pMenuDeclaracion->addAction(TextoHost(IDS_ANADIR_ANEXO_430), this, &CVentanaPrincipal::AnadirAnexo430);
+    m_pMenuDeclaracion->addSeparator();
+    m_pIntercambio->AnadirMenuDeclaracion(m_pMenuDeclaracion);
 }
 
 CVentanaFormulario* CVentanaPrincipal::NuevaDeclaracion(const stModeloCargado& modelo, const QDate& fecha)
@@ -278,7 +285,12 @@ void CVentanaPrincipal::Generar()
     QList<CTesalDoc::stError> aErrores;
     QString sCodigo;
     QStringList aTextos;
+    const bool bGenerada = pDoc->GetEstado() == CONST_ESTADO_1;
     pDoc->GenerarAutoliquidacion(aErrores, sCodigo, aTextos);
+    // Each self-assessment generated counts in the administration's usage
+    // statistics.
+    if (!bGenerada && pDoc->GetEstado() == CONST_ESTADO_1)
+        pDoc->GuardarEstadistica();
     // The list shows this generation's findings, never an earlier one's.
     if (aErrores.isEmpty())
         m_pErrores->hide();

@@ -7,6 +7,7 @@
 #include <memory>
 
 class CArbolSecciones;
+class CComandosIntercambio;
 class CErroresDlg;
 class CTesalDoc;
 class CTesalView;
@@ -56,6 +57,9 @@ public:
     // "Añadir anexo 430": for a form-620 declaration still of two pages, in
     // edit mode.
     QAction* AccionAnexo430() const { return m_pAccionAnexo430; }
+    // The declaration and table exchange commands of the Archivo and
+    // Declaración menus.
+    CComandosIntercambio* Intercambio() const { return m_pIntercambio; }
     // Opens the stored declaration of that code and model key in a window,
     // read-only once generated, with its participants' boxes read anew;
     // brings its window forward when it is open already. Null when it could
@@ -127,6 +131,7 @@ private:
     QAction* m_pAccionValidar = nullptr;
     QAction* m_pAccionGenerar = nullptr;
     QAction* m_pAccionAnexo430 = nullptr;
+    CComandosIntercambio* m_pIntercambio = nullptr;
     QMenu* m_pMenuVentana = nullptr;
     QMenu* m_pMenuAyuda = nullptr;
     QToolBar* m_pBarraPaginas = nullptr;
