@@ -45,6 +45,7 @@ enum : int {
     IDS_TABLA_CARGADA = 31221,
     IDS_FICHERO_NO_CARGADO = 31222,
     IDS_TABLAS_ABIERTAS = 31223,
+    IDS_GUARDAR_NUEVA = 31224,
 };
 
 const CRegistroTextos registro({
@@ -69,6 +70,8 @@ const CRegistroTextos registro({
     {IDS_TABLA_CARGADA, "%1: %2 filas (%3)"},
     {IDS_FICHERO_NO_CARGADO, "No se ha cargado nada del fichero %1:\n%2"},
     {IDS_TABLAS_ABIERTAS, "Las declaraciones que estén abiertas ven las tablas nuevas cuando se abren de nuevo."},
+    {IDS_GUARDAR_NUEVA, "La declaración %1 no está guardada, y solo sale del programa lo que está guardado.\n\n"
+                        "¿Desea guardarla ahora?"},
 });
 
 // The progress window around one command.
@@ -129,7 +132,6 @@ CComandosIntercambio::CComandosIntercambio(CVentanaPrincipal* pVentana, const QL
         if (!aRutas.isEmpty())
             CargarTablas(aRutas);
     });
-    m_pImportar->setEnabled(!m_aModelos.isEmpty());
     connect(m_pVentana->AreaMdi(), &QMdiArea::subWindowActivated, this, &CComandosIntercambio::Actualizar);
     Actualizar();
 }
@@ -151,6 +153,10 @@ void CComandosIntercambio::AnadirMenuDeclaracion(QMenu* pMenu)
 void CComandosIntercambio::Actualizar()
 {
     const CTesalDoc* pDoc = m_pVentana->DocumentoActivo();
+    const CTesalApp* pApp = CTesalApp::Actual();
+    const bool bBaseDatos = pApp && pApp->m_pDB;
+    m_pImportar->setEnabled(bBaseDatos && !m_aModelos.isEmpty());
+    m_pTablas->setEnabled(bBaseDatos);
     m_pExportar->setEnabled(pDoc);
     m_pRemesa->setEnabled(pDoc);
     m_pDatosXml->setEnabled(pDoc && pDoc->EsModoEdicion());
@@ -169,7 +175,15 @@ QString CComandosIntercambio::ElegirFicheroEntrada(const QString& sTitulo)
 CTesalDoc* CComandosIntercambio::DeclaracionGuardada()
 {
     CTesalDoc* pDoc = m_pVentana->DocumentoActivo();
-    if (!pDoc || !pDoc->EstaModificado())
+    if (!pDoc)
+        return nullptr;
+    if (pDoc->EsNuevo()) {
+        const bool bGuardar = MostrarMensaje(CargarTexto(IDS_GUARDAR_NUEVA).arg(pDoc->GetCodDeclar()),
+                                             MB_YESNO | MB_ICONQUESTION)
+                              == IDYES;
+        return bGuardar && pDoc->SalvarDatos() ? pDoc : nullptr;
+    }
+    if (!pDoc->EstaModificado())
         return pDoc;
     switch (MostrarMensaje(CargarTexto(IDS_GUARDAR_ANTES).arg(pDoc->GetCodDeclar()), MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES: return pDoc->SalvarDatos() ? pDoc : nullptr;

@@ -2,6 +2,7 @@
 
 #include "database/contadorset.h"
 #include "database/dao/daodatabase.h"
+#include "database/dao/daoexception.h"
 #include "database/declaracionsets.h"
 #include "database/excepciondao.h"
 #include "database/paramsisset.h"
@@ -121,6 +122,8 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const QStringList& 
             return QString();
         }
 
+        if (!m_pDB)
+            throw CDaoException(DAO_CONEXION_PERDIDA, QStringLiteral("No hay conexión con la base de datos."));
         CDaoTransaccion transaccion(*m_pDB);
         const long nValor = CContadorSet(m_pDB).GetNuevoValor(kContadorDeclaraciones);
         const QString sCodigo = nValor < 0 ? QString()

@@ -1,6 +1,7 @@
 #include "services/tablasadministracion.h"
 
 #include "database/dao/daodatabase.h"
+#include "database/dao/daoexception.h"
 #include "database/excepciondao.h"
 #include "foundation/progreso.h"
 #include "services/exportimporttabletoxml.h"
@@ -66,6 +67,8 @@ bool CCargaTablasAdministracion::Cargar(QIODevice& origen)
         if (EsNombreDeTabla(lector.Raiz()))
             lector.RaizEsTabla();
 
+        if (!m_pDB)
+            throw CDaoException(DAO_CONEXION_PERDIDA, QStringLiteral("No hay conexión con la base de datos."));
         CDaoTransaccion transaccion(*m_pDB);
         CExportImportTableToXML xml(m_pDB);
         QString sTabla;

@@ -1,4 +1,5 @@
 #include "aplicacionplorin.h"
+#include "comandosintercambio.h"
 #include "plorinapp.h"
 #include "traducciones.h"
 #include "ventanaprincipal.h"
@@ -373,15 +374,23 @@ TEST(CVentanaPrincipal, MenusDelPrograma)
         if (!a->isSeparator())
             archivo << a->text();
     EXPECT_EQ(archivo, QStringList({QStringLiteral("&Nuevo"), QStringLiteral("&Abrir..."),
-                                    QStringLiteral("&Guardar"), QStringLiteral("&Imprimir..."),
+                                    QStringLiteral("&Guardar"), QStringLiteral("E&xportar declaración..."),
+                                    QStringLiteral("I&mportar declaración..."), QStringLiteral("Exportar &remesa..."),
+                                    QStringLiteral("Cargar &tablas de la administración..."), QStringLiteral("&Imprimir..."),
                                     QStringLiteral("&Vista preliminar"), QStringLiteral("Imprimir a PDF..."),
                                     QStringLiteral("&Salir")}));
     // Without a form window there is nothing to print.
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(ventana.AccionImpresion(i)->isEnabled());
     // Nor anything to save, validate or generate; without forms nothing to open.
-    for (QAction* a : {ventana.AccionGuardar(), ventana.AccionValidar(), ventana.AccionGenerar(), ventana.AccionAbrir()})
+    // Nor anything to export or fill from a file; without forms nothing to
+    // import, and without a database no tables to load.
+    const CComandosIntercambio* intercambio = ventana.Intercambio();
+    for (QAction* a : {ventana.AccionGuardar(), ventana.AccionValidar(), ventana.AccionGenerar(), ventana.AccionAbrir(),
+                       intercambio->AccionExportar(), intercambio->AccionRemesa(), intercambio->AccionDatosXml(),
+                       intercambio->AccionImportar(), intercambio->AccionTablas()})
         EXPECT_FALSE(a->isEnabled()) << qPrintable(a->text());
+    EXPECT_TRUE(ventana.MenuDeclaracion()->actions().contains(intercambio->AccionDatosXml()));
     EXPECT_NE(ventana.AreaMdi(), nullptr);
 }
 
