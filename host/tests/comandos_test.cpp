@@ -37,6 +37,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 // Texts read as texts in the failure messages.
 inline void PrintTo(const QString& texto, std::ostream* os)
 {
@@ -61,6 +63,14 @@ public:
     }
     int m_n = 0;
 };
+
+// The requests for a self-assessment code a server received; a generation
+// then also records its usage statistics, at the census service.
+qsizetype PeticionesDeCodigo(const CServidorHttp& servidor)
+{
+    return std::count_if(servidor.m_peticiones.cbegin(), servidor.m_peticiones.cend(),
+                         [](const CPeticionHttp& p) { return p.m_destino.endsWith("/autoliq"); });
+}
 
 struct ComandosConFormaPrueba : EntornoDoc
 {
@@ -120,7 +130,7 @@ TEST_F(ComandosConFormaPrueba, LaGeneracionLentaMuestraElProgresoYLaVentanaSigue
     EXPECT_TRUE(bRepintada);
     EXPECT_EQ(pDoc->GetCodDeclar(), kCodigoOficial);
     EXPECT_EQ(DialogoProgreso(), nullptr);
-    EXPECT_EQ(servicio.servidor.m_peticiones.size(), 1);
+    EXPECT_EQ(PeticionesDeCodigo(servicio.servidor), 1);
     EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
 }
 
@@ -176,7 +186,7 @@ TEST_F(ComandosConFormaPrueba, ElProxyManualSirveALaPeticionYSeConserva)
     ASSERT_TRUE(pDoc);
     Accion("Generar")->trigger();
     EXPECT_EQ(pDoc->GetCodDeclar(), kCodigoOficial);
-    EXPECT_TRUE(servicio.servidor.m_peticiones.isEmpty());
+    EXPECT_EQ(PeticionesDeCodigo(servicio.servidor), 0);
     ASSERT_FALSE(proxy.m_peticiones.isEmpty());
     EXPECT_EQ(proxy.m_peticiones.last().m_destino, servicio.servidor.Url(QStringLiteral("/autoliq")).toLatin1());
     QFile traza(carpeta.filePath(QStringLiteral("Traza.log")));
