@@ -31,13 +31,14 @@ CParticipantesDeclaracion::CParticipantesDeclaracion(CDaoDatabase* pDB, const QS
     , m_pDB(pDB)
     , m_sCodDeclar(sCodDeclar)
 {
-    // Every operation sets its own filter: reading only the declaration's
-    // rows keeps the construction cheap.
+    // Every operation chooses its own rows: the recordset opens on none,
+    // which keeps the construction cheap for the documents that build one
+    // per page.
     ProtegerDao([&] {
-        m_pIntervSet->m_strFilter = kDeLaDeclaracion;
-        m_pIntervSet->m_lstParametros = {m_sCodDeclar};
+        m_pIntervSet->m_strFilter = QStringLiteral("1 = 0");
         m_pIntervSet->Open();
     });
+    VaciarSinFila();
 }
 
 CParticipantesDeclaracion::~CParticipantesDeclaracion() = default;

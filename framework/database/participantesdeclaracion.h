@@ -27,10 +27,9 @@ class CParticipantesDeclaracion
 public:
     enum : int { IDS_MAQUINAS_ASOCIADAS = 1112 };
 
-    // Opens m_pIntervSet on the declaration's rows; when it cannot be opened
-    // the error is shown and every operation fails the same way. An empty
-    // declaration code stands for none: the per-declaration operations find
-    // nothing.
+    // Opens m_pIntervSet on no row; when it cannot be opened the error is
+    // shown and every operation fails the same way. An empty declaration
+    // code stands for none: the per-declaration operations find nothing.
     CParticipantesDeclaracion(CDaoDatabase* pDB, const QString& sCodDeclar);
     virtual ~CParticipantesDeclaracion();
     CParticipantesDeclaracion(const CParticipantesDeclaracion&) = delete;

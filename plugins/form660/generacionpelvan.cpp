@@ -4,7 +4,7 @@
 #include "form660/pelvandoc.h"
 
 #include "dialogs/filing/claseliquidaciondlg.h"
-#include "dialogs/participants/mtointervdlg.h"
+#include "database/participantesdeclaracion.h"
 #include "document/vistapagina.h"
 #include "form650/sorvikdoc.h"
 #include "foundation/cargadormodelos.h"
@@ -595,7 +595,7 @@ bool CPelvanDoc::GenerarAutoliquidaciones650(const CModuloModelo& modulo, QStrin
     const int nPagina10 = EsDeclaracionOrdinaria() ? PosPag(kPagina10) : -1;
     // The same for every heir: read once.
     const stDatosHerencia herencia = DatosHerencia();
-    CMtoIntervDlg participantes(QString(), QString(), QDateTime::currentDateTime());
+    CParticipantesDeclaracion participantes(m_pDB, QString());
 
     for (int j = 0; j < nPaginas1; ++j)
         for (int nSlot = 1; nSlot <= kSlotsAnexo1; ++nSlot) {
