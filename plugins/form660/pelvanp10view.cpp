@@ -6,7 +6,7 @@
 #include "form660/paginaspelvan.h"
 #include "form660/vistaspelvan.h"
 
-#include "dialogs/participants/mtointervdlg.h"
+#include "database/participantesdeclaracion.h"
 #include "foundation/constantes.h"
 #include "foundation/fechasmoneda.h"
 #include "view/controles/botonscroll.h"
@@ -385,7 +385,7 @@ void CPelvanP10View::CargarCasillasPropias()
     CPelvanDoc* pDoc = Documento();
     // The declaration's participants, looked up for the first slot with a
     // NIF.
-    std::optional<CMtoIntervDlg> participantes;
+    std::optional<CParticipantesDeclaracion> participantes;
     for (int s = kSlots; s >= 1; --s) {
         const int nBase = CasillaBase(s);
         CEditDecNumber* pImporteBase = Edit(kIds[s - 1].nBase);
@@ -396,7 +396,7 @@ void CPelvanP10View::CargarCasillasPropias()
         if (!sNif.isEmpty()) {
             Poner(pImporteBase, pDoc->GetCasilla(CasillaImporteBase(s), -1));
             if (!participantes)
-                participantes.emplace(pDoc->GetCodModelo(), pDoc->GetCodDeclar(), QDateTime::currentDateTime());
+                participantes.emplace(pDoc->GetDatabase(), pDoc->GetCodDeclar());
             // The title the person takes as a taxpayer, though it may take
             // part in other roles too.
             const QString sNombre = pDoc->GetCasilla(nBase - DESP_NOMBRE, -1);
