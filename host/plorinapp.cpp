@@ -2,6 +2,8 @@
 
 #include "database/dao/daodatabase.h"
 #include "database/dao/daoexception.h"
+#include "foundation/traza.h"
+#include "services/parametrosws.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -177,8 +179,15 @@ int CPlorinApp::MostrarMensaje(const QString& texto, unsigned tipo)
     }
 }
 
-void CPlorinApp::ProcessWndProcException(CDaoException*)
+void CPlorinApp::ProcessWndProcException(CDaoException* e)
 {
+    // No exception: the census service refused the user, whose window has
+    // told so and closed; the program goes on, and the trace keeps it.
+    if (!e) {
+        CrearTrazaServicios()->Traza(QStringLiteral("ERR"),
+                                     QStringLiteral("El servicio del censo no da permiso al usuario del programa."));
+        return;
+    }
     // The translator has already told the user; the program goes on without
     // a usable database.
     m_pDB = nullptr;

@@ -18,6 +18,8 @@ public:
     ~CPlorinApp() override;
 
     int MostrarMensaje(const QString& texto, unsigned tipo) override;
+    // A database exception leaves the program without its database; none
+    // (the census service refused the user) only leaves a trace line.
     void ProcessWndProcException(CDaoException* e) override;
 
     // Opens the user database, creating it from the shipped schema when the

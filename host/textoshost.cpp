@@ -5,13 +5,9 @@
 namespace {
 
 const CRegistroTextos registro({
-    {IDS_MENU_DECLARACION, "&Declaración"},
-    {IDS_VALIDAR, "&Validar"},
-    {IDS_GENERAR, "&Generar autoliquidación"},
     {IDS_ENTRADA_MODELO, "Modelo %1 - %2"},
     {IDS_BARRA_MODELOS, "Modelos"},
     {IDS_MENU_NUEVO, "&Nuevo"},
-    {IDS_ANADIR_ANEXO_430, "Añadir anexo 430"},
     {IDS_ABRIR_TITULO, "Abrir declaración"},
     {IDS_ABRIR_CODIGO, "Código"},
     {IDS_ABRIR_MODELO, "Modelo"},
@@ -30,6 +26,17 @@ const CRegistroTextos registro({
     {IDS_SIN_IMPRESORAS, "No hay ninguna impresora instalada en este equipo.\n\n"
                          "Puede imprimir la declaración a un fichero PDF e imprimir este en otro equipo."},
     {IDS_IMPRIMIR_A_PDF, "Imprimir a PDF"},
+    {IDS_QUITAR_ANEXO_PREGUNTA, "¿Desea quitar la página %1 de la declaración?\n\nSe perderán los datos que contiene."},
+    {IDS_SUCESION_INCOMPATIBLE,
+     "El tipo de sucesión seleccionado es incompatible con los sujetos pasivos existentes en la declaración. Por "
+     "favor, modifique el tipo de la sucesión para obtener el porcentaje hereditario correspondiente a cada sujeto "
+     "pasivo."},
+    {IDS_SUCESION_PORCIONES, "Porcentaje hereditario de cada heredero:\n\n%1"},
+    {IDS_SUCESION_SIN_PORCION, "sin determinar"},
+    {IDS_TOTAL_REDUCCIONES, "Total de las reducciones de la casilla %1: %2"},
+    {IDS_PROXY_INCOMPLETO, "Indique la dirección y el puerto (de 1 a 65535) del servidor proxy."},
+    {IDS_DOCUMENTOS_IMPORTE, "El importe del documento de la fila %1 no es un número válido."},
+    {IDS_DOCUMENTOS_LARGO, "La columna \"%1\" de la fila %2 de los %3 admite como mucho %4 caracteres."},
 });
 
 } // namespace

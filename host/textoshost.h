@@ -2,16 +2,12 @@
 
 #include <QString>
 
-// The host's own numbered texts: menus, the open dialog, the save question
-// and the print notice.
+// The host's own numbered texts: menus, the open dialog, the save question,
+// the print notice and the messages of its commands.
 enum : int {
-    IDS_MENU_DECLARACION = 31000,
-    IDS_VALIDAR = 31001,
-    IDS_GENERAR = 31002,
     IDS_ENTRADA_MODELO = 31003,
     IDS_BARRA_MODELOS = 31004,
     IDS_MENU_NUEVO = 31005,
-    IDS_ANADIR_ANEXO_430 = 31006,
     IDS_ABRIR_TITULO = 31010,
     IDS_ABRIR_CODIGO = 31011,
     IDS_ABRIR_MODELO = 31012,
@@ -29,6 +25,14 @@ enum : int {
     IDS_SECCIONES = 31040,
     IDS_SIN_IMPRESORAS = 31050,
     IDS_IMPRIMIR_A_PDF = 31051,
+    IDS_QUITAR_ANEXO_PREGUNTA = 31060,
+    IDS_SUCESION_INCOMPATIBLE = 31070,
+    IDS_SUCESION_PORCIONES = 31071,
+    IDS_SUCESION_SIN_PORCION = 31072,
+    IDS_TOTAL_REDUCCIONES = 31073,
+    IDS_PROXY_INCOMPLETO = 31080,
+    IDS_DOCUMENTOS_IMPORTE = 31090,
+    IDS_DOCUMENTOS_LARGO = 31091,
 };
 
 // The text of one of those numbers. Reading them through here keeps the

@@ -2,13 +2,18 @@
 
 #include "abrirdeclaraciondlg.h"
 #include "arbolsecciones.h"
+#include "consultacenso.h"
+#include "documentosficherosdlg.h"
+#include "esperaprogreso.h"
+#include "textoshost.h"
+#include "ventanaformulario.h"
+
 #include "dialogs/filing/erroresdlg.h"
+#include "dialogs/participants/mtointervdlg.h"
 #include "document/tesaldoc.h"
 #include "document/vistapagina.h"
 #include "foundation/tesalapp.h"
-#include "textoshost.h"
 #include "view/pagina/tesalview.h"
-#include "ventanaformulario.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +22,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -26,8 +30,9 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
+
+#include <optional>
 
 namespace {
 
@@ -35,6 +40,59 @@ namespace {
 QString NumeroFormulario(const QString& sCodigo)
 {
     return sCodigo == u"A65" ? QStringLiteral("660") : sCodigo;
+}
+
+// How a form takes and gives back annex pages. By default the form says, on
+// its current page, whether that page may take a further page of its type
+// or go; form 620 takes its one annex-430 page through the form itself,
+// while it has its two pages and may be changed, and never gives it back.
+struct stReglaAnexo
+{
+    const char* szModelo;
+    bool (*pPuedeAnadir)(CTesalDoc&);
+    bool (*pAnadir)(CTesalDoc&);
+    bool (*pPuedeQuitar)(CTesalDoc&);
+};
+
+constexpr int kPaginasSinAnexo430 = 2;
+
+const stReglaAnexo kReglaComun{
+    "",
+    [](CTesalDoc& doc) { return doc.PosibleCrearAnexo(); },
+    [](CTesalDoc& doc) { return doc.AnadirPaginaAnexo(); },
+    [](CTesalDoc& doc) { return doc.PosibleDestruirAnexo(); },
+};
+
+const stReglaAnexo kReglas[] = {
+    {"620A3",
+     [](CTesalDoc& doc) { return doc.EsModoEdicion() && doc.GetNumPaginas() == kPaginasSinAnexo430; },
+     [](CTesalDoc& doc) {
+         if (!doc.CrearAnexo())
+             return false;
+         // The annex takes in the declaration's participants.
+         doc.CargarTablasAuxiliares();
+         return true;
+     },
+     [](CTesalDoc&) { return false; }},
+};
+
+const stReglaAnexo& ReglaAnexo(const CTesalDoc& doc)
+{
+    for (const stReglaAnexo& regla : kReglas)
+        if (doc.GetCodModelo() == QLatin1String(regla.szModelo))
+            return regla;
+    return kReglaComun;
+}
+
+// The current page's boxes go into the document, as when leaving the page;
+// false when a value typed there fails its check.
+bool TomarPaginaActual(CTesalDoc& doc)
+{
+    if (!doc.PrepararVistaActual())
+        return false;
+    if (IVistaPagina* pVista = doc.GetVistaActual())
+        pVista->SalvarDatos();
+    return true;
 }
 
 } // namespace
@@ -65,7 +123,8 @@ CVentanaPrincipal::CVentanaPrincipal(const QList<stModeloCargado>& aModelos, QWi
             statusBar()->showMessage(kPreparado);
     });
     statusBar()->showMessage(kPreparado);
-    // The page commands' keys reach them from inside a box as well.
+    // The page commands' keys reach them from inside a box as well, and the
+    // participants windows are seen as they open.
     qApp->installEventFilter(this);
     resize(1024, 768);
 }
@@ -78,12 +137,16 @@ CVentanaPrincipal::~CVentanaPrincipal()
 
 bool CVentanaPrincipal::eventFilter(QObject* objeto, QEvent* e)
 {
+    if (e->type() == QEvent::Show) {
+        if (auto* pInterv = qobject_cast<CMtoIntervDlg*>(objeto))
+            OfrecerConsultaCenso(*pInterv);
+    }
     // A box would keep Ctrl+Inicio and Ctrl+Fin for its caret; on a form
     // page they go to the first and last page.
     if (e->type() == QEvent::ShortcutOverride && objeto->isWidgetType()
         && static_cast<QWidget*>(objeto)->window() == this) {
         const QKeySequence tecla(static_cast<QKeyEvent*>(e)->keyCombination());
-        for (const QAction* accion : std::as_const(m_aAccionesPagina)) {
+        for (const QAction* accion : m_pBarraPaginas->actions()) {
             if (accion->isEnabled() && accion->shortcut() == tecla) {
                 e->ignore();
                 return true;
@@ -95,70 +158,120 @@ bool CVentanaPrincipal::eventFilter(QObject* objeto, QEvent* e)
 
 void CVentanaPrincipal::CrearMenus()
 {
-    // The form commands are enabled by the forms that answer them.
-    m_pMenuArchivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
-    CrearMenuNuevo();
-    m_pAccionAbrir = m_pMenuArchivo->addAction(QStringLiteral("&Abrir..."), this, &CVentanaPrincipal::Abrir);
-    m_pAccionAbrir->setShortcut(QKeySequence::Open);
-    m_pAccionAbrir->setEnabled(!m_aModelos.isEmpty());
-    m_pAccionGuardar = m_pMenuArchivo->addAction(QStringLiteral("&Guardar"), this, &CVentanaPrincipal::Guardar);
-    m_pAccionGuardar->setShortcut(QKeySequence::Save);
-    m_pMenuArchivo->addSeparator();
-    // The print commands go to the active form window's current page.
-    auto* imprimir = m_pMenuArchivo->addAction(QStringLiteral("&Imprimir..."), this, &CVentanaPrincipal::Imprimir);
-    imprimir->setShortcut(QKeySequence::Print);
-    auto* preliminar = m_pMenuArchivo->addAction(QStringLiteral("&Vista preliminar"), this, [this] {
-        if (CTesalView* pVista = VistaActiva())
-            pVista->OnFilePrintPreview();
-    });
-    auto* pdf = m_pMenuArchivo->addAction(TextoHost(IDS_IMPRIMIR_A_PDF) + QStringLiteral("..."), this,
-                                          &CVentanaPrincipal::ElegirPdf);
-    m_aAccionesImpresion = {imprimir, preliminar, pdf};
-    m_pMenuArchivo->addSeparator();
-    QAction* salir = m_pMenuArchivo->addAction(QStringLiteral("&Salir"), this, &QWidget::close);
-    salir->setShortcut(QKeySequence::Quit);
+    using C = CVentanaPrincipal;
+    using enum EMenu;
+    // Every command of the program, in menu order. A long operation names the
+    // text of its progress window.
+    const stComando comandos[] = {
+        {Archivo, "Abrir", "&Abrir...", &C::Abrir, &C::HayModelos, "Abriendo la declaración...", QKeySequence::Open},
+        {Archivo, "Guardar", "&Guardar", &C::Guardar, &C::EnEdicion, "Guardando la declaración...", QKeySequence::Save},
+        {Archivo, ""},
+        {Archivo, "Imprimir", "&Imprimir...", &C::Imprimir, &C::HayDocumento, "Imprimiendo la declaración...",
+         QKeySequence::Print},
+        {Archivo, "VistaPreliminar", "&Vista preliminar", &C::VistaPreliminar, &C::HayDocumento},
+        {Archivo, "ImprimirPdf", "Imprimir a PDF...", &C::ElegirPdf, &C::HayDocumento, "Imprimiendo la declaración..."},
+        {Archivo, ""},
+        {Archivo, "Salir", "&Salir", nullptr, nullptr, nullptr, QKeySequence::Quit},
 
-    CrearMenuDeclaracion();
-    m_pMenuVentana = menuBar()->addMenu(QStringLiteral("&Ventana"));
-    m_pMenuVentana->addAction(QStringLiteral("&Cascada"), m_pMdi, &QMdiArea::cascadeSubWindows);
-    m_pMenuVentana->addAction(QStringLiteral("&Mosaico"), m_pMdi, &QMdiArea::tileSubWindows);
-    m_pMenuVentana->addSeparator();
-    const struct
-    {
-        const char* texto;
-        bool (CTesalDoc::*paso)();
-        QKeyCombination tecla;
-        QStyle::StandardPixmap icono;
-    } paginas[] = {
-        {"&Primera página", &CTesalDoc::PagPrimera, Qt::CTRL | Qt::Key_Home, QStyle::SP_MediaSkipBackward},
-        {"Página &anterior", &CTesalDoc::PagAnterior, Qt::CTRL | Qt::Key_PageUp, QStyle::SP_MediaSeekBackward},
-        {"Página &siguiente", &CTesalDoc::PagSiguiente, Qt::CTRL | Qt::Key_PageDown, QStyle::SP_MediaSeekForward},
-        {"Ú&ltima página", &CTesalDoc::PagUltima, Qt::CTRL | Qt::Key_End, QStyle::SP_MediaSkipForward},
+        {Declaracion, "Validar", "&Validar", &C::Validar, &C::HayDocumento, "Validando la declaración..."},
+        {Declaracion, "Generar", "&Generar autoliquidación", &C::Generar, &C::EnEdicion,
+         "Se está generando la Autoliquidación"},
+        {Declaracion, ""},
+        {Declaracion, "AnadirAnexo", "Añadir &anexo...", &C::AnadirAnexo, &C::PuedeAnadirAnexo},
+        {Declaracion, "QuitarAnexo", "&Quitar anexo...", &C::QuitarAnexo, &C::PuedeQuitarAnexo},
+        {Declaracion, ""},
+        {Declaracion, "CaracteristicasSucesion", "Características de la &sucesión...", &C::CaracteristicasSucesion,
+         &C::ConSucesion},
+        {Declaracion, "AjuarDomestico", "A&juar doméstico...", &C::AjuarDomestico, &C::ConAjuar},
+        {Declaracion, "Reducciones", "&Reducciones...", &C::Reducciones, &C::ConReducciones},
+        {Declaracion, "BienesRusticos", "&Bienes rústicos...", &C::BienesRusticos, &C::ConBienesRusticos},
+        {Declaracion, "DocumentosFicheros", "&Documentos y ficheros...", &C::DocumentosFicheros, &C::HayDocumento},
+
+        {Juego, "Maquinas", "&Máquinas...", &C::Maquinas, &C::HayBaseDatos},
+        {Juego, "Establecimientos", "&Establecimientos...", &C::Establecimientos, &C::HayBaseDatos},
+        {Juego, "Pliegos", "&Pliegos...", &C::Pliegos, &C::HayBaseDatos},
+        {Juego, "Tombolas", "&Rifas y tómbolas...", &C::Tombolas, &C::HayBaseDatos},
+
+        {Internet, "ConfiguracionInternet", "&Configuración...", &C::ConfiguracionInternet, &C::HayBaseDatos},
+
+        {Ventana, "Cascada", "&Cascada", &C::Cascada},
+        {Ventana, "Mosaico", "&Mosaico", &C::Mosaico},
+        {Ventana, ""},
+        {Ventana, "PrimeraPagina", "&Primera página", nullptr, &C::HayDocumento, nullptr, Qt::CTRL | Qt::Key_Home,
+         QStyle::SP_MediaSkipBackward, &CTesalDoc::PagPrimera},
+        {Ventana, "PaginaAnterior", "Página &anterior", nullptr, &C::HayDocumento, nullptr, Qt::CTRL | Qt::Key_PageUp,
+         QStyle::SP_MediaSeekBackward, &CTesalDoc::PagAnterior},
+        {Ventana, "PaginaSiguiente", "Página &siguiente", nullptr, &C::HayDocumento, nullptr,
+         Qt::CTRL | Qt::Key_PageDown, QStyle::SP_MediaSeekForward, &CTesalDoc::PagSiguiente},
+        {Ventana, "UltimaPagina", "Ú&ltima página", nullptr, &C::HayDocumento, nullptr, Qt::CTRL | Qt::Key_End,
+         QStyle::SP_MediaSkipForward, &CTesalDoc::PagUltima},
+
+        {Ayuda, "AcercaDe", "&Acerca de Plorin...", &C::AcercaDe},
     };
+
+    for (const char* szMenu : {"&Archivo", "&Declaración", "&Juego", "&Conexión a Internet", "&Ventana", "A&yuda"}) {
+        QMenu* pMenu = menuBar()->addMenu(QString::fromUtf8(szMenu));
+        connect(pMenu, &QMenu::aboutToShow, this, &CVentanaPrincipal::ActualizarComandos);
+        m_aMenus << pMenu;
+    }
+    CrearMenuNuevo(Menu(Archivo));
     m_pBarraPaginas = addToolBar(QStringLiteral("Páginas"));
     m_pBarraPaginas->setObjectName(QStringLiteral("BarraPaginas"));
-    for (const auto& p : paginas) {
-        const auto paso = p.paso;
-        QAction* accion = m_pMenuVentana->addAction(QString::fromUtf8(p.texto), this, [this, paso] {
-            if (CTesalDoc* pDoc = DocumentoActivo())
-                (pDoc->*paso)();
-        });
-        accion->setShortcut(p.tecla);
-        accion->setIcon(style()->standardIcon(p.icono));
-        m_pBarraPaginas->addAction(accion);
-        m_aAccionesPagina << accion;
-    }
-    connect(m_pMdi, &QMdiArea::subWindowActivated, this, &CVentanaPrincipal::CambioVentanaActiva);
-    ActualizarComandosPagina();
-    connect(m_pMenuVentana, &QMenu::aboutToShow, this, &CVentanaPrincipal::ListarVentanas);
+    for (const stComando& comando : comandos)
+        CrearAccion(comando);
+    connect(Accion(QStringLiteral("Salir")), &QAction::triggered, this, &QWidget::close);
 
-    m_pMenuAyuda = menuBar()->addMenu(QStringLiteral("A&yuda"));
-    m_pMenuAyuda->addAction(QStringLiteral("&Acerca de Plorin..."), this, &CVentanaPrincipal::AcercaDe);
+    connect(m_pMdi, &QMdiArea::subWindowActivated, this, &CVentanaPrincipal::CambioVentanaActiva);
+    connect(Menu(Ventana), &QMenu::aboutToShow, this, &CVentanaPrincipal::ListarVentanas);
+    ActualizarComandos();
 }
 
-void CVentanaPrincipal::CrearMenuNuevo()
+void CVentanaPrincipal::CrearAccion(const stComando& comando)
 {
-    QMenu* nuevo = m_pMenuArchivo->addMenu(TextoHost(IDS_MENU_NUEVO));
+    QMenu* pMenu = Menu(comando.menu);
+    if (!*comando.szNombre) {
+        pMenu->addSeparator();
+        return;
+    }
+    QAction* accion = pMenu->addAction(QString::fromUtf8(comando.szTexto));
+    accion->setObjectName(QString::fromLatin1(comando.szNombre));
+    accion->setShortcut(comando.tecla);
+    if (comando.icono != QStyle::SP_CustomBase) {
+        accion->setIcon(style()->standardIcon(comando.icono));
+        m_pBarraPaginas->addAction(accion);
+    }
+    if (const auto pAccion = comando.pAccion) {
+        const QString sProgreso = comando.szProgreso ? QString::fromUtf8(comando.szProgreso) : QString();
+        connect(accion, &QAction::triggered, this, [this, pAccion, sProgreso] {
+            {
+                std::optional<CEsperaProgreso> espera;
+                if (!sProgreso.isEmpty())
+                    espera.emplace(sProgreso, kEsperaProgresoMs);
+                (this->*pAccion)();
+            }
+            ActualizarComandos();
+        });
+    }
+    if (const auto pPaso = comando.pPaso) {
+        connect(accion, &QAction::triggered, this, [this, pPaso] {
+            if (CTesalDoc* pDoc = DocumentoActivo())
+                (pDoc->*pPaso)();
+        });
+    }
+    m_aComandos << std::pair{accion, comando.pDisponible};
+}
+
+QAction* CVentanaPrincipal::Accion(const QString& sNombre) const
+{
+    for (const auto& [accion, pDisponible] : m_aComandos)
+        if (accion->objectName() == sNombre)
+            return accion;
+    return nullptr;
+}
+
+void CVentanaPrincipal::CrearMenuNuevo(QMenu* pMenu)
+{
+    QMenu* nuevo = pMenu->addMenu(TextoHost(IDS_MENU_NUEVO));
     nuevo->setEnabled(!m_aModelos.isEmpty());
     m_pBarraModelos = addToolBar(TextoHost(IDS_BARRA_MODELOS));
     m_pBarraModelos->setObjectName(QStringLiteral("BarraModelos"));
@@ -172,16 +285,6 @@ void CVentanaPrincipal::CrearMenuNuevo()
         m_aAccionesNuevo << accion;
     }
     m_pBarraModelos->setVisible(!m_aModelos.isEmpty());
-}
-
-void CVentanaPrincipal::CrearMenuDeclaracion()
-{
-    m_pMenuDeclaracion = menuBar()->addMenu(TextoHost(IDS_MENU_DECLARACION));
-    m_pAccionValidar = m_pMenuDeclaracion->addAction(TextoHost(IDS_VALIDAR), this, &CVentanaPrincipal::Validar);
-    m_pAccionGenerar = m_pMenuDeclaracion->addAction(TextoHost(IDS_GENERAR), this, &CVentanaPrincipal::Generar);
-    m_pMenuDeclaracion->addSeparator();
-    m_pAccionAnexo430 =
-        m_pMenuDeclaracion->addAction(TextoHost(IDS_ANADIR_ANEXO_430), this, &CVentanaPrincipal::AnadirAnexo430);
 }
 
 CVentanaFormulario* CVentanaPrincipal::NuevaDeclaracion(const stModeloCargado& modelo, const QDate& fecha)
@@ -259,10 +362,8 @@ void CVentanaPrincipal::Validar()
 {
     CTesalDoc* pDoc = DocumentoActivo();
     // The page's boxes count as typed so far, as when leaving the page.
-    if (!pDoc || !pDoc->PrepararVistaActual())
+    if (!pDoc || !TomarPaginaActual(*pDoc))
         return;
-    if (IVistaPagina* pVista = pDoc->GetVistaActual())
-        pVista->SalvarDatos();
     pDoc->ReplicarDatos();
     QList<CTesalDoc::stError> aErrores;
     pDoc->Validar(aErrores);
@@ -271,10 +372,10 @@ void CVentanaPrincipal::Validar()
 
 void CVentanaPrincipal::Generar()
 {
-    CVentanaFormulario* marco = VentanaActiva();
-    if (!marco)
+    CTesalDoc* pDoc = DocumentoActivo();
+    if (!pDoc)
         return;
-    CTesalDoc* pDoc = marco->Documento();
+    const QString sCodigoAntes = pDoc->GetCodDeclar();
     QList<CTesalDoc::stError> aErrores;
     QString sCodigo;
     QStringList aTextos;
@@ -284,43 +385,77 @@ void CVentanaPrincipal::Generar()
         m_pErrores->hide();
     else
         m_pErrores->MostrarErrores(aErrores);
+    if (pDoc->GetCodDeclar() != sCodigoAntes)
+        TrasladarDocumentosFicheros(sCodigoAntes, pDoc->GetCodDeclar());
     // Generated, the declaration has its official code and is read-only.
     pDoc->RefrescarPagina();
-    marco->ActualizarTitulo();
-    m_pArbol->Mostrar(pDoc);
-    ActualizarComandosPagina();
+    DocumentoCambiado(pDoc);
 }
 
-namespace {
-
-// The declaration that takes the annex-430 page, and its pages before it.
-const QString kModeloAnexo430 = QStringLiteral("620A3");
-constexpr int kPaginasSinAnexo430 = 2;
-
-bool AdmiteAnexo430(const CTesalDoc* pDoc)
+void CVentanaPrincipal::AnadirAnexo()
 {
-    return pDoc && pDoc->GetCodModelo() == kModeloAnexo430 && pDoc->EsModoEdicion()
-           && pDoc->GetNumPaginas() == kPaginasSinAnexo430;
-}
-
-} // namespace
-
-void CVentanaPrincipal::AnadirAnexo430()
-{
-    CVentanaFormulario* marco = VentanaActiva();
-    CTesalDoc* pDoc = marco ? marco->Documento() : nullptr;
-    if (!AdmiteAnexo430(pDoc) || !pDoc->PrepararVistaActual())
+    CTesalDoc* pDoc = DocumentoActivo();
+    if (!pDoc || !ReglaAnexo(*pDoc).pPuedeAnadir(*pDoc) || !TomarPaginaActual(*pDoc))
         return;
-    // What the page shows goes first into the boxes the annex repeats.
-    if (IVistaPagina* pVista = pDoc->GetVistaActual())
-        pVista->SalvarDatos();
-    if (!pDoc->CrearAnexo())
+    if (!ReglaAnexo(*pDoc).pAnadir(*pDoc))
         return;
-    pDoc->CargarTablasAuxiliares();
     pDoc->RefrescarPagina();
-    marco->ActualizarTitulo();
+    DocumentoCambiado(pDoc);
+}
+
+void CVentanaPrincipal::QuitarAnexo()
+{
+    CTesalDoc* pDoc = DocumentoActivo();
+    if (!pDoc || !ReglaAnexo(*pDoc).pPuedeQuitar(*pDoc)
+        || MostrarMensaje(TextoHost(IDS_QUITAR_ANEXO_PREGUNTA).arg(pDoc->GetNumPagVisible()),
+                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
+               != IDYES
+        || !TomarPaginaActual(*pDoc))
+        return;
+    if (pDoc->QuitarPaginaAnexo())
+        DocumentoCambiado(pDoc);
+}
+
+bool CVentanaPrincipal::PuedeAnadirAnexo() const
+{
+    CTesalDoc* pDoc = DocumentoActivo();
+    return pDoc && pDoc->GetNumPaginaAct() >= 0 && ReglaAnexo(*pDoc).pPuedeAnadir(*pDoc);
+}
+
+bool CVentanaPrincipal::PuedeQuitarAnexo() const
+{
+    CTesalDoc* pDoc = DocumentoActivo();
+    return pDoc && pDoc->GetNumPaginaAct() >= 0 && ReglaAnexo(*pDoc).pPuedeQuitar(*pDoc);
+}
+
+bool CVentanaPrincipal::EnEdicion() const
+{
+    const CTesalDoc* pDoc = DocumentoActivo();
+    return pDoc && pDoc->EsModoEdicion();
+}
+
+bool CVentanaPrincipal::HayBaseDatos() const
+{
+    const CTesalApp* pApp = CTesalApp::Actual();
+    return pApp && pApp->m_pDB;
+}
+
+bool CVentanaPrincipal::DeModelos(std::initializer_list<const char*> aModelos) const
+{
+    const CTesalDoc* pDoc = DocumentoActivo();
+    if (!pDoc)
+        return false;
+    const QString sModelo = pDoc->GetCodModelo().left(3);
+    return std::any_of(aModelos.begin(), aModelos.end(),
+                       [&sModelo](const char* szModelo) { return sModelo == QLatin1String(szModelo); });
+}
+
+void CVentanaPrincipal::DocumentoCambiado(CTesalDoc* pDoc)
+{
+    if (CVentanaFormulario* marco = VentanaActiva(); marco && marco->Documento() == pDoc)
+        marco->ActualizarTitulo();
     m_pArbol->Mostrar(pDoc);
-    ActualizarComandosPagina();
+    ActualizarComandos();
 }
 
 void CVentanaPrincipal::closeEvent(QCloseEvent* e)
@@ -341,7 +476,7 @@ void CVentanaPrincipal::CambioVentanaActiva()
     if (CTesalApp* pApp = CTesalApp::Actual())
         pApp->m_pDocumentoActivo = pDoc;
     m_pArbol->Mostrar(pDoc);
-    ActualizarComandosPagina();
+    ActualizarComandos();
 }
 
 void CVentanaPrincipal::ListarVentanas()
@@ -351,7 +486,8 @@ void CVentanaPrincipal::ListarVentanas()
     const QList<QMdiSubWindow*> subventanas = m_pMdi->subWindowList();
     if (subventanas.isEmpty())
         return;
-    m_aAccionesVentanas << m_pMenuVentana->addSeparator();
+    QMenu* pMenu = Menu(EMenu::Ventana);
+    m_aAccionesVentanas << pMenu->addSeparator();
     for (qsizetype i = 0; i < subventanas.size(); ++i) {
         QMdiSubWindow* subventana = subventanas.at(i);
         const auto* marco = qobject_cast<CVentanaFormulario*>(subventana->widget());
@@ -360,7 +496,7 @@ void CVentanaPrincipal::ListarVentanas()
         // Two declarations of one form may stand on the same page: the code
         // tells them apart.
         const QString sTexto = QStringLiteral("%1 (%2)").arg(marco->windowTitle(), marco->Documento()->GetCodDeclar());
-        QAction* accion = m_pMenuVentana->addAction(
+        QAction* accion = pMenu->addAction(
             QStringLiteral("&%1 ").arg(i + 1) + QString(sTexto).replace(u'&', QStringLiteral("&&")), this,
             [this, subventana = QPointer<QMdiSubWindow>(subventana)] {
                 if (subventana)
@@ -370,6 +506,16 @@ void CVentanaPrincipal::ListarVentanas()
         accion->setChecked(subventana == m_pMdi->currentSubWindow());
         m_aAccionesVentanas << accion;
     }
+}
+
+void CVentanaPrincipal::Cascada()
+{
+    m_pMdi->cascadeSubWindows();
+}
+
+void CVentanaPrincipal::Mosaico()
+{
+    m_pMdi->tileSubWindows();
 }
 
 void CVentanaPrincipal::AcercaDe()
@@ -415,6 +561,12 @@ void CVentanaPrincipal::Imprimir()
     pVista->OnFilePrint();
 }
 
+void CVentanaPrincipal::VistaPreliminar()
+{
+    if (CTesalView* pVista = VistaActiva())
+        pVista->OnFilePrintPreview();
+}
+
 void CVentanaPrincipal::ElegirPdf()
 {
     CTesalView* pVista = VistaActiva();
@@ -449,19 +601,10 @@ CTesalDoc* CVentanaPrincipal::DocumentoActivo() const
     return marco ? marco->Documento() : nullptr;
 }
 
-void CVentanaPrincipal::ActualizarComandosPagina()
+void CVentanaPrincipal::ActualizarComandos()
 {
-    const bool hayDocumento = DocumentoActivo() != nullptr;
-    for (QAction* accion : std::as_const(m_aAccionesPagina))
-        accion->setEnabled(hayDocumento);
-    for (QAction* accion : std::as_const(m_aAccionesImpresion))
-        accion->setEnabled(hayDocumento);
-    const CTesalDoc* pDoc = DocumentoActivo();
-    const bool bEdicion = pDoc && pDoc->EsModoEdicion();
-    m_pAccionGuardar->setEnabled(bEdicion);
-    m_pAccionValidar->setEnabled(hayDocumento);
-    m_pAccionGenerar->setEnabled(bEdicion);
-    m_pAccionAnexo430->setEnabled(AdmiteAnexo430(pDoc));
+    for (const auto& [accion, pDisponible] : std::as_const(m_aComandos))
+        accion->setEnabled(!pDisponible || (this->*pDisponible)());
 }
 
 CTesalView* CVentanaPrincipal::VistaActiva() const

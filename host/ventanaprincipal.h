@@ -3,7 +3,10 @@
 #include "foundation/cargadormodelos.h"
 
 #include <QDate>
+#include <QHash>
+#include <QKeySequence>
 #include <QMainWindow>
+#include <QStyle>
 #include <memory>
 
 class CArbolSecciones;
@@ -18,24 +21,30 @@ class QToolBar;
 
 // Main window of the program: the form windows live in its MDI area. It
 // offers a new declaration of each form of the session, opens the stored
-// ones, saves, validates into its one error list, generates, prints, and
-// shows the active declaration's section tree.
+// ones, saves, validates into its one error list, generates, prints, adds
+// and removes annex pages, opens the dialogs no form opens (the gambling-tax
+// dialogs, the Internet connection, the declaration's succession, household
+// goods, reductions, rustic properties and documents), offers the census
+// look-up in every participants window, and shows the active declaration's
+// section tree. Long operations run inside the progress window.
 class CVentanaPrincipal : public QMainWindow
 {
     Q_OBJECT
 public:
+    // The menus, in the order of the menu bar.
+    enum class EMenu { Archivo, Declaracion, Juego, Internet, Ventana, Ayuda };
+
     explicit CVentanaPrincipal(const QList<stModeloCargado>& aModelos = {}, QWidget* parent = nullptr);
     // The page commands stop following the form windows before these go.
     ~CVentanaPrincipal() override;
 
     QMdiArea* AreaMdi() const { return m_pMdi; }
-
-    QMenu* MenuArchivo() const { return m_pMenuArchivo; }
-    QMenu* MenuDeclaracion() const { return m_pMenuDeclaracion; }
-    // Ends with the open form windows, numbered, the active one checked;
-    // choosing one brings it forward.
-    QMenu* MenuVentana() const { return m_pMenuVentana; }
-    QMenu* MenuAyuda() const { return m_pMenuAyuda; }
+    // The Ventana menu ends with the open form windows, numbered, the active
+    // one checked; choosing one brings it forward.
+    QMenu* Menu(EMenu menu) const { return m_aMenus.value(int(menu)); }
+    // The command of that name (the names of the table in CrearMenus), null
+    // when there is none. Each is enabled only when it can act.
+    QAction* Accion(const QString& sNombre) const;
 
     // Shows the document's pages in a new form window, which then owns it.
     CVentanaFormulario* AbrirDocumento(std::unique_ptr<CTesalDoc> pDoc);
@@ -48,14 +57,6 @@ public:
     // told; null when the form could not start one.
     CVentanaFormulario* NuevaDeclaracion(const stModeloCargado& modelo, const QDate& fecha = QDate::currentDate());
 
-    // "Abrir...", "Guardar", "Validar", "Generar autoliquidación".
-    QAction* AccionAbrir() const { return m_pAccionAbrir; }
-    QAction* AccionGuardar() const { return m_pAccionGuardar; }
-    QAction* AccionValidar() const { return m_pAccionValidar; }
-    QAction* AccionGenerar() const { return m_pAccionGenerar; }
-    // "Añadir anexo 430": for a form-620 declaration still of two pages, in
-    // edit mode.
-    QAction* AccionAnexo430() const { return m_pAccionAnexo430; }
     // Opens the stored declaration of that code and model key in a window,
     // read-only once generated, with its participants' boxes read anew;
     // brings its window forward when it is open already. Null when it could
@@ -69,68 +70,119 @@ public:
     // The document of the active form window; null when there is none.
     CTesalDoc* DocumentoActivo() const;
 
-    // The page commands of the Ventana menu and the tool bar: first,
-    // previous, next, last (Ctrl+Inicio, Ctrl+Re Pág, Ctrl+Av Pág, Ctrl+Fin,
-    // which the page's boxes leave to them).
-    QAction* AccionPagina(int nIndice) const { return m_aAccionesPagina.value(nIndice); }
+    // The page commands' tool bar.
     QToolBar* BarraPaginas() const { return m_pBarraPaginas; }
-    // The print commands of the Archivo menu: print, print preview, print to
-    // PDF. Printing goes through the system's print dialog; with no printer
-    // installed it offers the PDF file instead.
-    QAction* AccionImpresion(int nIndice) const { return m_aAccionesImpresion.value(nIndice); }
     // Prints the active form window's declaration into that PDF file and
     // says where in the status bar; false when nothing was printed.
     bool ImprimirAPdf(const QString& sFichero);
 
     // Shown in the status bar whenever it has nothing else to say.
     static inline const QString kPreparado = QStringLiteral("Preparado");
+    // How long an operation runs before the progress window shows.
+    static constexpr int kEsperaProgresoMs = 500;
 
 protected:
+    // Lets the page commands' keys through from inside a box, and gives
+    // every participants window that opens its census look-up.
     bool eventFilter(QObject* objeto, QEvent* e) override;
     // Each form window is asked in turn; one that stays keeps the program.
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // One command of the menus: its menu; its name (the action's object
+    // name, empty for a separator); its text; what it does; when it is
+    // enabled (null: always); for a long operation, the text of the progress
+    // window it runs in; its key; and for the page commands the picture it
+    // shows on their tool bar and the step of the active document it takes.
+    struct stComando
+    {
+        EMenu menu;
+        const char* szNombre;
+        const char* szTexto = "";
+        void (CVentanaPrincipal::*pAccion)() = nullptr;
+        bool (CVentanaPrincipal::*pDisponible)() const = nullptr;
+        const char* szProgreso = nullptr;
+        QKeySequence tecla = {};
+        QStyle::StandardPixmap icono = QStyle::SP_CustomBase;
+        bool (CTesalDoc::*pPaso)() = nullptr;
+    };
+
     void CrearMenus();
-    void CrearMenuNuevo();
-    void CrearMenuDeclaracion();
+    void CrearMenuNuevo(QMenu* pMenu);
+    void CrearAccion(const stComando& comando);
     // A declaration of one of the session's forms, in a new window: it
     // knows the library of its form and prints as the form's official copies.
     CVentanaFormulario* AbrirDeclaracionDeModelo(std::unique_ptr<CTesalDoc> pDoc, const CModuloModelo& modulo);
-    void Abrir();
-    void Guardar();
-    void Validar();
-    void Generar();
-    void Imprimir();
-    // Asks for the PDF file's name, then ImprimirAPdf.
-    void ElegirPdf();
-    // The annex page with the declaration's participants in it.
-    void AnadirAnexo430();
     void CambioVentanaActiva();
     // The Ventana menu's entries of the open windows, made anew as it opens.
     void ListarVentanas();
-    void AcercaDe();
-    void ActualizarComandosPagina();
+    void ActualizarComandos();
     // The current page view of the active form window; null when there is none.
     CTesalView* VistaActiva() const;
+    // After the document's pages or rows changed: its window, title, section
+    // tree and commands follow.
+    void DocumentoCambiado(CTesalDoc* pDoc);
+
+    // ---- Commands (the declaration dialogs, gambling and Internet ones in
+    // comandosdialogos.cpp) ----
+    void Abrir();
+    void Guardar();
+    void Imprimir();
+    void VistaPreliminar();
+    // Asks for the PDF file's name, then ImprimirAPdf.
+    void ElegirPdf();
+    void Validar();
+    void Generar();
+    void AnadirAnexo();
+    void QuitarAnexo();
+    void CaracteristicasSucesion();
+    void AjuarDomestico();
+    void Reducciones();
+    void BienesRusticos();
+    void DocumentosFicheros();
+    void Maquinas();
+    void Establecimientos();
+    void Pliegos();
+    void Tombolas();
+    void ConfiguracionInternet();
+    void Cascada();
+    void Mosaico();
+    void AcercaDe();
+
+    // ---- When each command can act ----
+    bool HayModelos() const { return !m_aModelos.isEmpty(); }
+    bool HayDocumento() const { return DocumentoActivo() != nullptr; }
+    bool EnEdicion() const;
+    bool HayBaseDatos() const;
+    bool PuedeAnadirAnexo() const;
+    bool PuedeQuitarAnexo() const;
+    // The active declaration is of one of these models (their first three
+    // characters, "A65" for form 660).
+    bool DeModelos(std::initializer_list<const char*> aModelos) const;
+    bool ConSucesion() const { return DeModelos({"650", "A65"}); }
+    bool ConAjuar() const { return DeModelos({"650", "A65"}); }
+    bool ConReducciones() const { return DeModelos({"651"}); }
+    bool ConBienesRusticos() const { return DeModelos({"651", "601", "A65"}); }
 
     QMdiArea* m_pMdi;
     QList<stModeloCargado> m_aModelos;
     CErroresDlg* m_pErrores;
     CArbolSecciones* m_pArbol;
-    QMenu* m_pMenuArchivo = nullptr;
-    QMenu* m_pMenuDeclaracion = nullptr;
+    QList<QMenu*> m_aMenus;
     QToolBar* m_pBarraModelos = nullptr;
     QList<QAction*> m_aAccionesNuevo;
-    QAction* m_pAccionAbrir = nullptr;
-    QAction* m_pAccionGuardar = nullptr;
-    QAction* m_pAccionValidar = nullptr;
-    QAction* m_pAccionGenerar = nullptr;
-    QAction* m_pAccionAnexo430 = nullptr;
-    QMenu* m_pMenuVentana = nullptr;
-    QMenu* m_pMenuAyuda = nullptr;
     QToolBar* m_pBarraPaginas = nullptr;
-    QList<QAction*> m_aAccionesPagina;
-    QList<QAction*> m_aAccionesImpresion;
+    // The commands with their conditions, in table order.
+    QList<std::pair<QAction*, bool (CVentanaPrincipal::*)() const>> m_aComandos;
     QList<QAction*> m_aAccionesVentanas;
+
+    // What the gambling dialogs and the succession dialog were left with,
+    // given back when they open again: the sheets, the raffle, and each
+    // declaration's will and succession case.
+    QString m_sPliegos;
+    struct stTombola
+    {
+        QString sImporte, sDias, sPoblacion, sTipo, sEuroDia;
+    } m_tombola;
+    QHash<QString, std::pair<bool, QString>> m_aSucesiones;
 };

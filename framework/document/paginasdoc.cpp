@@ -132,6 +132,53 @@ void CTesalDoc::EliminarPagina(int nPagina)
     }
 }
 
+bool CTesalDoc::AnadirPaginaAnexo()
+{
+    if (m_nPaginaActual < 0 || !PosibleCrearAnexo())
+        return false;
+    const QString sTipo = GetTipoPaginaAct();
+    int nUltima = -1;
+    int nOcurrencias = 0;
+    for (int n = 0; n < m_nNumPaginas; ++n) {
+        if (GetPagina(n).sTipoPag == sTipo) {
+            nUltima = n;
+            ++nOcurrencias;
+        }
+    }
+    const int nNueva = nUltima + 1;
+    if (!CrearPagina(nNueva, stPagina(nNueva, sTipo, nOcurrencias, true)))
+        return false;
+    m_bModificado = true;
+    IrPagina(nNueva);
+    return true;
+}
+
+bool CTesalDoc::QuitarPaginaAnexo()
+{
+    if (m_nPaginaActual < 0 || !PosibleDestruirAnexo())
+        return false;
+    const stPagina actual = GetPagina(m_nPaginaActual);
+    int nDelTipo = 0;
+    for (int n = 0; n < m_nNumPaginas; ++n)
+        nDelTipo += GetPagina(n).sTipoPag == actual.sTipoPag ? 1 : 0;
+    const int nAnterior = AnteriorPagVisible();
+    const int nDestino = nAnterior >= 0 ? nAnterior : SiguientePagVisible();
+    // The page shown must go first: its view goes with it.
+    if (nDelTipo < 2 || nDestino < 0 || !CambiarVista(nDestino))
+        return false;
+    EliminarPagina(actual.nNumPag);
+    for (int n = 0; n < m_nNumPaginas; ++n) {
+        stPagina pagina = GetPagina(n);
+        if (pagina.sTipoPag == actual.sTipoPag && pagina.nCasRec > actual.nCasRec) {
+            --pagina.nCasRec;
+            SetPagina(n, pagina);
+        }
+    }
+    m_bModificado = true;
+    MostrarTituloMarco();
+    return true;
+}
+
 QString CTesalDoc::GetTipoPaginaAct() const
 {
     return GetPagina(m_nPaginaActual).sTipoPag;

@@ -201,6 +201,17 @@ public:
     int SiguientePagVisible() const;
     int UltimaPagVisible() const;
 
+    // The host's annex commands, on the current page. A further page of the
+    // current page's type goes after the last page of that type, with the
+    // next occurrence number, and is shown. The current page goes when
+    // another page of its type stays: the page before it (or after it) is
+    // shown, and the later pages of its type come down one occurrence. Each
+    // marks the declaration modified; false, and nothing changed, when the
+    // form does not allow it (PosibleCrearAnexo, PosibleDestruirAnexo) or the
+    // page cannot be made or left.
+    bool AnadirPaginaAnexo();
+    bool QuitarPaginaAnexo();
+
     // Refreshes the title "Modelo %s - Página %d de %d".
     void MostrarTituloVentana();
 

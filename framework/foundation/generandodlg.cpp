@@ -1,5 +1,6 @@
 #include "foundation/generandodlg.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <new>
 
@@ -11,6 +12,8 @@ int g_nAnidados = 0;
 
 constexpr int kPaso = 10;
 constexpr qint64 kIntervaloPasoMs = 250;
+// How often a window waiting to be shown looks at its wait.
+constexpr int kIntervaloEsperaMs = 50;
 
 // A rectangle given in dialog units of the font, as dialog templates measure
 // it: a quarter of the average character width, an eighth of its height.
@@ -45,6 +48,39 @@ CGenerandoDlg::CGenerandoDlg(QWidget* parent)
     m_barra.setTextVisible(false);
 
     m_ultimoPaso.start();
+    m_reloj.setInterval(kIntervaloEsperaMs);
+    connect(&m_reloj, &QTimer::timeout, this, &CGenerandoDlg::MostrarSiToca);
+}
+
+void CGenerandoDlg::Mostrar()
+{
+    m_bPendiente = false;
+    m_reloj.stop();
+    show();
+    raise();
+    activateWindow();
+    repaint();
+}
+
+void CGenerandoDlg::MostrarTrasEspera(int nEsperaMs)
+{
+    m_bPendiente = true;
+    m_nEsperaMs = nEsperaMs;
+    m_espera.setRemainingTime(nEsperaMs);
+    m_reloj.start();
+}
+
+void CGenerandoDlg::MostrarSiToca()
+{
+    if (!m_bPendiente)
+        return;
+    // The time the user spends answering a dialog is no work of the operation.
+    if (QApplication::activeModalWidget()) {
+        m_espera.setRemainingTime(m_nEsperaMs);
+        return;
+    }
+    if (m_espera.hasExpired())
+        Mostrar();
 }
 
 void CGenerandoDlg::Paso()
@@ -53,6 +89,8 @@ void CGenerandoDlg::Paso()
     if (m_ultimoPaso.elapsed() < kIntervaloPasoMs)
         return;
     m_ultimoPaso.restart();
+    // A busy loop lets no timer run: the window waiting to be shown goes up here.
+    MostrarSiToca();
     const int siguiente = m_barra.value() + kPaso;
     m_barra.setValue(siguiente > m_barra.maximum() ? m_barra.minimum() : siguiente);
     repaint();
@@ -83,12 +121,8 @@ void MostrarBarra(bool mostrar)
             g_pDialogo = new (std::nothrow) CGenerandoDlg;
             g_nAnidados = 0;
         }
-        if (!g_pDialogo)
-            return;
-        g_pDialogo->show();
-        g_pDialogo->raise();
-        g_pDialogo->activateWindow();
-        g_pDialogo->repaint();
+        if (g_pDialogo)
+            g_pDialogo->Mostrar();
         return;
     }
 
@@ -100,6 +134,18 @@ void MostrarBarra(bool mostrar)
     }
     delete g_pDialogo;
     g_pDialogo = nullptr;
+}
+
+void MostrarBarraTrasEspera(int nEsperaMs)
+{
+    if (g_pDialogo) {
+        ++g_nAnidados;
+        return;
+    }
+    g_pDialogo = new (std::nothrow) CGenerandoDlg;
+    g_nAnidados = 0;
+    if (g_pDialogo)
+        g_pDialogo->MostrarTrasEspera(nEsperaMs);
 }
 
 void AnimarBarra()

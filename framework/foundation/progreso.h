@@ -13,6 +13,13 @@ class CGenerandoDlg;
 // matches the first open. A close with nothing open does nothing.
 void MostrarBarra(bool mostrar);
 
+// Opens one level as MostrarBarra(true) does, except that a window not yet
+// on screen shows only once `nEsperaMs` of work have passed, so that a quick
+// operation never flashes it: from the event loop when the operation waits
+// in one, or at a step of AnimarBarra. While a modal dialog is up (a
+// question, a print dialog) the wait starts over. Closed by MostrarBarra(false).
+void MostrarBarraTrasEspera(int nEsperaMs);
+
 // Advances the bar, at most once every 250 ms; nothing when no window is open.
 void AnimarBarra();
 

@@ -1,9 +1,15 @@
 #include "ayudahost.h"
 #include "serviciosprueba.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include <QTest>
 
 #include <algorithm>
 
@@ -18,16 +24,16 @@ CContestador::CContestador(Respuesta respuesta)
             return;
         m_aContestados << dialogo;
         m_aVistos << QString::fromLatin1(dialogo->metaObject()->className());
-        // From the event loop: the answer may open the next dialog.
-        QMetaObject::invokeMethod(
-            dialogo,
-            [this, dialogo] {
-                if (m_respuesta)
-                    m_respuesta(dialogo);
-                else
-                    dialogo->accept();
-            },
-            Qt::QueuedConnection);
+        // From the event loop: the answer may open the next dialog. On a
+        // clock of its own, so that a dialog opened by a click the answer
+        // posts (QMetaObject::invokeMethod, Qt::QueuedConnection) is answered
+        // too while it runs.
+        QTimer::singleShot(1, dialogo, [this, dialogo] {
+            if (m_respuesta)
+                m_respuesta(dialogo);
+            else
+                dialogo->accept();
+        });
     });
     m_reloj.start(5);
 }
@@ -61,4 +67,27 @@ QList<CVentanaFormulario*> Ventanas(const CVentanaPrincipal& ventana)
         if (auto* marco = qobject_cast<CVentanaFormulario*>(subventana->widget()))
             aVentanas << marco;
     return aVentanas;
+}
+
+void Teclear(const QWidget& d, int nId, const QString& sTexto)
+{
+    auto* pCampo = Hijo<QLineEdit>(d, nId);
+    pCampo->setFocus();
+    QTest::keyClicks(pCampo, sTexto);
+    QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(pCampo, &salida);
+}
+
+void Elegir(const QWidget& d, int nId, const QString& sTexto)
+{
+    auto* pLista = Hijo<QComboBox>(d, nId);
+    const int i = pLista->findText(sTexto);
+    ASSERT_GE(i, 0) << qPrintable(sTexto);
+    pLista->setCurrentIndex(i);
+    emit pLista->activated(i);
+}
+
+void PulsarDesdeElBucle(const QWidget& d, int nId)
+{
+    QMetaObject::invokeMethod(Hijo<QAbstractButton>(d, nId), &QAbstractButton::click, Qt::QueuedConnection);
 }

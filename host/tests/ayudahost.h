@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 // Answers each modal dialog once, by its identity (a dialog destroyed leaves
@@ -50,3 +51,18 @@ std::unique_ptr<CVentanaPrincipal> VentanaConModelos(const QList<stModeloCargado
 
 // The form windows of the MDI area, in their order.
 QList<CVentanaFormulario*> Ventanas(const CVentanaPrincipal& ventana);
+
+// The control of that number in a dialog.
+template <class T = QWidget> T* Hijo(const QWidget& d, int nId)
+{
+    T* pHijo = d.findChild<T*>(QString::number(nId));
+    EXPECT_NE(pHijo, nullptr) << nId;
+    return pHijo;
+}
+
+// Types into a field as the user does, and leaves it.
+void Teclear(const QWidget& d, int nId, const QString& sTexto);
+// Chooses an entry of a drop list as the user does.
+void Elegir(const QWidget& d, int nId, const QString& sTexto);
+// A click the dialog's own loop runs: a dialog it opens is answered too.
+void PulsarDesdeElBucle(const QWidget& d, int nId);

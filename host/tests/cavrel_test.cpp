@@ -142,12 +142,15 @@ TEST_F(Cavrel620EnElPrograma, RellenadaConAnexoGeneradaEImpresa)
     CTesalDoc* doc = marco->Documento();
     EXPECT_EQ(marco->windowTitle(), QStringLiteral("Modelo 620A3 - Página 1 de 1"));
 
-    // The annex: once, for this declaration of two pages in edit mode.
-    ASSERT_TRUE(ventana->AccionAnexo430()->isEnabled());
-    ventana->AccionAnexo430()->trigger();
+    // The annex: once, for this declaration of two pages in edit mode, and
+    // never given back.
+    ASSERT_TRUE(ventana->Accion(QStringLiteral("AnadirAnexo"))->isEnabled());
+    EXPECT_FALSE(ventana->Accion(QStringLiteral("QuitarAnexo"))->isEnabled());
+    ventana->Accion(QStringLiteral("AnadirAnexo"))->trigger();
     ASSERT_EQ(doc->GetNumPaginas(), 3);
     EXPECT_EQ(marco->windowTitle(), QStringLiteral("Modelo 620A3 - Página 1 de 2"));
-    EXPECT_FALSE(ventana->AccionAnexo430()->isEnabled());
+    EXPECT_FALSE(ventana->Accion(QStringLiteral("AnadirAnexo"))->isEnabled());
+    EXPECT_FALSE(ventana->Accion(QStringLiteral("QuitarAnexo"))->isEnabled());
 
     CTesalView* p1 = Actual(doc);
     ASSERT_NE(p1, nullptr);
@@ -209,17 +212,17 @@ TEST_F(Cavrel620EnElPrograma, RellenadaConAnexoGeneradaEImpresa)
     };
     for (const auto& [nId, sTexto] : esperadas)
         EXPECT_EQ(Texto(p1, nId), QString::fromUtf8(sTexto)) << nId;
-    ventana->AccionGuardar()->trigger();
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
     EXPECT_EQ(doc->GetCasilla(Cavrel::CAS430_CANTIDAD, Cavrel::PAG_ANEXO), QStringLiteral("10.000,00"));
 
     // The annex shows the taxpayer and leaves the seller to page 1.
-    ventana->AccionPagina(3)->trigger();
+    ventana->Accion(QStringLiteral("UltimaPagina"))->trigger();
     ASSERT_EQ(doc->GetNumPaginaAct(), 2);
     CTesalView* anexo = Actual(doc);
     EXPECT_EQ(Texto(anexo, C4::IDC_NIF_SUJETO_PASIVO), QStringLiteral("12345678Z"));
     EXPECT_EQ(Texto(anexo, C4::IDC_CANTIDAD), QStringLiteral("10.000,00"));
     EXPECT_FALSE(anexo->Control(C4::IDC_NIF_VENDEDOR)->isEnabled());
-    ventana->AccionPagina(0)->trigger();
+    ventana->Accion(QStringLiteral("PrimeraPagina"))->trigger();
     ASSERT_EQ(Actual(doc), p1);
 
     QList<CTesalDoc::stError> aErrores;
@@ -228,10 +231,10 @@ TEST_F(Cavrel620EnElPrograma, RellenadaConAnexoGeneradaEImpresa)
         EXPECT_NE(e.sTipo, QStringLiteral("1")) << qPrintable(e.sCodigo) << "@" << e.nCasilla << " "
                                                 << qPrintable(e.sTexto);
     app.m_mensajes.clear();
-    ventana->AccionGenerar()->trigger();
+    ventana->Accion(QStringLiteral("Generar"))->trigger();
     ASSERT_EQ(doc->GetCodDeclar(), kCodigoOficial);
     EXPECT_EQ(doc->GetEstado(), QStringLiteral("1"));
-    EXPECT_FALSE(ventana->AccionAnexo430()->isEnabled());
+    EXPECT_FALSE(ventana->Accion(QStringLiteral("AnadirAnexo"))->isEnabled());
 
     // Page 1 on copies 0, 1 and 2, the bank's copy, the annex on 4, 5 and 8.
     const QList<QImage> hojas = Imprimir(QStringLiteral("620.pdf"));
@@ -262,7 +265,7 @@ TEST_F(Cavrel620EnElPrograma, RellenadaConAnexoGeneradaEImpresa)
                 dialogo->accept();
             }
         });
-        ventana->AccionAbrir()->trigger();
+        ventana->Accion(QStringLiteral("Abrir"))->trigger();
     }
     ASSERT_EQ(Ventanas(*ventana).size(), 1);
     CTesalDoc* abierto = Ventanas(*ventana)[0]->Documento();
@@ -282,18 +285,18 @@ TEST_F(Cavrel620EnElPrograma, RellenadaConAnexoGeneradaEImpresa)
 
 TEST_F(Cavrel620EnElPrograma, AlAbrirseLosIntervinientesSeLeenDeNuevo)
 {
-    EXPECT_FALSE(ventana->AccionAnexo430()->isEnabled());
+    EXPECT_FALSE(ventana->Accion(QStringLiteral("AnadirAnexo"))->isEnabled());
     ventana->AccionNuevo(0)->trigger();
     ASSERT_EQ(Ventanas(*ventana).size(), 1);
     CVentanaFormulario* marco = Ventanas(*ventana)[0];
     const QString sDecl = marco->Documento()->GetCodDeclar();
     Intervinientes(sDecl);
     marco->Documento()->CargarTablasAuxiliares();
-    ventana->AccionGuardar()->trigger();
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
     QPointer<CVentanaFormulario> p = marco;
     qobject_cast<QMdiSubWindow*>(marco->parentWidget())->close();
     ASSERT_TRUE(QTest::qWaitFor([&p] { return p.isNull(); }, 2000));
-    EXPECT_FALSE(ventana->AccionAnexo430()->isEnabled());
+    EXPECT_FALSE(ventana->Accion(QStringLiteral("AnadirAnexo"))->isEnabled());
 
     // Another user renames the buyer while the declaration is closed.
     Sql(QStringLiteral("UPDATE PAINTERVIN SET DENOMBRE = ? WHERE CDDECLAR = ? AND CDROL = ?"),
@@ -303,7 +306,7 @@ TEST_F(Cavrel620EnElPrograma, AlAbrirseLosIntervinientesSeLeenDeNuevo)
     EXPECT_EQ(doc->GetCasilla(11, 0), QStringLiteral("IBAÑEZ"));
     EXPECT_EQ(Texto(Actual(doc), C::IDC_APELLIDO1_COMPRADOR), QStringLiteral("IBAÑEZ"));
     // A stored draft of two pages takes the annex.
-    EXPECT_TRUE(ventana->AccionAnexo430()->isEnabled());
+    EXPECT_TRUE(ventana->Accion(QStringLiteral("AnadirAnexo"))->isEnabled());
 }
 
 // A base typed before the annex is added, or an annex stored without its
@@ -324,9 +327,9 @@ TEST_F(Cavrel620EnElPrograma, ElAnexoLlevaLaBaseTecleadaAntesDeAnadirlo)
     Salir(base);
     ASSERT_EQ(doc->GetCasilla(Cavrel::CAS_BASE_IMPONIBLE, 0), QStringLiteral("6.000,00"));
 
-    ventana->AccionAnexo430()->trigger();
+    ventana->Accion(QStringLiteral("AnadirAnexo"))->trigger();
     ASSERT_EQ(doc->GetNumPaginas(), 3);
-    ventana->AccionPagina(3)->trigger();
+    ventana->Accion(QStringLiteral("UltimaPagina"))->trigger();
     ASSERT_EQ(doc->GetNumPaginaAct(), Cavrel::PAG_ANEXO);
     EXPECT_EQ(Texto(Actual(doc), C4::IDC_CANTIDAD), QStringLiteral("6.000,00"));
     QList<CTesalDoc::stError> aErrores;
@@ -334,7 +337,7 @@ TEST_F(Cavrel620EnElPrograma, ElAnexoLlevaLaBaseTecleadaAntesDeAnadirlo)
     for (const CTesalDoc::stError& e : aErrores)
         EXPECT_NE(e.sCodigo, QStringLiteral("430A100008"));
 
-    ventana->AccionGuardar()->trigger();
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
     ASSERT_EQ(Sql(u"DELETE FROM FUDETADE WHERE CDDECLAR = ? AND CDCASILLA = '534'"_qs, {sDecl}), 1);
     QPointer<CVentanaFormulario> p = marco;
     qobject_cast<QMdiSubWindow*>(marco->parentWidget())->close();

@@ -182,7 +182,7 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
     EXPECT_EQ(caja(60), QStringLiteral("35,00"));
     EXPECT_EQ(caja(62), QStringLiteral("35,00"));
 
-    ventana->AccionGuardar()->trigger();
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
     QStringList aTipos;
     QSqlQuery q = bd.db().Consultar(QStringLiteral("SELECT DETIPOPAG FROM FUESTRUDE WHERE CDDECLAR = ? "
                                                    "ORDER BY CAST(CDNUMPAG AS INTEGER)"),
@@ -227,7 +227,7 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
     {
         CContestador contestador;
         app.m_mensajes.clear();
-        ventana->AccionGenerar()->trigger();
+        ventana->Accion(QStringLiteral("Generar"))->trigger();
     }
     QStringList aMensajes;
     for (const auto& m : app.m_mensajes)
@@ -311,7 +311,7 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
                 dialogo->accept();
             }
         });
-        ventana->AccionAbrir()->trigger();
+        ventana->Accion(QStringLiteral("Abrir"))->trigger();
     }
     const QList<CVentanaFormulario*> aVentanas = Ventanas(*ventana);
     ASSERT_EQ(aVentanas.size(), 2);

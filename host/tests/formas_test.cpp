@@ -100,7 +100,7 @@ TEST_F(HostConFormaPrueba, NuevaYGuardada)
     EXPECT_EQ(app.GetDocumentoActivo(), Doc(marco));
 
     Doc(marco)->Pagina(0)->Control<CEditTrans>(IDC_NOMBRE)->setText(QStringLiteral("PÉREZ"));
-    ventana->AccionGuardar()->trigger();
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
     EXPECT_EQ(Valor(QStringLiteral("SELECT CDMODELO FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo}),
               QStringLiteral("650A1"));
     EXPECT_EQ(Guardado(sCodigo, 1), QStringLiteral("PÉREZ"));
@@ -120,7 +120,7 @@ TEST_F(HostConFormaPrueba, AbrirListaYNoAbreDosVeces)
     CVentanaFormulario* marco = Nueva();
     const QString sCodigo = Doc(marco)->GetCodDeclar();
     Doc(marco)->Pagina(0)->Control<CEditTrans>(IDC_NOMBRE)->setText(QStringLiteral("GUARDADA"));
-    ventana->AccionGuardar()->trigger();
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
     ASSERT_TRUE(Cerrar(marco));
 
     QStringList aFilas;
@@ -134,7 +134,7 @@ TEST_F(HostConFormaPrueba, AbrirListaYNoAbreDosVeces)
         lista.SetRow(1);
         emit lista.DblClick();
     });
-    ventana->AccionAbrir()->trigger();
+    ventana->Accion(QStringLiteral("Abrir"))->trigger();
     ASSERT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CAbrirDeclaracionDlg")});
     EXPECT_EQ(aFilas, QStringList({u"Código="_qs + sCodigo, u"Modelo=650A1"_qs, u"Estado=Sin generar"_qs,
                                    u"Fecha de grabación="_qs + QDate::currentDate().toString(u"dd"_qs)}));
@@ -144,7 +144,7 @@ TEST_F(HostConFormaPrueba, AbrirListaYNoAbreDosVeces)
     EXPECT_TRUE(Doc(abierta)->EsModoEdicion());
     EXPECT_EQ(Doc(abierta)->Pagina(0)->Control<CEditTrans>(IDC_NOMBRE)->text(), QStringLiteral("GUARDADA"));
 
-    ventana->AccionAbrir()->trigger();
+    ventana->Accion(QStringLiteral("Abrir"))->trigger();
     ASSERT_EQ(contestador.m_aVistos.size(), 2);
     EXPECT_EQ(Ventanas(*ventana), QList<CVentanaFormulario*>{abierta});
     EXPECT_EQ(app.m_lstDeclaracionesAbiertas, QStringList{sCodigo});
@@ -158,7 +158,7 @@ TEST_F(HostConFormaPrueba, CerrarConCambiosPregunta)
     CVentanaFormulario* marco = Nueva();
     const QString sCodigo = Doc(marco)->GetCodDeclar();
     Doc(marco)->Pagina(0)->Control<CEditTrans>(IDC_NOMBRE)->setText(QStringLiteral("ANTES"));
-    ventana->AccionGuardar()->trigger();
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
     ASSERT_EQ(Guardado(sCodigo, 1), QStringLiteral("ANTES"));
 
     // A row kept beside the declaration since the last save: No takes it away.
@@ -242,7 +242,7 @@ TEST_F(HostConFormaPrueba, ValidarLlenaLaListaQueSaltaALaCasilla)
 {
     CVentanaFormulario* marco = Nueva();
     CFormaVentanas* doc = Doc(marco);
-    ventana->AccionValidar()->trigger();
+    ventana->Accion(QStringLiteral("Validar"))->trigger();
     CErroresDlg* lista = ventana->ListaErrores();
     ASSERT_TRUE(lista->isVisible());
     auto* rejilla = lista->findChild<CListaGrid*>(QString::number(CErroresDlg::IDC_REJILLA));
@@ -259,7 +259,7 @@ TEST_F(HostConFormaPrueba, ValidarLlenaLaListaQueSaltaALaCasilla)
 
     doc->SetCasilla(6, 1, QStringLiteral("Vistas"));
     CContestador contestador;
-    ventana->AccionValidar()->trigger();
+    ventana->Accion(QStringLiteral("Validar"))->trigger();
     EXPECT_FALSE(lista->isVisible());
     EXPECT_EQ(Mensajes(), QStringList{QStringLiteral("No hay ningún error en la declaración actual.")});
     EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CPasosASeguirDlg")});
@@ -310,10 +310,10 @@ QString Clase()
 TEST_F(HostConFormaPrueba, ElMenuVentanaListaLasVentanasAbiertas)
 {
     CVentanaFormulario* primera = Nueva();
-    ventana->AccionPagina(2)->trigger();
+    ventana->Accion(QStringLiteral("PaginaSiguiente"))->trigger();
     CVentanaFormulario* segunda = Nueva();
     const auto entradas = [this] {
-        QMenu* menu = ventana->MenuVentana();
+        QMenu* menu = ventana->Menu(CVentanaPrincipal::EMenu::Ventana);
         ventana->menuBar()->setActiveAction(menu->menuAction());
         QApplication::processEvents();
         EXPECT_TRUE(menu->isVisible());
@@ -393,7 +393,7 @@ TEST_F(HostConFormaPrueba, ImprimirSinImpresorasOfreceElPdf)
             fichero->selectFile(sPdf);
         d->accept();
     });
-    ventana->AccionImpresion(0)->trigger();
+    ventana->Accion(QStringLiteral("Imprimir"))->trigger();
     EXPECT_EQ(contestador.m_aVistos, QStringList({Clase<QMessageBox>(), Clase<QFileDialog>(),
                                                   Clase<CAvisoGenerarDlg>(), Clase<CImpresionDlg>()}));
     EXPECT_EQ(sAviso, QStringLiteral("No hay ninguna impresora instalada en este equipo.\n\nPuede imprimir la "
@@ -408,7 +408,7 @@ TEST_F(HostConFormaPrueba, ImprimirSinImpresorasOfreceElPdf)
 
     sBotonPulsado = QStringLiteral("Cancelar");
     ASSERT_TRUE(QFile::remove(sPdf));
-    ventana->AccionImpresion(0)->trigger();
+    ventana->Accion(QStringLiteral("Imprimir"))->trigger();
     EXPECT_EQ(contestador.m_aVistos.size(), 5);
     EXPECT_EQ(contestador.m_aVistos.last(), Clase<QMessageBox>());
     EXPECT_FALSE(QFile::exists(sPdf));

@@ -222,7 +222,7 @@ TEST_F(Miltra651EnElPrograma, DonacionRellenadaValidadaGeneradaEImpresa)
     EXPECT_EQ(Caja(IDC_CASILLA601), "T04");
     EXPECT_EQ(doc->GetNumPaginas(), 3);
 
-    ventana->AccionGuardar()->trigger();
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
     QList<CTesalDoc::stError> aErrores;
     doc->Validar(aErrores);
     EXPECT_FALSE(CTesalDoc::HayErroresGravesEnLista(aErrores));
@@ -232,7 +232,7 @@ TEST_F(Miltra651EnElPrograma, DonacionRellenadaValidadaGeneradaEImpresa)
 
     {
         CContestador contestador;
-        ventana->AccionGenerar()->trigger();
+        ventana->Accion(QStringLiteral("Generar"))->trigger();
     }
     ASSERT_EQ(doc->GetCodDeclar(), kCodigoOficial);
     EXPECT_EQ(doc->GetEstado(), QStringLiteral("1"));

@@ -337,6 +337,22 @@ TEST_F(ArranqueDelPrograma, ElCalendarioEnEspanolAunqueElEntornoNoLoPida)
     EXPECT_EQ(salida.sDias, QStringLiteral("lun mar mié jue vie sáb dom"));
 }
 
+// The census service's refusal of the user reaches the host without an
+// exception: the database stays, the trace says so.
+TEST(CPlorinApp, ElCensoQueRechazaAlUsuarioNoCierraLaBase)
+{
+    QTemporaryDir dir;
+    CPlorinApp host(dir.filePath(QStringLiteral("BDUsuario.db")));
+    ASSERT_TRUE(host.AbrirBaseDatos());
+    host.m_strDirTraza = dir.path() + u'/';
+    host.m_pDB->Execute(QStringLiteral("INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES ('Traza', 'S')"));
+    host.ProcessWndProcException(nullptr);
+    EXPECT_NE(host.m_pDB, nullptr);
+    QFile traza(dir.filePath(QStringLiteral("Traza.log")));
+    ASSERT_TRUE(traza.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(traza.readAll().contains("El servicio del censo no da permiso al usuario del programa."));
+}
+
 TEST(CPlorinApp, RespuestasDeLasPreguntas)
 {
     CPlorinApp host(QStringLiteral("/nonexistent/x.db"));
@@ -365,25 +381,39 @@ TEST(CPlorinApp, RespuestasDeLasPreguntas)
 TEST(CVentanaPrincipal, MenusDelPrograma)
 {
     CVentanaPrincipal ventana;
+    const auto textos = [](const QMenu* pMenu) {
+        QStringList aTextos;
+        for (const QAction* a : pMenu->actions())
+            if (!a->isSeparator())
+                aTextos << a->text();
+        return aTextos;
+    };
     QStringList menus;
     for (QAction* a : ventana.menuBar()->actions())
         menus << a->text();
-    EXPECT_EQ(menus, QStringList({QStringLiteral("&Archivo"), QStringLiteral("&Declaración"), QStringLiteral("&Ventana"),
-                                  QStringLiteral("A&yuda")}));
-    QStringList archivo;
-    for (QAction* a : ventana.MenuArchivo()->actions())
-        if (!a->isSeparator())
-            archivo << a->text();
-    EXPECT_EQ(archivo, QStringList({QStringLiteral("&Nuevo"), QStringLiteral("&Abrir..."),
-                                    QStringLiteral("&Guardar"), QStringLiteral("&Imprimir..."),
-                                    QStringLiteral("&Vista preliminar"), QStringLiteral("Imprimir a PDF..."),
-                                    QStringLiteral("&Salir")}));
-    // Without a form window there is nothing to print.
-    for (int i = 0; i < 3; ++i)
-        EXPECT_FALSE(ventana.AccionImpresion(i)->isEnabled());
-    // Nor anything to save, validate or generate; without forms nothing to open.
-    for (QAction* a : {ventana.AccionGuardar(), ventana.AccionValidar(), ventana.AccionGenerar(), ventana.AccionAbrir()})
-        EXPECT_FALSE(a->isEnabled()) << qPrintable(a->text());
+    EXPECT_EQ(menus, QStringList({u"&Archivo"_qs, u"&Declaración"_qs, u"&Juego"_qs, u"&Conexión a Internet"_qs,
+                                  u"&Ventana"_qs, u"A&yuda"_qs}));
+    using M = CVentanaPrincipal::EMenu;
+    EXPECT_EQ(textos(ventana.Menu(M::Archivo)),
+              QStringList({u"&Nuevo"_qs, u"&Abrir..."_qs, u"&Guardar"_qs, u"&Imprimir..."_qs, u"&Vista preliminar"_qs,
+                           u"Imprimir a PDF..."_qs, u"&Salir"_qs}));
+    EXPECT_EQ(textos(ventana.Menu(M::Declaracion)),
+              QStringList({u"&Validar"_qs, u"&Generar autoliquidación"_qs, u"Añadir &anexo..."_qs,
+                           u"&Quitar anexo..."_qs, u"Características de la &sucesión..."_qs,
+                           u"A&juar doméstico..."_qs, u"&Reducciones..."_qs, u"&Bienes rústicos..."_qs,
+                           u"&Documentos y ficheros..."_qs}));
+    EXPECT_EQ(textos(ventana.Menu(M::Juego)), QStringList({u"&Máquinas..."_qs, u"&Establecimientos..."_qs,
+                                                           u"&Pliegos..."_qs, u"&Rifas y tómbolas..."_qs}));
+    EXPECT_EQ(textos(ventana.Menu(M::Internet)), QStringList{u"&Configuración..."_qs});
+    // Without a form window only the window, help and exit commands act;
+    // without a database not the gambling dialogs nor the connection either.
+    QStringList activas;
+    for (QMenu* pMenu : ventana.findChildren<QMenu*>())
+        for (const QAction* a : pMenu->actions())
+            if (!a->isSeparator() && !a->menu() && a->isEnabled())
+                activas << a->objectName();
+    activas.sort();
+    EXPECT_EQ(activas, QStringList({u"AcercaDe"_qs, u"Cascada"_qs, u"Mosaico"_qs, u"Salir"_qs}));
     EXPECT_NE(ventana.AreaMdi(), nullptr);
 }
 

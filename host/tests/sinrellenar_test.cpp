@@ -72,7 +72,7 @@ TEST_F(NuevaSinRellenar, NoSeGeneraSinSujetoPasivo)
         {
             // A list without findings would say so in a dialog.
             CContestador sinErrores;
-            ventana->AccionValidar()->trigger();
+            ventana->Accion(QStringLiteral("Validar"))->trigger();
             EXPECT_EQ(sinErrores.m_aVistos, QStringList());
         }
         EXPECT_TRUE(ventana->ListaErrores()->isVisible());
@@ -88,7 +88,7 @@ TEST_F(NuevaSinRellenar, NoSeGeneraSinSujetoPasivo)
 
         // Nothing is asked: no dialog opens on the way to a code.
         CContestador contestador([](QDialog* d) { d->reject(); });
-        ventana->AccionGenerar()->trigger();
+        ventana->Accion(QStringLiteral("Generar"))->trigger();
         EXPECT_EQ(contestador.m_aVistos, QStringList());
         EXPECT_TRUE(servicio.servidor.m_peticiones.isEmpty());
         EXPECT_EQ(doc->GetCodDeclar(), sTemporal);

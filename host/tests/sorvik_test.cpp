@@ -208,7 +208,7 @@ TEST_F(Sorvik650EnElPrograma, NuevaValidadaGeneradaImpresaYAbiertaDeNuevo)
     QTest::keyClicks(casilla58, QStringLiteral("10,00"));
     pagina->Control(sorvik::IDC_CASILLA59)->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(QTest::qWaitFor([&] { return casilla61->text() == u"3.933,83"; })) << qPrintable(casilla61->text());
-    ventana->AccionGuardar()->trigger();
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
     ASSERT_EQ(Filas(u"FUDECLAR"_qs, sTemporal), 1);
 
     QList<CTesalDoc::stError> aErrores;
@@ -219,11 +219,11 @@ TEST_F(Sorvik650EnElPrograma, NuevaValidadaGeneradaImpresaYAbiertaDeNuevo)
     {
         // Only until the print job, which answers its own dialogs once.
         CContestador contestador;
-        ventana->AccionValidar()->trigger();
+        ventana->Accion(QStringLiteral("Validar"))->trigger();
         EXPECT_FALSE(ventana->ListaErrores()->isVisible());
 
         app.m_mensajes.clear();
-        ventana->AccionGenerar()->trigger();
+        ventana->Accion(QStringLiteral("Generar"))->trigger();
     }
     ASSERT_EQ(doc->GetCodDeclar(), kCodigoOficial);
     EXPECT_EQ(doc->GetEstado(), QStringLiteral("1"));
@@ -233,8 +233,8 @@ TEST_F(Sorvik650EnElPrograma, NuevaValidadaGeneradaImpresaYAbiertaDeNuevo)
         EXPECT_GT(Filas(QString::fromLatin1(tabla), kCodigoOficial), 0) << tabla;
     }
     EXPECT_EQ(app.m_lstDeclaracionesAbiertas, QStringList{kCodigoOficial});
-    EXPECT_FALSE(ventana->AccionGuardar()->isEnabled());
-    EXPECT_FALSE(ventana->AccionGenerar()->isEnabled());
+    EXPECT_FALSE(ventana->Accion(QStringLiteral("Guardar"))->isEnabled());
+    EXPECT_FALSE(ventana->Accion(QStringLiteral("Generar"))->isEnabled());
     ComprobarEjemplares(ImprimirAPdf(u"generada.pdf"_qs));
 
     // Closed and opened again from the list: read-only, under its code.
@@ -249,7 +249,7 @@ TEST_F(Sorvik650EnElPrograma, NuevaValidadaGeneradaImpresaYAbiertaDeNuevo)
                 dialogo->accept();
             }
         });
-        ventana->AccionAbrir()->trigger();
+        ventana->Accion(QStringLiteral("Abrir"))->trigger();
     }
     ASSERT_EQ(Ventanas(*ventana).size(), 1);
     CTesalDoc* abierto = Ventanas(*ventana)[0]->Documento();
@@ -276,7 +276,7 @@ TEST_F(Sorvik650EnElPrograma, LaListaDeErroresSigueALaUltimaGeneracion)
 
     CContestador contestador;
     CErroresDlg* lista = ventana->ListaErrores();
-    ventana->AccionGenerar()->trigger();
+    ventana->Accion(QStringLiteral("Generar"))->trigger();
     ASSERT_TRUE(lista->isVisible());
     auto* rejilla = lista->findChild<CListaGrid*>(QString::number(CErroresDlg::IDC_REJILLA));
     ASSERT_EQ(rejilla->GetRows(), 2);
@@ -288,7 +288,7 @@ TEST_F(Sorvik650EnElPrograma, LaListaDeErroresSigueALaUltimaGeneracion)
     EXPECT_TRUE(doc->EsModoEdicion());
 
     bd.db().Execute(QStringLiteral("INSERT INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES ('PRUWSUrl', ?)"), {sDireccion});
-    ventana->AccionGenerar()->trigger();
+    ventana->Accion(QStringLiteral("Generar"))->trigger();
     EXPECT_EQ(doc->GetCodDeclar(), kCodigoOficial);
     EXPECT_FALSE(lista->isVisible());
 }

@@ -84,7 +84,7 @@ TEST_F(EntornoDoc, FormularioNavegaEntrePaginas)
     };
     EXPECT_TRUE(muestraCasilla(captura("pagina1.png")));
 
-    ventana.AccionPagina(2)->trigger();
+    ventana.Accion(QStringLiteral("PaginaSiguiente"))->trigger();
     EXPECT_EQ(doc->GetNumPaginaAct(), 1);
     EXPECT_EQ(subventana->windowTitle(), "Modelo 650A1 - Página 2 de 2");
     EXPECT_TRUE(doc->Pagina(1)->isVisible());
@@ -92,7 +92,7 @@ TEST_F(EntornoDoc, FormularioNavegaEntrePaginas)
     EXPECT_EQ(doc->Pagina(1)->Control<CEditTrans>(IDC_NOMBRE)->text(), "SEGUNDA");
     EXPECT_TRUE(muestraCasilla(captura("pagina2.png")));
 
-    ventana.AccionPagina(0)->trigger();
+    ventana.Accion(QStringLiteral("PrimeraPagina"))->trigger();
     EXPECT_EQ(doc->GetNumPaginaAct(), 0);
     EXPECT_EQ(subventana->windowTitle(), "Modelo 650A1 - Página 1 de 2");
 
@@ -104,11 +104,11 @@ TEST_F(EntornoDoc, FormularioNavegaEntrePaginas)
             dialogo->reject();
         }
     });
-    ventana.AccionImpresion(1)->trigger();
+    ventana.Accion(QStringLiteral("VistaPreliminar"))->trigger();
     EXPECT_EQ(sVista, "QPrintPreviewDialog");
     subventana->close();
     QApplication::processEvents();
     EXPECT_EQ(ventana.DocumentoActivo(), nullptr);
-    EXPECT_FALSE(ventana.AccionPagina(0)->isEnabled());
-    EXPECT_FALSE(ventana.AccionImpresion(0)->isEnabled());
+    EXPECT_FALSE(ventana.Accion(QStringLiteral("PrimeraPagina"))->isEnabled());
+    EXPECT_FALSE(ventana.Accion(QStringLiteral("Imprimir"))->isEnabled());
 }

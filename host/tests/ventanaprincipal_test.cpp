@@ -89,7 +89,7 @@ TEST_F(VentanaConFormulario, LaBarraDeEstadoInforma)
     EXPECT_EQ(ventana->statusBar()->currentMessage(), QStringLiteral("PDF guardado en ") + sFichero);
 
     // The user opens the menu from the menu bar and goes over its items.
-    QMenu* archivo = ventana->MenuArchivo();
+    QMenu* archivo = ventana->Menu(CVentanaPrincipal::EMenu::Archivo);
     ventana->menuBar()->setActiveAction(archivo->menuAction());
     QApplication::processEvents();
     ASSERT_TRUE(archivo->isVisible());

@@ -56,7 +56,12 @@ QString CPelvanDoc::AplicarCasoSucesion(CHerederosSucesion& herederos)
     herederos.AplicarPorcionesHereditarias();
     m_bControlReparto = false;
     m_bEdicionImportes = false;
+    RellenarPorcionesHereditarias(herederos);
+    return QString::asprintf("%03d", nCaso + 1);
+}
 
+void CPelvanDoc::RellenarPorcionesHereditarias(const CHerederosSucesion& herederos)
+{
     QStringList aNifs, aNombres;
     QList<double> aPorcentajes;
     for (const CHerederosSucesion::stInterviniente& heredero : herederos.m_aHerederos) {
@@ -66,5 +71,4 @@ QString CPelvanDoc::AplicarCasoSucesion(CHerederosSucesion& herederos)
     }
     RellenarPorcentajes(aNifs, aNombres, aPorcentajes);
     CalcularValoresNetos();
-    return QString::asprintf("%03d", nCaso + 1);
 }

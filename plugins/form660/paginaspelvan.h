@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form660/pelvan_global.h"
+
 #include <QString>
 
 // The page types of form 660, as the page structure of a declaration stores
@@ -36,6 +38,12 @@ enum : int {
     CAS_CASO_CALCULO = 188,
     CAS_TIPO_DECLARACION = 8754,
 };
+
+// The calculation case of box 188 for a succession with or without a will
+// and of that type; none for any other type. The heirs abroad (type "000")
+// have case "00" where the succession dialog offers them (bNoResidentes),
+// none where it does not.
+PELVAN_EXPORT QString CasoCalculo(bool bTestada, const QString& sTipo, bool bNoResidentes = true);
 
 // The ordinary kind of declaration ("1", or none given): it has every annex
 // and its amounts are recomputed.

@@ -289,6 +289,8 @@ public:
                              const QList<double>& aPorcentajes);
     void RellenarPorcentajeSujeto(int nSlot, int nPagina, const QStringList& aNifs, const QStringList& aNombres,
                                   const QList<double>& aPorcentajes);
+    // The heirs' portions as their annex-10 percentages, then the net values.
+    void RellenarPorcionesHereditarias(const CHerederosSucesion& herederos);
     // Part of the estate plus columns 32 and 34 of an heir slot 1 to 4; 0
     // for any other slot.
     double GetPorcionHerIndividual(int nSlot, int nPagina) const;
@@ -582,12 +584,14 @@ public:
     static double BaseLiquidableTeorica(const QString& sCaso, int nHerederos, double dCuota,
                                         const QList<double>& aSumandos, const QList<double>& aDeducciones);
 
+    // A will and succession type "006", or none and "013": the heirs' shares
+    // are typed by hand. The document's succession, or the one given.
+    bool EsSucesionRepartoManual() const;
+    static bool EsSucesionRepartoManual(bool bTestada, const QString& sTipo);
+
 protected:
     // The indexes of the pages of that type, in page order.
     QList<int> PaginasTipo(const QString& sTipoPag) const;
-    // A will and succession type "006", or none and "013": the heirs' shares
-    // are typed by hand.
-    bool EsSucesionRepartoManual() const;
     // The amount of the box, 0 when it is empty.
     double ImporteCasilla(int nCasilla, int nPagina) const;
     // Over the per-heir grids of annexes 6 and 7, whose key column (the
@@ -1264,8 +1268,14 @@ public:
     // Succession type, three digits.
     QString m_sTipoSucesion;
     QStringList m_aCodigosPAR, m_aDescripcionesPAR, m_aFiltrosPAR;
-    // The notary's name in two parts.
+    // The notary chosen: surnames (1) and name (2); its code (box 184 when
+    // page 1 is saved), whether the user typed a new one, the search as it
+    // was left, and the bis mark of the protocol (box 185).
     QString m_sNotarioNombre2, m_sNotarioNombre1;
+    QString m_sCodNotario;
+    bool m_bNotarioNuevo = false;
+    QString m_sFiltroCodNotario, m_sFiltroNombreNotario, m_sFiltroApellidosNotario;
+    QString m_sProtocoloBis;
     // Whether there are acquisitions of bare ownership; asked at generation.
     bool m_bNudaPropiedad = true;
 

@@ -9,6 +9,7 @@
 #include "view/controles/statictrans.h"
 #include "view/fuentes.h"
 
+#include <QDateTimeEdit>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -25,6 +26,7 @@ const stListaCodigos kListaCultivos{&CPelvanDoc::m_aCodigosCLC, &CPelvanDoc::m_a
 const stListaCodigos kListaOtros{&CPelvanDoc::m_aCodigosOTR, &CPelvanDoc::m_aDescripcionesOTR};
 const stListaCodigos kListaTiposBien{&CPelvanDoc::m_aCodigosTBI, &CPelvanDoc::m_aDescripcionesTBI};
 const stListaCodigos kListaExplotacion{&CPelvanDoc::m_aCodigosEXP, &CPelvanDoc::m_aDescripcionesEXP};
+const stListaCodigos kListaParentesco{&CPelvanDoc::m_aCodigosPAR, &CPelvanDoc::m_aDescripcionesPAR};
 
 namespace {
 
@@ -41,6 +43,10 @@ constexpr stImagenBoton kImagenes[] = {
     {IDB_AYUDA_ABAJO, DibujoBoton::Informacion, true, false, false},
     {IDB_AYUDA_FOCO, DibujoBoton::Informacion, false, true, false},
     {IDB_AYUDA_INHABILITADO, DibujoBoton::Informacion, false, false, true},
+    {IDB_INTERV_ARRIBA, DibujoBoton::Persona, false, false, false},
+    {IDB_INTERV_ABAJO, DibujoBoton::Persona, true, false, false},
+    {IDB_INTERV_FOCO, DibujoBoton::Persona, false, true, false},
+    {IDB_INTERV_INHABILITADO, DibujoBoton::Persona, false, false, true},
 };
 
 // The texts that belong to no box, bold, wrapped inside their rectangles.
@@ -134,6 +140,13 @@ CDeclaracionPelvan& CDeclaracionPelvan::Ayuda(const QPoint& esquina, int nId, co
     return *this;
 }
 
+CDeclaracionPelvan& CDeclaracionPelvan::Control(int nId, stControlPagina::Tipo tipo, const QRect& rect,
+                                                unsigned nEstilo)
+{
+    m_pagina.plantilla << stControlPlantilla{nId, tipo, rect, nEstilo, 0, 0};
+    return *this;
+}
+
 CDeclaracionPelvan& CDeclaracionPelvan::SinImprimir()
 {
     m_pagina.impresion.removeOne(m_pagina.plantilla.last().nId);
@@ -195,6 +208,18 @@ QList<stControlPagina> FormaImpresa(const stPaginaPelvan& pagina)
         controles << texto;
     }
     return controles;
+}
+
+CDeclaracionPelvan& CDeclaracionPelvan::SinVincular()
+{
+    m_pagina.vinculos.removeLast();
+    return *this;
+}
+
+CDeclaracionPelvan& CDeclaracionPelvan::Limite(int nLimite)
+{
+    m_pagina.plantilla.last().nLimite = nLimite;
+    return *this;
 }
 
 } // namespace Pelvan
@@ -322,6 +347,18 @@ void CPelvanView::RecorrerVinculos(bool bGuardar)
         // The page's own loads are no changes of the user's: they reach no
         // handler.
         const QSignalBlocker bloqueo(pControl);
+        if (v.forma == stVinculoPelvan::Fecha) {
+            if (auto* pFecha = qobject_cast<QDateTimeEdit*>(pControl)) {
+                if (bGuardar) {
+                    SalvarControlCasilla(pFecha->dateTime(), v.nCasilla);
+                } else {
+                    QDateTime fecha;
+                    CargarControlCasilla(fecha, v.nCasilla);
+                    pFecha->setDateTime(fecha);
+                }
+            }
+            continue;
+        }
         if (v.forma == stVinculoPelvan::Marca) {
             if (auto* pMarca = qobject_cast<CScrollButton*>(pControl)) {
                 if (bGuardar) {
@@ -361,6 +398,7 @@ void CPelvanView::RecorrerVinculos(bool bGuardar)
             break;
         case stVinculoPelvan::Texto:
         case stVinculoPelvan::Marca:
+        case stVinculoPelvan::Fecha:
             break;
         }
         if (bGuardar && pCodigos) {
@@ -391,6 +429,7 @@ bool CPelvanView::CargarDatos()
         CargarCodigoPuntos(Control(IDC_CODIGO_PDF417), pCodigo, m_pDocumento->GetNumPaginaAct());
     }
     Cargar_Titulos_Vistas(Control<CStaticTransBold>(IDC_TITULO1), Control<CStaticTransBold>(IDC_TITULO2));
+    CargarCasillasPropias();
     return true;
 }
 

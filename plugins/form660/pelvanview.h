@@ -40,6 +40,11 @@ enum : int {
     IDB_AYUDA_ABAJO = 9031,
     IDB_AYUDA_FOCO = 9028,
     IDB_AYUDA_INHABILITADO = 9026,
+    // A person: the buttons that open the participants.
+    IDB_INTERV_ARRIBA = 9034,
+    IDB_INTERV_ABAJO = 9033,
+    IDB_INTERV_FOCO = 9035,
+    IDB_INTERV_INHABILITADO = 9032,
 };
 
 // The picture of that number; a null picture for any other number.
@@ -59,6 +64,8 @@ PELVAN_EXPORT extern const stListaCodigos kListaCultivos;
 PELVAN_EXPORT extern const stListaCodigos kListaOtros;
 PELVAN_EXPORT extern const stListaCodigos kListaTiposBien;
 PELVAN_EXPORT extern const stListaCodigos kListaExplotacion;
+// Kinship codes, shown by their descriptions.
+PELVAN_EXPORT extern const stListaCodigos kListaParentesco;
 
 // A box of the page bound to its control.
 struct stVinculoPelvan
@@ -69,6 +76,8 @@ struct stVinculoPelvan
         Codigo,    // a code, shown as its name in the list
         Provincia, // a province code, by the province list
         Municipio, // a municipality code, in the province bound last
+        Fecha,     // a day/month/year text on a date picker; an empty box
+                   // shows today
     };
 
     int nCasilla;
@@ -193,6 +202,10 @@ public:
     CDeclaracionPelvan& Lista(const QPoint& esquina, stBotonLista boton);
     CDeclaracionPelvan& Ayuda(const QPoint& esquina, int nId, const char* pszAncla);
 
+    // A control of the page that binds no box and is not printed: a
+    // static, a button the page drives itself.
+    CDeclaracionPelvan& Control(int nId, stControlPagina::Tipo tipo, const QRect& rect, unsigned nEstilo = 0);
+
     // The control added last stays out of the print.
     CDeclaracionPelvan& SinImprimir();
     // The box added last stands in a row of a table below the first: the
@@ -212,6 +225,12 @@ public:
     CDeclaracionPelvan& ImprimirEnOrden(const QList<int>& casillas);
     // The boxes print in the ascending order of their controls' numbers.
     CDeclaracionPelvan& ImprimirPorControl();
+    // The box added last is loaded and stored by the page itself
+    // (CargarCasillasPropias, SalvarCasillasPropias), not by the walk.
+    CDeclaracionPelvan& SinVincular();
+    // No more than nLimite characters can be typed into the control added
+    // last; a longer value the box holds is shown and stored whole.
+    CDeclaracionPelvan& Limite(int nLimite);
 
     const stPaginaPelvan& Pagina() const { return m_pagina; }
 
@@ -245,8 +264,8 @@ public:
     // The titles; the declaration code unless the declaration is a draft;
     // the symbol; then the boxes in the declared order.
     bool InicializarControlesImpresora() override;
-    // Loads the boxes in order, then the declaration code, the page's symbol
-    // and the titles.
+    // Loads the boxes in order, then the declaration code, the page's symbol,
+    // the titles and the page's own boxes (CargarCasillasPropias).
     bool CargarDatos() override;
     // Stores the boxes in order, then the page's own (SalvarCasillasPropias).
     bool SalvarDatos() override;
@@ -264,7 +283,9 @@ public:
     bool EsPrimeraOcurrencia() const;
 
 protected:
-    // Boxes that the page stores beside its bound boxes; nothing here.
+    // Boxes that the page loads and stores beside its bound boxes, after
+    // them; nothing here.
+    virtual void CargarCasillasPropias() {}
     virtual void SalvarCasillasPropias() {}
 
 private:

@@ -23,21 +23,25 @@ const stCasoCalculo kCasosCalculo[] = {
     {"010", "01", ""},   {"011", "06", ""},   {"012", "01", ""},   {"013", "06", ""},
 };
 
-QString CasoCalculo(bool bTestada, const QString& sTipo)
-{
-    for (const stCasoCalculo& caso : kCasosCalculo)
-        if (sTipo == QLatin1String(caso.sTipo))
-            return QString::fromLatin1(bTestada ? caso.sConTestamento : caso.sSinTestamento);
-    return QString();
-}
-
 // The two special successions: intestate of type "013", testate of "006".
 const QString kTipoEspecialIntestada = QStringLiteral("013");
 const QString kTipoEspecialTestada = QStringLiteral("006");
 
 const QString kColumnaDeclaracion = QStringLiteral("CDDECLAR");
 
+const QString kTipoNoResidentes = QStringLiteral("000");
+
 } // namespace
+
+QString Pelvan::CasoCalculo(bool bTestada, const QString& sTipo, bool bNoResidentes)
+{
+    if (sTipo == kTipoNoResidentes && !bNoResidentes)
+        return QString();
+    for (const stCasoCalculo& caso : kCasosCalculo)
+        if (sTipo == QLatin1String(caso.sTipo))
+            return QString::fromLatin1(bTestada ? caso.sConTestamento : caso.sSinTestamento);
+    return QString();
+}
 
 void CPelvanDoc::InicializarSucesion()
 {

@@ -212,7 +212,12 @@ void CPelvanDoc::RecalcularValorNeto()
 
 bool CPelvanDoc::EsSucesionRepartoManual() const
 {
-    return m_bSucesionTestada ? m_sTipoSucesion == kTipoTestadaOtros : m_sTipoSucesion == kTipoIntestadaOtros;
+    return EsSucesionRepartoManual(m_bSucesionTestada, m_sTipoSucesion);
+}
+
+bool CPelvanDoc::EsSucesionRepartoManual(bool bTestada, const QString& sTipo)
+{
+    return bTestada ? sTipo == kTipoTestadaOtros : sTipo == kTipoIntestadaOtros;
 }
 
 void CPelvanDoc::SetModImporte(const QString& sNif, const QString& sNombre, bool bModificado)

@@ -1,6 +1,8 @@
 #include "form660/vistaspelvan.h"
 
 #include "form660/paginaspelvan.h"
+#include "form660/pelvanp10view.h"
+#include "form660/pelvanp1view.h"
 #include "form660/vistascaudalpelvan.h"
 #include "form660/vistasdocumentopelvan.h"
 
@@ -21,6 +23,7 @@ struct stVistaTipo
     const stPaginaPelvan& (*declaracion)();
 };
 const stVistaTipo kVistas[] = {
+    {kPagina1, &Crear<CPelvanP1View>, &Pagina1},    {kPagina10, &Crear<CPelvanP10View>, &Pagina10},
     {kPagina2A, &Crear<CPelvanP2AView>, &Pagina2A}, {kPagina2B, &Crear<CPelvanP2BView>, &Pagina2B},
     {kPagina3A, &Crear<CPelvanP3AView>, &Pagina3A}, {kPagina3B, &Crear<CPelvanP3BView>, &Pagina3B},
     {kPagina4, &Crear<CPelvanP4View>, &Pagina4},    {kPagina5, &Crear<CPelvanP5View>, &Pagina5},

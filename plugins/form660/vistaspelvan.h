@@ -3,11 +3,15 @@
 #include "form660/pelvanview.h"
 
 // The page views of the property and asset annexes, each its declaration on
-// CPelvanView (pelvanp2view.cpp to pelvanp5view.cpp).
+// CPelvanView (pelvanp2view.cpp to pelvanp5view.cpp); the identification
+// page and the heirs' shares have headers of their own (pelvanp1view.h,
+// pelvanp10view.h).
 
 namespace Pelvan {
 
 // The declarations, built once.
+PELVAN_EXPORT const stPaginaPelvan& Pagina1();
+PELVAN_EXPORT const stPaginaPelvan& Pagina10();
 PELVAN_EXPORT const stPaginaPelvan& Pagina2A();
 PELVAN_EXPORT const stPaginaPelvan& Pagina2B();
 PELVAN_EXPORT const stPaginaPelvan& Pagina3A();

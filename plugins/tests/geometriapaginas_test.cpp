@@ -84,6 +84,7 @@ protected:
             {"601_2", {[] { return CDorsenP2View::Controles(); }}},
             {"601_A", {[] { return CDorsenPAAView::Controles(); }}},
             {"601_B", {[] { return CDorsenPA2View::Controles(); }, filasAnexoB601}},
+            {"660_1", Pelvan660(Pelvan::Pagina1())},
             {"660_2A", Pelvan660(Pelvan::Pagina2A())},
             {"660_2B", Pelvan660(Pelvan::Pagina2B())},
             {"660_3A", Pelvan660(Pelvan::Pagina3A())},
@@ -94,6 +95,7 @@ protected:
             {"660_7", Pelvan660(Pelvan::Pagina7())},
             {"660_8", Pelvan660(Pelvan::Pagina8())},
             {"660_9", Pelvan660(Pelvan::Pagina9())},
+            {"660_10", Pelvan660(Pelvan::Pagina10())},
             {"660_P1", Pelvan660(Pelvan::PaginaP1())},
             {"660_P2", Pelvan660(Pelvan::PaginaP2())},
             {"660_P3", Pelvan660(Pelvan::PaginaP3())},
@@ -120,10 +122,9 @@ TEST_P(PaginaLegible, SeLeeComoElFormularioImpreso)
 
 INSTANTIATE_TEST_SUITE_P(Formularios, PaginaLegible,
                          ::testing::Values("650_1", "650_2", "651_1", "651_2", "651_A", "620_1", "620_2", "430",
-                                           "601_1", "601_2", "601_A", "601_B", "660_2A", "660_2B", "660_3A",
-                                           "660_3B", "660_4", "660_5", "660_6", "660_7", "660_8", "660_9",
-                                           "660_P1", "660_P2", "660_P3", "660_P4", "660_P5", "660_S1",
-                                           "660_S2"),
+                                           "601_1", "601_2", "601_A", "601_B", "660_1", "660_2A", "660_2B", "660_3A",
+                                           "660_3B", "660_4", "660_5", "660_6", "660_7", "660_8", "660_9", "660_10",
+                                           "660_P1", "660_P2", "660_P3", "660_P4", "660_P5", "660_S1", "660_S2"),
                          [](const auto& info) { return std::string(info.param); });
 
 // A box of the liquidation block moved onto its neighbour is what the check

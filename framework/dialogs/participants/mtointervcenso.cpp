@@ -98,10 +98,15 @@ bool CMtoIntervDlg::WebService_GetInformacion()
         Cambio_de_Foco();
         return false;
     }
-    // What the user typed stays: the look-up can be tried again.
     MostrarMensaje(sTextoEstado, MB_OK | MB_ICONERROR);
-    if (nEstado == kSinPermiso && app)
-        app->ProcessWndProcException(nullptr);
+    // A user without permission ends the window, and the host is told. After
+    // any other failure what the user typed stays: the look-up can be tried
+    // again.
+    if (nEstado == kSinPermiso) {
+        done(IDCANCEL);
+        if (app)
+            app->ProcessWndProcException(nullptr);
+    }
     return false;
 }
 

@@ -156,6 +156,8 @@ public:
 
     // By NIF; the name is not read.
     QString LocalizarIntervinienteDecl(const QString& sNif, const QString& sNombre);
+    // By NIF in one role.
+    QString LocalizarIntervinienteDecl(const QString& sNif, const QString& sNombre, const QString& sRol);
     // By role label.
     QString LocalizarIntervinientesDecl(const QString& sRol);
     // By the shown name: the stored name with a blank for every separator.
@@ -258,7 +260,6 @@ protected:
 
     // Lookups whose row is left current.
     void LocalizarInterviniente(const QString& sCodigo);
-    QString LocalizarIntervinienteDecl(const QString& sNif, const QString& sNombre, const QString& sRol);
     // In any declaration.
     QString LocalizarIntervinienteCualquierDecl(const QString& sNif, const QString& sNombre);
     // A book row of that NIF other than `sExcluido` (when not empty).

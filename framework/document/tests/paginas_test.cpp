@@ -107,6 +107,44 @@ TEST_F(Paginas, EliminarDesplazaLasSiguientesYLiberaVistaYCasillas)
     EXPECT_EQ(doc.GetNumPaginas(), 3);
 }
 
+// The host's annex commands: a further page of the current type after the
+// last one of its type, shown; the current page removed while another of its
+// type stays, the later ones of its type coming down one occurrence.
+TEST_F(Paginas, PaginasDeAnexoAnadidasYQuitadas)
+{
+    ASSERT_TRUE(doc.NuevosDatos("1", "1", "2024", ""));
+    ASSERT_TRUE(doc.AnadirPagina("1", 1));
+    doc.MostrarPagina(0);
+    doc.SetCasilla(1, 2, QStringLiteral("segunda"));
+    const auto ocurrencias = [this] {
+        QStringList aPaginas;
+        for (int n = 0; n < doc.GetNumPaginas(); ++n)
+            aPaginas << doc.GetPagina(n).sTipoPag + u'/' + QString::number(doc.GetPagina(n).nCasRec);
+        return aPaginas;
+    };
+
+    ASSERT_TRUE(doc.AnadirPaginaAnexo());
+    EXPECT_EQ(ocurrencias(), (QStringList{"1/0", "2/0", "1/1", "1/2"}));
+    EXPECT_EQ(doc.GetNumPaginaAct(), 3);
+    EXPECT_TRUE(doc.EstaModificado());
+    doc.SetCasilla(1, 3, QStringLiteral("tercera"));
+
+    ASSERT_TRUE(doc.IrPagina(2));
+    ASSERT_TRUE(doc.QuitarPaginaAnexo());
+    EXPECT_EQ(ocurrencias(), (QStringList{"1/0", "2/0", "1/1"}));
+    EXPECT_EQ(doc.GetNumPaginaAct(), 1);
+    EXPECT_EQ(doc.GetCasilla(1, 2), QStringLiteral("tercera"));
+
+    // The only page of its type stays; a read-only declaration changes none.
+    EXPECT_FALSE(doc.QuitarPaginaAnexo());
+    CFormaPrueba consulta;
+    ASSERT_TRUE(consulta.CargarDatos(DeclaracionGuardada(), false, false));
+    consulta.MostrarPagina(0);
+    EXPECT_FALSE(consulta.AnadirPaginaAnexo());
+    EXPECT_FALSE(consulta.QuitarPaginaAnexo());
+    EXPECT_EQ(consulta.GetNumPaginas(), 2);
+}
+
 TEST_F(Paginas, CacheDeOtroDocumentoNoConfunde)
 {
     CFormaPrueba otro;

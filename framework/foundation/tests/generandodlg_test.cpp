@@ -1,6 +1,9 @@
 #include "foundation/generandodlg.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QThread>
@@ -106,6 +109,56 @@ TEST_F(GenerandoDlgTest, AvanzaComoMuchoUnPasoCada250ms)
     esperarPaso();
     AnimarBarra();
     EXPECT_EQ(barra()->value(), 0);
+}
+
+// A window opened after a wait shows once the wait is over, from the event
+// loop or from a busy loop's steps; while a modal dialog is up it waits anew.
+TEST_F(GenerandoDlgTest, TrasUnaEsperaSeMuestraSoloSiLaOperacionDura)
+{
+    constexpr int kEspera = 300;
+    QElapsedTimer reloj;
+    reloj.start();
+    MostrarBarraTrasEspera(kEspera);
+    CGenerandoDlg* dlg = DialogoProgreso();
+    ASSERT_NE(dlg, nullptr);
+    QApplication::processEvents();
+    EXPECT_FALSE(dlg->isVisible());
+    // Nested opens neither show it nor need a close of their own to stay.
+    MostrarBarraTrasEspera(kEspera);
+    MostrarBarra(false);
+    EXPECT_EQ(DialogoProgreso(), dlg);
+    EXPECT_FALSE(dlg->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([dlg] { return dlg->isVisible(); }, 5000));
+    EXPECT_GE(reloj.elapsed(), kEspera);
+    MostrarBarra(false);
+    EXPECT_EQ(DialogoProgreso(), nullptr);
+
+    // A loop that lets no event through shows it at a step.
+    MostrarBarraTrasEspera(kEspera);
+    reloj.restart();
+    while (!DialogoProgreso()->isVisible() && reloj.elapsed() < 5000)
+        AnimarBarra();
+    EXPECT_TRUE(DialogoProgreso()->isVisible());
+    EXPECT_GE(reloj.elapsed(), kEspera);
+    MostrarBarra(false);
+
+    // A question answered after longer than the wait (two steps of the bar):
+    // the window is still hidden when it closes, and shows a wait later.
+    MostrarBarraTrasEspera(kEspera);
+    QDialog pregunta;
+    bool bVistaConPregunta = true;
+    QTimer::singleShot(0, &pregunta, [&] {
+        const int nInicial = barra()->value();
+        EXPECT_TRUE(QTest::qWaitFor([&] { AnimarBarra(); return barra()->value() >= nInicial + 20; }, 5000));
+        bVistaConPregunta = DialogoProgreso()->isVisible();
+        pregunta.accept();
+    });
+    pregunta.exec();
+    reloj.restart();
+    EXPECT_FALSE(bVistaConPregunta);
+    EXPECT_FALSE(DialogoProgreso()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([] { return DialogoProgreso()->isVisible(); }, 5000));
+    EXPECT_GE(reloj.elapsed(), kEspera / 2);
 }
 
 TEST_F(GenerandoDlgTest, EscapeNoCierraLaVentana)

@@ -464,11 +464,16 @@ void CTesalView::ImprimirRotuloEjemplar(QPainter* pDC, double sx, double sy, con
 
 QFont CTesalView::GetFontLOPD(const QFont& fuente, double sx, double sy) const
 {
-    QFont lopd = CrearFuente(QStringLiteral("Myriad Web Pro"), Redondear(14 * 0.805 * sy));
+    return FuenteLOPD(fuente, sx, sy, 0.805);
+}
+
+QFont CTesalView::FuenteLOPD(const QFont& fuente, double sx, double sy, double dFactor)
+{
+    QFont lopd = CrearFuente(QStringLiteral("Myriad Web Pro"), Redondear(14 * dFactor * sy));
     lopd.setItalic(true);
     const double natural = QFontMetricsF(lopd).averageCharWidth();
     if (natural > 0)
-        lopd.setStretch(qBound(1, Redondear(100.0 * Redondear(4.8 * 0.805 * sx) / natural), 4000));
+        lopd.setStretch(qBound(1, Redondear(100.0 * Redondear(4.8 * dFactor * sx) / natural), 4000));
     lopd.setUnderline(fuente.underline());
     lopd.setStrikeOut(fuente.strikeOut());
     return lopd;

@@ -389,7 +389,11 @@ public:
     static QString RotuloEjemplar(Ejemplar ejemplar);
 
     // The parts of a sheet. sx, sy: device pixels per page unit.
+    // The legend's font: FuenteLOPD at 0.805 of its size.
     virtual QFont GetFontLOPD(const QFont& fuente, double sx, double sy) const;
+    // The legend's italic "Myriad Web Pro", 14 by 4.8 page units scaled by
+    // dFactor, keeping the underline and strike-out of `fuente`.
+    static QFont FuenteLOPD(const QFont& fuente, double sx, double sy, double dFactor);
     virtual void ImprimirVista(QPainter* pDC, double sx, double sy);
     virtual void ImprimirGrid(QPainter* pDC, const QRect& area, QTableWidget* pGrid);
     virtual void ImprimirRotuloBorrador(QPainter* pDC, double sx, double sy);

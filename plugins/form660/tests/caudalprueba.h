@@ -60,5 +60,7 @@ protected:
                  QStringLiteral("GARCIA#LOPEZ#ANA"), 1, QStringLiteral("H"), sParentesco});
         doc.SetCasilla(87, 0, sNif);
         doc.SetCasilla(88, 0, QStringLiteral("GARCIA#LOPEZ#ANA"));
+        // Page 1, on screen, shows them, so that leaving it keeps them.
+        doc.RefrescarPagina();
     }
 };

@@ -34,22 +34,14 @@ protected:
     void Participante(const QString& sRol, const QString& sNif, const QString& sNombre, int nOrden,
                       const QMap<QString, QVariant>& otras = {})
     {
-        QStringList columnas{"CDINTERVIN", "CDDECLAR", "CDROL", "DENIF", "DENOMBRE", "NUMORDEN"};
-        QVariantList valores{QString::asprintf("%09d", ++m_nCodigo), doc.GetCodDeclar(), sRol, sNif, sNombre, nOrden};
-        for (auto it = otras.begin(); it != otras.end(); ++it) {
-            columnas << it.key();
-            valores << it.value();
-        }
-        bd.Fila(QStringLiteral("PAINTERVIN"), columnas, valores);
+        ParticipanteDeclaracion(bd, doc.GetCodDeclar(), ++m_nCodigo, sRol, sNif, sNombre, nOrden, otras);
     }
     // A taxpayer "NIF" named "NOMBRE#NIF" with that title and kinship.
     void SujetoPasivo(const QString& sNif, int nOrden, const QString& sTitulo = QStringLiteral("H"),
                       const QString& sParentesco = QStringLiteral("HI"), const QMap<QString, QVariant>& otras = {})
     {
-        QMap<QString, QVariant> columnas = otras;
-        columnas.insert(QStringLiteral("CDTITSUC"), sTitulo);
-        columnas.insert(QStringLiteral("CDPARENT"), sParentesco);
-        Participante(QStringLiteral("Sujeto Pasivo"), sNif, Nombre(sNif), nOrden, columnas);
+        SujetoPasivoDeclaracion(bd, doc.GetCodDeclar(), ++m_nCodigo, sNif, Nombre(sNif), nOrden, sTitulo, sParentesco,
+                                otras);
     }
     static QString Nombre(const QString& sNif) { return QStringLiteral("NOMBRE#") + sNif; }
     static QString NombreSinSep(const QString& sNif) { return QStringLiteral("NOMBRE ") + sNif; }

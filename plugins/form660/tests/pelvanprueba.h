@@ -59,6 +59,31 @@ inline void FilaDeclaracion(CBaseDatosPrueba& bd, const QString& sDeclaracion, c
     bd.Fila(QString::fromLatin1(sTabla), nombres, valores);
 }
 
+// A participant of the declaration as the participants dialog stores it:
+// its code, role, NIF, stored name, order and any further columns.
+inline void ParticipanteDeclaracion(CBaseDatosPrueba& bd, const QString& sDeclaracion, int nCodigo, const QString& sRol,
+                                    const QString& sNif, const QString& sNombre, int nOrden,
+                                    const QMap<QString, QVariant>& otras = {})
+{
+    QStringList columnas{"CDINTERVIN", "CDDECLAR", "CDROL", "DENIF", "DENOMBRE", "NUMORDEN"};
+    QVariantList valores{QString::asprintf("%09d", nCodigo), sDeclaracion, sRol, sNif, sNombre, nOrden};
+    for (auto it = otras.begin(); it != otras.end(); ++it) {
+        columnas << it.key();
+        valores << it.value();
+    }
+    bd.Fila(QStringLiteral("PAINTERVIN"), columnas, valores);
+}
+
+// A taxpayer of the declaration with its succession title and kinship.
+inline void SujetoPasivoDeclaracion(CBaseDatosPrueba& bd, const QString& sDeclaracion, int nCodigo,
+                                    const QString& sNif, const QString& sNombre, int nOrden, const QString& sTitulo,
+                                    const QString& sParentesco, QMap<QString, QVariant> otras)
+{
+    otras.insert(QStringLiteral("CDTITSUC"), sTitulo);
+    otras.insert(QStringLiteral("CDPARENT"), sParentesco);
+    ParticipanteDeclaracion(bd, sDeclaracion, nCodigo, QStringLiteral("Sujeto Pasivo"), sNif, sNombre, nOrden, otras);
+}
+
 // A fresh user database on a recording host.
 class CPelvanTest : public ::testing::Test
 {

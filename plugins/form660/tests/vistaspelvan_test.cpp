@@ -115,27 +115,31 @@ TEST(DeclaracionesPelvan, LasCasillasSiguenLasFormulasDeSusPaginas)
 
 // ---- Views ------------------------------------------------------------------------------------
 
-TEST_F(CVistasPelvanTest, CadaTipoDePaginaDeBienesTieneSuVista)
+TEST_F(CVistasPelvanTest, CadaTipoDePaginaTieneSuVista)
 {
     const struct
     {
         const char* sTipo;
         const char* sClase;
-    } casos[] = {{"2A", "CPelvanP2AView"}, {"2B", "CPelvanP2BView"}, {"3A", "CPelvanP3AView"},
-                 {"3B", "CPelvanP3BView"}, {"4", "CPelvanP4View"},   {"5", "CPelvanP5View"}};
+    } casos[] = {{"1", "CPelvanP1View"},   {"10", "CPelvanP10View"}, {"2A", "CPelvanP2AView"},
+                 {"2B", "CPelvanP2BView"}, {"3A", "CPelvanP3AView"},  {"3B", "CPelvanP3BView"},
+                 {"4", "CPelvanP4View"},   {"5", "CPelvanP5View"},   {"6", "CPelvanP6View"},
+                 {"7", "CPelvanP7View"},   {"8", "CPelvanP8View"},   {"9", "CPelvanP9View"}};
     for (const auto& caso : casos) {
         const CPelvanView* pVista = Vista(Pagina(QString::fromLatin1(caso.sTipo)));
         ASSERT_NE(pVista, nullptr) << caso.sTipo;
         EXPECT_STREQ(pVista->metaObject()->className(), caso.sClase);
     }
-    EXPECT_EQ(Vista(Pagina(QStringLiteral("1"))), nullptr);
 }
 
 TEST_F(CVistasPelvanTest, CargarYSalvarDejanCadaCasillaComoEstabaSalvoLasMarcasVacias)
 {
     for (const stPaginaPelvan* pagina : PaginasDeclaradas()) {
-        // The pages the generation adds (documentopelvan_test.cpp).
-        if (doc.PosPag(pagina->sTipo) == doc.GetNumPaginas())
+        // Pages 1 and 10 derive boxes as they load (pelvanp1view_test.cpp,
+        // pelvanp10view_test.cpp); the generation adds the private document
+        // (documentopelvan_test.cpp).
+        if (pagina->sTipo == kPagina1 || pagina->sTipo == kPagina10
+            || doc.PosPag(pagina->sTipo) == doc.GetNumPaginas())
             continue;
         SCOPED_TRACE(pagina->sTipo.toStdString());
         const int n = Pagina(pagina->sTipo);
@@ -157,6 +161,7 @@ TEST_F(CVistasPelvanTest, CargarYSalvarDejanCadaCasillaComoEstabaSalvoLasMarcasV
             case stVinculoPelvan::Codigo:
                 sValor = (doc.*v.lista.pCodigos).value(0);
                 break;
+            case stVinculoPelvan::Fecha:
             case stVinculoPelvan::Texto:
                 // A text longer than any box holds, and amounts as the document writes them.
                 sValor = v.nCasilla == 28 ? QString(300, u'X') : QString::asprintf("1.234,%02d", v.nCasilla % 100);
@@ -262,6 +267,8 @@ TEST_F(CVistasPelvanTest, ElDialogoRusticoConfirmadoEnEdicionReconstruyeLosAnexo
     // The heir of the first slot of annex 1.
     doc.SetCasilla(87, 0, QStringLiteral("11111111H"));
     doc.SetCasilla(88, 0, QStringLiteral("GARCIA#LOPEZ#ANA"));
+    // Page 1, on screen, shows them, so that leaving it keeps them.
+    doc.RefrescarPagina();
     const int n = Pagina(kPagina3A);
     for (const auto& caso : casos) {
         SCOPED_TRACE(testing::Message() << caso.nResultado << (caso.bEdicion ? " edición" : " lectura"));

@@ -248,15 +248,15 @@ TEST_F(CensoServicio, LaConsultaRellenaElFormulario)
 TEST_F(CensoServicio, UnaConsultaFallidaConservaElFormulario)
 {
     auto v = ConPersona();
-    // The service refuses the user: the host is told as well.
+    // The service refuses the user: the window ends and the host is told.
     Responder(CONST_ACCESO_DENEGADO, {});
     EXPECT_FALSE(v->WebService_GetInformacion());
     EXPECT_EQ(Textos(), QStringList{QStringLiteral("El Usuario no tiene permisos para esta aplicación.")});
     EXPECT_EQ(app.m_nExcepciones, 1);
-    EXPECT_EQ(Formulario(*v), kTecleado);
-    EXPECT_EQ(v->m_nModoEdicion, Dlg::MODO_ALTA_DECL);
+    EXPECT_EQ(v->result(), IDCANCEL);
 
-    // A broken answer: only the message.
+    // A broken answer: only the message, the form as typed.
+    v = ConPersona();
     app.m_mensajes.clear();
     m_servidor.ResponderSiempre(CRespuestaHttp{200, "<no", {}, false});
     EXPECT_FALSE(v->WebService_GetInformacion());

@@ -1,0 +1,86 @@
+#include "conexioninternetdlg.h"
+
+#include "textoshost.h"
+
+#include "database/paramuserset.h"
+#include "foundation/constantes.h"
+#include "foundation/tesalapp.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QIntValidator>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPuertoMaximo = 65535;
+
+} // namespace
+
+CConexionInternetDlg::CConexionInternetDlg(QWidget* parent)
+    : QDialog(parent)
+    , m_automatica(QStringLiteral("&Detectar automáticamente la configuración del sistema"), this)
+    , m_manual(QStringLiteral("&Usar este servidor proxy:"), this)
+{
+    setWindowTitle(QStringLiteral("Configuración de la conexión a Internet"));
+    for (auto [campo, sNombre] : {std::pair{&m_direccion, kDireccion}, std::pair{&m_puerto, kPuerto},
+                                  std::pair{&m_usuario, kUsuario}, std::pair{&m_contrasena, kContrasena}})
+        campo->setObjectName(sNombre);
+    m_automatica.setObjectName(kAutomatica);
+    m_manual.setObjectName(kManual);
+    m_puerto.setValidator(new QIntValidator(1, kPuertoMaximo, &m_puerto));
+    m_contrasena.setEchoMode(QLineEdit::Password);
+
+    auto* proxy = new QFormLayout;
+    proxy->setContentsMargins(24, 0, 0, 0);
+    proxy->addRow(QStringLiteral("Dirección:"), &m_direccion);
+    proxy->addRow(QStringLiteral("Puerto:"), &m_puerto);
+    proxy->addRow(QStringLiteral("Usuario:"), &m_usuario);
+    proxy->addRow(QStringLiteral("Contraseña:"), &m_contrasena);
+    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
+    botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    connect(botones, &QDialogButtonBox::accepted, this, &CConexionInternetDlg::accept);
+    connect(botones, &QDialogButtonBox::rejected, this, &CConexionInternetDlg::reject);
+    auto* disposicion = new QVBoxLayout(this);
+    disposicion->addWidget(&m_automatica);
+    disposicion->addWidget(&m_manual);
+    disposicion->addLayout(proxy);
+    disposicion->addWidget(botones);
+
+    const CTesalApp* pApp = CTesalApp::Actual();
+    CParamUserSet parametros(pApp ? pApp->m_pDB : nullptr);
+    (parametros.GetValorParam(CONST_PROXYCONFIGMANUAL) == CONST_SI ? m_manual : m_automatica).setChecked(true);
+    m_direccion.setText(parametros.GetValorParam(CONST_PROXYADDRESS));
+    m_puerto.setText(parametros.GetValorParam(CONST_PROXYPORT));
+    m_usuario.setText(parametros.GetValorParam(CONST_PROXYUSER));
+    m_contrasena.setText(parametros.GetValorParam(CONST_PROXYPWD));
+    connect(&m_manual, &QRadioButton::toggled, this, &CConexionInternetDlg::ActualizarCampos);
+    ActualizarCampos();
+}
+
+void CConexionInternetDlg::ActualizarCampos()
+{
+    for (QLineEdit* campo : {&m_direccion, &m_puerto, &m_usuario, &m_contrasena})
+        campo->setEnabled(m_manual.isChecked());
+}
+
+void CConexionInternetDlg::accept()
+{
+    const bool bManual = m_manual.isChecked();
+    if (bManual && (m_direccion.text().trimmed().isEmpty() || !m_puerto.hasAcceptableInput())) {
+        MostrarMensaje(TextoHost(IDS_PROXY_INCOMPLETO), MB_OK | MB_ICONERROR);
+        (m_direccion.text().trimmed().isEmpty() ? m_direccion : m_puerto).setFocus();
+        return;
+    }
+    const CTesalApp* pApp = CTesalApp::Actual();
+    CParamUserSet parametros(pApp ? pApp->m_pDB : nullptr);
+    // The values of a manual proxy stay for a later return to it.
+    parametros.SetValorParam(CONST_PROXYCONFIGMANUAL, bManual ? CONST_SI : CONST_NO);
+    parametros.SetValorParam(CONST_PROXYADDRESS, m_direccion.text().trimmed());
+    parametros.SetValorParam(CONST_PROXYPORT, m_puerto.text());
+    parametros.SetValorParam(CONST_PROXYUSER, m_usuario.text());
+    parametros.SetValorParam(CONST_PROXYPWD, m_contrasena.text());
+    QDialog::accept();
+}

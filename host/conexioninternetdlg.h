@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+
+// "Configuración de la conexión a Internet": whether the self-assessment
+// requests find their proxy by themselves (the system's Internet settings)
+// or go through a proxy the user gives (address, port, user and password).
+// Accepting writes the choice as the user parameters the requests read
+// ("ProxyConfigManual" and the four proxy values), the password protected
+// as the user parameters keep it; a manual proxy needs an address and a port.
+class CConexionInternetDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CConexionInternetDlg(QWidget* parent = nullptr);
+
+    void accept() override;
+
+    // Object names of the fields.
+    static inline const QString kAutomatica = QStringLiteral("Automatica");
+    static inline const QString kManual = QStringLiteral("Manual");
+    static inline const QString kDireccion = QStringLiteral("Direccion");
+    static inline const QString kPuerto = QStringLiteral("Puerto");
+    static inline const QString kUsuario = QStringLiteral("Usuario");
+    static inline const QString kContrasena = QStringLiteral("Contrasena");
+
+private:
+    void ActualizarCampos();
+
+    QRadioButton m_automatica;
+    QRadioButton m_manual;
+    QLineEdit m_direccion;
+    QLineEdit m_puerto;
+    QLineEdit m_usuario;
+    QLineEdit m_contrasena;
+};
