@@ -70,6 +70,13 @@ protected:
     }
     ~DocumentoEnPantalla() override { doc.FinalizarPaginas(); }
 
+    // nCuantos heirs, as the participants dialog leaves them and page 1,
+    // on screen, shows them.
+    void Participantes(int nCuantos)
+    {
+        Herederos(nCuantos);
+        doc.RefrescarPagina();
+    }
     void Documento()
     {
         ASSERT_TRUE(doc.CrearAnexo());
@@ -141,7 +148,7 @@ protected:
         bd.Fila(QStringLiteral("FUBIEBAC"), {"CDDECLAR", "NUMORDEN", "CDCARACTER", "DEDESCLOCBIENDER", "DEVALDEC"},
                 {doc.GetCodDeclar(), 1, "G", "CUADRO", 2000});
         Seguros({2, 1, 1, 1, 1, 1, 1});
-        Herederos(2);
+        Participantes(2);
         PresentadorRepresenta();
         Documento();
     }
@@ -294,7 +301,7 @@ TEST(DeclaracionesDocumentoPelvan, P5EsLaParteDeSegurosDeP4)
 // deceased and the declarant stand on the first only.
 TEST_F(DocumentoEnPantalla, ElHeredero21AbreUnSegundoP1EnSuPrimeraFila)
 {
-    Herederos(21);
+    Participantes(21);
     PresentadorRepresenta();
     Documento();
     ASSERT_EQ(doc.NumeroPaginasTipo(kPaginaP1), 2);
@@ -315,7 +322,7 @@ TEST_F(DocumentoEnPantalla, ElHeredero21AbreUnSegundoP1EnSuPrimeraFila)
 // save the document holds Vardel's municipalities.
 TEST_F(DocumentoEnPantalla, LosMunicipiosDeP1SeBuscanEnSuProvinciaYElDelCausanteEnVardel)
 {
-    Herederos(1);
+    Participantes(1);
     Documento();
     const struct
     {
@@ -360,7 +367,7 @@ TEST_F(DocumentoEnPantalla, LosMunicipiosDeP1SeBuscanEnSuProvinciaYElDelCausante
 // the presenter's name again and is what box 8650 keeps.
 TEST_F(DocumentoEnPantalla, LaCartaSoloNombraAlPresentadorQueRepresentaYGuardaLaFirma)
 {
-    Herederos(1);
+    Participantes(1);
     const QList<int> kPresentadorS1 = {10208, 10209, 10210, 10211, 10212, 10312};
     const QList<int> kCausanteS1 = {10213, 10214, 10215, 10216, 10217, 10218, 10226, 10227, 10228};
     const QStringList causante = {"DIFUNTO PEREZ JUAN", "15", "MARZO", "2024", "DIFUNTO PEREZ JUAN", kCausante,
@@ -398,7 +405,7 @@ TEST_F(DocumentoEnPantalla, LaCartaSoloNombraAlPresentadorQueRepresentaYGuardaLa
 // where P4's print at the right.
 TEST_F(DocumentoEnPantalla, CadaBloqueDelAnexoMuestraSuContratoYSusImportesSeImprimenALaIzquierda)
 {
-    Herederos(1);
+    Participantes(1);
     Seguros({1, 2, 5});
     Carta();
     ASSERT_EQ(doc.NumeroPaginasTipo(kPaginaS2), 1);
