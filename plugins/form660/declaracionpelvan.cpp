@@ -108,7 +108,7 @@ void CasillasFechaYFirma(CDeclaracionPelvan& decl, int nDia, const int (&idsFech
                          int nY, int nYFirma)
 {
     CasillasLinea(decl,
-                  {{nDia, idsFecha[0], 280, 29, "Vardel, a", kEstiloCentrado},
+                  {{nDia, idsFecha[0], 297, 29, "Vardel, a", kEstiloCentrado},
                    {nDia + 1, idsFecha[1], 341, 88, "de", kEstiloCentrado},
                    {nDia + 2, idsFecha[2], 444, 33, "de", kEstiloCentrado}},
                   nY);
