@@ -17,6 +17,7 @@
 // first with the rollback journal the program uses, then with write-ahead
 // logging and full synchronous commits: wal_ratio= is the median of the
 // pairs' ratios of their rounds (below 1: write-ahead logging is faster).
+#include "banco.h"
 #include "database/dao/daodatabase.h"
 #include "database/dao/daoexception.h"
 #include "document/tesaldoc.h"
@@ -43,17 +44,6 @@ constexpr int kPares = 9;
 constexpr int kParesUna = 41;
 const QString kModelo = QStringLiteral("650A1");
 const QString kCrudo = QStringLiteral("CRUDO");
-
-class CAppBanco : public CTesalApp
-{
-public:
-    int MostrarMensaje(const QString& texto, unsigned) override
-    {
-        std::fprintf(stderr, "mensaje: %s\n", qPrintable(texto));
-        return IDOK;
-    }
-    void ProcessWndProcException(CDaoException*) override {}
-};
 
 // One page type repeated, one occurrence per page.
 class CDocBanco : public CTesalDoc
@@ -86,20 +76,6 @@ QString valor(int pagina, int casilla, int vuelta)
 {
     std::fprintf(stderr, "declaration_io: %s failed\n", que);
     std::exit(1);
-}
-
-double milisegundos(const std::function<void()>& operacion)
-{
-    QElapsedTimer reloj;
-    reloj.start();
-    operacion();
-    return reloj.nsecsElapsed() / 1e6;
-}
-
-double mediana(QList<double> valores)
-{
-    std::sort(valores.begin(), valores.end());
-    return valores.at(valores.size() / 2);
 }
 
 // Pairs of runs: before each pair `preparar` (untimed), then the operation

@@ -8,6 +8,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QIntValidator>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,13 +25,16 @@ CConexionInternetDlg::CConexionInternetDlg(QWidget* parent)
     , m_manual(QStringLiteral("&Usar este servidor proxy:"), this)
 {
     setWindowTitle(QStringLiteral("Configuración de la conexión a Internet"));
-    for (auto [campo, sNombre] : {std::pair{&m_direccion, kDireccion}, std::pair{&m_puerto, kPuerto},
-                                  std::pair{&m_usuario, kUsuario}, std::pair{&m_contrasena, kContrasena}})
+    for (auto [campo, sNombre] :
+         {std::pair{&m_direccion, kDireccion}, std::pair{&m_puerto, kPuerto}, std::pair{&m_usuario, kUsuario},
+          std::pair{&m_contrasena, kContrasena}, std::pair{&m_usuarioServicios, kUsuarioServicios},
+          std::pair{&m_contrasenaServicios, kContrasenaServicios}})
         campo->setObjectName(sNombre);
     m_automatica.setObjectName(kAutomatica);
     m_manual.setObjectName(kManual);
     m_puerto.setValidator(new QIntValidator(1, kPuertoMaximo, &m_puerto));
     m_contrasena.setEchoMode(QLineEdit::Password);
+    m_contrasenaServicios.setEchoMode(QLineEdit::Password);
 
     auto* proxy = new QFormLayout;
     proxy->setContentsMargins(24, 0, 0, 0);
@@ -38,6 +42,10 @@ CConexionInternetDlg::CConexionInternetDlg(QWidget* parent)
     proxy->addRow(QStringLiteral("Puerto:"), &m_puerto);
     proxy->addRow(QStringLiteral("Usuario:"), &m_usuario);
     proxy->addRow(QStringLiteral("Contraseña:"), &m_contrasena);
+    auto* servicios = new QGroupBox(QStringLiteral("Servicios web de la administración (censo, catastro y estadísticas)"), this);
+    auto* cuenta = new QFormLayout(servicios);
+    cuenta->addRow(QStringLiteral("Usuario:"), &m_usuarioServicios);
+    cuenta->addRow(QStringLiteral("Contraseña:"), &m_contrasenaServicios);
     auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
     botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
@@ -47,6 +55,7 @@ CConexionInternetDlg::CConexionInternetDlg(QWidget* parent)
     disposicion->addWidget(&m_automatica);
     disposicion->addWidget(&m_manual);
     disposicion->addLayout(proxy);
+    disposicion->addWidget(servicios);
     disposicion->addWidget(botones);
 
     const CTesalApp* pApp = CTesalApp::Actual();
@@ -56,6 +65,8 @@ CConexionInternetDlg::CConexionInternetDlg(QWidget* parent)
     m_puerto.setText(parametros.GetValorParam(CONST_PROXYPORT));
     m_usuario.setText(parametros.GetValorParam(CONST_PROXYUSER));
     m_contrasena.setText(parametros.GetValorParam(CONST_PROXYPWD));
+    m_usuarioServicios.setText(parametros.GetValorParam(CONST_WSUSUARIO));
+    m_contrasenaServicios.setText(parametros.GetValorParam(CONST_WSPASSWORD));
     connect(&m_manual, &QRadioButton::toggled, this, &CConexionInternetDlg::ActualizarCampos);
     ActualizarCampos();
 }
@@ -74,7 +85,7 @@ void CConexionInternetDlg::accept()
         (m_direccion.text().trimmed().isEmpty() ? m_direccion : m_puerto).setFocus();
         return;
     }
-    const CTesalApp* pApp = CTesalApp::Actual();
+    CTesalApp* pApp = CTesalApp::Actual();
     CParamUserSet parametros(pApp ? pApp->m_pDB : nullptr);
     // The values of a manual proxy stay for a later return to it.
     parametros.SetValorParam(CONST_PROXYCONFIGMANUAL, bManual ? CONST_SI : CONST_NO);
@@ -82,5 +93,9 @@ void CConexionInternetDlg::accept()
     parametros.SetValorParam(CONST_PROXYPORT, m_puerto.text());
     parametros.SetValorParam(CONST_PROXYUSER, m_usuario.text());
     parametros.SetValorParam(CONST_PROXYPWD, m_contrasena.text());
+    parametros.SetValorParam(CONST_WSUSUARIO, m_usuarioServicios.text().trimmed());
+    parametros.SetValorParam(CONST_WSPASSWORD, m_contrasenaServicios.text());
+    if (pApp)
+        CParamUserSet::CargarCuentaServicios(*pApp);
     QDialog::accept();
 }

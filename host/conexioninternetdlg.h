@@ -6,10 +6,13 @@
 
 // "Configuración de la conexión a Internet": whether the self-assessment
 // requests find their proxy by themselves (the system's Internet settings)
-// or go through a proxy the user gives (address, port, user and password).
-// Accepting writes the choice as the user parameters the requests read
-// ("ProxyConfigManual" and the four proxy values), the password protected
-// as the user parameters keep it; a manual proxy needs an address and a port.
+// or go through a proxy the user gives (address, port, user and password),
+// and the user's account at the administration's web services (census,
+// cadastral data, statistics). Accepting writes the choice as the user
+// parameters the requests read ("ProxyConfigManual" and the four proxy
+// values) and the account as "WSUsuario" and "WSPassword", the passwords
+// protected as the user parameters keep them, and hands the account to the
+// program at once; a manual proxy needs an address and a port.
 class CConexionInternetDlg : public QDialog
 {
     Q_OBJECT
@@ -26,6 +29,8 @@ public:
     static inline const QString kPuerto = QStringLiteral("Puerto");
     static inline const QString kUsuario = QStringLiteral("Usuario");
     static inline const QString kContrasena = QStringLiteral("Contrasena");
+    static inline const QString kUsuarioServicios = QStringLiteral("UsuarioServicios");
+    static inline const QString kContrasenaServicios = QStringLiteral("ContrasenaServicios");
 
 private:
     void ActualizarCampos();
@@ -36,4 +41,6 @@ private:
     QLineEdit m_puerto;
     QLineEdit m_usuario;
     QLineEdit m_contrasena;
+    QLineEdit m_usuarioServicios;
+    QLineEdit m_contrasenaServicios;
 };

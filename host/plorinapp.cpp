@@ -2,6 +2,7 @@
 
 #include "database/dao/daodatabase.h"
 #include "database/dao/daoexception.h"
+#include "database/paramuserset.h"
 #include "foundation/traza.h"
 #include "services/parametrosws.h"
 
@@ -138,6 +139,7 @@ bool CPlorinApp::AbrirBaseDatos()
     }
     m_baseDatos = std::move(baseDatos);
     m_pDB = m_baseDatos.get();
+    CParamUserSet::CargarCuentaServicios(*this);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "abrirdeclaraciondlg.h"
 #include "arbolsecciones.h"
+#include "comandosintercambio.h"
 #include "consultacenso.h"
 #include "documentosficherosdlg.h"
 #include "esperaprogreso.h"
@@ -12,6 +13,7 @@
 #include "dialogs/participants/mtointervdlg.h"
 #include "document/tesaldoc.h"
 #include "document/vistapagina.h"
+#include "foundation/constantes.h"
 #include "foundation/tesalapp.h"
 #include "view/pagina/tesalview.h"
 
@@ -115,6 +117,7 @@ CVentanaPrincipal::CVentanaPrincipal(const QList<stModeloCargado>& aModelos, QWi
         if (CTesalDoc* pDoc = DocumentoActivo())
             pDoc->IrPaginaCasilla(nPagina, nCasilla);
     });
+    m_pIntercambio = new CComandosIntercambio(this, m_aModelos);
     CrearMenus();
     // A menu item that has no tip of its own clears the bar while the menu
     // is open: it reads "Preparado" again.
@@ -166,6 +169,12 @@ void CVentanaPrincipal::CrearMenus()
         {Archivo, "Abrir", "&Abrir...", &C::Abrir, &C::HayModelos, "Abriendo la declaración...", QKeySequence::Open},
         {Archivo, "Guardar", "&Guardar", &C::Guardar, &C::EnEdicion, "Guardando la declaración...", QKeySequence::Save},
         {Archivo, ""},
+        {Archivo, "ExportarDeclaracion", "E&xportar declaración...", &C::ExportarDeclaracion, &C::HayDocumento},
+        {Archivo, "ImportarDeclaracion", "I&mportar declaración...", &C::ImportarDeclaracion, &C::PuedeImportar},
+        {Archivo, "ExportarRemesa", "Exportar &remesa...", &C::ExportarRemesa, &C::HayDocumento},
+        {Archivo, ""},
+        {Archivo, "CargarTablas", "Cargar &tablas de la administración...", &C::CargarTablas, &C::HayBaseDatos},
+        {Archivo, ""},
         {Archivo, "Imprimir", "&Imprimir...", &C::Imprimir, &C::HayDocumento, "Imprimiendo la declaración...",
          QKeySequence::Print},
         {Archivo, "VistaPreliminar", "&Vista preliminar", &C::VistaPreliminar, &C::HayDocumento},
@@ -186,6 +195,9 @@ void CVentanaPrincipal::CrearMenus()
         {Declaracion, "Reducciones", "&Reducciones...", &C::Reducciones, &C::ConReducciones},
         {Declaracion, "BienesRusticos", "&Bienes rústicos...", &C::BienesRusticos, &C::ConBienesRusticos},
         {Declaracion, "DocumentosFicheros", "&Documentos y ficheros...", &C::DocumentosFicheros, &C::HayDocumento},
+        {Declaracion, ""},
+        {Declaracion, "ImportarDatosXml", "&Importar datos de la declaración desde XML...", &C::ImportarDatosXml,
+         &C::EnEdicion},
 
         {Juego, "Maquinas", "&Máquinas...", &C::Maquinas, &C::HayBaseDatos},
         {Juego, "Establecimientos", "&Establecimientos...", &C::Establecimientos, &C::HayBaseDatos},
@@ -379,7 +391,12 @@ void CVentanaPrincipal::Generar()
     QList<CTesalDoc::stError> aErrores;
     QString sCodigo;
     QStringList aTextos;
+    const bool bGenerada = pDoc->GetEstado() == CONST_ESTADO_1;
     pDoc->GenerarAutoliquidacion(aErrores, sCodigo, aTextos);
+    // Each self-assessment generated counts in the administration's usage
+    // statistics.
+    if (!bGenerada && pDoc->GetEstado() == CONST_ESTADO_1)
+        pDoc->GuardarEstadistica();
     // The list shows this generation's findings, never an earlier one's.
     if (aErrores.isEmpty())
         m_pErrores->hide();
@@ -611,4 +628,29 @@ CTesalView* CVentanaPrincipal::VistaActiva() const
 {
     const CTesalDoc* pDoc = DocumentoActivo();
     return pDoc ? dynamic_cast<CTesalView*>(pDoc->GetVistaActual()) : nullptr;
+}
+
+void CVentanaPrincipal::ExportarDeclaracion()
+{
+    m_pIntercambio->Exportar();
+}
+
+void CVentanaPrincipal::ImportarDeclaracion()
+{
+    m_pIntercambio->Importar();
+}
+
+void CVentanaPrincipal::ExportarRemesa()
+{
+    m_pIntercambio->Remesa();
+}
+
+void CVentanaPrincipal::CargarTablas()
+{
+    m_pIntercambio->Tablas();
+}
+
+void CVentanaPrincipal::ImportarDatosXml()
+{
+    m_pIntercambio->DatosXml();
 }

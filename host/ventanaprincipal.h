@@ -10,6 +10,7 @@
 #include <memory>
 
 class CArbolSecciones;
+class CComandosIntercambio;
 class CErroresDlg;
 class CTesalDoc;
 class CTesalView;
@@ -57,6 +58,9 @@ public:
     // told; null when the form could not start one.
     CVentanaFormulario* NuevaDeclaracion(const stModeloCargado& modelo, const QDate& fecha = QDate::currentDate());
 
+    // The declaration and table exchange commands of the Archivo and
+    // Declaración menus.
+    CComandosIntercambio* Intercambio() const { return m_pIntercambio; }
     // Opens the stored declaration of that code and model key in a window,
     // read-only once generated, with its participants' boxes read anew;
     // brings its window forward when it is open already. Null when it could
@@ -140,6 +144,12 @@ private:
     void Reducciones();
     void BienesRusticos();
     void DocumentosFicheros();
+    // The exchange commands, through m_pIntercambio.
+    void ExportarDeclaracion();
+    void ImportarDeclaracion();
+    void ExportarRemesa();
+    void CargarTablas();
+    void ImportarDatosXml();
     void Maquinas();
     void Establecimientos();
     void Pliegos();
@@ -154,6 +164,7 @@ private:
     bool HayDocumento() const { return DocumentoActivo() != nullptr; }
     bool EnEdicion() const;
     bool HayBaseDatos() const;
+    bool PuedeImportar() const { return HayModelos() && HayBaseDatos(); }
     bool PuedeAnadirAnexo() const;
     bool PuedeQuitarAnexo() const;
     // The active declaration is of one of these models (their first three
@@ -171,6 +182,7 @@ private:
     QList<QMenu*> m_aMenus;
     QToolBar* m_pBarraModelos = nullptr;
     QList<QAction*> m_aAccionesNuevo;
+    CComandosIntercambio* m_pIntercambio = nullptr;
     QToolBar* m_pBarraPaginas = nullptr;
     // The commands with their conditions, in table order.
     QList<std::pair<QAction*, bool (CVentanaPrincipal::*)() const>> m_aComandos;

@@ -8,7 +8,8 @@
 namespace {
 bool esSecreto(const QString& clave)
 {
-    return clave.compare(CONST_PROXYPWD, Qt::CaseInsensitive) == 0;
+    return clave.compare(CONST_PROXYPWD, Qt::CaseInsensitive) == 0
+           || clave.compare(CONST_WSPASSWORD, Qt::CaseInsensitive) == 0;
 }
 } // namespace
 
@@ -58,4 +59,11 @@ void CParamUserSet::SetValorParam(const QString& clave, const QString& valor)
         }
         Update();
     });
+}
+
+void CParamUserSet::CargarCuentaServicios(CTesalApp& app)
+{
+    CParamUserSet parametros(app.m_pDB);
+    app.m_strUsuario = parametros.GetValorParam(CONST_WSUSUARIO);
+    app.m_strPassword = parametros.GetValorParam(CONST_WSPASSWORD);
 }

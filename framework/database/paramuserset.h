@@ -2,9 +2,12 @@
 
 #include "database/dao/daorecordset.h"
 
+class CTesalApp;
+
 // The user's own parameters (FUPARAMETROS): the proxy settings that the host
-// writes and the self-assessment request reads. The proxy password is stored
-// enciphered (secretolocal.h) and read back in clear.
+// writes and the self-assessment request reads, and the user's account at the
+// administration's web services. The two passwords are stored enciphered
+// (secretolocal.h) and read back in clear.
 class CParamUserSet : public CDaoRecordset
 {
 public:
@@ -16,6 +19,10 @@ public:
     QString GetValorParam(const QString& clave);
     // Stores the value under the key, adding the row when the key is absent.
     void SetValorParam(const QString& clave, const QString& valor);
+
+    // The account kept under "WSUsuario" and "WSPassword", as the program's
+    // web-service credentials.
+    static void CargarCuentaServicios(CTesalApp& app);
 
     QString m_CDPARAM;
     QString m_DEVALOR;

@@ -9,6 +9,7 @@
 #include "foundation/progreso.h"
 #include "foundation/tesalapp.h"
 #include "foundation/textos.h"
+#include "foundation/traza.h"
 #include "services/autoliquidacionsoap.h"
 #include "services/avisos/avisoversion.h"
 #include "services/soapcenso.h"
@@ -300,5 +301,9 @@ bool CTesalDoc::ActualizarCodDeclTabla(const QString& sTabla, const QString& sVi
 void CTesalDoc::GuardarEstadistica()
 {
     const CTesalApp* pApp = CTesalApp::Actual();
-    CSoapCenso(ToolkitActual()).Estadistica(pApp ? pApp->m_strUsuario : QString(), m_sCodModelo.left(3), m_sCodDeclar);
+    CSoapCenso censo(ToolkitActual());
+    // Nothing the user does depends on it: a failure leaves a trace line.
+    if (!censo.Estadistica(pApp ? pApp->m_strUsuario : QString(), m_sCodModelo.left(3), m_sCodDeclar))
+        CTraza(ParametroSistema(CONST_TRAZA))
+            .Traza(QStringLiteral("ERR"), QStringLiteral("CTesalDoc::GuardarEstadistica : ") + censo.GetTextLastError());
 }

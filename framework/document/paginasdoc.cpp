@@ -300,6 +300,7 @@ void CTesalDoc::SetCasilla(int nCasilla, int nPagina, const QString& sValor)
         m_bModificado = true;
     casillas->insert(nCasilla, sValor);
     MarcarCasilla(nCasilla, pagina.nCasRec);
+    ++m_nEscriturasCasillas;
 }
 
 void CTesalDoc::SetCasilla(int nCasilla, int nPagina, double dValor, int nDecimales)

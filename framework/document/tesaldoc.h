@@ -226,6 +226,9 @@ public:
     void SetCasilla(int nCasilla, int nPagina, const QString& sValor);
     void SetCasilla(int nCasilla, int nPagina, double dValor, int nDecimales);
     void SetCasilla(int nCasilla, int nPagina, const QDateTime& fecha);
+    // Box writes through SetCasilla since the document was made: an import
+    // tells by it which of its values the form took.
+    quint64 GetEscriturasCasillas() const { return m_nEscriturasCasillas; }
     // Copy a value between page records; they never mark the document.
     void ReplicarCasilla(const stPagina& origen, stPagina& destino, int nCasilla) const;
     void CopiarCasilla(const stPagina& origen, stPagina& destino, int nCasillaOrigen, int nCasillaDestino) const;
@@ -744,6 +747,7 @@ private:
     stPendiente m_pendiente;
     // Boxes written since the last save, by box and occurrence.
     mutable QSet<CClaveFila> m_casillasCambiadas;
+    quint64 m_nEscriturasCasillas = 0;
     // Every map was emptied or filled at once: all rows are compared.
     bool m_bRevisarTodo = false;
 

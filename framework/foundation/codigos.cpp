@@ -186,6 +186,21 @@ QString XMLDecode(const QString& texto)
         .replace(QLatin1StringView("&amp;"), QLatin1StringView("&"));
 }
 
+bool EsTextoXml(QStringView texto)
+{
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || c.isSurrogate() || u == 0xFFFE || u == 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
 QString SQLEncode(const QString& texto)
 {
     return QString(texto).replace(u'\'', QLatin1StringView("''")).remove(u'|');

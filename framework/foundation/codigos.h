@@ -69,6 +69,10 @@ void DoEvents();
 QString XMLEncode(const QString& texto);
 // The five entities of XMLEncode back to their characters, "&amp;" last.
 QString XMLDecode(const QString& texto);
+// Every character of the text may stand in an XML document: no control
+// character but tab, line feed and carriage return, no lone surrogate, no
+// U+FFFE or U+FFFF.
+bool EsTextoXml(QStringView texto);
 
 // Apostrophes doubled and vertical bars removed, for a text placed between
 // apostrophes in a search.

@@ -169,6 +169,10 @@ const QString CONST_PROXYADDRESS = QStringLiteral("ProxyAddress");
 const QString CONST_PROXYPORT = QStringLiteral("ProxyPort");
 const QString CONST_PROXYUSER = QStringLiteral("ProxyUser");
 const QString CONST_PROXYPWD = QStringLiteral("ProxyPwd");
+// The user's account at the administration's web services (census, cadastral
+// data, statistics), as the host keeps it.
+const QString CONST_WSUSUARIO = QStringLiteral("WSUsuario");
+const QString CONST_WSPASSWORD = QStringLiteral("WSPassword");
 
 // ---------------------------------------------------------------------------
 // Dialog fonts

@@ -2,7 +2,6 @@
 
 #include "database/dao/daodatabase.h"
 #include "database/dao/daoexception.h"
-#include "database/dao/daoquerydef.h"
 #include "database/excepciondao.h"
 #include "database/intervset.h"
 #include "database/juegosets.h"
@@ -12,7 +11,10 @@
 #include "foundation/textos.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -79,14 +81,20 @@ bool Soportado(short tipo)
     }
 }
 
+QList<CDaoFieldInfo> Campos(const CDaoRecordset& rs)
+{
+    QList<CDaoFieldInfo> campos(rs.GetFieldCount());
+    for (int i = 0; i < rs.GetFieldCount(); ++i)
+        rs.GetFieldInfo(i, campos[i]);
+    return campos;
+}
+
 // Shows the refusal of every column of a type the exchange does not carry;
 // false when there was one.
-bool ColumnasSoportadas(const CDaoRecordset& rs, const QString& tabla)
+bool ColumnasSoportadas(const QList<CDaoFieldInfo>& campos, const QString& tabla)
 {
     bool todas = true;
-    CDaoFieldInfo info;
-    for (int i = 0; i < rs.GetFieldCount(); ++i) {
-        rs.GetFieldInfo(i, info);
+    for (const CDaoFieldInfo& info : campos) {
         if (Soportado(info.m_nType))
             continue;
         todas = false;
@@ -94,6 +102,16 @@ bool ColumnasSoportadas(const CDaoRecordset& rs, const QString& tabla)
         MostrarMensaje(CargarTexto(IDS_ERROR_TIPO_CAMPO).arg(tipo, info.m_strName, tabla), MB_OK | MB_ICONERROR);
     }
     return todas;
+}
+
+QString TextoEscapado(const QString& texto)
+{
+    const auto especial = [](QChar c) {
+        return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'' || c == u'\n' || c == u'\r';
+    };
+    if (std::none_of(texto.cbegin(), texto.cend(), especial))
+        return texto;
+    return XMLEncode(texto).replace(u'\n', saltoCodificado).replace(u'\r', retornoCodificado);
 }
 
 QString TextoDeValor(const QVariant& valor, short tipo)
@@ -112,8 +130,7 @@ QString TextoDeValor(const QVariant& valor, short tipo)
             return QString();
         return fecha.toString(fecha.time().msec() != 0 ? formatoFechaMs : formatoFecha);
     }
-    default:
-        return XMLEncode(valor.toString()).replace(u'\n', saltoCodificado).replace(u'\r', retornoCodificado);
+    default: return TextoEscapado(valor.toString());
     }
 }
 
@@ -166,8 +183,10 @@ QVariant ValorDeTexto(const QString& texto, const CDaoFieldInfo& info)
         break;
     }
     default: {
-        QString decodificado = XMLDecode(
-            QString(texto).replace(saltoCodificado, QStringLiteral("\n")).replace(retornoCodificado, QStringLiteral("\r")));
+        QString decodificado = !texto.contains(u'&') ? texto
+                                                      : XMLDecode(QString(texto)
+                                                                      .replace(saltoCodificado, QStringLiteral("\n"))
+                                                                      .replace(retornoCodificado, QStringLiteral("\r")));
         // An empty text stays a text, never a null.
         if (decodificado.isNull())
             decodificado = QLatin1String("");
@@ -206,11 +225,26 @@ CClaveNueva ClaveDe(const QString& tabla)
 
 } // namespace
 
+struct CExportImportTableToXML::stTablaImportacion
+{
+    QString nombre;
+    QList<CDaoFieldInfo> campos;
+    CClaveNueva clave;
+    // The text columns that take the new declaration code and the new key;
+    // -1 when the table has none.
+    int nCampoDeclaracion = -1;
+    int nCampoClave = -1;
+    QString sql;
+    QSqlQuery insercion;
+};
+
 CExportImportTableToXML::CExportImportTableToXML(CDaoDatabase* pDB)
     : CDaoRecordset(pDB)
 {
     m_nDefaultType = dbOpenSnapshot;
 }
+
+CExportImportTableToXML::~CExportImportTableToXML() = default;
 
 QString CExportImportTableToXML::GetDefaultSQL() const
 {
@@ -226,7 +260,7 @@ QString CExportImportTableToXML::GetExport(const QString& codigo, const QString&
         m_strSort.clear();
         m_lstParametros = {codigo};
         Open(AFX_DAO_USE_DEFAULT_TYPE, QStringLiteral("SELECT * FROM [%1] WHERE [CDDECLAR] = ?").arg(nombre));
-        if (!IsEOF() && !ColumnasSoportadas(*this, nombre))
+        if (!IsEOF() && !ColumnasSoportadas(Campos(*this), nombre))
             return QString();
 
         QString xml = Linea(nombre);
@@ -243,71 +277,100 @@ QString CExportImportTableToXML::GetExport(const QString& codigo, const QString&
     });
 }
 
-QString CExportImportTableToXML::GetImport(const QString& codigo, const QString& tabla, const QStringList& valores)
+QString CExportImportTableToXML::TextoImportable(const std::optional<QString>& valor)
 {
-    return ProtegerDao(QString(), [&] {
-        const QString nombre = TablaDelEsquema(m_pDatabase, tabla);
-        const CClaveNueva clave = ClaveDe(nombre);
-        QString valorClave;
-        if (clave.obtener && (valorClave = clave.obtener(m_pDatabase)).isEmpty()) {
-            Error(clave.mensaje);
-            return QString();
-        }
+    return valor ? TextoEscapado(*valor) : nulo;
+}
 
+CExportImportTableToXML::stTablaImportacion& CExportImportTableToXML::TablaImportacion(const QString& tabla)
+{
+    std::unique_ptr<stTablaImportacion>& conocida = m_tablasImportacion[tabla];
+    if (conocida) {
+        m_pDatabase->ComprobarConexion();
+        return *conocida;
+    }
+    auto nueva = std::make_unique<stTablaImportacion>();
+    nueva->nombre = TablaDelEsquema(m_pDatabase, tabla);
+    {
         // Only the columns are wanted, not the rows.
         CDaoCierre cierre(*this);
         m_strFilter.clear();
         m_strSort.clear();
         m_lstParametros.clear();
-        Open(AFX_DAO_USE_DEFAULT_TYPE, QStringLiteral("SELECT * FROM [%1] WHERE 1 = 0").arg(nombre));
-        if (GetFieldCount() != valores.size()) {
+        Open(AFX_DAO_USE_DEFAULT_TYPE, QStringLiteral("SELECT * FROM [%1] WHERE 1 = 0").arg(nueva->nombre));
+        nueva->campos = Campos(*this);
+    }
+    nueva->clave = ClaveDe(nueva->nombre);
+    QStringList columnas;
+    for (int i = 0; i < nueva->campos.size(); ++i) {
+        const CDaoFieldInfo& info = nueva->campos.at(i);
+        columnas << u'[' + info.m_strName + u']';
+        if (info.m_nType != dbText && info.m_nType != dbMemo)
+            continue;
+        if (info.m_strName.compare(u"CDDECLAR", Qt::CaseInsensitive) == 0)
+            nueva->nCampoDeclaracion = i;
+        else if (!nueva->clave.columna.isEmpty() && info.m_strName.compare(nueva->clave.columna, Qt::CaseInsensitive) == 0)
+            nueva->nCampoClave = i;
+    }
+    nueva->sql = QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                     .arg(nueva->nombre, columnas.join(QLatin1String(", ")),
+                          QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+    // Prepared once for all the rows of the table.
+    nueva->insercion = QSqlQuery(m_pDatabase->Conexion());
+    if (!nueva->insercion.prepare(nueva->sql))
+        throw m_pDatabase->ErrorMotor(nueva->insercion.lastError());
+    conocida = std::move(nueva);
+    return *conocida;
+}
+
+QString CExportImportTableToXML::GetImport(const QString& codigo, const QString& tabla, const QStringList& valores)
+{
+    return ProtegerDao(QString(), [&] {
+        stTablaImportacion& destino = TablaImportacion(tabla);
+        const CClaveNueva& clave = destino.clave;
+        QString valorClave;
+        if (clave.obtener && (valorClave = clave.obtener(m_pDatabase)).isEmpty()) {
+            Error(clave.mensaje);
+            return QString();
+        }
+        if (destino.campos.size() != valores.size()) {
             Error(IDS_ERROR_NUM_CAMPOS);
             return QString();
         }
-        if (!ColumnasSoportadas(*this, nombre))
+        if (!ColumnasSoportadas(destino.campos, destino.nombre))
             return QString();
 
-        QStringList columnas;
         QVariantList parametros;
-        int campoClave = -1;
-        CDaoFieldInfo info;
-        for (int i = 0; i < GetFieldCount(); ++i) {
-            GetFieldInfo(i, info);
-            columnas << u'[' + info.m_strName + u']';
-            const bool esTexto = info.m_nType == dbText || info.m_nType == dbMemo;
-            if (esTexto && info.m_strName.compare(u"CDDECLAR", Qt::CaseInsensitive) == 0) {
+        parametros.reserve(destino.campos.size());
+        for (int i = 0; i < destino.campos.size(); ++i) {
+            if (i == destino.nCampoDeclaracion)
                 parametros << codigo;
-            } else if (esTexto && !clave.columna.isEmpty()
-                       && info.m_strName.compare(clave.columna, Qt::CaseInsensitive) == 0) {
-                campoClave = i;
+            else if (i == destino.nCampoClave)
                 parametros << valorClave;
-            } else {
-                parametros << ValorDeTexto(valores.at(i), info);
-            }
+            else
+                parametros << ValorDeTexto(valores.at(i), destino.campos.at(i));
         }
-        const QString sql = QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                                .arg(nombre, columnas.join(QLatin1String(", ")),
-                                     QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+        const int campoClave = destino.nCampoClave;
 
-        CDaoQueryDef qd(m_pDatabase);
-        qd.Create(sql);
+        QSqlQuery& insercion = destino.insercion;
         for (int intento = 1;; ++intento) {
-            qd.m_lstParametros = parametros;
-            try {
-                qd.Execute(dbFailOnError);
+            for (int i = 0; i < parametros.size(); ++i)
+                insercion.bindValue(i, CDaoDatabase::ValorMotor(parametros.at(i)));
+            const bool bInsertada = insercion.exec();
+            const QSqlError error = insercion.lastError();
+            insercion.finish();
+            if (bInsertada)
                 break;
-            } catch (const CDaoException& e) {
-                // Another program stored the code first: draw the next one.
-                if (e.m_ErrorInfo.m_lErrorCode != 3022 || campoClave < 0 || intento == intentosClave)
-                    throw;
-            }
+            const CDaoException e = m_pDatabase->ErrorMotor(error);
+            // Another program stored the code first: draw the next one.
+            if (e.m_ErrorInfo.m_lErrorCode != 3022 || campoClave < 0 || intento == intentosClave)
+                throw e;
             if ((valorClave = clave.obtener(m_pDatabase)).isEmpty()) {
                 Error(clave.mensaje);
                 return QString();
             }
             parametros[campoClave] = valorClave;
         }
-        qd.Close();
-        return sql;
+        return destino.sql;
     });
 }

@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <memory>
+#include <optional>
 
 // One declaration's rows of any table as XML text, and one row put back
 // under another declaration code. Built by the host on its open database.
@@ -24,6 +27,7 @@ class CExportImportTableToXML : public CDaoRecordset
 {
 public:
     explicit CExportImportTableToXML(CDaoDatabase* pDB = nullptr);
+    ~CExportImportTableToXML() override;
     QString GetDefaultSQL() const override;
 
     // The rows of `tabla` whose CDDECLAR is `codigo`.
@@ -35,4 +39,17 @@ public:
     // code, drawn again if another program stores it first. Returns the
     // statement run (its values bound), or empty when nothing was inserted.
     QString GetImport(const QString& codigo, const QString& tabla, const QStringList& valores);
+
+    // The value text GetImport takes for a value that an XML reader read
+    // out of an export: the bare line feed for none (a null), else the text
+    // escaped again as the export wrote it.
+    static QString TextoImportable(const std::optional<QString>& valor);
+
+private:
+    // What the import into a table needs, learnt at its first row and kept
+    // for the next ones.
+    struct stTablaImportacion;
+    stTablaImportacion& TablaImportacion(const QString& tabla);
+
+    std::map<QString, std::unique_ptr<stTablaImportacion>> m_tablasImportacion;
 };

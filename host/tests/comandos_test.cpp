@@ -6,6 +6,7 @@
 #include "ayudahost.h"
 #include "conexioninternetdlg.h"
 #include "documentosficherosdlg.h"
+#include "plorinapp.h"
 #include "paginaprueba.h"
 
 #include "dialogs/gambling/datosmaquinadlg.h"
@@ -36,6 +37,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 // Texts read as texts in the failure messages.
 inline void PrintTo(const QString& texto, std::ostream* os)
 {
@@ -60,6 +63,14 @@ public:
     }
     int m_n = 0;
 };
+
+// The requests for a self-assessment code a server received; a generation
+// then also records its usage statistics, at the census service.
+qsizetype PeticionesDeCodigo(const CServidorHttp& servidor)
+{
+    return std::count_if(servidor.m_peticiones.cbegin(), servidor.m_peticiones.cend(),
+                         [](const CPeticionHttp& p) { return p.m_destino.endsWith("/autoliq"); });
+}
 
 struct ComandosConFormaPrueba : EntornoDoc
 {
@@ -119,7 +130,7 @@ TEST_F(ComandosConFormaPrueba, LaGeneracionLentaMuestraElProgresoYLaVentanaSigue
     EXPECT_TRUE(bRepintada);
     EXPECT_EQ(pDoc->GetCodDeclar(), kCodigoOficial);
     EXPECT_EQ(DialogoProgreso(), nullptr);
-    EXPECT_EQ(servicio.servidor.m_peticiones.size(), 1);
+    EXPECT_EQ(PeticionesDeCodigo(servicio.servidor), 1);
     EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
 }
 
@@ -175,7 +186,7 @@ TEST_F(ComandosConFormaPrueba, ElProxyManualSirveALaPeticionYSeConserva)
     ASSERT_TRUE(pDoc);
     Accion("Generar")->trigger();
     EXPECT_EQ(pDoc->GetCodDeclar(), kCodigoOficial);
-    EXPECT_TRUE(servicio.servidor.m_peticiones.isEmpty());
+    EXPECT_EQ(PeticionesDeCodigo(servicio.servidor), 0);
     ASSERT_FALSE(proxy.m_peticiones.isEmpty());
     EXPECT_EQ(proxy.m_peticiones.last().m_destino, servicio.servidor.Url(QStringLiteral("/autoliq")).toLatin1());
     QFile traza(carpeta.filePath(QStringLiteral("Traza.log")));
@@ -200,6 +211,36 @@ TEST_F(ComandosConFormaPrueba, ElProxyManualSirveALaPeticionYSeConserva)
     EXPECT_EQ(aVistos, QStringList({QStringLiteral("1"), QStringLiteral("127.0.0.1"), QStringLiteral("pepe"), sClave}));
     EXPECT_EQ(parametro(CONST_PROXYCONFIGMANUAL), CONST_NO);
     EXPECT_EQ(parametro(CONST_PROXYADDRESS), QStringLiteral("127.0.0.1"));
+}
+
+// The account at the administration's web services given in the same window
+// is the program's at once and after a new start, its password protected.
+TEST_F(ComandosConFormaPrueba, LaCuentaDeLosServiciosWebSeGuardaYSeUsaAlArrancar)
+{
+    const QString sClave = QStringLiteral("Clave.Censo.7");
+    CContestador contestador([&](QDialog* d) {
+        d->findChild<QLineEdit*>(CConexionInternetDlg::kUsuarioServicios)->setText(QStringLiteral(" GESTORIA1 "));
+        d->findChild<QLineEdit*>(CConexionInternetDlg::kContrasenaServicios)->setText(sClave);
+        d->accept();
+    });
+    Accion("ConfiguracionInternet")->trigger();
+    EXPECT_EQ(app.m_strUsuario, QStringLiteral("GESTORIA1"));
+    EXPECT_EQ(app.m_strPassword, sClave);
+    const auto parametro = [this](const QString& sNombre) {
+        return Valor(QStringLiteral("SELECT DEVALOR FROM FUPARAMETROS WHERE CDPARAM = ?"), {sNombre});
+    };
+    EXPECT_EQ(parametro(CONST_WSUSUARIO), QStringLiteral("GESTORIA1"));
+    EXPECT_TRUE(parametro(CONST_WSPASSWORD).startsWith(QStringLiteral("{AES}")));
+    EXPECT_FALSE(parametro(CONST_WSPASSWORD).contains(sClave));
+
+    // The program started again on the same database has the account.
+    {
+        CPlorinApp programa(bd.ruta());
+        ASSERT_TRUE(programa.AbrirBaseDatos());
+        EXPECT_EQ(programa.m_strUsuario, QStringLiteral("GESTORIA1"));
+        EXPECT_EQ(programa.m_strPassword, sClave);
+    }
+    CTesalApp::EstablecerActual(&app);
 }
 
 // "Documentos y ficheros...": a document and a file added to the declaration

@@ -1,4 +1,5 @@
 #include "aplicacionplorin.h"
+#include "comandosintercambio.h"
 #include "plorinapp.h"
 #include "traducciones.h"
 #include "ventanaprincipal.h"
@@ -395,13 +396,15 @@ TEST(CVentanaPrincipal, MenusDelPrograma)
                                   u"&Ventana"_qs, u"A&yuda"_qs}));
     using M = CVentanaPrincipal::EMenu;
     EXPECT_EQ(textos(ventana.Menu(M::Archivo)),
-              QStringList({u"&Nuevo"_qs, u"&Abrir..."_qs, u"&Guardar"_qs, u"&Imprimir..."_qs, u"&Vista preliminar"_qs,
+              QStringList({u"&Nuevo"_qs, u"&Abrir..."_qs, u"&Guardar"_qs, u"E&xportar declaración..."_qs,
+                           u"I&mportar declaración..."_qs, u"Exportar &remesa..."_qs,
+                           u"Cargar &tablas de la administración..."_qs, u"&Imprimir..."_qs, u"&Vista preliminar"_qs,
                            u"Imprimir a PDF..."_qs, u"&Salir"_qs}));
     EXPECT_EQ(textos(ventana.Menu(M::Declaracion)),
               QStringList({u"&Validar"_qs, u"&Generar autoliquidación"_qs, u"Añadir &anexo..."_qs,
                            u"&Quitar anexo..."_qs, u"Características de la &sucesión..."_qs,
                            u"A&juar doméstico..."_qs, u"&Reducciones..."_qs, u"&Bienes rústicos..."_qs,
-                           u"&Documentos y ficheros..."_qs}));
+                           u"&Documentos y ficheros..."_qs, u"&Importar datos de la declaración desde XML..."_qs}));
     EXPECT_EQ(textos(ventana.Menu(M::Juego)), QStringList({u"&Máquinas..."_qs, u"&Establecimientos..."_qs,
                                                            u"&Pliegos..."_qs, u"&Rifas y tómbolas..."_qs}));
     EXPECT_EQ(textos(ventana.Menu(M::Internet)), QStringList{u"&Configuración..."_qs});

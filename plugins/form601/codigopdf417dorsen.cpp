@@ -1,7 +1,7 @@
 #include "form601/dorsendoc.h"
 
 #include "database/intervset.h"
-#include "dialogs/participants/mtointervdlg.h"
+#include "database/participantesdeclaracion.h"
 #include "form601/constantesdorsen.h"
 #include "foundation/codigos.h"
 #include "foundation/constantes.h"
@@ -210,7 +210,7 @@ QString CDorsenDoc::GenerarCodigoPDF417(int nPagina)
         if (sPresentador.isEmpty())
             return;
         campo(sPresentador);
-        CMtoIntervDlg participantes(GetCodModelo(), GetCodDeclar(), Ahora());
+        CParticipantesDeclaracion participantes(m_pDB, GetCodDeclar());
         participantes.LocalizarIntervinienteDecl(sPresentador, casilla(CAS_NOMBRE_PRESENTADOR));
         const CIntervSet& fila = *participantes.m_pIntervSet;
         QString sParte1, sParte2, sParte3;

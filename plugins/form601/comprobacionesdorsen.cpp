@@ -1,10 +1,10 @@
 #include "form601/dorsendoc.h"
 
 #include "database/colecciones/inmuebles.h"
+#include "database/participantesdeclaracion.h"
 #include "dialogs/assets/mtobienhipodlg.h"
 #include "dialogs/assets/mtobienurbdlg.h"
 #include "dialogs/filing/notariosdlg.h"
-#include "dialogs/participants/mtointervdlg.h"
 #include "document/enterodoc.h"
 #include "form601/constantesdorsen.h"
 #include "foundation/codigos.h"
@@ -231,7 +231,7 @@ bool CDorsenDoc::ValidarNIFRepetidos(QList<stError>& aErrores)
         return true;
     aErrores.append(Hallazgo(CAS_NIF_SUJETO_PASIVO, PAG_FORMULARIO, kErrorNifRepetido));
     {
-        CMtoIntervDlg intervinientes(GetCodModelo(), GetCodDeclar(), FechaConsulta());
+        CParticipantesDeclaracion intervinientes(m_pDB, GetCodDeclar());
         intervinientes.EliminarIntervinienteDecl(sTransmitente, QString(), CONST_ROL_TRANSMITENTE);
     }
     InicializarDatosIntervinientes();

@@ -4,7 +4,7 @@
 #include "database/colecciones/inmuebles.h"
 #include "database/dao/daodatabase.h"
 #include "database/excepciondao.h"
-#include "dialogs/participants/mtointervdlg.h"
+#include "database/participantesdeclaracion.h"
 #include "form601/constantesdorsen.h"
 #include "foundation/cargadormodelos.h"
 #include "foundation/constantes.h"
@@ -126,7 +126,7 @@ void CDorsenDoc::PrepararDeclaracionesSujetos(QList<stError>& aErrores)
 
     // The further pages as page 0 stands after the checks.
     ReplicarDatos();
-    CMtoIntervDlg intervinientes(GetCodModelo(), GetCodDeclar(), FechaConsulta());
+    CParticipantesDeclaracion intervinientes(m_pDB, GetCodDeclar());
     const auto fallo = [&](int nPagina, const QString& sNif, const QString& sMotivo) {
         QString sTexto, sTipo;
         ObtenerDetallesError(ERR_DECLARACION_SUJETO_PASIVO, sTexto, sTipo);
@@ -220,7 +220,7 @@ bool CDorsenDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodi
     }
 
     // The taxpayers leave the source under its official code.
-    CMtoIntervDlg intervinientes(GetCodModelo(), GetCodDeclar(), FechaConsulta());
+    CParticipantesDeclaracion intervinientes(m_pDB, GetCodDeclar());
     int nGeneradas = 1;
     const std::vector<stDeclaracionSujeto> aDeclaraciones = std::move(m_aDeclaracionesSujetos);
     m_aDeclaracionesSujetos.clear();

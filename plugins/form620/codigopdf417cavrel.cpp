@@ -1,7 +1,7 @@
 #include "form620/cavreldoc.h"
 
 #include "database/intervset.h"
-#include "dialogs/participants/mtointervdlg.h"
+#include "database/participantesdeclaracion.h"
 #include "form620/constantescavrel.h"
 #include "form620/listascavrel.h"
 #include "foundation/constantes.h"
@@ -222,9 +222,9 @@ QString CCavrelDoc::GenerarCodigoPDF417(int nPagina)
     const QString sNifPresentador = Casilla(CAS_NIF_PRESENTADOR);
     // The presenter's row, found by NIF among the declaration's
     // participants; with none every column reads as empty.
-    std::unique_ptr<CMtoIntervDlg> participantes;
+    std::unique_ptr<CParticipantesDeclaracion> participantes;
     if (!sNifPresentador.isEmpty()) {
-        participantes = std::make_unique<CMtoIntervDlg>(GetCodModelo(), GetCodDeclar(), QDateTime::currentDateTime());
+        participantes = std::make_unique<CParticipantesDeclaracion>(m_pDB, GetCodDeclar());
         participantes->LocalizarIntervinienteDecl(sNifPresentador, Casilla(CAS_NOMBRE_PRESENTADOR));
     }
     QString aPartes[3];

@@ -1,6 +1,6 @@
 #include "form620/cavreldoc.h"
 
-#include "dialogs/participants/mtointervdlg.h"
+#include "database/participantesdeclaracion.h"
 #include "form620/constantescavrel.h"
 #include "foundation/codigos.h"
 #include "foundation/constantes.h"
@@ -613,7 +613,7 @@ bool CCavrelDoc::ValidarNIFRepetidos(QList<stError>& aErrores)
         return true;
     Anadir(aErrores, QStringLiteral("620A200053"), CAS_NIF_SUJETO_PASIVO);
     {
-        CMtoIntervDlg intervinientes(GetCodModelo(), GetCodDeclar(), Str2Time(Casilla(CAS_FECHA_DEVENGO)));
+        CParticipantesDeclaracion intervinientes(m_pDB, GetCodDeclar());
         intervinientes.EliminarIntervinienteDecl(sTransmitente, QString(), CONST_ROL_TRANSMITENTE);
     }
     InicializarDatosIntervinientes(true);

@@ -1,7 +1,7 @@
 #include "form650/sorvikdoc.h"
 
 #include "database/intervset.h"
-#include "dialogs/participants/mtointervdlg.h"
+#include "database/participantesdeclaracion.h"
 #include "document/enterodoc.h"
 #include "foundation/codigos.h"
 #include "foundation/constantes.h"
@@ -106,7 +106,7 @@ QString CSorvikDoc::GenerarCodigoPDF417(int nPagina)
 
     // The name parts of the three people; the presenter is found last, so
     // that the service stays on the presenter's row for its address.
-    const std::unique_ptr<CMtoIntervDlg> participantes = Participantes();
+    const std::unique_ptr<CParticipantesDeclaracion> participantes = Participantes();
     const CIntervSet& fila = *participantes->m_pIntervSet;
     std::array<std::array<QString, 3>, 3> nombres;
     for (Persona persona : {Persona::Contribuyente, Persona::Causante, Persona::Presentador}) {

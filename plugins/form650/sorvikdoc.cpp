@@ -1,6 +1,6 @@
 #include "form650/sorvikdoc.h"
 
-#include "dialogs/participants/mtointervdlg.h"
+#include "database/participantesdeclaracion.h"
 #include "document/ejemplarestipo.h"
 #include "document/vistasinventana.h"
 #include "form650/sorvikp1view.h"
@@ -139,14 +139,14 @@ bool CSorvikDoc::PosibleDestruirAnexo()
 
 // ---- Participants -------------------------------------------------------------------------
 
-std::unique_ptr<CMtoIntervDlg> CSorvikDoc::Participantes() const
+std::unique_ptr<CParticipantesDeclaracion> CSorvikDoc::Participantes() const
 {
-    return std::make_unique<CMtoIntervDlg>(GetCodModelo(), GetCodDeclar(), QDateTime::currentDateTime());
+    return std::make_unique<CParticipantesDeclaracion>(m_pDB, GetCodDeclar());
 }
 
-std::unique_ptr<CMtoIntervDlg> CSorvikDoc::Participante(const QString& sNif, const QString& sNombre) const
+std::unique_ptr<CParticipantesDeclaracion> CSorvikDoc::Participante(const QString& sNif, const QString& sNombre) const
 {
-    std::unique_ptr<CMtoIntervDlg> participantes = Participantes();
+    std::unique_ptr<CParticipantesDeclaracion> participantes = Participantes();
     if (participantes->LocalizarIntervinienteDecl(sNif, sNombre).isEmpty())
         return nullptr;
     return participantes;

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <memory>
 
-class CMtoIntervDlg;
+class CParticipantesDeclaracion;
 struct CFilaTarifa;
 
 // Form 650, the inheritance self-assessment (model key "650A1"). Page 1 is
@@ -146,11 +146,11 @@ private:
     // there is none.
     double ImporteTarifa(const QString& sTarifa, const QString& sFecha);
 
-    // The unseen participants object of the declaration.
-    std::unique_ptr<CMtoIntervDlg> Participantes() const;
+    // The participants of the declaration.
+    std::unique_ptr<CParticipantesDeclaracion> Participantes() const;
     // The same, left on the declaration's participant of that NIF; null when
     // there is none.
-    std::unique_ptr<CMtoIntervDlg> Participante(const QString& sNif, const QString& sNombre) const;
+    std::unique_ptr<CParticipantesDeclaracion> Participante(const QString& sNif, const QString& sNombre) const;
 
     void ValidarDatosObligatorios(QList<stError>& aErrores);
     void ValidarReduccionAdqVivienda(QList<stError>& aErrores);

@@ -1,7 +1,7 @@
 #include "form650/sorvikdoc.h"
 
 #include "database/intervset.h"
-#include "dialogs/participants/mtointervdlg.h"
+#include "database/participantesdeclaracion.h"
 #include "document/tarifasgrupo.h"
 #include "form650/lectortarifas.h"
 #include "foundation/constantes.h"
@@ -206,7 +206,7 @@ void CSorvikDoc::RecuperaGrupoTramo(const QString& sNif, const QString& sNombre,
 {
     for (QString* s : {&sGrupo, &sParentesco, &sTramo})
         s->clear();
-    const std::unique_ptr<CMtoIntervDlg> participante = Participante(sNif, sNombre);
+    const std::unique_ptr<CParticipantesDeclaracion> participante = Participante(sNif, sNombre);
     if (!participante)
         return;
     const CIntervSet& fila = *participante->m_pIntervSet;
@@ -221,7 +221,7 @@ void CSorvikDoc::RecuperaCodigo(const QString& sNif, const QString& sNombre, QSt
 {
     for (QString* s : {&sFechaNacimiento, &sParentesco, &sGrupo, &sMinusvalia, &sGrado, &sTitulo, &sTramo})
         s->clear();
-    const std::unique_ptr<CMtoIntervDlg> participante = Participante(sNif, sNombre);
+    const std::unique_ptr<CParticipantesDeclaracion> participante = Participante(sNif, sNombre);
     if (!participante)
         return;
     const CIntervSet& fila = *participante->m_pIntervSet;
@@ -236,7 +236,7 @@ void CSorvikDoc::RecuperaCodigo(const QString& sNif, const QString& sNombre, QSt
 
 void CSorvikDoc::RecuperaDatosPresentador(const QString& sNif, const QString& sNombre)
 {
-    const std::unique_ptr<CMtoIntervDlg> participante = Participante(sNif, sNombre);
+    const std::unique_ptr<CParticipantesDeclaracion> participante = Participante(sNif, sNombre);
     SetCasilla(75, 0, participante ? participante->m_pIntervSet->m_DETLF : QString());
 }
 

@@ -1,7 +1,7 @@
 #include "form651/miltradoc.h"
 
 #include "database/intervset.h"
-#include "dialogs/participants/mtointervdlg.h"
+#include "database/participantesdeclaracion.h"
 #include "foundation/codigos.h"
 #include "foundation/constantes.h"
 
@@ -326,7 +326,7 @@ QString CMiltraDoc::CodigoPDF417Pagina1(int nPagina)
 
     // One lookup serves the three people, each found when its first field
     // comes; a person the declaration does not hold reads as empty.
-    CMtoIntervDlg participantes(GetCodModelo(), GetCodDeclar(), FechaDevengo());
+    CParticipantesDeclaracion participantes(m_pDB, GetCodDeclar());
     const CIntervSet& fila = *participantes.m_pIntervSet;
     std::optional<Persona> localizada;
     bool bEncontrada = false;

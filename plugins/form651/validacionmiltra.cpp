@@ -1,7 +1,7 @@
 #include "form651/miltradoc.h"
 
+#include "database/participantesdeclaracion.h"
 #include "dialogs/filing/notariosdlg.h"
-#include "dialogs/participants/mtointervdlg.h"
 #include "document/enterodoc.h"
 #include "form651/constantesmiltra.h"
 #include "foundation/fechasmoneda.h"
@@ -226,7 +226,7 @@ bool CMiltraDoc::ValidarNIFRepetidos(QList<stError>& aErrores)
         return true;
     Anotar(aErrores, 1, CONST_ERR_651A200045);
     {
-        CMtoIntervDlg participantes(GetCodModelo(), GetCodDeclar(), Str2Time(Casilla(35)));
+        CParticipantesDeclaracion participantes(m_pDB, GetCodDeclar());
         participantes.EliminarIntervinienteDecl(sNif, QString(), CONST_ROL_DONANTE);
     }
     InicializarDatosIntervinientes();

@@ -2,7 +2,7 @@
 #include "form660/paginaspelvan.h"
 #include "form660/pelvandoc.h"
 
-#include "dialogs/participants/mtointervdlg.h"
+#include "database/participantesdeclaracion.h"
 #include "foundation/fechasmoneda.h"
 
 #include <algorithm>
@@ -148,7 +148,7 @@ bool CPelvanDoc::GetHerenciaConyuge(double& dPorcentaje) const
     while (nPaginasAnexo1 < GetNumPaginas() && GetPagina(nPaginasAnexo1).sTipoPag == kPagina1)
         ++nPaginasAnexo1;
     const int nAnexo10 = PosPag(kPagina10);
-    CMtoIntervDlg participantes(GetCodModelo(), GetCodDeclar(), QDateTime::currentDateTime());
+    CParticipantesDeclaracion participantes(m_pDB, GetCodDeclar());
     for (int nPagina = 0; nPagina < nPaginasAnexo1; ++nPagina)
         for (int nSlot = 1; nSlot <= kSlotsAnexo1; ++nSlot) {
             const QString sNif = GetCasilla(Ids_Nif_Sujeto_Pasivo(nSlot), nPagina);

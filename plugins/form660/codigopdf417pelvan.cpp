@@ -1,7 +1,7 @@
 #include "form660/pelvandoc.h"
 
 #include "database/intervset.h"
-#include "dialogs/participants/mtointervdlg.h"
+#include "database/participantesdeclaracion.h"
 #include "form660/paginaspelvan.h"
 #include "foundation/codigos.h"
 #include "foundation/constantes.h"
@@ -168,9 +168,9 @@ QString CPelvanDoc::ListaPDF417(int nFilas, const std::function<bool(int)>& pres
 
 // ---- Person blocks -------------------------------------------------------------------
 
-std::unique_ptr<CMtoIntervDlg> CPelvanDoc::ParticipantesPDF417() const
+std::unique_ptr<CParticipantesDeclaracion> CPelvanDoc::ParticipantesPDF417() const
 {
-    return std::make_unique<CMtoIntervDlg>(GetCodModelo(), GetCodDeclar(), Ahora());
+    return std::make_unique<CParticipantesDeclaracion>(m_pDB, GetCodDeclar());
 }
 
 QString CPelvanDoc::BloquePersonaPDF417(const QString& sNif, const QString& sNombre, const QString& sGuardado) const
@@ -184,7 +184,7 @@ QString CPelvanDoc::BloquePersonaPDF417(const QString& sNif, const QString& sNom
 }
 
 QString CPelvanDoc::PersonaPDF417(int nCasillaNif, int nCasillaNombre, int nPagina,
-                                  CMtoIntervDlg& participantes) const
+                                  CParticipantesDeclaracion& participantes) const
 {
     const QString sNif = GetCasilla(nCasillaNif, nPagina);
     participantes.LocalizarIntervinienteDecl(sNif, QString());
@@ -206,7 +206,7 @@ QString CPelvanDoc::Nube_Puntos_Interviniente_por_NIF(int, const QString& sNif, 
 {
     QString sGuardado;
     if (Tratar_como_NIF(sNif)) {
-        const std::unique_ptr<CMtoIntervDlg> participantes = ParticipantesPDF417();
+        const std::unique_ptr<CParticipantesDeclaracion> participantes = ParticipantesPDF417();
         participantes->LocalizarIntervinienteDecl(sNif, sNombre);
         sGuardado = participantes->m_pIntervSet->m_DENOMBRE;
     }
@@ -218,7 +218,7 @@ QString CPelvanDoc::Nube_Puntos_Interviniente_por_Nombre(const QString& sNombre)
     return PersonaPorNombrePDF417(sNombre, *ParticipantesPDF417());
 }
 
-QString CPelvanDoc::PersonaPorNombrePDF417(const QString& sNombre, CMtoIntervDlg& participantes) const
+QString CPelvanDoc::PersonaPorNombrePDF417(const QString& sNombre, CParticipantesDeclaracion& participantes) const
 {
     participantes.LocalizarIntervinientesDeclFromNombre(sNombre);
     const CIntervSet& fila = *participantes.m_pIntervSet;
@@ -249,7 +249,7 @@ QString CPelvanDoc::GenerarCodigoPDF417_1(int nPagina)
     QString sCodigo;
     if (!AbrirSeccionPDF417(nPagina, kPagina1, kMarca1, true, sCodigo))
         return QString();
-    const std::unique_ptr<CMtoIntervDlg> participantes = ParticipantesPDF417();
+    const std::unique_ptr<CParticipantesDeclaracion> participantes = ParticipantesPDF417();
     const auto casilla = [&](int nCasilla) { return EliminarCaracteresEspeciales(GetCasilla(nCasilla, nPagina)); };
 
     sCodigo += casilla(kFechaFallecimiento[0]) + u'/' + casilla(kFechaFallecimiento[1]) + u'/'
@@ -274,7 +274,7 @@ QString CPelvanDoc::GenerarCodigoPDF417_1(int nPagina)
     return sCodigo + m_sSepFinFin;
 }
 
-QString CPelvanDoc::SujetosPasivosPDF417(int nPagina, CMtoIntervDlg& participantes)
+QString CPelvanDoc::SujetosPasivosPDF417(int nPagina, CParticipantesDeclaracion& participantes)
 {
     // The first slot always, the others when they have a NIF.
     const auto presente = [&](int r) {

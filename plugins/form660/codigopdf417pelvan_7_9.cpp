@@ -1,6 +1,6 @@
 #include "form660/pelvandoc.h"
 
-#include "dialogs/participants/mtointervdlg.h"
+#include "database/participantesdeclaracion.h"
 #include "form660/paginaspelvan.h"
 
 #include <QList>
@@ -112,7 +112,7 @@ QString CPelvanDoc::GenerarCodigoPDF417_9(int nPagina)
 
 QString CPelvanDoc::GenerarCodigoPDF417_11(int nPagina)
 {
-    const std::unique_ptr<CMtoIntervDlg> participantes = ParticipantesPDF417();
+    const std::unique_ptr<CParticipantesDeclaracion> participantes = ParticipantesPDF417();
     QString sCodigo;
     if (!AbrirSeccionPDF417(nPagina, kPagina9, kMarca9, true, sCodigo))
         return QString();
@@ -139,7 +139,8 @@ QString CPelvanDoc::Tratar_Polizas_Beneficiarios_Totales(int nPagina)
     return TotalesSeguroPDF417(nPagina, *ParticipantesPDF417());
 }
 
-QString CPelvanDoc::ContratosSeguroPDF417(int nPagina, bool bPrimerBeneficiario, CMtoIntervDlg& participantes)
+QString CPelvanDoc::ContratosSeguroPDF417(int nPagina, bool bPrimerBeneficiario,
+                                          CParticipantesDeclaracion& participantes)
 {
     const auto vacia = [&](int nCasilla) {
         return EliminarCaracteresEspeciales(GetCasilla(nCasilla, nPagina)).isEmpty();
@@ -164,7 +165,7 @@ QString CPelvanDoc::ContratosSeguroPDF417(int nPagina, bool bPrimerBeneficiario,
     return sCodigo + m_sSepCampo;
 }
 
-QString CPelvanDoc::TotalesSeguroPDF417(int nPagina, CMtoIntervDlg& participantes)
+QString CPelvanDoc::TotalesSeguroPDF417(int nPagina, CParticipantesDeclaracion& participantes)
 {
     const auto presente = [&](int r) {
         return !EliminarCaracteresEspeciales(GetCasilla(kNombreTotal[r], nPagina)).isEmpty();

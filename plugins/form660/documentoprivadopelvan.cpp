@@ -4,7 +4,7 @@
 #include "form660/polizaspelvan.h"
 
 #include "database/segurosvidasets.h"
-#include "dialogs/participants/mtointervdlg.h"
+#include "database/participantesdeclaracion.h"
 #include "foundation/codigos.h"
 #include "foundation/fechasmoneda.h"
 #include "form660/columnasanexopelvan.h"
@@ -224,7 +224,7 @@ QString Valor(const QString& sTexto, bool bEntero)
 // Writes a line of the list for each row of the section, over every page
 // of the section's type; `siguiente` gives the page and line of each.
 void RellenarLista(CPelvanDoc& doc, const std::function<std::pair<int, int>()>& siguiente, const stDestino& destino,
-                   const stSeccion& seccion, CMtoIntervDlg* pParticipantes)
+                   const stSeccion& seccion, CParticipantesDeclaracion* pParticipantes)
 {
     const auto parte = [&](const stParte& p, int nPagina, int r) {
         switch (p.parte) {
@@ -281,7 +281,7 @@ void RellenarPresentadorDocumento(CPelvanDoc& doc, int nPrimera, int nPagina)
         const QString sNif = doc.GetCasilla(CAS_NIF_PRESENTADOR, 0);
         valores[0] = doc.GetCasilla(CAS_NOMBRE_PRESENTADOR, 0);
         valores[1] = sNif;
-        CMtoIntervDlg participantes(doc.GetCodModelo(), doc.GetCodDeclar(), QDateTime::currentDateTime());
+        CParticipantesDeclaracion participantes(doc.GetDatabase(), doc.GetCodDeclar());
         if (!participantes.LocalizarIntervinienteDecl(sNif, QString()).isEmpty()) {
             const CIntervSet& fila = *participantes.m_pIntervSet;
             valores[2] = Unir({fila.m_CDSIGLAS, fila.m_DENOMVIA, fila.m_DENUMERO});
@@ -455,7 +455,7 @@ void CPelvanDoc::RellenarBienesAdCaudalP3()
 
 void CPelvanDoc::RellenarBienesAdPorcionP3()
 {
-    CMtoIntervDlg participantes(GetCodModelo(), GetCodDeclar(), QDateTime::currentDateTime());
+    CParticipantesDeclaracion participantes(m_pDB, GetCodDeclar());
     stLista lista{kAdicionesPorcion.sTipo, kAdicionesPorcion.nLineas, PosPag(kAdicionesPorcion.sTipo)};
     for (const stSeccion* pSeccion : {&kBienesPorcion, &kDonaciones})
         RellenarLista(*this, [&] { return SiguienteLinea(lista); }, kAdicionesPorcion, *pSeccion, &participantes);
@@ -463,7 +463,7 @@ void CPelvanDoc::RellenarBienesAdPorcionP3()
 
 void CPelvanDoc::RellenarLegadosP3()
 {
-    CMtoIntervDlg participantes(GetCodModelo(), GetCodDeclar(), QDateTime::currentDateTime());
+    CParticipantesDeclaracion participantes(m_pDB, GetCodDeclar());
     stLista lista{kLegados.sTipo, kLegados.nLineas, PosPag(kLegados.sTipo)};
     RellenarLista(*this, [&] { return SiguienteLinea(lista); }, kLegados, kLegadosAnexo7, &participantes);
 }

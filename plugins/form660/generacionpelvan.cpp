@@ -4,7 +4,7 @@
 #include "form660/pelvandoc.h"
 
 #include "dialogs/filing/claseliquidaciondlg.h"
-#include "dialogs/participants/mtointervdlg.h"
+#include "database/participantesdeclaracion.h"
 #include "document/vistapagina.h"
 #include "form650/sorvikdoc.h"
 #include "foundation/cargadormodelos.h"
@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 // The generation of a succession declaration: its own official code, then
 // one form-650 self-assessment per taxpayer made through the form-650
@@ -504,12 +505,22 @@ bool CPelvanDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sMode
         return false;
     }
 
-    if (!CModeloDoc::GenerarAutoliquidacion(aErrores, sModelo, aCodigos)) {
+    // The common generation saves before it validates and asks for the
+    // code: one that stops after that save has stored the private pages and
+    // annex 7 with the reductions, and the draft the undo leaves is stored
+    // in their place. Its save is known by the stamp it takes.
+    const std::optional<QDateTime> selloAntes = m_pTimeStamp;
+    const auto deshacer = [&] {
         DeshacerGeneracion();
+        if (m_pTimeStamp != selloAntes)
+            SalvarDatos();
+    };
+    if (!CModeloDoc::GenerarAutoliquidacion(aErrores, sModelo, aCodigos)) {
+        deshacer();
         return false;
     }
     if (HayErroresGravesEnLista(aErrores) || GetEstado() != CONST_ESTADO_1) {
-        DeshacerGeneracion();
+        deshacer();
         return true;
     }
     return GenerarAutoliquidaciones650(*pModulo, aCodigos);
@@ -595,7 +606,7 @@ bool CPelvanDoc::GenerarAutoliquidaciones650(const CModuloModelo& modulo, QStrin
     const int nPagina10 = EsDeclaracionOrdinaria() ? PosPag(kPagina10) : -1;
     // The same for every heir: read once.
     const stDatosHerencia herencia = DatosHerencia();
-    CMtoIntervDlg participantes(QString(), QString(), QDateTime::currentDateTime());
+    CParticipantesDeclaracion participantes(m_pDB, QString());
 
     for (int j = 0; j < nPaginas1; ++j)
         for (int nSlot = 1; nSlot <= kSlotsAnexo1; ++nSlot) {

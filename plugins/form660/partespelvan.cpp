@@ -6,7 +6,7 @@
 #include "database/dao/daorecordset.h"
 #include "database/excepciondao.h"
 #include "database/intervset.h"
-#include "dialogs/participants/mtointervdlg.h"
+#include "database/participantesdeclaracion.h"
 #include "foundation/codigos.h"
 #include "foundation/fechasmoneda.h"
 
@@ -454,7 +454,7 @@ bool CPelvanDoc::EsBeneficiario(const QString& sNif, const QString& sNombre) con
 bool CPelvanDoc::EsConyuge() const
 {
     // The participants service, never shown, on the declaration's rows.
-    CMtoIntervDlg participantes(GetCodModelo(), GetCodDeclar(), QDateTime::currentDateTime());
+    CParticipantesDeclaracion participantes(m_pDB, GetCodDeclar());
     const int nPaginas = NumeroPaginasTipo(kPagina1);
     for (int nPagina = 0; nPagina < nPaginas; ++nPagina)
         for (int nSlot = 1; nSlot <= kSlotsAnexo1; ++nSlot) {
@@ -467,7 +467,7 @@ bool CPelvanDoc::EsConyuge() const
     return false;
 }
 
-bool CPelvanDoc::EsNifDelConyuge(CMtoIntervDlg& participantes, const QString& sNif)
+bool CPelvanDoc::EsNifDelConyuge(CParticipantesDeclaracion& participantes, const QString& sNif)
 {
     // The name plays no part in the lookup.
     return !participantes.LocalizarIntervinienteDecl(sNif, QString()).isEmpty() &&
@@ -524,7 +524,7 @@ bool CPelvanDoc::GetCaracteristicasHeredero(const QString& sNif, const QString&,
 {
     for (QString* s : {&sGrupo, &sFechaNac, &sGrado, &sParentesco})
         s->clear();
-    CMtoIntervDlg participantes(GetCodModelo(), GetCodDeclar(), QDateTime::currentDateTime());
+    CParticipantesDeclaracion participantes(m_pDB, GetCodDeclar());
     if (participantes.LocalizarIntervinienteDecl(sNif, QString()).isEmpty())
         return false;
     const CIntervSet& fila = *participantes.m_pIntervSet;

@@ -25,8 +25,8 @@ class CGastosDeducibles;
 class CHerederosSucesion;
 class CIntervSet;
 class CModuloModelo;
-class CMtoIntervDlg;
 class COtrBienDer;
+class CParticipantesDeclaracion;
 class CRedBenFiscales;
 class CRelBieDerLeg;
 class CSucesion;
@@ -335,7 +335,7 @@ private:
     bool TieneTitulo(const QString& sNif, const QString& sNombre, int nCampo) const;
     // Whether the declaration's participant with this NIF is the spouse,
     // found through the participants service.
-    static bool EsNifDelConyuge(CMtoIntervDlg& participantes, const QString& sNif);
+    static bool EsNifDelConyuge(CParticipantesDeclaracion& participantes, const QString& sNif);
     // Looks the heirs' case up and writes their percentages; its type code.
     QString AplicarCasoSucesion(CHerederosSucesion& herederos);
 
@@ -484,10 +484,11 @@ protected:
     QString ListaPDF417(int nFilas, const std::function<bool(int nFila)>& presente,
                         const std::function<QString(int nFila)>& fila) const;
     // The participants lookup of the declaration, without a window.
-    std::unique_ptr<CMtoIntervDlg> ParticipantesPDF417() const;
+    std::unique_ptr<CParticipantesDeclaracion> ParticipantesPDF417() const;
     // The person block of the NIF and name boxes of the page, the NIF
     // looked up in `participantes` before the natural-person test.
-    QString PersonaPDF417(int nCasillaNif, int nCasillaNombre, int nPagina, CMtoIntervDlg& participantes) const;
+    QString PersonaPDF417(int nCasillaNif, int nCasillaNombre, int nPagina,
+                          CParticipantesDeclaracion& participantes) const;
     // The four fields of a person block: the stored name sGuardado split in
     // its three parts for a natural person, sNombre and two empty fields
     // for anyone else.
@@ -499,7 +500,7 @@ protected:
 private:
     // The taxpayers' list of annex 1; the slots' people are looked up in
     // `participantes`.
-    QString SujetosPasivosPDF417(int nPagina, CMtoIntervDlg& participantes);
+    QString SujetosPasivosPDF417(int nPagina, CParticipantesDeclaracion& participantes);
     // The section of annex 2A or 2B, whose boxes start at nBase.
     QString InmueblesUrbanosPDF417(int nPagina, const QString& sTipoPag, int nBase);
 
@@ -820,14 +821,14 @@ protected:
     // The person block of the first participant of the declaration whose
     // stored name, a blank for every separator, is sNombre, found in
     // `participantes`; four empty fields when nobody bears it.
-    QString PersonaPorNombrePDF417(const QString& sNombre, CMtoIntervDlg& participantes) const;
+    QString PersonaPorNombrePDF417(const QString& sNombre, CParticipantesDeclaracion& participantes) const;
 
 private:
     // The annex-9 contracts and the field separator after them; with
     // bPrimerBeneficiario each contract's first beneficiary is written
     // whatever its name box holds.
-    QString ContratosSeguroPDF417(int nPagina, bool bPrimerBeneficiario, CMtoIntervDlg& participantes);
-    QString TotalesSeguroPDF417(int nPagina, CMtoIntervDlg& participantes);
+    QString ContratosSeguroPDF417(int nPagina, bool bPrimerBeneficiario, CParticipantesDeclaracion& participantes);
+    QString TotalesSeguroPDF417(int nPagina, CParticipantesDeclaracion& participantes);
 
 public:
     // ---- Annex 9: life insurance -------------------------------------------------

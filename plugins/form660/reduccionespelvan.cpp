@@ -6,7 +6,7 @@
 #include "database/inmueblesets.h"
 #include "database/reduccionessets.h"
 #include "database/valoressets.h"
-#include "dialogs/participants/mtointervdlg.h"
+#include "database/participantesdeclaracion.h"
 #include "foundation/fechasmoneda.h"
 #include "foundation/progreso.h"
 
@@ -214,7 +214,7 @@ void CPelvanDoc::CalcularReduccionesCaso(const QString& sCaso, const QString& sR
     const bool bHayConyuge = bAgraria && EsConyuge();
 
     ProtegerDao([&] {
-        CMtoIntervDlg participantes(GetCodModelo(), GetCodDeclar(), QDateTime::currentDateTime());
+        CParticipantesDeclaracion participantes(m_pDB, GetCodDeclar());
         CRedBenFiscalesSet rs(m_pDB);
         CDaoCierre cierre(rs);
         rs.m_strFilter = kFiltroReducciones;

@@ -330,6 +330,7 @@ void CDaoRecordset::Leer()
 
     m_campos = campos;
     m_filas = filas;
+    m_nBorradas = 0;
     m_sinVincular = QVariantList(n);
     m_nActual = -1;
     Saltar(1);
@@ -343,6 +344,7 @@ void CDaoRecordset::Close()
         return;
     m_bAbierto = false;
     m_filas.clear();
+    m_nBorradas = 0;
     m_campos.clear();
     m_sinVincular.clear();
 }
@@ -450,7 +452,7 @@ void CDaoRecordset::MoveLast()
 
 long CDaoRecordset::GetRecordCount() const
 {
-    return long(std::count_if(m_filas.cbegin(), m_filas.cend(), [](const Fila& f) { return !f.borrada; }));
+    return long(m_filas.size() - m_nBorradas);
 }
 
 long CDaoRecordset::GetAbsolutePosition() const
@@ -645,6 +647,7 @@ void CDaoRecordset::Delete()
     if (m_pDatabase->Execute(QStringLiteral("DELETE FROM [%1] WHERE %2").arg(m_strTabla, condicion), parametros) != 1)
         FilaNoEncontrada(fila);
     m_filas[m_nActual].borrada = true;
+    ++m_nBorradas;
     m_nModoEdicion = dbEditNone;
 }
 

@@ -204,6 +204,9 @@ private:
     QList<CDaoColumna> m_columnas;
     QList<Campo> m_campos;
     QList<Fila> m_filas;
+    // The rows of m_filas deleted, so that counting the rows, which every
+    // IsEOF does, takes no walk over them.
+    qsizetype m_nBorradas = 0;
     QString m_strSQL;
     QString m_strTabla; // the one table a dynaset writes to; empty when read-only
     QVariantList m_sinVincular;

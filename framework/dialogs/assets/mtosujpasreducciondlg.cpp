@@ -2,9 +2,9 @@
 
 #include "database/dao/daorecordset.h"
 #include "database/intervset.h"
+#include "database/participantesdeclaracion.h"
 #include "database/reduccionessets.h"
 #include "dialogs/assets/textosbienes.h"
-#include "dialogs/participants/mtointervdlg.h"
 #include "document/tesaldoc.h"
 #include "foundation/tesalapp.h"
 
@@ -63,10 +63,9 @@ QString CMtoSujPasReduccionDlg::Titulo(const QString& sTipo)
     return {};
 }
 
-CMtoSujPasReduccionDlg::CMtoSujPasReduccionDlg(const QString& sCodDeclar, const QString& sModelo, bool bEditable,
+CMtoSujPasReduccionDlg::CMtoSujPasReduccionDlg(const QString& sCodDeclar, const QString&, bool bEditable,
                                                const QString& sTipo, int nClave, QWidget* parent)
     : CMtoListaDlg(kDeclaracionSujPasReduccion, bEditable, sCodDeclar, parent)
-    , m_sModelo(sModelo)
     , m_sTipo(sTipo)
     , m_nClave(nClave)
     , m_pDoc(std::make_unique<CTesalDoc>())
@@ -113,7 +112,7 @@ void CMtoSujPasReduccionDlg::CondicionLista(QString& sFiltro, QVariantList& aPar
 
 void CMtoSujPasReduccionDlg::RellenarLista()
 {
-    m_pInterv = std::make_unique<CMtoIntervDlg>(m_sModelo, m_sCodDeclar, QDateTime::currentDateTime());
+    m_pInterv = std::make_unique<CParticipantesDeclaracion>(BaseDatosAnfitrion(), m_sCodDeclar);
     CMtoListaDlg::RellenarLista();
     m_pInterv.reset();
 }

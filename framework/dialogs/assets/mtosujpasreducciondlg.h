@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class CMtoIntervDlg;
+class CParticipantesDeclaracion;
 class CTesalDoc;
 
 extern const CDeclaracionMto kDeclaracionSujPasReduccion;
@@ -35,7 +35,8 @@ public:
     // no asset dialog.
     static QString Titulo(const QString& sTipo);
 
-    // The model prefix only goes to the participants look-up.
+    // The taxpayers are found by the declaration alone: the model code is
+    // not read.
     CMtoSujPasReduccionDlg(const QString& sCodDeclar, const QString& sModelo, bool bEditable, const QString& sTipo,
                            int nClave, QWidget* parent = nullptr);
     ~CMtoSujPasReduccionDlg() override;
@@ -52,10 +53,9 @@ protected:
     void OnBtnBaja() override;
 
 private:
-    QString m_sModelo;
     QString m_sTipo;
     int m_nClave;
     std::unique_ptr<CTesalDoc> m_pDoc;
     // The participants look-up, while the list is filled.
-    std::unique_ptr<CMtoIntervDlg> m_pInterv;
+    std::unique_ptr<CParticipantesDeclaracion> m_pInterv;
 };

@@ -3,9 +3,9 @@
 #include "database/dao/daodatabase.h"
 #include "database/excepciondao.h"
 #include "database/intervset.h"
+#include "database/participantesdeclaracion.h"
 #include "database/sellotiempo.h"
 #include "dialogs/participants/anexosinterviniente.h"
-#include "dialogs/participants/mtointervdlg.h"
 #include "document/tesaldoc.h"
 #include "foundation/codigos.h"
 #include "foundation/combobox.h"
@@ -178,7 +178,7 @@ void CIntervieneComoDlg::Ventana_a_Parentesco()
 
 std::optional<CIntervieneComoDlg::stSujetoPasivo> CIntervieneComoDlg::LeerSujetoPasivo() const
 {
-    CMtoIntervDlg consulta(m_sFormulario, m_sCodDeclar, QDateTime::currentDateTime());
+    CParticipantesDeclaracion consulta(m_pDocumento->GetDatabase(), m_sCodDeclar);
     if (consulta.LocalizarIntervinientesDecl(CONST_ROL_SUJETO_PASIVO).isEmpty())
         return std::nullopt;
     return stSujetoPasivo{consulta.m_pIntervSet->m_DEFECHANAC, consulta.m_pIntervSet->m_CDPARENT};

@@ -1,6 +1,5 @@
 #include "dialogs/participants/mtointervdlg.h"
 
-#include "database/colecciones/coleccion.h"
 #include "database/dao/daodatabase.h"
 #include "database/dao/daoquerydef.h"
 #include "database/excepciondao.h"
@@ -20,11 +19,6 @@ const QString kCodigoProvisional = QStringLiteral("000000000");
 
 const QString kDeLaDeclaracion = QStringLiteral("[CDDECLAR] = ?");
 const QString kDeLaDeclaracionYNif = QStringLiteral("[CDDECLAR] = ? AND [DENIF] = ?");
-const QString kDeLaDeclaracionYRol = QStringLiteral("[CDDECLAR] = ? AND [CDROL] = ?");
-
-// Columns a copy writes itself rather than taking them from its source.
-const QStringList kColumnasNoCopiadas = {QStringLiteral("CDINTERVIN"), QStringLiteral("CDDECLAR"),
-                                         QStringLiteral("NUMORDEN")};
 
 // The later of two stamps, either of which may be null.
 QDateTime posterior(const QDateTime& a, const QDateTime& b)
@@ -56,10 +50,8 @@ CMtoIntervDlg::CMtoIntervDlg(const QString& sModelo, const QString& sCodDeclar, 
 CMtoIntervDlg::CMtoIntervDlg(bool bEditable, const QString& sModelo, const QString& sCodDeclar,
                              const QDateTime& fechaDevengo, const QString& sDeclaracionRoles)
     : CDialogoModal(nullptr)
-    , m_pIntervSet(std::make_unique<CIntervSet>(baseDelAnfitrion()))
-    , m_pDB(baseDelAnfitrion())
+    , CParticipantesDeclaracion(baseDelAnfitrion(), sCodDeclar)
     , m_sCodModelo(sModelo.left(3))
-    , m_sCodDeclar(sCodDeclar)
     , m_sVersion(sModelo.right(2))
     , m_dtFechaDevengo(fechaDevengo)
     , m_bEditable(bEditable)
@@ -70,13 +62,6 @@ CMtoIntervDlg::CMtoIntervDlg(bool bEditable, const QString& sModelo, const QStri
 {
     Colocar();
     Conectar();
-    // Every operation sets its own filter: reading only the declaration's
-    // rows keeps the construction cheap.
-    ProtegerDao([&] {
-        m_pIntervSet->m_strFilter = kDeLaDeclaracion;
-        m_pIntervSet->m_lstParametros = {m_sCodDeclar};
-        m_pIntervSet->Open();
-    });
 }
 
 CMtoIntervDlg::~CMtoIntervDlg()
@@ -87,74 +72,11 @@ CMtoIntervDlg::~CMtoIntervDlg()
         edit->removeEventFilter(this);
 }
 
-// ---- Reading m_pIntervSet ------------------------------------------------------------
-
-void CMtoIntervDlg::Filtrar(const QString& sFiltro, const QVariantList& parametros)
-{
-    m_pIntervSet->m_strFilter = sFiltro;
-    m_pIntervSet->m_lstParametros = parametros;
-    try {
-        if (m_pIntervSet->IsOpen())
-            m_pIntervSet->Requery();
-        else
-            m_pIntervSet->Open();
-    } catch (const CDaoException&) {
-        VaciarSinFila();
-        throw;
-    }
-    VaciarSinFila();
-}
-
-bool CMtoIntervDlg::HayFilaActual() const
-{
-    return m_pIntervSet->IsOpen() && !m_pIntervSet->IsEOF() && !m_pIntervSet->IsBOF();
-}
-
-void CMtoIntervDlg::VaciarSinFila()
-{
-    if (HayFilaActual())
-        return;
-    for (int i = 0; i < m_pIntervSet->GetFieldCount(); ++i)
-        m_pIntervSet->SetFieldValue(i, QVariant());
-}
-
-QString CMtoIntervDlg::ColumnaActual(QString CIntervSet::*columna) const
-{
-    return HayFilaActual() ? (*m_pIntervSet).*columna : QString();
-}
-
-QString CMtoIntervDlg::Localizar(const QString& sFiltro, const QVariantList& parametros,
-                                 QString CIntervSet::*columna)
-{
-    ProtegerDao([&] { Filtrar(sFiltro, parametros); });
-    return ColumnaActual(columna);
-}
-
 // ---- Lookups -----------------------------------------------------------------------------
 
 void CMtoIntervDlg::LocalizarInterviniente(const QString& sCodigo)
 {
     Localizar(QStringLiteral("[CDINTERVIN] = ?"), {sCodigo});
-}
-
-QString CMtoIntervDlg::LocalizarIntervinienteDecl(const QString& sNif, const QString&)
-{
-    return Localizar(kDeLaDeclaracionYNif, {m_sCodDeclar, sNif});
-}
-
-QString CMtoIntervDlg::LocalizarIntervinienteDecl(const QString& sNif, const QString&, const QString& sRol)
-{
-    return Localizar(kDeLaDeclaracionYNif + QStringLiteral(" AND [CDROL] = ?"), {m_sCodDeclar, sNif, sRol});
-}
-
-QString CMtoIntervDlg::LocalizarIntervinientesDecl(const QString& sRol)
-{
-    return Localizar(kDeLaDeclaracionYRol, {m_sCodDeclar, sRol});
-}
-
-QString CMtoIntervDlg::LocalizarNombreIntervinienteDecl(const QString& sRol)
-{
-    return Localizar(kDeLaDeclaracionYRol, {m_sCodDeclar, sRol}, &CIntervSet::m_DENOMBRE);
 }
 
 QString CMtoIntervDlg::LocalizarIntervinienteCualquierDecl(const QString& sNif, const QString&)
@@ -173,25 +95,7 @@ QString CMtoIntervDlg::LocalizarIntervinienteBD(const QString& sNif, const QStri
     return Localizar(filtro, parametros);
 }
 
-QString CMtoIntervDlg::LocalizarIntervinientesDeclFromNombre(const QString& sNombre)
-{
-    return ProtegerDao(QString(), [&] {
-        Filtrar(kDeLaDeclaracion, {m_sCodDeclar});
-        for (; !m_pIntervSet->IsEOF(); m_pIntervSet->MoveNext()) {
-            if (m_pDocumento->QuitarSep(m_pIntervSet->m_DENOMBRE) == sNombre)
-                return m_pIntervSet->m_CDINTERVIN;
-        }
-        VaciarSinFila();
-        return QString();
-    });
-}
-
 // ---- Codes and order numbers -------------------------------------------------------------
-
-QString CMtoIntervDlg::CodigoNuevo()
-{
-    return CIntervSet::CodigoSiguiente(m_pDB);
-}
 
 QString CMtoIntervDlg::GetCodigoInterv()
 {
@@ -296,115 +200,11 @@ void CMtoIntervDlg::BD_a_ListaRolesPreexistentes(const QString& sNif, const QStr
                          {m_sCodDeclar, sNif});
 }
 
-// ---- Deletions and copies ----------------------------------------------------------------
-
-void CMtoIntervDlg::MostrarErrorBaja(const CDaoException& e)
-{
-    if (e.m_ErrorInfo.m_lErrorCode == 3200)
-        MostrarMensaje(CargarTexto(IDS_MAQUINAS_ASOCIADAS), MB_OK | MB_ICONERROR);
-    else
-        CExcepcionDao(e).Traducir(true);
-}
-
-bool CMtoIntervDlg::EliminarFilaActual()
-{
-    try {
-        m_pIntervSet->Delete();
-        return true;
-    } catch (const CDaoException& e) {
-        MostrarErrorBaja(e);
-        return false;
-    }
-}
+// ---- Deletions and placeholder codes ------------------------------------------------------
 
 void CMtoIntervDlg::EliminarRegistroActual()
 {
     EliminarFilaActual();
-}
-
-void CMtoIntervDlg::BorrarFilasDecl(const QString& sNif, const QString& sRol)
-{
-    QString filtro = kDeLaDeclaracionYNif;
-    QVariantList parametros{m_sCodDeclar, sNif};
-    if (!sRol.isEmpty()) {
-        filtro += QStringLiteral(" AND [CDROL] = ?");
-        parametros << sRol;
-    }
-    Filtrar(filtro, parametros);
-    // The last row deleted leaves no row to move on to.
-    while (!m_pIntervSet->IsEOF()) {
-        m_pIntervSet->Delete();
-        if (!m_pIntervSet->IsEOF())
-            m_pIntervSet->MoveNext();
-    }
-    VaciarSinFila();
-}
-
-void CMtoIntervDlg::EliminarIntervinienteDecl(const QString& sNif, const QString&, const QString& sRol)
-{
-    try {
-        BorrarFilasDecl(sNif, sRol);
-    } catch (const CDaoException& e) {
-        MostrarErrorBaja(e);
-        VaciarSinFila();
-    }
-}
-
-bool CMtoIntervDlg::BorrarIntervinientesDecl()
-{
-    bool bBorrados = false;
-    try {
-        CDaoQueryDef borrado(m_pDB);
-        borrado.Create(QStringLiteral("DELETE FROM [PAINTERVIN] WHERE [CDDECLAR] = ?"));
-        borrado.m_lstParametros = {m_sCodDeclar};
-        borrado.Execute(dbFailOnError);
-        bBorrados = borrado.GetRecordsAffected() > 0;
-    } catch (const CDaoException& e) {
-        MostrarErrorBaja(e);
-    }
-    ProtegerDao([&] { Filtrar(kDeLaDeclaracion, {m_sCodDeclar}); });
-    return bBorrados;
-}
-
-bool CMtoIntervDlg::CopiarRegistros(const QString& sDe, const QString& sA, const QStringList& aNifs,
-                                    const QStringList&, const QStringList& aRoles)
-{
-    if (aRoles.isEmpty())
-        return true;
-    return ProtegerDao(false, [&] {
-        QStringList pares;
-        QVariantList parametros{sDe};
-        for (qsizetype i = 0; i < aRoles.size(); ++i) {
-            pares << QStringLiteral("([DENIF] = ? AND [CDROL] = ?)");
-            parametros << aNifs.value(i) << aRoles.at(i);
-        }
-        CIntervSet origen(m_pDB);
-        CDaoCierre cierreOrigen(origen);
-        origen.m_strFilter = kDeLaDeclaracion + QStringLiteral(" AND (%1)").arg(pares.join(QStringLiteral(" OR ")));
-        origen.m_lstParametros = parametros;
-        origen.Open(dbOpenSnapshot);
-
-        CDaoTransaccion transaccion(*m_pDB);
-        CIntervSet destino(m_pDB);
-        CDaoCierre cierreDestino(destino);
-        destino.AbrirPorClave(QStringLiteral("CDDECLAR"), sA, dbOpenDynaset);
-        for (; !origen.IsEOF(); origen.MoveNext()) {
-            InsertarConCodigoNuevo(destino, [&] {
-                for (int i = 0; i < origen.GetFieldCount(); ++i) {
-                    CDaoFieldInfo campo;
-                    origen.GetFieldInfo(i, campo);
-                    if (!kColumnasNoCopiadas.contains(campo.m_strName, Qt::CaseInsensitive))
-                        destino.SetFieldValue(campo.m_strName, origen.GetFieldValue(i));
-                }
-                destino.m_CDINTERVIN = CodigoNuevo();
-                destino.m_CDDECLAR = sA;
-                destino.SetFieldNull(&destino.m_NUMORDEN);
-            });
-        }
-        destino.Close();
-        transaccion.Confirmar();
-        return true;
-    });
 }
 
 bool CMtoIntervDlg::NuevoIntervinienteXSD()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/intervset.h"
+#include "database/participantesdeclaracion.h"
 #include "dialogs/filing/dialogomodal.h"
 #include "dialogs/participants/nifduplicadodlg.h"
 #include "view/controles/editnumber.h"
@@ -22,8 +22,6 @@
 #include <memory>
 #include <span>
 
-class CDaoDatabase;
-class CDaoException;
 class CIntervieneComoDlg;
 class CTesalDoc;
 class QCloseEvent;
@@ -32,20 +30,17 @@ class QEvent;
 // The participants of a declaration and the participants book (PAINTERVIN).
 // Shown modally it is the window "Datos de Identificación" (template 1051):
 // the book and the declaration's participants in two grids, and a form to
-// add, consult, modify and delete them. Built with the second constructor and
-// never shown it is the lookup service the form documents and dialogs use: an
-// operation sets the filter of m_pIntervSet, reads it again and leaves it so,
-// and the caller reads the columns of the row it left current (with no row
-// every column reads as empty).
+// add, consult, modify and delete them. Its lookups, deletions and copies are
+// those of the declaration's participants (CParticipantesDeclaracion), which
+// code that shows nothing uses by itself.
 //
 // Every value compared with a column goes to the database as a bound value.
 // A database error inside an operation is shown to the user and the
 // operation gives its failure value (empty text, false, 0); only a lost
-// connection leaves it. Deleting a participant that machines still point to
-// shows text 1112 instead. The rows of one participant in a declaration (its
+// connection leaves it. The rows of one participant in a declaration (its
 // old rows when it is saved again, and the spouses' kinship its role dialog
 // derived) are written in one transaction: all of them or none.
-class CMtoIntervDlg : public CDialogoModal
+class CMtoIntervDlg : public CDialogoModal, public CParticipantesDeclaracion
 {
     Q_OBJECT
 
@@ -120,7 +115,6 @@ public:
         IDS_BAJA_DE_DECLARACION = 1045,
         IDS_BAJA_TAMBIEN_DE_BD = 1029,
         IDS_ELIMINADO_PARTICIPA = 1047,
-        IDS_MAQUINAS_ASOCIADAS = 1112,
         IDS_CENSO_NO_VALIDO = 1311,
         IDS_SIN_MUNICIPIOS = 1312,
         IDS_TIP_CORREOS = 57207,
@@ -142,7 +136,9 @@ public:
     // first three characters are the form, its last two the version. Not
     // editable, it only shows the declaration's participants.
     CMtoIntervDlg(bool bEditable, const QString& sModelo, const QString& sCodDeclar, const QDateTime& fechaDevengo);
-    // The service form: editable, its role dialog without a declaration.
+    // Editable, its role dialog without a declaration; with an empty model
+    // key and declaration code, the book chooser of the gambling-machine
+    // dialogs.
     explicit CMtoIntervDlg(const QString& sModelo = QString(), const QString& sCodDeclar = QString(),
                            const QDateTime& fechaDevengo = QDateTime::currentDateTime());
     ~CMtoIntervDlg() override;
@@ -151,36 +147,6 @@ public:
     // "Con&tinuar" or the close box (after the declaration's checks),
     // IDCANCEL from Escape.
 
-    // ---- Lookups in the declaration: the code of the first matching row in
-    // the current sort, empty when there is none.
-
-    // By NIF; the name is not read.
-    QString LocalizarIntervinienteDecl(const QString& sNif, const QString& sNombre);
-    // By NIF in one role.
-    QString LocalizarIntervinienteDecl(const QString& sNif, const QString& sNombre, const QString& sRol);
-    // By role label.
-    QString LocalizarIntervinientesDecl(const QString& sRol);
-    // By the shown name: the stored name with a blank for every separator.
-    // Without a match the recordset stands past its last row.
-    QString LocalizarIntervinientesDeclFromNombre(const QString& sNombre);
-    // The stored name (with its separators) of the first row of the role.
-    QString LocalizarNombreIntervinienteDecl(const QString& sRol);
-
-    // ---- Deletions and copies
-
-    // The declaration's rows of that NIF: every role when `sRol` is empty.
-    // Rows deleted before a failure stay deleted.
-    void EliminarIntervinienteDecl(const QString& sNif, const QString& sNombre, const QString& sRol);
-    // Every row of the declaration, in one statement: true when rows were
-    // there and all of them went; false with none or after a failure.
-    bool BorrarIntervinientesDecl();
-    // Copies, all or nothing, the rows of declaration `sDe` that match one of
-    // the (NIF, role) pairs into declaration `sA`: each copy gets a new code
-    // and NUMORDEN null and keeps every other column, its time stamp
-    // included. `aNombres` is not read. An empty pair list copies nothing.
-    // m_pIntervSet is not moved.
-    bool CopiarRegistros(const QString& sDe, const QString& sA, const QStringList& aNifs, const QStringList& aNombres,
-                         const QStringList& aRoles);
     // Gives the first row of the placeholder code "000000000" (imported
     // declarations) a code and a new time stamp and leaves it current;
     // false when there is none or after a failure.
@@ -219,11 +185,6 @@ public:
     // naming it.
     int SujetoPasivoEnUso(int nComprobar, int nPreguntar);
 
-    // The participants recordset, open from construction on; closed when it
-    // could not be opened (the error was shown), and then every operation
-    // fails the same way.
-    std::unique_ptr<CIntervSet> m_pIntervSet;
-
     void accept() override {}
 
 protected:
@@ -235,8 +196,6 @@ protected:
     // The next participant code; empty after a failure. m_pIntervSet is
     // not moved.
     QString GetCodigoInterv();
-    // The code a new row takes; throws CDaoException.
-    virtual QString CodigoNuevo();
     // One above the declaration's highest NUMORDEN, rows without one
     // counting as none; 1 for none; 0 after a failure.
     long ObtSiguienteNumOrden();
@@ -359,7 +318,6 @@ protected:
     // Regional identity documents: none is treated apart.
     static bool Es_DocIdentif_QX(const QString& sDocumento);
 
-    CDaoDatabase* m_pDB;
     // The chosen book entry.
     QString m_sNombre;
     QString m_sNif;
@@ -367,7 +325,6 @@ protected:
     // Spouses counted by the editing flows.
     int m_nNumConyuges = 0;
     QString m_sCodModelo;
-    QString m_sCodDeclar;
     QString m_sVersion;
     QDateTime m_dtFechaDevengo;
     int m_nNumSujetosPasivos = 0;
@@ -423,27 +380,11 @@ private:
     CMtoIntervDlg(bool bEditable, const QString& sModelo, const QString& sCodDeclar, const QDateTime& fechaDevengo,
                   const QString& sDeclaracionRoles);
 
-    // Sets the filter of m_pIntervSet (its sort stays) and reads it again.
-    // Throws CDaoException.
-    void Filtrar(const QString& sFiltro, const QVariantList& parametros);
-    // Filtrar with the error shown; then `columna` of the current row.
-    QString Localizar(const QString& sFiltro, const QVariantList& parametros,
-                      QString CIntervSet::*columna = &CIntervSet::m_CDINTERVIN);
-    QString ColumnaActual(QString CIntervSet::*columna) const;
-    bool HayFilaActual() const;
-    // Every column of m_pIntervSet reads as empty while no row is current.
-    void VaciarSinFila();
     // The roles of the declaration's rows under `sCondicion`.
     QStringList RolesDonde(const QString& sCondicion, const QVariantList& parametros);
-    static void MostrarErrorBaja(const CDaoException& e);
-    // Deletes the current row; false after a failure, which was shown.
-    bool EliminarFilaActual();
     // ObtSiguienteNumOrden for a row being added to m_pIntervSet, which
     // cannot be read again meanwhile. Throws CDaoException.
     long SiguienteNumOrden();
-    // Deletes the declaration's rows of that NIF (of that role, when not
-    // empty) through m_pIntervSet. Throws CDaoException.
-    void BorrarFilasDecl(const QString& sNif, const QString& sRol);
     // Stamps the row of that code past `anterior` (and past the remembered
     // stamp), only while it holds `anterior` with `bSiNoCambio`; remembers
     // the stamp. True when the row was stamped. Throws CDaoException.

@@ -9,8 +9,6 @@ namespace {
 using Dlg = CMtoIntervDlg;
 
 const CRegistroTextos registro({
-    {Dlg::IDS_MAQUINAS_ASOCIADAS, "Existen máquinas asociadas al interviniente. Elimine éstas antes de dar de baja "
-                                  "el interviniente."},
     {Dlg::IDS_ELIMINADO_POR_OTRO, "El interviniente ha sido eliminado por otro usuario."},
     {Dlg::IDS_MODIFICADO_POR_OTRO, "El interviniente ya ha sido modificado por otro usuario. Las modificaciones "
                                    "realizadas no serán guardadas."},

@@ -7,6 +7,7 @@
 #include "foundation/fechasmoneda.h"
 
 #include <QDate>
+#include <ostream>
 
 namespace {
 
@@ -251,6 +252,71 @@ TEST_F(GeneracionPelvan, ConHallazgosGravesSeDeshaceElDocumentoPrivadoYNoHay650)
     EXPECT_EQ(doc.Tipos(), PaginasOrdinarias());
     EXPECT_EQ(ReduccionVivienda(), 0.0);
 }
+
+// A generation that stops after its own save has stored the private
+// document and annex 7 with the automatic reductions: the declaration read
+// back from the database is the draft the undo left, as the user's own save
+// of it would store it.
+struct CasoDeshecha
+{
+    const char* sCaso;
+    bool bHallazgoGrave; // else the code service refuses the request
+};
+
+void PrintTo(const CasoDeshecha& caso, std::ostream* os)
+{
+    *os << caso.sCaso;
+}
+
+class GeneracionDeshecha : public GeneracionPelvan, public ::testing::WithParamInterface<CasoDeshecha>
+{
+protected:
+    // The stored declaration opened again: its page types and each page's
+    // boxes.
+    std::pair<QStringList, QList<CMapaCasillas>> Guardada()
+    {
+        CPelvan leida;
+        EXPECT_TRUE(leida.CargarDatos(doc.GetCodDeclar(), false, false));
+        QList<CMapaCasillas> casillas;
+        for (int n = 0; n < leida.GetNumPaginas(); ++n)
+            casillas << (leida.GetPagina(n).pCasillas ? *leida.GetPagina(n).pCasillas : CMapaCasillas());
+        return {leida.Tipos(), casillas};
+    }
+};
+
+TEST_P(GeneracionDeshecha, LaDeclaracionGuardadaEsElBorradorQueDejaElDeshacer)
+{
+    Herederos(1);
+    ViviendaConReduccion();
+    doc.SetCasilla(174, 0, kSi);
+    if (GetParam().bHallazgoGrave)
+        doc.SetCasilla(87, 0, QString()); // no taxpayer NIF on annex 1
+    else
+        servidor.m_responder = [](const CPeticionHttp& peticion) {
+            return peticion.m_cuerpo.contains(kMetodo)
+                       ? RespuestaRpc(QLatin1String(kMetodo), QStringLiteral("-5;rechazada"))
+                       : RespuestaRpc(QStringLiteral("insertarEstadisticas"), QStringLiteral("OK"));
+        };
+    app.Responder({IDYES});
+    EXPECT_EQ(Generar(), GetParam().bHallazgoGrave);
+    EXPECT_EQ(PeticionesCodigo(), GetParam().bHallazgoGrave ? 0 : 1);
+    EXPECT_EQ(doc.GetEstado(), QStringLiteral("0"));
+    ASSERT_EQ(doc.Tipos(), PaginasOrdinarias());
+    ASSERT_EQ(ReduccionVivienda(), 0.0);
+
+    // Closed without saving and opened again.
+    const auto guardada = Guardada();
+    EXPECT_EQ(guardada.first, PaginasOrdinarias());
+    ASSERT_TRUE(doc.SalvarDatos());
+    EXPECT_EQ(guardada, Guardada());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, GeneracionDeshecha,
+                         ::testing::Values(CasoDeshecha{"HallazgoGrave", true},
+                                           CasoDeshecha{"SinCodigoOficial", false}),
+                         [](const ::testing::TestParamInfo<CasoDeshecha>& info) {
+                             return std::string(info.param.sCaso);
+                         });
 
 TEST_F(GeneracionPelvan, UnaPaginaQueNoCabeEnSuCodigoParaLaGeneracionAntesDelCodigo)
 {

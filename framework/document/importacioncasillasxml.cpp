@@ -1,0 +1,103 @@
+#include "document/importacioncasillasxml.h"
+
+#include "document/tesaldoc.h"
+#include "services/lectorxmlseguro.h"
+
+#include <QFile>
+#include <QList>
+#include <functional>
+
+namespace {
+
+// The form's number: the first three characters of a model key.
+QString Formulario(const QString& sModelo)
+{
+    return sModelo.left(3);
+}
+
+using Valor = std::function<void(const QString& sGrupo, const QString& sElemento, const QString& sTexto)>;
+
+// Walks the file and hands every element with text and no element of its
+// own to `valor`, with the name of the element around it (empty around the
+// document element). False, with the reason, when the file is refused.
+bool Recorrer(const QString& sRuta, const QString& sModelo, const Valor& valor, QString& sError)
+{
+    QFile fichero(sRuta);
+    if (!fichero.open(QIODevice::ReadOnly)) {
+        sError = QStringLiteral("No se ha podido abrir el fichero: %1.").arg(fichero.errorString());
+        return false;
+    }
+    struct stAbierto
+    {
+        QString sNombre;
+        bool bElementos = false;
+        QString sTexto;
+    };
+    QList<stAbierto> pila;
+    CLectorXmlSeguro lector(fichero);
+    for (;;) {
+        switch (lector.Siguiente()) {
+        case QXmlStreamReader::StartElement: {
+            const QXmlStreamReader& xml = lector.Xml();
+            if (pila.isEmpty()) {
+                const QString sDelFichero = xml.attributes().value(QStringLiteral("modelo")).toString();
+                if (!sDelFichero.isEmpty() && Formulario(sDelFichero) != Formulario(sModelo)) {
+                    sError = QStringLiteral("El fichero es del modelo %1 y la declaración abierta del modelo %2.")
+                                 .arg(sDelFichero, sModelo);
+                    return false;
+                }
+            } else {
+                pila.last().bElementos = true;
+            }
+            pila.append({xml.name().toString(), false, QString()});
+            break;
+        }
+        case QXmlStreamReader::Characters: {
+            if (pila.isEmpty() || pila.last().bElementos)
+                break;
+            stAbierto& abierto = pila.last();
+            if (abierto.sTexto.size() + lector.Xml().text().size() > CLectorXmlSeguro::kLongitudMaxima) {
+                lector.Fallar(QStringLiteral("El valor del elemento %1 pasa de %2 caracteres")
+                                  .arg(abierto.sNombre)
+                                  .arg(CLectorXmlSeguro::kLongitudMaxima));
+                break;
+            }
+            abierto.sTexto += lector.Xml().text();
+            break;
+        }
+        case QXmlStreamReader::EndElement: {
+            const stAbierto cerrado = pila.takeLast();
+            if (!cerrado.bElementos && !pila.isEmpty() && valor)
+                valor(pila.size() > 1 ? pila.last().sNombre : QString(), cerrado.sNombre, cerrado.sTexto);
+            break;
+        }
+        case QXmlStreamReader::EndDocument: return true;
+        case QXmlStreamReader::Invalid:
+            sError = lector.Error();
+            return false;
+        default: break;
+        }
+    }
+}
+
+} // namespace
+
+int CImportacionCasillasXml::Importar(CTesalDoc& doc, const QString& sRuta, QString& sError)
+{
+    const QString sModelo = doc.GetCodModelo();
+    if (!Recorrer(sRuta, sModelo, {}, sError))
+        return -1;
+    int nTomados = 0;
+    const bool bLeido = Recorrer(
+        sRuta, sModelo,
+        [&](const QString& sGrupo, const QString& sElemento, const QString& sTexto) {
+            const quint64 nAntes = doc.GetEscriturasCasillas();
+            doc.SetCasillaXSD(sElemento, 0, sTexto);
+            if (!sGrupo.isEmpty())
+                doc.SetCasillaXSD(sGrupo, sElemento, sTexto);
+            if (doc.GetEscriturasCasillas() != nAntes)
+                ++nTomados;
+        },
+        sError);
+    return bLeido ? nTomados : -1;
+}

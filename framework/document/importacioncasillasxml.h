@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class CTesalDoc;
+
+// The values of an XML declaration put into a form's boxes through the
+// document's two SetCasillaXSD operations. Every element that holds text and
+// no element of its own goes by its name to the form's (element, page index
+// 0, value) and, inside another element, to its (enclosing element, element,
+// value) too: the means-of-transport groups of form 620 and the totals of
+// form 660 are such enclosing elements, and a batch record of the program
+// is one as well. The form takes the names it knows and ignores the others.
+//
+// The file is read twice: first whole, so that a file that is not
+// well-formed XML, or says it is of another form, changes nothing; then into
+// the boxes. Read through CLectorXmlSeguro, with its limits.
+class CImportacionCasillasXml
+{
+public:
+    // The number of values the form took (elements after which it had
+    // written a box); -1, with the reason in `sError`, when the file was
+    // refused. A file whose document element names a model (the attribute
+    // "modelo" of a batch) must be of the document's form.
+    static int Importar(CTesalDoc& doc, const QString& sRuta, QString& sError);
+};

@@ -1,0 +1,179 @@
+#include "document/intercambiodeclaracion.h"
+
+#include "database/contadorset.h"
+#include "database/dao/daodatabase.h"
+#include "database/dao/daoexception.h"
+#include "database/declaracionsets.h"
+#include "database/excepciondao.h"
+#include "database/paramsisset.h"
+#include "database/sellotiempo.h"
+#include "document/tesaldoc.h"
+#include "foundation/codigos.h"
+#include "foundation/escriturafichero.h"
+#include "foundation/constantes.h"
+#include "foundation/progreso.h"
+#include "foundation/tesalapp.h"
+#include "services/exportimporttabletoxml.h"
+#include "services/lectorfilasxml.h"
+
+#include <QFile>
+#include <QSqlRecord>
+
+namespace {
+
+constexpr long kContadorDeclaraciones = 1;
+const QString kModelo = QStringLiteral("modelo");
+const QString kCodigo = QStringLiteral("codigo");
+
+void Avisar(const QString& sTexto)
+{
+    MostrarMensaje(sTexto, MB_OK | MB_ICONERROR);
+}
+
+// The row's columns are the table's, in its order.
+bool MismasColumnas(const QStringList& aColumnas, const QSqlRecord& tabla)
+{
+    if (aColumnas.size() != tabla.count())
+        return false;
+    for (int i = 0; i < tabla.count(); ++i)
+        if (aColumnas.at(i).compare(tabla.fieldName(i), Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+const QString CIntercambioDeclaracion::kRaiz = QStringLiteral("Declaracion");
+
+CIntercambioDeclaracion::CIntercambioDeclaracion(CDaoDatabase* pDB)
+    : m_pDB(pDB)
+{
+}
+
+bool CIntercambioDeclaracion::Exportar(const QString& sCodigo, const QString& sRuta)
+{
+    return EscribirFichero(sRuta, [&](QIODevice& destino) { return Exportar(sCodigo, destino); });
+}
+
+bool CIntercambioDeclaracion::Exportar(const QString& sCodigo, QIODevice& destino)
+{
+    const QString sModelo = CCabDeclarSet(m_pDB).GetModelo(sCodigo);
+    if (sModelo.isEmpty()) {
+        Avisar(QStringLiteral("La declaración %1 no está guardada: guárdela antes de exportarla.").arg(sCodigo));
+        return false;
+    }
+    const auto escribir = [&destino](const QString& sTexto) {
+        const QByteArray bytes = sTexto.toUtf8();
+        return destino.write(bytes) == bytes.size();
+    };
+    bool bEscrito = escribir(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<%1 %2=\"%3\" %4=\"%5\"> \r\n")
+                                 .arg(kRaiz, kModelo, XMLEncode(sModelo), kCodigo, XMLEncode(sCodigo)));
+    CExportImportTableToXML xml(m_pDB);
+    for (const QString& sTabla : CTesalDoc::TablasCodDecl()) {
+        if (!bEscrito)
+            break;
+        AnimarBarra();
+        const QString sFilas = xml.GetExport(sCodigo, sTabla);
+        if (sFilas.isEmpty())
+            return false;
+        // Written, the file could not be read back.
+        if (!EsTextoXml(sFilas)) {
+            Avisar(QStringLiteral("Un valor de la tabla %1 de la declaración %2 tiene caracteres de control, que un "
+                                  "fichero XML no admite: la declaración no se ha exportado.")
+                       .arg(sTabla, sCodigo));
+            return false;
+        }
+        bEscrito = escribir(sFilas);
+    }
+    if (!bEscrito || !escribir(QStringLiteral("</%1> \r\n").arg(kRaiz))) {
+        Avisar(QStringLiteral("No se ha podido escribir la declaración %1: %2").arg(sCodigo, destino.errorString()));
+        return false;
+    }
+    return true;
+}
+
+QString CIntercambioDeclaracion::Importar(const QString& sRuta, const QStringList& aModelos, QString& sModelo)
+{
+    QFile fichero(sRuta);
+    if (!fichero.open(QIODevice::ReadOnly)) {
+        Avisar(QStringLiteral("No se ha podido abrir el fichero %1: %2").arg(sRuta, fichero.errorString()));
+        return QString();
+    }
+    return Importar(fichero, aModelos, sModelo);
+}
+
+QString CIntercambioDeclaracion::Importar(QIODevice& origen, const QStringList& aModelos, QString& sModelo)
+{
+    CLectorFilasXml lector(origen);
+    QString sMotivo;
+    // The transaction ends before the user is told.
+    const QString sNuevo = ProtegerDao(QString(), [&]() -> QString {
+        if (!lector.LeerRaiz())
+            return QString();
+        if (lector.Raiz() != kRaiz) {
+            sMotivo = QStringLiteral("El fichero no es una declaración exportada por el programa.");
+            return QString();
+        }
+        const QString sModeloFichero = lector.AtributoRaiz(kModelo);
+        if (!aModelos.contains(sModeloFichero)) {
+            sMotivo = QStringLiteral("El fichero es una declaración del modelo %1, que no está instalado en el "
+                                     "programa.")
+                          .arg(sModeloFichero);
+            return QString();
+        }
+
+        if (!m_pDB)
+            throw CDaoException(DAO_CONEXION_PERDIDA, QStringLiteral("No hay conexión con la base de datos."));
+        CDaoTransaccion transaccion(*m_pDB);
+        const long nValor = CContadorSet(m_pDB).GetNuevoValor(kContadorDeclaraciones);
+        const QString sCodigo = nValor < 0 ? QString()
+                                           : CTesalDoc::CodigoTemporal(nValor, sModeloFichero,
+                                                                       CParamSisSet(m_pDB).GetValorParam(CONST_ORIGEN));
+        if (sCodigo.isEmpty()) {
+            sMotivo = QStringLiteral("No se ha podido obtener un código nuevo para la declaración.");
+            return QString();
+        }
+        const QString sSello = TextoSello(NuevoSello(QDateTime()));
+        m_pDB->Execute(QStringLiteral("INSERT INTO FUDECLAR (CDDECLAR, CDMODELO, CDESTADO, FEGRABA, FETIMESTAMP) "
+                                      "VALUES (?, ?, ?, ?, ?)"),
+                       {sCodigo, sModeloFichero, CONST_ESTADO_0, sSello, sSello});
+
+        CExportImportTableToXML xml(m_pDB);
+        QString sTabla;
+        QStringList aColumnas;
+        CLectorFilasXml::Valores aValores;
+        while (lector.SiguienteTabla(sTabla)) {
+            if (!CTesalDoc::TablasCodDecl().contains(sTabla)) {
+                sMotivo = QStringLiteral("El fichero trae la tabla %1, que no es de las que guardan una declaración.")
+                              .arg(sTabla);
+                return QString();
+            }
+            const QSqlRecord columnas = m_pDB->Conexion().record(sTabla);
+            while (lector.SiguienteFila(aColumnas, aValores, columnas.count())) {
+                AnimarBarra();
+                if (!MismasColumnas(aColumnas, columnas)) {
+                    sMotivo = QStringLiteral("Una fila de la tabla %1 no trae las columnas de la tabla, en su orden.")
+                                  .arg(sTabla);
+                    return QString();
+                }
+                QStringList aTextos;
+                aTextos.reserve(aValores.size());
+                for (const std::optional<QString>& valor : std::as_const(aValores))
+                    aTextos << CExportImportTableToXML::TextoImportable(valor);
+                if (xml.GetImport(sCodigo, sTabla, aTextos).isEmpty()) {
+                    sMotivo = QStringLiteral("Una fila de la tabla %1 no ha podido guardarse.").arg(sTabla);
+                    return QString();
+                }
+            }
+        }
+        if (lector.HayError())
+            return QString();
+        transaccion.Confirmar();
+        sModelo = sModeloFichero;
+        return sCodigo;
+    });
+    if (sNuevo.isEmpty() && (lector.HayError() || !sMotivo.isEmpty()))
+        Avisar(QStringLiteral("No se ha importado la declaración.\n\n%1")
+                   .arg(lector.HayError() ? lector.Error() : sMotivo));
+    return sNuevo;
+}

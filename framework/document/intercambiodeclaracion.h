@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class CDaoDatabase;
+class QIODevice;
+
+// A stored declaration taken out of the database into one file and put back
+// in, on this database or another one, as a new draft.
+//
+// The file is UTF-8 XML: the element
+//     <Declaracion modelo="651A2" codigo="651...T">
+// holding, in the order of CTesalDoc::TablasCodDecl(), every one of those
+// tables' rows of the declaration as CExportImportTableToXML::GetExport
+// writes them.
+//
+// Both operations tell the user what went wrong (database errors through
+// CExcepcionDao) and give their neutral result.
+class CIntercambioDeclaracion
+{
+public:
+    static const QString kRaiz;
+
+    explicit CIntercambioDeclaracion(CDaoDatabase* pDB);
+
+    // Writes the declaration of that code, which must be stored, into the
+    // file; a file left half written is removed. False when nothing was
+    // written.
+    bool Exportar(const QString& sCodigo, const QString& sRuta);
+    bool Exportar(const QString& sCodigo, QIODevice& destino);
+
+    // Stores the file's declaration under a new temporary code, as a draft,
+    // in one transaction: a file refused at any point leaves the database as
+    // it was. Only files of the model keys `aModelos` are taken. The new
+    // code, with its model key in `sModelo`; empty when nothing was stored.
+    // Every value goes back whole into its own column: only the declaration
+    // code of every row and the own keys of participants and establishments
+    // change, whatever other values hold the old code.
+    QString Importar(const QString& sRuta, const QStringList& aModelos, QString& sModelo);
+    QString Importar(QIODevice& origen, const QStringList& aModelos, QString& sModelo);
+
+private:
+    CDaoDatabase* m_pDB;
+};

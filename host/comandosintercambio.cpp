@@ -1,0 +1,274 @@
+#include "comandosintercambio.h"
+
+#include "arbolsecciones.h"
+#include "esperaprogreso.h"
+#include "document/importacioncasillasxml.h"
+#include "document/intercambiodeclaracion.h"
+#include "document/remesaxml.h"
+#include "document/tesaldoc.h"
+#include "document/vistapagina.h"
+#include "foundation/constantes.h"
+#include "foundation/progreso.h"
+#include "foundation/tesalapp.h"
+#include "foundation/textos.h"
+#include "services/tablasadministracion.h"
+#include "ventanaformulario.h"
+#include "ventanaprincipal.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+
+namespace {
+
+enum : int {
+    IDS_EXPORTAR_DECLARACION = 31200,
+    IDS_IMPORTAR_DECLARACION = 31201,
+    IDS_EXPORTAR_REMESA = 31202,
+    IDS_CARGAR_TABLAS = 31203,
+    IDS_IMPORTAR_DATOS_XML = 31204,
+    IDS_FILTRO_XML = 31210,
+    IDS_GUARDAR_ANTES = 31211,
+    IDS_REMESA_SIN_GENERAR = 31212,
+    IDS_EXPORTANDO = 31213,
+    IDS_EXPORTADA = 31214,
+    IDS_IMPORTANDO = 31215,
+    IDS_IMPORTADA = 31216,
+    IDS_REMESA_EXPORTADA = 31217,
+    IDS_DATOS_NO_IMPORTADOS = 31218,
+    IDS_DATOS_IMPORTADOS = 31219,
+    IDS_CARGANDO_TABLAS = 31220,
+    IDS_TABLA_CARGADA = 31221,
+    IDS_FICHERO_NO_CARGADO = 31222,
+    IDS_TABLAS_ABIERTAS = 31223,
+    IDS_GUARDAR_NUEVA = 31224,
+};
+
+const CRegistroTextos registro({
+    // The titles of the file windows.
+    {IDS_EXPORTAR_DECLARACION, "Exportar declaración"},
+    {IDS_IMPORTAR_DECLARACION, "Importar declaración"},
+    {IDS_EXPORTAR_REMESA, "Exportar remesa"},
+    {IDS_CARGAR_TABLAS, "Cargar tablas de la administración"},
+    {IDS_IMPORTAR_DATOS_XML, "Importar datos de la declaración desde XML"},
+    {IDS_FILTRO_XML, "Ficheros XML (*.xml);;Todos los ficheros (*)"},
+    {IDS_GUARDAR_ANTES, "La declaración %1 tiene cambios sin guardar, y solo sale del programa lo que está "
+                        "guardado.\n\n¿Desea guardarla antes?"},
+    {IDS_REMESA_SIN_GENERAR, "La declaración %1 no está generada, y las remesas son de declaraciones "
+                             "generadas.\n\n¿Desea exportar su remesa de todos modos?"},
+    {IDS_EXPORTANDO, "Exportando..."},
+    {IDS_EXPORTADA, "Declaración %1 exportada a %2."},
+    {IDS_IMPORTANDO, "Importando..."},
+    {IDS_IMPORTADA, "Declaración importada con el código %1."},
+    {IDS_REMESA_EXPORTADA, "Remesa de la declaración %1 exportada a %2."},
+    {IDS_DATOS_NO_IMPORTADOS, "No se ha importado ningún dato del fichero %1.\n\n%2"},
+    {IDS_DATOS_IMPORTADOS, "Del fichero %1 se han importado %2 valores en la declaración %3."},
+    {IDS_CARGANDO_TABLAS, "Cargando tablas..."},
+    {IDS_TABLA_CARGADA, "%1: %2 filas (%3)"},
+    {IDS_FICHERO_NO_CARGADO, "No se ha cargado nada del fichero %1:\n%2"},
+    {IDS_TABLAS_ABIERTAS, "Las declaraciones que estén abiertas ven las tablas nuevas cuando se abren de nuevo."},
+    {IDS_GUARDAR_NUEVA, "La declaración %1 no está guardada, y solo sale del programa lo que está guardado.\n\n"
+                        "¿Desea guardarla ahora?"},
+});
+
+// The progress window around one command, once its files are chosen.
+class CBarraComando : public CEsperaProgreso
+{
+public:
+    explicit CBarraComando(int nTexto)
+        : CEsperaProgreso(CargarTexto(nTexto), CVentanaPrincipal::kEsperaProgresoMs)
+    {
+    }
+};
+
+QString Nativa(const QString& sRuta)
+{
+    return QDir::toNativeSeparators(sRuta);
+}
+
+} // namespace
+
+CComandosIntercambio::CComandosIntercambio(CVentanaPrincipal* pVentana, const QList<stModeloCargado>& aModelos)
+    : QObject(pVentana)
+    , m_pVentana(pVentana)
+    , m_aModelos(aModelos)
+{
+}
+
+QString CComandosIntercambio::CodigoActivo() const
+{
+    const CTesalDoc* pDoc = m_pVentana->DocumentoActivo();
+    return pDoc ? pDoc->GetCodDeclar() : QString();
+}
+
+void CComandosIntercambio::Exportar()
+{
+    if (const QString sRuta = ElegirFicheroSalida(IDS_EXPORTAR_DECLARACION, CodigoActivo() + QStringLiteral(".xml"));
+        !sRuta.isEmpty())
+        ExportarDeclaracion(sRuta);
+}
+
+void CComandosIntercambio::Importar()
+{
+    if (const QString sRuta = ElegirFicheroEntrada(IDS_IMPORTAR_DECLARACION); !sRuta.isEmpty())
+        ImportarDeclaracion(sRuta);
+}
+
+void CComandosIntercambio::Remesa()
+{
+    if (const QString sRuta =
+            ElegirFicheroSalida(IDS_EXPORTAR_REMESA, QStringLiteral("remesa_") + CodigoActivo() + QStringLiteral(".xml"));
+        !sRuta.isEmpty())
+        ExportarRemesa(sRuta);
+}
+
+void CComandosIntercambio::DatosXml()
+{
+    if (const QString sRuta = ElegirFicheroEntrada(IDS_IMPORTAR_DATOS_XML); !sRuta.isEmpty())
+        ImportarDatosXml(sRuta);
+}
+
+void CComandosIntercambio::Tablas()
+{
+    const QStringList aRutas =
+        QFileDialog::getOpenFileNames(m_pVentana, CargarTexto(IDS_CARGAR_TABLAS), QString(), CargarTexto(IDS_FILTRO_XML));
+    if (!aRutas.isEmpty())
+        CargarTablas(aRutas);
+}
+
+QString CComandosIntercambio::ElegirFicheroSalida(int nTitulo, const QString& sNombre)
+{
+    return QFileDialog::getSaveFileName(m_pVentana, CargarTexto(nTitulo), sNombre, CargarTexto(IDS_FILTRO_XML));
+}
+
+QString CComandosIntercambio::ElegirFicheroEntrada(int nTitulo)
+{
+    return QFileDialog::getOpenFileName(m_pVentana, CargarTexto(nTitulo), QString(), CargarTexto(IDS_FILTRO_XML));
+}
+
+CTesalDoc* CComandosIntercambio::DeclaracionGuardada()
+{
+    CTesalDoc* pDoc = m_pVentana->DocumentoActivo();
+    if (!pDoc)
+        return nullptr;
+    if (pDoc->EsNuevo()) {
+        const bool bGuardar = MostrarMensaje(CargarTexto(IDS_GUARDAR_NUEVA).arg(pDoc->GetCodDeclar()),
+                                             MB_YESNO | MB_ICONQUESTION)
+                              == IDYES;
+        return bGuardar && pDoc->SalvarDatos() ? pDoc : nullptr;
+    }
+    if (!pDoc->EstaModificado())
+        return pDoc;
+    switch (MostrarMensaje(CargarTexto(IDS_GUARDAR_ANTES).arg(pDoc->GetCodDeclar()), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES: return pDoc->SalvarDatos() ? pDoc : nullptr;
+    case IDNO: return pDoc;
+    default: return nullptr;
+    }
+}
+
+bool CComandosIntercambio::ExportarDeclaracion(const QString& sRuta)
+{
+    const CTesalDoc* pDoc = DeclaracionGuardada();
+    if (!pDoc)
+        return false;
+    const QString sCodigo = pDoc->GetCodDeclar();
+    {
+        CBarraComando barra(IDS_EXPORTANDO);
+        if (!CIntercambioDeclaracion(pDoc->GetDatabase()).Exportar(sCodigo, sRuta))
+            return false;
+    }
+    m_pVentana->statusBar()->showMessage(CargarTexto(IDS_EXPORTADA).arg(sCodigo, Nativa(sRuta)));
+    return true;
+}
+
+CVentanaFormulario* CComandosIntercambio::ImportarDeclaracion(const QString& sRuta)
+{
+    QStringList aClaves;
+    for (const stModeloCargado& modelo : std::as_const(m_aModelos))
+        aClaves << modelo.Clave();
+    QString sCodigo, sModelo;
+    {
+        CBarraComando barra(IDS_IMPORTANDO);
+        sCodigo = CIntercambioDeclaracion(CTesalApp::Actual()->m_pDB).Importar(sRuta, aClaves, sModelo);
+    }
+    if (sCodigo.isEmpty())
+        return nullptr;
+    CVentanaFormulario* pMarco = m_pVentana->AbrirDeclaracion(sCodigo, sModelo, CONST_ESTADO_0);
+    m_pVentana->statusBar()->showMessage(CargarTexto(IDS_IMPORTADA).arg(sCodigo));
+    return pMarco;
+}
+
+bool CComandosIntercambio::ExportarRemesa(const QString& sRuta)
+{
+    CTesalDoc* pDoc = DeclaracionGuardada();
+    if (!pDoc
+        || (pDoc->GetEstado() != CONST_ESTADO_1
+            && MostrarMensaje(CargarTexto(IDS_REMESA_SIN_GENERAR).arg(pDoc->GetCodDeclar()),
+                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
+                   != IDYES))
+        return false;
+    {
+        CBarraComando barra(IDS_EXPORTANDO);
+        if (!CRemesaXml::Exportar(*pDoc, sRuta))
+            return false;
+    }
+    m_pVentana->statusBar()->showMessage(CargarTexto(IDS_REMESA_EXPORTADA).arg(pDoc->GetCodDeclar(), Nativa(sRuta)));
+    return true;
+}
+
+int CComandosIntercambio::ImportarDatosXml(const QString& sRuta)
+{
+    CVentanaFormulario* pMarco = m_pVentana->VentanaActiva();
+    CTesalDoc* pDoc = pMarco ? pMarco->Documento() : nullptr;
+    if (!pDoc || !pDoc->EsModoEdicion() || !pDoc->PrepararVistaActual())
+        return -1;
+    // What the page shows is in its boxes before the file's values go in.
+    if (IVistaPagina* pVista = pDoc->GetVistaActual())
+        pVista->SalvarDatos();
+    QString sError;
+    int nTomados = -1;
+    {
+        CBarraComando barra(IDS_IMPORTANDO);
+        nTomados = CImportacionCasillasXml::Importar(*pDoc, sRuta, sError);
+        if (nTomados >= 0)
+            pDoc->ReplicarDatos();
+    }
+    const QString sFichero = QFileInfo(sRuta).fileName();
+    if (nTomados < 0) {
+        MostrarMensaje(CargarTexto(IDS_DATOS_NO_IMPORTADOS).arg(sFichero, sError), MB_OK | MB_ICONERROR);
+        return -1;
+    }
+    pDoc->RefrescarPagina();
+    pMarco->ActualizarTitulo();
+    m_pVentana->ArbolSecciones()->Mostrar(pDoc);
+    MostrarMensaje(CargarTexto(IDS_DATOS_IMPORTADOS).arg(sFichero).arg(nTomados).arg(pDoc->GetCodDeclar()),
+                   MB_OK | MB_ICONINFORMATION);
+    return nTomados;
+}
+
+int CComandosIntercambio::CargarTablas(const QStringList& aRutas)
+{
+    QStringList aLineas;
+    int nCargados = 0;
+    {
+        CBarraComando barra(IDS_CARGANDO_TABLAS);
+        CCargaTablasAdministracion carga(CTesalApp::Actual()->m_pDB);
+        for (const QString& sRuta : aRutas) {
+            const QString sFichero = QFileInfo(sRuta).fileName();
+            if (!carga.Cargar(sRuta)) {
+                aLineas << CargarTexto(IDS_FICHERO_NO_CARGADO).arg(sFichero, carga.Error());
+                continue;
+            }
+            ++nCargados;
+            for (const auto& [sTabla, nFilas] : carga.Filas())
+                aLineas << CargarTexto(IDS_TABLA_CARGADA).arg(sTabla).arg(nFilas).arg(sFichero);
+        }
+    }
+    if (nCargados > 0)
+        aLineas << QString() << CargarTexto(IDS_TABLAS_ABIERTAS);
+    MostrarMensaje(aLineas.join(u'\n'), MB_OK | (nCargados == aRutas.size() ? MB_ICONINFORMATION : MB_ICONWARNING));
+    return nCargados;
+}

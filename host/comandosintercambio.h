@@ -1,0 +1,58 @@
+#pragma once
+
+#include "foundation/cargadormodelos.h"
+
+#include <QObject>
+#include <QStringList>
+
+class CTesalDoc;
+class CVentanaFormulario;
+class CVentanaPrincipal;
+
+// The commands that take declarations and tables in and out of the program:
+// in the Archivo menu "Exportar declaración...", "Importar declaración...",
+// "Exportar remesa..." and "Cargar tablas de la administración..."; in the
+// Declaración menu "Importar datos de la declaración desde XML...". Each asks
+// for its files, works inside the progress window and tells the outcome;
+// the work itself is the framework's (CIntercambioDeclaracion, CRemesaXml,
+// CImportacionCasillasXml, CCargaTablasAdministracion).
+class CComandosIntercambio : public QObject
+{
+    Q_OBJECT
+public:
+    CComandosIntercambio(CVentanaPrincipal* pVentana, const QList<stModeloCargado>& aModelos);
+
+    // The commands of the menus: each asks for its files, then does its work.
+    void Exportar();
+    void Importar();
+    void Remesa();
+    void DatosXml();
+    void Tablas();
+
+    // The commands on the files once chosen, on the active declaration where
+    // they need one. A declaration with changes not saved is offered to be
+    // saved first, since what goes out is what is stored.
+    bool ExportarDeclaracion(const QString& sRuta);
+    // Opens the declaration imported, as a draft under its new code; null
+    // when nothing was imported.
+    CVentanaFormulario* ImportarDeclaracion(const QString& sRuta);
+    // A declaration not generated is exported only if the user says so.
+    bool ExportarRemesa(const QString& sRuta);
+    // The values taken into the active declaration, in edit mode, which is
+    // then replicated and shown again; -1 when the file was refused.
+    int ImportarDatosXml(const QString& sRuta);
+    // Files loaded in full, each one all or nothing.
+    int CargarTablas(const QStringList& aRutas);
+
+private:
+    // The active declaration, stored as it stands: null when there is none,
+    // or the user kept it from going out unsaved.
+    CTesalDoc* DeclaracionGuardada();
+    QString CodigoActivo() const;
+    // The file windows, titled by their string numbers.
+    QString ElegirFicheroSalida(int nTitulo, const QString& sNombre);
+    QString ElegirFicheroEntrada(int nTitulo);
+
+    CVentanaPrincipal* m_pVentana;
+    QList<stModeloCargado> m_aModelos;
+};

@@ -1,0 +1,361 @@
+// The exchange commands of the program's menus, under the offscreen
+// platform, with the real plug-ins: the files are chosen in the file
+// dialogs, the questions answered by the recording host.
+#include "ayudahost.h"
+#include "comandosintercambio.h"
+#include "intercambioprueba.h"
+#include "servidorhttp.h"
+
+#include "dialogs/filing/notariosdlg.h"
+#include "document/tesaldoc.h"
+#include "form620/cavrelp1view.h"
+#include "form651/controlesmiltra.h"
+#include "form651/miltradoc.h"
+#include "form651/miltrap1view.h"
+#include "foundation/constantes.h"
+#include "serviciosprueba.h"
+#include "view/controles/edittrans.h"
+#include "view/listas/listagrid.h"
+
+#include <QAbstractButton>
+#include <QDateTimeEdit>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+
+// Answers a file dialog with that file.
+CContestador::Respuesta ElegirFichero(const QString& sRuta)
+{
+    return [sRuta](QDialog* d) {
+        auto* dialogo = qobject_cast<QFileDialog*>(d);
+        ASSERT_NE(dialogo, nullptr);
+        // The name typed in, as the user types it.
+        auto* nombre = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nombre, nullptr);
+        nombre->setText(sRuta);
+        d->accept();
+    };
+}
+
+struct ComandosIntercambio : CIntercambioTest
+{
+    ComandosIntercambio() : ventana(VentanaConModelos(modelos)) {}
+    ~ComandosIntercambio() override { ventana.reset(); }
+
+    CComandosIntercambio& Comandos() const { return *ventana->Intercambio(); }
+    // "Nuevo" of the form of that library: its new window.
+    CVentanaFormulario* Nuevo(const QString& sBiblioteca)
+    {
+        const CModuloModelo* pModulo = Modelo(sBiblioteca).pModulo;
+        for (qsizetype n = 0; n < modelos.size(); ++n)
+            if (modelos[n].pModulo == pModulo)
+                ventana->AccionNuevo(int(n))->trigger();
+        return ventana->VentanaActiva();
+    }
+    // Runs the action through the file dialog it opens, answered with the file.
+    void Disparar(QAction* pAccion, const QString& sRuta)
+    {
+        CContestador contestador(ElegirFichero(sRuta));
+        ASSERT_TRUE(pAccion->isEnabled());
+        pAccion->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
+    }
+    bool Cerrar(CVentanaFormulario* pMarco)
+    {
+        QPointer<CVentanaFormulario> p = pMarco;
+        qobject_cast<QMdiSubWindow*>(pMarco->parentWidget())->close();
+        return QTest::qWaitFor([&p] { return p.isNull(); });
+    }
+
+    std::unique_ptr<CVentanaPrincipal> ventana;
+};
+
+} // namespace
+
+// Nuevo 651, filled in its page, Guardar, Exportar declaración; the
+// declaration deleted; Importar declaración: it opens, as a draft under a
+// new code, with the same boxes, participants and goods.
+TEST_F(ComandosIntercambio, DeclaracionDe651FueraYDeVueltaEnElPrograma)
+{
+    using namespace miltra;
+    EXPECT_TRUE(ventana->Menu(CVentanaPrincipal::EMenu::Archivo)->actions().contains(ventana->Accion(u"ExportarDeclaracion"_qs)));
+    EXPECT_TRUE(ventana->Menu(CVentanaPrincipal::EMenu::Archivo)->actions().contains(ventana->Accion(u"ImportarDeclaracion"_qs)));
+    Fila(QStringLiteral("PACONCOD"),
+         {{"CDCONCEP", CONST_CON_ST}, {"CDFILTRO", CONST_CON_OL}, {"CDCODIGO", "28001"}, {"DEVALOR", "OFICINA DE VARDEL"}});
+    CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
+    ASSERT_NE(pMarco, nullptr);
+    auto* pDoc = dynamic_cast<CMiltraDoc*>(pMarco->Documento());
+    ASSERT_NE(pDoc, nullptr);
+    auto* pPagina = dynamic_cast<CMiltraP1View*>(pDoc->GetVistaActual());
+    ASSERT_NE(pPagina, nullptr);
+    const QString sCodigo = pDoc->GetCodDeclar();
+
+    pPagina->Control<QDateTimeEdit>(IDC_FECHA_DONACION)->setDate(QDate(2023, 3, 5));
+    pPagina->OnKillfocus35FecDonacion();
+    Fila(QStringLiteral("PAINTERVIN"), {{"CDINTERVIN", "000000001"}, {"CDDECLAR", sCodigo}, {"CDROL", CONST_ROL_SUJETO_PASIVO},
+                                        {"DENIF", "12345678Z"}, {"DENOMBRE", "GARCÍA#LÓPEZ#ANA"}, {"CDGRUPO", "II"},
+                                        {"CDPARENT", "HI"}, {"CDPROVIN", "28"}});
+    Fila(QStringLiteral("PAINTERVIN"), {{"CDINTERVIN", "000000002"}, {"CDDECLAR", sCodigo}, {"CDROL", CONST_ROL_DONANTE},
+                                        {"DENIF", "87654321X"}, {"DENOMBRE", "GARCÍA#RUIZ#LUIS"}});
+    {
+        CContestador participantes([](QDialog* d) { d->done(IDOK); });
+        QTest::mouseClick(pPagina->Control<QAbstractButton>(IDC_INTERV_SUJETO), Qt::LeftButton);
+        EXPECT_EQ(participantes.m_aVistos.size(), 1);
+    }
+    ASSERT_FALSE(pDoc->m_aNomServTerr.isEmpty());
+    pPagina->Control<CEditTrans>(IDC_SERV_TERR)->FijarCadena(pDoc->m_aNomServTerr.first());
+    Fila(QStringLiteral("FUBIEOTR"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"DEVAREAL", 20000.0},
+                                      {"DESCRIPC", "METÁLICO & <JOYAS>"}, {"CDMETAL", "S"}, {"NUMUNID", 1}});
+    Fila(QStringLiteral("FUBIECARG"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"IMPORTE", 2000.0}, {"DESCRIPC", "DEUDA"}});
+    ventana->Accion(u"Guardar"_qs)->trigger();
+    EXPECT_EQ(pPagina->Control<QLineEdit>(IDC_CASILLA1)->text(), QStringLiteral("12345678Z"));
+
+    const QList<int> aCasillas{0, 1, 2, 17, 35, 291, 292, 293};
+    QStringList aValores;
+    for (int n : aCasillas)
+        aValores << pDoc->GetCasilla(n, 0);
+    EXPECT_EQ(aValores.at(0), QStringLiteral("28001"));
+    EXPECT_EQ(aValores.at(4), QStringLiteral("05/03/2023"));
+    const QStringList aParticipantes = Filas(QStringLiteral("PAINTERVIN"), sCodigo, {QStringLiteral("CDINTERVIN")});
+    const QStringList aBienes = Filas(QStringLiteral("FUBIEOTR"), sCodigo) + Filas(QStringLiteral("FUBIECARG"), sCodigo);
+    ASSERT_EQ(aParticipantes.size(), 2);
+
+    const QString sFichero = Fichero(QStringLiteral("donacion.xml"));
+    Disparar(ventana->Accion(u"ExportarDeclaracion"_qs), sFichero);
+    ASSERT_TRUE(QFile::exists(sFichero)) << qPrintable(Mensajes().join(u'|')) << qPrintable(ventana->statusBar()->currentMessage());
+    ASSERT_TRUE(Cerrar(pMarco));
+    for (const QString& sTabla : CTesalDoc::TablasCodDecl() + QStringList{QStringLiteral("FUDECLAR")})
+        Sql(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
+
+    Disparar(ventana->Accion(u"ImportarDeclaracion"_qs), sFichero);
+    CVentanaFormulario* pImportada = ventana->VentanaActiva();
+    ASSERT_NE(pImportada, nullptr) << qPrintable(Mensajes().join(u'|'));
+    CTesalDoc* pNuevo = pImportada->Documento();
+    EXPECT_NE(pNuevo->GetCodDeclar(), sCodigo);
+    EXPECT_EQ(pNuevo->GetEstado(), CONST_ESTADO_0);
+    EXPECT_TRUE(pNuevo->EsModoEdicion());
+    for (qsizetype i = 0; i < aCasillas.size(); ++i)
+        EXPECT_EQ(pNuevo->GetCasilla(aCasillas[i], 0), aValores[i]) << aCasillas[i];
+    auto* pPaginaNueva = dynamic_cast<CMiltraP1View*>(pNuevo->GetVistaActual());
+    ASSERT_NE(pPaginaNueva, nullptr);
+    EXPECT_EQ(pPaginaNueva->Control<QLineEdit>(IDC_CASILLA1)->text(), QStringLiteral("12345678Z"));
+    EXPECT_EQ(pPaginaNueva->Control<CEditTrans>(IDC_SERV_TERR)->ObtenerCadena(), QStringLiteral("OFICINA DE VARDEL"));
+    EXPECT_EQ(Filas(QStringLiteral("PAINTERVIN"), pNuevo->GetCodDeclar(), {QStringLiteral("CDINTERVIN")}), aParticipantes);
+    EXPECT_EQ(Filas(QStringLiteral("FUBIEOTR"), pNuevo->GetCodDeclar()) + Filas(QStringLiteral("FUBIECARG"), pNuevo->GetCodDeclar()),
+              aBienes);
+    EXPECT_EQ(app.m_lstDeclaracionesAbiertas, QStringList{pNuevo->GetCodDeclar()});
+}
+
+// A form-620 file with a vehicle and a boat fills page 0's boxes of both
+// groups and the page shown; an element the form does not know is left out
+// of the count the user is told.
+TEST_F(ComandosIntercambio, DatosDe620ConDosMediosDeTransporte)
+{
+    using C = CCavrelP1View;
+    CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libCavrel.so"));
+    ASSERT_NE(pMarco, nullptr);
+    CTesalDoc* pDoc = pMarco->Documento();
+    const QByteArray contenido = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<Autoliquidacion620>\n"
+                                 "  <NumMatricula>1234BCD</NumMatricula>\n"
+                                 "  <Vehiculos><Potencia>12,50</Potencia><Cilindrada>1.598,00</Cilindrada>"
+                                 "<Bastidor>VSSZZZ6JZ1R000001</Bastidor></Vehiculos>\n"
+                                 "  <Embarcaciones><Fabricante>BEN</Fabricante><Eslora>12,00</Eslora><Manga></Manga></Embarcaciones>\n"
+                                 "  <ElementoDesconocido>x</ElementoDesconocido>\n"
+                                 "</Autoliquidacion620>\n";
+    const QString sRuta = Escribir(QStringLiteral("620.xml"), contenido);
+
+    ASSERT_TRUE(ventana->Menu(CVentanaPrincipal::EMenu::Declaracion)->actions().contains(ventana->Accion(u"ImportarDatosXml"_qs)));
+    Disparar(ventana->Accion(u"ImportarDatosXml"_qs), sRuta);
+    const std::pair<int, const char*> casillas[] = {
+        {80, "1234BCD"}, {56, "12,50"}, {59, "1.598,00"}, {60, "VSSZZZ6JZ1R000001"},
+        {61, "BEN"},     {63, "12,00"}, {64, "0,00"},     {7, "ES"},
+    };
+    for (const auto& [nCasilla, sValor] : casillas)
+        EXPECT_EQ(pDoc->GetCasilla(nCasilla, 0), QString::fromUtf8(sValor)) << nCasilla;
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_EQ(Mensajes().first(), QStringLiteral("Del fichero 620.xml se han importado 7 valores en la declaración %1.")
+                                      .arg(pDoc->GetCodDeclar()));
+    auto* pPagina = dynamic_cast<C*>(pDoc->GetVistaActual());
+    ASSERT_NE(pPagina, nullptr);
+    EXPECT_EQ(pPagina->Control<QLineEdit>(C::IDC_BASTIDOR)->text(), QStringLiteral("VSSZZZ6JZ1R000001"));
+    EXPECT_EQ(pPagina->Control<QLineEdit>(C::IDC_MATRICULA)->text(), QStringLiteral("1234BCD"));
+    EXPECT_TRUE(pDoc->EstaModificado());
+
+    // A file that is not XML changes nothing and says so.
+    app.m_mensajes.clear();
+    Escribir(QStringLiteral("620.xml"), "<Autoliquidacion620><NumMatricula>9999ZZZ</NumMatricula>");
+    Disparar(ventana->Accion(u"ImportarDatosXml"_qs), sRuta);
+    EXPECT_EQ(pDoc->GetCasilla(80, 0), QStringLiteral("1234BCD"));
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes().first().startsWith(QStringLiteral("No se ha importado ningún dato del fichero 620.xml.")))
+        << qPrintable(Mensajes().first());
+}
+
+// The batch is for generated declarations: of a draft it goes only when
+// the user says so.
+TEST_F(ComandosIntercambio, LaRemesaDeUnBorradorPreguntaAntes)
+{
+    Fila(QStringLiteral("PATIPINFMOD"), {{"CDMODELO", Modelo(QStringLiteral("libMiltra.so")).Clave()},
+                                         {"CDREGISTRO", "01"}, {"NUMORDEN", 1}, {"XMLTAG", "Autoliquidacion"}});
+    Fila(QStringLiteral("PATIPINFCAS"), {{"CDMODELO", Modelo(QStringLiteral("libMiltra.so")).Clave()},
+                                         {"CDREGISTRO", "01"}, {"NUMREG", 1}, {"NUMORDEN", 1}, {"CDCASILLA", "035"},
+                                         {"XMLTAG", "FechaDonacion"}});
+    CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
+    ASSERT_NE(pMarco, nullptr);
+    const QString sCodigo = pMarco->Documento()->GetCodDeclar();
+    const QString sRuta = Fichero(QStringLiteral("remesa.xml"));
+
+    // Not saved yet: saved first, then the question.
+    app.Responder({IDYES, IDNO});
+    Disparar(ventana->Accion(u"ExportarRemesa"_qs), sRuta);
+    EXPECT_FALSE(QFile::exists(sRuta));
+    ASSERT_EQ(Mensajes().size(), 2);
+    EXPECT_TRUE(Mensajes()[1].startsWith(QStringLiteral("La declaración %1 no está generada").arg(sCodigo)));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo}), QStringLiteral("1"));
+
+    app.m_mensajes.clear();
+    app.Responder({IDYES});
+    Disparar(ventana->Accion(u"ExportarRemesa"_qs), sRuta);
+    ASSERT_TRUE(QFile::exists(sRuta));
+    EXPECT_EQ(Mensajes().size(), 1);
+    QFile remesa(sRuta);
+    ASSERT_TRUE(remesa.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(remesa.readAll().contains("<Autoliquidacion>\n        <FechaDonacion>"
+                                          + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1()
+                                          + "</FechaDonacion>"));
+}
+
+// The administration's offices and notaries, loaded from their file,
+// appear in the lists of a new declaration; the load says what it stored.
+TEST_F(ComandosIntercambio, LasTablasCargadasSalenEnLasListas)
+{
+    using namespace miltra;
+    const QByteArray contenido = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<PACONCOD> \r\n"
+                                 "<Row> \r\n<CDCONCEP>ST</CDCONCEP> \r\n<CDFILTRO>OL</CDFILTRO> \r\n<CDCODIGO>28001</CDCODIGO> \r\n"
+                                 "<DEVALOR>OFICINA LIQUIDADORA DE VARDEL</DEVALOR> \r\n<DEOBSERV>\n</DEOBSERV> \r\n</Row> \r\n"
+                                 "<Row><CDCONCEP>ST</CDCONCEP><CDFILTRO>OL</CDFILTRO><CDCODIGO>28002</CDCODIGO>"
+                                 "<DEVALOR>OFICINA DE ALCORA &amp; MONTES</DEVALOR></Row>\r\n"
+                                 "<Row><CDCONCEP>NOT</CDCONCEP><CDCODIGO>7</CDCODIGO><DEVALOR>PÉREZ PÉREZ#JUAN</DEVALOR></Row>\r\n"
+                                 "</PACONCOD> \r\n";
+    const QString sRuta = Escribir(QStringLiteral("paconcod.xml"), contenido);
+    {
+        CContestador contestador([&sRuta](QDialog* d) {
+            auto* dialogo = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(dialogo, nullptr);
+            EXPECT_EQ(dialogo->fileMode(), QFileDialog::ExistingFiles);
+            dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(sRuta);
+            d->accept();
+        });
+        ventana->Accion(u"CargarTablas"_qs)->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
+    }
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes().first().startsWith(QStringLiteral("PACONCOD: 3 filas (paconcod.xml)")))
+        << qPrintable(Mensajes().first());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PACONCOD")), QStringLiteral("3"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PACONCOD WHERE DEOBSERV IS NULL")), QStringLiteral("3"));
+
+    CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
+    ASSERT_NE(pMarco, nullptr);
+    CTesalDoc* pDoc = pMarco->Documento();
+    EXPECT_EQ(pDoc->m_aNomServTerr,
+              (QStringList{QStringLiteral("OFICINA DE ALCORA & MONTES"), QStringLiteral("OFICINA LIQUIDADORA DE VARDEL")}));
+    EXPECT_EQ(pDoc->m_aCodServTerr, (QStringList{QStringLiteral("28002"), QStringLiteral("28001")}));
+    auto* pPagina = dynamic_cast<CMiltraP1View*>(pDoc->GetVistaActual());
+    ASSERT_NE(pPagina, nullptr);
+    QTest::mouseClick(pPagina->Control<QAbstractButton>(IDC_CASILLA289), Qt::LeftButton);
+    {
+        CContestador contestador([](QDialog* d) {
+            const auto control = [d](int nId) { return d->findChild<QWidget*>(QString::number(nId)); };
+            qobject_cast<QLineEdit*>(control(CNotariosDlg::IDC_APELLIDOS))->setText(QStringLiteral("PÉREZ"));
+            qobject_cast<QAbstractButton*>(control(CNotariosDlg::IDC_BUSCAR))->click();
+            qobject_cast<CListaGrid*>(control(CNotariosDlg::IDC_GRID))->SetRow(1);
+            qobject_cast<QAbstractButton*>(control(CNotariosDlg::IDC_ACEPTAR))->click();
+        });
+        QTest::mouseClick(pPagina->Control<QAbstractButton>(IDC_NOTARIO), Qt::LeftButton);
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CNotariosDlg")});
+    }
+    EXPECT_EQ(pPagina->Control<QLineEdit>(IDC_CASILLA300)->text(), QStringLiteral("PÉREZ PÉREZ"));
+    EXPECT_EQ(pPagina->Control<QLineEdit>(IDC_CASILLA422)->text(), QStringLiteral("JUAN"));
+}
+
+namespace {
+
+// The test form in the program's window against a loopback service that
+// gives the code and answers the usage record as `sEstadistica`.
+struct EstadisticaDeUso : CIntercambioTest, ::testing::WithParamInterface<const char*>
+{
+    EstadisticaDeUso()
+    {
+        CAjustesInternet::EstablecerPrueba(&internet);
+        DirigirServiciosAutoliquidacion(bd.db(), servidor.Url(QString()), kMetodo, 5);
+        Sql(QStringLiteral("INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES ('Traza', 'S')"));
+        app.m_strUsuario = QStringLiteral("usuarioWS");
+        servidor.m_responder = [sRespuesta = QString::fromLatin1(GetParam())](const CPeticionHttp& peticion) {
+            return peticion.m_destino.endsWith("/censo")
+                       ? RespuestaRpc(QStringLiteral("insertarEstadisticas"), sRespuesta)
+                       : RespuestaRpc(kMetodo, kCodigoOficial);
+        };
+        formas = CCargadorModelos::CargarModelos(QStringLiteral(CARPETA_FORMAS), {QStringLiteral("libFormaPrueba.so")});
+        ventana = VentanaConModelos(formas);
+    }
+    ~EstadisticaDeUso() override
+    {
+        ventana.reset();
+        CAjustesInternet::EstablecerPrueba(nullptr);
+    }
+
+    static inline const QString kMetodo = QStringLiteral("obtenerCodigo");
+    static inline const QString kCodigoOficial = QStringLiteral("6501234567890");
+    CServidorHttp servidor;
+    CAjustesInternet internet;
+    QList<stModeloCargado> formas;
+    std::unique_ptr<CVentanaPrincipal> ventana;
+};
+
+} // namespace
+
+// A generated self-assessment is counted once with the census service;
+// the answer changes nothing for the user, and a refused record leaves a
+// trace line.
+TEST_P(EstadisticaDeUso, TrasGenerarSeEnviaUnaVez)
+{
+    ASSERT_EQ(formas.size(), 1);
+    ventana->AccionNuevo(0)->trigger();
+    CTesalDoc* pDoc = ventana->DocumentoActivo();
+    ASSERT_NE(pDoc, nullptr);
+    // The test form's one check: the notes of its second page.
+    pDoc->SetCasilla(6, 1, QStringLiteral("Notas"));
+    ventana->Accion(u"Generar"_qs)->trigger();
+    ASSERT_EQ(pDoc->GetEstado(), CONST_ESTADO_1) << qPrintable(Mensajes().join(u'|'));
+    EXPECT_EQ(pDoc->GetCodDeclar(), kCodigoOficial);
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+
+    QList<CPeticionHttp> censo;
+    for (const CPeticionHttp& p : std::as_const(servidor.m_peticiones))
+        if (p.m_destino.endsWith("/censo"))
+            censo << p;
+    ASSERT_EQ(censo.size(), 1);
+    QStringList aCampos;
+    for (const CElementoLeido& e : ElementosCuerpo(censo.first().m_cuerpo))
+        if (e.m_nNivel == 3)
+            aCampos << e.m_strNombre + u'=' + e.m_strTexto;
+    EXPECT_EQ(aCampos, (QStringList{QStringLiteral("modAutoLiquida=650"), QStringLiteral("numAutoLiquida=") + kCodigoOficial,
+                                    QStringLiteral("usuarioAutoLiquida=usuarioWS")}));
+
+    QFile traza(Fichero(QStringLiteral("Traza.log")));
+    const QByteArray lineas = traza.open(QIODevice::ReadOnly) ? traza.readAll() : QByteArray();
+    EXPECT_EQ(lineas.contains("\tERR\tCTesalDoc::GuardarEstadistica : "), QByteArray(GetParam()) != "OK")
+        << lineas.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Respuestas, EstadisticaDeUso, ::testing::Values("OK", "KO"));
