@@ -216,6 +216,17 @@ void CPelvanDoc::CargarTablasAuxiliares()
     InicializarDatosAnexo6();
     InicializarDatosAnexo7();
     InicializarDatosAnexo9();
+    // Rebuilt, an annex has lost its totals: they are summed again from the
+    // rows just copied, as its list does, so that the totals page, the pages
+    // printed and their symbols are what was saved.
+    CalcularTotalesAnexo2A();
+    CalcularTotalesAnexo2B();
+    CalcularTotalesAnexo3A();
+    CalcularTotalesAnexo3B();
+    CalcularTotalesAnexo4();
+    CalcularTotalesAnexo5();
+    CalcularTotalesAnexo6();
+    CalcularTotalesAnexo7();
 }
 
 void CPelvanDoc::ActualizarPagina()

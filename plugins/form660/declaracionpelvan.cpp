@@ -19,8 +19,9 @@ constexpr int kSubidaBotones = 2;
 
 int CasillasTabla(CDeclaracionPelvan& decl, const stTablaPelvan& tabla, int nY)
 {
-    decl.Rotulo({kXTitulo, nY, kAnchoTitulo, kAltoFila + 1}, tabla.pszTitulo);
-    const int nPrimeraFila = nY + kAltoTitulo;
+    decl.Rotulo({kXTitulo, nY, kAnchoTitulo, (tabla.nLineasTitulo - 1) * kAltoTitulo + kAltoFila + 1},
+                tabla.pszTitulo);
+    const int nPrimeraFila = nY + tabla.nLineasTitulo * kAltoTitulo;
     for (int r = 0; r < tabla.nFilas; ++r) {
         for (int c = 0; c < tabla.columnas.size(); ++c) {
             const stColumnaTabla& col = tabla.columnas[c];
@@ -81,6 +82,45 @@ void CasillasCausante(CDeclaracionPelvan& decl, int nIdNif, int nIdNombre, int n
                  "Apellidos y Nombre");
     if (!bNifPrimero)
         nif();
+}
+
+void CasillasLinea(CDeclaracionPelvan& decl, std::initializer_list<stCasillaLinea> casillas, int nY)
+{
+    for (const stCasillaLinea& c : casillas)
+        decl.Casilla(c.nCasilla, c.nId, c.tipo, {c.nX, nY, c.nAncho, kAltoCasilla}, c.nEstilo, c.pszRotulo, c.forma);
+}
+
+void CasillasRemitente(CDeclaracionPelvan& decl, const stRemitente& r, int nY)
+{
+    const stCasillaLinea nombre{r.nNombre, r.nIdNombre, 70, 282, "D/Dña."};
+    const stCasillaLinea nif{r.nNif, r.nIdNif, 392, 52, "con NIF"};
+    CasillasLinea(decl, {r.bNifPrimero ? nif : nombre, r.bNifPrimero ? nombre : nif}, nY);
+    CasillasLinea(decl,
+                  {{r.nDomicilio, r.nIdDomicilio, 54, 207, "y domicilio en"},
+                   {r.nProvincia, r.nIdProvincia, 415, 73, "Provincia", kEstiloTexto, stControlPagina::Edit,
+                    stVinculoPelvan::Provincia},
+                   {r.nMunicipio, r.nIdMunicipio, 303, 71, "Municipio", kEstiloTexto, stControlPagina::Edit,
+                    stVinculoPelvan::Municipio}},
+                  nY + kPasoLineaCarta);
+}
+
+void CasillasFechaYFirma(CDeclaracionPelvan& decl, int nDia, const int (&idsFecha)[3], int nFirma, int nIdFirma,
+                         int nY, int nYFirma)
+{
+    CasillasLinea(decl,
+                  {{nDia, idsFecha[0], 297, 29, "Vardel, a", kEstiloCentrado},
+                   {nDia + 1, idsFecha[1], 341, 88, "de", kEstiloCentrado},
+                   {nDia + 2, idsFecha[2], 444, 33, "de", kEstiloCentrado}},
+                  nY);
+    CasillasLinea(decl, {{nFirma, nIdFirma, 278, 172, "Fdo:"}}, nYFirma);
+}
+
+QList<int> Casillas(int nDesde, int nHasta)
+{
+    QList<int> casillas;
+    for (int n = nDesde; n <= nHasta; ++n)
+        casillas << n;
+    return casillas;
 }
 
 } // namespace Pelvan

@@ -2,6 +2,7 @@
 
 #include "form660/pelvanview.h"
 
+#include <initializer_list>
 #include <span>
 
 // What the declarations of the pages share: the styles of their boxes
@@ -76,6 +77,8 @@ struct stTablaPelvan
     QList<stColumnaTabla> columnas;
     QList<stTotalTabla> totales;
     unsigned nEstiloTotales = kEstiloImporte;
+    // The lines of a row's height the title takes.
+    int nLineasTitulo = 1;
 };
 
 // The height of a table's rows and the distance from one to the next; a
@@ -117,6 +120,48 @@ int CasillasSecciones(CDeclaracionPelvan& decl, std::span<const stSeccionLista> 
 // The deceased's line at y: the name (box 28) and the NIF (box 29) on
 // their controls, added in that order unless the NIF goes first.
 void CasillasCausante(CDeclaracionPelvan& decl, int nIdNif, int nIdNombre, int nY, bool bNifPrimero = false);
+
+// A box on a line of a page that reads as a letter: where it stands along
+// the line and the printed words before it.
+struct stCasillaLinea
+{
+    int nCasilla;
+    int nId;
+    int nX;
+    int nAncho;
+    const char* pszRotulo;
+    unsigned nEstilo = kEstiloTexto;
+    stControlPagina::Tipo tipo = stControlPagina::Edit;
+    stVinculoPelvan::Forma forma = stVinculoPelvan::Texto;
+};
+
+// The boxes, in the order given, a box high on the line at y. The lines of
+// a letter stand kPasoLineaCarta apart.
+inline constexpr int kPasoLineaCarta = 22;
+void CasillasLinea(CDeclaracionPelvan& decl, std::initializer_list<stCasillaLinea> casillas, int nY);
+
+// Who writes a letter page, on two lines from y: the name and the NIF; the
+// address, the province and the municipality, a code shown by its name among
+// the province's. Each box on its control, the NIF first when bNifPrimero.
+struct stRemitente
+{
+    int nNombre, nIdNombre;
+    int nNif, nIdNif;
+    int nDomicilio, nIdDomicilio;
+    int nMunicipio, nIdMunicipio;
+    int nProvincia, nIdProvincia;
+    bool bNifPrimero = false;
+};
+void CasillasRemitente(CDeclaracionPelvan& decl, const stRemitente& r, int nY);
+
+// The end of a letter page: "Vardel, a" the day, "de" the month, "de" the
+// year, boxes nDia to nDia + 2 on their controls, on the line at y; the
+// signature on the line at nYFirma.
+void CasillasFechaYFirma(CDeclaracionPelvan& decl, int nDia, const int (&idsFecha)[3], int nFirma, int nIdFirma,
+                         int nY, int nYFirma);
+
+// The boxes nDesde to nHasta, ascending.
+QList<int> Casillas(int nDesde, int nHasta);
 
 // A list dialog that takes the edit mode, the model and declaration codes
 // and a flag that the page leaves false.

@@ -118,6 +118,12 @@ CDeclaracionPelvan& CDeclaracionPelvan::Rotulo(const QRect& rect, const char* ps
     return *this;
 }
 
+CDeclaracionPelvan& CDeclaracionPelvan::Marco(const QRect& rect, const char* pszTitulo)
+{
+    m_pagina.plantilla << stControlPlantilla{0, stControlPagina::Bloque, rect, 0, 0, 0, pszTitulo};
+    return *this;
+}
+
 CDeclaracionPelvan& CDeclaracionPelvan::Lista(const QPoint& esquina, stBotonLista boton)
 {
     m_pagina.plantilla << stControlPlantilla{boton.nId, stControlPagina::BotonImagen,
@@ -165,6 +171,13 @@ CDeclaracionPelvan& CDeclaracionPelvan::SoloCargar()
     return *this;
 }
 
+CDeclaracionPelvan& CDeclaracionPelvan::EnProvincia(const char* pszProvincia)
+{
+    Q_ASSERT(m_pagina.vinculos.last().forma == stVinculoPelvan::Municipio);
+    m_pagina.vinculos.last().pszProvincia = pszProvincia;
+    return *this;
+}
+
 CDeclaracionPelvan& CDeclaracionPelvan::ImprimirEnOrden(const QList<int>& casillas)
 {
     m_pagina.impresion.clear();
@@ -174,6 +187,12 @@ CDeclaracionPelvan& CDeclaracionPelvan::ImprimirEnOrden(const QList<int>& casill
         Q_ASSERT(it != m_pagina.vinculos.cend());
         m_pagina.impresion << it->nId;
     }
+    return *this;
+}
+
+CDeclaracionPelvan& CDeclaracionPelvan::ImprimirPorControl()
+{
+    std::sort(m_pagina.impresion.begin(), m_pagina.impresion.end());
     return *this;
 }
 
@@ -373,7 +392,7 @@ void CPelvanView::RecorrerVinculos(bool bGuardar)
             pNombres = &pDoc->m_aNomProvincias;
             break;
         case stVinculoPelvan::Municipio:
-            pDoc->IniMunicipios(sProvincia, false);
+            pDoc->IniMunicipios(v.pszProvincia ? QString::fromUtf8(v.pszProvincia) : sProvincia, false);
             pCodigos = &pDoc->m_aCodMunicipios;
             pNombres = &pDoc->m_aNomMunicipios;
             break;

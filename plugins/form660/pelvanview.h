@@ -90,6 +90,9 @@ struct stVinculoPelvan
     // False for a box of another page that the page shows but never
     // stores.
     bool bGuardar = true;
+    // For Municipio: the name of the province whose municipalities hold the
+    // code, whatever province the page bound before; null for that one.
+    const char* pszProvincia = nullptr; // UTF-8
 };
 
 // Runs the dialog of a list on the document, modally, with the document's
@@ -192,6 +195,9 @@ public:
                                 stVinculoPelvan::Forma forma = stVinculoPelvan::Texto,
                                 const stListaCodigos& lista = {});
     CDeclaracionPelvan& Rotulo(const QRect& rect, const char* pszTexto);
+    // A frame of the printed form at `rect`, titled above its top line, that
+    // holds no box.
+    CDeclaracionPelvan& Marco(const QRect& rect, const char* pszTitulo);
     // A list button or a help button, 12 by 11 dialog units at `esquina`.
     CDeclaracionPelvan& Lista(const QPoint& esquina, stBotonLista boton);
     CDeclaracionPelvan& Ayuda(const QPoint& esquina, int nId, const char* pszAncla);
@@ -211,9 +217,14 @@ public:
     // The box added last belongs to another page: it is shown, never
     // stored.
     CDeclaracionPelvan& SoloCargar();
+    // The municipality box added last takes its code among the
+    // municipalities of the province of that name.
+    CDeclaracionPelvan& EnProvincia(const char* pszProvincia);
     // The boxes print in this order, not in the order they were added; every
     // box listed is one added before.
     CDeclaracionPelvan& ImprimirEnOrden(const QList<int>& casillas);
+    // The boxes print in the ascending order of their controls' numbers.
+    CDeclaracionPelvan& ImprimirPorControl();
     // The box added last is loaded and stored by the page itself
     // (CargarCasillasPropias, SalvarCasillasPropias), not by the walk.
     CDeclaracionPelvan& SinVincular();

@@ -4,6 +4,7 @@
 #include "form660/pelvanp10view.h"
 #include "form660/pelvanp1view.h"
 #include "form660/vistascaudalpelvan.h"
+#include "form660/vistasdocumentopelvan.h"
 
 using namespace Pelvan;
 
@@ -28,6 +29,10 @@ const stVistaTipo kVistas[] = {
     {kPagina4, &Crear<CPelvanP4View>, &Pagina4},    {kPagina5, &Crear<CPelvanP5View>, &Pagina5},
     {kPagina6, &Crear<CPelvanP6View>, &Pagina6},    {kPagina7, &Crear<CPelvanP7View>, &Pagina7},
     {kPagina8, &Crear<CPelvanP8View>, &Pagina8},    {kPagina9, &Crear<CPelvanP9View>, &Pagina9},
+    {kPaginaP1, &Crear<CPelvanPP1View>, &PaginaP1}, {kPaginaP2, &Crear<CPelvanPP2View>, &PaginaP2},
+    {kPaginaP3, &Crear<CPelvanPP3View>, &PaginaP3}, {kPaginaP4, &Crear<CPelvanPP4View>, &PaginaP4},
+    {kPaginaP5, &Crear<CPelvanPP5View>, &PaginaP5}, {kPaginaS1, &Crear<CPelvanPS1View>, &PaginaS1},
+    {kPaginaS2, &Crear<CPelvanPS2View>, &PaginaS2},
 };
 
 } // namespace

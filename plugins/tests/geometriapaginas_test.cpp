@@ -20,6 +20,7 @@
 #include "form651/miltrap2view.h"
 #include "form651/miltrapaview.h"
 #include "form660/vistascaudalpelvan.h"
+#include "form660/vistasdocumentopelvan.h"
 #include "form660/vistaspelvan.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,13 @@ protected:
             {"660_8", Pelvan660(Pelvan::Pagina8())},
             {"660_9", Pelvan660(Pelvan::Pagina9())},
             {"660_10", Pelvan660(Pelvan::Pagina10())},
+            {"660_P1", Pelvan660(Pelvan::PaginaP1())},
+            {"660_P2", Pelvan660(Pelvan::PaginaP2())},
+            {"660_P3", Pelvan660(Pelvan::PaginaP3())},
+            {"660_P4", Pelvan660(Pelvan::PaginaP4())},
+            {"660_P5", Pelvan660(Pelvan::PaginaP5())},
+            {"660_S1", Pelvan660(Pelvan::PaginaS1())},
+            {"660_S2", Pelvan660(Pelvan::PaginaS2())},
         };
         return paginas.value(sPagina);
     }
@@ -115,7 +123,8 @@ TEST_P(PaginaLegible, SeLeeComoElFormularioImpreso)
 INSTANTIATE_TEST_SUITE_P(Formularios, PaginaLegible,
                          ::testing::Values("650_1", "650_2", "651_1", "651_2", "651_A", "620_1", "620_2", "430",
                                            "601_1", "601_2", "601_A", "601_B", "660_1", "660_2A", "660_2B", "660_3A",
-                                           "660_3B", "660_4", "660_5", "660_6", "660_7", "660_8", "660_9", "660_10"),
+                                           "660_3B", "660_4", "660_5", "660_6", "660_7", "660_8", "660_9", "660_10",
+                                           "660_P1", "660_P2", "660_P3", "660_P4", "660_P5", "660_S1", "660_S2"),
                          [](const auto& info) { return std::string(info.param); });
 
 // A box of the liquidation block moved onto its neighbour is what the check

@@ -353,7 +353,7 @@ void CTesalView::ImprimirVista(QPainter* pDC, double sx, double sy)
                 pDC->drawText(r, Qt::AlignCenter | Qt::TextDontClip, QStringLiteral("X"));
         } else if (auto* pEdit = qobject_cast<QLineEdit*>(pControl)) {
             const Qt::Alignment alineacion = pEdit->alignment();
-            if (alineacion & Qt::AlignRight)
+            if ((alineacion & Qt::AlignRight) && !pEdit->property(kImprimirIzquierda).toBool())
                 linea(pEdit->text(), Qt::AlignRight, false);
             else if (alineacion & Qt::AlignHCenter)
                 linea(pEdit->text(), Qt::AlignHCenter, false);

@@ -78,8 +78,10 @@ void AplicarPlantilla(CTesalView& vista, std::span<const stControlPlantilla> pla
                 pEdit->setValidator(new CValidadorMayusculas(pEdit));
             if (c.nEstilo & kCentro)
                 pEdit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-            else if (c.nEstilo & kDerecha)
+            else if (c.nEstilo & (kDerecha | kDerechaEnPantalla))
                 pEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (c.nEstilo & kDerechaEnPantalla)
+                pEdit->setProperty(kImprimirIzquierda, true);
             if (c.nLimite > 0)
                 new CLimiteTecleo(pEdit, c.nLimite);
         } else if (auto* pStatic = qobject_cast<QLabel*>(pControl); pStatic && (c.nEstilo & kCentro)) {

@@ -19,6 +19,9 @@ enum : unsigned {
     kDerecha = 4,       // right-aligned text
     kInhabilitado = 8,  // created disabled
     kOculto = 16,       // created hidden (and disabled), no box of the printed form
+    // Right-aligned by the edit's own style alone: shown right-aligned, but
+    // printed from the left edge of its box, as an edit printed left-aligned.
+    kDerechaEnPantalla = 32,
 };
 }
 

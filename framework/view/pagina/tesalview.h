@@ -75,6 +75,11 @@ constexpr QRect RectPlantilla(int x, int y, int cx, int cy)
     return QRect(x * 3 / 2, y * 13 / 8, cx * 3 / 2, cy * 13 / 8);
 }
 
+// Set true on an edit that shows its text right-aligned by its own style
+// alone: the print writes it from the left edge of its box, as any edit
+// that is not right-aligned for printing.
+inline constexpr char kImprimirIzquierda[] = "imprimirIzquierda";
+
 // The base of every form page: a scroll area whose widget is the page, with
 // the printed form as its background and the page's controls placed on it.
 // A plug-in derives one class per page type, passes its declaration to the

@@ -107,7 +107,7 @@ TEST(DeclaracionesPelvan, LasCasillasSiguenLasFormulasDeSusPaginas)
     // Each municipality loads right after the province it belongs to.
     for (const stPaginaPelvan* pagina : PaginasDeclaradas())
         for (int i = 0; i < pagina->vinculos.size(); ++i) {
-            if (pagina->vinculos[i].forma == stVinculoPelvan::Municipio) {
+            if (pagina->vinculos[i].forma == stVinculoPelvan::Municipio && !pagina->vinculos[i].pszProvincia) {
                 EXPECT_EQ(pagina->vinculos[i - 1].forma, stVinculoPelvan::Provincia) << pagina->vinculos[i].nCasilla;
             }
         }
@@ -136,8 +136,10 @@ TEST_F(CVistasPelvanTest, CargarYSalvarDejanCadaCasillaComoEstabaSalvoLasMarcasV
 {
     for (const stPaginaPelvan* pagina : PaginasDeclaradas()) {
         // Pages 1 and 10 derive boxes as they load (pelvanp1view_test.cpp,
-        // pelvanp10view_test.cpp).
-        if (pagina->sTipo == kPagina1 || pagina->sTipo == kPagina10)
+        // pelvanp10view_test.cpp); the generation adds the private document
+        // (documentopelvan_test.cpp).
+        if (pagina->sTipo == kPagina1 || pagina->sTipo == kPagina10
+            || doc.PosPag(pagina->sTipo) == doc.GetNumPaginas())
             continue;
         SCOPED_TRACE(pagina->sTipo.toStdString());
         const int n = Pagina(pagina->sTipo);

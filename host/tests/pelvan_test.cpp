@@ -1,0 +1,548 @@
+// Form 660 in the program: the real Pelvan plug-in, with Sorvik beside it for
+// the heirs' self-assessments, over a real user database and a loopback code
+// service. Every input goes through the page windows and the dialogs they
+// open; the test writes only parameter rows (code lists and parameters the
+// program does not ship). The printed copies are read back as the
+// administration reads them: their symbols decoded on a 300 dpi raster and
+// compared byte for byte with the payloads written out below.
+#include "abrirdeclaraciondlg.h"
+#include "ayudahost.h"
+#include "lecturacodigos.h"
+
+#include "appgrabadora.h"
+#include "basedatosprueba.h"
+#include "dialogs/assets/mtobienurbdlg.h"
+#include "dialogs/assets/mtocuentasbancariasdlg.h"
+#include "dialogs/assets/mtosujpasreducciondlg.h"
+#include "dialogs/filing/erroresdlg.h"
+#include "dialogs/filing/sucesiondlg.h"
+#include "dialogs/participants/intervienecomodlg.h"
+#include "dialogs/participants/mtointervdlg.h"
+#include "form660/pelvandoc.h"
+#include "form660/pelvanp10view.h"
+#include "form660/pelvanp1view.h"
+#include "foundation/cargadormodelos.h"
+#include "foundation/constantes.h"
+#include "view/impresion/impresiondlg.h"
+#include "view/pagina/tesalview.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+inline void PrintTo(const QString& texto, std::ostream* os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
+
+namespace {
+
+using I = CMtoIntervDlg;
+using R = CIntervieneComoDlg;
+using U = CMtoBienUrbDlgKPW;
+using C = CMtoCuentasBancariasDlg;
+using P1 = CPelvanP1View;
+
+const QString kOficial = QStringLiteral("A650000000001");
+
+// The payloads of the generated declaration, in Windows-1252 bytes ("É" is
+// 0xC9): the header (the official code and the XSD version of model A65A1,
+// which has no row of its own among the versions: its key's last character
+// and 1), the page's marker and the deceased's block (NIF, then the three
+// parts of the name as the participants window stored it), then the page's
+// body; the field separator "#", the lists between "[" and "]" with ";"
+// between rows, and the payload closer "#".
+#define CABECERA "A650000000001#1.1#"
+#define CAUSANTE "00000001R#P\xC9REZ#GIL#JUAN#"
+// A child of the deceased, heir, in Vardel: the slot's block, heir "S",
+// legatee and beneficiary "N"; the domicile with the texts of its road
+// type, province and municipality; no telephone; born 20/05/1990, not
+// disabled ("N", "S", degree 0); kinship "HI", group II as "2", the first
+// bracket of wealth ("Tramo1") by its last character.
+#define HIJO(NIF, NOMBRE)                                                                                      \
+    NIF "#P\xC9REZ#SANZ#" NOMBRE "#S#N#N#CL#Calle#MAYOR#3####28#VARDEL#079#VILLAMAYOR#28001##20/05/1990#N#S#0#" \
+        "HI#2#1"
+// Page 8's section: the 22 boxes from 8001 to 8011 in the summary's order.
+#define RESUMEN                                                                                               \
+    CABECERA "8#" CAUSANTE "100.000,00#0,00##20.000,00#####120.000,00#3.600,00##0,00#3.600,00####123.600,00####" \
+             "0,00#123.600,00"
+
+const QByteArray kPayload1 = QByteArrayLiteral(
+    CABECERA "1#" CAUSANTE
+    "15/03/2021#"                                  // 6 the date of death, boxes 176/177/178
+    "CL#Calle#MAYOR#3####"                         // 7-13 the residence: road type and its text, street, number
+    "28#VARDEL#079#VILLAMAYOR#28001#"              // 14-18 province, municipality, each with its text; postcode
+    "N#S#S#N#"                                     // 19-22 will yes/no, private and public document
+    "######"                                       // 23-28 notary, protocol; the document date only if public
+    "01#"                                          // 29 the calculation case
+    "[" HIJO("11111111H", "ANA") ";" HIJO("22222222J", "LUIS") "]#" // 30 the taxpayers' slots 1 and 2
+    "####"                                         // 31-34 no representative: empty NIF, name and parts
+    "############"                                 // 35-46 the representative's domicile
+    " #"                                           // 47 the representative's telephone, a blank without one
+    RESUMEN                                        // 48 page 8's section
+    "#");                                          // closer
+
+const QByteArray kPayload2A = QByteArrayLiteral(
+    CABECERA "2#" CAUSANTE
+    "[S#N#S#"                                      // private, not community, the habitual home
+    "CL#MAYOR#3######28#079##VIV####"              // address (no postcode), type; no area, year, situation
+    "9872023VH5797S0001WX#100,00#"                 // cadastral reference, percentage
+    "N#S##N#S#N#S##"                               // not leased, not protected housing, no maximum price
+    "100.000,00]"                                  // declared value
+    "100.000,00##100.000,00#");                    // the totals p, g, p + g; closer
+
+const QByteArray kPayload5 = QByteArrayLiteral(
+    CABECERA "5#" CAUSANTE
+    "[P##100,00#CAJA VARDEL#2100   0418   45   0200051332#20.000,00]" // the account, its number in four parts
+    "20.000,00##20.000,00"                                              // its section's totals
+    "#[]##"                                                             // traded securities
+    "#[]##"                                                             // non-traded securities
+    "#[]##"                                                             // vehicles
+    "#[]##"                                                             // other goods
+    "#");
+
+#undef CABECERA
+#undef CAUSANTE
+#undef HIJO
+#undef RESUMEN
+
+struct stPersona
+{
+    const char* szNif;
+    const char* szApellido1;
+    const char* szApellido2;
+    const char* szNombre;
+    QString sRol;
+};
+
+const stPersona kCausante{"00000001R", "PÉREZ", "GIL", "JUAN", CONST_ROL_CAUSANTE};
+const stPersona kHija{"11111111H", "PÉREZ", "SANZ", "ANA", CONST_ROL_SUJETO_PASIVO};
+const stPersona kHijo{"22222222J", "PÉREZ", "SANZ", "LUIS", CONST_ROL_SUJETO_PASIVO};
+const stPersona kPresentador{"55555555K", "GIL", "ROS", "EVA", CONST_ROL_PRESENTADOR};
+
+struct Pelvan660EnElPrograma : ::testing::Test
+{
+    Pelvan660EnElPrograma()
+    {
+        app.m_pDB = &bd.db();
+        app.SetDirectorio(carpeta.path());
+        app.m_strVersionPrograma = QStringLiteral("2.1.0");
+        // The roles of form 660, the kind of urban property that can be a
+        // habitual home, and a municipality of Vardel with its office.
+        const QStringList roles = {CONST_ROL_SUJETO_PASIVO, CONST_ROL_CAUSANTE, CONST_ROL_PRESENTADOR,
+                                   CONST_ROL_REPRESENTANTE};
+        for (int i = 0; i < roles.size(); ++i)
+            Concepto("TIN", "A65A1", QStringLiteral("%1").arg(i + 1, 2, 10, QChar(u'0')), roles[i]);
+        Concepto("TBI", "URB", QStringLiteral("VIV"), QStringLiteral("VIVIENDA"));
+        Concepto("MUN", "28", QStringLiteral("079"), QStringLiteral("VILLAMAYOR"));
+        bd.Sql(QStringLiteral("UPDATE PACONCOD SET DEOBSERV = 'L079' WHERE CDCONCEP = 'MUN'"));
+        bd.Sql(QStringLiteral("INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES (?, ?)"),
+               {QStringLiteral("Codigos_TBI_Vivienda_Habitual"), QStringLiteral("VIV;")});
+        servicio.servidor.m_responder = [](const CPeticionHttp& peticion) {
+            if (!peticion.m_cuerpo.contains("obtenerCodigo"))
+                return RespuestaRpc(QStringLiteral("insertarEstadisticas"), QStringLiteral("OK"));
+            return RespuestaRpc(QStringLiteral("obtenerCodigo"), kOficial);
+        };
+        modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()),
+                                                  {QStringLiteral("libPelvan.so")});
+        ventana = VentanaConModelos(modelos);
+    }
+    ~Pelvan660EnElPrograma() override { ventana.reset(); }
+
+    void Concepto(const char* szConcepto, const char* szFiltro, const QString& sCodigo, const QString& sValor)
+    {
+        bd.Fila(QStringLiteral("PACONCOD"), {"CDCONCEP", "CDFILTRO", "CDCODIGO", "DEVALOR"},
+                {QLatin1String(szConcepto), QLatin1String(szFiltro), sCodigo, sValor});
+    }
+
+    CPelvanDoc* Doc() const { return dynamic_cast<CPelvanDoc*>(ventana->DocumentoActivo()); }
+    // The page of that type, shown as the user goes to it.
+    CTesalView* Mostrar(const QString& sTipo)
+    {
+        EXPECT_TRUE(Doc()->IrPagina(Doc()->PosPag(sTipo))) << sTipo.toStdString();
+        QApplication::processEvents();
+        return dynamic_cast<CTesalView*>(Doc()->GetVistaActual());
+    }
+    // The texts the page shows for those boxes.
+    static QStringList Mostrado(const CTesalView* pVista, const QList<int>& casillas)
+    {
+        QStringList textos;
+        for (int nCasilla : casillas) {
+            QString sTexto = QStringLiteral("<sin casilla>");
+            for (const stControlPagina& c : pVista->Declaracion())
+                if (c.nCasilla == nCasilla)
+                    sTexto = pVista->Control<QLineEdit>(c.nId)->text();
+            textos << sTexto;
+        }
+        return textos;
+    }
+    static QStringList Textos(const CTesalView* pVista, const QList<int>& ids)
+    {
+        QStringList textos;
+        for (int nId : ids)
+            textos << pVista->Control<QLineEdit>(nId)->text();
+        return textos;
+    }
+    QStringList Mensajes() const
+    {
+        QStringList textos;
+        for (const auto& m : app.m_mensajes)
+            textos << m.texto;
+        return textos;
+    }
+    int Filas(const char* szTabla, const QString& sCodigo)
+    {
+        return bd.Valor(QStringLiteral("SELECT count(*) FROM %1 WHERE CDDECLAR = ?").arg(QLatin1String(szTabla)),
+                        {sCodigo})
+            .toInt();
+    }
+
+    // ---- What the user enters --------------------------------------------------------------
+
+    // In the participants window: a person living in Vardel, with the role.
+    static void Alta(QDialog& d, const stPersona& p)
+    {
+        Hijo<QAbstractButton>(d, I::IDC_ALTA)->click();
+        Teclear(d, I::IDC_NIF, QString::fromLatin1(p.szNif));
+        Teclear(d, I::IDC_APELLIDO1, QString::fromUtf8(p.szApellido1));
+        Teclear(d, I::IDC_APELLIDO2, QString::fromUtf8(p.szApellido2));
+        Teclear(d, I::IDC_NOMBRE, QString::fromUtf8(p.szNombre));
+        Elegir(d, I::IDC_SIGLAS, QStringLiteral("Calle"));
+        Teclear(d, I::IDC_NOMBRE_VIA, QStringLiteral("MAYOR"));
+        Teclear(d, I::IDC_NUMERO, QStringLiteral("3"));
+        Elegir(d, I::IDC_PROVINCIA, QStringLiteral("VARDEL"));
+        Elegir(d, I::IDC_MUNICIPIO, QStringLiteral("VILLAMAYOR"));
+        Teclear(d, I::IDC_CODPOSTAL, QStringLiteral("28001"));
+        // The window keeps one role dialog for all its people: it is
+        // answered here each time it shows.
+        QTimer reloj;
+        QObject::connect(&reloj, &QTimer::timeout, &reloj, [&p, &reloj] {
+            if (auto* pRoles = qobject_cast<R*>(QApplication::activeModalWidget()); pRoles && pRoles->isVisible()) {
+                reloj.stop();
+                Roles(*pRoles, p);
+            }
+        });
+        reloj.start(5);
+        Hijo<QAbstractButton>(d, I::IDC_PARTICIP)->click();
+        Hijo<QAbstractButton>(d, I::IDC_ACEPTAR)->click();
+    }
+    // In the role dialog: the person's role; a taxpayer is a child born in
+    // 1990, heir, in the first bracket of wealth.
+    static void Roles(QDialog& d, const stPersona& p)
+    {
+        for (int nId : {R::IDC_ROL_1, R::IDC_ROL_2, R::IDC_ROL_3, R::IDC_ROL_4})
+            if (auto* pRol = Hijo<QAbstractButton>(d, nId); pRol->text() == p.sRol)
+                pRol->click();
+        if (p.sRol == CONST_ROL_SUJETO_PASIVO) {
+            Elegir(d, R::IDC_PARENTESCO, QStringLiteral("Hijo"));
+            Hijo<QDateTimeEdit>(d, R::IDC_FECHA_NACIMIENTO)->setDate(QDate(1990, 5, 20));
+            Elegir(d, R::IDC_TITULO_SUCESORIO, QStringLiteral("Heredero"));
+            Elegir(d, R::IDC_PATRIMONIO, QStringLiteral("De 0 a 402.678,11 euros"));
+        }
+        Hijo<QAbstractButton>(d, R::IDC_ACEPTAR)->click();
+    }
+
+    // Page 1: the accrual date typed into the calendar; the deceased, the
+    // two children and the presenter in the participants window; no will,
+    // a private document.
+    void Identificacion()
+    {
+        auto* p1 = dynamic_cast<P1*>(Doc()->GetVistaActual());
+        ASSERT_TRUE(p1);
+        auto* pCalendario = p1->Control<QDateTimeEdit>(P1::IDC_FECHA_DEVENGO);
+        pCalendario->setFocus();
+        pCalendario->setDate(QDate(2021, 3, 15));
+        p1->Control(P1::IDC_INTERV_SUJETO)->setFocus();
+        QApplication::processEvents();
+        CContestador contestador([](QDialog* d) {
+            // The role dialog is answered by the person's entry.
+            if (!qobject_cast<I*>(d))
+                return;
+            for (const stPersona* p : {&kCausante, &kHija, &kHijo, &kPresentador})
+                Alta(*d, *p);
+            Hijo<QAbstractButton>(*d, I::IDC_CERRAR)->click();
+        });
+        QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_INTERV_SUJETO), Qt::LeftButton);
+        EXPECT_EQ(contestador.m_aVistos, QStringList({"CMtoIntervDlg", "CIntervieneComoDlg"}));
+        QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_TESTAMENTO_NO), Qt::LeftButton);
+        QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_PRIVADO), Qt::LeftButton);
+    }
+
+    // Page 2A: the habitual home, private, in Vardel; its reduction's
+    // window, which opens once the home is written, left as it comes.
+    void Vivienda()
+    {
+        CTesalView* p2A = Mostrar(QStringLiteral("2A"));
+        CContestador contestador([](QDialog* d) {
+            if (!qobject_cast<U*>(d))
+                return Hijo<QAbstractButton>(*d, CMtoSujPasReduccionDlg::IDC_BTN_CONTINUAR_RED)->click();
+            Hijo<QAbstractButton>(*d, IDC_BTN_ALTA)->click();
+            Elegir(*d, U::IDC_PROVINCIA, QStringLiteral("VARDEL"));
+            Elegir(*d, U::IDC_MUNICIPIO, QStringLiteral("VILLAMAYOR"));
+            Elegir(*d, U::IDC_TIPOBIEN, QStringLiteral("VIVIENDA"));
+            Elegir(*d, U::IDC_TIPOVIA, QStringLiteral("Calle"));
+            Teclear(*d, U::IDC_NOMBREVIA, QStringLiteral("MAYOR"));
+            Teclear(*d, U::IDC_NUMERO, QStringLiteral("3"));
+            Elegir(*d, U::IDC_ARRENDAMIENTO, QStringLiteral("No"));
+            Elegir(*d, U::IDC_VPO, QStringLiteral("No"));
+            Teclear(*d, U::IDC_PORCENTAJE, QStringLiteral("100"));
+            Teclear(*d, U::IDC_VALDEC, QStringLiteral("100000"));
+            Elegir(*d, U::IDC_CARACTER, QStringLiteral("Privativo"));
+            Teclear(*d, U::IDC_REFCAT, QStringLiteral("9872023VH5797S0001WX"));
+            Hijo<QCheckBox>(*d, U::IDC_VIVIENDA_HABITUAL)->click();
+            Hijo<QAbstractButton>(*d, IDC_BTN_OK_LISTA)->click();
+            Hijo<QAbstractButton>(*d, IDC_BTN_CONTINUAR)->click();
+        });
+        QTest::mouseClick(p2A->Control<QAbstractButton>(9614), Qt::LeftButton);
+        EXPECT_EQ(contestador.m_aVistos, QStringList({"CMtoBienUrbDlgKPW", "CMtoSujPasReduccionDlg"}));
+    }
+
+    // Page 5: a private bank account.
+    void Cuenta()
+    {
+        CTesalView* p5 = Mostrar(QStringLiteral("5"));
+        CContestador contestador([](QDialog* d) {
+            Hijo<QAbstractButton>(*d, IDC_BTN_ALTA)->click();
+            Elegir(*d, C::IDC_CARACTER, QStringLiteral("Privativo"));
+            Teclear(*d, C::IDC_PORCTIT, QStringLiteral("100"));
+            Teclear(*d, C::IDC_ENTIDAD, QStringLiteral("CAJA VARDEL"));
+            Teclear(*d, C::IDC_CUENTA1, QStringLiteral("2100"));
+            Teclear(*d, C::IDC_CUENTA2, QStringLiteral("0418"));
+            Teclear(*d, C::IDC_CUENTA3, QStringLiteral("45"));
+            Teclear(*d, C::IDC_CUENTA4, QStringLiteral("0200051332"));
+            Teclear(*d, C::IDC_VALDEC, QStringLiteral("20000"));
+            Hijo<QAbstractButton>(*d, IDC_BTN_ACEPTAR)->click();
+            Hijo<QAbstractButton>(*d, IDC_BTN_CONTINUAR)->click();
+        });
+        QTest::mouseClick(p5->Control<QAbstractButton>(9597), Qt::LeftButton);
+        EXPECT_EQ(contestador.m_aVistos, QStringList{"CMtoCuentasBancariasDlg"});
+    }
+
+    // Page 10: the participation, "Causante viudo con hijos".
+    CTesalView* Participacion()
+    {
+        CTesalView* p10 = Mostrar(QStringLiteral("10"));
+        CContestador contestador([](QDialog* d) {
+            Hijo<QAbstractButton>(*d, 1532)->click();
+            Hijo<QAbstractButton>(*d, CSucesionDlg::IDC_ACEPTAR)->click();
+        });
+        QTest::mouseClick(p10->Control<QAbstractButton>(CPelvanP10View::IDC_PARTICIPACION), Qt::LeftButton);
+        EXPECT_EQ(contestador.m_aVistos.size(), 1);
+        return p10;
+    }
+
+    // ---- Printing ---------------------------------------------------------------------------
+
+    // A sheet as it reads back: its page (by the text it begins with), its
+    // text and its PDF417 symbol's bytes (empty when it has none).
+    struct stHoja
+    {
+        QString sTexto;
+        bool bSimbolo;
+        QByteArray bytes;
+    };
+    // "Imprimir a PDF" of the active declaration: the annex copies, or the
+    // draft of a declaration not yet generated; each dialog on the way
+    // accepted, their classes in `aVistos`.
+    QList<stHoja> ImprimirAPdf(const QString& sNombre, QStringList& aVistos)
+    {
+        const QString sPdf = carpeta.filePath(sNombre);
+        CContestador contestador([](QDialog* d) {
+            if (qobject_cast<CImpresionDlg*>(d))
+                for (QCheckBox* pCasilla : d->findChildren<QCheckBox*>())
+                    if (pCasilla->isEnabled())
+                        pCasilla->setChecked(pCasilla->objectName()
+                                             == QString::number(CImpresionDlg::IDC_EJ_ANEXOS));
+            d->accept();
+        });
+        EXPECT_TRUE(ventana->ImprimirAPdf(sPdf));
+        aVistos = contestador.m_aVistos;
+        QString sError;
+        const QStringList aTextos = TextoHojasPdf(sPdf, &sError);
+        const QList<QImage> aImagenes = RasterizarPdf(sPdf, 300, &sError);
+        EXPECT_TRUE(sError.isEmpty()) << qPrintable(sError);
+        EXPECT_EQ(aTextos.size(), aImagenes.size());
+        QList<stHoja> hojas;
+        for (int k = 0; k < aImagenes.size(); ++k) {
+            const Lectura l = Leer(aImagenes[k], ZXing::BarcodeFormat::PDF417);
+            hojas << stHoja{aTextos.value(k).simplified(), l.valida, l.bytes};
+        }
+        return hojas;
+    }
+
+    // The sheets of the two annex copies of the generated declaration, each
+    // copy pages 1, 2A, 5 and 8 and the private document's pages that hold
+    // something (P3 holds nothing): the symbol of pages 1, 2A and 5 reads as
+    // its payload, the others have none.
+    static void ComprobarAnexos(const QList<stHoja>& hojas)
+    {
+        const struct
+        {
+            const char* szComienzo; // a text the sheet of that page carries
+            QByteArray payload;
+        } paginas[] = {
+            {"29 N.I.F. 28 Apellidos y Nombre", kPayload1},
+            {"A.- BIENES INMUEBLES", kPayload2A},
+            {"D.- CUENTAS BANCARIAS", kPayload5},
+            {"OBTENCIÓN DEL VALOR REAL", {}},
+            {"DOCUMENTO PRIVADO DE MANIFESTACIÓN DE HERENCIA", {}},
+            {"Los bienes y derechos inmuebles pertenecientes al causante son", {}},
+            {"Seguros de vida:", {}},
+        };
+        constexpr int kPaginas = int(std::size(paginas));
+        ASSERT_EQ(hojas.size(), 2 * kPaginas);
+        for (int k = 0; k < hojas.size(); ++k) {
+            SCOPED_TRACE(k);
+            const auto& pagina = paginas[k % kPaginas];
+            EXPECT_TRUE(hojas[k].sTexto.contains(QString::fromUtf8(pagina.szComienzo)))
+                << qPrintable(hojas[k].sTexto.left(200));
+            EXPECT_EQ(hojas[k].bSimbolo, !pagina.payload.isEmpty());
+            EXPECT_EQ(hojas[k].bytes, pagina.payload);
+        }
+    }
+
+    QTemporaryDir carpeta;
+    CBaseDatosPrueba bd;
+    CAppGrabadora app;
+    CServicioCodigos servicio{bd.db(), kOficial};
+    QList<stModeloCargado> modelos;
+    std::unique_ptr<CVentanaPrincipal> ventana;
+};
+
+} // namespace
+
+TEST_F(Pelvan660EnElPrograma, DeLasPaginasALosSimbolosDeSusEjemplares)
+{
+    ASSERT_EQ(modelos.size(), 1);
+    ventana->AccionNuevo(0)->trigger();
+    ASSERT_TRUE(Doc());
+    const QString sTemporal = Doc()->GetCodDeclar();
+
+    // 1. The people and the will; the heirs, children without a will, make
+    // the first case of the calculation.
+    Identificacion();
+    EXPECT_EQ(Doc()->m_sTipoSucesion, QStringLiteral("001"));
+    EXPECT_EQ(Doc()->GetCasilla(188, 0), QStringLiteral("01"));
+    EXPECT_EQ(Mostrado(dynamic_cast<CTesalView*>(Doc()->GetVistaActual()), {29, 28, 87, 88, 77, 76}),
+              QStringList({"00000001R", "PÉREZ GIL JUAN", "11111111H", "PÉREZ SANZ ANA", "22222222J",
+                           "PÉREZ SANZ LUIS"}));
+    EXPECT_EQ(Doc()->GetCasilla(180, 0) + u'|' + Doc()->GetCasilla(181, 0), QStringLiteral("55555555K|GIL ROS EVA"));
+
+    // 2. The home and the account.
+    Vivienda();
+    Cuenta();
+
+    // 3. The estate's totals; no spouse, so no cadastral value of the home.
+    CTesalView* p8 = Mostrar(QStringLiteral("8"));
+    EXPECT_EQ(Mostrado(p8, {8001, 8002, 8003, 8004, 8006, 8007, 8009, 8010, 8011}),
+              QStringList({"100.000,00", "0,00", "120.000,00", "3.600,00", "0,00", "3.600,00", "123.600,00", "0,00",
+                           "123.600,00"}));
+    EXPECT_FALSE(p8->Control(9813)->isEnabled());
+
+    // 4. Each child half of the net estate.
+    CTesalView* p10 = Participacion();
+    EXPECT_EQ(Mostrado(p10, {9101, 9102, 1947, 1937, 1942, 1932}),
+              QStringList({"123.600,00", "123.600,00", "61.800,00", "61.800,00", "61.800,00", "61.800,00"}));
+
+    // 5. Nothing to mend.
+    QList<CTesalDoc::stError> aErrores;
+    Doc()->Validar(aErrores);
+    EXPECT_FALSE(CTesalDoc::HayErroresGravesEnLista(aErrores));
+    for (const CTesalDoc::stError& e : aErrores)
+        ADD_FAILURE() << qPrintable(e.sCodigo) << "@" << e.nCasilla << " " << qPrintable(e.sTexto);
+    {
+        CContestador contestador;
+        ventana->Accion(QStringLiteral("Validar"))->trigger();
+        EXPECT_FALSE(ventana->ListaErrores()->isVisible());
+    }
+
+    // A draft prints no code and no symbol on any page.
+    QStringList aVistos;
+    const QList<stHoja> borrador = ImprimirAPdf(QStringLiteral("borrador.pdf"), aVistos);
+    EXPECT_EQ(aVistos.value(0), QStringLiteral("CAvisoGenerarDlg"));
+    ASSERT_FALSE(borrador.isEmpty());
+    for (const stHoja& hoja : borrador) {
+        EXPECT_FALSE(hoja.bSimbolo) << qPrintable(hoja.sTexto.left(80));
+        EXPECT_FALSE(hoja.sTexto.contains(sTemporal)) << qPrintable(hoja.sTexto.left(80));
+    }
+
+    // 6. Generated with the private document.
+    app.m_mensajes.clear();
+    app.Responder({IDYES});
+    {
+        CContestador contestador;
+        ventana->Accion(QStringLiteral("Generar"))->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{"CClaseLiquidacionDlg"});
+    }
+    EXPECT_EQ(Mensajes(), QStringList{"¿Desea generar documento privado de manifestación de herencia?"});
+    ASSERT_EQ(Doc()->GetCodDeclar(), kOficial);
+    EXPECT_EQ(Doc()->GetEstado(), QStringLiteral("1"));
+    EXPECT_FALSE(Doc()->EsModoEdicion());
+    for (const char* szTabla : {"FUDECLAR", "FUESTRUDE", "FUDETADE", "PAINTERVIN", "FUBIEURB", "FUBIECB"}) {
+        EXPECT_EQ(Filas(szTabla, sTemporal), 0) << szTabla;
+        EXPECT_GT(Filas(szTabla, kOficial), 0) << szTabla;
+    }
+    EXPECT_EQ(bd.Valor(QStringLiteral("SELECT CDESTADO FROM FUDECLAR WHERE CDDECLAR = ?"), {kOficial}),
+              QStringLiteral("1"));
+    CTesalView* pP1 = Mostrar(QStringLiteral("P1"));
+    EXPECT_EQ(Textos(pP1, {10018, 9998, 10170, 9999, 9994, 9997}),
+              QStringList({"11111111H", "PÉREZ SANZ ANA", "22222222J", "PÉREZ SANZ LUIS", "PÉREZ GIL JUAN",
+                           "VILLAMAYOR"}));
+    CTesalView* pP2 = Mostrar(QStringLiteral("P2"));
+    EXPECT_EQ(Textos(pP2, {10171, 10195, 10248, 9475}),
+              QStringList({"VIV CL MAYOR 3 VILLAMAYOR", "100.000,00", "CAJA VARDEL 2100   0418   45   0200051332",
+                           "20.000,00"}));
+    // One form 650 for each heir, stored with the heir as its taxpayer and
+    // the heir's share.
+    QSqlQuery q = bd.db().Consultar(QStringLiteral("SELECT D.CDDECLAR, I.DENIF FROM FUDECLAR D JOIN PAINTERVIN I ON "
+                                                   "I.CDDECLAR = D.CDDECLAR WHERE D.CDMODELO = '650A1' AND I.CDROL = ? "
+                                                   "ORDER BY I.DENIF"),
+                                    {CONST_ROL_SUJETO_PASIVO});
+    QStringList herederos;
+    while (q.next()) {
+        const QString sCodigo = q.value(0).toString();
+        const auto casilla = [&](int n) {
+            return bd.Valor(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND "
+                                           "CAST(CDCASILLA AS INTEGER) = ?"),
+                            {sCodigo, n});
+        };
+        herederos << QStringList{q.value(1).toString(), casilla(1), casilla(35), casilla(105), casilla(95)}.join(u'|');
+    }
+    EXPECT_EQ(herederos, QStringList({"11111111H|11111111H|61.800,00|123.600,00|" + kOficial,
+                                      "22222222J|22222222J|61.800,00|123.600,00|" + kOficial}));
+
+    // 7. The annex copies.
+    const QList<stHoja> generada = ImprimirAPdf(QStringLiteral("generada.pdf"), aVistos);
+    EXPECT_EQ(aVistos, QStringList({"CImpresionDlg", "CAvisoImpresionDlg"}));
+    ComprobarAnexos(generada);
+
+    // 8. Closed, opened again from "Abrir..." and printed again.
+    QPointer<QWidget> marco = ventana->VentanaActiva();
+    ASSERT_TRUE(marco);
+    qobject_cast<QMdiSubWindow*>(marco->parentWidget())->close();
+    ASSERT_TRUE(QTest::qWaitFor([&marco] { return marco.isNull(); }));
+    {
+        CContestador abrir([](QDialog* d) {
+            auto* pAbrir = qobject_cast<CAbrirDeclaracionDlg*>(d);
+            ASSERT_TRUE(pAbrir);
+            for (int r = 1; r < pAbrir->Lista().GetRows(); ++r)
+                if (pAbrir->Lista().GetTextMatrix(r, 0) == kOficial)
+                    pAbrir->Lista().SetRow(r);
+            pAbrir->accept();
+        });
+        ventana->Accion(QStringLiteral("Abrir"))->trigger();
+    }
+    ASSERT_TRUE(Doc());
+    EXPECT_EQ(Doc()->GetCodDeclar(), kOficial);
+    EXPECT_FALSE(Doc()->EsModoEdicion());
+    const QList<stHoja> reabierta = ImprimirAPdf(QStringLiteral("reabierta.pdf"), aVistos);
+    ComprobarAnexos(reabierta);
+}
