@@ -284,8 +284,8 @@ bool TrasladarDocumentosFicheros(const QString& sCodigoAntes, const QString& sCo
     CDaoDatabase* pDB = BaseDatos();
     return pDB && ProtegerDao(false, [&] {
         CDaoTransaccion transaccion(*pDB);
-        for (const char* szTabla : {"FUDOCUMENTOS", "FUFICHEROS"})
-            pDB->Execute(QStringLiteral("UPDATE %1 SET CDDECLAR = ? WHERE CDDECLAR = ?").arg(QLatin1String(szTabla)),
+        for (const QString& sTabla : TablasDocumentosFicheros())
+            pDB->Execute(QStringLiteral("UPDATE %1 SET CDDECLAR = ? WHERE CDDECLAR = ?").arg(sTabla),
                          {sCodigoNuevo, sCodigoAntes});
         transaccion.Confirmar();
         return true;

@@ -38,3 +38,9 @@ QString CFicherosSet::GetDefaultSQL() const
 {
     return QStringLiteral("[FUFICHEROS]");
 }
+
+const QStringList& TablasDocumentosFicheros()
+{
+    static const QStringList tablas{QStringLiteral("FUDOCUMENTOS"), QStringLiteral("FUFICHEROS")};
+    return tablas;
+}

@@ -37,3 +37,7 @@ public:
     int m_NUMORDEN = 0;
     QString m_FICHERO;
 };
+
+// The two tables above, each holding a declaration's rows under its code
+// (CDDECLAR).
+const QStringList& TablasDocumentosFicheros();

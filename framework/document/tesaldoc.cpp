@@ -3,6 +3,7 @@
 #include "database/colecciones/intervinientes.h"
 #include "database/contadorset.h"
 #include "database/dao/daodatabase.h"
+#include "database/documentossets.h"
 #include "database/excepciondao.h"
 #include "database/paramsisset.h"
 #include "document/enterodoc.h"
@@ -493,8 +494,9 @@ void CTesalDoc::BorrarFilasDeclaracion()
 {
     ProtegerDao([&] {
         CDaoTransaccion transaccion(*m_pDB);
-        for (const QString& sTabla : TablasCodDecl())
-            m_pDB->Execute(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {m_sCodDeclar});
+        for (const QStringList* pTablas : {&TablasCodDecl(), &TablasDocumentosFicheros()})
+            for (const QString& sTabla : *pTablas)
+                m_pDB->Execute(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {m_sCodDeclar});
         transaccion.Confirmar();
     });
 }

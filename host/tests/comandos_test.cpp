@@ -335,6 +335,38 @@ TEST_F(ComandosConFormaPrueba, DocumentosYFicherosDeLaDeclaracion)
     EXPECT_EQ(aVistos, (QStringList{u"1.234,50"_qs, QDir::toNativeSeparators(sFichero), u"1"_qs, u"0"_qs}));
 }
 
+// A new declaration closed without saving takes with it the document its
+// dialog stored under the code that was never saved.
+TEST_F(ComandosConFormaPrueba, UnaNuevaCerradaSinGuardarNoDejaSusDocumentos)
+{
+    using D = CDocumentosFicherosDlg;
+    ventana->AccionNuevo(0)->trigger();
+    CTesalDoc* pDoc = ventana->DocumentoActivo();
+    ASSERT_TRUE(pDoc);
+    const QString sTemporal = pDoc->GetCodDeclar();
+    {
+        CContestador contestador([](QDialog* d) {
+            d->findChild<QPushButton*>(D::kAnadirDocumento)->click();
+            d->findChild<QTableWidget*>(D::kDocumentos)
+                ->item(0, D::COL_DESCRIPCION)
+                ->setText(u"Escritura de aceptación"_qs);
+            d->accept();
+        });
+        Accion("DocumentosFicheros")->trigger();
+        ASSERT_EQ(contestador.m_aVistos, QStringList{u"CDocumentosFicherosDlg"_qs});
+    }
+    const QString sFilas = u"SELECT count(*) FROM FUDOCUMENTOS WHERE CDDECLAR = ?"_qs;
+    ASSERT_EQ(Valor(sFilas, {sTemporal}), u"1"_qs);
+
+    QPointer<QWidget> marco = ventana->VentanaActiva();
+    ASSERT_TRUE(marco);
+    app.Responder({IDNO});
+    ASSERT_TRUE(marco->parentWidget()->close());
+    ASSERT_TRUE(QTest::qWaitFor([&marco] { return marco.isNull(); }));
+    EXPECT_EQ(Mensajes().size(), 1);
+    EXPECT_EQ(Valor(sFilas, {sTemporal}), u"0"_qs);
+}
+
 namespace {
 
 // The gambling dialogs' code lists and a taxpayer in the participants book.
