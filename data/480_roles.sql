@@ -12,4 +12,12 @@ INSERT INTO PACONCOD (CDCONCEP, CDFILTRO, CDCODIGO, DEVALOR, DEOBSERV) VALUES
   ('TIN', '620A3', '03', 'Presentador', NULL),
   ('TIN', '601A1', '01', 'Sujeto Pasivo', NULL),
   ('TIN', '601A1', '02', 'Transmitente', NULL),
-  ('TIN', '601A1', '03', 'Presentador', NULL);
+  ('TIN', '601A1', '03', 'Presentador', NULL),
+  ('TIN', 'A65A1', '01', 'Sujeto Pasivo', NULL),
+  ('TIN', 'A65A1', '02', 'Causante', NULL),
+  ('TIN', 'A65A1', '03', 'Presentador', NULL),
+  ('TIN', 'A65A1', '04', 'Representante', NULL),
+  ('TIN', '650A1', '01', 'Sujeto Pasivo', NULL),
+  ('TIN', '650A1', '02', 'Causante', NULL),
+  ('TIN', '650A1', '03', 'Presentador', NULL),
+  ('TIN', '650A1', '04', 'Representante', NULL);

@@ -29,7 +29,7 @@ QXmlStreamReader::TokenType CLectorXmlSeguro::Siguiente()
                 Fallar(QStringLiteral("El fichero no es un XML bien formado"));
                 break;
             }
-            // The piece under way waits for more of the file; past the
+            // The token under way waits for more of the file; past the
             // limit it is refused before any more is read.
             if (m_xml.characterOffset() - m_nInicioPieza > kLongitudMaxima) {
                 Fallar(QStringLiteral("El fichero tiene un valor o una marca de más de %1 caracteres").arg(kLongitudMaxima));

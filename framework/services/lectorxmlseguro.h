@@ -6,10 +6,10 @@
 class QIODevice;
 
 // A QXmlStreamReader over a file that comes from outside the program, fed
-// in pieces so that it never holds more than its limits: a document type
+// in parts so that it never holds more than its limits: a document type
 // declaration is refused (and with it every entity of the file's own,
 // external or not), and so are elements nested deeper than
-// kProfundidadMaxima and any one piece of text, name or markup longer than
+// kProfundidadMaxima and any one run of text, name or markup longer than
 // kLongitudMaxima characters. A refusal, a fault of the XML and a file cut
 // short all end the reading with a Spanish text in Error() that says where.
 class CLectorXmlSeguro

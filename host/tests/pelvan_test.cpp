@@ -135,12 +135,9 @@ struct Pelvan660EnElPrograma : ::testing::Test
         app.m_pDB = &bd.db();
         app.SetDirectorio(carpeta.path());
         app.m_strVersionPrograma = QStringLiteral("2.1.0");
-        // The roles of form 660, the kind of urban property that can be a
-        // habitual home, and a municipality of Vardel with its office.
-        const QStringList roles = {CONST_ROL_SUJETO_PASIVO, CONST_ROL_CAUSANTE, CONST_ROL_PRESENTADOR,
-                                   CONST_ROL_REPRESENTANTE};
-        for (int i = 0; i < roles.size(); ++i)
-            Concepto("TIN", "A65A1", QStringLiteral("%1").arg(i + 1, 2, 10, QChar(u'0')), roles[i]);
+        // Form 660's roles come with the database; the kind of urban
+        // property that can be a habitual home and a municipality of Vardel
+        // with its office are the administration's.
         Concepto("TBI", "URB", QStringLiteral("VIV"), QStringLiteral("VIVIENDA"));
         Concepto("MUN", "28", QStringLiteral("079"), QStringLiteral("VILLAMAYOR"));
         bd.Sql(QStringLiteral("UPDATE PACONCOD SET DEOBSERV = 'L079' WHERE CDCONCEP = 'MUN'"));

@@ -664,20 +664,11 @@ TEST_F(IntervieneComo, TituloRechazadoPorLosAnexosDelSujetoPasivo)
 
 namespace {
 
-// The shipped code lists as they are, on a recording host; form 660's role
-// list is not shipped, so the test writes it.
+// The shipped code lists as they are, on a recording host.
 class IntervieneComoListasDeLaBase : public ::testing::Test
 {
 protected:
-    IntervieneComoListasDeLaBase()
-    {
-        app.m_pDB = &bd.db();
-        const QStringList roles = {kSP, kCausante, kPresentador};
-        for (int i = 0; i < roles.size(); ++i)
-            bd.db().Execute(QStringLiteral("INSERT INTO PACONCOD (CDCONCEP, CDFILTRO, CDCODIGO, DEVALOR) "
-                                           "VALUES ('TIN', 'A65A1', ?, ?)"),
-                            {QString::number(i + 1), roles.at(i)});
-    }
+    IntervieneComoListasDeLaBase() { app.m_pDB = &bd.db(); }
 
     CBaseDatosPrueba bd;
     CAppGrabadora app{bd.carpeta()};
@@ -724,4 +715,21 @@ TEST_F(IntervieneComoListasDeLaBase, UnSujetoPasivoDe660EligeCadaParentescoQueNo
         EXPECT_EQ(dlg.DatosIntervencion.Grupo, QString::fromLatin1(p.szGrupo));
     }
     EXPECT_TRUE(app.m_mensajes.isEmpty());
+}
+
+// Forms 650 and 660 offer the four roles their rules name, in that order,
+// from a new database.
+TEST_F(IntervieneComoListasDeLaBase, LosRolesDeLaSucesionVienenConLaBase)
+{
+    for (const char* szModelo : {"650", "A65"}) {
+        SCOPED_TRACE(szModelo);
+        Dlg dlg(QString::fromLatin1(szModelo), QStringLiteral("A1"), kDevengo, false, QStringLiteral("D1"));
+        QStringList textos;
+        Ejecutar(dlg, [&] {
+            for (QCheckBox* caja : CajasVisibles(dlg))
+                textos << caja->text();
+            Pulsar(dlg, Dlg::IDC_CANCELAR);
+        });
+        EXPECT_EQ(textos, (QStringList{kSP, kCausante, kPresentador, CONST_ROL_REPRESENTANTE}));
+    }
 }
