@@ -35,6 +35,7 @@ const QString kCodigoOficial = QStringLiteral("6511234567890");
 struct Miltra651EnElPrograma : CMiltraTest
 {
     Miltra651EnElPrograma()
+        : CMiltraTest(true)
     {
         app.SetDirectorio(carpeta.path());
         app.m_strVersionPrograma = QStringLiteral("2.1.0");
@@ -50,11 +51,9 @@ struct Miltra651EnElPrograma : CMiltraTest
                  {CONST_MMPVIG + u"651"_qs, u"10"_qs}})
             Sql(u"INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES (?, ?)"_qs, {clave, valor});
         servidor.ResponderSiempre(RespuestaRpc(kMetodo, kCodigoOficial));
-        // One band from -0,01 at 10 %, coefficient 1, a 99 % bonus for group
+        // The shipped state scale and coefficients, a 99 % bonus for group
         // II, and the automatic reduction "04" at 95 % up to 10.000.
-        Tarifas({{"650A1", "SYD", "ESCALA", -0.01, 99999999.99, 0.0, 10.0},
-                 {"650A1", "GR2", "RANGO", 1, 1, {}, 1.0},
-                 {"651A1", "BG2", "PORCENTAJE", {}, {}, {}, 99.0},
+        Tarifas({{"651A1", "BG2", "PORCENTAJE", {}, {}, {}, 99.0},
                  {"651A2", "04", "IMPORTE", {}, {}, 10000.0, 95.0}});
         Concepto("RED651", "651", "04", "Participaciones", "AUTO");
         Concepto(CONST_CON_ST, CONST_CON_OL, "28001", "OFICINA LIQUIDADORA DE VARDEL");
@@ -95,11 +94,11 @@ struct Miltra651EnElPrograma : CMiltraTest
             Vacios(18) + u"S"_qs, u"N"_qs,                            // 76-93 empty, 94-95 full ownership
             u"120.000,00"_qs, u"20.000,00"_qs, u"100.000,00"_qs, u""_qs, // 96-99 boxes 47, 48, 50, 308
             u"10.000,00"_qs, u"90.000,00"_qs, u"90.000,00"_qs,          // 100-102 boxes 309, 52, 415
-            u"0,00"_qs, u"0,00"_qs, u"90.000,00"_qs, u"10,00"_qs,       // 103-106 boxes 97, 87, 99, 88
-            u"9.000,00"_qs, u"9.000,00"_qs, u"1,0000"_qs, u"9.000,00"_qs, // 107-110 boxes 89, 53, 54, 55
+            u"79.880,52"_qs, u"9.166,06"_qs, u"10.119,48"_qs, u"16,15"_qs, // 103-106 boxes 97, 87, 99, 88
+            u"1.634,30"_qs, u"10.800,36"_qs, u"1,0000"_qs, u"10.800,36"_qs, // 107-110 boxes 89, 53, 54, 55
             u"N"_qs, u"N"_qs, u"N"_qs, u""_qs, u""_qs, u"S"_qs,          // 111-116 boxes 41, 305, 42, 306, 307, 424
-            Vacios(4) + u"9.000,00"_qs, u""_qs, u"9.000,00"_qs,       // 117-120 empty, 121-123 boxes 62, 63, 64
-            u""_qs, u"8.910,00"_qs, u"90,00"_qs,                        // 124-126 boxes 310, 311, 66
+            Vacios(4) + u"10.800,36"_qs, u""_qs, u"10.800,36"_qs,     // 117-120 empty, 121-123 boxes 62, 63, 64
+            u""_qs, u"10.692,36"_qs, u"108,00"_qs,                      // 124-126 boxes 310, 311, 66
             u"11111111H"_qs, u"SOTO"_qs, u"VIDAL"_qs, u"EVA"_qs,        // 127-130 presenter
             Vacios(13) + u"VARDEL a "_qs,                             // 131-143 address empty, 144 place
             hoy.toString(u"dd"_qs), CTesalDoc::GetMesLetra(hoy.month()).toUpper(), QString::number(hoy.year()),
@@ -213,9 +212,10 @@ TEST_F(Miltra651EnElPrograma, DonacionRellenadaValidadaGeneradaEImpresa)
     const std::pair<int, const char*> esperadas[] = {
         {IDC_CASILLA47, "120.000,00"}, {IDC_CASILLA48, "20.000,00"}, {IDC_CASILLA50, "100.000,00"},
         {IDC_CASILLA309, "10.000,00"}, {IDC_CASILLA52, "90.000,00"}, {IDC_CASILLA415, "90.000,00"},
-        {IDC_CASILLA88, "10,00"},      {IDC_CASILLA89, "9.000,00"},  {IDC_CASILLA53, "9.000,00"},
-        {IDC_CASILLA54, "1,0000"},     {IDC_CASILLA55, "9.000,00"},  {IDC_CASILLA62, "9.000,00"},
-        {IDC_CASILLA64, "9.000,00"},   {IDC_CASILLA311, "8.910,00"}, {IDC_CASILLA66, "90,00"},
+        {IDC_CASILLA97, "79.880,52"},  {IDC_CASILLA87, "9.166,06"},  {IDC_CASILLA99, "10.119,48"},
+        {IDC_CASILLA88, "16,15"},      {IDC_CASILLA89, "1.634,30"},  {IDC_CASILLA53, "10.800,36"},
+        {IDC_CASILLA54, "1,0000"},     {IDC_CASILLA55, "10.800,36"}, {IDC_CASILLA62, "10.800,36"},
+        {IDC_CASILLA64, "10.800,36"},  {IDC_CASILLA311, "10.692,36"}, {IDC_CASILLA66, "108,00"},
     };
     for (const auto& [nId, s] : esperadas)
         EXPECT_EQ(Caja(nId), QString::fromUtf8(s)) << nId;
