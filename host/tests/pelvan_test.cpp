@@ -483,10 +483,14 @@ TEST_F(Pelvan660EnElPrograma, DeLasPaginasALosSimbolosDeSusEjemplares)
     ASSERT_EQ(Doc()->GetCodDeclar(), kOficial);
     EXPECT_EQ(Doc()->GetEstado(), QStringLiteral("1"));
     EXPECT_FALSE(Doc()->EsModoEdicion());
-    for (const char* szTabla : {"FUDECLAR", "FUESTRUDE", "FUDETADE", "PAINTERVIN", "FUBIEURB", "FUBIECB"}) {
-        EXPECT_EQ(Filas(szTabla, sTemporal), 0) << szTabla;
+    EXPECT_EQ(Filas("FUDECLAR", sTemporal), 0);
+    for (const QString& sTabla : CTesalDoc::TablasCodDecl())
+        EXPECT_EQ(Filas(qPrintable(sTabla), sTemporal), 0) << qPrintable(sTabla);
+    for (const char* szTabla :
+         {"FUDECLAR", "FUESTRUDE", "FUDETADE", "PAINTERVIN", "FUBIEURB", "FUBIECB", "FUCARSUC"})
         EXPECT_GT(Filas(szTabla, kOficial), 0) << szTabla;
-    }
+    for (const char* szTipo : {"P1", "P2", "P3", "P4"})
+        EXPECT_GE(Doc()->PosPag(QString::fromLatin1(szTipo)), 0) << szTipo;
     EXPECT_EQ(bd.Valor(QStringLiteral("SELECT CDESTADO FROM FUDECLAR WHERE CDDECLAR = ?"), {kOficial}),
               QStringLiteral("1"));
     CTesalView* pP1 = Mostrar(QStringLiteral("P1"));
