@@ -57,32 +57,34 @@ constexpr CCampoMto kCampos[] = {
      .szEtiqueta = "Tiene muebles inmuebles afectos a la\nactividad empresarial o profesional*:",
      .rEtiqueta = {14, 170, 200, 16}, .rControl = {216, 172, 40, 100}, .bObligatorio = false, .elementos = kSiNo},
     {.nId = D::IDC_SIGLA, .eTipo = ETipoCampoMto::ListaOrdenada, .szColumna = "DESIGLA", .szEtiqueta = "Sigla*:",
-     .rEtiqueta = {14, 196, 30, 8}, .rControl = {46, 194, 60, 100}, .szConcepto = "SGL"},
+     .rEtiqueta = {14, 202, 30, 8}, .rControl = {46, 200, 60, 100}, .szConcepto = "SGL"},
     {.nId = D::IDC_NOMBREVIA, .eTipo = ETipoCampoMto::Texto, .szColumna = "DENOMVIA",
-     .szEtiqueta = "Nombre de la vía pública*:", .rEtiqueta = {112, 196, 90, 8}, .rControl = {204, 194, 180, 12},
+     .szEtiqueta = "Nombre de la vía pública*:", .rEtiqueta = {112, 202, 90, 8}, .rControl = {204, 200, 180, 12},
      .nLongitud = 50, .bMayusculas = true},
     {.nId = D::IDC_NUMERO, .eTipo = ETipoCampoMto::Numero, .szColumna = "DENUMERO", .szEtiqueta = "Nº*:",
-     .rEtiqueta = {14, 214, 20, 8}, .rControl = {36, 212, 30, 12}, .nLongitud = 5},
+     .rEtiqueta = {14, 220, 20, 8}, .rControl = {36, 218, 30, 12}, .nLongitud = 5},
     {.nId = D::IDC_ESCALERA, .eTipo = ETipoCampoMto::Texto, .szColumna = "DEESCALERA", .szEtiqueta = "Escalera:",
-     .rEtiqueta = {74, 214, 34, 8}, .rControl = {110, 212, 20, 12}, .bObligatorio = false, .nLongitud = 2,
+     .rEtiqueta = {74, 220, 34, 8}, .rControl = {110, 218, 20, 12}, .bObligatorio = false, .nLongitud = 2,
      .bMayusculas = true},
     {.nId = D::IDC_PLANTA, .eTipo = ETipoCampoMto::Texto, .szColumna = "DEPLANTA", .szEtiqueta = "Planta:",
-     .rEtiqueta = {138, 214, 28, 8}, .rControl = {168, 212, 20, 12}, .bObligatorio = false, .nLongitud = 2,
+     .rEtiqueta = {138, 220, 28, 8}, .rControl = {168, 218, 20, 12}, .bObligatorio = false, .nLongitud = 2,
      .bMayusculas = true},
     {.nId = D::IDC_PUERTA, .eTipo = ETipoCampoMto::Texto, .szColumna = "DEPUERTA", .szEtiqueta = "Puerta:",
-     .rEtiqueta = {196, 214, 28, 8}, .rControl = {226, 212, 20, 12}, .bObligatorio = false, .nLongitud = 2,
+     .rEtiqueta = {196, 220, 28, 8}, .rControl = {226, 218, 20, 12}, .bObligatorio = false, .nLongitud = 2,
      .bMayusculas = true},
     {.nId = D::IDC_NUMLOCAL, .eTipo = ETipoCampoMto::Numero, .szColumna = "DENUMEROLOCAL", .szEtiqueta = "Nº local:",
-     .rEtiqueta = {254, 214, 34, 8}, .rControl = {290, 212, 30, 12}, .bObligatorio = false, .nLongitud = 3},
+     .rEtiqueta = {254, 220, 34, 8}, .rControl = {290, 218, 30, 12}, .bObligatorio = false, .nLongitud = 3},
     {.nId = D::IDC_PROVINCIA, .eTipo = ETipoCampoMto::Lista, .szColumna = "DEPROVINCIA", .szEtiqueta = "Provincia*:",
-     .rEtiqueta = {14, 232, 40, 8}, .rControl = {56, 230, 90, 100}},
+     .rEtiqueta = {14, 238, 40, 8}, .rControl = {56, 236, 90, 100}},
     {.nId = D::IDC_MUNICIPIO, .eTipo = ETipoCampoMto::Lista, .szEtiqueta = "Municipio*:",
-     .rEtiqueta = {154, 232, 40, 8}, .rControl = {196, 230, 110, 100}},
+     .rEtiqueta = {154, 238, 40, 8}, .rControl = {196, 236, 110, 100}},
     {.nId = D::IDC_CODPOSTAL, .eTipo = ETipoCampoMto::Numero, .szColumna = "CODIGO_POSTAL",
-     .szEtiqueta = "Cod. Postal*:", .rEtiqueta = {14, 250, 46, 8}, .rControl = {62, 248, 36, 12}, .nLongitud = 5},
-    {.nId = D::IDC_BTN_CP, .eTipo = ETipoCampoMto::BotonWeb, .rControl = {100, 248, 12, 12},
+     .szEtiqueta = "Cod. Postal*:", .rEtiqueta = {14, 256, 46, 8}, .rControl = {62, 254, 36, 12}, .nLongitud = 5},
+    {.nId = D::IDC_BTN_CP, .eTipo = ETipoCampoMto::BotonWeb, .rControl = {100, 254, 12, 12},
      .szParametro = "MMUrlCor", .pDibujo = &IconoAccesoInternet},
 };
+
+constexpr CGrupoMto kGrupos[] = {{.szTitulo = "Domicilio de la actividad", .r = {10, 186, 383, 86}}};
 
 constexpr int kOrdenDetalle[] = {D::IDC_PORCTIT,   D::IDC_VALDEC,  D::IDC_CARACTER, D::IDC_PUERTA,
                                  D::IDC_PLANTA,    D::IDC_NUMLOCAL, D::IDC_NUMERO,  D::IDC_NOMBREVIA,
@@ -96,10 +98,10 @@ constexpr CRectDlu kBotonRustico{270, 170, 90, 14};
 } // namespace
 
 const CDeclaracionMto kDeclaracionActividades{
-    .nIdd = D::IDD, .szTitulo = "Identificación de Actividades", .nAncho = 403, .nAlto = 300,
+    .nIdd = D::IDD, .szTitulo = "Identificación de Actividades", .nAncho = 403, .nAlto = 318,
     .szTabla = "FUBIEACT", .pCrearSet = &CrearSet<CActividadesSet>, .nIdGrid = D::IDC_GRID,
-    .rGrid = {7, 7, 328, 80}, .columnas = kColumnas, .campos = kCampos, .anOrdenDetalle = kOrdenDetalle,
-    .nPreguntaBaja = IDS_BAJA_ACTIVIDAD, .rNota = {14, 266, 220, 10}};
+    .rGrid = {7, 7, 328, 80}, .columnas = kColumnas, .campos = kCampos, .grupos = kGrupos,
+    .anOrdenDetalle = kOrdenDetalle, .nPreguntaBaja = IDS_BAJA_ACTIVIDAD, .rNota = {14, 276, 266, 10}};
 
 CMtoActividadesDlg::CMtoActividadesDlg(CTesalDoc* pDoc, bool bEditable, const QString& sCodModelo,
                                        const QString& sCodDeclar, bool bFlag, QWidget* parent)

@@ -94,6 +94,12 @@ CMtoDlg::CMtoDlg(const CDeclaracionMto& decl, bool bEditable, const QString& sCo
     const CRectDlu grupo{kMargen, g.y + g.alto + 4, decl.nAncho - 2 * kMargen, 0};
     const int yFinGrupo = decl.nAlto - kAltoBoton - 10;
     plantilla.Colocar(m_grupo, 0, grupo.x, grupo.y, grupo.ancho, yFinGrupo - grupo.y);
+    for (const CGrupoMto& titulado : decl.grupos) {
+        auto marco = std::make_unique<QGroupBox>(Texto(titulado.szTitulo));
+        const CRectDlu& r = titulado.r;
+        plantilla.Colocar(*marco, 0, r.x, r.y, r.ancho, r.alto);
+        m_aControles.push_back(std::move(marco));
+    }
     for (const CCampoMto& campo : decl.campos)
         CrearCampo(plantilla, campo);
     OrdenarTabulacion();
@@ -227,7 +233,10 @@ void CMtoDlg::CrearCampo(const CPlantillaDialogo& plantilla, const CCampoMto& ca
         connect(pEdit, &QLineEdit::textChanged, this, [this, nId = campo.nId] { OnCambioDetalle(nId); });
     }
     const CRectDlu& r = campo.rControl;
-    plantilla.Colocar(*control, campo.nId, r.x, r.y, r.ancho, r.alto > 0 ? r.alto : kAltoControl);
+    // A combo's height in a template is that of its dropped list: closed it
+    // is one line high.
+    const int nAlto = r.alto > 0 && !EsLista(campo.eTipo) ? r.alto : kAltoControl;
+    plantilla.Colocar(*control, campo.nId, r.x, r.y, r.ancho, nAlto);
     m_controles.insert(campo.nId, control.get());
     m_aControles.push_back(std::move(control));
 }

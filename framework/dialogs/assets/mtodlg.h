@@ -85,6 +85,7 @@ struct CCampoMto
     const char* szColumna = nullptr;
     const char* szEtiqueta = nullptr; // "\n" between the lines of a two-line label
     CRectDlu rEtiqueta{};
+    // No height: one line; a combo's height is its dropped list's.
     CRectDlu rControl{};
     // Needed before Aceptar enables: a chosen entry, an edit with text (a
     // description once its leading blanks are removed), a date shown.
@@ -172,6 +173,14 @@ struct CBotonesMto
     int nContinuar = IDC_BTN_CONTINUAR;
 };
 
+// A titled frame inside the detail area round some of its fields (and the
+// controls a dialog places there itself), drawn behind them.
+struct CGrupoMto
+{
+    const char* szTitulo = nullptr;
+    CRectDlu r{};
+};
+
 // A column a list dialog writes with the same value on every row it inserts.
 struct CValorFijoMto
 {
@@ -193,6 +202,7 @@ struct CDeclaracionMto
     std::span<const CColumnaMto> columnas{};
     // In the order of Aceptar's checks; the tab order follows the places.
     std::span<const CCampoMto> campos{};
+    std::span<const CGrupoMto> grupos{};
     // The order in which a row's fields are shown, by number; empty for
     // the order of the fields.
     std::span<const int> anOrdenDetalle{};

@@ -44,6 +44,8 @@ constexpr CCampoMto kCampos[] = {
      .nMensaje = IDS_COMPANIA, .nLongitud = 40, .bMayusculas = true},
 };
 
+constexpr CGrupoMto kGrupos[] = {{.szTitulo = "Beneficiarios", .r = {14, 144, 375, 104}}};
+
 QString NombreBeneficiario(const QString& sBeneficiario)
 {
     return sBeneficiario.size() >= kLargoNif ? sBeneficiario.left(sBeneficiario.size() - kLargoNif) : sBeneficiario;
@@ -59,7 +61,7 @@ CDaoDatabase& Base()
 const CDeclaracionMto kDeclaracionSeguros{
     .nIdd = D::IDD, .szTitulo = "Contratos de seguros sobre la vida", .nAncho = 403, .nAlto = 315,
     .szTabla = "FUBIECSV", .pCrearSet = &CrearSet<CConSegVidSet>, .nIdGrid = D::IDC_GRID, .rGrid = {7, 7, 328, 92},
-    .columnas = kColumnas, .campos = kCampos};
+    .columnas = kColumnas, .campos = kCampos, .grupos = kGrupos};
 
 CMtoSegurosDlg::CMtoSegurosDlg(const QStringList&, const QStringList&, bool bEditable, const QString& sCodModelo,
                                const QString& sCodDeclar, bool bFlag, QWidget* parent)
@@ -68,7 +70,6 @@ CMtoSegurosDlg::CMtoSegurosDlg(const QStringList&, const QStringList&, bool bEdi
     , m_radMP(QStringLiteral("MP"))
     , m_rotuloTipo(QStringLiteral("Tipo de Poliza:*"))
     , m_btnReducciones(QStringLiteral("&Reducciones"))
-    , m_grupoBenef(QStringLiteral("Beneficiarios"))
     , m_btnAltaBen(QStringLiteral("&Añadir"))
     , m_btnBajaBen(QStringLiteral("&Eliminar"))
     , m_btnModifBen(QStringLiteral("&Modificar"))
@@ -81,7 +82,6 @@ CMtoSegurosDlg::CMtoSegurosDlg(const QStringList&, const QStringList&, bool bEdi
     Colocar(m_rotuloTipo, 0, {170, 130, 56, 8});
     Colocar(m_radGE, IDC_GE, {230, 129, 30, 10});
     Colocar(m_radMP, IDC_MP, {264, 129, 30, 10});
-    Colocar(m_grupoBenef, 0, {14, 144, 375, 104});
     Colocar(m_gridBenef, IDC_GRID_BENEF, {20, 154, 310, 48});
     Colocar(m_btnAltaBen, IDC_BTN_ALTA_BENEF, {336, 154, 46, 14});
     Colocar(m_btnBajaBen, IDC_BTN_BAJA_BENEF, {336, 171, 46, 14});
@@ -191,7 +191,7 @@ bool CMtoSegurosDlg::PuedeEscribir(bool)
     // Beneficiaries are tied to their contract by its number alone.
     if (!ContratoGuardadoBDD(Edit(IDC_POLIZA)->text()))
         return true;
-    MostrarMensaje(CargarTexto(IDS_BIEN_DERECHO_EXISTE), MB_OK | MB_ICONERROR);
+    Rechazar(IDC_POLIZA, CargarTexto(IDS_POLIZA_EXISTE));
     return false;
 }
 
@@ -287,25 +287,29 @@ void CMtoSegurosDlg::OnBtnOk()
 
 void CMtoSegurosDlg::OnBtnBaja()
 {
-    if (!PosicionarFila())
+    if (!PosicionarFila() || !PasarGuardiaTimeStamp())
         return;
-    if (MostrarMensaje(CargarTexto(IDS_BAJA_CONTRATO_SEGURO), MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    if (!PasarGuardiaTimeStamp())
-        return;
-    const QString sPoliza = Valor("DENUMPOL").toString();
+    // Declined or not, the question counts as a change of the contracts:
+    // the reductions go back to 0 and the list is read anew.
+    const bool bBorrar = MostrarMensaje(CargarTexto(IDS_BAJA_CONTRATO_SEGURO), MB_YESNO | MB_ICONQUESTION) == IDYES;
     CDaoTransaccion transaccion(Base());
-    const bool bBorrados = ProtegerDao(false, [&] {
-        Base().Execute(QStringLiteral("DELETE FROM FUBIECSVDETAIL WHERE CDDECLAR = ? AND DENUMPOL = ?"),
-                       {m_sCodDeclar, sPoliza});
-        return true;
-    });
-    if (!bBorrados || !DeleteFields() || !LimpiarReducciones())
+    if ((bBorrar && !BorrarContrato()) || !LimpiarReducciones())
         return;
     transaccion.Confirmar();
     Refrescar();
     m_beneficiarios.Vaciar();
     FillDetailGrid();
+}
+
+bool CMtoSegurosDlg::BorrarContrato()
+{
+    const QString sPoliza = Valor("DENUMPOL").toString();
+    const bool bBeneficiarios = ProtegerDao(false, [&] {
+        Base().Execute(QStringLiteral("DELETE FROM FUBIECSVDETAIL WHERE CDDECLAR = ? AND DENUMPOL = ?"),
+                       {m_sCodDeclar, sPoliza});
+        return true;
+    });
+    return bBeneficiarios && DeleteFields();
 }
 
 void CMtoSegurosDlg::OnBtnCerrar()

@@ -5,7 +5,6 @@
 #include "view/controles/editnumber.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStringList>
@@ -15,11 +14,14 @@ extern const CDeclaracionMto kDeclaracionSeguros;
 // The life-insurance contracts of a declaration (FUBIECSV) and, for the
 // contract being edited, its beneficiaries with their amounts
 // (FUBIECSVDETAIL), linked by the policy number. The beneficiaries are
-// staged in memory and written with the contract, in one transaction; two
-// contracts of a declaration never share a policy number. Every change of
-// the contracts sets the reductions back to 0 until Reducciones computes
-// them again. Continuar and the close box leave (IDOK) only when every
-// contract has a beneficiary; Escape leaves with IDCANCEL.
+// staged in memory and written with the contract, in one transaction. A
+// contract is not written under a number another contract of the
+// declaration holds; a renamed contract takes every beneficiary row of its
+// old number along, and leaves any other contract of that number in place.
+// Every change of the contracts, a declined deletion too, sets the
+// reductions back to 0 until Reducciones computes them again. Continuar and
+// the close box leave (IDOK) only when every contract has a beneficiary;
+// Escape leaves with IDCANCEL.
 class CMtoSegurosDlg : public CMtoGridDlg
 {
     Q_OBJECT
@@ -73,6 +75,9 @@ private:
 
     // The contract another than the one modified holding that number.
     bool ContratoGuardadoBDD(const QString& sNumPoliza);
+    // The current contract and its beneficiaries; false after a failure
+    // (shown).
+    bool BorrarContrato();
     // The policy number of the first contract without beneficiaries; empty
     // when there is none or after a failure (shown).
     QString PolizaSinBeneficiarios();
@@ -100,7 +105,6 @@ private:
     QRadioButton m_radMP;
     QLabel m_rotuloTipo;
     QPushButton m_btnReducciones;
-    QGroupBox m_grupoBenef;
     CListaGrid m_gridBenef;
     QPushButton m_btnAltaBen;
     QPushButton m_btnBajaBen;

@@ -76,6 +76,7 @@ const CRegistroTextos registro({
     {IDS_CUENTA_BANCARIA_EXISTE, "La cuenta bancaria ya existe en la declaración. Se ha cancelado el alta."},
     {IDS_SIN_DECLARACION_ACTIVA,
      "No hay ninguna declaración activa en la que guardar los datos. Los cambios no se han guardado."},
+    {IDS_POLIZA_EXISTE, "Ya existe en la declaración un contrato de seguro de vida con ese número de póliza."},
     {IDS_PAGINA_CATASTRO, "Página del Catastro"},
 });
 

@@ -6,6 +6,8 @@
 #include "dialogs/assets/mtoactividadesdlg.h"
 #include "dialogs/assets/textosbienes.h"
 
+#include <QGroupBox>
+
 namespace {
 
 using A = CMtoActividadesDlg;
@@ -227,6 +229,28 @@ TEST_F(Actividades, BorrarQuitaReduccionesBienesYFila)
     EXPECT_EQ(Afectos(4), 0);
     EXPECT_TRUE(Columna(QStringLiteral("FUBIERBF"), QStringLiteral("NUMORDEN")).isEmpty());
     EXPECT_EQ(Mensajes(), (QStringList{Msj(IDS_BAJA_ACTIVIDAD), Msj(IDS_BAJA_ACTIVIDAD)}));
+}
+
+TEST_F(Actividades, ElDomicilioVaEnSuPropioMarco)
+{
+    auto dlg = Abrir();
+    QGroupBox* marco = nullptr;
+    for (QGroupBox* grupo : dlg->findChildren<QGroupBox*>()) {
+        if (grupo->title() == QStringLiteral("Domicilio de la actividad"))
+            marco = grupo;
+    }
+    ASSERT_NE(marco, nullptr);
+    const auto dentro = [&](int nId) {
+        const QWidget* control = Control<QWidget>(*dlg, nId);
+        return marco->geometry().contains(control->geometry()) && marco->isVisible() && control->isVisible();
+    };
+    for (const int nId : {A::IDC_SIGLA, A::IDC_NOMBREVIA, A::IDC_NUMERO, A::IDC_ESCALERA, A::IDC_PLANTA, A::IDC_PUERTA,
+                    A::IDC_NUMLOCAL, A::IDC_PROVINCIA, A::IDC_MUNICIPIO, A::IDC_CODPOSTAL, A::IDC_BTN_CP})
+        EXPECT_TRUE(dentro(nId)) << nId;
+    const int anFuera[] = {A::IDC_CARACTER, A::IDC_PORCTIT,          A::IDC_DESCRIPCION, A::IDC_VALDEC,
+                           A::IDC_BIENES_AFECTOS, A::IDC_BTN_ADD_RUSTICO, IDC_BTN_ACEPTAR};
+    for (const int nId : anFuera)
+        EXPECT_FALSE(marco->geometry().intersects(Control<QWidget>(*dlg, nId)->geometry())) << nId;
 }
 
 } // namespace

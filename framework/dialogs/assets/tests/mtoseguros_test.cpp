@@ -4,6 +4,8 @@
 #include "dialogs/assets/beneficiariosseguro.h"
 #include "dialogs/assets/mtosegurosdlg.h"
 #include "dialogs/assets/textosbienes.h"
+#include "document/textosdoc.h"
+#include "view/controles/fecha.h"
 
 #include <QApplication>
 
@@ -112,17 +114,51 @@ TEST_F(Seguros, UnNumeroDePolizaDeOtroContratoSeRechaza)
     Contrato(1, QStringLiteral("A"));
     Contrato(2, QStringLiteral("C"));
     Beneficiario(1, QStringLiteral("C"), QStringLiteral("ANA 11111111H"), 50);
+    // Adding, and modifying another contract: neither may take C, whose
+    // beneficiaries they would share.
+    for (const bool bAlta : {true, false}) {
+        SCOPED_TRACE(bAlta);
+        app.m_mensajes.clear();
+        auto dlg = Abrir();
+        if (bAlta) {
+            Pulsar(*dlg, IDC_BTN_ALTA);
+            auto* fecha = Control<CDateTimeOptCtrl>(*dlg, D::IDC_FECHA);
+            fecha->SetTime(QDateTime(QDate(2021, 3, 4), QTime()));
+            fecha->MostrarFecha();
+            Teclear(*dlg, D::IDC_COMPANIA, QStringLiteral("OTRA"));
+        } else {
+            Modificar(*dlg, 1);
+        }
+        Teclear(*dlg, D::IDC_POLIZA, QStringLiteral("C"));
+        AnadirBeneficiario(*dlg, QStringLiteral("LUIS 22222222J"), QStringLiteral("200"));
+        Pulsar(*dlg, IDC_BTN_ACEPTAR);
+        EXPECT_EQ(Mensajes(), QStringList{Msj(IDS_POLIZA_EXISTE)});
+        EXPECT_EQ(Polizas(), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+        EXPECT_EQ(Detalle("DENUMPOL"), QStringList{QStringLiteral("C")});
+        EXPECT_EQ(Detalle("DEREDUCCION"), QStringList{QStringLiteral("77")});
+        // Still editing, with what was typed and the staged beneficiary.
+        EXPECT_TRUE(Habilitado(*dlg, IDC_BTN_CANCELAR));
+        EXPECT_EQ(dlg->focusWidget(), Control<QWidget>(*dlg, D::IDC_POLIZA));
+        EXPECT_EQ(ColumnaGrid(*dlg, D::IDC_GRID_BENEF, 0), QStringList{QStringLiteral("LUIS")});
+    }
+}
+
+TEST_F(Seguros, UnRenombreDejaElOtroContratoDelNumeroAntiguo)
+{
+    // Two contracts stored under one number share its beneficiaries.
+    Contrato(1, QStringLiteral("A"));
+    Contrato(2, QStringLiteral("A"));
+    Beneficiario(1, QStringLiteral("A"), QStringLiteral("ANA 11111111H"), 100);
     auto dlg = Abrir();
     Modificar(*dlg, 1);
-    Teclear(*dlg, D::IDC_POLIZA, QStringLiteral("C"));
-    AnadirBeneficiario(*dlg, QStringLiteral("LUIS 22222222J"), QStringLiteral("200"));
+    Teclear(*dlg, D::IDC_POLIZA, QStringLiteral("B"));
     Pulsar(*dlg, IDC_BTN_ACEPTAR);
-    EXPECT_EQ(Mensajes(), QStringList{Msj(IDS_BIEN_DERECHO_EXISTE)});
-    EXPECT_EQ(Polizas(), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
-    EXPECT_EQ(Detalle("DENUMPOL"), QStringList{QStringLiteral("C")});
-    // Still modifying, with the staged beneficiary.
-    EXPECT_TRUE(Habilitado(*dlg, IDC_BTN_CANCELAR));
-    EXPECT_EQ(ColumnaGrid(*dlg, D::IDC_GRID_BENEF, 0), QStringList{QStringLiteral("LUIS")});
+    EXPECT_EQ(Polizas(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(Detalle("DENUMPOL"), QStringList{QStringLiteral("B")});
+    // The one left behind is named when leaving, for the user to mend.
+    Pulsar(*dlg, IDC_BTN_CONTINUAR);
+    EXPECT_EQ(Mensajes(), QStringList{Msj(IDS_POLIZA_SIN_BENEFICIARIOS) + QStringLiteral("A")});
+    EXPECT_TRUE(dlg->isVisible());
 }
 
 TEST_F(Seguros, CancelarOUnFalloAlEscribirDejanLasTablasComoEstaban)
@@ -147,7 +183,7 @@ TEST_F(Seguros, CancelarOUnFalloAlEscribirDejanLasTablasComoEstaban)
     EXPECT_EQ(Detalle("DEREDUCCION"), QStringList{QStringLiteral("77")});
 }
 
-TEST_F(Seguros, EliminarUnContratoBorraSusBeneficiariosTrasElSi)
+TEST_F(Seguros, EliminarPasaLaGuardiaAntesDePreguntar)
 {
     Contrato(1, QStringLiteral("A"));
     Contrato(2, QStringLiteral("C"));
@@ -155,17 +191,35 @@ TEST_F(Seguros, EliminarUnContratoBorraSusBeneficiariosTrasElSi)
     Beneficiario(2, QStringLiteral("C"), QStringLiteral("ANA 11111111H"), 50);
     const QString sello = Sello();
     auto dlg = Abrir();
+    // A No still stamps the declaration, clears the reductions and reads
+    // the list anew.
+    Contrato(3, QStringLiteral("D"));
     ElegirFila(*dlg, D::IDC_GRID, 1);
     app.Responder({IDNO});
     Pulsar(*dlg, IDC_BTN_BAJA);
-    EXPECT_EQ(Sello(), sello);
-    EXPECT_EQ(Detalle("NUMORDEN").size(), 2);
+    EXPECT_NE(Sello(), sello);
+    EXPECT_EQ(Polizas().size(), 3);
+    EXPECT_EQ(ColumnaGrid(*dlg, D::IDC_GRID, 2).size(), 3);
+    EXPECT_FALSE(Habilitado(*dlg, IDC_BTN_BAJA));
+    EXPECT_EQ(Detalle("DEREDUCCION"), (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+
+    Sql(QStringLiteral("UPDATE FUBIECSVDETAIL SET DEREDUCCION = 77"));
     ElegirFila(*dlg, D::IDC_GRID, 1);
     app.Responder({IDYES});
     Pulsar(*dlg, IDC_BTN_BAJA);
-    EXPECT_EQ(Polizas(), QStringList{QStringLiteral("C")});
+    EXPECT_EQ(Polizas(), (QStringList{QStringLiteral("C"), QStringLiteral("D")}));
     EXPECT_EQ(Detalle("DENUMPOL"), QStringList{QStringLiteral("C")});
     EXPECT_EQ(Detalle("DEREDUCCION"), QStringList{QStringLiteral("0")});
+
+    // Another user saved first: refused before the question is asked.
+    const auto otroUsuario = OtraInstancia();
+    otroUsuario->SetCasilla(1, 0, QStringLiteral("del otro"));
+    ASSERT_TRUE(otroUsuario->SalvarDatos());
+    app.m_mensajes.clear();
+    ElegirFila(*dlg, D::IDC_GRID, 1);
+    Pulsar(*dlg, IDC_BTN_BAJA);
+    EXPECT_EQ(Mensajes(), QStringList{Msj(IDS_DECLARACION_MODIFICADA)});
+    EXPECT_EQ(Polizas(), (QStringList{QStringLiteral("C"), QStringLiteral("D")}));
 }
 
 TEST_F(Seguros, ReduccionesSeEscribenEnCadaFilaDelBeneficiario)
