@@ -1055,6 +1055,9 @@ public:
     // the taxpayer, the presenter and the deceased as its parties. Without
     // page windows the questions go to the host, which answers them.
 
+    // A declaration already generated, or open read-only, is refused first,
+    // as the common generation refuses it (false, nothing saved, asked or
+    // written, no codes).
     // False when the first save is refused, the class is not given (the
     // generation-aborted flag set), the form-650 plug-in cannot be loaded,
     // the common generation fails or a form-650 document cannot be made or
