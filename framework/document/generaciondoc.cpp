@@ -92,19 +92,23 @@ bool CTesalDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString&, QStri
     return Generar(aErrores);
 }
 
+bool CTesalDoc::RechazarGeneracion(QList<stError>& aErrores)
+{
+    if (m_sEstado != CONST_ESTADO_1 && m_bModoEdicion)
+        return false;
+    const QString sTexto = CargarTexto(m_sEstado == CONST_ESTADO_1 ? IDS_YA_GENERADA : IDS_SOLO_LECTURA);
+    if (m_nPaginaActual != -1)
+        MostrarMensaje(sTexto, MB_OK | MB_ICONWARNING);
+    else
+        aErrores.append(stError(0, 0, m_sCodDeclar, sTexto, CONST_TIPERR_1));
+    return true;
+}
+
 bool CTesalDoc::Generar(QList<stError>& aErrores)
 {
     const bool bConVentanas = m_nPaginaActual != -1;
-    // A second generation would ask for another official code and rename
-    // the declaration again; a read-only one would not store its new state.
-    if (m_sEstado == CONST_ESTADO_1 || !m_bModoEdicion) {
-        const QString sTexto = CargarTexto(m_sEstado == CONST_ESTADO_1 ? IDS_YA_GENERADA : IDS_SOLO_LECTURA);
-        if (bConVentanas)
-            MostrarMensaje(sTexto, MB_OK | MB_ICONWARNING);
-        else
-            aErrores.append(stError(0, 0, m_sCodDeclar, sTexto, CONST_TIPERR_1));
+    if (RechazarGeneracion(aErrores))
         return false;
-    }
 
     if (bConVentanas && !PrepararVistaActual())
         return false;

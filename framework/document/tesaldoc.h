@@ -784,6 +784,13 @@ public:
     // service; the outcome is neither shown nor returned.
     void GuardarEstadistica();
 
+protected:
+    // A declaration already generated would ask for another official code
+    // and be renamed again; one open read-only would not store its new
+    // state. True when this one is either, after saying why: a message, or
+    // without page windows a finding.
+    bool RechazarGeneracion(QList<stError>& aErrores);
+
 private:
     // Characters, length test and trial drawing (through page 0's view) of
     // the current page's payload; true when there is no payload. Characters

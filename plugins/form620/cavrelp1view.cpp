@@ -829,6 +829,12 @@ void CCavrelP1View::HabilitarLiquidacion()
     HabilitarControl(Control(IDC_FUNDAMENTO));
 }
 
+void CCavrelP1View::InhabilitarLiquidacion()
+{
+    for (int nId : {IDC_VALOR, IDC_PORCENTAJE_ANTIGUEDAD, IDC_TIPO_GRAVAMEN, IDC_CUOTA})
+        InhabilitarControl(Control(nId));
+}
+
 void CCavrelP1View::InhabilitarLimpiarLiquidacion()
 {
     for (int nId : {IDC_VALOR, IDC_PORCENTAJE_ANTIGUEDAD}) {

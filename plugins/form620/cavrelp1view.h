@@ -199,6 +199,7 @@ public:
     void InhabilitarAeronaves();
     void InhabilitarLimpiarAeronaves();
     void HabilitarLiquidacion();
+    void InhabilitarLiquidacion();
     void InhabilitarLimpiarLiquidacion();
     void RevisarEstadoCamposVehiculos();
     void LimpiarCasillasAutomoviles();

@@ -115,6 +115,9 @@ const QList<stControlPagina> CMod430P1View::s_aControles = {
     {IDC_DIA_FIRMA_2, 553, T::EditNumero, {270, 760, 40, 20}, QStringLiteral("Día")},
     {IDC_MES_FIRMA_2, 554, T::Edit, {330, 760, 140, 20}, QStringLiteral("Mes")},
     {IDC_ANIO_FIRMA_2, 555, T::EditNumero, {490, 760, 60, 20}, QStringLiteral("Año")},
+
+    // The page says nothing of what it would do: kept, out of sight.
+    {IDC_BOTON_SIN_USO, 0, T::BotonImagen, {640, 90, 18, 16}, {}, false, true},
 };
 
 const CMod430P1View::CBloqueDomicilio CMod430P1View::s_aBloques[2] = {

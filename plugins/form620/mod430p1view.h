@@ -46,6 +46,8 @@ public:
         IDC_ANIO_FIRMA_2 = 4230,
         IDC_MARCA_1 = 4106,
         IDC_MARCA_2 = 4107,
+        // A button of the original page that nothing binds nor handles.
+        IDC_BOTON_SIN_USO = 4232,
     };
     // The text shown when a municipality is entered before its province.
     enum : int { IDS_PROVINCIA_PRIMERO = 4020 };

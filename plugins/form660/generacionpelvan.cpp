@@ -471,6 +471,13 @@ void CPelvanDoc::PasoProgreso()
 
 bool CPelvanDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sModelo, QStringList& aCodigos)
 {
+    // Refused before anything is asked or written: the undo of a refused
+    // generation would clear the automatic reductions that a generated
+    // declaration keeps.
+    if (RechazarGeneracion(aErrores)) {
+        aCodigos.clear();
+        return false;
+    }
     // A declaration that could not be stored as it stands is not generated.
     if (!SalvarDatos())
         return false;

@@ -925,6 +925,21 @@ private:
     bool ValidarDatosObligatorios10(int nPagina, QList<stError>& aErrores);
     bool ValidarDatosObligatorios_Anexo_9(int nPagina, QList<stError>& aErrores);
 
+protected:
+    // Two checks of a grid of boxes on one page, cell (row, column) at box
+    // nPrimera + row * nColumnas + column, both from 0; a cell is filled
+    // when its text holds more than blanks. The validation does not run
+    // them.
+    //
+    // Each column with a filled cell has one in every required row: the
+    // filled cells of rows 0 to nFilas - 1 count once per time their row is
+    // listed, and must make the size of the list.
+    bool ComprobarGridRequerido(int nPagina, int nPrimera, int nColumnas, int nFilas,
+                                const QList<int>& aFilasRequeridas) const;
+    // No filled cell of row nFila is longer than nLimite characters, its
+    // blanks left out.
+    bool ValidarLimiteGrid(int nPagina, int nPrimera, int nColumnas, int nFilas, int nFila, int nLimite) const;
+
 public:
     // ---- Reductions of the heirs ------------------------------------------------
     // The automatic reductions of the declaration's FUBIERBF rows: DEDESC "01"
@@ -1055,6 +1070,9 @@ public:
     // the taxpayer, the presenter and the deceased as its parties. Without
     // page windows the questions go to the host, which answers them.
 
+    // A declaration already generated, or open read-only, is refused first,
+    // as the common generation refuses it (false, nothing saved, asked or
+    // written, no codes).
     // False when the first save is refused, the class is not given (the
     // generation-aborted flag set), the form-650 plug-in cannot be loaded,
     // the common generation fails or a form-650 document cannot be made or

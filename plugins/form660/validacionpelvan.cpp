@@ -233,3 +233,31 @@ bool CPelvanDoc::ValidarFechaPresentacion(QList<stError>& aErrores)
         aErrores.append(Hallazgo(CAS_FECHA_DEVENGO, 0, sCodigo));
     return true;
 }
+
+bool CPelvanDoc::ComprobarGridRequerido(int nPagina, int nPrimera, int nColumnas, int nFilas,
+                                        const QList<int>& aFilasRequeridas) const
+{
+    for (int nColumna = 0; nColumna < nColumnas; ++nColumna) {
+        int nLlenas = 0;
+        qsizetype nRequeridas = 0;
+        for (int nFila = 0; nFila < nFilas; ++nFila) {
+            if (GetCasilla(nPrimera + nFila * nColumnas + nColumna, nPagina).trimmed().isEmpty())
+                continue;
+            ++nLlenas;
+            nRequeridas += aFilasRequeridas.count(nFila);
+        }
+        if (nLlenas > 0 && nRequeridas != aFilasRequeridas.size())
+            return false;
+    }
+    return true;
+}
+
+bool CPelvanDoc::ValidarLimiteGrid(int nPagina, int nPrimera, int nColumnas, int /*nFilas*/, int nFila,
+                                   int nLimite) const
+{
+    for (int nColumna = 0; nColumna < nColumnas; ++nColumna)
+        if (const QString sTexto = GetCasilla(nPrimera + nFila * nColumnas + nColumna, nPagina).trimmed();
+            !sTexto.isEmpty() && sTexto.size() > nLimite)
+            return false;
+    return true;
+}

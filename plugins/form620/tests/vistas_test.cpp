@@ -242,6 +242,16 @@ TEST_F(Vistas, LaFirmaDelAnexoEsLaDelVendedorDeLaPrimeraPagina)
         EXPECT_FALSE(pVista->Control(nId)->isEnabled()) << nId;
 }
 
+TEST_F(Vistas, ElAnexoTieneSuBotonSinUsoFueraDeLaVista)
+{
+    Nueva(true);
+    auto* pVista = Mostrar<CMod430P1View>(2);
+    ASSERT_NE(pVista, nullptr);
+    auto* pBoton = qobject_cast<QAbstractButton*>(pVista->Control(C4::IDC_BOTON_SIN_USO));
+    ASSERT_NE(pBoton, nullptr);
+    EXPECT_TRUE(pBoton->isHidden());
+}
+
 TEST_F(Vistas, ElAnexoNombraElMedioDeTransporte)
 {
     Marca(QStringLiteral("A"), QStringLiteral("SE"), QStringLiteral("SEAT"));

@@ -202,6 +202,64 @@ TEST_F(GeneracionPelvan, UnPrimerGuardadoRechazadoNoPreguntaNiEscribeReducciones
     EXPECT_EQ(PeticionesCodigo(), 0);
 }
 
+// The common generation would refuse them only after the first save, the
+// class of liquidation, the private document and the automatic reductions,
+// whose undo would clear what the declaration keeps.
+TEST_F(GeneracionPelvan, GeneradaOAbiertaParaConsultaSeRechazaSinPreguntarNiTocarSusReducciones)
+{
+    Herederos(1);
+    ViviendaConReduccion();
+    doc.SetCasilla(174, 0, kSi);
+    const auto reducciones = [this](const QString& sCodigo) {
+        QStringList filas;
+        QSqlQuery q = bd.db().Consultar(QStringLiteral("SELECT NUMORDEN, DENIFSUJPASIVO, DEDESC, DEVALRED, CDCLAVE "
+                                                       "FROM FUBIERBF WHERE CDDECLAR = ? ORDER BY NUMORDEN"),
+                                        {sCodigo});
+        while (q.next())
+            filas << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                 q.value(3).toString(), q.value(4).toString()}
+                         .join(u' ');
+        return filas;
+    };
+    const auto rechazada = [&](CPelvanGenerado& generado, const QString& sTexto) {
+        const QStringList antes = reducciones(generado.GetCodDeclar());
+        ASSERT_FALSE(antes.isEmpty());
+        const int nClases = generado.m_nClasesPedidas;
+        const int nPeticiones = PeticionesCodigo();
+        app.m_mensajes.clear();
+        errores.clear();
+        aCodigos = {QStringLiteral("previo")};
+        EXPECT_FALSE(generado.GenerarAutoliquidacion(errores, sModelo, aCodigos));
+        EXPECT_EQ(Hallazgos(), QStringList{generado.GetCodDeclar() + QStringLiteral("@0/0 1 ") + sTexto});
+        EXPECT_EQ(aCodigos, QStringList());
+        EXPECT_EQ(generado.m_nClasesPedidas, nClases);
+        EXPECT_EQ(Mensajes(), QStringList());
+        EXPECT_EQ(PeticionesCodigo(), nPeticiones);
+        EXPECT_EQ(reducciones(generado.GetCodDeclar()), antes);
+        EXPECT_EQ(generado.Tipos(), PaginasOrdinarias());
+    };
+
+    // A draft whose reduction was stored, opened for reading only.
+    bd.Sql(QStringLiteral("UPDATE FUBIERBF SET DEVALRED = 95000 WHERE CDDECLAR = ?"), {doc.GetCodDeclar()});
+    ASSERT_TRUE(doc.SalvarDatos());
+    {
+        SCOPED_TRACE("solo lectura");
+        CPelvanGenerado consulta;
+        ASSERT_TRUE(consulta.CargarDatos(doc.GetCodDeclar(), false, false));
+        rechazada(consulta, QStringLiteral(
+                                "La declaración está abierta solo para consulta: no se puede generar su autoliquidación."));
+    }
+
+    // Generated: its private document declined, its reductions computed.
+    app.Responder({IDNO});
+    ASSERT_TRUE(Generar());
+    ASSERT_EQ(doc.GetEstado(), QStringLiteral("1"));
+    ASSERT_GT(ReduccionVivienda(), 0.0);
+    SCOPED_TRACE("generada");
+    rechazada(doc, QStringLiteral("La autoliquidación de esta declaración ya está generada y no se puede generar de "
+                                  "nuevo."));
+}
+
 TEST_F(GeneracionPelvan, SinElModelo650LaDeclaracionQuedaEnBorrador)
 {
     const struct

@@ -308,3 +308,74 @@ TEST_F(ValidacionPelvan, CadaCodigoDelFormularioTieneTextoYTipo)
         EXPECT_TRUE(sTipo == "1" || sTipo == "2") << sCodigo.toStdString();
     }
 }
+
+namespace {
+
+// A grid of 3 columns and 4 rows from box 7000 of page 0: cell (row,
+// column) at 7000 + 3 * row + column; box 7012 lies below its last row.
+class GridPelvan : public ValidacionPelvan
+{
+protected:
+    static constexpr int kPrimera = 7000, kColumnas = 3, kFilas = 4;
+
+    void Rellenar(const QMap<int, QString>& celdas)
+    {
+        for (int nCasilla = kPrimera; nCasilla <= kPrimera + kColumnas * kFilas; ++nCasilla)
+            doc.SetCasilla(nCasilla, 0, celdas.value(nCasilla));
+    }
+};
+
+} // namespace
+
+TEST_F(GridPelvan, CadaColumnaConDatosLlenaLasFilasRequeridas)
+{
+    const struct
+    {
+        const char* sCaso;
+        QMap<int, QString> celdas;
+        QList<int> requeridas;
+        bool bEsperado;
+    } casos[] = {
+        {"vacía", {}, {0, 2}, true},
+        {"columna 0 en las filas 0 y 2", {{7000, "A"}, {7006, "B"}}, {0, 2}, true},
+        {"columna 1 en las filas 0 y 2", {{7001, "A"}, {7007, "B"}}, {0, 2}, true},
+        {"falta la fila 2", {{7000, "A"}}, {0, 2}, false},
+        {"la fila 0 en dos columnas", {{7001, "A"}, {7002, "B"}}, {0, 2}, false},
+        {"una fila no requerida de más", {{7000, "A"}, {7003, "X"}, {7006, "B"}}, {0, 2}, true},
+        {"solo una fila no requerida", {{7004, "X"}}, {0, 2}, false},
+        {"blancos no son datos", {{7000, "   "}, {7006, "B"}}, {0, 2}, false},
+        {"una columna completa y otra no", {{7000, "A"}, {7006, "B"}, {7008, "C"}}, {0, 2}, false},
+        {"bajo la última fila no cuenta", {{7012, "A"}}, {0, 2}, true},
+        {"una fila pedida dos veces cuenta dos", {{7000, "A"}}, {0, 0}, true},
+        {"sin filas requeridas", {{7004, "X"}}, {}, true},
+    };
+    for (const auto& caso : casos) {
+        Rellenar(caso.celdas);
+        EXPECT_EQ(doc.ComprobarGridRequerido(0, kPrimera, kColumnas, kFilas, caso.requeridas), caso.bEsperado)
+            << caso.sCaso;
+    }
+}
+
+TEST_F(GridPelvan, LasCeldasDeUnaFilaNoPasanDelLimite)
+{
+    const struct
+    {
+        const char* sCaso;
+        QMap<int, QString> celdas;
+        int nLimite;
+        bool bEsperado;
+    } casos[] = {
+        {"vacía", {}, 3, true},
+        {"justo en el límite", {{7003, "ABC"}}, 3, true},
+        {"uno de más", {{7003, "ABCD"}}, 3, false},
+        {"última columna", {{7005, "ABCD"}}, 3, false},
+        {"sin contar los blancos", {{7004, "  ABC  "}}, 3, true},
+        {"otra fila", {{7000, "ABCDEF"}, {7006, "ABCDEF"}}, 3, true},
+        {"vacías con límite 0", {{7003, " "}}, 0, true},
+    };
+    for (const auto& caso : casos) {
+        Rellenar(caso.celdas);
+        EXPECT_EQ(doc.ValidarLimiteGrid(0, kPrimera, kColumnas, kFilas, 1, caso.nLimite), caso.bEsperado)
+            << caso.sCaso;
+    }
+}

@@ -14,6 +14,8 @@ class CPelvanValidacion : public CPelvan
 public:
     QDateTime Ahora() const override { return QDateTime(QDate(2024, 3, 7), QTime(10, 30)); }
     bool ReplicarDatos() override { return m_bReplicar ? CPelvanDoc::ReplicarDatos() : true; }
+    using CPelvanDoc::ComprobarGridRequerido;
+    using CPelvanDoc::ValidarLimiteGrid;
 
     bool m_bReplicar = true;
 };
