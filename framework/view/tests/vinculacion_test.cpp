@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -87,6 +88,7 @@ public:
         return true;
     }
     QStringList m_aProvinciasPedidas;
+    using CFormaPrueba::m_bModificado;
 };
 
 // The test form in a new declaration, on its first page, with an active page
@@ -173,20 +175,40 @@ TEST_F(Vinculacion, ValorCodificadoGuardaElCodigoYMuestraElNombre)
     EXPECT_EQ(doc.GetCasilla(1, -1), "01");
 }
 
-TEST_F(Vinculacion, UnCodigoQueSuListaNoTieneSeGuardaComoEstaba)
+TEST_F(Vinculacion, UnCodigoQueElUsuarioNoCambiaSeGuardaComoEstaba)
 {
-    // Shown empty, and stored back as it was.
-    doc.SetCasilla(1, QStringLiteral("07"));
-    ASSERT_TRUE(pagina.CargarControlCasilla(pagina.Edit(IDC_TEXTO), 1, kCodigos, kNombres));
-    EXPECT_EQ(pagina.Edit(IDC_TEXTO).ObtenerCadena(), "");
-    pagina.SalvarControlCasilla(pagina.Edit(IDC_TEXTO), 1, kCodigos, kNombres);
-    EXPECT_EQ(doc.GetCasilla(1, -1), "07");
-    // A known code that the user clears goes.
-    doc.SetCasilla(1, QStringLiteral("02"));
-    pagina.CargarControlCasilla(pagina.Edit(IDC_TEXTO), 1, kCodigos, kNombres);
-    pagina.Edit(IDC_TEXTO).FijarCadena(QString());
-    pagina.SalvarControlCasilla(pagina.Edit(IDC_TEXTO), 1, kCodigos, kNombres);
-    EXPECT_EQ(doc.GetCasilla(1, -1), "");
+    const QStringList aCodigos = {"B", "O", "P"};
+    const QStringList aNombres = {"BOVINO", "OVINO", "PORCINO"};
+    const struct
+    {
+        const char* guardado;
+        const char* tecleado; // null: the user leaves the name shown
+        const char* mostrado;
+        const char* esperado;
+    } casos[] = {
+        {"Z", nullptr, "", "Z"},          // a code its list lacks
+        {"o", nullptr, "OVINO", "o"},     // a code in another case than its list's
+        {"o", "ovino", "OVINO", "o"},     // the same entry, typed in another case
+        {"", nullptr, "", ""},
+        {"o", "PORCINO", "OVINO", "P"},   // another entry: the list's spelling
+        {"Z", "bovino", "", "B"},
+        {"O", "", "OVINO", ""},           // a known code the user clears goes
+        {"Z", "CAPRINO", "", ""},         // a name no entry has
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.guardado) + " / " + (c.tecleado ? c.tecleado : "(sin tocar)"));
+        doc.SetCasilla(1, QString::fromLatin1(c.guardado));
+        doc.m_bModificado = false;
+        CEditTrans& edit = pagina.Edit(IDC_TEXTO);
+        ASSERT_TRUE(pagina.CargarControlCasilla(edit, 1, aCodigos, aNombres));
+        EXPECT_EQ(edit.ObtenerCadena(), QString::fromLatin1(c.mostrado));
+        if (c.tecleado)
+            edit.FijarCadena(QString::fromLatin1(c.tecleado));
+        pagina.SalvarControlCasilla(edit, 1, aCodigos, aNombres);
+        EXPECT_EQ(doc.GetCasilla(1, -1), QString::fromLatin1(c.esperado));
+        // Only a box the user changed marks the declaration modified.
+        EXPECT_EQ(doc.m_bModificado, strcmp(c.guardado, c.esperado) != 0);
+    }
 }
 
 TEST(PlantillaPagina, ElLimiteDeCaracteresSoloPesaAlTeclear)
