@@ -10,11 +10,15 @@
 #include "view/pagina/plantillapagina.h"
 #include "view/pagina/tesalview.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -211,7 +215,7 @@ TEST_F(Vinculacion, UnCodigoQueElUsuarioNoCambiaSeGuardaComoEstaba)
     }
 }
 
-TEST(PlantillaPagina, ElLimiteDeCaracteresSoloPesaAlTeclear)
+TEST(PlantillaPagina, ElLimiteDeCaracteresSoloPesaEnLoQueEntraElUsuario)
 {
     static int s_nPitidos = 0;
     const FuncionPitido anterior = EstablecerPitido([] { ++s_nPitidos; });
@@ -230,6 +234,63 @@ TEST(PlantillaPagina, ElLimiteDeCaracteresSoloPesaAlTeclear)
     pEdit->selectAll();
     QTest::keyClicks(pEdit, QStringLiteral("Z"));
     EXPECT_EQ(pEdit->text(), "Z");
+
+    // Pasting and dropping: as much as fits goes in at the caret; with no
+    // room, text, caret and selection stay.
+    QGuiApplication::clipboard()->setText(QStringLiteral("wxyz"));
+    const auto pegarConTeclas = [](QLineEdit& edit) { QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier); };
+    const auto pegarConInsertar = [](QLineEdit& edit) { QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier); };
+    const auto pegarDelMenu = [](QLineEdit& edit) { edit.paste(); };
+    const auto soltar = [](QLineEdit& edit) {
+        QMimeData datos;
+        datos.setText(QStringLiteral("wxyz"));
+        // Past the end of the text.
+        const QPoint punto(edit.width() - 2, edit.height() / 2);
+        QDragEnterEvent entrada(punto, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &entrada);
+        QDragMoveEvent movida(punto, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &movida);
+        QDropEvent suelta(punto, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &suelta);
+    };
+    const struct
+    {
+        const char* antes;
+        int cursor;
+        int seleccion; // characters selected after the caret
+        std::function<void(QLineEdit&)> accion;
+        const char* despues;
+        int cursorDespues;
+        const char* seleccionDespues;
+        int pitidos;
+    } casos[] = {
+        {"", 0, 0, pegarConTeclas, "wxy", 3, "", 1},
+        {"AB", 1, 0, pegarConInsertar, "AwB", 2, "", 1},
+        {"AB", 0, 1, pegarDelMenu, "wxB", 2, "", 1},
+        {"ABC", 1, 0, pegarConTeclas, "ABC", 1, "", 1},
+        {"ABC", 1, 1, pegarDelMenu, "AwC", 2, "", 1},
+        {"ABCDEFGH", 2, 1, pegarConTeclas, "ABCDEFGH", 3, "C", 1},
+        {"A", 1, 0, soltar, "Awx", 3, "", 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.antes) + " -> " + c.despues);
+        pEdit->setText(QString::fromLatin1(c.antes));
+        pEdit->setCursorPosition(c.cursor);
+        if (c.seleccion)
+            pEdit->setSelection(c.cursor, c.seleccion);
+        s_nPitidos = 0;
+        c.accion(*pEdit);
+        EXPECT_EQ(pEdit->text(), QString::fromLatin1(c.despues));
+        EXPECT_EQ(pEdit->cursorPosition(), c.cursorDespues);
+        EXPECT_EQ(pEdit->selectedText(), QString::fromLatin1(c.seleccionDespues));
+        EXPECT_EQ(s_nPitidos, c.pitidos);
+    }
+    // Deleting from a longer value given to the box is no entry.
+    pEdit->FijarCadena(QStringLiteral("ABCDEFGH"));
+    s_nPitidos = 0;
+    QTest::keyClick(pEdit, Qt::Key_Backspace);
+    EXPECT_EQ(pEdit->text(), "ABCDEFG");
+    EXPECT_EQ(s_nPitidos, 0);
     EstablecerPitido(anterior);
 }
 
