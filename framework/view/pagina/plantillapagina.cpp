@@ -3,48 +3,78 @@
 #include "view/controles/pitido.h"
 #include "view/controles/validadormayusculas.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 using namespace EstiloPlantilla;
 
 namespace {
 
-// A limit on what is typed into an edit: a key that would type a character
-// past it beeps and types nothing, unless it replaces a selection. Unlike a
-// maximum length it leaves alone a longer text that the edit is given.
-class CLimiteTecleo : public QObject
+// A limit on what the user enters into an edit (typing, pasting, dropping,
+// the context menu): an edit that would leave the text longer than the limit
+// keeps only as much of what it inserts as fits, and beeps; when nothing
+// fits, the text, caret and selection stay as they were. Deleting is never
+// refused. Unlike a maximum length it leaves alone a longer text that the
+// program gives the edit.
+class CLimiteEntrada : public QObject
 {
 public:
-    CLimiteTecleo(QLineEdit* pEdit, int nLimite)
+    CLimiteEntrada(QLineEdit* pEdit, int nLimite)
         : QObject(pEdit)
         , m_pEdit(pEdit)
         , m_nLimite(nLimite)
+        , m_sTexto(pEdit->text())
     {
-        pEdit->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* pObjeto, QEvent* pEvento) override
-    {
-        if (pObjeto != m_pEdit || pEvento->type() != QEvent::KeyPress)
-            return false;
-        const auto* pTecla = static_cast<const QKeyEvent*>(pEvento);
-        const QString sTexto = pTecla->text();
-        if (sTexto.isEmpty() || sTexto.at(0).unicode() < 0x20 || sTexto.at(0) == QChar(0x7f)
-            || (pTecla->modifiers() & Qt::ControlModifier))
-            return false;
-        if (m_pEdit->text().size() - m_pEdit->selectedText().size() < m_nLimite)
-            return false;
-        Pitido();
-        return true;
+        // textEdited comes before the textChanged of the same edit: the text
+        // kept is still the one before it.
+        connect(pEdit, &QLineEdit::textEdited, this, &CLimiteEntrada::Revisar);
+        connect(pEdit, &QLineEdit::textChanged, this, [this] { m_sTexto = m_pEdit->text(); });
     }
 
 private:
+    void Revisar(const QString& sNuevo)
+    {
+        const QString sAnterior = m_sTexto;
+        if (sNuevo.size() <= m_nLimite)
+            return;
+        // The edit replaced sAnterior[nDelante, size - nDetras) by what it
+        // inserted, which ends at the caret.
+        const qsizetype nCursor = m_pEdit->cursorPosition();
+        qsizetype nDetras = 0;
+        while (nDetras < sAnterior.size() && nDetras < sNuevo.size() - nCursor
+               && sAnterior.at(sAnterior.size() - 1 - nDetras) == sNuevo.at(sNuevo.size() - 1 - nDetras))
+            ++nDetras;
+        qsizetype nDelante = 0;
+        while (nDelante < sAnterior.size() - nDetras && nDelante < sNuevo.size() - nDetras
+               && sAnterior.at(nDelante) == sNuevo.at(nDelante))
+            ++nDelante;
+        if (nDelante + nDetras == sNuevo.size())
+            return; // it only deleted
+        const qsizetype nCabe = m_nLimite - (nDelante + nDetras);
+        Pitido();
+        // The edit's textChanged for this edit follows once this returns (its
+        // argument the uncut text, text() the corrected one): the correction
+        // sends no second one.
+        const QSignalBlocker bloqueo(m_pEdit);
+        if (nCabe <= 0) {
+            m_pEdit->setText(sAnterior);
+            const qsizetype nQuitados = sAnterior.size() - nDelante - nDetras;
+            if (nQuitados > 0)
+                m_pEdit->setSelection(int(nDelante), int(nQuitados));
+            else
+                m_pEdit->setCursorPosition(int(nDelante));
+        } else {
+            m_pEdit->setText(sNuevo.left(nDelante + nCabe) + sNuevo.right(nDetras));
+            m_pEdit->setCursorPosition(int(nDelante + nCabe));
+        }
+        m_sTexto = m_pEdit->text();
+    }
+
     QLineEdit* m_pEdit;
     int m_nLimite;
+    // The text as it was before the edit that textEdited reports.
+    QString m_sTexto;
 };
 
 } // namespace
@@ -83,7 +113,7 @@ void AplicarPlantilla(CTesalView& vista, std::span<const stControlPlantilla> pla
             if (c.nEstilo & kDerechaEnPantalla)
                 pEdit->setProperty(kImprimirIzquierda, true);
             if (c.nLimite > 0)
-                new CLimiteTecleo(pEdit, c.nLimite);
+                new CLimiteEntrada(pEdit, c.nLimite);
         } else if (auto* pStatic = qobject_cast<QLabel*>(pControl); pStatic && (c.nEstilo & kCentro)) {
             pStatic->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         }

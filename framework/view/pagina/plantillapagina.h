@@ -26,9 +26,10 @@ enum : unsigned {
 }
 
 // One control of a page's dialog template: number, kind, rectangle in
-// dialog units, styles, box (0 for none), the most characters that can be
-// typed into it (0 for no limit; a longer value the box holds is shown and
-// stored whole) and the caption printed over the box (empty for none).
+// dialog units, styles, box (0 for none), the most characters the user can
+// enter into it, by typing, pasting or dropping (0 for no limit; a longer
+// value the box holds is shown and stored whole) and the caption printed
+// over the box (empty for none).
 struct stControlPlantilla
 {
     int nId;

@@ -267,7 +267,9 @@ protected:
                               int nCasilla, int nCasillaMunicipio);
     bool CargarControlCasillaFecha(QString& sMiembro, int nCasilla);
 
-    // Control into box.
+    // Control into box. The coded forms store the code of the name shown,
+    // in the list's spelling, and leave the box as it is while the name
+    // shown is the one its code loaded as.
     void SalvarControlCasilla(const QString& sMiembro, int nCasilla);
     void SalvarControlCasilla(const QString& sMiembro, int nCasilla, const QStringList& aCodigos,
                               const QStringList& aNombres);

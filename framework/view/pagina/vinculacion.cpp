@@ -123,10 +123,11 @@ void CTesalView::SalvarControlCasilla(const QString& sMiembro, int nCasilla)
 void CTesalView::SalvarControlCasilla(const QString& sMiembro, int nCasilla, const QStringList& aCodigos,
                                       const QStringList& aNombres)
 {
-    // A code its list lacks shows as an empty text: storing that text back
-    // would erase the code.
+    // While the control shows the entry the stored code showed as, the user
+    // chose no other: the code stays as stored, in its own spelling ("o" is
+    // not rewritten "O"), and one its list lacks (shown empty) is not erased.
     const QString sGuardado = m_pDocumento->GetCasilla(nCasilla, -1);
-    if (sMiembro.isEmpty() && !sGuardado.isEmpty() && TraducirCodigo(sGuardado, aCodigos, aNombres).isEmpty())
+    if (MismoCodigo(sMiembro, TraducirCodigo(sGuardado, aCodigos, aNombres)))
         return;
     m_pDocumento->SetCasilla(nCasilla, TraducirCodigo(sMiembro, aNombres, aCodigos));
 }

@@ -10,10 +10,15 @@
 #include "view/pagina/plantillapagina.h"
 #include "view/pagina/tesalview.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -87,6 +92,7 @@ public:
         return true;
     }
     QStringList m_aProvinciasPedidas;
+    using CFormaPrueba::m_bModificado;
 };
 
 // The test form in a new declaration, on its first page, with an active page
@@ -173,23 +179,43 @@ TEST_F(Vinculacion, ValorCodificadoGuardaElCodigoYMuestraElNombre)
     EXPECT_EQ(doc.GetCasilla(1, -1), "01");
 }
 
-TEST_F(Vinculacion, UnCodigoQueSuListaNoTieneSeGuardaComoEstaba)
+TEST_F(Vinculacion, UnCodigoQueElUsuarioNoCambiaSeGuardaComoEstaba)
 {
-    // Shown empty, and stored back as it was.
-    doc.SetCasilla(1, QStringLiteral("07"));
-    ASSERT_TRUE(pagina.CargarControlCasilla(pagina.Edit(IDC_TEXTO), 1, kCodigos, kNombres));
-    EXPECT_EQ(pagina.Edit(IDC_TEXTO).ObtenerCadena(), "");
-    pagina.SalvarControlCasilla(pagina.Edit(IDC_TEXTO), 1, kCodigos, kNombres);
-    EXPECT_EQ(doc.GetCasilla(1, -1), "07");
-    // A known code that the user clears goes.
-    doc.SetCasilla(1, QStringLiteral("02"));
-    pagina.CargarControlCasilla(pagina.Edit(IDC_TEXTO), 1, kCodigos, kNombres);
-    pagina.Edit(IDC_TEXTO).FijarCadena(QString());
-    pagina.SalvarControlCasilla(pagina.Edit(IDC_TEXTO), 1, kCodigos, kNombres);
-    EXPECT_EQ(doc.GetCasilla(1, -1), "");
+    const QStringList aCodigos = {"B", "O", "P"};
+    const QStringList aNombres = {"BOVINO", "OVINO", "PORCINO"};
+    const struct
+    {
+        const char* guardado;
+        const char* tecleado; // null: the user leaves the name shown
+        const char* mostrado;
+        const char* esperado;
+    } casos[] = {
+        {"Z", nullptr, "", "Z"},          // a code its list lacks
+        {"o", nullptr, "OVINO", "o"},     // a code in another case than its list's
+        {"o", "ovino", "OVINO", "o"},     // the same entry, typed in another case
+        {"", nullptr, "", ""},
+        {"o", "PORCINO", "OVINO", "P"},   // another entry: the list's spelling
+        {"Z", "bovino", "", "B"},
+        {"O", "", "OVINO", ""},           // a known code the user clears goes
+        {"Z", "CAPRINO", "", ""},         // a name no entry has
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.guardado) + " / " + (c.tecleado ? c.tecleado : "(sin tocar)"));
+        doc.SetCasilla(1, QString::fromLatin1(c.guardado));
+        doc.m_bModificado = false;
+        CEditTrans& edit = pagina.Edit(IDC_TEXTO);
+        ASSERT_TRUE(pagina.CargarControlCasilla(edit, 1, aCodigos, aNombres));
+        EXPECT_EQ(edit.ObtenerCadena(), QString::fromLatin1(c.mostrado));
+        if (c.tecleado)
+            edit.FijarCadena(QString::fromLatin1(c.tecleado));
+        pagina.SalvarControlCasilla(edit, 1, aCodigos, aNombres);
+        EXPECT_EQ(doc.GetCasilla(1, -1), QString::fromLatin1(c.esperado));
+        // Only a box the user changed marks the declaration modified.
+        EXPECT_EQ(doc.m_bModificado, strcmp(c.guardado, c.esperado) != 0);
+    }
 }
 
-TEST(PlantillaPagina, ElLimiteDeCaracteresSoloPesaAlTeclear)
+TEST(PlantillaPagina, ElLimiteDeCaracteresSoloPesaEnLoQueEntraElUsuario)
 {
     static int s_nPitidos = 0;
     const FuncionPitido anterior = EstablecerPitido([] { ++s_nPitidos; });
@@ -208,6 +234,63 @@ TEST(PlantillaPagina, ElLimiteDeCaracteresSoloPesaAlTeclear)
     pEdit->selectAll();
     QTest::keyClicks(pEdit, QStringLiteral("Z"));
     EXPECT_EQ(pEdit->text(), "Z");
+
+    // Pasting and dropping: as much as fits goes in at the caret; with no
+    // room, text, caret and selection stay.
+    QGuiApplication::clipboard()->setText(QStringLiteral("wxyz"));
+    const auto pegarConTeclas = [](QLineEdit& edit) { QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier); };
+    const auto pegarConInsertar = [](QLineEdit& edit) { QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier); };
+    const auto pegarDelMenu = [](QLineEdit& edit) { edit.paste(); };
+    const auto soltar = [](QLineEdit& edit) {
+        QMimeData datos;
+        datos.setText(QStringLiteral("wxyz"));
+        // Past the end of the text.
+        const QPoint punto(edit.width() - 2, edit.height() / 2);
+        QDragEnterEvent entrada(punto, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &entrada);
+        QDragMoveEvent movida(punto, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &movida);
+        QDropEvent suelta(punto, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &suelta);
+    };
+    const struct
+    {
+        const char* antes;
+        int cursor;
+        int seleccion; // characters selected after the caret
+        std::function<void(QLineEdit&)> accion;
+        const char* despues;
+        int cursorDespues;
+        const char* seleccionDespues;
+        int pitidos;
+    } casos[] = {
+        {"", 0, 0, pegarConTeclas, "wxy", 3, "", 1},
+        {"AB", 1, 0, pegarConInsertar, "AwB", 2, "", 1},
+        {"AB", 0, 1, pegarDelMenu, "wxB", 2, "", 1},
+        {"ABC", 1, 0, pegarConTeclas, "ABC", 1, "", 1},
+        {"ABC", 1, 1, pegarDelMenu, "AwC", 2, "", 1},
+        {"ABCDEFGH", 2, 1, pegarConTeclas, "ABCDEFGH", 3, "C", 1},
+        {"A", 1, 0, soltar, "Awx", 3, "", 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.antes) + " -> " + c.despues);
+        pEdit->setText(QString::fromLatin1(c.antes));
+        pEdit->setCursorPosition(c.cursor);
+        if (c.seleccion)
+            pEdit->setSelection(c.cursor, c.seleccion);
+        s_nPitidos = 0;
+        c.accion(*pEdit);
+        EXPECT_EQ(pEdit->text(), QString::fromLatin1(c.despues));
+        EXPECT_EQ(pEdit->cursorPosition(), c.cursorDespues);
+        EXPECT_EQ(pEdit->selectedText(), QString::fromLatin1(c.seleccionDespues));
+        EXPECT_EQ(s_nPitidos, c.pitidos);
+    }
+    // Deleting from a longer value given to the box is no entry.
+    pEdit->FijarCadena(QStringLiteral("ABCDEFGH"));
+    s_nPitidos = 0;
+    QTest::keyClick(pEdit, Qt::Key_Backspace);
+    EXPECT_EQ(pEdit->text(), "ABCDEFG");
+    EXPECT_EQ(s_nPitidos, 0);
     EstablecerPitido(anterior);
 }
 

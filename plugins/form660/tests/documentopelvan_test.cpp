@@ -317,8 +317,8 @@ TEST_F(DocumentoEnPantalla, ElHeredero21AbreUnSegundoP1EnSuPrimeraFila)
 
 // The declarant's municipality is one of the declarant's province; the
 // deceased's always one of Vardel's, whatever province the declarant has.
-// Codes are found whatever their case and saved as the list holds them; a
-// code the list lacks shows empty and is kept. After a load and after a
+// Codes are found whatever their case and saved back as they were; a code
+// the list lacks shows empty and is kept. After a load and after a
 // save the document holds Vardel's municipalities.
 TEST_F(DocumentoEnPantalla, LosMunicipiosDeP1SeBuscanEnSuProvinciaYElDelCausanteEnVardel)
 {
@@ -334,7 +334,7 @@ TEST_F(DocumentoEnPantalla, LosMunicipiosDeP1SeBuscanEnSuProvinciaYElDelCausante
     } casos[] = {
         {"28", "079", "079", {"VARDEL", "VILLAMAYOR", "VILLAMAYOR"}, {"28", "079", "079"}},
         {"45", "079", "079", {"TOLEDO", "CAMARENA", "VILLAMAYOR"}, {"45", "079", "079"}},
-        {"45", "168", "0a1", {"TOLEDO", "TOLEDO", "VILLA ALTA"}, {"45", "168", "0A1"}},
+        {"45", "168", "0a1", {"TOLEDO", "TOLEDO", "VILLA ALTA"}, {"45", "168", "0a1"}},
         {"45", "0A1", "168", {"TOLEDO", "", ""}, {"45", "0A1", "168"}},
         {"99", "079", "079", {"", "", "VILLAMAYOR"}, {"99", "079", "079"}},
     };

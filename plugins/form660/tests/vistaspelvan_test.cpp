@@ -207,7 +207,7 @@ TEST_F(CVistasPelvanTest, LosCodigosSeTraducenPorSuNombreYLosQueFaltanEnSuListaS
     EXPECT_EQ(doc.GetCasilla(2772, n), "ZZ");
     EXPECT_EQ(doc.GetCasilla(2749, n), "28");
     EXPECT_EQ(doc.GetCasilla(2753, n), "005");
-    EXPECT_EQ(doc.GetCasilla(2773, n), "O");
+    EXPECT_EQ(doc.GetCasilla(2773, n), "o");
     // An empty box stays empty.
     EXPECT_EQ(doc.GetCasilla(2750, n), "");
 }
