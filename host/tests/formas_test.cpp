@@ -8,7 +8,10 @@
 #include "paginaprueba.h"
 #include "traducciones.h"
 
+#include "abridorurls.h"
 #include "dialogs/filing/erroresdlg.h"
+#include "foundation/constantes.h"
+#include "services/avisos/actualizardlg.h"
 #include "view/controles/edittrans.h"
 #include "view/impresion/avisogenerardlg.h"
 #include "view/impresion/impresiondlg.h"
@@ -111,6 +114,46 @@ TEST_F(HostConFormaPrueba, NuevaYGuardada)
     EXPECT_TRUE(Cerrar(marco));
     EXPECT_TRUE(Mensajes().isEmpty());
     EXPECT_TRUE(app.m_lstDeclaracionesAbiertas.isEmpty());
+}
+
+// A date past the program's period of validity sends the user to the
+// download page and begins no declaration, whatever the answer; the period's
+// last day, or a day before it begins (the form's validation tells of that
+// one), begins a declaration as any other.
+TEST_F(HostConFormaPrueba, PasadaLaVigenciaPideActualizarElPrograma)
+{
+    const QString kDescarga = QStringLiteral("https://www.vardel.es/plorin/descargas");
+    const QDate fin = QDate::currentDate().addDays(-1);
+    for (const auto& [sClave, sValor] : {std::pair{CONST_MMFINPVIG, fin.toString(QStringLiteral("dd/MM/yyyy"))},
+                                         std::pair{CONST_MMPVIG + QStringLiteral("650"), QStringLiteral("10")},
+                                         std::pair{CONST_MMURLDOWN, kDescarga}})
+        db().Execute(QStringLiteral("INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES (?, ?)"),
+                     {sClave, sValor});
+    const auto contador = [this] { return Valor(QStringLiteral("SELECT DEVALOR FROM PACONTADOR WHERE CDCONT = 1")); };
+    const QString sContador = contador();
+
+    for (const int nBoton : {int(CActualizarDlg::IDC_ACTUALIZAR), int(CActualizarDlg::IDC_BTN_CANCEL)}) {
+        SCOPED_TRACE(nBoton);
+        CAbridorUrls urls(QStringLiteral("https"));
+        CContestador contestador([nBoton](QDialog* d) { Hijo<QPushButton>(*d, nBoton)->click(); });
+        // "Nuevo" dates the declaration today.
+        ventana->AccionNuevo(0)->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CActualizarDlg")});
+        EXPECT_EQ(urls.m_urls, nBoton == CActualizarDlg::IDC_ACTUALIZAR ? QList<QUrl>{QUrl(kDescarga)} : QList<QUrl>{});
+        EXPECT_TRUE(Ventanas(*ventana).isEmpty());
+        EXPECT_TRUE(app.m_lstDeclaracionesAbiertas.isEmpty());
+        EXPECT_EQ(contador(), sContador);
+    }
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+
+    for (const QDate& fecha : {fin, fin.addYears(-10), fin.addYears(-30)}) {
+        SCOPED_TRACE(qPrintable(fecha.toString()));
+        CContestador contestador;
+        CVentanaFormulario* marco = ventana->NuevaDeclaracion(modelos[0], fecha);
+        ASSERT_TRUE(marco);
+        EXPECT_TRUE(contestador.m_aVistos.isEmpty()) << qPrintable(contestador.m_aVistos.join(u'|'));
+        EXPECT_TRUE(Cerrar(marco));
+    }
 }
 
 // "Abrir..." lists the stored declaration and opens it; opening it again
