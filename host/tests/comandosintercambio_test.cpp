@@ -13,6 +13,7 @@
 #include "form651/miltradoc.h"
 #include "form651/miltrap1view.h"
 #include "foundation/constantes.h"
+#include "foundation/generandodlg.h"
 #include "serviciosprueba.h"
 #include "view/controles/edittrans.h"
 #include "view/listas/listagrid.h"
@@ -22,7 +23,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
@@ -135,7 +138,17 @@ TEST_F(ComandosIntercambio, DeclaracionDe651FueraYDeVueltaEnElPrograma)
     for (const QString& sTabla : CTesalDoc::TablasCodDecl() + QStringList{QStringLiteral("FUDECLAR")})
         Sql(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
 
+    // The declaration taken in opens while the progress window is still up.
+    QString sProgreso;
+    const QMetaObject::Connection abierta =
+        QObject::connect(ventana->AreaMdi(), &QMdiArea::subWindowActivated, ventana.get(), [&sProgreso] {
+            if (const CGenerandoDlg* pProgreso = DialogoProgreso())
+                sProgreso = pProgreso->findChild<QLabel*>(QString::number(CGenerandoDlg::IDC_TEXTO))->text();
+        });
     Disparar(ventana->Accion(u"ImportarDeclaracion"_qs), sFichero);
+    QObject::disconnect(abierta);
+    EXPECT_EQ(sProgreso, QStringLiteral("Importando..."));
+    EXPECT_EQ(DialogoProgreso(), nullptr);
     CVentanaFormulario* pImportada = ventana->VentanaActiva();
     ASSERT_NE(pImportada, nullptr) << qPrintable(Mensajes().join(u'|'));
     CTesalDoc* pNuevo = pImportada->Documento();

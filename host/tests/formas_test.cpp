@@ -11,6 +11,7 @@
 #include "abridorurls.h"
 #include "dialogs/filing/erroresdlg.h"
 #include "foundation/constantes.h"
+#include "foundation/generandodlg.h"
 #include "services/avisos/actualizardlg.h"
 #include "view/controles/edittrans.h"
 #include "view/impresion/avisogenerardlg.h"
@@ -19,7 +20,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QLabel>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QMdiArea>
@@ -477,5 +480,27 @@ TEST_F(HostConFormaPrueba, LosEjemplaresVanALaImpresoraElegida)
     EXPECT_EQ(contestador.m_aVistos,
               QStringList({Clase<CAvisoGenerarDlg>(), Clase<CImpresionDlg>(), Clase<QPrintDialog>()}));
     EXPECT_EQ(sTitulo, QStringLiteral("Imprimir"));
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+}
+
+// "Vista preliminar" runs inside the progress window as printing does: it is
+// open while the copies are chosen and while the preview shows, and gone
+// once the preview is closed.
+TEST_F(HostConFormaPrueba, LaVistaPreliminarVaEnLaVentanaDeProgreso)
+{
+    ASSERT_TRUE(Nueva());
+    QStringList aProgreso;
+    CContestador contestador([&aProgreso](QDialog* d) {
+        const CGenerandoDlg* pProgreso = DialogoProgreso();
+        aProgreso << (pProgreso ? pProgreso->findChild<QLabel*>(QString::number(CGenerandoDlg::IDC_TEXTO))->text()
+                                : QString());
+        if (qobject_cast<QPrintPreviewDialog*>(d))
+            return d->reject();
+        d->accept();
+    });
+    ventana->Accion(QStringLiteral("VistaPreliminar"))->trigger();
+    EXPECT_EQ(contestador.m_aVistos, QStringList({Clase<CImpresionDlg>(), Clase<QPrintPreviewDialog>()}));
+    EXPECT_EQ(aProgreso, QStringList(2, QStringLiteral("Preparando la vista preliminar...")));
+    EXPECT_EQ(DialogoProgreso(), nullptr);
     EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
 }
