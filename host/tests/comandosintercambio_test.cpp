@@ -7,6 +7,7 @@
 #include "servidorhttp.h"
 
 #include "dialogs/filing/notariosdlg.h"
+#include "dialogs/participants/mtointervdlg.h"
 #include "document/tesaldoc.h"
 #include "form620/cavrelp1view.h"
 #include "form651/controlesmiltra.h"
@@ -14,6 +15,7 @@
 #include "form651/miltrap1view.h"
 #include "foundation/constantes.h"
 #include "foundation/generandodlg.h"
+#include "foundation/textos.h"
 #include "serviciosprueba.h"
 #include "view/controles/edittrans.h"
 #include "view/listas/listagrid.h"
@@ -249,9 +251,14 @@ TEST_F(ComandosIntercambio, LaRemesaDeUnBorradorPreguntaAntes)
 
 // The administration's offices and notaries, loaded from their file,
 // appear in the lists of a new declaration; the load says what it stored.
+// The participants window names this command for missing municipalities.
 TEST_F(ComandosIntercambio, LasTablasCargadasSalenEnLasListas)
 {
     using namespace miltra;
+    const auto sinMarca = [](const QAction* pAccion) { return pAccion->text().remove(u'&'); };
+    EXPECT_TRUE(CargarTexto(CMtoIntervDlg::IDS_SIN_MUNICIPIOS)
+                    .contains(sinMarca(ventana->Menu(CVentanaPrincipal::EMenu::Archivo)->menuAction()) + QStringLiteral(" > ")
+                              + sinMarca(ventana->Accion(u"CargarTablas"_qs))));
     const QByteArray contenido = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<PACONCOD> \r\n"
                                  "<Row> \r\n<CDCONCEP>ST</CDCONCEP> \r\n<CDFILTRO>OL</CDFILTRO> \r\n<CDCODIGO>28001</CDCODIGO> \r\n"
                                  "<DEVALOR>OFICINA LIQUIDADORA DE VARDEL</DEVALOR> \r\n<DEOBSERV>\n</DEOBSERV> \r\n</Row> \r\n"
