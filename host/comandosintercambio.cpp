@@ -190,13 +190,16 @@ CVentanaFormulario* CComandosIntercambio::ImportarDeclaracion(const QString& sRu
     for (const stModeloCargado& modelo : std::as_const(m_aModelos))
         aClaves << modelo.Clave();
     QString sCodigo, sModelo;
+    CVentanaFormulario* pMarco = nullptr;
     {
+        // Opening what was taken in is part of the same wait.
         CBarraComando barra(IDS_IMPORTANDO);
         sCodigo = CIntercambioDeclaracion(CTesalApp::Actual()->m_pDB).Importar(sRuta, aClaves, sModelo);
+        if (!sCodigo.isEmpty())
+            pMarco = m_pVentana->AbrirDeclaracion(sCodigo, sModelo, CONST_ESTADO_0);
     }
     if (sCodigo.isEmpty())
         return nullptr;
-    CVentanaFormulario* pMarco = m_pVentana->AbrirDeclaracion(sCodigo, sModelo, CONST_ESTADO_0);
     m_pVentana->statusBar()->showMessage(CargarTexto(IDS_IMPORTADA).arg(sCodigo));
     return pMarco;
 }

@@ -15,6 +15,7 @@
 #include "document/vistapagina.h"
 #include "foundation/constantes.h"
 #include "foundation/tesalapp.h"
+#include "services/avisos/actualizardlg.h"
 #include "view/pagina/tesalview.h"
 
 #include <QAction>
@@ -177,7 +178,8 @@ void CVentanaPrincipal::CrearMenus()
         {Archivo, ""},
         {Archivo, "Imprimir", "&Imprimir...", &C::Imprimir, &C::HayDocumento, "Imprimiendo la declaración...",
          QKeySequence::Print},
-        {Archivo, "VistaPreliminar", "&Vista preliminar", &C::VistaPreliminar, &C::HayDocumento},
+        {Archivo, "VistaPreliminar", "&Vista preliminar", &C::VistaPreliminar, &C::HayDocumento,
+         "Preparando la vista preliminar..."},
         {Archivo, "ImprimirPdf", "Imprimir a PDF...", &C::ElegirPdf, &C::HayDocumento, "Imprimiendo la declaración..."},
         {Archivo, ""},
         {Archivo, "Salir", "&Salir", nullptr, nullptr, nullptr, QKeySequence::Quit},
@@ -303,9 +305,17 @@ CVentanaFormulario* CVentanaPrincipal::NuevaDeclaracion(const stModeloCargado& m
 {
     std::unique_ptr<CTesalDoc> pDoc(modelo.pModulo->CrearModelo());
     // Day and month in two digits, as every date text of a declaration.
-    if (!pDoc
-        || !pDoc->NuevosDatos(fecha.toString(QStringLiteral("dd")), fecha.toString(QStringLiteral("MM")),
-                              fecha.toString(QStringLiteral("yyyy")), QString())) {
+    const QString sDia = fecha.toString(QStringLiteral("dd"));
+    const QString sMes = fecha.toString(QStringLiteral("MM"));
+    const QString sAnio = fecha.toString(QStringLiteral("yyyy"));
+    // A date past the program's period of validity needs a newer program:
+    // the user is sent to it, and no declaration is begun. One before the
+    // period is begun, and its validation says so.
+    if (pDoc && pDoc->ValidarFechaDevengo(modelo.sCodigo, sDia, sMes, sAnio, QString()) == CONST_ERR_0000000003) {
+        CActualizarDlg(this).DoModal();
+        return nullptr;
+    }
+    if (!pDoc || !pDoc->NuevosDatos(sDia, sMes, sAnio, QString())) {
         MostrarMensaje(TextoHost(IDS_NUEVO_FALLO).arg(modelo.sCodigo), MB_OK | MB_ICONERROR);
         return nullptr;
     }

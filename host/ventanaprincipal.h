@@ -55,7 +55,8 @@ public:
     QAction* AccionNuevo(int nModelo) const { return m_aAccionesNuevo.value(nModelo); }
     QToolBar* BarraModelos() const { return m_pBarraModelos; }
     // A new declaration of that form in a new window, dated today unless
-    // told; null when the form could not start one.
+    // told; null when the form could not start one, or when the date is past
+    // the program's period of validity (the user is offered the update).
     CVentanaFormulario* NuevaDeclaracion(const stModeloCargado& modelo, const QDate& fecha = QDate::currentDate());
 
     // The declaration and table exchange commands of the Archivo and

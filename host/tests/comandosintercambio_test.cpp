@@ -7,12 +7,15 @@
 #include "servidorhttp.h"
 
 #include "dialogs/filing/notariosdlg.h"
+#include "dialogs/participants/mtointervdlg.h"
 #include "document/tesaldoc.h"
 #include "form620/cavrelp1view.h"
 #include "form651/controlesmiltra.h"
 #include "form651/miltradoc.h"
 #include "form651/miltrap1view.h"
 #include "foundation/constantes.h"
+#include "foundation/generandodlg.h"
+#include "foundation/textos.h"
 #include "serviciosprueba.h"
 #include "view/controles/edittrans.h"
 #include "view/listas/listagrid.h"
@@ -22,7 +25,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
@@ -135,7 +140,17 @@ TEST_F(ComandosIntercambio, DeclaracionDe651FueraYDeVueltaEnElPrograma)
     for (const QString& sTabla : CTesalDoc::TablasCodDecl() + QStringList{QStringLiteral("FUDECLAR")})
         Sql(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
 
+    // The declaration taken in opens while the progress window is still up.
+    QString sProgreso;
+    const QMetaObject::Connection abierta =
+        QObject::connect(ventana->AreaMdi(), &QMdiArea::subWindowActivated, ventana.get(), [&sProgreso] {
+            if (const CGenerandoDlg* pProgreso = DialogoProgreso())
+                sProgreso = pProgreso->findChild<QLabel*>(QString::number(CGenerandoDlg::IDC_TEXTO))->text();
+        });
     Disparar(ventana->Accion(u"ImportarDeclaracion"_qs), sFichero);
+    QObject::disconnect(abierta);
+    EXPECT_EQ(sProgreso, QStringLiteral("Importando..."));
+    EXPECT_EQ(DialogoProgreso(), nullptr);
     CVentanaFormulario* pImportada = ventana->VentanaActiva();
     ASSERT_NE(pImportada, nullptr) << qPrintable(Mensajes().join(u'|'));
     CTesalDoc* pNuevo = pImportada->Documento();
@@ -236,9 +251,14 @@ TEST_F(ComandosIntercambio, LaRemesaDeUnBorradorPreguntaAntes)
 
 // The administration's offices and notaries, loaded from their file,
 // appear in the lists of a new declaration; the load says what it stored.
+// The participants window names this command for missing municipalities.
 TEST_F(ComandosIntercambio, LasTablasCargadasSalenEnLasListas)
 {
     using namespace miltra;
+    const auto sinMarca = [](const QAction* pAccion) { return pAccion->text().remove(u'&'); };
+    EXPECT_TRUE(CargarTexto(CMtoIntervDlg::IDS_SIN_MUNICIPIOS)
+                    .contains(sinMarca(ventana->Menu(CVentanaPrincipal::EMenu::Archivo)->menuAction()) + QStringLiteral(" > ")
+                              + sinMarca(ventana->Accion(u"CargarTablas"_qs))));
     const QByteArray contenido = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<PACONCOD> \r\n"
                                  "<Row> \r\n<CDCONCEP>ST</CDCONCEP> \r\n<CDFILTRO>OL</CDFILTRO> \r\n<CDCODIGO>28001</CDCODIGO> \r\n"
                                  "<DEVALOR>OFICINA LIQUIDADORA DE VARDEL</DEVALOR> \r\n<DEOBSERV>\n</DEOBSERV> \r\n</Row> \r\n"

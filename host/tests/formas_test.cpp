@@ -8,7 +8,11 @@
 #include "paginaprueba.h"
 #include "traducciones.h"
 
+#include "abridorurls.h"
 #include "dialogs/filing/erroresdlg.h"
+#include "foundation/constantes.h"
+#include "foundation/generandodlg.h"
+#include "services/avisos/actualizardlg.h"
 #include "view/controles/edittrans.h"
 #include "view/impresion/avisogenerardlg.h"
 #include "view/impresion/impresiondlg.h"
@@ -16,7 +20,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QLabel>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QMdiArea>
@@ -111,6 +117,46 @@ TEST_F(HostConFormaPrueba, NuevaYGuardada)
     EXPECT_TRUE(Cerrar(marco));
     EXPECT_TRUE(Mensajes().isEmpty());
     EXPECT_TRUE(app.m_lstDeclaracionesAbiertas.isEmpty());
+}
+
+// A date past the program's period of validity sends the user to the
+// download page and begins no declaration, whatever the answer; the period's
+// last day, or a day before it begins (the form's validation tells of that
+// one), begins a declaration as any other.
+TEST_F(HostConFormaPrueba, PasadaLaVigenciaPideActualizarElPrograma)
+{
+    const QString kDescarga = QStringLiteral("https://www.vardel.es/plorin/descargas");
+    const QDate fin = QDate::currentDate().addDays(-1);
+    for (const auto& [sClave, sValor] : {std::pair{CONST_MMFINPVIG, fin.toString(QStringLiteral("dd/MM/yyyy"))},
+                                         std::pair{CONST_MMPVIG + QStringLiteral("650"), QStringLiteral("10")},
+                                         std::pair{CONST_MMURLDOWN, kDescarga}})
+        db().Execute(QStringLiteral("INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES (?, ?)"),
+                     {sClave, sValor});
+    const auto contador = [this] { return Valor(QStringLiteral("SELECT DEVALOR FROM PACONTADOR WHERE CDCONT = 1")); };
+    const QString sContador = contador();
+
+    for (const int nBoton : {int(CActualizarDlg::IDC_ACTUALIZAR), int(CActualizarDlg::IDC_BTN_CANCEL)}) {
+        SCOPED_TRACE(nBoton);
+        CAbridorUrls urls(QStringLiteral("https"));
+        CContestador contestador([nBoton](QDialog* d) { Hijo<QPushButton>(*d, nBoton)->click(); });
+        // "Nuevo" dates the declaration today.
+        ventana->AccionNuevo(0)->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CActualizarDlg")});
+        EXPECT_EQ(urls.m_urls, nBoton == CActualizarDlg::IDC_ACTUALIZAR ? QList<QUrl>{QUrl(kDescarga)} : QList<QUrl>{});
+        EXPECT_TRUE(Ventanas(*ventana).isEmpty());
+        EXPECT_TRUE(app.m_lstDeclaracionesAbiertas.isEmpty());
+        EXPECT_EQ(contador(), sContador);
+    }
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+
+    for (const QDate& fecha : {fin, fin.addYears(-10), fin.addYears(-30)}) {
+        SCOPED_TRACE(qPrintable(fecha.toString()));
+        CContestador contestador;
+        CVentanaFormulario* marco = ventana->NuevaDeclaracion(modelos[0], fecha);
+        ASSERT_TRUE(marco);
+        EXPECT_TRUE(contestador.m_aVistos.isEmpty()) << qPrintable(contestador.m_aVistos.join(u'|'));
+        EXPECT_TRUE(Cerrar(marco));
+    }
 }
 
 // "Abrir..." lists the stored declaration and opens it; opening it again
@@ -434,5 +480,27 @@ TEST_F(HostConFormaPrueba, LosEjemplaresVanALaImpresoraElegida)
     EXPECT_EQ(contestador.m_aVistos,
               QStringList({Clase<CAvisoGenerarDlg>(), Clase<CImpresionDlg>(), Clase<QPrintDialog>()}));
     EXPECT_EQ(sTitulo, QStringLiteral("Imprimir"));
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+}
+
+// "Vista preliminar" runs inside the progress window as printing does: it is
+// open while the copies are chosen and while the preview shows, and gone
+// once the preview is closed.
+TEST_F(HostConFormaPrueba, LaVistaPreliminarVaEnLaVentanaDeProgreso)
+{
+    ASSERT_TRUE(Nueva());
+    QStringList aProgreso;
+    CContestador contestador([&aProgreso](QDialog* d) {
+        const CGenerandoDlg* pProgreso = DialogoProgreso();
+        aProgreso << (pProgreso ? pProgreso->findChild<QLabel*>(QString::number(CGenerandoDlg::IDC_TEXTO))->text()
+                                : QString());
+        if (qobject_cast<QPrintPreviewDialog*>(d))
+            return d->reject();
+        d->accept();
+    });
+    ventana->Accion(QStringLiteral("VistaPreliminar"))->trigger();
+    EXPECT_EQ(contestador.m_aVistos, QStringList({Clase<CImpresionDlg>(), Clase<QPrintPreviewDialog>()}));
+    EXPECT_EQ(aProgreso, QStringList(2, QStringLiteral("Preparando la vista preliminar...")));
+    EXPECT_EQ(DialogoProgreso(), nullptr);
     EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
 }

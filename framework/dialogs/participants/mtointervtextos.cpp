@@ -70,7 +70,9 @@ const CRegistroTextos registro({
                                "datos del interviniente no han cambiado."},
     {Dlg::IDS_TIP_CORREOS, "Consultar CP en la página web de Correos"},
     {Dlg::IDS_SIN_MUNICIPIOS, "No se han cargado en la base de datos los municipios de la provincia de %1, así que "
-                              "todavía no se puede indicar el municipio de un interviniente de esa provincia."},
+                              "todavía no se puede indicar el municipio de un interviniente de esa provincia.\n\nPuede "
+                              "cargarlos con Archivo > Cargar tablas de la administración..., eligiendo el fichero "
+                              "de la administración que trae los municipios."},
 });
 
 } // namespace

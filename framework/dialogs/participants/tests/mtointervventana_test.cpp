@@ -186,13 +186,16 @@ TEST_F(VentanaInterv, UnaProvinciaSinMunicipiosCargadosLoDice)
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 
     // No municipality of Albacete in the database: none can be chosen, and
-    // the user learns why "Aceptar" stays disabled.
+    // the user learns why "Aceptar" stays disabled and how to load them.
     Elegir(*v, Dlg::IDC_PROVINCIA, QStringLiteral("ALBACETE"));
     EXPECT_EQ(Control<QComboBox>(*v, Dlg::IDC_MUNICIPIO)->count(), 0);
     EXPECT_FALSE(Activo(*v, Dlg::IDC_ACEPTAR));
     ASSERT_EQ(Textos(), QStringList{QStringLiteral("No se han cargado en la base de datos los municipios de la "
                                                    "provincia de ALBACETE, así que todavía no se puede indicar el "
-                                                   "municipio de un interviniente de esa provincia.")});
+                                                   "municipio de un interviniente de esa provincia.\n\nPuede "
+                                                   "cargarlos con Archivo > Cargar tablas de la administración..., "
+                                                   "eligiendo el fichero de la administración que trae los "
+                                                   "municipios.")});
     EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_OK | MB_ICONINFORMATION));
 
     // A province with its municipalities says nothing.
