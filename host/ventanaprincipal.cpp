@@ -9,6 +9,7 @@
 #include "textoshost.h"
 #include "ventanaformulario.h"
 
+#include "database/paramsisset.h"
 #include "dialogs/filing/erroresdlg.h"
 #include "dialogs/participants/mtointervdlg.h"
 #include "document/tesaldoc.h"
@@ -301,6 +302,16 @@ void CVentanaPrincipal::CrearMenuNuevo(QMenu* pMenu)
     m_pBarraModelos->setVisible(!m_aModelos.isEmpty());
 }
 
+namespace {
+
+bool TieneFinDeVigencia()
+{
+    const CTesalApp* pApp = CTesalApp::Actual();
+    return pApp && !CParamSisSet(pApp->m_pDB).GetValorParam(CONST_MMFINPVIG).isEmpty();
+}
+
+} // namespace
+
 CVentanaFormulario* CVentanaPrincipal::NuevaDeclaracion(const stModeloCargado& modelo, const QDate& fecha)
 {
     std::unique_ptr<CTesalDoc> pDoc(modelo.pModulo->CrearModelo());
@@ -310,8 +321,10 @@ CVentanaFormulario* CVentanaPrincipal::NuevaDeclaracion(const stModeloCargado& m
     const QString sAnio = fecha.toString(QStringLiteral("yyyy"));
     // A date past the program's period of validity needs a newer program:
     // the user is sent to it, and no declaration is begun. One before the
-    // period is begun, and its validation says so.
-    if (pDoc && pDoc->ValidarFechaDevengo(modelo.sCodigo, sDia, sMes, sAnio, QString()) == CONST_ERR_0000000003) {
+    // period is begun, and its validation says so; so is any date when the
+    // database holds no end of the period, which no newer program mends.
+    if (pDoc && TieneFinDeVigencia()
+        && pDoc->ValidarFechaDevengo(modelo.sCodigo, sDia, sMes, sAnio, QString()) == CONST_ERR_0000000003) {
         CActualizarDlg(this).DoModal();
         return nullptr;
     }

@@ -157,6 +157,13 @@ TEST_F(HostConFormaPrueba, PasadaLaVigenciaPideActualizarElPrograma)
         EXPECT_TRUE(contestador.m_aVistos.isEmpty()) << qPrintable(contestador.m_aVistos.join(u'|'));
         EXPECT_TRUE(Cerrar(marco));
     }
+
+    // A database without the end of the period still begins declarations.
+    db().Execute(QStringLiteral("DELETE FROM PAPARSIS WHERE CDPARSIS = ?"), {CONST_MMFINPVIG});
+    CContestador contestador;
+    ventana->AccionNuevo(0)->trigger();
+    EXPECT_TRUE(contestador.m_aVistos.isEmpty()) << qPrintable(contestador.m_aVistos.join(u'|'));
+    EXPECT_EQ(Ventanas(*ventana).size(), 1);
 }
 
 // "Abrir..." lists the stored declaration and opens it; opening it again
