@@ -228,8 +228,8 @@ public:
     // The box added last is loaded and stored by the page itself
     // (CargarCasillasPropias, SalvarCasillasPropias), not by the walk.
     CDeclaracionPelvan& SinVincular();
-    // No more than nLimite characters can be typed into the control added
-    // last; a longer value the box holds is shown and stored whole.
+    // No more than nLimite characters can be typed, pasted or dropped into the
+    // control added last; a longer value the box holds is shown and stored whole.
     CDeclaracionPelvan& Limite(int nLimite);
 
     const stPaginaPelvan& Pagina() const { return m_pagina; }
