@@ -256,8 +256,7 @@ bool CPelvanDoc::ValidarLimiteGrid(int nPagina, int nPrimera, int nColumnas, int
                                    int nLimite) const
 {
     for (int nColumna = 0; nColumna < nColumnas; ++nColumna)
-        if (const QString sTexto = GetCasilla(nPrimera + nFila * nColumnas + nColumna, nPagina).trimmed();
-            !sTexto.isEmpty() && sTexto.size() > nLimite)
+        if (GetCasilla(nPrimera + nFila * nColumnas + nColumna, nPagina).trimmed().size() > nLimite)
             return false;
     return true;
 }
