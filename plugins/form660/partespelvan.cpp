@@ -249,6 +249,10 @@ int CPelvanDoc::Ids_Nif_Sujeto_Pasivo_Pagina_P1(int nIndice)
 
 void CPelvanDoc::InicializarDatosIntervinientes()
 {
+    // Of annex 10 only the heirs' NIF and name are the participants': each
+    // heir's share and amounts follow the heir's NIF to its slot.
+    const QList<stColumnasHeredero> aColumnas =
+        EsDeclaracionOrdinaria() ? ColumnasHerederos() : QList<stColumnasHeredero>();
     LimpiarDatosIntervinientes();
 
     struct stRelleno
@@ -272,8 +276,10 @@ void CPelvanDoc::InicializarDatosIntervinientes()
                 (this->*relleno.rellenar)(rs);
         }
     });
+    QuitarPaginasSinSujetosPasivos();
 
     if (EsDeclaracionOrdinaria()) {
+        DevolverColumnasHerederos(aColumnas);
         ReplicarDatosTipo8();
         ReplicarDatosTipo9();
         LimpiarValorCatastral();
@@ -282,39 +288,94 @@ void CPelvanDoc::InicializarDatosIntervinientes()
 
 void CPelvanDoc::LimpiarDatosIntervinientes()
 {
-    // Back to the first page of each annex the parties fill.
-    const auto quitarCopias = [this](const QString& sTipo) {
-        const int nPrimera = PosPag(sTipo);
-        while (GetPagina(nPrimera + 1).sTipoPag == sTipo)
-            EliminarPagina(nPrimera + 1);
-        return nPrimera;
-    };
-
-    const int nAnexo1 = quitarCopias(kPagina1);
+    // The pages stay with what is not the parties' (the header their copies
+    // take from the first page, the base amounts of annex 10): the taxpayers
+    // fill them again in order, and those left over go afterwards. The
+    // first annex-1 page has every box of its slots, a later one those it
+    // was given.
+    const int nAnexo1 = PosPag(kPagina1);
+    for (int nPagina : PaginasTipo(kPagina1)) {
+        const CMapaCasillas* pCasillas = GetPagina(nPagina).pCasillas;
+        for (const stCampoSlot& c : kCamposSlot)
+            for (int nCasilla : c.aCasillas)
+                if (nPagina == nAnexo1 || (pCasillas && pCasillas->contains(nCasilla)))
+                    SetCasilla(nCasilla, nPagina, QString());
+    }
     for (const stCampoParte& c : kCausante)
         SetCasilla(c.nCasilla, nAnexo1, QString());
-    for (const stCampoSlot& c : kCamposSlot)
-        for (int nCasilla : c.aCasillas)
-            SetCasilla(nCasilla, nAnexo1, QString());
     for (const stCampoParte& c : kRepresentante)
         SetCasilla(c.nCasilla, nAnexo1, QString());
     for (const stCampoParte& c : kPresentador)
         SetCasilla(c.nCasilla, nAnexo1, QString());
     SetCasilla(kCasillaTelefonoRepresentante, nAnexo1, QStringLiteral(" "));
 
-    if (EsDeclaracionOrdinaria()) {
-        const int nAnexo10 = quitarCopias(kPagina10);
-        for (int nCasilla = kPrimeraCasillaHerederos; nCasilla <= kUltimaCasillaHerederos; ++nCasilla)
-            SetCasilla(nCasilla, nAnexo10, QString());
-    }
+    if (EsDeclaracionOrdinaria())
+        for (int nAnexo10 : PaginasTipo(kPagina10))
+            for (int nCasilla = kPrimeraCasillaHerederos; nCasilla <= kUltimaCasillaHerederos; ++nCasilla)
+                SetCasilla(nCasilla, nAnexo10, QString());
 
-    m_bControlReparto = false;
-    m_bEdicionImportes = false;
     m_aCodigosSujetoPasivo.clear();
     m_aDescripcionesSujetoPasivo.clear();
     m_aNifSujetoPasivo.clear();
     m_aImporteModificado.clear();
+}
+
+void CPelvanDoc::ReiniciarSucesion()
+{
+    m_bControlReparto = false;
+    m_bEdicionImportes = false;
     InicializarSucesion();
+}
+
+void CPelvanDoc::QuitarPaginasSinSujetosPasivos()
+{
+    // Four taxpayers a page, and one page without any.
+    const int nPaginas = std::max(1, int((m_aNifSujetoPasivo.size() + kSlotsAnexo1 - 1) / kSlotsAnexo1));
+    const auto quitar = [&](const QString& sTipo) {
+        while (NumeroPaginasTipo(sTipo) > nPaginas)
+            EliminarPagina(PosPag(sTipo) + NumeroPaginasTipo(sTipo) - 1);
+    };
+    quitar(kPagina1);
+    if (EsDeclaracionOrdinaria())
+        quitar(kPagina10);
+}
+
+QList<CPelvanDoc::stColumnasHeredero> CPelvanDoc::ColumnasHerederos() const
+{
+    QList<stColumnasHeredero> aHerederos;
+    for (int nPagina : PaginasTipo(kPagina10)) {
+        const CMapaCasillas* pCasillas = GetPagina(nPagina).pCasillas;
+        if (!pCasillas)
+            continue;
+        for (int nSlot = 1; nSlot <= Anexo10::kSlotsAnexo1; ++nSlot) {
+            const int nBase = Anexo10::CasillaBase(nSlot);
+            stColumnasHeredero heredero{pCasillas->value(nBase), {}};
+            if (heredero.sNif.isEmpty())
+                continue;
+            for (int nDesp = Anexo10::DESP_PORCENTAJE; nDesp < Anexo10::kCasillasSlot; ++nDesp)
+                if (const auto it = pCasillas->constFind(nBase - nDesp); it != pCasillas->constEnd())
+                    heredero.aCasillas.insert(nDesp, *it);
+            aHerederos << heredero;
+        }
+    }
+    return aHerederos;
+}
+
+void CPelvanDoc::DevolverColumnasHerederos(QList<stColumnasHeredero> aHerederos)
+{
+    for (int nPagina : PaginasTipo(kPagina10))
+        for (int nSlot = 1; nSlot <= Anexo10::kSlotsAnexo1; ++nSlot) {
+            const int nBase = Anexo10::CasillaBase(nSlot);
+            const QString sNif = GetCasilla(nBase, nPagina);
+            // Two slots of one NIF take its columns in their order.
+            const auto heredero = std::find_if(aHerederos.begin(), aHerederos.end(),
+                                               [&](const stColumnasHeredero& h) { return h.sNif == sNif; });
+            if (sNif.isEmpty() || heredero == aHerederos.end())
+                continue;
+            for (auto it = heredero->aCasillas.constBegin(); it != heredero->aCasillas.constEnd(); ++it)
+                SetCasilla(nBase - it.key(), nPagina, it.value());
+            aHerederos.erase(heredero);
+        }
 }
 
 void CPelvanDoc::RellenarSujetosPasivos(CIntervSet& rs)
@@ -324,13 +385,16 @@ void CPelvanDoc::RellenarSujetosPasivos(CIntervSet& rs)
     int nDesplazamiento = 0;
     int nSlot = 1;
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        // Every fifth taxpayer opens a further pair of pages.
+        // Every fifth taxpayer goes on to a further pair of pages, made when
+        // the declaration does not have it yet.
         if (nSlot > kSlotsAnexo1) {
             ++nDesplazamiento;
             nSlot = 1;
-            const int nNueva = nAnexo1 + nDesplazamiento;
-            CrearPagina(nNueva, stPagina(nNueva, kPagina1, NumeroPaginasTipo(kPagina1), true));
-            if (bOrdinaria) {
+            if (NumeroPaginasTipo(kPagina1) <= nDesplazamiento) {
+                const int nNueva = nAnexo1 + nDesplazamiento;
+                CrearPagina(nNueva, stPagina(nNueva, kPagina1, NumeroPaginasTipo(kPagina1), true));
+            }
+            if (bOrdinaria && NumeroPaginasTipo(kPagina10) <= nDesplazamiento) {
                 const int nNueva10 = PosPag(kPagina10) + nDesplazamiento;
                 CrearPagina(nNueva10, stPagina(nNueva10, kPagina10, NumeroPaginasTipo(kPagina10), true));
                 InicializarCasillasANEXO10(nNueva10);
@@ -370,7 +434,8 @@ void CPelvanDoc::AnadirSujetoPasivo(const CIntervSet& rs)
     m_aCodigosSujetoPasivo << rs.m_DENOMBRE;
     m_aDescripcionesSujetoPasivo << rs.m_DENOMBRE;
     m_aNifSujetoPasivo << rs.m_DENIF;
-    m_aImporteModificado << true;
+    // No share of the heir is being typed: the percentage is what counts.
+    m_aImporteModificado << false;
 }
 
 void CPelvanDoc::CargarArraySujetosPasivos()

@@ -4,6 +4,7 @@
 #include "form660/pelvan_global.h"
 
 #include <QList>
+#include <QMap>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -154,6 +155,9 @@ public:
 
     // No will and no type; the special-succession marks stay as they are.
     void InicializarSucesion();
+    // No will, no type and neither special-succession mark: the succession
+    // starts over, as when the parties have changed.
+    void ReiniciarSucesion();
     // Replaces the declaration's row by the record and writes box 188; with
     // no type the row goes and box 188 is left alone. False after a
     // database error (shown), box 188 being written all the same.
@@ -222,8 +226,10 @@ public:
     // annex-10 page beside the k-th annex-1 page) are copies of them.
 
     // Rebuilds annex 1, the other parties of page 0 and, for an ordinary
-    // declaration, the heirs of annex 10 from the participants. A database
-    // error is shown and ends the reading.
+    // declaration, the heirs' NIF and name on annex 10 from the
+    // participants, one pair of pages for every four taxpayers. Each heir
+    // keeps the other columns of annex 10 by NIF, and the succession record
+    // stays as it is. A database error is shown and ends the reading.
     void InicializarDatosIntervinientes();
     // The taxpayer lists from the participants, in their order; after a
     // database error (shown) those read so far.
@@ -320,7 +326,22 @@ protected:
     static int Ids_Nif_Sujeto_Pasivo_Pagina_P1(int nIndice);
 
 private:
+    // Empties the parties' boxes of every annex-1 page and the heirs of
+    // every annex-10 page, and the taxpayer lists.
     void LimpiarDatosIntervinientes();
+    // The annex-1 and annex-10 pages beyond those the taxpayers fill go.
+    void QuitarPaginasSinSujetosPasivos();
+    // An heir's boxes of annex 10 other than the NIF and the name, by their
+    // place below the NIF box.
+    struct stColumnasHeredero
+    {
+        QString sNif;
+        QMap<int, QString> aCasillas;
+    };
+    // The heirs of annex 10 in page and slot order, and back into the slots
+    // that now hold each NIF.
+    QList<stColumnasHeredero> ColumnasHerederos() const;
+    void DevolverColumnasHerederos(QList<stColumnasHeredero> aHerederos);
     // Each filler takes the rows of its role from the recordset's current
     // row on; the three other parties only their first.
     void RellenarSujetosPasivos(CIntervSet& rs);

@@ -73,6 +73,8 @@ void CPelvanP1View::OnBtnIntervinientes()
     if (dlg.DoModal() != IDOK || !pDoc->EsModoEdicion())
         return;
     pDoc->InicializarDatosIntervinientes();
+    // Other parties, another succession: it is asked for again.
+    pDoc->ReiniciarSucesion();
     pDoc->LimpiarSujetosPasivosInexistentes();
     if (const QString sMunicipio = pDoc->GetCasilla(kCasMunicipioCausante, 0); !sMunicipio.isEmpty())
         pDoc->SetCasilla(kCasOficina, pDoc->ObtenerCodOficina(sMunicipio));

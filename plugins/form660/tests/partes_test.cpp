@@ -73,7 +73,7 @@ TEST_F(PartesPelvan, ElQuintoSujetoPasivoAbreOtraPaginaDeAnexo1YOtraDeAnexo10)
                                                        Nombre("N5")}));
     EXPECT_EQ(doc.m_aDescripcionesSujetoPasivo, doc.m_aCodigosSujetoPasivo);
     EXPECT_EQ(doc.m_aNifSujetoPasivo, (QStringList{"N1", "N2", "N3", "N4", "N5"}));
-    EXPECT_EQ(doc.m_aImporteModificado, QList<bool>(5, true));
+    EXPECT_EQ(doc.m_aImporteModificado, QList<bool>(5, false));
 
     // A rebuild with fewer taxpayers takes each annex back to its page.
     bd.Sql(QStringLiteral("DELETE FROM PAINTERVIN WHERE DENIF <> 'N3'"));
@@ -154,15 +154,75 @@ TEST_F(PartesPelvan, OtraClaseDeDeclaracionNoTocaElAnexo10)
     EXPECT_EQ(Casilla(87, 1), QStringLiteral("N5"));
 }
 
-TEST_F(PartesPelvan, LosMarcasYElRegistroDeSucesionSeReinician)
+TEST_F(PartesPelvan, ElRegistroDeSucesionSeQuedaHastaQueLaSucesionSeReinicia)
 {
     doc.m_bControlReparto = doc.m_bEdicionImportes = doc.m_bSucesionTestada = true;
     doc.m_sTipoSucesion = QStringLiteral("006");
+    SujetoPasivo(QStringLiteral("N1"), 1);
     doc.InicializarDatosIntervinientes();
+    EXPECT_TRUE(doc.m_bControlReparto);
+    EXPECT_TRUE(doc.m_bEdicionImportes);
+    EXPECT_TRUE(doc.m_bSucesionTestada);
+    EXPECT_EQ(doc.m_sTipoSucesion, QStringLiteral("006"));
+
+    doc.ReiniciarSucesion();
     EXPECT_FALSE(doc.m_bControlReparto);
     EXPECT_FALSE(doc.m_bEdicionImportes);
     EXPECT_FALSE(doc.m_bSucesionTestada);
     EXPECT_TRUE(doc.m_sTipoSucesion.isEmpty());
+}
+
+// Of annex 10 only the heirs' NIF and name come from the participants: each
+// heir's other columns go with the NIF to its new slot, or go with the heir.
+TEST_F(PartesPelvan, CadaHerederoConservaSusColumnasDelAnexo10PorSuNif)
+{
+    for (int n = 1; n <= 6; ++n)
+        SujetoPasivo(QStringLiteral("N%1").arg(n), n);
+    doc.InicializarDatosIntervinientes();
+    const int n10 = Pagina("10");
+    // The columns of slot 2 of the first page (N2) and slot 2 of the second
+    // (N6), and what is no heir's: the base amounts and slot 5.
+    for (int nCasilla = 1931; nCasilla <= 1938; ++nCasilla) {
+        doc.SetCasilla(nCasilla, n10, QStringLiteral("N2 %1").arg(nCasilla));
+        doc.SetCasilla(nCasilla, n10 + 1, QStringLiteral("N6 %1").arg(nCasilla));
+    }
+    for (int nPagina : {n10, n10 + 1}) {
+        doc.SetCasilla(9102, nPagina, QStringLiteral("base"));
+        doc.SetCasilla(1908, nPagina, QStringLiteral("hueco 5"));
+    }
+
+    // The same heirs: everything stays.
+    const CTesalDoc::stPagina primera = doc.GetPagina(n10), segunda = doc.GetPagina(n10 + 1);
+    const CMapaCasillas antes1 = *primera.pCasillas, antes2 = *segunda.pCasillas;
+    doc.InicializarDatosIntervinientes();
+    ASSERT_EQ(doc.NumeroPaginasTipo(QStringLiteral("10")), 2);
+    EXPECT_EQ(*doc.GetPagina(n10).pCasillas, antes1);
+    EXPECT_EQ(*doc.GetPagina(n10 + 1).pCasillas, antes2);
+
+    // N1 gone: N2 stands in slot 1 and N6 in slot 1 of the second page
+    // (the fifth taxpayer); N6's old slot is empty.
+    bd.Sql(QStringLiteral("DELETE FROM PAINTERVIN WHERE DENIF = 'N1'"));
+    doc.InicializarDatosIntervinientes();
+    ASSERT_EQ(doc.NumeroPaginasTipo(QStringLiteral("10")), 2);
+    for (int nCasilla = 1931; nCasilla <= 1938; ++nCasilla) {
+        EXPECT_EQ(Casilla(nCasilla + 10, n10), QStringLiteral("N2 %1").arg(nCasilla)) << nCasilla;
+        EXPECT_EQ(Casilla(nCasilla, n10), QString()) << nCasilla;
+        EXPECT_EQ(Casilla(nCasilla + 10, n10 + 1), QStringLiteral("N6 %1").arg(nCasilla)) << nCasilla;
+        EXPECT_EQ(Casilla(nCasilla, n10 + 1), QString()) << nCasilla;
+    }
+    EXPECT_EQ(Casilla(1950, n10), QStringLiteral("N2"));
+    EXPECT_EQ(Casilla(1950, n10 + 1), QStringLiteral("N6"));
+    for (int nPagina : {n10, n10 + 1}) {
+        EXPECT_EQ(Casilla(9102, nPagina), QStringLiteral("base"));
+        EXPECT_EQ(Casilla(1908, nPagina), QStringLiteral("hueco 5"));
+    }
+
+    // Four left: one pair of pages.
+    bd.Sql(QStringLiteral("DELETE FROM PAINTERVIN WHERE DENIF = 'N2'"));
+    doc.InicializarDatosIntervinientes();
+    EXPECT_EQ(doc.Tipos(), PaginasOrdinarias());
+    EXPECT_EQ(Casilla(1920, n10 - 1), QStringLiteral("N6"));
+    EXPECT_EQ(Casilla(1918, n10 - 1), QStringLiteral("N6 1938"));
 }
 
 TEST_F(PartesPelvan, UnErrorDeLaBaseSeAvisaYLasPaginasQuedanLimpias)

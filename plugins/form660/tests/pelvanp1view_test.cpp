@@ -336,6 +336,30 @@ TEST_F(Pagina1, LosIntervinientesConfirmadosLlenanCadaPersonaConSuMunicipioYReha
               (QStringList{"005", "168", "019", "091"}));
 }
 
+// With a will the confirmed parties leave the succession to be chosen again
+// on page 10; each heir keeps the share annex 10 had for the heir.
+TEST_F(Pagina1, LosIntervinientesConfirmadosConTestamentoDejanLaSucesionPorElegir)
+{
+    P1()->Control<QAbstractButton>(P1::IDC_TESTAMENTO_SI)->setChecked(true);
+    Familia();
+    Intervinientes();
+    doc.m_bSucesionTestada = true;
+    doc.m_sTipoSucesion = QStringLiteral("006");
+    doc.m_bControlReparto = doc.m_bEdicionImportes = true;
+    const int n10 = doc.PosPag(Pelvan::kPagina10);
+    doc.SetCasilla(1948, n10, QStringLiteral("70"));
+
+    CRespuestaDialogo respuesta(IDOK);
+    QTest::mouseClick(P1()->Control<QAbstractButton>(P1::IDC_INTERV_SUJETO), Qt::LeftButton);
+    ASSERT_EQ(respuesta.m_nVeces, 1);
+    EXPECT_FALSE(doc.m_bSucesionTestada);
+    EXPECT_EQ(doc.m_sTipoSucesion, QString());
+    EXPECT_FALSE(doc.m_bControlReparto);
+    EXPECT_FALSE(doc.m_bEdicionImportes);
+    EXPECT_EQ(Casilla(1950, n10), QStringLiteral("11111111H"));
+    EXPECT_EQ(Casilla(1948, n10), QStringLiteral("70"));
+}
+
 // ---- The accrual date -------------------------------------------------------------------------
 
 TEST_F(Pagina1, ElCalendarioCompruebaLaFechaYEscribeLaDelFallecimiento)
