@@ -1,12 +1,16 @@
 -- The boxes of form 660 (model A65A1) that the document itself reads, and
 -- the page type that holds them: on annex 1 the accrual date, the
--- declaration's kind and reference and the calculation case; on the other
--- annexes and the private document the total boxes that tell whether a
--- page has data to print.
+-- declaration's kind and reference, the calculation case, the presentation
+-- date and the class of liquidation that the generation writes, and the
+-- protocol's document-date choice; on the other annexes and the private
+-- document the total boxes that tell whether a page has data to print.
 INSERT INTO PADEMOTIPA (CDMODELO, CDCASILLA, DETIPOPAG) VALUES
   ('A65A1', '000', '1'),
   ('A65A1', '091', '1'),
   ('A65A1', '188', '1'),
+  ('A65A1', '002', '1'),
+  ('A65A1', '183', '1'),
+  ('A65A1', '187', '1'),
   ('A65A1', '8754', '1'),
   ('A65A1', '2415', '2A'),
   ('A65A1', '2615', '2B'),

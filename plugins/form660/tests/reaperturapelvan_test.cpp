@@ -251,3 +251,27 @@ TEST_F(Reapertura, VeintiunHerederosVuelvenEnSusSeisPaginasDelAnexo10)
     EXPECT_EQ(pAbierta->GetCasilla(1948, aPaginas10.last()), Double2Currency(100.0 / 21, 25, true, false));
 }
 
+// A generated declaration opens read-only with every box it stored, the
+// presentation date and class of liquidation of the generation and page 1's
+// document-date choice among them (each stored box loads only on a page
+// type the model gives it): annex 10 builds the symbol it was generated
+// with.
+TEST_F(Reapertura, LaDeclaracionGeneradaVuelveEnteraConSuSimboloDelAnexo10)
+{
+    Herederos(2);
+    doc.m_sTipoSucesion = QStringLiteral("001");
+    // A private document whose date is not chosen yet, as page 1 leaves it.
+    doc.SetCasilla(187, 0, QStringLiteral("NO"));
+    ASSERT_TRUE(Generar());
+    ASSERT_EQ(aCodigos.size(), 2) << Hallazgos().join(u'\n').toStdString();
+    for (int nCasilla : {2, 183, 187})
+        ASSERT_FALSE(doc.GetCasilla(nCasilla, 0).isEmpty()) << nCasilla;
+
+    const std::unique_ptr<CPelvan> pAbierta = Abrir(false);
+    EXPECT_FALSE(pAbierta->EsModoEdicion());
+    EXPECT_EQ(Diferencias(*pAbierta), QStringList());
+    const QStringList simbolos = SimbolosAnexo10(doc);
+    ASSERT_EQ(simbolos.size(), 1);
+    EXPECT_TRUE(simbolos[0].contains(u"#50,0000000000000000000000000#")) << qPrintable(simbolos[0]);
+    EXPECT_EQ(SimbolosAnexo10(*pAbierta), simbolos);
+}
