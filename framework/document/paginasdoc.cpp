@@ -256,8 +256,9 @@ int CTesalDoc::UltimaPagVisible() const
 
 void CTesalDoc::MostrarTituloVentana()
 {
+    // Form 660 is stored under the key "A65A1".
     const QString modelo = m_sCodModelo.startsWith(QLatin1String("A65"))
-                               ? QStringLiteral("650") + m_sCodModelo.right(2)
+                               ? QStringLiteral("660") + m_sCodModelo.right(2)
                                : m_sCodModelo;
     m_sTitulo = QStringLiteral("Modelo %1 - Página %2 de %3").arg(modelo).arg(GetNumPagVisible()).arg(GetMaxPagsVisibles());
 }

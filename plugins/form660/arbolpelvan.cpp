@@ -24,7 +24,7 @@ struct stEntradaArbol
 
 using E = stEntradaArbol;
 const stEntradaArbol kEntradasArbol[] = {
-    {E::Raiz, "Secciones Modelo 650A1", 0, 0},
+    {E::Raiz, "Secciones Modelo 660A1", 0, 0},
     {E::Anexo, "Anexo 1: Intervinientes", 0, 0},
     {E::Seccion, "Causante", 1, 9374},
     {E::Seccion, "Herederos/Legatarios", 1, 9382},

@@ -18,7 +18,7 @@ struct stEntrada
 
 // The root, each annex node followed by its sections.
 const stEntrada kEntradas[] = {
-    {"Secciones Modelo 650A1", 0, 0},
+    {"Secciones Modelo 660A1", 0, 0},
     {"Anexo 1: Intervinientes", 0, 0},
     {"Causante", 1, 9374},
     {"Herederos/Legatarios", 1, 9382},

@@ -132,6 +132,13 @@ TEST_F(CVistasPelvanTest, CadaTipoDePaginaTieneSuVista)
     }
 }
 
+TEST_F(CVistasPelvanTest, LaVentanaNombraElModelo660)
+{
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("Modelo 660A1 - Página 1 de 12"));
+    Mostrar(Pagina(QStringLiteral("10")));
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("Modelo 660A1 - Página 12 de 12"));
+}
+
 TEST_F(CVistasPelvanTest, CargarYSalvarDejanCadaCasillaComoEstabaSalvoLasMarcasVacias)
 {
     for (const stPaginaPelvan* pagina : PaginasDeclaradas()) {
