@@ -3,32 +3,24 @@
 #include "form660/vistaspelvan.h"
 
 #include "document/ventanapagina.h"
-#include "document/vistasinventana.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 using namespace Pelvan;
 
 namespace {
 
-// The page types of the form in page order; the first twelve are the pages
-// of a new ordinary declaration.
+// The pages of a new ordinary declaration, in page order.
 const QString* const kTiposPagina[] = {
-    &kPagina1,  &kPagina2A, &kPagina2B, &kPagina3A, &kPagina3B, &kPagina4,  &kPagina5,
-    &kPagina6,  &kPagina7,  &kPagina8,  &kPagina9,  &kPagina10, &kPaginaP1, &kPaginaP2,
-    &kPaginaP3, &kPaginaP4, &kPaginaP5, &kPaginaS1, &kPaginaS2,
+    &kPagina1, &kPagina2A, &kPagina2B, &kPagina3A, &kPagina3B, &kPagina4,
+    &kPagina5, &kPagina6,  &kPagina7,  &kPagina8,  &kPagina9,  &kPagina10,
 };
-constexpr int kPaginasIniciales = 12;
+constexpr int kPaginasIniciales = int(std::size(kTiposPagina));
 
 // The kinds of declaration that have annex 1 alone.
 const QString kDeclaracionesSoloAnexo1[] = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
-
-bool EsTipoPagina(const QString& sTipo)
-{
-    return std::any_of(std::begin(kTiposPagina), std::end(kTiposPagina),
-                       [&](const QString* pTipo) { return *pTipo == sTipo; });
-}
 
 // A run of consecutive boxes: its first box and how many.
 struct stBloque
@@ -74,13 +66,7 @@ bool CPelvanDoc::CrearEstructPaginas()
 
 IVistaPagina* CPelvanDoc::CrearVistaTipo(const QString& sTipoPag)
 {
-    if (!EsTipoPagina(sTipoPag))
-        return nullptr;
-    if (CPelvanView* pVista = CrearVistaPelvan(this, sTipoPag))
-        return pVista;
-    // The other pages are kept, saved and printed as data until their views
-    // are drawn.
-    return new CVistaSinVentana;
+    return CrearVistaPelvan(this, sTipoPag);
 }
 
 void CPelvanDoc::RecargarPrimeraPagina(const QString& sTipoPag)

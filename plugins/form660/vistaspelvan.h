@@ -21,8 +21,8 @@ PELVAN_EXPORT const stPaginaPelvan& Pagina5();
 
 // Every page type that has a view of its own, with its declaration.
 PELVAN_EXPORT QList<const stPaginaPelvan*> PaginasDeclaradas();
-// The view of a page of that type on the document; null for a type without
-// a view of its own.
+// The view of a page of that type on the document; null for a type that is
+// none of the form's.
 CPelvanView* CrearVistaPelvan(CPelvanDoc* pDoc, const QString& sTipoPag);
 
 } // namespace Pelvan

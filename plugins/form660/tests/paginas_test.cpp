@@ -1,6 +1,7 @@
 #include "pelvanprueba.h"
 
 #include "document/vistapagina.h"
+#include "form660/pelvanview.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(PaginasPelvan, CadaTipoDelFormularioTieneSuVistaYNingunOtro)
     for (const char* sTipo : {"1", "2A", "2B", "3A", "3B", "4", "5", "6", "7", "8", "9", "10", "P1", "P2", "P3", "P4",
                               "P5", "S1", "S2"}) {
         const std::unique_ptr<IVistaPagina> vista(doc.CrearVistaTipo(QString::fromLatin1(sTipo)));
-        EXPECT_NE(vista, nullptr) << sTipo;
+        EXPECT_NE(dynamic_cast<CPelvanView*>(vista.get()), nullptr) << sTipo;
     }
     // Keys are compared byte for byte.
     for (const char* sTipo : {"", "0", "11", "2a", "p1", "S3", "10 "})
