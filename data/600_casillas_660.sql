@@ -403,3 +403,12 @@ WITH RECURSIVE casillas(n, tipo, hasta) AS (
          (8650, 'S1', 8681), (8682, 'S2', 8753)
   UNION ALL SELECT n + 1, tipo, hasta FROM casillas WHERE n < hasta)
 SELECT 'A65A1', printf('%03d', n), tipo FROM casillas;
+
+-- The taxpayer choices of annexes 8 and 9 that the document empties when
+-- they name no current taxpayer.
+INSERT OR IGNORE INTO PADEMOTIPA (CDMODELO, CDCASILLA, DETIPOPAG)
+WITH RECURSIVE casillas(n, tipo, hasta) AS (
+  VALUES (1664, '8', 1671), (1704, '8', 1711), (1760, '8', 1769), (1823, '9', 1830), (1847, '9', 1854),
+         (1872, '9', 1880)
+  UNION ALL SELECT n + 1, tipo, hasta FROM casillas WHERE n < hasta)
+SELECT 'A65A1', printf('%03d', n), tipo FROM casillas;
