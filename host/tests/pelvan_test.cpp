@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 inline void PrintTo(const QString& texto, std::ostream* os)
 {
@@ -248,9 +249,9 @@ struct Pelvan660EnElPrograma : ::testing::Test
     }
 
     // Page 1: the accrual date typed into the calendar; the deceased, the
-    // two children and the presenter in the participants window; no will,
-    // a private document.
-    void Identificacion()
+    // two children and the presenter in the participants window; no will
+    // unless IDC_TESTAMENTO_SI is given, a private document.
+    void Identificacion(int nTestamento = P1::IDC_TESTAMENTO_NO)
     {
         auto* p1 = dynamic_cast<P1*>(Doc()->GetVistaActual());
         ASSERT_TRUE(p1);
@@ -269,7 +270,7 @@ struct Pelvan660EnElPrograma : ::testing::Test
         });
         QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_INTERV_SUJETO), Qt::LeftButton);
         EXPECT_EQ(contestador.m_aVistos, QStringList({"CMtoIntervDlg", "CIntervieneComoDlg"}));
-        QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_TESTAMENTO_NO), Qt::LeftButton);
+        QTest::mouseClick(p1->Control<QAbstractButton>(nTestamento), Qt::LeftButton);
         QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_PRIVADO), Qt::LeftButton);
     }
 
@@ -323,17 +324,87 @@ struct Pelvan660EnElPrograma : ::testing::Test
         EXPECT_EQ(contestador.m_aVistos, QStringList{"CMtoCuentasBancariasDlg"});
     }
 
-    // Page 10: the participation, "Causante viudo con hijos".
-    CTesalView* Participacion()
+    // Page 10: the participation, "Causante viudo con hijos" unless another
+    // case of the succession dialog is chosen (with a will, "Otros casos"
+    // 1549).
+    CTesalView* Participacion(int nCaso = 1532)
     {
         CTesalView* p10 = Mostrar(QStringLiteral("10"));
-        CContestador contestador([](QDialog* d) {
-            Hijo<QAbstractButton>(*d, 1532)->click();
+        CContestador contestador([nCaso](QDialog* d) {
+            Hijo<QAbstractButton>(*d, nCaso)->click();
             Hijo<QAbstractButton>(*d, CSucesionDlg::IDC_ACEPTAR)->click();
         });
         QTest::mouseClick(p10->Control<QAbstractButton>(CPelvanP10View::IDC_PARTICIPACION), Qt::LeftButton);
         EXPECT_EQ(contestador.m_aVistos.size(), 1);
         return p10;
+    }
+
+    // ---- Closing and opening again --------------------------------------------------------
+
+    // The active declaration's window closed, as the user closes it.
+    void Cerrar()
+    {
+        QPointer<QWidget> marco = ventana->VentanaActiva();
+        ASSERT_TRUE(marco);
+        qobject_cast<QMdiSubWindow*>(marco->parentWidget())->close();
+        ASSERT_TRUE(QTest::qWaitFor([&marco] { return marco.isNull(); }));
+    }
+    // "Abrir...", the declaration chosen in its list.
+    void Abrir(const QString& sCodigo)
+    {
+        CContestador abrir([&sCodigo](QDialog* d) {
+            auto* pAbrir = qobject_cast<CAbrirDeclaracionDlg*>(d);
+            ASSERT_TRUE(pAbrir);
+            for (int r = 1; r < pAbrir->Lista().GetRows(); ++r)
+                if (pAbrir->Lista().GetTextMatrix(r, 0) == sCodigo)
+                    pAbrir->Lista().SetRow(r);
+            pAbrir->accept();
+        });
+        ventana->Accion(QStringLiteral("Abrir"))->trigger();
+        ASSERT_TRUE(Doc());
+        ASSERT_EQ(Doc()->GetCodDeclar(), sCodigo);
+    }
+    // The first column of each row of the query, in order.
+    QStringList Columna(const QString& sConsulta, const QVariantList& valores)
+    {
+        QStringList filas;
+        QSqlQuery q = bd.db().Consultar(sConsulta, valores);
+        while (q.next())
+            filas << q.value(0).toString();
+        return filas;
+    }
+    // The declaration's boxes of annexes 1 and 10 as stored, each as
+    // "box/occurrence=value", and its succession record.
+    QStringList Guardado(const QString& sCodigo)
+    {
+        return Columna(QStringLiteral("SELECT CDCASILLA || '/' || CDCASREC || '=' || IFNULL(DEVALOR, '') "
+                                      "FROM FUDETADE D "
+                                      "WHERE CDDECLAR = ? AND CDCASILLA IN (SELECT CDCASILLA FROM PADEMOTIPA "
+                                      "WHERE CDMODELO = D.CDMODELO AND DETIPOPAG IN ('1', '10')) "
+                                      "UNION ALL SELECT 'FUCARSUC ' || SWSUCTES || ' ' || CDTIPSUC FROM FUCARSUC "
+                                      "WHERE CDDECLAR = ? ORDER BY 1"),
+                       {sCodigo, sCodigo});
+    }
+    // The stored boxes that no page of their occurrence takes when the
+    // declaration is opened: the model gives them no page type of it.
+    QStringList SinPagina(const QString& sCodigo)
+    {
+        return Columna(QStringLiteral("SELECT CDCASILLA || '/' || CDCASREC FROM FUDETADE D WHERE CDDECLAR = ? "
+                                      "AND NOT EXISTS (SELECT 1 FROM FUESTRUDE E JOIN PADEMOTIPA T "
+                                      "ON T.DETIPOPAG = E.DETIPOPAG WHERE E.CDDECLAR = D.CDDECLAR "
+                                      "AND E.CDCASREC = D.CDCASREC AND T.CDMODELO = D.CDMODELO "
+                                      "AND T.CDCASILLA = D.CDCASILLA) ORDER BY 1"),
+                       {sCodigo});
+    }
+    // The codes of what the active declaration's validation finds.
+    QStringList Hallazgos() const
+    {
+        QList<CTesalDoc::stError> aErrores;
+        Doc()->Validar(aErrores);
+        QStringList codigos;
+        for (const CTesalDoc::stError& e : aErrores)
+            codigos << e.sCodigo;
+        return codigos;
     }
 
     // ---- Printing ---------------------------------------------------------------------------
@@ -493,6 +564,8 @@ TEST_F(Pelvan660EnElPrograma, DeLasPaginasALosSimbolosDeSusEjemplares)
         EXPECT_GE(Doc()->PosPag(QString::fromLatin1(szTipo)), 0) << szTipo;
     EXPECT_EQ(bd.Valor(QStringLiteral("SELECT CDESTADO FROM FUDECLAR WHERE CDDECLAR = ?"), {kOficial}),
               QStringLiteral("1"));
+    // Every box the form stored comes back when it is opened.
+    EXPECT_EQ(SinPagina(kOficial), QStringList());
     CTesalView* pP1 = Mostrar(QStringLiteral("P1"));
     EXPECT_EQ(Textos(pP1, {10018, 9998, 10170, 9999, 9994, 9997}),
               QStringList({"11111111H", "PÉREZ SANZ ANA", "22222222J", "PÉREZ SANZ LUIS", "PÉREZ GIL JUAN",
@@ -525,25 +598,68 @@ TEST_F(Pelvan660EnElPrograma, DeLasPaginasALosSimbolosDeSusEjemplares)
     EXPECT_EQ(aVistos, QStringList({"CImpresionDlg", "CAvisoImpresionDlg"}));
     ComprobarAnexos(generada);
 
-    // 8. Closed, opened again from "Abrir..." and printed again.
-    QPointer<QWidget> marco = ventana->VentanaActiva();
-    ASSERT_TRUE(marco);
-    qobject_cast<QMdiSubWindow*>(marco->parentWidget())->close();
-    ASSERT_TRUE(QTest::qWaitFor([&marco] { return marco.isNull(); }));
-    {
-        CContestador abrir([](QDialog* d) {
-            auto* pAbrir = qobject_cast<CAbrirDeclaracionDlg*>(d);
-            ASSERT_TRUE(pAbrir);
-            for (int r = 1; r < pAbrir->Lista().GetRows(); ++r)
-                if (pAbrir->Lista().GetTextMatrix(r, 0) == kOficial)
-                    pAbrir->Lista().SetRow(r);
-            pAbrir->accept();
-        });
-        ventana->Accion(QStringLiteral("Abrir"))->trigger();
-    }
-    ASSERT_TRUE(Doc());
-    EXPECT_EQ(Doc()->GetCodDeclar(), kOficial);
+    // 8. Closed, opened again from "Abrir..." and printed again: annex 10
+    // builds the symbol it was generated with and shows the shares.
+    const int n10 = Doc()->PosPag(QStringLiteral("10"));
+    const QString sSimbolo10 = Doc()->GenerarCodigoPDF417(n10);
+    const QStringList guardado = Guardado(kOficial);
+    Cerrar();
+    Abrir(kOficial);
     EXPECT_FALSE(Doc()->EsModoEdicion());
+    EXPECT_EQ(Doc()->GenerarCodigoPDF417(n10), sSimbolo10);
+    EXPECT_EQ(Mostrado(Mostrar(QStringLiteral("10")), {1948, 1938, 1947, 1937}),
+              QStringList({"50,00", "50,00", "61.800,00", "61.800,00"}));
     const QList<stHoja> reabierta = ImprimirAPdf(QStringLiteral("reabierta.pdf"), aVistos);
     ComprobarAnexos(reabierta);
+    EXPECT_EQ(Guardado(kOficial), guardado);
+}
+
+// Shares typed by hand (a will, "Otros casos"), saved, closed and opened
+// again from "Abrir...": page 10 shows them, validation finds what it found
+// before, and saving again stores annexes 1 and 10 and the succession
+// record as they were.
+TEST_F(Pelvan660EnElPrograma, UnRepartoTecleadoVuelveAlAbrirDeNuevo)
+{
+    ventana->AccionNuevo(0)->trigger();
+    ASSERT_TRUE(Doc());
+    const QString sCodigo = Doc()->GetCodDeclar();
+    Identificacion(P1::IDC_TESTAMENTO_SI);
+    Vivienda();
+    Cuenta();
+    CTesalView* p10 = Participacion(1549);
+    ASSERT_TRUE(Doc()->m_bSucesionTestada);
+    ASSERT_EQ(Doc()->m_sTipoSucesion, QStringLiteral("006"));
+    // Back in the window from the succession dialog.
+    QApplication::setActiveWindow(ventana.get());
+    for (const auto& [nSlot, sPorcentaje] : {std::pair{1, "60"}, std::pair{2, "40"}}) {
+        auto* pPorcentaje = p10->Control<QLineEdit>(CPelvanP10View::IdPorcentaje(nSlot));
+        ASSERT_TRUE(pPorcentaje->isEnabled()) << nSlot;
+        pPorcentaje->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([pPorcentaje] { return pPorcentaje->hasFocus(); })) << nSlot;
+        QTest::keyClicks(pPorcentaje, QString::fromLatin1(sPorcentaje));
+    }
+    // Another page and back.
+    Mostrar(QStringLiteral("8"));
+    p10 = Mostrar(QStringLiteral("10"));
+    const QStringList tecleado({"60,00", "40,00", "74.160,00", "49.440,00"});
+    ASSERT_EQ(Mostrado(p10, {1948, 1938, 1947, 1937}), tecleado);
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    const QStringList guardado = Guardado(sCodigo);
+    // With a will (the engine's true) and "Otros casos".
+    ASSERT_TRUE(guardado.contains(QStringLiteral("FUCARSUC -1 006")));
+    EXPECT_EQ(SinPagina(sCodigo), QStringList());
+    const QStringList hallazgos = Hallazgos();
+    for (const char* sCodigoError : {"660A100007", "660A100009"})
+        EXPECT_FALSE(hallazgos.contains(QLatin1String(sCodigoError))) << sCodigoError;
+
+    app.m_mensajes.clear();
+    Cerrar();
+    // Nothing was left to save.
+    EXPECT_EQ(Mensajes(), QStringList());
+    Abrir(sCodigo);
+    EXPECT_TRUE(Doc()->EsModoEdicion());
+    EXPECT_EQ(Mostrado(Mostrar(QStringLiteral("10")), {1948, 1938, 1947, 1937}), tecleado);
+    EXPECT_EQ(Hallazgos(), hallazgos);
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    EXPECT_EQ(Guardado(sCodigo), guardado);
 }
