@@ -9,6 +9,7 @@
 #include "textoshost.h"
 #include "ventanaformulario.h"
 
+#include "database/erroresdiferidos.h"
 #include "database/paramsisset.h"
 #include "dialogs/filing/erroresdlg.h"
 #include "dialogs/participants/mtointervdlg.h"
@@ -365,9 +366,15 @@ CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracion(const QString& sCodigo, 
     }
     const auto modelo = std::find_if(m_aModelos.cbegin(), m_aModelos.cend(),
                                      [&sModelo](const stModeloCargado& m) { return m.Clave() == sModelo; });
+    // What the open could not read is told once, with what became of it.
+    CErroresDiferidos errores;
     std::unique_ptr<CTesalDoc> pDoc(modelo != m_aModelos.cend() ? modelo->pModulo->CrearModelo() : nullptr);
     if (!pDoc || !pDoc->CargarDatos(sCodigo, sEstado != QLatin1String("1"), false)) {
-        MostrarMensaje(TextoHost(IDS_ABRIR_FALLO).arg(sCodigo), MB_OK | MB_ICONERROR);
+        const QString sFallo = TextoHost(IDS_ABRIR_FALLO).arg(sCodigo);
+        if (errores.HayErrores())
+            errores.Terminar(sFallo);
+        else
+            MostrarMensaje(sFallo, MB_OK | MB_ICONERROR);
         return nullptr;
     }
     // The participants may have changed in the book since it was stored.

@@ -122,6 +122,8 @@ public:
     // Saves the declaration under the time-stamp guard in one transaction.
     virtual bool SalvarDatos();
     // Opens a stored declaration; with bCopia as a new one holding its values.
+    // Database errors met on the way are told once, with what became of the
+    // open: a declaration not read whole is refused (false).
     virtual bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia);
     // Starts a new declaration; the four texts are the plug-ins' business.
     virtual bool NuevosDatos(const QString& sDia, const QString& sMes, const QString& sAnio, const QString& sOtro);
@@ -676,6 +678,9 @@ private:
     int ClavePagina(int nPagina, CCachePagina& cache) const;
     CMapaCasillas* CasillasDe(int nPagina) const;
     bool CargarCasillas();
+    // The body of CargarDatos, with the code set: false, and read-only, when
+    // the declaration could not be read whole.
+    bool LeerDeclaracion(bool bEdicion, bool bCopia);
     // Whether the database file can be written; otherwise the user is told
     // that the declaration opens read-only.
     bool BaseEscribible();
