@@ -423,12 +423,12 @@ bool CTesalDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
         return false;
     // What could not be read is told once, with what became of the open.
     CErroresDiferidos errores;
-    const bool bResultado = LeerDeclaracion(bEdicion, bCopia);
-    errores.Terminar(bResultado ? QString() : CargarTexto(IDS_CARGA_RECHAZADA));
+    const bool bResultado = LeerDeclaracion(bEdicion, bCopia, errores);
+    errores.Terminar(CargarTexto(bResultado ? IDS_CARGA_INCOMPLETA : IDS_CARGA_RECHAZADA));
     return bResultado;
 }
 
-bool CTesalDoc::LeerDeclaracion(bool bEdicion, bool bCopia)
+bool CTesalDoc::LeerDeclaracion(bool bEdicion, bool bCopia, const CErroresDiferidos& errores)
 {
     if (!IniDocumento())
         return false;
@@ -485,8 +485,9 @@ bool CTesalDoc::LeerDeclaracion(bool bEdicion, bool bCopia)
         // incomplete too.
         if (m_pIntervinientes->CopiaIncompleta())
             bResultado = false;
-        // Saved back, what could not be read would be lost.
-        if (!bResultado)
+        // Saved back, what could not be read would be lost: the form's own
+        // tables whose snapshot failed leave every box shown, read-only.
+        if (!bResultado || errores.HayErrores())
             bEdicion = false;
         if (bEdicion && !BaseEscribible())
             bEdicion = false;
