@@ -2,6 +2,7 @@
 
 #include "database/dao/daodatabase.h"
 #include "database/dao/daoexception.h"
+#include "database/excepciondao.h"
 #include "database/paramuserset.h"
 #include "foundation/traza.h"
 #include "services/parametrosws.h"
@@ -57,6 +58,25 @@ bool CopiarBaseDatos(const QString& origen, const QString& destino, QString& sEr
         return deshacer();
     }
     return true;
+}
+
+// Why the database could not be had: for the file's own conditions the
+// message a save gives (what happened to which file, and what to do), else
+// the error's own text.
+QString MotivoFallo(const CDaoException& e)
+{
+    switch (e.m_ErrorInfo.m_lErrorCode) {
+    case DAO_DISCO_LLENO:
+    case DAO_SOLO_LECTURA:
+    case DAO_ERROR_DISCO:
+    case DAO_FICHERO_DANADO: {
+        CExcepcionDao traductor(e);
+        traductor.Traducir(false);
+        return traductor.GetDescripcion();
+    }
+    default:
+        return e.m_ErrorInfo.m_strDescription;
+    }
 }
 
 } // namespace
@@ -125,15 +145,19 @@ bool CPlorinApp::AbrirBaseDatos()
 {
     if (m_bBaseDatosUsuario)
         TrasladarBaseDatosAntigua();
+    // Creations cut short by a crash leave their files beside the database.
+    CDaoDatabase::BorrarRestosDeCreacion(m_strRutaBD);
     auto baseDatos = std::make_unique<CDaoDatabase>();
+    const bool bCrear = !QFileInfo::exists(m_strRutaBD);
     try {
-        if (!QFileInfo::exists(m_strRutaBD))
+        if (bCrear)
             CDaoDatabase::Crear(m_strRutaBD);
         baseDatos->Open(m_strRutaBD);
     } catch (const CDaoException& e) {
-        MostrarMensaje(QStringLiteral("No se ha podido abrir la base de datos \"%1\":\n%2\n\n"
+        MostrarMensaje(QStringLiteral("No se ha podido %1 la base de datos \"%2\":\n%3\n\n"
                                       "El programa se inicia sin base de datos.")
-                           .arg(QDir::toNativeSeparators(m_strRutaBD), e.m_ErrorInfo.m_strDescription),
+                           .arg(bCrear ? QStringLiteral("crear") : QStringLiteral("abrir"),
+                                QDir::toNativeSeparators(m_strRutaBD), MotivoFallo(e)),
                        MB_OK | MB_ICONERROR);
         return false;
     }

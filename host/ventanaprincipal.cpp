@@ -9,10 +9,12 @@
 #include "textoshost.h"
 #include "ventanaformulario.h"
 
+#include "database/erroresdiferidos.h"
 #include "database/paramsisset.h"
 #include "dialogs/filing/erroresdlg.h"
 #include "dialogs/participants/mtointervdlg.h"
 #include "document/tesaldoc.h"
+#include "document/textosdoc.h"
 #include "document/vistapagina.h"
 #include "foundation/constantes.h"
 #include "foundation/tesalapp.h"
@@ -352,6 +354,38 @@ void CVentanaPrincipal::Abrir()
     AbrirDeclaracion(elegida.sCodigo, elegida.sModelo, elegida.sEstado);
 }
 
+namespace {
+
+// The stored declaration in a document of that form: loaded, then what the
+// form derives from its other tables rebuilt. When anything met a database
+// error (kept in `errores`, the innermost keeping), it is as stored,
+// read-only, not rebuilt: every page shown and nothing written. Null when it
+// could not be read whole.
+std::unique_ptr<CTesalDoc> CargarGuardada(const CModuloModelo& modulo, const QString& sCodigo, bool bEdicion,
+                                          const CErroresDiferidos& errores)
+{
+    std::unique_ptr<CTesalDoc> pDoc(modulo.CrearModelo());
+    if (!pDoc || !pDoc->CargarDatos(sCodigo, bEdicion, false))
+        return nullptr;
+    if (!errores.HayErrores()) {
+        // The participants may have changed in the book since it was stored.
+        pDoc->CargarTablasAuxiliares();
+        if (!errores.HayErrores())
+            return pDoc;
+    } else if (!pDoc->EsModoEdicion()) {
+        return pDoc;
+    }
+    // A rebuild from rows read only in part would drop pages, and an
+    // editable document would save them so: the declaration is read again
+    // as stored, read-only.
+    pDoc.reset(modulo.CrearModelo());
+    if (!pDoc || !pDoc->CargarDatos(sCodigo, false, false))
+        return nullptr;
+    return pDoc;
+}
+
+} // namespace
+
 CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracion(const QString& sCodigo, const QString& sModelo,
                                                         const QString& sEstado)
 {
@@ -365,13 +399,20 @@ CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracion(const QString& sCodigo, 
     }
     const auto modelo = std::find_if(m_aModelos.cbegin(), m_aModelos.cend(),
                                      [&sModelo](const stModeloCargado& m) { return m.Clave() == sModelo; });
-    std::unique_ptr<CTesalDoc> pDoc(modelo != m_aModelos.cend() ? modelo->pModulo->CrearModelo() : nullptr);
-    if (!pDoc || !pDoc->CargarDatos(sCodigo, sEstado != QLatin1String("1"), false)) {
-        MostrarMensaje(TextoHost(IDS_ABRIR_FALLO).arg(sCodigo), MB_OK | MB_ICONERROR);
+    // What the open could not read is told once, with what became of it.
+    CErroresDiferidos errores;
+    std::unique_ptr<CTesalDoc> pDoc;
+    if (modelo != m_aModelos.cend())
+        pDoc = CargarGuardada(*modelo->pModulo, sCodigo, sEstado != QLatin1String("1"), errores);
+    if (!pDoc) {
+        const QString sFallo = TextoHost(IDS_ABRIR_FALLO).arg(sCodigo);
+        if (errores.HayErrores())
+            errores.Terminar(sFallo);
+        else
+            MostrarMensaje(sFallo, MB_OK | MB_ICONERROR);
         return nullptr;
     }
-    // The participants may have changed in the book since it was stored.
-    pDoc->CargarTablasAuxiliares();
+    errores.Terminar(CargarTexto(IDS_CARGA_INCOMPLETA));
     return AbrirDeclaracionDeModelo(std::move(pDoc), *modelo->pModulo);
 }
 

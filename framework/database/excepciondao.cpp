@@ -1,5 +1,6 @@
 #include "database/excepciondao.h"
 
+#include "database/erroresdiferidos.h"
 #include "foundation/tesalapp.h"
 
 CExcepcionDao::CExcepcionDao() = default;
@@ -111,8 +112,12 @@ bool CExcepcionDao::Traducir(bool mostrar)
         resultado = false;
         break;
     }
-    if (mostrar)
-        MostrarMensaje(mensaje, MB_OK | MB_ICONERROR);
+    if (mostrar) {
+        if (CErroresDiferidos* pDiferidos = CErroresDiferidos::Actual())
+            pDiferidos->Anotar(mensaje);
+        else
+            MostrarMensaje(mensaje, MB_OK | MB_ICONERROR);
+    }
     m_strMensaje = mensaje;
     return resultado;
 }

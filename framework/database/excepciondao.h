@@ -19,7 +19,9 @@ public:
 
     // Chooses the message for the error number, shows it when `mostrar` is
     // true (and in the connection cases regardless; never for 3343), stores
-    // it and returns false only for a number it does not know.
+    // it and returns false only for a number it does not know. While
+    // errors are being kept (erroresdiferidos.h) the message goes there
+    // instead of on screen; the connection cases are shown at once.
     bool Traducir(bool mostrar);
     QString GetDescripcion() const { return m_strMensaje; }
 

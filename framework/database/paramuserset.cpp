@@ -1,15 +1,35 @@
 #include "database/paramuserset.h"
 
+#include "database/dao/daodatabase.h"
 #include "database/excepciondao.h"
 #include "database/secretolocal.h"
 #include "foundation/constantes.h"
 #include "foundation/tesalapp.h"
 
+#include <QSqlQuery>
+
+#include <algorithm>
+
 namespace {
+// The parameters kept protected, with the words that name them to the user.
+struct stSecreto
+{
+    QString sClave;
+    const char* szNombre;
+};
+const stSecreto kSecretos[] = {{CONST_PROXYPWD, "del proxy"}, {CONST_WSPASSWORD, "de los servicios web"}};
+
+const stSecreto* secreto(const QString& clave)
+{
+    const auto it = std::find_if(std::cbegin(kSecretos), std::cend(kSecretos), [&clave](const stSecreto& s) {
+        return clave.compare(s.sClave, Qt::CaseInsensitive) == 0;
+    });
+    return it == std::cend(kSecretos) ? nullptr : it;
+}
+
 bool esSecreto(const QString& clave)
 {
-    return clave.compare(CONST_PROXYPWD, Qt::CaseInsensitive) == 0
-           || clave.compare(CONST_WSPASSWORD, Qt::CaseInsensitive) == 0;
+    return secreto(clave) != nullptr;
 }
 } // namespace
 
@@ -35,7 +55,15 @@ QString CParamUserSet::GetValorParam(const QString& clave)
         AbrirPorClave(QStringLiteral("CDPARAM"), clave);
         if (IsEOF())
             return QString();
-        return esSecreto(clave) ? DesprotegerSecreto(m_DEVALOR) : m_DEVALOR;
+        if (!esSecreto(clave))
+            return m_DEVALOR;
+        QString sError;
+        const QString claro = DesprotegerSecreto(m_DEVALOR, sError);
+        if (!sError.isEmpty())
+            MostrarMensaje(QStringLiteral("No se puede leer la contraseña guardada %1.\n\n%2")
+                               .arg(QString::fromUtf8(secreto(clave)->szNombre), sError),
+                           MB_OK | MB_ICONWARNING);
+        return claro;
     });
 }
 
@@ -50,15 +78,30 @@ void CParamUserSet::SetValorParam(const QString& clave, const QString& valor)
         } else {
             Edit();
         }
-        m_DEVALOR = esSecreto(clave) ? ProtegerSecreto(valor) : valor;
+        QString sError;
+        m_DEVALOR = esSecreto(clave) ? ProtegerSecreto(valor, !OtroSecretoProtegido(clave), sError) : valor;
         if (m_DEVALOR.isEmpty() && !valor.isEmpty()) {
             // Never stored in clear, never silently dropped.
-            MostrarMensaje(QStringLiteral("No se ha podido proteger la contraseña; no se ha guardado."),
+            MostrarMensaje(QStringLiteral("No se ha podido proteger la contraseña; no se ha guardado.\n\n") + sError,
                            MB_OK | MB_ICONERROR);
             return;
         }
         Update();
     });
+}
+
+bool CParamUserSet::OtroSecretoProtegido(const QString& clave)
+{
+    for (const stSecreto& otro : kSecretos) {
+        if (otro.sClave.compare(clave, Qt::CaseInsensitive) == 0)
+            continue;
+        QSqlQuery q =
+            m_pDatabase->Consultar(QStringLiteral("SELECT DEVALOR FROM FUPARAMETROS WHERE CDPARAM = ?"), {otro.sClave});
+        while (m_pDatabase->Siguiente(q))
+            if (EsSecretoProtegido(q.value(0).toString()))
+                return true;
+    }
+    return false;
 }
 
 void CParamUserSet::CargarCuentaServicios(CTesalApp& app)

@@ -15,7 +15,7 @@ public:
     QString GetDefaultSQL() const override;
 
     // The parameter's value in clear; empty when absent or after an error
-    // (shown).
+    // (shown), a password that cannot be read back included.
     QString GetValorParam(const QString& clave);
     // Stores the value under the key, adding the row when the key is absent.
     void SetValorParam(const QString& clave, const QString& valor);
@@ -26,4 +26,9 @@ public:
 
     QString m_CDPARAM;
     QString m_DEVALOR;
+
+private:
+    // Whether the other password is stored protected, so that it depends on
+    // the key file; throws CDaoException.
+    bool OtroSecretoProtegido(const QString& clave);
 };

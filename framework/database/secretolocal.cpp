@@ -2,11 +2,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -16,24 +22,113 @@ constexpr int largoClave = 32;
 constexpr int largoNonce = 12;
 constexpr int largoEtiqueta = 16;
 
-// The user's key, made on first use.
-QByteArray clave()
+QString rutaClave()
 {
-    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QFile fichero(carpeta + QStringLiteral("/clave-parametros"));
-    if (fichero.open(QIODevice::ReadOnly)) {
-        const QByteArray leida = fichero.readAll();
-        return leida.size() == largoClave ? leida : QByteArray();
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/clave-parametros");
+}
+
+// "el fichero de la clave de las contraseñas '...'".
+QString nombreClave(const QString& ruta)
+{
+    return QStringLiteral("el fichero de la clave de las contraseñas '%1'").arg(QDir::toNativeSeparators(ruta));
+}
+
+// The key file as it was found.
+struct CLecturaClave
+{
+    enum class Estado { Valida, Ausente, TamanoErroneo, Ilegible };
+    Estado estado = Estado::Ausente;
+    QByteArray clave;
+    // For the user, with what to do; empty when the key is valid or absent.
+    QString sError;
+};
+
+CLecturaClave leerClave(const QString& ruta)
+{
+    using Estado = CLecturaClave::Estado;
+    CLecturaClave lectura;
+    QFile fichero(ruta);
+    if (!fichero.exists())
+        return lectura;
+    if (!fichero.open(QIODevice::ReadOnly)) {
+        lectura.estado = Estado::Ilegible;
+        lectura.sError = QStringLiteral("No se puede leer %1: %2. Compruebe que el fichero es suyo y que puede leerlo.")
+                             .arg(nombreClave(ruta), fichero.errorString());
+        return lectura;
     }
+    lectura.clave = fichero.read(largoClave + 1);
+    if (lectura.clave.size() == largoClave) {
+        lectura.estado = Estado::Valida;
+        return lectura;
+    }
+    lectura.estado = Estado::TamanoErroneo;
+    lectura.clave.clear();
+    lectura.sError = QStringLiteral("Está dañado %1: tiene %2 bytes y debe tener %3. Las contraseñas guardadas "
+                                    "dependen de él: restáurelo desde una copia de seguridad o, si no tiene ninguna, "
+                                    "bórrelo y vuelva a introducir las contraseñas del proxy y de los servicios web.")
+                         .arg(nombreClave(ruta), QString::number(fichero.size()), QString::number(largoClave));
+    return lectura;
+}
+
+// A new key file, owner-only from its creation and complete or not there at
+// all: it is written aside and moved into place. When another instance made
+// its key meanwhile, that one holds.
+QByteArray crearClave(const QString& ruta, QString& sError)
+{
+    const auto fallo = [&](const QString& causa) {
+        sError = QStringLiteral("No se ha podido crear %1: %2. Libere espacio en ese disco o pida permiso de escritura "
+                                "sobre esa carpeta, y vuelva a intentarlo.")
+                     .arg(nombreClave(ruta), causa);
+        return QByteArray();
+    };
     QByteArray nueva(largoClave, Qt::Uninitialized);
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(nueva.data()), largoClave) != 1 || !QDir().mkpath(carpeta))
-        return QByteArray();
-    if (!fichero.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return QByteArray();
-    fichero.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (fichero.write(nueva) != largoClave)
-        return QByteArray();
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(nueva.data()), largoClave) != 1)
+        return fallo(QStringLiteral("no se ha podido generar la clave"));
+    const QString carpeta = QFileInfo(ruta).absolutePath();
+    if (!QDir().mkpath(carpeta))
+        return fallo(QStringLiteral("no se puede crear la carpeta '%1'").arg(QDir::toNativeSeparators(carpeta)));
+    // QTemporaryFile makes its file readable by its owner only.
+    QTemporaryFile temporal(ruta + QStringLiteral(".XXXXXX"));
+    if (!temporal.open())
+        return fallo(temporal.errorString());
+    if (temporal.write(nueva) != largoClave || !temporal.flush())
+        return fallo(temporal.errorString());
+    if (::fsync(temporal.handle()) != 0)
+        return fallo(QString::fromLocal8Bit(strerror(errno)));
+    temporal.close();
+    // QFile::rename never replaces a file another instance put there.
+    if (!QFile::rename(temporal.fileName(), ruta)) {
+        const CLecturaClave otra = leerClave(ruta);
+        if (otra.estado == CLecturaClave::Estado::Valida)
+            return otra.clave;
+        return fallo(QStringLiteral("no se puede poner en su sitio"));
+    }
+    temporal.setAutoRemove(false);
     return nueva;
+}
+
+QByteArray claveParaProteger(bool bSinDependientes, QString& sError)
+{
+    using Estado = CLecturaClave::Estado;
+    const QString ruta = rutaClave();
+    const CLecturaClave lectura = leerClave(ruta);
+    switch (lectura.estado) {
+    case Estado::Valida:
+        return lectura.clave;
+    case Estado::Ausente:
+        return crearClave(ruta, sError);
+    case Estado::TamanoErroneo:
+        // Nothing can be read with it, and nothing stored needs it: a key of
+        // its own replaces it, as a creation cut short left it.
+        if (bSinDependientes && leerClave(ruta).estado == Estado::TamanoErroneo && QFile::remove(ruta))
+            return crearClave(ruta, sError);
+        sError = lectura.sError;
+        return QByteArray();
+    case Estado::Ilegible:
+        break;
+    }
+    sError = lectura.sError;
+    return QByteArray();
 }
 
 using Contexto = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
@@ -50,9 +145,15 @@ const unsigned char* bytes(const QByteArray& b)
 
 } // namespace
 
-QString ProtegerSecreto(const QString& texto)
+bool EsSecretoProtegido(const QString& guardado)
 {
-    const QByteArray k = clave();
+    return guardado.startsWith(prefijo);
+}
+
+QString ProtegerSecreto(const QString& texto, bool bSinDependientes, QString& sError)
+{
+    sError.clear();
+    const QByteArray k = claveParaProteger(bSinDependientes, sError);
     if (k.isEmpty())
         return QString();
     const QByteArray claro = texto.toUtf8();
@@ -66,19 +167,40 @@ QString ProtegerSecreto(const QString& texto)
         || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, bytes(k), bytes(nonce)) != 1
         || EVP_EncryptUpdate(ctx.get(), bytes(cifrado), &n, bytes(claro), int(claro.size())) != 1
         || EVP_EncryptFinal_ex(ctx.get(), bytes(cifrado) + n, &fin) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, largoEtiqueta, etiqueta.data()) != 1)
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, largoEtiqueta, etiqueta.data()) != 1) {
+        sError = QStringLiteral("El sistema no ha podido cifrar la contraseña. Vuelva a intentarlo.");
         return QString();
+    }
     return prefijo + QString::fromLatin1((nonce + cifrado + etiqueta).toBase64());
 }
 
-QString DesprotegerSecreto(const QString& guardado)
+QString DesprotegerSecreto(const QString& guardado, QString& sError)
 {
-    if (!guardado.startsWith(prefijo))
+    sError.clear();
+    if (!EsSecretoProtegido(guardado))
         return guardado;
-    const QByteArray todo = QByteArray::fromBase64(guardado.mid(prefijo.size()).toLatin1());
-    const QByteArray k = clave();
-    if (k.isEmpty() || todo.size() < largoNonce + largoEtiqueta)
+    const QString ruta = rutaClave();
+    const CLecturaClave lectura = leerClave(ruta);
+    if (lectura.estado == CLecturaClave::Estado::Ausente) {
+        sError = QStringLiteral("No existe %1, con el que se protegió. Restaure ese fichero desde una copia de "
+                                "seguridad o vuelva a introducir la contraseña.")
+                     .arg(nombreClave(ruta));
         return QString();
+    }
+    if (lectura.estado != CLecturaClave::Estado::Valida) {
+        sError = lectura.sError;
+        return QString();
+    }
+    const QString sIlegible =
+        QStringLiteral("La contraseña guardada no se descifra con la clave guardada en %1: se protegió con otra clave "
+                       "o está dañada. Vuelva a introducir la contraseña.")
+            .arg(nombreClave(ruta));
+    const QByteArray& k = lectura.clave;
+    const QByteArray todo = QByteArray::fromBase64(guardado.mid(prefijo.size()).toLatin1());
+    if (todo.size() < largoNonce + largoEtiqueta) {
+        sError = sIlegible;
+        return QString();
+    }
     const QByteArray nonce = todo.left(largoNonce);
     const QByteArray cifrado = todo.mid(largoNonce, todo.size() - largoNonce - largoEtiqueta);
     QByteArray etiqueta = todo.right(largoEtiqueta);
@@ -89,7 +211,9 @@ QString DesprotegerSecreto(const QString& guardado)
     if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, bytes(k), bytes(nonce)) != 1
         || EVP_DecryptUpdate(ctx.get(), bytes(claro), &n, bytes(cifrado), int(cifrado.size())) != 1
         || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, largoEtiqueta, etiqueta.data()) != 1
-        || EVP_DecryptFinal_ex(ctx.get(), bytes(claro) + n, &fin) != 1)
+        || EVP_DecryptFinal_ex(ctx.get(), bytes(claro) + n, &fin) != 1) {
+        sError = sIlegible;
         return QString();
+    }
     return QString::fromUtf8(claro.left(n + fin));
 }

@@ -7,11 +7,18 @@
 // configuration folder, readable by the user only; so a copy of the
 // database alone does not give the secret away.
 
+// Whether a stored value is in the protected form.
+bool EsSecretoProtegido(const QString& guardado);
+
 // The stored form: "{AES}" and the Base64 of nonce, cipher text and tag.
-// Empty when no key can be kept.
-QString ProtegerSecreto(const QString& texto);
+// Empty when it cannot be made, with the reason and what to do in `sError`.
+// A key file of the wrong size is made anew only when `bSinDependientes`
+// says no other stored value was protected with it; otherwise it is left
+// for the user to restore.
+QString ProtegerSecreto(const QString& texto, bool bSinDependientes, QString& sError);
 
 // The text in clear; a value stored in clear by an earlier installation
-// comes back unchanged, one that does not decipher with this user's key as
-// empty text.
-QString DesprotegerSecreto(const QString& guardado);
+// comes back unchanged. One that cannot be read back (no key, a damaged
+// key, a value protected with another key) gives empty text and the reason
+// and what to do in `sError`; `sError` is empty otherwise.
+QString DesprotegerSecreto(const QString& guardado, QString& sError);

@@ -4,6 +4,7 @@
 #include "database/contadorset.h"
 #include "database/dao/daodatabase.h"
 #include "database/documentossets.h"
+#include "database/erroresdiferidos.h"
 #include "database/excepciondao.h"
 #include "database/paramsisset.h"
 #include "document/enterodoc.h"
@@ -418,19 +419,28 @@ bool CTesalDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
     m_bModoEdicion = false;
     if (!sCodigo.isEmpty())
         m_sCodDeclar = sCodigo;
-    if (m_sCodDeclar.isEmpty() || !IniDocumento())
+    if (m_sCodDeclar.isEmpty())
+        return false;
+    // What could not be read is told once, with what became of the open.
+    CErroresDiferidos errores;
+    const bool bResultado = LeerDeclaracion(bEdicion, bCopia, errores);
+    errores.Terminar(CargarTexto(bResultado ? IDS_CARGA_INCOMPLETA : IDS_CARGA_RECHAZADA));
+    return bResultado;
+}
+
+bool CTesalDoc::LeerDeclaracion(bool bEdicion, bool bCopia, const CErroresDiferidos& errores)
+{
+    if (!IniDocumento())
         return false;
 
     AnimarBarra();
-    if (!CargarEstructPaginas()) {
-        if (bEdicion)
-            MostrarMensaje(CargarTexto(IDS_CARGA_INCOMPLETA), MB_OK | MB_ICONWARNING);
+    if (!CargarEstructPaginas())
         return false;
-    }
     AnimarBarra();
 
     QStringList estados;
-    EjecutaSQL(QStringLiteral("SELECT CDESTADO FROM FUDECLAR WHERE CDDECLAR = ?"), {m_sCodDeclar}, estados);
+    if (!EjecutaSQL(QStringLiteral("SELECT CDESTADO FROM FUDECLAR WHERE CDDECLAR = ?"), {m_sCodDeclar}, estados))
+        return false;
     if (estados.isEmpty()) {
         MostrarMensaje(CargarTexto(IDS_DECLARACION_DADA_DE_BAJA), MB_OK | MB_ICONERROR);
         return false;
@@ -475,11 +485,10 @@ bool CTesalDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
         // incomplete too.
         if (m_pIntervinientes->CopiaIncompleta())
             bResultado = false;
-        // Saved back, the boxes that could not be read would be lost.
-        if (!bResultado && bEdicion) {
+        // Saved back, what could not be read would be lost: the form's own
+        // tables whose snapshot failed leave every box shown, read-only.
+        if (!bResultado || errores.HayErrores())
             bEdicion = false;
-            MostrarMensaje(CargarTexto(IDS_CARGA_INCOMPLETA), MB_OK | MB_ICONWARNING);
-        }
         if (bEdicion && !BaseEscribible())
             bEdicion = false;
     }

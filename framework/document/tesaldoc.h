@@ -16,6 +16,7 @@
 #include <utility>
 
 class CDaoDatabase;
+class CErroresDiferidos;
 class CIntervinientes;
 class CIntervSet;
 class IVistaPagina;
@@ -122,6 +123,9 @@ public:
     // Saves the declaration under the time-stamp guard in one transaction.
     virtual bool SalvarDatos();
     // Opens a stored declaration; with bCopia as a new one holding its values.
+    // Database errors met on the way are told once, with what became of the
+    // open: a declaration not read whole is refused (false); one whose other
+    // tables met an error opens read-only, every box shown.
     virtual bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia);
     // Starts a new declaration; the four texts are the plug-ins' business.
     virtual bool NuevosDatos(const QString& sDia, const QString& sMes, const QString& sAnio, const QString& sOtro);
@@ -676,6 +680,10 @@ private:
     int ClavePagina(int nPagina, CCachePagina& cache) const;
     CMapaCasillas* CasillasDe(int nPagina) const;
     bool CargarCasillas();
+    // The body of CargarDatos, with the code set: false when the declaration
+    // could not be read whole; read-only when anything met an error kept in
+    // `errores`.
+    bool LeerDeclaracion(bool bEdicion, bool bCopia, const CErroresDiferidos& errores);
     // Whether the database file can be written; otherwise the user is told
     // that the declaration opens read-only.
     bool BaseEscribible();

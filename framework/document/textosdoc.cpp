@@ -13,6 +13,7 @@ const CRegistroTextos registro({
     {IDS_CARGA_INCOMPLETA, "No se han podido leer todos los datos de la declaración. Se abre en modo de sólo "
                            "lectura para que no se pierdan al guardar."},
     {IDS_ABIERTA_SOLO_LECTURA, "La declaración se abre en modo de sólo lectura."},
+    {IDS_CARGA_RECHAZADA, "No se han podido leer todos los datos de la declaración y no se ha abierto."},
     {IDS_TIP_INTERVINIENTES, "Acceso a la ventana de Identificación de Intervinientes"},
     {IDS_TIP_AYUDA, "Acceso a la Ayuda"},
     {IDS_TIP_BIENES_INMUEBLES, "Incluir Bienes inmuebles."},

@@ -11,6 +11,7 @@ enum : int {
     IDS_SELLO_NO_COMPROBADO = 1296,
     IDS_CARGA_INCOMPLETA = 1297,
     IDS_ABIERTA_SOLO_LECTURA = 1298,
+    IDS_CARGA_RECHAZADA = 1299,
     // Tooltips of the pages' participants, help and property buttons.
     IDS_TIP_INTERVINIENTES = 57204,
     IDS_TIP_AYUDA = 57205,

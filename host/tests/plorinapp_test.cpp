@@ -5,12 +5,15 @@
 #include "ventanaprincipal.h"
 
 #include "database/dao/daodatabase.h"
+#include "discolleno.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 TEST(CPlorinApp, CreaLaBaseDatosQueFalta)
 {
@@ -442,3 +446,96 @@ TEST(Traduccion, LosDialogosEstandarHablanEspanol)
         textos << sinAtajo(b->text());
     EXPECT_TRUE(textos.contains(QStringLiteral("Guardar"))) << textos.join(u',').toStdString();
 }
+
+// Creations the program never finished (killed, or a crash) leave their
+// temporary files beside the database: the next start removes them, and
+// nothing else of the folder.
+TEST(CPlorinApp, AlArrancarBorraLosRestosDeUnaCreacionCortada)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("BDUsuario.db"));
+    const QStringList restos{QStringLiteral("BDUsuario.db.aB3dE9"), QStringLiteral("BDUsuario.db.aB3dE9-journal"),
+                             QStringLiteral("BDUsuario.db.Zx81qQ")};
+    const QStringList ajenos{QStringLiteral("BDUsuario.db.copia"), QStringLiteral("Otra.db.aB3dE9")};
+    for (const QString& nombre : restos + ajenos) {
+        QFile f(dir.filePath(nombre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(512, 'x'));
+    }
+    CPlorinApp host(ruta);
+    bool abierta = false;
+    EXPECT_EQ(AbrirYContestar(host, abierta).toStdString(), "");
+    EXPECT_TRUE(abierta);
+    QStringList quedan = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    quedan.removeOne(QStringLiteral("BDUsuario.db"));
+    EXPECT_EQ(quedan, QStringList({QStringLiteral("BDUsuario.db.copia"), QStringLiteral("Otra.db.aB3dE9")}));
+}
+
+namespace {
+
+// A disk that fills up (a small file system of its own, when this machine
+// lets the test mount one), or a file the process may not make grow as far
+// as it needs (the kernel's limit on the size of the files it writes): the
+// engine reports the first as a full disk, the second as a write refused.
+enum class DiscoCreacion { Pequeno, LimiteFicheros };
+
+struct CreacionEnDiscoLleno : ::testing::TestWithParam<DiscoCreacion>
+{
+};
+
+} // namespace
+
+// A database that cannot be written whole as it is created: the user reads,
+// in Spanish, what happened to which file and what to do, nothing is left
+// beside it, and once there is room the next start creates it.
+TEST_P(CreacionEnDiscoLleno, LoDiceYTrasLiberarEspacioLaCrea)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<CDiscoPequeno> pDisco;
+    QString carpeta = dir.path();
+    if (GetParam() == DiscoCreacion::Pequeno) {
+        pDisco = std::make_unique<CDiscoPequeno>();
+        if (!pDisco->Montado())
+            GTEST_SKIP() << "this machine does not let the test mount a file system of its own";
+        carpeta = pDisco->Carpeta();
+    }
+    const QString ruta = carpeta + QStringLiteral("/BD/BDUsuario.db");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(ruta).absolutePath()));
+    QString visto;
+    bool abierta = true;
+    {
+        std::unique_ptr<CLimiteFicheros> pLimite;
+        if (pDisco)
+            pDisco->Llenar();
+        else
+            pLimite = std::make_unique<CLimiteFicheros>(100000);
+        CPlorinApp host(ruta);
+        visto = AbrirYContestar(host, abierta);
+        EXPECT_EQ(host.m_pDB, nullptr);
+    }
+    EXPECT_FALSE(abierta);
+    const QString nativa = QDir::toNativeSeparators(ruta);
+    const QString sMotivo =
+        pDisco ? QStringLiteral("No queda espacio en el disco del fichero de base de datos '%1'. Los cambios no se han "
+                                "guardado. Libere espacio en ese disco y vuelva a intentarlo")
+               : QStringLiteral("Error de lectura o escritura en el disco del fichero de base de datos '%1'. "
+                                "Compruebe que el disco o la unidad de red en que está sigue disponible y vuelva a "
+                                "intentarlo");
+    EXPECT_EQ(visto.toStdString(), QStringLiteral("No se ha podido crear la base de datos \"%1\":\n%2\n\nEl programa "
+                                                  "se inicia sin base de datos.")
+                                       .arg(nativa, sMotivo.arg(nativa))
+                                       .toStdString());
+    EXPECT_EQ(QDir(QFileInfo(ruta).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    if (pDisco)
+        pDisco->Liberar();
+    CPlorinApp host(ruta);
+    EXPECT_EQ(AbrirYContestar(host, abierta).toStdString(), "");
+    EXPECT_TRUE(abierta);
+}
+
+INSTANTIATE_TEST_SUITE_P(Discos, CreacionEnDiscoLleno,
+                         ::testing::Values(DiscoCreacion::Pequeno, DiscoCreacion::LimiteFicheros),
+                         [](const auto& info) {
+                             return std::string(info.param == DiscoCreacion::Pequeno ? "Pequeno" : "LimiteFicheros");
+                         });

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMap>
 #include <QSqlError>
 #include <QRegularExpression>
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr int kCachePaginasKiB = 32 * 1024;
+// How long a creation waits for another instance's creation of the same file.
+constexpr int kEsperaCreacionMs = 30000;
 
 QString nuevoNombreConexion()
 {
@@ -61,6 +64,40 @@ QStringList sentencias(const QString& guion)
     if (!actual.trimmed().isEmpty())
         lista << actual.trimmed();
     return lista;
+}
+
+// The engine's error met on the file `ruta`; in the errors of the file
+// itself (damaged, full disk, read-only, failing disk) the file is named, as
+// the translator quotes it. A file the engine cannot create beside it (its
+// journal) is a folder that refuses writing: read-only too.
+CDaoException errorDeFichero(const QSqlError& error, const QString& ruta)
+{
+    CDaoException e = CDaoException::DesdeMotor(error);
+    long& codigo = e.m_ErrorInfo.m_lErrorCode;
+    if (codigo == 3051)
+        codigo = DAO_SOLO_LECTURA;
+    const char* estado = nullptr;
+    switch (codigo) {
+    case DAO_FICHERO_DANADO:
+        estado = "está dañado";
+        break;
+    case DAO_DISCO_LLENO:
+        estado = "no cabe en el disco";
+        break;
+    case DAO_SOLO_LECTURA:
+        estado = "no se puede escribir";
+        break;
+    case DAO_ERROR_DISCO:
+        estado = "no se puede leer o escribir";
+        break;
+    default:
+        break;
+    }
+    if (estado)
+        e.m_ErrorInfo.m_strDescription = QStringLiteral("El archivo '%1' %2: %3")
+                                             .arg(QDir::toNativeSeparators(ruta), QString::fromUtf8(estado),
+                                                  e.m_ErrorInfo.m_strDescription);
+    return e;
 }
 
 } // namespace
@@ -188,31 +225,7 @@ void CDaoDatabase::Sentencia(const QString& sql)
 
 CDaoException CDaoDatabase::ErrorMotor(const QSqlError& error)
 {
-    CDaoException e = CDaoException::DesdeMotor(error);
-    long& codigo = e.m_ErrorInfo.m_lErrorCode;
-    if (codigo == 3051)
-        codigo = DAO_SOLO_LECTURA;
-    const char* estado = nullptr;
-    switch (codigo) {
-    case DAO_FICHERO_DANADO:
-        estado = "está dañado";
-        break;
-    case DAO_DISCO_LLENO:
-        estado = "no cabe en el disco";
-        break;
-    case DAO_SOLO_LECTURA:
-        estado = "no se puede escribir";
-        break;
-    case DAO_ERROR_DISCO:
-        estado = "no se puede leer o escribir";
-        break;
-    default:
-        break;
-    }
-    if (estado)
-        e.m_ErrorInfo.m_strDescription = QStringLiteral("El archivo '%1' %2: %3")
-                                             .arg(QDir::toNativeSeparators(GetName()), QString::fromUtf8(estado),
-                                                  e.m_ErrorInfo.m_strDescription);
+    CDaoException e = errorDeFichero(error, GetName());
     if (m_nNivel > 0 && !m_transaccionPerdida && !EnTransaccionDelMotor())
         m_transaccionPerdida = e;
     return e;
@@ -496,37 +509,61 @@ QString leerGuion(const QString& nombre)
     return QString::fromUtf8(guion.readAll());
 }
 
-// Runs every script on the new file in one transaction; the error text, or
-// nothing when all went in.
-QString aplicarEsquema(const QString& ruta)
+// Runs every script on the new file `aparte` in one transaction; the error,
+// with the database `ruta` named, or nothing when all went in.
+std::optional<CDaoException> aplicarEsquema(const QString& aparte, const QString& ruta)
 {
     const QString conexion = nuevoNombreConexion();
-    QString error;
+    std::optional<CDaoException> error;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion);
-        db.setDatabaseName(ruta);
+        db.setDatabaseName(aparte);
         if (!db.open()) {
-            error = db.lastError().text();
+            error = errorDeFichero(db.lastError(), ruta);
         } else {
+            // The transaction's statements run as statements: the driver's
+            // own commit drops the engine's error code, which tells a full
+            // disk from any other failure.
             QSqlQuery q(db);
-            if (!db.transaction())
-                error = db.lastError().text();
+            if (!q.exec(QStringLiteral("BEGIN")))
+                error = errorDeFichero(q.lastError(), ruta);
             for (const QString& nombre : guionesEsquema()) {
                 for (const QString& sql : sentencias(leerGuion(nombre))) {
-                    if (error.isEmpty() && !q.exec(sql))
-                        error = QStringLiteral("%1: %2").arg(nombre, q.lastError().text());
+                    if (!error && !q.exec(sql))
+                        error = errorDeFichero(q.lastError(), ruta);
                 }
             }
-            if (error.isEmpty() && !db.commit())
-                error = db.lastError().text();
-            if (!error.isEmpty())
-                db.rollback();
+            if (!error && !q.exec(QStringLiteral("COMMIT")))
+                error = errorDeFichero(q.lastError(), ruta);
+            if (error)
+                q.exec(QStringLiteral("ROLLBACK"));
             q = QSqlQuery();
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(conexion);
     return error;
+}
+
+// Held while a database is created, so that a start elsewhere leaves the
+// creation's files alone.
+QString rutaBloqueoCreacion(const QFileInfo& destino)
+{
+    return destino.absoluteFilePath() + QStringLiteral(".creacion");
+}
+
+// Removes what creations of `destino` cut short left beside it: the
+// temporary files named after it (".XXXXXX") and the engine's files of each.
+void borrarTemporalesCreacion(const QFileInfo& destino)
+{
+    const QRegularExpression resto(QStringLiteral("^%1\\.[A-Za-z0-9]{6}(-journal|-wal|-shm)?$")
+                                       .arg(QRegularExpression::escape(destino.fileName())));
+    const QDir carpeta = destino.absoluteDir();
+    const QStringList nombres =
+        carpeta.entryList({destino.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& nombre : nombres)
+        if (resto.match(nombre).hasMatch())
+            QFile::remove(carpeta.filePath(nombre));
 }
 
 } // namespace
@@ -552,6 +589,16 @@ void CDaoDatabase::Crear(const QString& ruta)
     const QFileInfo destino(ruta);
     if (!QDir().mkpath(destino.absolutePath()))
         throw CDaoException(3051, QStringLiteral("No se puede crear la carpeta de '%1'.").arg(ruta));
+
+    // One creation at a time; a lock that cannot be written at all (a full
+    // disk) leaves the creation to meet the cause itself.
+    QLockFile bloqueo(rutaBloqueoCreacion(destino));
+    bloqueo.setStaleLockTime(0);
+    if (!bloqueo.tryLock(kEsperaCreacionMs) && bloqueo.error() == QLockFile::LockFailedError)
+        throw CDaoException(3260, QStringLiteral("Otra instancia del programa está creando el archivo '%1'.")
+                                      .arg(QDir::toNativeSeparators(ruta)));
+    if (bloqueo.isLocked())
+        borrarTemporalesCreacion(destino);
     if (destino.exists())
         throw CDaoException(3051, QStringLiteral("El archivo '%1' ya existe.").arg(QDir::toNativeSeparators(ruta)));
 
@@ -563,15 +610,24 @@ void CDaoDatabase::Crear(const QString& ruta)
     temporal.close();
     const QString aparte = temporal.fileName();
 
-    QString error = aplicarEsquema(aparte);
+    std::optional<CDaoException> error = aplicarEsquema(aparte, ruta);
     // QFile::rename never replaces a file another program put there meanwhile.
-    if (error.isEmpty() && !QFile::rename(aparte, ruta))
-        error = QStringLiteral("No se puede crear el archivo '%1'.").arg(QDir::toNativeSeparators(ruta));
-    if (!error.isEmpty()) {
+    if (!error && !QFile::rename(aparte, ruta))
+        error = CDaoException(3051, QStringLiteral("No se puede crear el archivo '%1'.").arg(QDir::toNativeSeparators(ruta)));
+    if (error) {
         QFile::remove(aparte + QStringLiteral("-journal"));
-        throw CDaoException(3051, error);
+        throw *error;
     }
     temporal.setAutoRemove(false);
+}
+
+void CDaoDatabase::BorrarRestosDeCreacion(const QString& ruta)
+{
+    const QFileInfo destino(ruta);
+    QLockFile bloqueo(rutaBloqueoCreacion(destino));
+    bloqueo.setStaleLockTime(0);
+    if (bloqueo.tryLock(0))
+        borrarTemporalesCreacion(destino);
 }
 
 CDaoTransaccion::CDaoTransaccion(CDaoDatabase& db)

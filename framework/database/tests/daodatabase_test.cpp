@@ -5,12 +5,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 long codigoAlAbrir(const QString& ruta)
@@ -142,6 +146,66 @@ TEST(CDaoDatabase, UnaCreacionInterrumpidaNoDejaFicheroANombreDeLaBase)
             EXPECT_GT(filas(db, QStringLiteral("PAPARSIS")), 0) << i;
         }
     }
+}
+
+namespace {
+
+// The files a creation of `ruta` keeps beside it while it runs.
+QStringList ficherosDeCreacion(const QString& ruta)
+{
+    const QFileInfo destino(ruta);
+    return destino.absoluteDir().entryList({destino.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+}
+
+// The creation of `ruta` in a program of its own, caught while it builds
+// its temporary file; false when it ended before.
+bool empezarCreacion(QProcess& proceso, const QString& ruta)
+{
+    proceso.start(QCoreApplication::applicationDirPath() + QStringLiteral("/crear_base_datos"), {ruta});
+    if (!proceso.waitForStarted())
+        return false;
+    const QRegularExpression temporal(QStringLiteral(R"(\.db\.[A-Za-z0-9]{6}$)"));
+    while (proceso.state() == QProcess::Running) {
+        if (!ficherosDeCreacion(ruta).filter(temporal).isEmpty())
+            return true;
+        QThread::msleep(1);
+    }
+    return false;
+}
+
+} // namespace
+
+// A creation killed part-way leaves its files beside the database; they are
+// removed at the next start, but those of a creation another instance is
+// still running are not, and that creation ends whole.
+TEST(CDaoDatabase, LosRestosDeUnaCreacionCortadaSeBorranSalvoLosDeUnaEnCurso)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("BDUsuario.db"));
+    {
+        QProcess cortada;
+        ASSERT_TRUE(empezarCreacion(cortada, ruta));
+        cortada.kill();
+        cortada.waitForFinished();
+    }
+    ASSERT_FALSE(ficherosDeCreacion(ruta).isEmpty());
+    ASSERT_FALSE(QFile::exists(ruta));
+    CDaoDatabase::BorrarRestosDeCreacion(ruta);
+    EXPECT_EQ(ficherosDeCreacion(ruta), QStringList());
+
+    QProcess enCurso;
+    ASSERT_TRUE(empezarCreacion(enCurso, ruta));
+    ASSERT_EQ(::kill(pid_t(enCurso.processId()), SIGSTOP), 0);
+    const QStringList suyos = ficherosDeCreacion(ruta);
+    CDaoDatabase::BorrarRestosDeCreacion(ruta);
+    EXPECT_EQ(ficherosDeCreacion(ruta), suyos);
+    ASSERT_EQ(::kill(pid_t(enCurso.processId()), SIGCONT), 0);
+    ASSERT_TRUE(enCurso.waitForFinished(60000));
+    EXPECT_EQ(enCurso.exitCode(), 0) << enCurso.readAllStandardError().toStdString();
+    EXPECT_EQ(ficherosDeCreacion(ruta), QStringList());
+    CDaoDatabase db;
+    EXPECT_NO_THROW(db.Open(ruta));
+    EXPECT_GT(filas(db, QStringLiteral("PAPARSIS")), 0);
 }
 
 TEST(CDaoDatabase, CrearNoPisaUnFicheroExistente)

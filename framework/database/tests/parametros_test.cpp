@@ -1,18 +1,27 @@
 #include "appgrabadora.h"
 #include "basedatosprueba.h"
+#include "discolleno.h"
 #include "database/contadorset.h"
 #include "database/paramsisset.h"
 #include "database/paramuserset.h"
 #include "foundation/constantes.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -214,3 +223,221 @@ TEST_F(Parametros, LaContrasenaDelProxySeGuardaProtegida)
     EXPECT_EQ(rs.GetValorParam(CONST_PROXYPWD), QStringLiteral("antigua"));
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
+
+namespace {
+
+// The user's own folders (the key of the passwords goes to the
+// configuration one) inside `carpeta` while the object lives.
+class CCarpetaUsuario
+{
+public:
+    explicit CCarpetaUsuario(const QString& carpeta)
+        : m_antes(qgetenv("HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(carpeta));
+    }
+    ~CCarpetaUsuario() { qputenv("HOME", m_antes); }
+    CCarpetaUsuario(const CCarpetaUsuario&) = delete;
+    CCarpetaUsuario& operator=(const CCarpetaUsuario&) = delete;
+
+    static QString Configuracion() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
+    static QString Clave() { return Configuracion() + QStringLiteral("/clave-parametros"); }
+
+private:
+    QByteArray m_antes;
+};
+
+struct ClaveDeContrasenas : Parametros
+{
+    ClaveDeContrasenas() { QStandardPaths::setTestModeEnabled(true); }
+
+    QStringList Mensajes() const
+    {
+        QStringList textos;
+        for (const CAppGrabadora::Mensaje& mensaje : app.m_mensajes)
+            textos << mensaje.texto;
+        return textos;
+    }
+    QString Guardado(const QString& clave)
+    {
+        QSqlQuery q(bd.db().Conexion());
+        q.prepare(QStringLiteral("SELECT DEVALOR FROM FUPARAMETROS WHERE CDPARAM = ?"));
+        q.addBindValue(clave);
+        q.exec();
+        return q.next() ? q.value(0).toString() : QStringLiteral("<ninguna>");
+    }
+    static void Escribir(const QString& ruta, const QByteArray& contenido)
+    {
+        QDir().mkpath(QFileInfo(ruta).absolutePath());
+        QFile fichero(ruta);
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        fichero.write(contenido);
+    }
+    // Files beside the key that are not it: what a creation left behind.
+    static QStringList Restos()
+    {
+        return QDir(CCarpetaUsuario::Configuracion())
+            .entryList({QStringLiteral("clave-parametros?*")}, QDir::Files | QDir::Hidden);
+    }
+
+    QTemporaryDir carpeta;
+    CCarpetaUsuario usuario{carpeta.path()};
+    CParamUserSet rs{&bd.db()};
+};
+
+} // namespace
+
+// Whatever the process's file-creation mask, the key is never readable by
+// others, not even for a moment: it is written into a file made for its
+// owner alone and moved into place.
+TEST_F(ClaveDeContrasenas, SoloSuDuenoPuedeLeerla)
+{
+    const mode_t mascara = umask(0);
+    rs.SetValorParam(CONST_PROXYPWD, QStringLiteral("s3cr3t"));
+    umask(mascara);
+    const QFileInfo clave(CCarpetaUsuario::Clave());
+    ASSERT_TRUE(clave.exists());
+    EXPECT_EQ(clave.size(), 32);
+    EXPECT_EQ(clave.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                     | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    EXPECT_TRUE(Restos().isEmpty()) << Restos().join(u' ').toStdString();
+    EXPECT_EQ(rs.GetValorParam(CONST_PROXYPWD), QStringLiteral("s3cr3t"));
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+}
+
+// A key file of the wrong size (an earlier version left it empty on a full
+// disk) is made anew when no stored password depends on it; when one does,
+// the user reads which file is damaged and what to do, the file stays for
+// a backup to replace, and nothing is stored or read as empty without a word.
+TEST_F(ClaveDeContrasenas, UnFicheroDeTamanoErroneo)
+{
+    const QString sDanado =
+        QStringLiteral("Está dañado el fichero de la clave de las contraseñas '%1': tiene %2 bytes y debe tener 32. "
+                       "Las contraseñas guardadas dependen de él: restáurelo desde una copia de seguridad o, si no "
+                       "tiene ninguna, bórrelo y vuelva a introducir las contraseñas del proxy y de los servicios web.")
+            .arg(QDir::toNativeSeparators(CCarpetaUsuario::Clave()));
+    for (const QByteArray& contenido : {QByteArray(), QByteArray(17, 'k')}) {
+        SCOPED_TRACE(contenido.size());
+        app.m_mensajes.clear();
+        bd.db().Execute(QStringLiteral("DELETE FROM FUPARAMETROS"));
+
+        // Nothing depends on it.
+        Escribir(CCarpetaUsuario::Clave(), contenido);
+        rs.SetValorParam(CONST_PROXYPWD, QStringLiteral("primera"));
+        EXPECT_TRUE(app.m_mensajes.isEmpty()) << Mensajes().join(u'|').toStdString();
+        EXPECT_EQ(QFileInfo(CCarpetaUsuario::Clave()).size(), 32);
+        EXPECT_EQ(rs.GetValorParam(CONST_PROXYPWD), QStringLiteral("primera"));
+
+        // The password of the services was stored with a key since lost.
+        rs.SetValorParam(CONST_WSPASSWORD, QStringLiteral("servicios"));
+        Escribir(CCarpetaUsuario::Clave(), contenido);
+        EXPECT_EQ(rs.GetValorParam(CONST_WSPASSWORD), QString());
+        const QString sNoGuardada = QStringLiteral("No se ha podido proteger la contraseña; no se ha guardado.\n\n");
+        rs.SetValorParam(CONST_PROXYPWD, QStringLiteral("segunda"));
+        EXPECT_EQ(Mensajes(),
+                  QStringList({QStringLiteral("No se puede leer la contraseña guardada de los servicios web.\n\n")
+                                   + sDanado.arg(contenido.size()),
+                               sNoGuardada + sDanado.arg(contenido.size())}));
+        EXPECT_EQ(app.m_mensajes.value(1).tipo, unsigned(MB_OK | MB_ICONERROR));
+        EXPECT_EQ(QFileInfo(CCarpetaUsuario::Clave()).size(), contenido.size());
+        EXPECT_TRUE(Guardado(CONST_PROXYPWD).startsWith(QStringLiteral("{AES}")));
+        EXPECT_TRUE(Guardado(CONST_WSPASSWORD).startsWith(QStringLiteral("{AES}")));
+    }
+}
+
+// A key lost, or another user's key over the same database: the stored
+// password is said to be unreadable, with what to do.
+TEST_F(ClaveDeContrasenas, UnaContrasenaQueNoSeDescifraSeDice)
+{
+    rs.SetValorParam(CONST_PROXYPWD, QStringLiteral("s3cr3t"));
+    const QString sRuta = QDir::toNativeSeparators(CCarpetaUsuario::Clave());
+    const QString sCabecera = QStringLiteral("No se puede leer la contraseña guardada del proxy.\n\n");
+    const struct
+    {
+        const char* szCaso;
+        std::function<void()> preparar;
+        QString sMensaje;
+    } casos[] = {
+        {"another key", [] { Escribir(CCarpetaUsuario::Clave(), QByteArray(32, 'o')); },
+         QStringLiteral("La contraseña guardada no se descifra con la clave guardada en el fichero de la clave de "
+                        "las contraseñas '%1': se protegió con otra clave o está dañada. Vuelva a introducir la "
+                        "contraseña.")
+             .arg(sRuta)},
+        {"no key", [] { QFile::remove(CCarpetaUsuario::Clave()); },
+         QStringLiteral("No existe el fichero de la clave de las contraseñas '%1', con el que se protegió. Restaure "
+                        "ese fichero desde una copia de seguridad o vuelva a introducir la contraseña.")
+             .arg(sRuta)},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.szCaso);
+        app.m_mensajes.clear();
+        caso.preparar();
+        EXPECT_EQ(rs.GetValorParam(CONST_PROXYPWD), QString());
+        EXPECT_EQ(Mensajes(), QStringList{sCabecera + caso.sMensaje});
+        EXPECT_EQ(app.m_mensajes.value(0).tipo, unsigned(MB_OK | MB_ICONWARNING));
+    }
+}
+
+namespace {
+
+// Where the full disk comes from: a small file system of its own (when this
+// machine lets the test mount one), or the kernel's limit on the size of
+// the files the process writes.
+enum class DiscoClave { Pequeno, LimiteFicheros };
+
+struct ClaveEnDiscoLleno : ClaveDeContrasenas, ::testing::WithParamInterface<DiscoClave>
+{
+};
+
+} // namespace
+
+// The first password on a full disk: refused with what happened to which
+// file and what to do, and no key file left behind; once there is room
+// again the password is stored and read back.
+TEST_P(ClaveEnDiscoLleno, TrasLiberarEspacioSeGuardaYSeLee)
+{
+    std::unique_ptr<CDiscoPequeno> pDisco;
+    std::unique_ptr<CCarpetaUsuario> pUsuario;
+    if (GetParam() == DiscoClave::Pequeno) {
+        pDisco = std::make_unique<CDiscoPequeno>("64k");
+        if (!pDisco->Montado())
+            GTEST_SKIP() << "this machine does not let the test mount a file system of its own";
+        pUsuario = std::make_unique<CCarpetaUsuario>(pDisco->Carpeta());
+    }
+    ASSERT_TRUE(QDir().mkpath(CCarpetaUsuario::Configuracion()));
+    {
+        std::unique_ptr<CLimiteFicheros> pLimite;
+        if (pDisco)
+            pDisco->Llenar();
+        else
+            pLimite = std::make_unique<CLimiteFicheros>(16);
+        rs.SetValorParam(CONST_PROXYPWD, QStringLiteral("s3cr3t ñ"));
+    }
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    const QString sMensaje = app.m_mensajes.at(0).texto;
+    EXPECT_TRUE(sMensaje.startsWith(QStringLiteral(
+        "No se ha podido proteger la contraseña; no se ha guardado.\n\nNo se ha podido crear el fichero de la clave "
+        "de las contraseñas '%1': ")
+                                        .arg(QDir::toNativeSeparators(CCarpetaUsuario::Clave()))))
+        << sMensaje.toStdString();
+    EXPECT_TRUE(sMensaje.endsWith(QStringLiteral(". Libere espacio en ese disco o pida permiso de escritura sobre esa "
+                                                 "carpeta, y vuelva a intentarlo.")))
+        << sMensaje.toStdString();
+    EXPECT_FALSE(QFile::exists(CCarpetaUsuario::Clave()));
+    EXPECT_TRUE(Restos().isEmpty()) << Restos().join(u' ').toStdString();
+    EXPECT_EQ(Guardado(CONST_PROXYPWD), QStringLiteral("<ninguna>"));
+
+    if (pDisco)
+        pDisco->Liberar();
+    app.m_mensajes.clear();
+    rs.SetValorParam(CONST_PROXYPWD, QStringLiteral("s3cr3t ñ"));
+    EXPECT_EQ(rs.GetValorParam(CONST_PROXYPWD), QStringLiteral("s3cr3t ñ"));
+    EXPECT_TRUE(app.m_mensajes.isEmpty()) << app.m_mensajes.value(0).texto.toStdString();
+    EXPECT_EQ(QFileInfo(CCarpetaUsuario::Clave()).size(), 32);
+}
+
+INSTANTIATE_TEST_SUITE_P(Discos, ClaveEnDiscoLleno, ::testing::Values(DiscoClave::Pequeno, DiscoClave::LimiteFicheros),
+                         [](const auto& info) {
+                             return std::string(info.param == DiscoClave::Pequeno ? "Pequeno" : "LimiteFicheros");
+                         });

@@ -291,8 +291,10 @@ TEST_F(CicloVida, UnaCargaIncompletaQuedaDeSoloLectura)
     CFormaPrueba doc;
     EXPECT_FALSE(doc.CargarDatos(codigo, true, false));
     EXPECT_FALSE(doc.EsModoEdicion());
-    ASSERT_EQ(Mensajes().size(), 2);
-    EXPECT_EQ(Mensajes().at(1), CargarTexto(IDS_CARGA_INCOMPLETA));
+    // One message: what failed, then that the declaration was not opened.
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes().at(0).endsWith(QStringLiteral("\n\n") + CargarTexto(IDS_CARGA_RECHAZADA)))
+        << Mensajes().at(0).toStdString();
     db().Execute(QStringLiteral("ALTER TABLE FUDETADE RENAME COLUMN OTRO TO DEVALOR"));
 
     // Saved now, it would have replaced the box rows by none.

@@ -2,6 +2,7 @@
 // program may not write: the user reads what happened to which file and what
 // to do; nothing stored changes; once the disk has room again the same
 // document saves.
+#include "discolleno.h"
 #include "formaprueba.h"
 
 #include "database/dao/daoexception.h"
@@ -11,10 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
-#include <QTemporaryDir>
+#include <memory>
 
 #include <linux/capability.h>
-#include <sys/mount.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -62,9 +62,6 @@ struct DiscoDeLaBase : EntornoDoc, ::testing::WithParamInterface<Disco>
     {
         app.m_pDB = &bd.db();
         m_db.Close();
-        QFile::remove(m_sRelleno);
-        if (m_bMontado)
-            umount2(QFile::encodeName(m_carpeta.path()).constData(), MNT_DETACH);
     }
 
     // The test's database moved onto the disk; false when it cannot be had.
@@ -72,16 +69,13 @@ struct DiscoDeLaBase : EntornoDoc, ::testing::WithParamInterface<Disco>
     {
         QString sRuta = bd.ruta();
         if (GetParam() == Disco::Pequeno) {
-            m_bMontado = mount("tmpfs", QFile::encodeName(m_carpeta.path()).constData(), "tmpfs", 0,
-                               "size=2m")
-                         == 0;
-            if (!m_bMontado)
+            m_pDisco = std::make_unique<CDiscoPequeno>();
+            if (!m_pDisco->Montado())
                 return false;
-            sRuta = m_carpeta.filePath(QStringLiteral("BDUsuario.db"));
+            sRuta = m_pDisco->Carpeta() + QStringLiteral("/BDUsuario.db");
             bd.db().Close();
             if (!QFile::copy(bd.ruta(), sRuta))
                 return false;
-            m_sRelleno = m_carpeta.filePath(QStringLiteral("relleno"));
         }
         m_db.Open(sRuta);
         app.m_pDB = &m_db;
@@ -90,15 +84,10 @@ struct DiscoDeLaBase : EntornoDoc, ::testing::WithParamInterface<Disco>
 
     void Llenar()
     {
-        if (GetParam() == Disco::LimitePaginas) {
+        if (GetParam() == Disco::LimitePaginas)
             m_db.Execute(QStringLiteral("PRAGMA max_page_count = 1"));
-            return;
-        }
-        QFile relleno(m_sRelleno);
-        ASSERT_TRUE(relleno.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray bloque(4096, 'x');
-        while (relleno.write(bloque) == bloque.size()) {
-        }
+        else
+            m_pDisco->Llenar();
     }
 
     void Liberar()
@@ -106,7 +95,7 @@ struct DiscoDeLaBase : EntornoDoc, ::testing::WithParamInterface<Disco>
         if (GetParam() == Disco::LimitePaginas)
             m_db.Execute(QStringLiteral("PRAGMA max_page_count = 1073741823"));
         else
-            QFile::remove(m_sRelleno);
+            m_pDisco->Liberar();
     }
 
     // Pages, boxes and stamp stored for the declaration.
@@ -119,9 +108,7 @@ struct DiscoDeLaBase : EntornoDoc, ::testing::WithParamInterface<Disco>
         return m_db.Siguiente(q) ? q.value(0).toString() : QString();
     }
 
-    QTemporaryDir m_carpeta;
-    bool m_bMontado = false;
-    QString m_sRelleno;
+    std::unique_ptr<CDiscoPequeno> m_pDisco;
     CDaoDatabase m_db;
 };
 

@@ -1,14 +1,11 @@
 // A large declaration on a real file, and one page of the file overwritten
 // with garbage, as a failing disk or an interrupted copy leaves it. Nothing
-// may read the damage as fewer rows: a load that meets it is read-only and
-// says so, and a save that meets it writes nothing.
+// may read the damage as fewer rows: a load that meets it opens nothing and
+// says so once, and a save that meets it writes nothing.
 #include "formaprueba.h"
+#include "paginadanada.h"
 
 #include "document/textosdoc.h"
-
-#include <QDir>
-#include <QFile>
-#include <QSqlQuery>
 
 namespace {
 
@@ -54,60 +51,7 @@ struct FicheroDanado : EntornoDoc
         return cuentas;
     }
 
-    // Overwrites a leaf page from the middle of the table's rows; the file is
-    // opened again afterwards, so that nothing of it is read from memory.
-    void Danar(const QString& tabla)
-    {
-        QList<qint64> hojas;
-        QSqlQuery q = db().Consultar(
-            QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY pageno"), {tabla});
-        while (db().Siguiente(q))
-            hojas << q.value(0).toLongLong();
-        ASSERT_GE(hojas.size(), 3) << tabla.toStdString();
-        q = db().Consultar(QStringLiteral("PRAGMA page_size"), {});
-        ASSERT_TRUE(db().Siguiente(q));
-        m_nTamano = q.value(0).toLongLong();
-        m_nPosicion = (hojas.at(hojas.size() / 2) - 1) * m_nTamano;
-        q = QSqlQuery();
-        db().Close();
-        QFile fichero(bd.ruta());
-        ASSERT_TRUE(fichero.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(fichero.seek(m_nPosicion));
-        m_original = fichero.read(m_nTamano);
-        ASSERT_TRUE(fichero.seek(m_nPosicion));
-        fichero.write(QByteArray(m_nTamano, '\xA5'));
-        fichero.close();
-        db().Open(bd.ruta());
-    }
-
-    // Puts the page back as it was.
-    void Reparar()
-    {
-        db().Close();
-        QFile fichero(bd.ruta());
-        ASSERT_TRUE(fichero.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(fichero.seek(m_nPosicion));
-        fichero.write(m_original);
-        fichero.close();
-        db().Open(bd.ruta());
-    }
-
-    QByteArray Contenido() const
-    {
-        QFile fichero(bd.ruta());
-        return fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
-    }
-
-    QString MensajeDanado() const
-    {
-        return QStringLiteral("El fichero de base de datos '%1' está dañado y no se puede leer ni guardar en él. "
-                              "Restaure una copia de seguridad de la base de datos")
-            .arg(QDir::toNativeSeparators(bd.ruta()));
-    }
-
-    qint64 m_nTamano = 0;
-    qint64 m_nPosicion = 0;
-    QByteArray m_original;
+    CPaginaDanada dano{db()};
 };
 
 } // namespace
@@ -116,35 +60,38 @@ struct CargaDanada : FicheroDanado, ::testing::WithParamInterface<const char*>
 {
 };
 
-// Damage in the pages, the boxes or the participants: the declaration opens
-// read-only with the damaged-file message; an edit, a save and a cancel then
-// write nothing, and every row is still there once the page is mended.
-TEST_P(CargaDanada, QuedaDeSoloLecturaYNoEscribe)
+// Damage in the header, the pages, the boxes or the participants: the
+// declaration is not opened and the user reads why, once; an edit, a save
+// and a cancel of what was read then write nothing, and every row is still
+// there once the page is mended.
+TEST_P(CargaDanada, NoSeAbreYNoEscribe)
 {
     const QString codigo = DeclaracionGrande();
     const QList<int> cuentas = Cuentas(codigo);
     ASSERT_EQ(cuentas, QList<int>({kPaginas, 1 + 3 * (kPaginas / 2 - 1) + kPaginas / 2, kParticipantes}));
     app.m_mensajes.clear();
-    Danar(QString::fromLatin1(GetParam()));
-    const QByteArray danado = Contenido();
+    const QString tabla = QString::fromLatin1(GetParam());
+    ASSERT_GE(dano.Danar(tabla), tabla == u"FUDECLAR" ? 1 : 3);
+    const QByteArray danado = dano.Contenido();
 
     CFormaPrueba doc;
     EXPECT_FALSE(doc.CargarDatos(codigo, true, false));
     EXPECT_FALSE(doc.EsModoEdicion());
     EXPECT_EQ(Mensajes().join(u'|').toStdString(),
-              (MensajeDanado() + u'|' + CargarTexto(IDS_CARGA_INCOMPLETA)).toStdString());
+              (dano.Mensaje() + QStringLiteral("\n\n") + CargarTexto(IDS_CARGA_RECHAZADA)).toStdString());
+    EXPECT_EQ(app.m_mensajes.value(0).tipo, unsigned(MB_OK | MB_ICONERROR));
 
     doc.MostrarPagina(0);
     doc.SetCasilla(1, 0, QStringLiteral("cambiado"));
     EXPECT_TRUE(doc.SalvarDatos());
     doc.CancelarCambios();
-    EXPECT_TRUE(Contenido() == danado) << "the file was written";
+    EXPECT_TRUE(dano.Contenido() == danado) << "the file was written";
 
-    Reparar();
+    dano.Reparar();
     EXPECT_EQ(Cuentas(codigo), cuentas);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tablas, CargaDanada, ::testing::Values("FUESTRUDE", "FUDETADE", "PAINTERVIN"),
+INSTANTIATE_TEST_SUITE_P(Tablas, CargaDanada, ::testing::Values("FUDECLAR", "FUESTRUDE", "FUDETADE", "PAINTERVIN"),
                          [](const auto& info) { return std::string(info.param); });
 
 // The save of a changed page structure compares every stored box with the
@@ -158,15 +105,15 @@ TEST_F(FicheroDanado, UnGuardadoQueNoPuedeLeerLasFilasGuardadasNoEscribe)
     CFormaPrueba doc;
     ASSERT_TRUE(doc.CargarDatos(codigo, true, false));
     ASSERT_TRUE(doc.EsModoEdicion());
-    Danar(QStringLiteral("FUDETADE"));
+    ASSERT_GE(dano.Danar(QStringLiteral("FUDETADE")), 3);
 
     doc.MostrarPagina(0);
     for (int n = kPaginas - 1; n >= kPaginas / 2; --n)
         doc.EliminarPagina(n);
     EXPECT_FALSE(doc.SalvarDatos());
-    EXPECT_EQ(Mensajes().join(u'|').toStdString(), MensajeDanado().toStdString());
+    EXPECT_EQ(Mensajes().join(u'|').toStdString(), dano.Mensaje().toStdString());
 
-    Reparar();
+    dano.Reparar();
     EXPECT_EQ(Cuentas(codigo), cuentas);
     EXPECT_EQ(Valor("SELECT FEGRABA || FETIMESTAMP FROM FUDECLAR WHERE CDDECLAR = ?", {codigo}), cabecera);
 }

@@ -1,0 +1,48 @@
+#include "database/erroresdiferidos.h"
+
+#include "foundation/tesalapp.h"
+
+namespace {
+thread_local CErroresDiferidos* s_pActual = nullptr;
+} // namespace
+
+CErroresDiferidos::CErroresDiferidos()
+    : m_pExterior(s_pActual)
+{
+    s_pActual = this;
+}
+
+CErroresDiferidos::~CErroresDiferidos()
+{
+    Terminar(QString());
+}
+
+CErroresDiferidos* CErroresDiferidos::Actual()
+{
+    return s_pActual;
+}
+
+void CErroresDiferidos::Anotar(const QString& sTexto)
+{
+    if (!m_aTextos.contains(sTexto))
+        m_aTextos << sTexto;
+}
+
+void CErroresDiferidos::Terminar(const QString& sDesenlace)
+{
+    if (m_bTerminado)
+        return;
+    m_bTerminado = true;
+    s_pActual = m_pExterior;
+    if (m_aTextos.isEmpty())
+        return;
+    if (m_pExterior) {
+        for (const QString& sTexto : std::as_const(m_aTextos))
+            m_pExterior->Anotar(sTexto);
+        return;
+    }
+    QStringList aPartes = m_aTextos;
+    if (!sDesenlace.isEmpty())
+        aPartes << sDesenlace;
+    MostrarMensaje(aPartes.join(QStringLiteral("\n\n")), MB_OK | MB_ICONERROR);
+}

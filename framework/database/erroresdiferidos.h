@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// While an object of this class lives, the database errors that
+// CExcepcionDao::Traducir would show are kept instead, each text once, so
+// that an operation made of many reads (the open of a declaration) tells
+// the user once what went wrong and what became of it. They nest: an inner
+// one hands what it kept to the one around it, which tells it. Only the
+// user-interface thread keeps errors so.
+class CErroresDiferidos
+{
+public:
+    CErroresDiferidos();
+    // Shows what is still kept, as Terminar with no outcome does.
+    ~CErroresDiferidos();
+    CErroresDiferidos(const CErroresDiferidos&) = delete;
+    CErroresDiferidos& operator=(const CErroresDiferidos&) = delete;
+
+    // The innermost one alive on this thread; null when none.
+    static CErroresDiferidos* Actual();
+
+    // Keeps an error's text, unless the same text is kept already.
+    void Anotar(const QString& sTexto);
+    bool HayErrores() const { return !m_aTextos.isEmpty(); }
+
+    // Ends the keeping. The outermost shows the texts kept, followed by
+    // `sDesenlace` (what became of the operation), in one message with the
+    // error icon; nothing when none was kept. An inner one hands its texts
+    // to the one around it and leaves the outcome to it.
+    void Terminar(const QString& sDesenlace);
+
+private:
+    CErroresDiferidos* m_pExterior;
+    QStringList m_aTextos;
+    bool m_bTerminado = false;
+};
