@@ -104,7 +104,8 @@ public:
 
     // The band of the scale that the base falls in: its start (to the cent),
     // the tax at its start and its rate; above the last band the highest band
-    // below the base; all 0 when there is none.
+    // below the base; all 0 when there is none, also when the base falls
+    // where the scale lacks a band.
     void GetInformacionTarifa(double dBase, const QString& sFecha, double& dInicioTramo, double& dCuotaTramo,
                               double& dTipo);
     // Multiplier coefficient of a group and a pre-existing-wealth bracket
@@ -139,8 +140,9 @@ private:
     // otherwise.
     QString GetParentesco(const QString& sParentesco, const QString& sGrupo) const;
 
-    // The band of the scale the base falls in (above the last band, the
-    // highest below it); false when there is none.
+    // The band of the scale whose range holds the base (above the last
+    // band, the highest below it); false when there is none, also for a
+    // base between two bands.
     bool BuscarTramoEscala(double dBase, const QString& sFecha, CFilaTarifa& fila) const;
     // The amount (VIMPORTE) of an "IMPORTE" tariff of model 650A1, 0 when
     // there is none.
