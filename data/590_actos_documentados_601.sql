@@ -46,7 +46,8 @@ INSERT INTO PADEMOTIPA (CDMODELO, CDCASILLA, DETIPOPAG) VALUES ('601A1', '8754',
 -- (%3); "601A100047" the text of ground "99" (%1); "601A100060" the
 -- expression the value points to (%1); "601A100072" the ceiling (%1);
 -- "601A100074" the tariff code (%1) and the accrual date (%2); "601A100075"
--- the further taxpayer (%1) and what its own declaration fails (%2). Numbers 16,
+-- the further taxpayer (%1) and what its own declaration fails (%2);
+-- "601A100076" the expression as the declaration spells it (%1). Numbers 16,
 -- 49, 51, 53, 54, 58, 59, 61 to 64 and 66 to 69 are raised by no check.
 INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('601A100001', 'Debe indicar la clase de documento: notarial, judicial o administrativo.', '1'),
@@ -123,7 +124,8 @@ INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('601A100072', 'El valor de los bienes supera el máximo de %1 euros que admite la bonificación de la cuota.', '1'),
   ('601A100073', 'La bonificación de la cuota exige que la vivienda sea la vivienda habitual.', '1'),
   ('601A100074', 'No consta en las tablas de tarifas un tipo o porcentaje de %1 en vigor el %2: no se puede liquidar.', '1'),
-  ('601A100075', 'La autoliquidación del sujeto pasivo %1 no superaría la validación, y no se genera ninguna: %2', '1');
+  ('601A100075', 'La autoliquidación del sujeto pasivo %1 no superaría la validación, y no se genera ninguna: %2', '1'),
+  ('601A100076', 'La expresión abreviada %1 (casilla 37) no es ninguna de las del modelo: indíquela tal como figura en la lista de expresiones abreviadas.', '1');
 
 -- The abbreviated expressions the form's own rules name, with texts of our
 -- own: the scale expressions of urban and rustic property, the exempt and

@@ -17,10 +17,13 @@
 #include "lecturacodigos.h"
 #include "view/controles/edittrans.h"
 #include "view/controles/fecha.h"
+#include "view/listas/listagrid.h"
 #include "view/pagina/tesalview.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -345,4 +348,90 @@ TEST_F(Cavrel620EnElPrograma, ElAnexoLlevaLaBaseTecleadaAntesDeAnadirlo)
     ASSERT_NE(ventana->AbrirDeclaracion(sDecl, QStringLiteral("620A3"), QStringLiteral("0")), nullptr);
     CTesalDoc* abierto = Ventanas(*ventana)[0]->Documento();
     EXPECT_EQ(abierto->GetCasilla(Cavrel::CAS430_CANTIDAD, Cavrel::PAG_ANEXO), QStringLiteral("6.000,00"));
+}
+
+// "Importar datos de la declaración desde XML..." into a new declaration
+// on its page, as the user does: "Validar" checks the imported liquidation
+// (a quota of 999,00 where 4 % of 10.000,00 is 400,00, an aircraft's value
+// when new) with the page shown, "Generar" asks for no code, and the
+// declaration saved, closed and opened again is still checked as imported.
+TEST_F(Cavrel620EnElPrograma, LosDatosImportadosSeRevisanConLaPaginaDelante)
+{
+    ventana->AccionNuevo(0)->trigger();
+    ASSERT_EQ(Ventanas(*ventana).size(), 1);
+    CVentanaFormulario* marco = Ventanas(*ventana)[0];
+    CTesalDoc* doc = marco->Documento();
+    const QString sDecl = doc->GetCodDeclar();
+    const QString sRuta = carpeta.filePath(QStringLiteral("620.xml"));
+    {
+        QFile fichero(sRuta);
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+        fichero.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<Autoliquidacion620>\n"
+                      "  <FechaDevengo>10/05/2023</FechaDevengo>\n"
+                      "  <Tipo>J</Tipo>\n"
+                      "  <Aeronaves><MarcaDesc>CESSNA</MarcaDesc><ModeloDesc>172</ModeloDesc></Aeronaves>\n"
+                      "  <Valor>30.000,00</Valor>\n"
+                      "  <Porcentaje>100,00</Porcentaje>\n"
+                      "  <Base>10.000,00</Base>\n"
+                      "  <TipoGravamen>4,00</TipoGravamen>\n"
+                      "  <Cuota>999,00</Cuota>\n"
+                      "</Autoliquidacion620>\n");
+    }
+    {
+        CContestador elegir([&](QDialog* d) {
+            auto* dialogo = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(dialogo, nullptr);
+            dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(sRuta);
+            d->accept();
+        });
+        ventana->Accion(QStringLiteral("ImportarDatosXml"))->trigger();
+        EXPECT_EQ(elegir.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
+    }
+    CTesalView* p1 = Actual(doc);
+    ASSERT_NE(p1, nullptr);
+    ASSERT_EQ(Texto(p1, C::IDC_CUOTA), QStringLiteral("999,00"));
+    ASSERT_EQ(Texto(p1, C::IDC_VALOR), QStringLiteral("30.000,00"));
+
+    // The texts the list shows, one row per code.
+    const auto listados = [&] {
+        ventana->Accion(QStringLiteral("Validar"))->trigger();
+        auto* rejilla = ventana->ListaErrores()->findChild<CListaGrid*>(QString::number(CErroresDlg::IDC_REJILLA));
+        QStringList aTextos;
+        for (int nFila = 1; rejilla && nFila < rejilla->GetRows(); ++nFila)
+            aTextos << rejilla->GetTextMatrix(nFila, 1);
+        return aTextos;
+    };
+    const QString sCuota = Valor(u"SELECT DEERRSIS FROM PAERRSIS WHERE CDERRSIS = '620A200041'"_qs);
+    EXPECT_TRUE(listados().contains(sCuota));
+    EXPECT_EQ(doc->GetCasilla(Cavrel::CAS_CUOTA_TRIBUTARIA, 0), QString());
+    EXPECT_EQ(Texto(p1, C::IDC_CUOTA), QString());
+    EXPECT_EQ(doc->GetCasilla(Cavrel::CAS_VALOR_PRIMER_ANIO, 0), QStringLiteral("0,00"));
+    EXPECT_EQ(Texto(p1, C::IDC_VALOR), QStringLiteral("0,00"));
+
+    {
+        CContestador contestador([](QDialog* d) { d->reject(); });
+        ventana->Accion(QStringLiteral("Generar"))->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList());
+    }
+    EXPECT_TRUE(servicio.servidor.m_peticiones.isEmpty());
+    EXPECT_EQ(doc->GetCodDeclar(), sDecl);
+    EXPECT_EQ(doc->GetEstado(), QStringLiteral("0"));
+
+    // Saved, closed and opened again: every value as stored, and the quota
+    // still refused until the page computes it. (The open writes the empty
+    // boxes of the missing seller as rows of their own.)
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    const QString sFilas = u"SELECT group_concat(CDCASILLA || '/' || CDCASREC || '=' || DEVALOR, ';') FROM "
+                           u"(SELECT * FROM FUDETADE WHERE CDDECLAR = ? AND DEVALOR <> '' ORDER BY CDCASILLA, CDCASREC)"_qs;
+    const QString sGuardadas = Valor(sFilas, {sDecl});
+    for (const char* sFila : {";008/000=S;", ";093/000=0,00;", ";096/000=4,00;110/000="})
+        EXPECT_TRUE(sGuardadas.contains(QLatin1String(sFila))) << sFila << " " << qPrintable(sGuardadas);
+    QPointer<CVentanaFormulario> p = marco;
+    qobject_cast<QMdiSubWindow*>(marco->parentWidget())->close();
+    ASSERT_TRUE(QTest::qWaitFor([&p] { return p.isNull(); }, 2000));
+    ASSERT_NE(ventana->AbrirDeclaracion(sDecl, QStringLiteral("620A3"), QStringLiteral("0")), nullptr);
+    EXPECT_TRUE(listados().contains(sCuota));
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    EXPECT_EQ(Valor(sFilas, {sDecl}), sGuardadas);
 }

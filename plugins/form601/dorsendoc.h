@@ -324,6 +324,10 @@ private:
     int AnadirPagina(const QString& sTipo, int nRecurrencia, bool bVisible);
 
     // ---- Validation steps (validaciondorsen.cpp, comprobacionesdorsen.cpp)
+    // A severe finding naming the expression of box 37 when the model's list
+    // does not spell it so, case included: its properties and tariffs are
+    // read by that spelling, and every check that follows would be misled.
+    void ValidarCodigoExpresion(const QString& sExpresion, QList<stError>& aErrores);
     void ValidarModoImportacion(const QString& sExpresion, const QString& sAdmiteBienes,
                                 const QString& sNaturaleza, QList<stError>& aErrores);
     void ValidarModoPagina(QList<stError>& aErrores);

@@ -36,6 +36,7 @@ const CRegistroTextos registro({
 
 const QString kErrorCodigoBarras = QStringLiteral("601A100013");
 const QString kErrorFechaExpresion = QStringLiteral("601A100014");
+const QString kErrorCodigoExpresion = QStringLiteral("601A100076");
 const QString kErrorFechaPrimeraLiquidacion = QStringLiteral("601A100015");
 const QString kErrorFechaFirma = QStringLiteral("601A100018");
 const QString kErrorFechaPresentacion = QStringLiteral("601A100021");
@@ -72,6 +73,7 @@ bool CDorsenDoc::Validar(QList<stError>& aErrores)
                          sObservaciones);
 
     CModeloDoc::Validar(aErrores);
+    ValidarCodigoExpresion(sExpresion, aErrores);
     ValidarDatosObligatorios(sExpresion, sTransmitente, sAdmiteBienes, sNaturaleza, sRefCatastral, aErrores);
     const bool bSegundaCopia = Casilla(CAS_SEGUNDA_COPIA) == CONST_SI;
     if (!bSegundaCopia)
@@ -109,6 +111,16 @@ bool CDorsenDoc::Validar(QList<stError>& aErrores)
     if (bModoPagina)
         RefrescarPagina();
     return true;
+}
+
+void CDorsenDoc::ValidarCodigoExpresion(const QString& sExpresion, QList<stError>& aErrores)
+{
+    if (sExpresion.isEmpty())
+        return;
+    QStringList aCodigos, aTextos;
+    Get_Listas_Expr_Abreviadas(aCodigos, aTextos, CodigoModelo());
+    if (!aCodigos.contains(sExpresion, Qt::CaseSensitive))
+        AnadirConTexto(aErrores, CAS_EXPRESION, PAG_FORMULARIO, kErrorCodigoExpresion, {sExpresion});
 }
 
 void CDorsenDoc::ValidarModoImportacion(const QString& sExpresion, const QString& sAdmiteBienes,

@@ -172,11 +172,16 @@ public:
     double GetTipoGravamen(const QString& sTipo, const QString& sFecha);
 
     // ---- Validation (validacioncavrel.cpp) ----------------------------------
-    // With a page shown the findings are only reported; a declaration filled
-    // unseen (no current page, as from an imported file) is also checked
-    // against the valuation tables, repaired and saved.
+    // A declaration the page filled is only reported on. One whose values
+    // came from an imported file (or that is validated unseen, with no
+    // current page) is also checked against the valuation tables, repaired
+    // and saved, whether a page shows it or not, until such a check finds
+    // nothing more to say.
 
     bool Validar(QList<stError>& aErrores) override;
+    // Values of an imported file (XML or batch) that the checks of an
+    // imported declaration have not yet passed; kept in the declaration.
+    bool ImportacionPendiente() const;
     // At most one taxpayer, one seller and one presenter, and no other role.
     bool ValidarIntervinientes(QStringList& aRoles) override;
     // Types "C" and "D": a cylinder capacity, when given, above 0.
@@ -196,7 +201,7 @@ public:
     // the recomputation count them.
     static int AntiguedadEnAnyos(const QDate& devengo, const QDate& matriculacion);
 
-    // Checks of a declaration filled unseen; each reports and repairs.
+    // Checks of an imported declaration; each reports and repairs.
     bool ValidarProvincia(QList<stError>& aErrores);
     bool ValidarDatosVehiculo(QList<stError>& aErrores);
     bool ValidarDatosBarco(QList<stError>& aErrores);
@@ -209,7 +214,7 @@ public:
     bool ValidarExentoNoSujeto_en_Importar_Ficheros(QList<stError>& aErrores);
     bool ValidarNIFRepetidos(QList<stError>& aErrores);
 
-    // Recomputation of the valuation boxes of a declaration filled unseen.
+    // Recomputation of the valuation boxes of an imported declaration.
     bool ValidarCuotaTributaria(QList<stError>& aErrores);
     // Rate (96) x base (95) / 100 as an amount; empty when either is empty.
     QString CalcularCuotaTributaria() const;
@@ -273,6 +278,17 @@ private:
                                        const QString& sFecha);
     // An import finding on box 0 of page 0.
     static void Anadir(QList<stError>& aErrores, const QString& sCodigo, int nCasilla = 0);
+    // The checks and recomputations of an imported declaration, then the
+    // save; the mark of pending imported values goes when they found
+    // nothing.
+    void RevisarImportacion(QList<stError>& aErrores);
+    // Saves what the checks of an imported declaration repaired: the page
+    // shown is first given the repaired boxes, which its save would
+    // otherwise put back.
+    void GuardarRevision();
+    // Marks the declaration as holding imported values when the box writes
+    // went on since `nEscriturasAntes`.
+    void AnotarValoresImportados(quint64 nEscriturasAntes);
 
     bool CargarTiposTransporte();
     // The first participant row of one role of the declaration.

@@ -11,7 +11,7 @@
 #include <cmath>
 
 // The validation of form 620: the driver, the mandatory boxes, the dates,
-// and the checks and recomputations of a declaration filled unseen.
+// and the checks and recomputations of an imported declaration.
 
 using namespace Cavrel;
 
@@ -199,29 +199,51 @@ bool CCavrelDoc::Validar(QList<stError>& aErrores)
     ValidarTipoGravamenEnVigor(aErrores);
     ValidarValoracionBarcoEnVigor(aErrores);
 
-    if (GetNumPaginaAct() < 0) {
-        ValidarProvincia(aErrores);
-        if (Casilla(CAS_ES_VEHICULO) == CONST_SI)
-            ValidarDatosVehiculo(aErrores);
-        else if (Casilla(CAS_ES_BARCO) == CONST_SI)
-            ValidarDatosBarco(aErrores);
-        ValidarMediosTransporte(aErrores);
-        ValidarMotor(aErrores);
-        ValidarPorcentajeTransmision(aErrores);
-        // The quota is compared with base and rate as they came in, before
-        // either is recomputed or cleared.
-        ValidarCuotaTributaria(aErrores);
-        ValidarPorcentajeAntiguedad(aErrores);
-        ValidarValorDeclarado(aErrores);
-        ValidarBaseImponible(aErrores);
-        ValidarTipoGravamen(aErrores);
-        ValidarExentoNoSujeto_en_Importar_Ficheros(aErrores);
-        ValidarNIFRepetidos(aErrores);
-        SalvarDatos();
-    }
+    // Imported values never went through the page's guards and
+    // computations, whether a page shows them now or not.
+    if (GetNumPaginaAct() < 0 || ImportacionPendiente())
+        RevisarImportacion(aErrores);
     Validar_Intervinientes_Errores_2012(aErrores, CAS_NIF_SUJETO_PASIVO, GetCodDeclar());
     ObtenerDetallesListaErrores(aErrores);
     return true;
+}
+
+bool CCavrelDoc::ImportacionPendiente() const
+{
+    return Casilla(CAS_IMPORTACION_PENDIENTE) == CONST_SI;
+}
+
+void CCavrelDoc::RevisarImportacion(QList<stError>& aErrores)
+{
+    const qsizetype nAntes = aErrores.size();
+    ValidarProvincia(aErrores);
+    if (Casilla(CAS_ES_VEHICULO) == CONST_SI)
+        ValidarDatosVehiculo(aErrores);
+    else if (Casilla(CAS_ES_BARCO) == CONST_SI)
+        ValidarDatosBarco(aErrores);
+    ValidarMediosTransporte(aErrores);
+    ValidarMotor(aErrores);
+    ValidarPorcentajeTransmision(aErrores);
+    // The quota is compared with base and rate as they came in, before
+    // either is recomputed or cleared.
+    ValidarCuotaTributaria(aErrores);
+    ValidarPorcentajeAntiguedad(aErrores);
+    ValidarValorDeclarado(aErrores);
+    ValidarBaseImponible(aErrores);
+    ValidarTipoGravamen(aErrores);
+    ValidarExentoNoSujeto_en_Importar_Ficheros(aErrores);
+    ValidarNIFRepetidos(aErrores);
+    // What was cleared must be entered again and checked again: only
+    // imported values that pass untouched stop being imported ones.
+    if (aErrores.size() == nAntes && ImportacionPendiente())
+        SetCasilla(CAS_IMPORTACION_PENDIENTE, PAG_FORMULARIO, QString());
+    GuardarRevision();
+}
+
+void CCavrelDoc::GuardarRevision()
+{
+    RefrescarPagina();
+    SalvarDatos();
 }
 
 bool CCavrelDoc::ValidarDatosObligatorios(QList<stError>& aErrores)
@@ -395,7 +417,7 @@ int CCavrelDoc::AntiguedadEnAnyos(const QDate& devengo, const QDate& matriculaci
     return std::abs(int(std::trunc(dAntiguedad)));
 }
 
-// ---- Checks of a declaration filled unseen ---------------------------------------------------
+// ---- Checks of an imported declaration ------------------------------------------------------
 
 bool CCavrelDoc::ValidarProvincia(QList<stError>& aErrores)
 {
@@ -475,11 +497,24 @@ bool CCavrelDoc::ValidarDatosBarco(QList<stError>& aErrores)
 
 namespace {
 
+// The engine ticks of the vehicle and boat groups.
+bool EsMarcaMotor(int nCasilla)
+{
+    return nCasilla == CAS_GASOLINA_VEHICULO || nCasilla == CAS_DIESEL_VEHICULO || nCasilla == CAS_GASOLINA_BARCO
+           || nCasilla == CAS_DIESEL_BARCO;
+}
+
+// Any box of the group holds a value, an imported "N" of a tick included.
+// A page shown writes "N" into every tick it leaves unticked, so then only
+// a ticked one tells that the group is used.
 bool GrupoEnUso(const CTesalDoc& doc, CRango rango)
 {
-    for (int n = rango.nPrimera; n <= rango.nUltima; ++n)
-        if (!doc.GetCasilla(n, PAG_FORMULARIO).isEmpty())
+    const bool bConPagina = doc.GetNumPaginaAct() >= 0;
+    for (int n = rango.nPrimera; n <= rango.nUltima; ++n) {
+        const QString sValor = doc.GetCasilla(n, PAG_FORMULARIO);
+        if (!sValor.isEmpty() && !(bConPagina && EsMarcaMotor(n) && sValor == CONST_NO))
             return true;
+    }
     return false;
 }
 
@@ -601,7 +636,7 @@ bool CCavrelDoc::ValidarExentoNoSujeto_en_Importar_Ficheros(QList<stError>& aErr
     if (TraducirCodigo(Casilla(CAS_FUNDAMENTO), aCodigos, aTextos).isEmpty()) {
         Anadir(aErrores, QStringLiteral("620A200050"));
         SetCasilla(CAS_FUNDAMENTO, PAG_FORMULARIO, QString());
-        SalvarDatos();
+        GuardarRevision();
     }
     return true;
 }
@@ -617,11 +652,11 @@ bool CCavrelDoc::ValidarNIFRepetidos(QList<stError>& aErrores)
         intervinientes.EliminarIntervinienteDecl(sTransmitente, QString(), CONST_ROL_TRANSMITENTE);
     }
     InicializarDatosIntervinientes(true);
-    SalvarDatos();
+    GuardarRevision();
     return true;
 }
 
-// ---- Recomputation of a declaration filled unseen --------------------------------------------
+// ---- Recomputation of an imported declaration -----------------------------------------------
 
 QString CCavrelDoc::CalcularCuotaTributaria() const
 {

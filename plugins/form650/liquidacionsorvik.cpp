@@ -356,6 +356,25 @@ void CLiquidacionSorvik::AplicarCasoAplicacionTipoMedio(bool bConsolidacion)
     RecalcularCasillasDeuda();
 }
 
+void CLiquidacionSorvik::RecalcularCasoMarcado()
+{
+    const bool bPersonaFisica = EsPersonaFisica();
+    if (EsCasoGeneral()) {
+        DeshabilitarCasosAplicacion();
+        if (bPersonaFisica)
+            CalcularGeneral();
+        else
+            DeshabilitarGeneral();
+    } else if (EsCasoAplicacionTipoMedio()) {
+        DeshabilitarGeneral();
+        if (bPersonaFisica)
+            RecalcularCasillasAplicacion();
+        else
+            DeshabilitarCasosAplicacion();
+    }
+    RecalcularCasillasDeuda();
+}
+
 // ---- Emptying and the left column ------------------------------------------------------
 
 void CLiquidacionSorvik::DeshabilitarGeneral()

@@ -36,6 +36,10 @@ public:
 
     void AplicarCasoGeneral();
     void AplicarCasoAplicacionTipoMedio(bool bConsolidacion);
+    // The liquidation of the case marked, from the boxes as they stand, as
+    // applying that case computes it (the other case's boxes emptied), then
+    // the debt section; no mark, typed base or left column changes.
+    void RecalcularCasoMarcado();
     void CalcularGeneral();
     void RecalcularCasillasAplicacion();
     void RecalcularCasillasDeuda();

@@ -64,8 +64,8 @@ public:
     // ---- Validation ----------------------------------------------------------
 
     // The form's checks (while box 146 is empty, "1" or "4"), the tariffs
-    // the case's quota needs, then the participant checks; the findings are
-    // the result, always true.
+    // the case's quota needs and, with them, the stored liquidation, then
+    // the participant checks; the findings are the result, always true.
     bool Validar(QList<stError>& aErrores) override;
     // "650A100008" at box 49 when the theoretical base (box 49) is below the
     // taxable base (box 45), both filled; page 1 also runs it on its own.
@@ -104,7 +104,8 @@ public:
 
     // The band of the scale that the base falls in: its start (to the cent),
     // the tax at its start and its rate; above the last band the highest band
-    // below the base; all 0 when there is none.
+    // below the base; all 0 when there is none, also when the base falls
+    // where the scale lacks a band.
     void GetInformacionTarifa(double dBase, const QString& sFecha, double& dInicioTramo, double& dCuotaTramo,
                               double& dTipo);
     // Multiplier coefficient of a group and a pre-existing-wealth bracket
@@ -139,8 +140,9 @@ private:
     // otherwise.
     QString GetParentesco(const QString& sParentesco, const QString& sGrupo) const;
 
-    // The band of the scale the base falls in (above the last band, the
-    // highest below it); false when there is none.
+    // The band of the scale whose range holds the base (above the last
+    // band, the highest below it); false when there is none, also for a
+    // base between two bands.
     bool BuscarTramoEscala(double dBase, const QString& sFecha, CFilaTarifa& fila) const;
     // The amount (VIMPORTE) of an "IMPORTE" tariff of model 650A1, 0 when
     // there is none.
@@ -158,8 +160,13 @@ private:
     // page 1 applies: a severe finding at the case's quota box when the
     // scale has no band for its base at the accrual date, and at its
     // coefficient box when the taxpayer has no kinship group of the four or
-    // the coefficient of the group has no row.
-    void ValidarTarifasEnVigor(QList<stError>& aErrores);
+    // the coefficient of the group has no row. False after such a finding.
+    bool ValidarTarifasEnVigor(QList<stError>& aErrores);
+    // Page 1's liquidation run again over the stored boxes, without a
+    // window: a severe finding at each of the quotas, the coefficient and
+    // the amount to pay (boxes 46, 47, 48 and 61) whose stored amount is
+    // not the computed one, to less than one unit of its last decimal.
+    void ValidarLiquidacion(QList<stError>& aErrores);
 
     // Box value of page 1.
     QString Casilla(int nCasilla) const { return GetCasilla(nCasilla, 0); }

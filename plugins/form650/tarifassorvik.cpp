@@ -89,9 +89,15 @@ bool CSorvikDoc::BuscarTramoEscala(double dBase, const QString& sFecha, CFilaTar
         return true;
     if (!bEjecutada)
         return false;
+    // A base that no band holds while a band starts above it lies where a
+    // band is missing: the band below would tax it at a lower rate.
+    consulta.sCondicion = QStringLiteral("RANGOINI > ?");
+    consulta.valores = {dBaseCentimos};
+    CFilaTarifa posterior;
+    if (consulta.Primera(posterior, &bEjecutada) || !bEjecutada)
+        return false;
     // Above the last band: the highest band that ends below the base.
     consulta.sCondicion = QStringLiteral("RANGOFIN < ?");
-    consulta.valores = {dBaseCentimos};
     consulta.sOrden = QStringLiteral("NUMORDEN DESC");
     return consulta.Primera(fila);
 }

@@ -1,12 +1,15 @@
 #include "form650/sorvikdoc.h"
 
+#include "document/casillaspagina.h"
 #include "document/enterodoc.h"
 #include "document/tarifasgrupo.h"
 #include "form650/lectortarifas.h"
+#include "form650/liquidacionsorvik.h"
 #include "foundation/constantes.h"
 #include "foundation/fechasmoneda.h"
 
 #include <algorithm>
+#include <cmath>
 
 // The checks of form 650 on page 1's boxes.
 
@@ -28,6 +31,13 @@ const QString kError013 = QStringLiteral("650A100013");
 const QString kError014 = QStringLiteral("650A100014");
 const QString kErrorNifSujetoPasivo = QStringLiteral("650A100015");
 const QString kErrorNifCausante = QStringLiteral("650A100016");
+const QString kErrorLiquidacion = QStringLiteral("650A100017");
+
+// The stored amounts the liquidation check compares: full quota,
+// coefficient, quota and amount to pay.
+constexpr int kCasillasLiquidacion[] = {46, 47, 48, 61};
+// How an empty box is named in the finding's text.
+const QString kCasillaVacia = QStringLiteral("vacía");
 
 // The housing-acquisition limit is the form-660 model's row.
 const QString kModeloLimiteVivienda = QStringLiteral("A65A1");
@@ -45,6 +55,41 @@ bool ConChequeosDelModelo(const QString& s146)
     return s146.isEmpty() || s146 == u"1" || s146 == u"4";
 }
 
+// Page 1's boxes as stored, for the page's liquidation without a window:
+// amounts as their money text at the page's decimals, a check box as its
+// "S". Nothing goes back to the document.
+class CCasillasGuardadas : public ICasillasPagina
+{
+public:
+    explicit CCasillasGuardadas(const CMapaCasillas& casillas) : m_casillas(casillas) {}
+
+    double Importe(int n) override { return Currency2Double(m_casillas.value(n)); }
+    void FijarImporte(int n, double d) override
+    {
+        m_casillas.insert(n, Double2Currency(d, CLiquidacionSorvik::DecimalesCasilla(n), true, false));
+    }
+    QString Texto(int n) const override { return m_casillas.value(n); }
+    void FijarTexto(int n, const QString& s) override { m_casillas.insert(n, s); }
+    bool Marcada(int n) const override { return m_casillas.value(n) == CONST_SI; }
+    void Marcar(int n, bool b) override { m_casillas.insert(n, b ? CONST_SI : CONST_NO); }
+    void Habilitar(int, bool) override {}
+    void SalvarPagina() override {}
+    void Enfocar(int) override {}
+
+private:
+    CMapaCasillas m_casillas;
+};
+
+// A stored amount that is not the computed one: one of them empty, or
+// apart by a unit of the box's last decimal or more.
+bool Difieren(const QString& sGuardado, const QString& sCalculado, int nDecimales)
+{
+    if (sGuardado.isEmpty() || sCalculado.isEmpty())
+        return sGuardado.isEmpty() != sCalculado.isEmpty();
+    const double dUnidad = std::pow(10.0, -nDecimales);
+    return std::abs(Currency2Double(sGuardado) - Currency2Double(sCalculado)) > 0.99 * dUnidad;
+}
+
 } // namespace
 
 bool CSorvikDoc::Validar(QList<stError>& aErrores)
@@ -53,13 +98,16 @@ bool CSorvikDoc::Validar(QList<stError>& aErrores)
     // Whatever the case: without them the self-assessment is an empty one.
     ValidarObligatorioGrave(aErrores, 1, 0, kErrorNifSujetoPasivo);
     ValidarObligatorioGrave(aErrores, 15, 0, kErrorNifCausante);
-    if (ConChequeosDelModelo(Casilla(146))) {
+    const bool bChequeosDelModelo = ConChequeosDelModelo(Casilla(146));
+    if (bChequeosDelModelo) {
         ValidarDatosObligatorios(aErrores);
         if (Casilla(110) == CONST_NO)
             ValidarBaseLiquidableTeorica(aErrores);
         ValidarReduccionAdqVivienda(aErrores);
     }
-    ValidarTarifasEnVigor(aErrores);
+    // Without its tariffs the liquidation has nothing to compare with.
+    if (ValidarTarifasEnVigor(aErrores) && bChequeosDelModelo)
+        ValidarLiquidacion(aErrores);
     Validar_Intervinientes_Errores_2012(aErrores, 1, GetCodDeclar());
     ObtenerDetallesListaErrores(aErrores);
     return true;
@@ -123,12 +171,12 @@ void CSorvikDoc::ValidarReduccionAdqVivienda(QList<stError>& aErrores)
     aErrores.append(stError(41, 0, kError010, sTexto, sTipo));
 }
 
-void CSorvikDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
+bool CSorvikDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
 {
     // Page 1 applies no tariff to a company's quota.
     const QString sNif = Casilla(1);
     if (!sNif.isEmpty() && !Tratar_como_NIF(sNif))
-        return;
+        return true;
 
     // The base of the case marked and the boxes its quota and coefficient
     // go to; the average-rate case takes no tariff without a theoretical
@@ -144,12 +192,13 @@ void CSorvikDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
     } else if (marcada(33) || marcada(34) || marcada(110)) {
         dBase = Currency2Double(Casilla(49));
         if (dBase <= 0 || (marcada(110) && !Casilla(53).isEmpty()))
-            return;
+            return true;
         nCuota = 50;
         nCoeficiente = 51;
     } else {
-        return;
+        return true;
     }
+    const qsizetype nAntes = aErrores.size();
 
     // Severe whatever the table says: the tax would rest on no tariff.
     const QString sFecha = Casilla(27);
@@ -172,7 +221,7 @@ void CSorvikDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
     // Without a taxpayer there is no group to look for: the empty NIF is
     // found on its own.
     if (sNif.isEmpty())
-        return;
+        return aErrores.size() == nAntes;
     if (sCoeficiente.isEmpty()) {
         QString sTexto, sTipo;
         ObtenerDetallesError(kError014, sTexto, sTipo);
@@ -180,5 +229,29 @@ void CSorvikDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
                                 sTexto.replace(QLatin1String("%1"), QString::number(nCoeficiente)), CONST_TIPERR_1));
     } else if (GetCoeficienteMultiplicador(sGrupo, sTramo, sFecha) == -1.0) {
         falta(sCoeficiente, nCoeficiente);
+    }
+    return aErrores.size() == nAntes;
+}
+
+void CSorvikDoc::ValidarLiquidacion(QList<stError>& aErrores)
+{
+    CCasillasGuardadas calculadas(*GetPagina(0).pCasillas);
+    CLiquidacionSorvik(*this, calculadas).RecalcularCasoMarcado();
+    QString sTexto, sTipo;
+    ObtenerDetallesError(kErrorLiquidacion, sTexto, sTipo);
+    const auto nombrar = [](const QString& sImporte) { return sImporte.isEmpty() ? kCasillaVacia : sImporte; };
+    for (int nCasilla : kCasillasLiquidacion) {
+        const QString sGuardado = Casilla(nCasilla);
+        const QString sCalculado = calculadas.Texto(nCasilla);
+        if (!Difieren(sGuardado, sCalculado, CLiquidacionSorvik::DecimalesCasilla(nCasilla)))
+            continue;
+        // Severe whatever the table says: the code would carry a tax that
+        // the liquidation does not give.
+        aErrores.append(stError(nCasilla, 0, kErrorLiquidacion,
+                                QString(sTexto)
+                                    .replace(QLatin1String("%1"), QString::number(nCasilla))
+                                    .replace(QLatin1String("%2"), nombrar(sGuardado))
+                                    .replace(QLatin1String("%3"), nombrar(sCalculado)),
+                                CONST_TIPERR_1));
     }
 }

@@ -442,3 +442,34 @@ TEST_F(ValidacionDorsen, ValidarIntervinientes)
 }
 
 } // namespace
+
+// The shipped list spells its expressions in capitals, and the tariffs and
+// the properties of an expression are read by that spelling: one typed in
+// lower case is refused, and the first finding says which expression.
+TEST_F(ValidacionDorsen, UnaExpresionQueLaListaNoEscribeAsiEsLoPrimeroQueSeDice)
+{
+    Tarifas({{.sTarifa = "AJG", .porcentaje = 0.5}});
+    for (bool bConPagina : {false, true})
+        for (const char* sExpresion : {"au0", "ajg", "AJG"}) {
+            SCOPED_TRACE(std::string(sExpresion) + (bConPagina ? ", con página" : ", sin página"));
+            CDorsenPaginas documento;
+            Nueva601(documento);
+            Poner(documento, {{37, sExpresion}, {47, "10.000,00"}, {52, "10.000,00"}});
+            QWidget marco;
+            if (bConPagina)
+                documento.InicializarPaginas(&marco);
+            const QList<CTesalDoc::stError> errores = Validar(documento);
+            ASSERT_FALSE(errores.isEmpty());
+            const CTesalDoc::stError* pError = Buscar(errores, QStringLiteral("601A100076"));
+            if (QLatin1String(sExpresion) == u"AJG") {
+                EXPECT_EQ(pError, nullptr);
+                continue;
+            }
+            EXPECT_EQ(errores.first().sCodigo, QStringLiteral("601A100076"));
+            ASSERT_NE(pError, nullptr);
+            EXPECT_EQ(pError->nCasilla, 37);
+            EXPECT_EQ(pError->sTipo, QStringLiteral("1"));
+            EXPECT_TRUE(pError->sTexto.contains(QStringLiteral("expresión abreviada %1 ").arg(QLatin1String(sExpresion))))
+                << qPrintable(pError->sTexto);
+        }
+}

@@ -1,6 +1,8 @@
 #include "cavrelprueba.h"
 
 #include "document/vistapagina.h"
+#include "form620/cavrelp1view.h"
+#include "view/controles/edittrans.h"
 
 #include <QDate>
 #include <QDir>
@@ -133,6 +135,69 @@ TEST_F(Validacion, ConPaginaSoloInformaSinPaginaReparaYGuarda)
     EXPECT_EQ(pError->nCasilla, 10);
     EXPECT_EQ(pError->sTipo, QStringLiteral("1"));
     EXPECT_FALSE(pError->sTexto.isEmpty());
+}
+
+// Imported values are checked, repaired and saved with the page shown too,
+// after a close as well, until the checks find nothing; after that, and for
+// values the page filled, validation only reports.
+TEST_F(Validacion, LosValoresImportadosSeRevisanConLaPaginaHastaQuePasan)
+{
+    TipoGeneral();
+    // Elements the form does not name write nothing and mark nothing.
+    doc.SetCasillaXSD(QStringLiteral("Desconocido"), 0, QStringLiteral("x"));
+    doc.SetCasillaXSD(QStringLiteral("Aeronaves"), QStringLiteral("Desconocido"), QStringLiteral("x"));
+    EXPECT_FALSE(doc.ImportacionPendiente());
+    // An aircraft with a value when new, a base of 10.000,00 at 4 % and a
+    // quota of 999,00.
+    const std::pair<const char*, const char*> elementos[] = {
+        {"Tipo", "J"},         {"Valor", "30.000,00"},  {"Porcentaje", "100,00"},
+        {"Base", "10.000,00"}, {"TipoGravamen", "4,00"}, {"Cuota", "999,00"}};
+    for (const auto& [sElemento, sValor] : elementos)
+        doc.SetCasillaXSD(QLatin1String(sElemento), 0, QString::fromUtf8(sValor));
+    doc.SetCasillaXSD(QStringLiteral("Aeronaves"), QStringLiteral("MarcaDesc"), QStringLiteral("CESSNA"));
+    EXPECT_TRUE(doc.ImportacionPendiente());
+
+    const QStringList codigos = Codigos(Validar(true));
+    EXPECT_TRUE(codigos.contains(QStringLiteral("620A200041"))) << qPrintable(codigos.join(u' '));
+    // The page's unticked engine boxes are no data of another group.
+    for (const char* sCodigo : {"620A200046", "620A200047", "620A200048"})
+        EXPECT_FALSE(codigos.contains(QLatin1String(sCodigo))) << sCodigo;
+    auto* pPagina = dynamic_cast<CCavrelP1View*>(doc.GetVistaActual());
+    ASSERT_NE(pPagina, nullptr);
+    // The page shows what was repaired, so that its saves keep it.
+    EXPECT_EQ(pPagina->Control<CEditTrans>(CCavrelP1View::IDC_CUOTA)->ObtenerCadena(), QString());
+    EXPECT_EQ(pPagina->Control<CEditTrans>(CCavrelP1View::IDC_VALOR)->ObtenerCadena(), QStringLiteral("0,00"));
+    EXPECT_EQ(doc.GetCasilla(70, 0), QStringLiteral("CESSNA"));
+    ASSERT_TRUE(doc.SalvarDatos());
+    EXPECT_EQ(Guardada(97), QString());
+    EXPECT_EQ(Guardada(93), QStringLiteral("0,00"));
+    EXPECT_EQ(Guardada(8), QStringLiteral("S"));
+
+    QWidget otroMarco;
+    CCavrel leida;
+    ASSERT_TRUE(leida.CargarDatos(doc.GetCodDeclar(), true, false));
+    EXPECT_TRUE(leida.ImportacionPendiente());
+    leida.InicializarPaginas(&otroMarco);
+    ASSERT_EQ(leida.GetNumPaginaAct(), 0);
+    QList<CTesalDoc::stError> aErrores;
+    ASSERT_TRUE(leida.Validar(aErrores));
+    // The emptied quota is still not what base and rate give.
+    EXPECT_TRUE(Codigos(aErrores).contains(QStringLiteral("620A200041")));
+
+    // The quota the page computes passes, and the values stop being
+    // imported ones.
+    leida.SetCasilla(97, 0, QStringLiteral("400,00"));
+    leida.GetVistaActual()->CargarDatos();
+    ASSERT_TRUE(leida.Validar(aErrores));
+    EXPECT_FALSE(Codigos(aErrores).contains(QStringLiteral("620A200041")));
+    EXPECT_FALSE(leida.ImportacionPendiente());
+    EXPECT_EQ(Guardada(8), QString());
+    EXPECT_EQ(Guardada(97), QStringLiteral("400,00"));
+    leida.SetCasilla(97, 0, QStringLiteral("999,00"));
+    leida.GetVistaActual()->CargarDatos();
+    ASSERT_TRUE(leida.Validar(aErrores));
+    EXPECT_FALSE(Codigos(aErrores).contains(QStringLiteral("620A200041")));
+    EXPECT_EQ(leida.GetCasilla(97, 0), QStringLiteral("999,00"));
 }
 
 // ---- Mandatory boxes ---------------------------------------------------------------------

@@ -1,8 +1,10 @@
 #include "sorvikprueba.h"
 
+#include "casillasmapa.h"
 #include "serviciosprueba.h"
 #include "servidorhttp.h"
 
+#include "form650/liquidacionsorvik.h"
 #include "foundation/constantes.h"
 #include "services/ajustesinternet.h"
 
@@ -11,6 +13,20 @@
 namespace {
 
 using Casillas = std::map<int, QString>;
+
+// The tariff, quota and debt boxes of both cases as page 1 computes them
+// for the boxes as they stand; the other boxes stay as the test set them.
+void Liquidar(CSorvik& doc)
+{
+    CCasillasMapa casillas(doc, &CLiquidacionSorvik::DecimalesCasilla);
+    casillas.m_textos = *doc.GetPagina(0).pCasillas;
+    for (auto it = casillas.m_textos.constBegin(); it != casillas.m_textos.constEnd(); ++it)
+        if (it.value() == CONST_SI)
+            casillas.m_marcadas.insert(it.key());
+    CLiquidacionSorvik(doc, casillas).RecalcularCasoMarcado();
+    for (int n : {78, 79, 80, 81, 82, 46, 47, 48, 83, 84, 85, 86, 87, 50, 51, 52, 54, 55, 56, 57, 99, 61})
+        doc.SetCasilla(n, 0, casillas.Texto(n));
+}
 
 class Validacion : public CSorvikTest
 {
@@ -26,7 +42,7 @@ protected:
     }
 
     // A declaration in full ownership that passes every check, with the
-    // boxes of the case changed.
+    // boxes of the case changed and liquidated as page 1 does.
     void Rellenar(const Casillas& cambios)
     {
         Casillas casillas = {{1, "12345678Z"}, {15, "87654321X"}, {108, "S"}, {109, "N"}, {33, "N"},
@@ -38,6 +54,7 @@ protected:
         Sql(QStringLiteral("DELETE FROM PAINTERVIN WHERE CDINTERVIN = '000000099'"));
         Interviniente("000000099", doc.GetCodDeclar(), CONST_ROL_SUJETO_PASIVO, "12345678Z", "GARCIA#LOPEZ#ANA",
                       {{"CDGRUPO", "II"}, {"DENUMERO", "3"}});
+        Liquidar(doc);
     }
 
     // The findings as "code@box".
@@ -192,9 +209,9 @@ protected:
         return doc.GetCodDeclar();
     }
 
-    // The tariff findings of that declaration read again without windows,
-    // as "code@box"; each text names its box.
-    QStringList HallazgosDeTarifa(const QString& sCodigo)
+    // The findings of those codes of that declaration read again without
+    // windows, as "code@box"; each text names its box.
+    QStringList HallazgosDe(const QString& sCodigo, const QStringList& aCodigos)
     {
         CSorvik doc;
         EXPECT_TRUE(doc.CargarDatos(sCodigo, true, false));
@@ -202,7 +219,7 @@ protected:
         EXPECT_TRUE(doc.Validar(errores));
         QStringList hallazgos;
         for (const CTesalDoc::stError& e : std::as_const(errores)) {
-            if (e.sCodigo != u"650A100013" && e.sCodigo != u"650A100014")
+            if (!aCodigos.contains(e.sCodigo))
                 continue;
             hallazgos << QStringLiteral("%1@%2").arg(e.sCodigo).arg(e.nCasilla);
             EXPECT_EQ(e.sTipo, CONST_TIPERR_1);
@@ -211,6 +228,31 @@ protected:
                 << e.sTexto.toStdString();
         }
         return hallazgos;
+    }
+    QStringList HallazgosDeTarifa(const QString& sCodigo)
+    {
+        return HallazgosDe(sCodigo, {QStringLiteral("650A100013"), QStringLiteral("650A100014")});
+    }
+
+    // The scale's band of that order taken out of the tariffs, or put back.
+    void RetirarTramo(int nOrden)
+    {
+        Sql(QStringLiteral("UPDATE PATARIFA SET CDTARIFA = 'XSYD' WHERE CDTARIFA = 'SYD' AND NUMORDEN = ?"), {nOrden});
+    }
+    void DevolverTramos() { Sql(QStringLiteral("UPDATE PATARIFA SET CDTARIFA = 'SYD' WHERE CDTARIFA = 'XSYD'")); }
+
+    // Page 1's liquidation of the declaration above, by hand: band 6 of
+    // the scale (from 39.943,26 at 3.734,59 and 11,90 %), 180,19 above its
+    // start taxed 21,44; the full quota 3.756,03 times the coefficient
+    // 1,0500 of group II in the second bracket; no bonus row is shipped.
+    static inline const Casillas kLiquidada = {
+        {78, "39.943,26"}, {79, "3.734,59"}, {80, "180,19"},   {81, "11,90"},    {82, "21,44"},   {46, "3.756,03"},
+        {47, "1,0500"},    {48, "3.943,83"}, {55, "3.943,83"}, {57, "3.943,83"}, {61, "3.943,83"}};
+    static Casillas Con(Casillas casillas, const Casillas& cambios)
+    {
+        for (const auto& [n, v] : cambios)
+            casillas[n] = v;
+        return casillas;
     }
 
     CServidorHttp servidor;
@@ -274,10 +316,100 @@ TEST_F(TarifasDeLoGuardado, ElTextoDeLaTarifaQueFaltaNombraLaCasilla)
                              "declaración."));
 }
 
-TEST_F(TarifasDeLoGuardado, SinGrupoNoSePideCodigo)
+TEST_F(TarifasDeLoGuardado, UnTramoQueFaltaDentroDeLaEscalaNoLiquidaConElDeAbajo)
 {
-    const QString sCodigo = Guardar({}, {{"CDGRUPO", QVariant()}});
-    {
+    const auto tramo = [](double dBase) {
+        CSorvik doc;
+        double dInicio = -1, dCuota = -1, dTipo = -1;
+        doc.GetInformacionTarifa(dBase, QStringLiteral("15/03/2020"), dInicio, dCuota, dTipo);
+        return QList<double>{dInicio, dCuota, dTipo};
+    };
+    const struct {
+        const char* caso;
+        int nRetirado; // the band taken out, 0 for none
+        const char* sBase;
+        QList<double> tramo;
+        QStringList hallazgos;
+    } casos[] = {
+        {"escala completa", 0, "40.123,45", {39943.26, 3734.59, 11.90}, {}},
+        {"sin el tramo 6", 6, "40.123,45", {0, 0, 0}, {"650A100013@46"}},
+        {"al principio del tramo 6 que falta", 6, "39.943,26", {0, 0, 0}, {"650A100013@46"}},
+        {"al final del tramo 5", 6, "39.943,25", {31955.81, 2851.98, 11.05}, {}},
+        {"sin el tramo 15", 15, "500.000,00", {0, 0, 0}, {"650A100013@46"}},
+        {"escala completa en el tramo 15", 0, "500.000,00", {398777.54, 80655.08, 29.75}, {}},
+        {"sin el tramo 1", 1, "40.123,45", {39943.26, 3734.59, 11.90}, {}},
+        // Above the last band in force the highest band below still takes it.
+        {"por encima del último tramo", 16, "900.000,00", {398777.54, 80655.08, 29.75}, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString sCodigo = Guardar({{45, QString::fromLatin1(c.sBase)}});
+        RetirarTramo(c.nRetirado);
+        EXPECT_EQ(tramo(Currency2Double(QString::fromLatin1(c.sBase))), c.tramo);
+        EXPECT_EQ(HallazgosDeTarifa(sCodigo), c.hallazgos);
+        DevolverTramos();
+    }
+}
+
+TEST_F(TarifasDeLoGuardado, LaLiquidacionGuardadaSeCalculaDeNuevoAlValidar)
+{
+    const QStringList kLiquidacion{QStringLiteral("650A100017")};
+    const QStringList kTodas{"650A100017@46", "650A100017@47", "650A100017@48", "650A100017@61"};
+    // The average-rate case on the same base: no general-case boxes, and
+    // the amount to pay at the average rate 9,82 % of the taxable base.
+    const Casillas tipoMedio{{108, "N"}, {33, "S"}, {49, "40.123,45"}};
+    const struct {
+        const char* caso;
+        Casillas casillas;
+        QStringList hallazgos;
+    } casos[] = {
+        {"calculada", kLiquidada, {}},
+        {"sin calcular", {}, kTodas},
+        {"cuota del tramo de abajo",
+         Con(kLiquidada, {{46, "3.754,50"}, {48, "3.942,23"}, {55, "3.942,23"}, {57, "3.942,23"}, {61, "3.942,23"}}),
+         {"650A100017@46", "650A100017@48", "650A100017@61"}},
+        {"un céntimo menos a ingresar", Con(kLiquidada, {{61, "3.943,82"}}), {"650A100017@61"}},
+        {"coeficiente con dos decimales", Con(kLiquidada, {{47, "1,05"}}), {}},
+        {"tipo medio con la cuota del caso general", Con(kLiquidada, tipoMedio), kTodas},
+        {"tipo medio calculado", Con(tipoMedio, {{50, "3.756,03"}, {51, "1,0500"}, {52, "3.943,83"}, {53, "9,82"},
+                                                 {54, "3.940,12"}, {55, "3.940,12"}, {57, "3.940,12"}, {61, "3.940,12"}}),
+         {}},
+        {"segunda copia", {{146, "2"}}, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(HallazgosDe(Guardar(c.casillas), kLiquidacion), c.hallazgos);
+    }
+
+    CSorvik doc;
+    ASSERT_TRUE(doc.CargarDatos(Guardar(Con(kLiquidada, {{46, ""}})), true, false));
+    QList<CTesalDoc::stError> errores;
+    doc.Validar(errores);
+    errores.removeIf([](const CTesalDoc::stError& e) { return e.sCodigo != u"650A100017"; });
+    ASSERT_EQ(errores.size(), 1);
+    EXPECT_EQ(errores[0].sTexto, QStringLiteral("El importe de la casilla 46 (vacía) no es el que resulta de la "
+                                                "liquidación (3.756,03). Abra la autoliquidación en su página para "
+                                                "que se calcule de nuevo."));
+    EXPECT_EQ(errores[0].sTipo, CONST_TIPERR_1);
+}
+
+TEST_F(TarifasDeLoGuardado, SinTarifaOSinLiquidacionNoSePideCodigo)
+{
+    const struct {
+        const char* caso;
+        Casillas casillas;
+        QVariantMap sujeto;
+        int nRetirado;
+    } casos[] = {
+        {"sin grupo", kLiquidada, {{"CDGRUPO", QVariant()}}, 0},
+        {"sin el tramo 6", kLiquidada, {}, 6},
+        {"liquidación sin calcular", {}, {}, 0},
+        {"cuota del tramo de abajo", Con(kLiquidada, {{46, "3.754,50"}}), {}, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString sCodigo = Guardar(c.casillas, c.sujeto);
+        RetirarTramo(c.nRetirado);
         CSorvik doc;
         ASSERT_TRUE(doc.CargarDatos(sCodigo, true, false));
         QList<CTesalDoc::stError> errores;
@@ -287,13 +419,14 @@ TEST_F(TarifasDeLoGuardado, SinGrupoNoSePideCodigo)
         EXPECT_TRUE(CTesalDoc::HayErroresGravesEnLista(errores));
         EXPECT_EQ(doc.GetCodDeclar(), sCodigo);
         EXPECT_EQ(doc.GetEstado(), QStringLiteral("0"));
+        DevolverTramos();
     }
     EXPECT_TRUE(servidor.m_peticiones.isEmpty());
 
-    // With the taxpayer's group the same declaration gets its code.
-    Sql(QStringLiteral("UPDATE PAINTERVIN SET CDGRUPO = 'II' WHERE CDDECLAR = ?"), {sCodigo});
+    // Liquidated over the whole scale, with the taxpayer's group, it gets
+    // its code.
     CSorvik doc;
-    ASSERT_TRUE(doc.CargarDatos(sCodigo, true, false));
+    ASSERT_TRUE(doc.CargarDatos(Guardar(kLiquidada), true, false));
     QList<CTesalDoc::stError> errores;
     QString sOficial;
     QStringList textos;
