@@ -259,9 +259,10 @@ TEST_F(Sorvik650EnElPrograma, NuevaValidadaGeneradaImpresaYAbiertaDeNuevo)
     ComprobarEjemplares(ImprimirAPdf(u"reabierta.pdf"_qs));
 }
 
-// The error list follows the last generation. Without the code service's
-// address the one finding says which parameter to set; with it, the code is
-// issued and the list of the failed attempt is gone.
+// The error list follows the last generation. With the code service's
+// address alone, as a first set-up gives it, nothing is sent and the one
+// finding names the method and the namespace still to set; with them, the
+// code is issued and the list of the failed attempt is gone.
 TEST_F(Sorvik650EnElPrograma, LaListaDeErroresSigueALaUltimaGeneracion)
 {
     ventana->AccionNuevo(0)->trigger();
@@ -271,8 +272,9 @@ TEST_F(Sorvik650EnElPrograma, LaListaDeErroresSigueALaUltimaGeneracion)
     auto* pagina = dynamic_cast<CTesalView*>(doc->GetVistaActual());
     ASSERT_NE(pagina, nullptr);
     QTest::mouseClick(pagina->Control<QAbstractButton>(sorvik::IDC_PLENO_DOMINIO), Qt::LeftButton);
-    const QString sDireccion = servicio.servidor.Url(QStringLiteral("/autoliq"));
-    bd.db().Execute(QStringLiteral("DELETE FROM PAPARSIS WHERE CDPARSIS = 'PRUWSUrl'"));
+    const QString sMetodo = bd.Valor(QStringLiteral("SELECT CDVALOR FROM PAPARSIS WHERE CDPARSIS = 'WSMetodo'"));
+    const QString sEspacio = bd.Valor(QStringLiteral("SELECT CDVALOR FROM PAPARSIS WHERE CDPARSIS = 'WSUrlXml'"));
+    bd.db().Execute(QStringLiteral("DELETE FROM PAPARSIS WHERE CDPARSIS IN ('WSMetodo', 'WSUrlXml')"));
 
     CContestador contestador;
     CErroresDlg* lista = ventana->ListaErrores();
@@ -281,13 +283,15 @@ TEST_F(Sorvik650EnElPrograma, LaListaDeErroresSigueALaUltimaGeneracion)
     auto* rejilla = lista->findChild<CListaGrid*>(QString::number(CErroresDlg::IDC_REJILLA));
     ASSERT_EQ(rejilla->GetRows(), 2);
     EXPECT_EQ(rejilla->GetTextMatrix(1, 1),
-              QStringLiteral("No está configurada la dirección del servicio de códigos de autoliquidación. Indíquela "
-                             "en el parámetro del sistema \"PRUWSUrl\" de la tabla PAPARSIS de la base de datos de "
-                             "usuario y vuelva a generar la autoliquidación."));
+              QStringLiteral("No están configurados los parámetros del sistema \"WSMetodo\" y \"WSUrlXml\" del "
+                             "servicio de códigos de autoliquidación. Indíquelos en la tabla PAPARSIS de la base de "
+                             "datos de usuario y vuelva a generar la autoliquidación."));
+    EXPECT_TRUE(servicio.servidor.m_peticiones.isEmpty());
     EXPECT_EQ(doc->GetEstado(), QStringLiteral("0"));
     EXPECT_TRUE(doc->EsModoEdicion());
 
-    bd.db().Execute(QStringLiteral("INSERT INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES ('PRUWSUrl', ?)"), {sDireccion});
+    bd.db().Execute(QStringLiteral("INSERT INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES ('WSMetodo', ?), ('WSUrlXml', ?)"),
+                    {sMetodo, sEspacio});
     ventana->Accion(QStringLiteral("Generar"))->trigger();
     EXPECT_EQ(doc->GetCodDeclar(), kCodigoOficial);
     EXPECT_FALSE(lista->isVisible());
