@@ -24,6 +24,7 @@
 #include "view/pagina/tesalview.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -295,6 +296,28 @@ TEST_F(Sorvik650EnElPrograma, LaListaDeErroresSigueALaUltimaGeneracion)
     ventana->Accion(QStringLiteral("Generar"))->trigger();
     EXPECT_EQ(doc->GetCodDeclar(), kCodigoOficial);
     EXPECT_FALSE(lista->isVisible());
+}
+
+// F1 on a box of page 1 whose help the page does not map, read-only or
+// not, says that the help file is not available, as on every box.
+TEST_F(Sorvik650EnElPrograma, F1EnUnaCasillaDiceQueNoHayAyuda)
+{
+    ventana->AccionNuevo(0)->trigger();
+    ASSERT_EQ(Ventanas(*ventana).size(), 1);
+    auto* pagina = dynamic_cast<CTesalView*>(Ventanas(*ventana)[0]->Documento()->GetVistaActual());
+    ASSERT_NE(pagina, nullptr);
+    QWidget* nif = pagina->Control(sorvik::IDC_NIF_CONTRIBUYENTE);
+    ASSERT_NE(nif, nullptr);
+    for (bool bSoloLectura : {false, true}) {
+        SCOPED_TRACE(bSoloLectura);
+        nif->setEnabled(!bSoloLectura);
+        QTest::mouseClick(nif, Qt::LeftButton, {}, nif->rect().center());
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        ASSERT_EQ(app.m_mensajes.size(), 1);
+        EXPECT_EQ(app.m_mensajes[0].texto, QStringLiteral("El fichero de Ayuda \"Mod650A1.chm\" no se encuentra disponible."));
+        app.m_mensajes.clear();
+    }
 }
 
 // A declaration not yet generated prints one draft sheet of page 1, after
