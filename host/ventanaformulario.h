@@ -24,7 +24,8 @@ public:
 
     // With unsaved changes, asks whether to save them: Yes saves (a refused
     // save keeps the window), No drops the changes to the declaration's
-    // other rows, Cancel keeps the window. True when the window may close.
+    // other rows, Cancel keeps the window. A declaration never saved and
+    // not changed goes without a question. True when the window may close.
     bool ConfirmarCierre();
 
 protected:
