@@ -402,7 +402,7 @@ void CVentanaPrincipal::Validar()
     pDoc->ReplicarDatos();
     QList<CTesalDoc::stError> aErrores;
     pDoc->Validar(aErrores);
-    m_pErrores->MostrarErrores(aErrores);
+    MostrarHallazgos(aErrores, true);
 }
 
 void CVentanaPrincipal::Generar()
@@ -421,10 +421,7 @@ void CVentanaPrincipal::Generar()
     if (!bGenerada && pDoc->GetEstado() == CONST_ESTADO_1)
         pDoc->GuardarEstadistica();
     // The list shows this generation's findings, never an earlier one's.
-    if (aErrores.isEmpty())
-        m_pErrores->hide();
-    else
-        m_pErrores->MostrarErrores(aErrores);
+    MostrarHallazgos(aErrores, false);
     if (pDoc->GetCodDeclar() != sCodigoAntes)
         TrasladarDocumentosFicheros(sCodigoAntes, pDoc->GetCodDeclar());
     // Generated, the declaration has its official code and is read-only.
@@ -516,7 +513,43 @@ void CVentanaPrincipal::CambioVentanaActiva()
     if (CTesalApp* pApp = CTesalApp::Actual())
         pApp->m_pDocumentoActivo = pDoc;
     m_pArbol->Mostrar(pDoc);
+    SeguirListaErrores();
     ActualizarComandos();
+}
+
+void CVentanaPrincipal::MostrarHallazgos(const QList<CTesalDoc::stError>& aErrores, bool bAvisarSinErrores)
+{
+    CVentanaFormulario* marco = VentanaActiva();
+    if (!marco)
+        return;
+    marco->SetHallazgos(aErrores);
+    m_pVentanaLista = marco;
+    m_bListaRetirada = aErrores.isEmpty();
+    m_pErrores->NombrarDeclaracion(marco->Documento()->GetCodDeclar());
+    if (aErrores.isEmpty() && !bAvisarSinErrores)
+        m_pErrores->hide();
+    else
+        m_pErrores->MostrarErrores(aErrores);
+}
+
+void CVentanaPrincipal::SeguirListaErrores()
+{
+    CVentanaFormulario* marco = VentanaActiva();
+    // The same window (the list itself, or a dialog, was active meanwhile):
+    // the list keeps the row the user is on.
+    if (marco && marco == m_pVentanaLista)
+        return;
+    m_pVentanaLista = marco;
+    if (!m_pErrores->isVisible() && !m_bListaRetirada)
+        return;
+    if (!marco || marco->Hallazgos().isEmpty()) {
+        m_pErrores->hide();
+        m_bListaRetirada = true;
+        return;
+    }
+    m_pErrores->NombrarDeclaracion(marco->Documento()->GetCodDeclar());
+    m_pErrores->MostrarErrores(marco->Hallazgos());
+    m_bListaRetirada = false;
 }
 
 void CVentanaPrincipal::ListarVentanas()

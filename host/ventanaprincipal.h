@@ -1,18 +1,19 @@
 #pragma once
 
+#include "document/tesaldoc.h"
 #include "foundation/cargadormodelos.h"
 
 #include <QDate>
 #include <QHash>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStyle>
 #include <memory>
 
 class CArbolSecciones;
 class CComandosIntercambio;
 class CErroresDlg;
-class CTesalDoc;
 class CTesalView;
 class CVentanaFormulario;
 class QAction;
@@ -128,6 +129,15 @@ private:
     // tree and commands follow.
     void DocumentoCambiado(CTesalDoc* pDoc);
 
+    // ---- The error list follows the active declaration ----
+    // The active declaration's findings of its validation or generation,
+    // kept for its window and shown in the list under its code; with none
+    // the list goes, after saying so when `bAvisarSinErrores`.
+    void MostrarHallazgos(const QList<CTesalDoc::stError>& aErrores, bool bAvisarSinErrores);
+    // After another window became the active one: the list shows that
+    // declaration's last findings or goes. A list the user closed stays so.
+    void SeguirListaErrores();
+
     // ---- Commands (the declaration dialogs, gambling and Internet ones in
     // comandosdialogos.cpp) ----
     void Abrir();
@@ -179,6 +189,10 @@ private:
     QMdiArea* m_pMdi;
     QList<stModeloCargado> m_aModelos;
     CErroresDlg* m_pErrores;
+    // The window whose findings the list holds, and whether the program
+    // (not the user) put the list away.
+    QPointer<CVentanaFormulario> m_pVentanaLista;
+    bool m_bListaRetirada = true;
     CArbolSecciones* m_pArbol;
     QList<QMenu*> m_aMenus;
     QToolBar* m_pBarraModelos = nullptr;

@@ -318,6 +318,51 @@ TEST_F(HostConFormaPrueba, ValidarLlenaLaListaQueSaltaALaCasilla)
     EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CPasosASeguirDlg")});
 }
 
+// The error list follows the active declaration: over another one it shows
+// that one's last findings, or goes when it has none, and its caption names
+// the declaration. Closed by the user it stays closed.
+TEST_F(HostConFormaPrueba, LaListaDeErroresSigueALaDeclaracionActiva)
+{
+    CErroresDlg* lista = ventana->ListaErrores();
+    auto* rejilla = lista->findChild<CListaGrid*>(QString::number(CErroresDlg::IDC_REJILLA));
+    ASSERT_TRUE(rejilla);
+    const auto activar = [this](CVentanaFormulario* marco) {
+        ventana->AreaMdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(marco->parentWidget()));
+    };
+    CVentanaFormulario* primera = Nueva();
+    const QString sPrimera = Doc(primera)->GetCodDeclar();
+    ventana->Accion(QStringLiteral("Validar"))->trigger();
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->windowTitle(), QStringLiteral("Gestión de Errores - Declaración ") + sPrimera);
+
+    // A new declaration, not yet validated: the list goes.
+    CVentanaFormulario* segunda = Nueva();
+    EXPECT_FALSE(lista->isVisible());
+    // Back on the first one: its findings again.
+    activar(primera);
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->windowTitle(), QStringLiteral("Gestión de Errores - Declaración ") + sPrimera);
+    EXPECT_EQ(rejilla->GetTextMatrix(1, 1), QStringLiteral("Faltan las observaciones."));
+
+    // The second one's own findings, under its code.
+    activar(segunda);
+    ventana->Accion(QStringLiteral("Validar"))->trigger();
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->windowTitle(), QStringLiteral("Gestión de Errores - Declaración ") + Doc(segunda)->GetCodDeclar());
+
+    // Closed by the user, switching does not bring it back; its window
+    // closed, nothing is left over.
+    QTest::keyClick(lista, Qt::Key_Escape);
+    EXPECT_FALSE(lista->isVisible());
+    activar(primera);
+    EXPECT_FALSE(lista->isVisible());
+    ventana->Accion(QStringLiteral("Validar"))->trigger();
+    ASSERT_TRUE(lista->isVisible());
+    ASSERT_TRUE(Cerrar(primera));
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+}
+
 // The test form's section tree shows in the dock; an entry shows its page
 // and clicks its control. Without a form window the dock is hidden.
 TEST_F(HostConFormaPrueba, ElArbolDeSecciones)
