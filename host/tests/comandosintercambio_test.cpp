@@ -251,14 +251,16 @@ TEST_F(ComandosIntercambio, LaRemesaDeUnBorradorPreguntaAntes)
 
 // The administration's offices and notaries, loaded from their file,
 // appear in the lists of a new declaration; the load says what it stored.
-// The participants window names this command for missing municipalities.
+// The participants window names this command for missing municipalities,
+// and the notaries window for missing notaries.
 TEST_F(ComandosIntercambio, LasTablasCargadasSalenEnLasListas)
 {
     using namespace miltra;
     const auto sinMarca = [](const QAction* pAccion) { return pAccion->text().remove(u'&'); };
-    EXPECT_TRUE(CargarTexto(CMtoIntervDlg::IDS_SIN_MUNICIPIOS)
-                    .contains(sinMarca(ventana->Menu(CVentanaPrincipal::EMenu::Archivo)->menuAction()) + QStringLiteral(" > ")
-                              + sinMarca(ventana->Accion(u"CargarTablas"_qs))));
+    const QString sOrden = sinMarca(ventana->Menu(CVentanaPrincipal::EMenu::Archivo)->menuAction())
+                           + QStringLiteral(" > ") + sinMarca(ventana->Accion(u"CargarTablas"_qs));
+    for (int nTexto : {int(CMtoIntervDlg::IDS_SIN_MUNICIPIOS), int(IDS_NOTARIOS_SIN_CARGAR)})
+        EXPECT_TRUE(CargarTexto(nTexto).contains(sOrden)) << nTexto;
     const QByteArray contenido = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<PACONCOD> \r\n"
                                  "<Row> \r\n<CDCONCEP>ST</CDCONCEP> \r\n<CDFILTRO>OL</CDFILTRO> \r\n<CDCODIGO>28001</CDCODIGO> \r\n"
                                  "<DEVALOR>OFICINA LIQUIDADORA DE VARDEL</DEVALOR> \r\n<DEOBSERV>\n</DEOBSERV> \r\n</Row> \r\n"

@@ -25,6 +25,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -311,11 +312,27 @@ TEST_F(HostConFormaPrueba, ValidarLlenaLaListaQueSaltaALaCasilla)
     EXPECT_TRUE(QTest::qWaitFor([notas] { return notas->hasFocus(); }, 2000));
 
     doc->SetCasilla(6, 1, QStringLiteral("Vistas"));
-    CContestador contestador;
+    // The notice's steps name the program's commands: each one quoted with
+    // its menu is a command of that menu.
+    QStringList aOrdenes;
+    CContestador contestador([&aOrdenes](QDialog* d) {
+        static const QRegularExpression orden(QStringLiteral("\"([^\"]+)\" del menú ([^\\s.,)]+)"));
+        for (const QLabel* texto : d->findChildren<QLabel*>())
+            for (const QRegularExpressionMatch& m : orden.globalMatch(texto->text()))
+                aOrdenes << m.captured(2) + QStringLiteral(" > ") + m.captured(1);
+        d->accept();
+    });
     ventana->Accion(QStringLiteral("Validar"))->trigger();
     EXPECT_FALSE(lista->isVisible());
     EXPECT_EQ(Mensajes(), QStringList{QStringLiteral("No hay ningún error en la declaración actual.")});
     EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CPasosASeguirDlg")});
+    QStringList aMenus;
+    for (QAction* pMenu : ventana->menuBar()->actions())
+        for (const QAction* pAccion : pMenu->menu()->actions())
+            aMenus << pMenu->text().remove(u'&') + QStringLiteral(" > ") + pAccion->text().remove(u'&');
+    EXPECT_EQ(aOrdenes.size(), 3) << qPrintable(aOrdenes.join(u'|'));
+    for (const QString& sOrden : std::as_const(aOrdenes))
+        EXPECT_TRUE(aMenus.contains(sOrden)) << qPrintable(sOrden);
 }
 
 // The error list follows the active declaration: over another one it shows
