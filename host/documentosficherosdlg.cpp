@@ -1,5 +1,6 @@
 #include "documentosficherosdlg.h"
 
+#include "dialogosfichero.h"
 #include "textoshost.h"
 
 #include "database/documentossets.h"
@@ -10,7 +11,6 @@
 #include "foundation/tesalapp.h"
 
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -153,7 +153,7 @@ CDocumentosFicherosDlg::CDocumentosFicherosDlg(bool bEditable, const QString& sC
 
 QString CDocumentosFicherosDlg::ElegirFichero()
 {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Fichero de la declaración"));
+    return ElegirFicheroAbrir(this, QStringLiteral("Fichero de la declaración"));
 }
 
 void CDocumentosFicherosDlg::AnadirFila(QTableWidget& rejilla, const QStringList& aTextos)

@@ -4,6 +4,7 @@
 #include "arbolsecciones.h"
 #include "comandosintercambio.h"
 #include "consultacenso.h"
+#include "dialogosfichero.h"
 #include "documentosficherosdlg.h"
 #include "esperaprogreso.h"
 #include "textoshost.h"
@@ -24,7 +25,6 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -645,9 +645,9 @@ void CVentanaPrincipal::ElegirPdf()
     CTesalView* pVista = VistaActiva();
     if (!pVista)
         return;
-    const QString sFichero = QFileDialog::getSaveFileName(this, TextoHost(IDS_IMPRIMIR_A_PDF),
-                                                          pVista->GetDocument()->GetCodDeclar() + QStringLiteral(".pdf"),
-                                                          QStringLiteral("PDF (*.pdf)"));
+    const QString sFichero = ElegirFicheroGuardar(this, TextoHost(IDS_IMPRIMIR_A_PDF),
+                                                  pVista->GetDocument()->GetCodDeclar() + QStringLiteral(".pdf"),
+                                                  QStringLiteral("PDF (*.pdf)"));
     if (!sFichero.isEmpty())
         ImprimirAPdf(sFichero);
 }

@@ -5,6 +5,7 @@
 #include "comandosintercambio.h"
 #include "intercambioprueba.h"
 #include "servidorhttp.h"
+#include "traducciones.h"
 
 #include "dialogs/filing/notariosdlg.h"
 #include "dialogs/participants/mtointervdlg.h"
@@ -25,6 +26,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QDir>
+#include <QScopeGuard>
+#include <QTreeView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -308,6 +312,71 @@ TEST_F(ComandosIntercambio, LasTablasCargadasSalenEnLasListas)
     }
     EXPECT_EQ(pPagina->Control<QLineEdit>(IDC_CASILLA300)->text(), QStringLiteral("PÉREZ PÉREZ"));
     EXPECT_EQ(pPagina->Control<QLineEdit>(IDC_CASILLA422)->text(), QStringLiteral("JUAN"));
+}
+
+// The file windows open in the user's documents folder, then in the
+// folder of the file last chosen (back in the documents folder once that
+// folder is gone); they name the kinds of entry and write the dates in the
+// program's Spanish, whatever the system's language.
+TEST_F(ComandosIntercambio, LasVentanasDeFicherosAbrenEnDocumentosYHablanEspanol)
+{
+    const QString sCasa = Fichero(QStringLiteral("casa"));
+    const QString sDocumentos = sCasa + QStringLiteral("/Documents");
+    ASSERT_TRUE(QDir().mkpath(sDocumentos + QStringLiteral("/Cartas")));
+    const QString sDatos = sDocumentos + QStringLiteral("/datos.xml");
+    QFile(sDatos).open(QIODevice::WriteOnly);
+    const QString sOtra = Fichero(QStringLiteral("otra"));
+    ASSERT_TRUE(QDir().mkpath(sOtra));
+    const QString sElegido = sOtra + QStringLiteral("/elegido.xml");
+    QFile(sElegido).open(QIODevice::WriteOnly);
+    const QByteArray casaAntes = qgetenv("HOME");
+    const QLocale idiomaAntes;
+    const auto restaurar = qScopeGuard([&] {
+        qputenv("HOME", casaAntes);
+        QLocale::setDefault(idiomaAntes);
+    });
+    qputenv("HOME", QFile::encodeName(sCasa));
+    EstablecerEspanol(*QCoreApplication::instance());
+
+    // The folder each window opens in, and how it answers.
+    const auto importar = [&](const std::function<void(QFileDialog&)>& responder) {
+        QString sCarpeta;
+        CContestador contestador([&](QDialog* d) {
+            auto* dialogo = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(dialogo, nullptr);
+            sCarpeta = dialogo->directory().absolutePath();
+            responder(*dialogo);
+        });
+        ventana->Accion(u"ImportarDeclaracion"_qs)->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
+        return sCarpeta;
+    };
+    const QDateTime modificado = QFileInfo(sDatos).lastModified();
+    QMap<QString, QStringList> entradas;
+    EXPECT_EQ(importar([&](QFileDialog& d) {
+                  const auto* vista = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+                  ASSERT_NE(vista, nullptr);
+                  const QAbstractItemModel* modelo = vista->model();
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return modelo->rowCount(vista->rootIndex()) == 2; }));
+                  for (int r = 0; r < modelo->rowCount(vista->rootIndex()); ++r) {
+                      QStringList aColumnas;
+                      for (int c = 1; c < modelo->columnCount(vista->rootIndex()); ++c)
+                          aColumnas << modelo->index(r, c, vista->rootIndex()).data().toString();
+                      entradas.insert(modelo->index(r, 0, vista->rootIndex()).data().toString(), aColumnas);
+                  }
+                  EXPECT_EQ(modelo->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Tipo"));
+                  d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(sElegido);
+                  d.accept();
+              }),
+              sDocumentos);
+    EXPECT_EQ(entradas.value(QStringLiteral("Cartas")).value(1), QStringLiteral("Carpeta"));
+    EXPECT_EQ(entradas.value(QStringLiteral("datos.xml")).value(2),
+              QLocale(QLocale::Spanish, QLocale::Spain).toString(modificado, QLocale::ShortFormat));
+    EXPECT_FALSE(Mensajes().isEmpty()); // the empty file is no declaration
+
+    EXPECT_EQ(importar([](QFileDialog& d) { d.reject(); }), sOtra);
+    ASSERT_TRUE(QDir(sOtra).removeRecursively());
+    EXPECT_EQ(importar([](QFileDialog& d) { d.reject(); }), sDocumentos);
 }
 
 namespace {
