@@ -340,7 +340,7 @@ void CVentanaPrincipal::Abrir()
     QStringList aClaves;
     for (const stModeloCargado& modelo : std::as_const(m_aModelos))
         aClaves << modelo.Clave();
-    const QList<CAbrirDeclaracionDlg::stDeclaracion> aDeclaraciones = CAbrirDeclaracionDlg::LeerDeclaraciones(aClaves);
+    const QList<stDeclaracionGuardada> aDeclaraciones = CAbrirDeclaracionDlg::LeerDeclaraciones(aClaves);
     if (aDeclaraciones.isEmpty()) {
         MostrarMensaje(TextoHost(IDS_ABRIR_VACIO), MB_OK | MB_ICONINFORMATION);
         return;
@@ -348,8 +348,11 @@ void CVentanaPrincipal::Abrir()
     CAbrirDeclaracionDlg dialogo(aDeclaraciones, this);
     if (dialogo.exec() != QDialog::Accepted)
         return;
-    const CAbrirDeclaracionDlg::stDeclaracion elegida = dialogo.Elegida();
-    AbrirDeclaracion(elegida.sCodigo, elegida.sModelo, elegida.sEstado);
+    const stDeclaracionGuardada elegida = dialogo.Elegida();
+    if (dialogo.Apertura() == CAbrirDeclaracionDlg::EApertura::Copia)
+        AbrirCopiaDeclaracion(elegida.sCodigo, elegida.sModelo);
+    else
+        AbrirDeclaracion(elegida.sCodigo, elegida.sModelo, elegida.sEstado);
 }
 
 CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracion(const QString& sCodigo, const QString& sModelo,
@@ -363,14 +366,37 @@ CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracion(const QString& sCodigo, 
             return marco;
         }
     }
-    const auto modelo = std::find_if(m_aModelos.cbegin(), m_aModelos.cend(),
-                                     [&sModelo](const stModeloCargado& m) { return m.Clave() == sModelo; });
-    std::unique_ptr<CTesalDoc> pDoc(modelo != m_aModelos.cend() ? modelo->pModulo->CrearModelo() : nullptr);
+    const stModeloCargado* modelo = ModeloDeClave(sModelo);
+    std::unique_ptr<CTesalDoc> pDoc(modelo ? modelo->pModulo->CrearModelo() : nullptr);
     if (!pDoc || !pDoc->CargarDatos(sCodigo, sEstado != QLatin1String("1"), false)) {
         MostrarMensaje(TextoHost(IDS_ABRIR_FALLO).arg(sCodigo), MB_OK | MB_ICONERROR);
         return nullptr;
     }
     // The participants may have changed in the book since it was stored.
+    pDoc->CargarTablasAuxiliares();
+    return AbrirDeclaracionDeModelo(std::move(pDoc), *modelo->pModulo);
+}
+
+const stModeloCargado* CVentanaPrincipal::ModeloDeClave(const QString& sModelo) const
+{
+    const auto modelo = std::find_if(m_aModelos.cbegin(), m_aModelos.cend(),
+                                     [&sModelo](const stModeloCargado& m) { return m.Clave() == sModelo; });
+    return modelo != m_aModelos.cend() ? &*modelo : nullptr;
+}
+
+CVentanaFormulario* CVentanaPrincipal::AbrirCopiaDeclaracion(const QString& sCodigo, const QString& sModelo)
+{
+    const stModeloCargado* modelo = ModeloDeClave(sModelo);
+    std::unique_ptr<CTesalDoc> pDoc(modelo ? modelo->pModulo->CrearModelo() : nullptr);
+    // The form's rows come with the load; the documents and files after it.
+    // A copy that stops half-way leaves nothing under its code.
+    const bool bCopiada = pDoc && pDoc->CargarDatos(sCodigo, true, true) && pDoc->EsNuevo();
+    if (!bCopiada || !CopiarDocumentosFicheros(sCodigo, pDoc->GetCodDeclar())) {
+        if (pDoc && pDoc->EsNuevo())
+            pDoc->CancelarCambios();
+        MostrarMensaje(TextoHost(IDS_COPIA_FALLO).arg(sCodigo), MB_OK | MB_ICONERROR);
+        return nullptr;
+    }
     pDoc->CargarTablasAuxiliares();
     return AbrirDeclaracionDeModelo(std::move(pDoc), *modelo->pModulo);
 }

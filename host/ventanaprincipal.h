@@ -68,6 +68,12 @@ public:
     // brings its window forward when it is open already. Null when it could
     // not be opened.
     CVentanaFormulario* AbrirDeclaracion(const QString& sCodigo, const QString& sModelo, const QString& sEstado);
+    // Opens a copy of the stored declaration of that code and model key in a
+    // new window: a new draft under a new temporary code, holding its values
+    // and copies of its participants, its form's rows, documents and files,
+    // stored once saved (closed unsaved, none of it stays). Null, nothing
+    // copied, when it could not be made.
+    CVentanaFormulario* AbrirCopiaDeclaracion(const QString& sCodigo, const QString& sModelo);
 
     // The window of the active declaration; null when there is none.
     CVentanaFormulario* VentanaActiva() const;
@@ -119,6 +125,8 @@ private:
     // A declaration of one of the session's forms, in a new window: it
     // knows the library of its form and prints as the form's official copies.
     CVentanaFormulario* AbrirDeclaracionDeModelo(std::unique_ptr<CTesalDoc> pDoc, const CModuloModelo& modulo);
+    // The session's form of that model key; null when it has none.
+    const stModeloCargado* ModeloDeClave(const QString& sModelo) const;
     void CambioVentanaActiva();
     // The Ventana menu's entries of the open windows, made anew as it opens.
     void ListarVentanas();

@@ -532,10 +532,23 @@ TEST_F(Pelvan660EnElPrograma, DeLasPaginasALosSimbolosDeSusEjemplares)
     ASSERT_TRUE(QTest::qWaitFor([&marco] { return marco.isNull(); }));
     {
         CContestador abrir([](QDialog* d) {
-            auto* pAbrir = qobject_cast<CAbrirDeclaracionDlg*>(d);
+            using D = CAbrirDeclaracionDlg;
+            auto* pAbrir = qobject_cast<D*>(d);
             ASSERT_TRUE(pAbrir);
-            for (int r = 1; r < pAbrir->Lista().GetRows(); ++r)
-                if (pAbrir->Lista().GetTextMatrix(r, 0) == kOficial)
+            const CListaGrid& lista = pAbrir->Lista();
+            // Each heir's form 650 tells itself apart by its taxpayer, and
+            // names the succession declaration it was made from.
+            QStringList aHerederos;
+            for (int r = 1; r < lista.GetRows(); ++r)
+                if (lista.GetTextMatrix(r, D::COL_MODELO) == u"650A1")
+                    aHerederos << QStringList{lista.GetTextMatrix(r, D::COL_NIF), lista.GetTextMatrix(r, D::COL_NOMBRE),
+                                              lista.GetTextMatrix(r, D::COL_ORIGEN)}
+                                      .join(u'|');
+            aHerederos.sort();
+            EXPECT_EQ(aHerederos, QStringList({"11111111H|PÉREZ SANZ ANA|" + kOficial,
+                                               "22222222J|PÉREZ SANZ LUIS|" + kOficial}));
+            for (int r = 1; r < lista.GetRows(); ++r)
+                if (lista.GetTextMatrix(r, D::COL_CODIGO) == kOficial)
                     pAbrir->Lista().SetRow(r);
             pAbrir->accept();
         });
