@@ -175,6 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Parametro, LimiteNotarios,
 
 TEST_F(NotariosDlg, ElGridSinResultadosConservaSusFilasVacias)
 {
+    Notario("1", "PÉREZ#MARÍA");
     Limite("5");
     Dlg dlg("", "", "", "650");
     dlg.show();
