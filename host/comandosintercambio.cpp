@@ -1,6 +1,7 @@
 #include "comandosintercambio.h"
 
 #include "arbolsecciones.h"
+#include "dialogosfichero.h"
 #include "esperaprogreso.h"
 #include "document/importacioncasillasxml.h"
 #include "document/intercambiodeclaracion.h"
@@ -16,7 +17,6 @@
 #include "ventanaprincipal.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -133,20 +133,19 @@ void CComandosIntercambio::DatosXml()
 
 void CComandosIntercambio::Tablas()
 {
-    const QStringList aRutas =
-        QFileDialog::getOpenFileNames(m_pVentana, CargarTexto(IDS_CARGAR_TABLAS), QString(), CargarTexto(IDS_FILTRO_XML));
+    const QStringList aRutas = ElegirFicherosAbrir(m_pVentana, CargarTexto(IDS_CARGAR_TABLAS), CargarTexto(IDS_FILTRO_XML));
     if (!aRutas.isEmpty())
         CargarTablas(aRutas);
 }
 
 QString CComandosIntercambio::ElegirFicheroSalida(int nTitulo, const QString& sNombre)
 {
-    return QFileDialog::getSaveFileName(m_pVentana, CargarTexto(nTitulo), sNombre, CargarTexto(IDS_FILTRO_XML));
+    return ElegirFicheroGuardar(m_pVentana, CargarTexto(nTitulo), sNombre, CargarTexto(IDS_FILTRO_XML));
 }
 
 QString CComandosIntercambio::ElegirFicheroEntrada(int nTitulo)
 {
-    return QFileDialog::getOpenFileName(m_pVentana, CargarTexto(nTitulo), QString(), CargarTexto(IDS_FILTRO_XML));
+    return ElegirFicheroAbrir(m_pVentana, CargarTexto(nTitulo), CargarTexto(IDS_FILTRO_XML));
 }
 
 CTesalDoc* CComandosIntercambio::DeclaracionGuardada()

@@ -1,5 +1,6 @@
 #include "documentosficherosdlg.h"
 
+#include "dialogosfichero.h"
 #include "textoshost.h"
 
 #include "database/documentossets.h"
@@ -10,7 +11,6 @@
 #include "foundation/tesalapp.h"
 
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -153,7 +153,7 @@ CDocumentosFicherosDlg::CDocumentosFicherosDlg(bool bEditable, const QString& sC
 
 QString CDocumentosFicherosDlg::ElegirFichero()
 {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Fichero de la declaración"));
+    return ElegirFicheroAbrir(this, QStringLiteral("Fichero de la declaración"));
 }
 
 void CDocumentosFicherosDlg::AnadirFila(QTableWidget& rejilla, const QStringList& aTextos)
@@ -287,6 +287,26 @@ bool TrasladarDocumentosFicheros(const QString& sCodigoAntes, const QString& sCo
         for (const QString& sTabla : TablasDocumentosFicheros())
             pDB->Execute(QStringLiteral("UPDATE %1 SET CDDECLAR = ? WHERE CDDECLAR = ?").arg(sTabla),
                          {sCodigoNuevo, sCodigoAntes});
+        transaccion.Confirmar();
+        return true;
+    });
+}
+
+bool CopiarDocumentosFicheros(const QString& sCodigoOrigen, const QString& sCodigoCopia)
+{
+    // Each table with every column but the code, which the copy gives anew.
+    static const std::pair<const char*, const char*> kTablas[] = {
+        {"FUDOCUMENTOS", "NUMORDEN, CDMODELO, EJERCICIO, MES, NIFDECLARANTE, NIFDECLARADO, DENOMINACION, TIPO, "
+                         "DESCRIPCION, NUMDOCUMENTO, IMPORTE"},
+        {"FUFICHEROS", "NUMORDEN, FICHERO"},
+    };
+    CDaoDatabase* pDB = BaseDatos();
+    return pDB && ProtegerDao(false, [&] {
+        CDaoTransaccion transaccion(*pDB);
+        for (const auto& [szTabla, szColumnas] : kTablas)
+            pDB->Execute(QStringLiteral("INSERT INTO %1 (CDDECLAR, %2) SELECT ?, %2 FROM %1 WHERE CDDECLAR = ?")
+                             .arg(QLatin1String(szTabla), QLatin1String(szColumnas)),
+                         {sCodigoCopia, sCodigoOrigen});
         transaccion.Confirmar();
         return true;
     });

@@ -61,3 +61,8 @@ private:
 // generation), its documents and files follow it; false after a failure,
 // which is shown, and the rows then stay under the old code.
 bool TrasladarDocumentosFicheros(const QString& sCodigoAntes, const QString& sCodigoNuevo);
+
+// A copy of the declaration `sCodigoOrigen`, under `sCodigoCopia`, takes a
+// copy of its documents and files too; false after a failure, which is
+// shown, and nothing is then copied.
+bool CopiarDocumentosFicheros(const QString& sCodigoOrigen, const QString& sCodigoCopia);

@@ -20,6 +20,18 @@ const CRegistroTextos registro({
     {IDS_ESTADO_GENERADA, "Generada"},
     {IDS_ABRIR_FALLO, "No se ha podido abrir la declaración %1."},
     {IDS_NUEVO_FALLO, "No se ha podido crear una declaración del modelo %1."},
+    {IDS_ABRIR_NIF, "NIF"},
+    {IDS_ABRIR_NOMBRE, "Sujeto pasivo"},
+    {IDS_ABRIR_ORIGEN, "Declaración 660"},
+    {IDS_ABRIR_COPIA, "Abrir como c&opia"},
+    {IDS_ELIMINAR_BOTON, "&Eliminar"},
+    {IDS_ELIMINAR_PREGUNTA, "¿Desea eliminar la declaración %1?\n\nSe borrarán todos sus datos, con sus "
+                            "intervinientes, bienes, documentos y ficheros, y no se podrán recuperar."},
+    {IDS_ELIMINAR_GENERADA, "La declaración %1 tiene generada su autoliquidación: es la copia de la autoliquidación "
+                            "presentada, y sin ella no podrá volver a imprimirla.\n\n¿Desea eliminarla de todos "
+                            "modos?"},
+    {IDS_ELIMINAR_ABIERTA, "La declaración %1 está abierta. Ciérrela antes de eliminarla."},
+    {IDS_COPIA_FALLO, "No se ha podido abrir una copia de la declaración %1."},
     {IDS_GUARDAR_PREGUNTA, "La declaración %1 tiene cambios sin guardar.\n\n¿Desea guardarlos antes de cerrarla?"},
     {IDS_GUARDADA, "Declaración %1 guardada."},
     {IDS_SECCIONES, "Secciones"},

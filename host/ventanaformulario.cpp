@@ -38,8 +38,13 @@ void CVentanaFormulario::ActualizarTitulo()
 
 bool CVentanaFormulario::ConfirmarCierre()
 {
-    if (!m_pDoc->EstaModificado())
+    if (!m_pDoc->EstaModificado()) {
+        // Never saved and nothing typed: what its start wrote under its
+        // temporary code (the default presenter) goes with it.
+        if (m_pDoc->EsNuevo())
+            m_pDoc->CancelarCambios();
         return true;
+    }
     switch (MostrarMensaje(TextoHost(IDS_GUARDAR_PREGUNTA).arg(m_pDoc->GetCodDeclar()),
                            MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:

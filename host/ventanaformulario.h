@@ -1,9 +1,10 @@
 #pragma once
 
+#include "document/tesaldoc.h"
+
+#include <QList>
 #include <QWidget>
 #include <memory>
-
-class CTesalDoc;
 
 // The frame of one form window in the MDI area: it owns its document, whose
 // page views are its children, and lays the page shown over its whole area.
@@ -24,12 +25,19 @@ public:
 
     // With unsaved changes, asks whether to save them: Yes saves (a refused
     // save keeps the window), No drops the changes to the declaration's
-    // other rows, Cancel keeps the window. True when the window may close.
+    // other rows, Cancel keeps the window. A declaration never saved and
+    // not changed goes without a question. True when the window may close.
     bool ConfirmarCierre();
+
+    // The findings of the declaration's last validation or generation, which
+    // the error list shows while this window is the active one.
+    const QList<CTesalDoc::stError>& Hallazgos() const { return m_aHallazgos; }
+    void SetHallazgos(const QList<CTesalDoc::stError>& aHallazgos) { m_aHallazgos = aHallazgos; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
     std::unique_ptr<CTesalDoc> m_pDoc;
+    QList<CTesalDoc::stError> m_aHallazgos;
 };

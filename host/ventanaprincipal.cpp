@@ -4,6 +4,7 @@
 #include "arbolsecciones.h"
 #include "comandosintercambio.h"
 #include "consultacenso.h"
+#include "dialogosfichero.h"
 #include "documentosficherosdlg.h"
 #include "esperaprogreso.h"
 #include "textoshost.h"
@@ -26,7 +27,6 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -342,7 +342,7 @@ void CVentanaPrincipal::Abrir()
     QStringList aClaves;
     for (const stModeloCargado& modelo : std::as_const(m_aModelos))
         aClaves << modelo.Clave();
-    const QList<CAbrirDeclaracionDlg::stDeclaracion> aDeclaraciones = CAbrirDeclaracionDlg::LeerDeclaraciones(aClaves);
+    const QList<stDeclaracionGuardada> aDeclaraciones = CAbrirDeclaracionDlg::LeerDeclaraciones(aClaves);
     if (aDeclaraciones.isEmpty()) {
         MostrarMensaje(TextoHost(IDS_ABRIR_VACIO), MB_OK | MB_ICONINFORMATION);
         return;
@@ -350,8 +350,11 @@ void CVentanaPrincipal::Abrir()
     CAbrirDeclaracionDlg dialogo(aDeclaraciones, this);
     if (dialogo.exec() != QDialog::Accepted)
         return;
-    const CAbrirDeclaracionDlg::stDeclaracion elegida = dialogo.Elegida();
-    AbrirDeclaracion(elegida.sCodigo, elegida.sModelo, elegida.sEstado);
+    const stDeclaracionGuardada elegida = dialogo.Elegida();
+    if (dialogo.Apertura() == CAbrirDeclaracionDlg::EApertura::Copia)
+        AbrirCopiaDeclaracion(elegida.sCodigo, elegida.sModelo);
+    else
+        AbrirDeclaracion(elegida.sCodigo, elegida.sModelo, elegida.sEstado);
 }
 
 namespace {
@@ -397,12 +400,11 @@ CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracion(const QString& sCodigo, 
             return marco;
         }
     }
-    const auto modelo = std::find_if(m_aModelos.cbegin(), m_aModelos.cend(),
-                                     [&sModelo](const stModeloCargado& m) { return m.Clave() == sModelo; });
+    const stModeloCargado* modelo = ModeloDeClave(sModelo);
     // What the open could not read is told once, with what became of it.
     CErroresDiferidos errores;
     std::unique_ptr<CTesalDoc> pDoc;
-    if (modelo != m_aModelos.cend())
+    if (modelo)
         pDoc = CargarGuardada(*modelo->pModulo, sCodigo, sEstado != QLatin1String("1"), errores);
     if (!pDoc) {
         const QString sFallo = TextoHost(IDS_ABRIR_FALLO).arg(sCodigo);
@@ -413,6 +415,30 @@ CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracion(const QString& sCodigo, 
         return nullptr;
     }
     errores.Terminar(CargarTexto(IDS_CARGA_INCOMPLETA));
+    return AbrirDeclaracionDeModelo(std::move(pDoc), *modelo->pModulo);
+}
+
+const stModeloCargado* CVentanaPrincipal::ModeloDeClave(const QString& sModelo) const
+{
+    const auto modelo = std::find_if(m_aModelos.cbegin(), m_aModelos.cend(),
+                                     [&sModelo](const stModeloCargado& m) { return m.Clave() == sModelo; });
+    return modelo != m_aModelos.cend() ? &*modelo : nullptr;
+}
+
+CVentanaFormulario* CVentanaPrincipal::AbrirCopiaDeclaracion(const QString& sCodigo, const QString& sModelo)
+{
+    const stModeloCargado* modelo = ModeloDeClave(sModelo);
+    std::unique_ptr<CTesalDoc> pDoc(modelo ? modelo->pModulo->CrearModelo() : nullptr);
+    // The form's rows come with the load; the documents and files after it.
+    // A copy that stops half-way leaves nothing under its code.
+    const bool bCopiada = pDoc && pDoc->CargarDatos(sCodigo, true, true) && pDoc->EsNuevo();
+    if (!bCopiada || !CopiarDocumentosFicheros(sCodigo, pDoc->GetCodDeclar())) {
+        if (pDoc && pDoc->EsNuevo())
+            pDoc->CancelarCambios();
+        MostrarMensaje(TextoHost(IDS_COPIA_FALLO).arg(sCodigo), MB_OK | MB_ICONERROR);
+        return nullptr;
+    }
+    pDoc->CargarTablasAuxiliares();
     return AbrirDeclaracionDeModelo(std::move(pDoc), *modelo->pModulo);
 }
 
@@ -443,7 +469,7 @@ void CVentanaPrincipal::Validar()
     pDoc->ReplicarDatos();
     QList<CTesalDoc::stError> aErrores;
     pDoc->Validar(aErrores);
-    m_pErrores->MostrarErrores(aErrores);
+    MostrarHallazgos(aErrores, true);
 }
 
 void CVentanaPrincipal::Generar()
@@ -462,10 +488,7 @@ void CVentanaPrincipal::Generar()
     if (!bGenerada && pDoc->GetEstado() == CONST_ESTADO_1)
         pDoc->GuardarEstadistica();
     // The list shows this generation's findings, never an earlier one's.
-    if (aErrores.isEmpty())
-        m_pErrores->hide();
-    else
-        m_pErrores->MostrarErrores(aErrores);
+    MostrarHallazgos(aErrores, false);
     if (pDoc->GetCodDeclar() != sCodigoAntes)
         TrasladarDocumentosFicheros(sCodigoAntes, pDoc->GetCodDeclar());
     // Generated, the declaration has its official code and is read-only.
@@ -557,7 +580,43 @@ void CVentanaPrincipal::CambioVentanaActiva()
     if (CTesalApp* pApp = CTesalApp::Actual())
         pApp->m_pDocumentoActivo = pDoc;
     m_pArbol->Mostrar(pDoc);
+    SeguirListaErrores();
     ActualizarComandos();
+}
+
+void CVentanaPrincipal::MostrarHallazgos(const QList<CTesalDoc::stError>& aErrores, bool bAvisarSinErrores)
+{
+    CVentanaFormulario* marco = VentanaActiva();
+    if (!marco)
+        return;
+    marco->SetHallazgos(aErrores);
+    m_pVentanaLista = marco;
+    m_bListaRetirada = aErrores.isEmpty();
+    m_pErrores->NombrarDeclaracion(marco->Documento()->GetCodDeclar());
+    if (aErrores.isEmpty() && !bAvisarSinErrores)
+        m_pErrores->hide();
+    else
+        m_pErrores->MostrarErrores(aErrores);
+}
+
+void CVentanaPrincipal::SeguirListaErrores()
+{
+    CVentanaFormulario* marco = VentanaActiva();
+    // The same window (the list itself, or a dialog, was active meanwhile):
+    // the list keeps the row the user is on.
+    if (marco && marco == m_pVentanaLista)
+        return;
+    m_pVentanaLista = marco;
+    if (!m_pErrores->isVisible() && !m_bListaRetirada)
+        return;
+    if (!marco || marco->Hallazgos().isEmpty()) {
+        m_pErrores->hide();
+        m_bListaRetirada = true;
+        return;
+    }
+    m_pErrores->NombrarDeclaracion(marco->Documento()->GetCodDeclar());
+    m_pErrores->MostrarErrores(marco->Hallazgos());
+    m_bListaRetirada = false;
 }
 
 void CVentanaPrincipal::ListarVentanas()
@@ -653,9 +712,9 @@ void CVentanaPrincipal::ElegirPdf()
     CTesalView* pVista = VistaActiva();
     if (!pVista)
         return;
-    const QString sFichero = QFileDialog::getSaveFileName(this, TextoHost(IDS_IMPRIMIR_A_PDF),
-                                                          pVista->GetDocument()->GetCodDeclar() + QStringLiteral(".pdf"),
-                                                          QStringLiteral("PDF (*.pdf)"));
+    const QString sFichero = ElegirFicheroGuardar(this, TextoHost(IDS_IMPRIMIR_A_PDF),
+                                                  pVista->GetDocument()->GetCodDeclar() + QStringLiteral(".pdf"),
+                                                  QStringLiteral("PDF (*.pdf)"));
     if (!sFichero.isEmpty())
         ImprimirAPdf(sFichero);
 }

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "document/tesaldoc.h"
 #include "foundation/cargadormodelos.h"
 
 #include <QDate>
 #include <QHash>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStyle>
 #include <memory>
 
 class CArbolSecciones;
 class CComandosIntercambio;
 class CErroresDlg;
-class CTesalDoc;
 class CTesalView;
 class CVentanaFormulario;
 class QAction;
@@ -67,6 +68,12 @@ public:
     // brings its window forward when it is open already. Null when it could
     // not be opened.
     CVentanaFormulario* AbrirDeclaracion(const QString& sCodigo, const QString& sModelo, const QString& sEstado);
+    // Opens a copy of the stored declaration of that code and model key in a
+    // new window: a new draft under a new temporary code, holding its values
+    // and copies of its participants, its form's rows, documents and files,
+    // stored once saved (closed unsaved, none of it stays). Null, nothing
+    // copied, when it could not be made.
+    CVentanaFormulario* AbrirCopiaDeclaracion(const QString& sCodigo, const QString& sModelo);
 
     // The window of the active declaration; null when there is none.
     CVentanaFormulario* VentanaActiva() const;
@@ -118,6 +125,8 @@ private:
     // A declaration of one of the session's forms, in a new window: it
     // knows the library of its form and prints as the form's official copies.
     CVentanaFormulario* AbrirDeclaracionDeModelo(std::unique_ptr<CTesalDoc> pDoc, const CModuloModelo& modulo);
+    // The session's form of that model key; null when it has none.
+    const stModeloCargado* ModeloDeClave(const QString& sModelo) const;
     void CambioVentanaActiva();
     // The Ventana menu's entries of the open windows, made anew as it opens.
     void ListarVentanas();
@@ -127,6 +136,15 @@ private:
     // After the document's pages or rows changed: its window, title, section
     // tree and commands follow.
     void DocumentoCambiado(CTesalDoc* pDoc);
+
+    // ---- The error list follows the active declaration ----
+    // The active declaration's findings of its validation or generation,
+    // kept for its window and shown in the list under its code; with none
+    // the list goes, after saying so when `bAvisarSinErrores`.
+    void MostrarHallazgos(const QList<CTesalDoc::stError>& aErrores, bool bAvisarSinErrores);
+    // After another window became the active one: the list shows that
+    // declaration's last findings or goes. A list the user closed stays so.
+    void SeguirListaErrores();
 
     // ---- Commands (the declaration dialogs, gambling and Internet ones in
     // comandosdialogos.cpp) ----
@@ -179,6 +197,10 @@ private:
     QMdiArea* m_pMdi;
     QList<stModeloCargado> m_aModelos;
     CErroresDlg* m_pErrores;
+    // The window whose findings the list holds, and whether the program
+    // (not the user) put the list away.
+    QPointer<CVentanaFormulario> m_pVentanaLista;
+    bool m_bListaRetirada = true;
     CArbolSecciones* m_pArbol;
     QList<QMenu*> m_aMenus;
     QToolBar* m_pBarraModelos = nullptr;

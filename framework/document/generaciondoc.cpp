@@ -12,6 +12,7 @@
 #include "foundation/traza.h"
 #include "services/autoliquidacionsoap.h"
 #include "services/avisos/avisoversion.h"
+#include "services/parametrosws.h"
 #include "services/soapcenso.h"
 
 #include <QEventLoop>
@@ -40,16 +41,30 @@ const CRegistroTextos registro({
     {IDS_SOLO_LECTURA, "La declaración está abierta solo para consulta: no se puede generar su autoliquidación."},
 });
 
-// Restarting would not help: the address is a setting of the database.
-const QString kErrorSinDireccion = QStringLiteral(
-    "No está configurada la dirección del servicio de códigos de autoliquidación. Indíquela en el parámetro del "
-    "sistema \"%1\" de la tabla PAPARSIS de la base de datos de usuario y vuelva a generar la autoliquidación.");
+// Restarting would not help: the service is set up in the database.
+const QString kErrorSinParametro = QStringLiteral(
+    "No está configurado el parámetro del sistema %1 del servicio de códigos de autoliquidación. Indíquelo en la "
+    "tabla PAPARSIS de la base de datos de usuario y vuelva a generar la autoliquidación.");
+const QString kErrorSinParametros = QStringLiteral(
+    "No están configurados los parámetros del sistema %1 del servicio de códigos de autoliquidación. Indíquelos "
+    "en la tabla PAPARSIS de la base de datos de usuario y vuelva a generar la autoliquidación.");
 const QString kErrorVersionNoVigente = QStringLiteral(
     "La versión del plorin que está utilizando ya no se encuentra vigente. Por favor, descárguese la última "
     "versión del plorin.");
 
 constexpr int kPausaReintento = 250; // ms between two code requests
 constexpr int kRanuraPrueba = 1;
+
+// The finding for the service's parameters left empty: each named, in quotes.
+QString ErrorParametrosVacios(QStringList aClaves)
+{
+    for (QString& sClave : aClaves)
+        sClave = u'"' + sClave + u'"';
+    if (aClaves.size() == 1)
+        return kErrorSinParametro.arg(aClaves.first());
+    const QString sUltima = aClaves.takeLast();
+    return kErrorSinParametros.arg(aClaves.join(QStringLiteral(", ")) + QStringLiteral(" y ") + sUltima);
+}
 
 // The pause before each request. The user's input waits, as during the
 // request itself.
@@ -196,12 +211,13 @@ bool CTesalDoc::ObtenerCodAutoliquidacion(const QString& sModelo, QString& sCodi
         aErrores.append(stError(0, 0, m_sCodDeclar, sTexto, CONST_TIPERR_1));
     };
 
-    const QString sClaveUrl = ParametroSistema(CONST_Z_CLAVE_ENTORNO) + CONST_WSURL;
-    const QString sUrl = ParametroSistema(sClaveUrl);
-    if (sUrl.isEmpty()) {
-        hallazgo(kErrorSinDireccion.arg(sClaveUrl));
+    // A request without its method or namespace names no operation, which a
+    // service refuses without saying why: none is sent.
+    if (const QStringList aVacios = ParametrosAutoliquidacionVacios(m_pDB); !aVacios.isEmpty()) {
+        hallazgo(ErrorParametrosVacios(aVacios));
         return false;
     }
+    const QString sUrl = ParametroSistema(ParametroSistema(CONST_Z_CLAVE_ENTORNO) + CONST_WSURL);
     const EToolkitSoap toolkit = ToolkitActual();
     QString sTimeOut = ParametroSistema(CONST_WSTIMEOUT);
     if (sTimeOut.isEmpty())

@@ -3,10 +3,10 @@
 #include "database/colecciones/intervinientes.h"
 #include "database/contadorset.h"
 #include "database/dao/daodatabase.h"
-#include "database/documentossets.h"
 #include "database/erroresdiferidos.h"
 #include "database/excepciondao.h"
 #include "database/paramsisset.h"
+#include "document/declaracionesguardadas.h"
 #include "document/enterodoc.h"
 #include "document/textosdoc.h"
 #include "document/vistapagina.h"
@@ -501,13 +501,7 @@ bool CTesalDoc::LeerDeclaracion(bool bEdicion, bool bCopia, const CErroresDiferi
 
 void CTesalDoc::BorrarFilasDeclaracion()
 {
-    ProtegerDao([&] {
-        CDaoTransaccion transaccion(*m_pDB);
-        for (const QStringList* pTablas : {&TablasCodDecl(), &TablasDocumentosFicheros()})
-            for (const QString& sTabla : *pTablas)
-                m_pDB->Execute(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {m_sCodDeclar});
-        transaccion.Confirmar();
-    });
+    EliminarDeclaracion(*m_pDB, m_sCodDeclar);
 }
 
 bool CTesalDoc::BaseEscribible()

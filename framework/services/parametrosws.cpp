@@ -20,6 +20,17 @@ QString ParametroDeEntorno(const QString& sufijo)
     return ParametroSistema(ParametroSistema(CONST_Z_CLAVE_ENTORNO) + sufijo);
 }
 
+QStringList ParametrosAutoliquidacionVacios(CDaoDatabase* pDB)
+{
+    CParamSisSet parametros(pDB);
+    QStringList aVacios;
+    for (const QString& sClave :
+         {parametros.GetValorParam(CONST_Z_CLAVE_ENTORNO) + CONST_WSURL, CONST_WSMETODO, CONST_WSURLXML})
+        if (parametros.GetValorParam(sClave).isEmpty())
+            aVacios << sClave;
+    return aVacios;
+}
+
 int TimeOutServicios()
 {
     const int segundos = static_cast<int>(Currency2Double(ParametroSistema(CONST_WSTIMEOUT)));

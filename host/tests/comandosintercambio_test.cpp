@@ -1,13 +1,16 @@
 // The exchange commands of the program's menus, under the offscreen
 // platform, with the real plug-ins: the files are chosen in the file
 // dialogs, the questions answered by the recording host.
+#include "abrirdeclaraciondlg.h"
 #include "ayudahost.h"
 #include "comandosintercambio.h"
 #include "intercambioprueba.h"
 #include "servidorhttp.h"
+#include "traducciones.h"
 
 #include "dialogs/filing/notariosdlg.h"
 #include "dialogs/participants/mtointervdlg.h"
+#include "database/dao/daodatabase.h"
 #include "document/tesaldoc.h"
 #include "form620/cavrelp1view.h"
 #include "form651/controlesmiltra.h"
@@ -25,6 +28,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QDir>
+#include <QScopeGuard>
+#include <QTreeView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -80,6 +86,70 @@ struct ComandosIntercambio : CIntercambioTest
         return QTest::qWaitFor([&p] { return p.isNull(); });
     }
 
+    // Every row of the declaration in the tables of the schema that keep
+    // rows under a declaration code, table by table, but the columns named.
+    QMap<QString, QStringList> FilasDeclaracion(const QString& sCodigo, const QStringList& aSinComparar = {})
+    {
+        QMap<QString, QStringList> filas;
+        for (const QString& sTabla : CDaoDatabase::TablasEsquema()) {
+            if (Valor(QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE name = 'CDDECLAR'"), {sTabla})
+                != u"1")
+                continue;
+            if (const QStringList aFilas = Filas(sTabla, sCodigo, aSinComparar); !aFilas.isEmpty())
+                filas.insert(sTabla, aFilas);
+        }
+        return filas;
+    }
+    // "Abrir...", its dialog on the row of that code and answered by
+    // `responder`, which the test ends.
+    void Abrir(const QString& sCodigo, const std::function<void(CAbrirDeclaracionDlg&)>& responder)
+    {
+        CContestador contestador([&](QDialog* d) {
+            auto* pAbrir = qobject_cast<CAbrirDeclaracionDlg*>(d);
+            ASSERT_NE(pAbrir, nullptr);
+            for (int r = 1; r < pAbrir->Lista().GetRows(); ++r)
+                if (pAbrir->Lista().GetTextMatrix(r, CAbrirDeclaracionDlg::COL_CODIGO) == sCodigo)
+                    pAbrir->Lista().SetRow(r);
+            ASSERT_EQ(pAbrir->Elegida().sCodigo, sCodigo);
+            responder(*pAbrir);
+        });
+        ventana->Accion(u"Abrir"_qs)->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CAbrirDeclaracionDlg")});
+    }
+    static void Pulsar(QDialog& d, int nId) { d.findChild<QAbstractButton*>(QString::number(nId))->click(); }
+    // "Nuevo" 651 as the user fills its page: the donation date, the donee
+    // and the donor through the participants window, the office from its
+    // list. Its window; null when it did not open.
+    CVentanaFormulario* Donacion651()
+    {
+        using namespace miltra;
+        Fila(QStringLiteral("PACONCOD"), {{"CDCONCEP", CONST_CON_ST}, {"CDFILTRO", CONST_CON_OL}, {"CDCODIGO", "28001"},
+                                          {"DEVALOR", "OFICINA DE VARDEL"}});
+        CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
+        auto* pDoc = pMarco ? dynamic_cast<CMiltraDoc*>(pMarco->Documento()) : nullptr;
+        auto* pPagina = pDoc ? dynamic_cast<CMiltraP1View*>(pDoc->GetVistaActual()) : nullptr;
+        EXPECT_NE(pPagina, nullptr);
+        if (!pPagina)
+            return nullptr;
+        const QString sCodigo = pDoc->GetCodDeclar();
+        pPagina->Control<QDateTimeEdit>(IDC_FECHA_DONACION)->setDate(QDate(2023, 3, 5));
+        pPagina->OnKillfocus35FecDonacion();
+        Fila(QStringLiteral("PAINTERVIN"), {{"CDINTERVIN", "000000001"}, {"CDDECLAR", sCodigo},
+                                            {"CDROL", CONST_ROL_SUJETO_PASIVO}, {"DENIF", "12345678Z"},
+                                            {"DENOMBRE", "GARCÍA#LÓPEZ#ANA"}, {"CDGRUPO", "II"}, {"CDPARENT", "HI"},
+                                            {"CDPROVIN", "28"}, {"NUMORDEN", 1}});
+        Fila(QStringLiteral("PAINTERVIN"), {{"CDINTERVIN", "000000002"}, {"CDDECLAR", sCodigo}, {"CDROL", CONST_ROL_DONANTE},
+                                            {"DENIF", "87654321X"}, {"DENOMBRE", "GARCÍA#RUIZ#LUIS"}, {"NUMORDEN", 2}});
+        {
+            CContestador participantes([](QDialog* d) { d->done(IDOK); });
+            QTest::mouseClick(pPagina->Control<QAbstractButton>(IDC_INTERV_SUJETO), Qt::LeftButton);
+            EXPECT_EQ(participantes.m_aVistos.size(), 1);
+        }
+        EXPECT_FALSE(pDoc->m_aNomServTerr.isEmpty());
+        pPagina->Control<CEditTrans>(IDC_SERV_TERR)->FijarCadena(pDoc->m_aNomServTerr.value(0));
+        return pMarco;
+    }
+
     std::unique_ptr<CVentanaPrincipal> ventana;
 };
 
@@ -93,30 +163,11 @@ TEST_F(ComandosIntercambio, DeclaracionDe651FueraYDeVueltaEnElPrograma)
     using namespace miltra;
     EXPECT_TRUE(ventana->Menu(CVentanaPrincipal::EMenu::Archivo)->actions().contains(ventana->Accion(u"ExportarDeclaracion"_qs)));
     EXPECT_TRUE(ventana->Menu(CVentanaPrincipal::EMenu::Archivo)->actions().contains(ventana->Accion(u"ImportarDeclaracion"_qs)));
-    Fila(QStringLiteral("PACONCOD"),
-         {{"CDCONCEP", CONST_CON_ST}, {"CDFILTRO", CONST_CON_OL}, {"CDCODIGO", "28001"}, {"DEVALOR", "OFICINA DE VARDEL"}});
-    CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
+    CVentanaFormulario* pMarco = Donacion651();
     ASSERT_NE(pMarco, nullptr);
-    auto* pDoc = dynamic_cast<CMiltraDoc*>(pMarco->Documento());
-    ASSERT_NE(pDoc, nullptr);
+    CTesalDoc* pDoc = pMarco->Documento();
     auto* pPagina = dynamic_cast<CMiltraP1View*>(pDoc->GetVistaActual());
-    ASSERT_NE(pPagina, nullptr);
     const QString sCodigo = pDoc->GetCodDeclar();
-
-    pPagina->Control<QDateTimeEdit>(IDC_FECHA_DONACION)->setDate(QDate(2023, 3, 5));
-    pPagina->OnKillfocus35FecDonacion();
-    Fila(QStringLiteral("PAINTERVIN"), {{"CDINTERVIN", "000000001"}, {"CDDECLAR", sCodigo}, {"CDROL", CONST_ROL_SUJETO_PASIVO},
-                                        {"DENIF", "12345678Z"}, {"DENOMBRE", "GARCÍA#LÓPEZ#ANA"}, {"CDGRUPO", "II"},
-                                        {"CDPARENT", "HI"}, {"CDPROVIN", "28"}});
-    Fila(QStringLiteral("PAINTERVIN"), {{"CDINTERVIN", "000000002"}, {"CDDECLAR", sCodigo}, {"CDROL", CONST_ROL_DONANTE},
-                                        {"DENIF", "87654321X"}, {"DENOMBRE", "GARCÍA#RUIZ#LUIS"}});
-    {
-        CContestador participantes([](QDialog* d) { d->done(IDOK); });
-        QTest::mouseClick(pPagina->Control<QAbstractButton>(IDC_INTERV_SUJETO), Qt::LeftButton);
-        EXPECT_EQ(participantes.m_aVistos.size(), 1);
-    }
-    ASSERT_FALSE(pDoc->m_aNomServTerr.isEmpty());
-    pPagina->Control<CEditTrans>(IDC_SERV_TERR)->FijarCadena(pDoc->m_aNomServTerr.first());
     Fila(QStringLiteral("FUBIEOTR"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"DEVAREAL", 20000.0},
                                       {"DESCRIPC", "METÁLICO & <JOYAS>"}, {"CDMETAL", "S"}, {"NUMUNID", 1}});
     Fila(QStringLiteral("FUBIECARG"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"IMPORTE", 2000.0}, {"DESCRIPC", "DEUDA"}});
@@ -251,14 +302,16 @@ TEST_F(ComandosIntercambio, LaRemesaDeUnBorradorPreguntaAntes)
 
 // The administration's offices and notaries, loaded from their file,
 // appear in the lists of a new declaration; the load says what it stored.
-// The participants window names this command for missing municipalities.
+// The participants window names this command for missing municipalities,
+// and the notaries window for missing notaries.
 TEST_F(ComandosIntercambio, LasTablasCargadasSalenEnLasListas)
 {
     using namespace miltra;
     const auto sinMarca = [](const QAction* pAccion) { return pAccion->text().remove(u'&'); };
-    EXPECT_TRUE(CargarTexto(CMtoIntervDlg::IDS_SIN_MUNICIPIOS)
-                    .contains(sinMarca(ventana->Menu(CVentanaPrincipal::EMenu::Archivo)->menuAction()) + QStringLiteral(" > ")
-                              + sinMarca(ventana->Accion(u"CargarTablas"_qs))));
+    const QString sOrden = sinMarca(ventana->Menu(CVentanaPrincipal::EMenu::Archivo)->menuAction())
+                           + QStringLiteral(" > ") + sinMarca(ventana->Accion(u"CargarTablas"_qs));
+    for (int nTexto : {int(CMtoIntervDlg::IDS_SIN_MUNICIPIOS), int(IDS_NOTARIOS_SIN_CARGAR)})
+        EXPECT_TRUE(CargarTexto(nTexto).contains(sOrden)) << nTexto;
     const QByteArray contenido = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<PACONCOD> \r\n"
                                  "<Row> \r\n<CDCONCEP>ST</CDCONCEP> \r\n<CDFILTRO>OL</CDFILTRO> \r\n<CDCODIGO>28001</CDCODIGO> \r\n"
                                  "<DEVALOR>OFICINA LIQUIDADORA DE VARDEL</DEVALOR> \r\n<DEOBSERV>\n</DEOBSERV> \r\n</Row> \r\n"
@@ -306,6 +359,225 @@ TEST_F(ComandosIntercambio, LasTablasCargadasSalenEnLasListas)
     }
     EXPECT_EQ(pPagina->Control<QLineEdit>(IDC_CASILLA300)->text(), QStringLiteral("PÉREZ PÉREZ"));
     EXPECT_EQ(pPagina->Control<QLineEdit>(IDC_CASILLA422)->text(), QStringLiteral("JUAN"));
+}
+
+// "Abrir..." lists each declaration with its taxpayer: the NIF, and the
+// name as the user reads it.
+TEST_F(ComandosIntercambio, AbrirMuestraElSujetoPasivoDeCadaDeclaracion)
+{
+    std::unique_ptr<CTesalDoc> pDoc = Nueva(Modelo(QStringLiteral("libMiltra.so")));
+    ASSERT_TRUE(pDoc && pDoc->SalvarDatos());
+    const QString sCodigo = pDoc->GetCodDeclar();
+    Fila(QStringLiteral("PAINTERVIN"), {{"CDINTERVIN", "000000002"}, {"CDDECLAR", sCodigo}, {"CDROL", CONST_ROL_SUJETO_PASIVO},
+                                        {"DENIF", "12345678Z"}, {"DENOMBRE", "GARCÍA#LÓPEZ#ANA"}, {"NUMORDEN", 2}});
+    Fila(QStringLiteral("PAINTERVIN"), {{"CDINTERVIN", "000000003"}, {"CDDECLAR", sCodigo}, {"CDROL", CONST_ROL_DONANTE},
+                                        {"DENIF", "87654321X"}, {"DENOMBRE", "GARCÍA#RUIZ#LUIS"}, {"NUMORDEN", 1}});
+    std::unique_ptr<CTesalDoc> pSinNadie = Nueva(Modelo(QStringLiteral("libMiltra.so")));
+    ASSERT_TRUE(pSinNadie && pSinNadie->SalvarDatos());
+
+    Abrir(sCodigo, [&](CAbrirDeclaracionDlg& d) {
+        using D = CAbrirDeclaracionDlg;
+        const CListaGrid& lista = d.Lista();
+        EXPECT_EQ(lista.GetTextMatrix(0, D::COL_NIF), QStringLiteral("NIF"));
+        EXPECT_EQ(lista.GetTextMatrix(0, D::COL_NOMBRE), QStringLiteral("Sujeto pasivo"));
+        QStringList aFilas;
+        for (int r = 1; r < lista.GetRows(); ++r)
+            aFilas << QStringList{lista.GetTextMatrix(r, D::COL_CODIGO), lista.GetTextMatrix(r, D::COL_NIF),
+                                  lista.GetTextMatrix(r, D::COL_NOMBRE), lista.GetTextMatrix(r, D::COL_ORIGEN)}
+                          .join(u'|');
+        aFilas.sort();
+        QStringList aEsperadas{sCodigo + QStringLiteral("|12345678Z|GARCÍA LÓPEZ ANA|"),
+                               pSinNadie->GetCodDeclar() + QStringLiteral("|||")};
+        aEsperadas.sort();
+        EXPECT_EQ(aFilas, aEsperadas);
+        d.reject();
+    });
+}
+
+// A 651 with participants, goods, debts, reductions, documents and files,
+// opened with "Abrir como copia": a new draft under a new temporary code
+// with the same boxes and a copy of every row. Saved and closed, the copy
+// is removed with "Eliminar" after the question: the original is as it
+// was, no row of the copy is left, and the original, opened and saved
+// again, keeps every row.
+TEST_F(ComandosIntercambio, DeclaracionDe651AbiertaComoCopiaYLaCopiaEliminada)
+{
+    CVentanaFormulario* pMarco = Donacion651();
+    ASSERT_NE(pMarco, nullptr);
+    CTesalDoc* pDoc = pMarco->Documento();
+    const QString sCodigo = pDoc->GetCodDeclar();
+    Fila(QStringLiteral("FUBIEURB"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"DEVALDEC", 100000.0}, {"DEREFCAT", "REF"}});
+    Fila(QStringLiteral("FUBIERUS"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"DEVALDEC", 30000.0}});
+    Fila(QStringLiteral("FUBIEOTR"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"DEVAREAL", 20000.0},
+                                      {"DESCRIPC", "METÁLICO"}, {"CDMETAL", "S"}, {"NUMUNID", 1}});
+    Fila(QStringLiteral("FUBIECARG"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"IMPORTE", 2000.0}, {"DESCRIPC", "DEUDA"}});
+    Fila(QStringLiteral("FUBIEMRE"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"DEVALRED", 500.0}});
+    Fila(QStringLiteral("FUDOCUMENTOS"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"CDMODELO", "651"}, {"TIPO", "ESC"},
+                                          {"DESCRIPCION", "Escritura de donación"}, {"IMPORTE", 1234.5}});
+    Fila(QStringLiteral("FUFICHEROS"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"FICHERO", "/tmp/escritura.pdf"}});
+    ventana->Accion(u"Guardar"_qs)->trigger();
+    const QMap<QString, QStringList> original = FilasDeclaracion(sCodigo);
+    const QStringList aTiempos{QStringLiteral("FEGRABA"), QStringLiteral("FETIMESTAMP")};
+    const QMap<QString, QStringList> originalSinTiempos = FilasDeclaracion(sCodigo, aTiempos);
+    for (const char* szTabla : {"FUDECLAR", "FUESTRUDE", "FUDETADE", "PAINTERVIN", "FUBIEURB", "FUBIERUS", "FUBIEOTR",
+                                "FUBIECARG", "FUBIEMRE", "FUDOCUMENTOS", "FUFICHEROS"})
+        EXPECT_TRUE(original.contains(QString::fromLatin1(szTabla))) << szTabla;
+    const QList<int> aCasillas{0, 1, 2, 17, 35, 291, 292, 293, 67};
+    QStringList aValores;
+    for (int n : aCasillas)
+        aValores << pDoc->GetCasilla(n, 0);
+    ASSERT_TRUE(Cerrar(pMarco));
+
+    Abrir(sCodigo, [](CAbrirDeclaracionDlg& d) { Pulsar(d, CAbrirDeclaracionDlg::IDC_ABRIR_COPIA); });
+    CVentanaFormulario* pCopia = ventana->VentanaActiva();
+    ASSERT_NE(pCopia, nullptr) << qPrintable(Mensajes().join(u'|'));
+    CTesalDoc* pDocCopia = pCopia->Documento();
+    const QString sCopia = pDocCopia->GetCodDeclar();
+    EXPECT_NE(sCopia, sCodigo);
+    EXPECT_TRUE(sCopia.endsWith(u'T'));
+    EXPECT_TRUE(pDocCopia->EsNuevo());
+    EXPECT_TRUE(pDocCopia->EsModoEdicion());
+    EXPECT_EQ(pDocCopia->GetEstado(), CONST_ESTADO_0);
+    for (qsizetype i = 0; i < aCasillas.size(); ++i)
+        EXPECT_EQ(pDocCopia->GetCasilla(aCasillas[i], 0), aValores[i]) << aCasillas[i];
+    ventana->Accion(u"Guardar"_qs)->trigger();
+    // Every row again under the copy's code; participants take codes of
+    // their own, and the header its own times.
+    const QStringList aPropias{QStringLiteral("CDINTERVIN"), QStringLiteral("FEGRABA"), QStringLiteral("FETIMESTAMP")};
+    EXPECT_EQ(FilasDeclaracion(sCopia, aPropias), FilasDeclaracion(sCodigo, aPropias));
+    ASSERT_TRUE(Cerrar(pCopia));
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+
+    // Removed, after the one question of a draft.
+    Abrir(sCopia, [&](CAbrirDeclaracionDlg& d) {
+        const int nFilas = d.Lista().GetRows();
+        Pulsar(d, CAbrirDeclaracionDlg::IDC_ELIMINAR);
+        EXPECT_EQ(d.Lista().GetRows(), nFilas - 1);
+        for (int r = 1; r < d.Lista().GetRows(); ++r)
+            EXPECT_NE(d.Lista().GetTextMatrix(r, CAbrirDeclaracionDlg::COL_CODIGO), sCopia);
+        d.reject();
+    });
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_TRUE(app.m_mensajes[0].texto.startsWith(QStringLiteral("¿Desea eliminar la declaración %1?").arg(sCopia)));
+    EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+    EXPECT_TRUE(FilasDeclaracion(sCopia).isEmpty());
+    EXPECT_EQ(FilasDeclaracion(sCodigo), original);
+
+    // The original through the program's own open, saved again.
+    ASSERT_NE(ventana->AbrirDeclaracion(sCodigo, Modelo(QStringLiteral("libMiltra.so")).Clave(), CONST_ESTADO_0), nullptr);
+    ventana->Accion(u"Guardar"_qs)->trigger();
+    EXPECT_EQ(FilasDeclaracion(sCodigo, aTiempos), originalSinTiempos);
+}
+
+// "Eliminar" leaves a declaration open in a window where it is; a
+// generated one is asked about twice, the second time as the copy of what
+// was filed, and a "No" to either question keeps it.
+TEST_F(ComandosIntercambio, EliminarUnaGeneradaPreguntaDosVeces)
+{
+    const QString sModelo = Modelo(QStringLiteral("libMiltra.so")).Clave();
+    std::unique_ptr<CTesalDoc> pDoc = Nueva(Modelo(QStringLiteral("libMiltra.so")));
+    ASSERT_TRUE(pDoc && pDoc->SalvarDatos());
+    const QString sCodigo = pDoc->GetCodDeclar();
+    pDoc.reset();
+    const auto eliminar = [&] {
+        Abrir(sCodigo, [](CAbrirDeclaracionDlg& d) {
+            Pulsar(d, CAbrirDeclaracionDlg::IDC_ELIMINAR);
+            d.reject();
+        });
+    };
+    const auto cabeceras = [&] { return Valor(u"SELECT count(*) FROM FUDECLAR WHERE CDDECLAR = ?"_qs, {sCodigo}); };
+
+    CVentanaFormulario* pMarco = ventana->AbrirDeclaracion(sCodigo, sModelo, CONST_ESTADO_0);
+    ASSERT_NE(pMarco, nullptr);
+    eliminar();
+    EXPECT_EQ(Mensajes(), QStringList{u"La declaración %1 está abierta. Ciérrela antes de eliminarla."_qs.arg(sCodigo)});
+    EXPECT_EQ(cabeceras(), u"1"_qs);
+    ASSERT_TRUE(Cerrar(pMarco));
+
+    Sql(QStringLiteral("UPDATE FUDECLAR SET CDESTADO = ? WHERE CDDECLAR = ?"), {CONST_ESTADO_1, sCodigo});
+    const struct
+    {
+        std::initializer_list<int> respuestas;
+        int nPreguntas;
+        const char* szCabeceras;
+    } casos[] = {{{IDNO}, 1, "1"}, {{IDYES, IDNO}, 2, "1"}, {{IDYES, IDYES}, 2, "0"}};
+    for (const auto& caso : casos) {
+        app.m_mensajes.clear();
+        app.Responder(caso.respuestas);
+        eliminar();
+        ASSERT_EQ(app.m_mensajes.size(), caso.nPreguntas);
+        if (caso.nPreguntas == 2) {
+            EXPECT_TRUE(app.m_mensajes[1].texto.contains(u"es la copia de la autoliquidación presentada"_qs))
+                << qPrintable(app.m_mensajes[1].texto);
+            EXPECT_EQ(app.m_mensajes[1].tipo, unsigned(MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2));
+        }
+        EXPECT_EQ(cabeceras(), QString::fromLatin1(caso.szCabeceras));
+    }
+}
+
+// The file windows open in the user's documents folder, then in the
+// folder of the file last chosen (back in the documents folder once that
+// folder is gone); they name the kinds of entry and write the dates in the
+// program's Spanish, whatever the system's language.
+TEST_F(ComandosIntercambio, LasVentanasDeFicherosAbrenEnDocumentosYHablanEspanol)
+{
+    const QString sCasa = Fichero(QStringLiteral("casa"));
+    const QString sDocumentos = sCasa + QStringLiteral("/Documents");
+    ASSERT_TRUE(QDir().mkpath(sDocumentos + QStringLiteral("/Cartas")));
+    const QString sDatos = sDocumentos + QStringLiteral("/datos.xml");
+    QFile(sDatos).open(QIODevice::WriteOnly);
+    const QString sOtra = Fichero(QStringLiteral("otra"));
+    ASSERT_TRUE(QDir().mkpath(sOtra));
+    const QString sElegido = sOtra + QStringLiteral("/elegido.xml");
+    QFile(sElegido).open(QIODevice::WriteOnly);
+    const QByteArray casaAntes = qgetenv("HOME");
+    const QLocale idiomaAntes;
+    const auto restaurar = qScopeGuard([&] {
+        qputenv("HOME", casaAntes);
+        QLocale::setDefault(idiomaAntes);
+    });
+    qputenv("HOME", QFile::encodeName(sCasa));
+    EstablecerEspanol(*QCoreApplication::instance());
+
+    // The folder each window opens in, and how it answers.
+    const auto importar = [&](const std::function<void(QFileDialog&)>& responder) {
+        QString sCarpeta;
+        CContestador contestador([&](QDialog* d) {
+            auto* dialogo = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(dialogo, nullptr);
+            sCarpeta = dialogo->directory().absolutePath();
+            responder(*dialogo);
+        });
+        ventana->Accion(u"ImportarDeclaracion"_qs)->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
+        return sCarpeta;
+    };
+    const QDateTime modificado = QFileInfo(sDatos).lastModified();
+    QMap<QString, QStringList> entradas;
+    EXPECT_EQ(importar([&](QFileDialog& d) {
+                  const auto* vista = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+                  ASSERT_NE(vista, nullptr);
+                  const QAbstractItemModel* modelo = vista->model();
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return modelo->rowCount(vista->rootIndex()) == 2; }));
+                  for (int r = 0; r < modelo->rowCount(vista->rootIndex()); ++r) {
+                      QStringList aColumnas;
+                      for (int c = 1; c < modelo->columnCount(vista->rootIndex()); ++c)
+                          aColumnas << modelo->index(r, c, vista->rootIndex()).data().toString();
+                      entradas.insert(modelo->index(r, 0, vista->rootIndex()).data().toString(), aColumnas);
+                  }
+                  EXPECT_EQ(modelo->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Tipo"));
+                  d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(sElegido);
+                  d.accept();
+              }),
+              sDocumentos);
+    EXPECT_EQ(entradas.value(QStringLiteral("Cartas")).value(1), QStringLiteral("Carpeta"));
+    EXPECT_EQ(entradas.value(QStringLiteral("datos.xml")).value(2),
+              QLocale(QLocale::Spanish, QLocale::Spain).toString(modificado, QLocale::ShortFormat));
+    EXPECT_FALSE(Mensajes().isEmpty()); // the empty file is no declaration
+
+    EXPECT_EQ(importar([](QFileDialog& d) { d.reject(); }), sOtra);
+    ASSERT_TRUE(QDir(sOtra).removeRecursively());
+    EXPECT_EQ(importar([](QFileDialog& d) { d.reject(); }), sDocumentos);
 }
 
 namespace {

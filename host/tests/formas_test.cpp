@@ -25,6 +25,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -311,11 +312,72 @@ TEST_F(HostConFormaPrueba, ValidarLlenaLaListaQueSaltaALaCasilla)
     EXPECT_TRUE(QTest::qWaitFor([notas] { return notas->hasFocus(); }, 2000));
 
     doc->SetCasilla(6, 1, QStringLiteral("Vistas"));
-    CContestador contestador;
+    // The notice's steps name the program's commands: each one quoted with
+    // its menu is a command of that menu.
+    QStringList aOrdenes;
+    CContestador contestador([&aOrdenes](QDialog* d) {
+        static const QRegularExpression orden(QStringLiteral("\"([^\"]+)\" del menú ([^\\s.,)]+)"));
+        for (const QLabel* texto : d->findChildren<QLabel*>())
+            for (const QRegularExpressionMatch& m : orden.globalMatch(texto->text()))
+                aOrdenes << m.captured(2) + QStringLiteral(" > ") + m.captured(1);
+        d->accept();
+    });
     ventana->Accion(QStringLiteral("Validar"))->trigger();
     EXPECT_FALSE(lista->isVisible());
     EXPECT_EQ(Mensajes(), QStringList{QStringLiteral("No hay ningún error en la declaración actual.")});
     EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CPasosASeguirDlg")});
+    QStringList aMenus;
+    for (QAction* pMenu : ventana->menuBar()->actions())
+        for (const QAction* pAccion : pMenu->menu()->actions())
+            aMenus << pMenu->text().remove(u'&') + QStringLiteral(" > ") + pAccion->text().remove(u'&');
+    EXPECT_EQ(aOrdenes.size(), 3) << qPrintable(aOrdenes.join(u'|'));
+    for (const QString& sOrden : std::as_const(aOrdenes))
+        EXPECT_TRUE(aMenus.contains(sOrden)) << qPrintable(sOrden);
+}
+
+// The error list follows the active declaration: over another one it shows
+// that one's last findings, or goes when it has none, and its caption names
+// the declaration. Closed by the user it stays closed.
+TEST_F(HostConFormaPrueba, LaListaDeErroresSigueALaDeclaracionActiva)
+{
+    CErroresDlg* lista = ventana->ListaErrores();
+    auto* rejilla = lista->findChild<CListaGrid*>(QString::number(CErroresDlg::IDC_REJILLA));
+    ASSERT_TRUE(rejilla);
+    const auto activar = [this](CVentanaFormulario* marco) {
+        ventana->AreaMdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(marco->parentWidget()));
+    };
+    CVentanaFormulario* primera = Nueva();
+    const QString sPrimera = Doc(primera)->GetCodDeclar();
+    ventana->Accion(QStringLiteral("Validar"))->trigger();
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->windowTitle(), QStringLiteral("Gestión de Errores - Declaración ") + sPrimera);
+
+    // A new declaration, not yet validated: the list goes.
+    CVentanaFormulario* segunda = Nueva();
+    EXPECT_FALSE(lista->isVisible());
+    // Back on the first one: its findings again.
+    activar(primera);
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->windowTitle(), QStringLiteral("Gestión de Errores - Declaración ") + sPrimera);
+    EXPECT_EQ(rejilla->GetTextMatrix(1, 1), QStringLiteral("Faltan las observaciones."));
+
+    // The second one's own findings, under its code.
+    activar(segunda);
+    ventana->Accion(QStringLiteral("Validar"))->trigger();
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->windowTitle(), QStringLiteral("Gestión de Errores - Declaración ") + Doc(segunda)->GetCodDeclar());
+
+    // Closed by the user, switching does not bring it back; its window
+    // closed, nothing is left over.
+    QTest::keyClick(lista, Qt::Key_Escape);
+    EXPECT_FALSE(lista->isVisible());
+    activar(primera);
+    EXPECT_FALSE(lista->isVisible());
+    ventana->Accion(QStringLiteral("Validar"))->trigger();
+    ASSERT_TRUE(lista->isVisible());
+    ASSERT_TRUE(Cerrar(primera));
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
 }
 
 // The test form's section tree shows in the dock; an entry shows its page

@@ -19,8 +19,11 @@
 #include "view/listas/listagrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -279,4 +282,75 @@ TEST_F(Miltra651EnElPrograma, NuevoPasaElDiaYElMesEnDosCifras)
     EXPECT_EQ(doc->GetCasilla(292, 0), u"03"_qs);
     EXPECT_EQ(doc->GetCasilla(293, 0), u"2023"_qs);
     EXPECT_TRUE(doc->GenerarCodigoPDF417(0).contains(u"#05/03/2023#"_qs));
+}
+
+// What a user does without changing a value: a click on the read-only NIF
+// box and F1, which says that the help file is not available, and the
+// participants window cancelled. Closing then asks nothing, of a new
+// donation (whose temporary code keeps no row) as of a stored one; a box
+// ticked does make closing ask.
+TEST_F(Miltra651EnElPrograma, SoloUnValorCambiadoHaceQueCerrarPregunte)
+{
+    const auto cerrar = [](CVentanaFormulario* pMarco) {
+        QPointer<CVentanaFormulario> p = pMarco;
+        qobject_cast<QMdiSubWindow*>(pMarco->parentWidget())->close();
+        return QTest::qWaitFor([&p] { return p.isNull(); });
+    };
+    const auto sinCambiar = [&](CVentanaFormulario* pMarco) {
+        pagina = dynamic_cast<CMiltraP1View*>(pMarco->Documento()->GetVistaActual());
+        ASSERT_NE(pagina, nullptr);
+        auto* nif = pagina->Control<QLineEdit>(IDC_CASILLA1);
+        ASSERT_FALSE(nif->isEnabled());
+        // Where the user sees it, in the active window (a dialog closed
+        // before leaves none active on this platform).
+        QApplication::setActiveWindow(ventana.get());
+        pagina->ensureWidgetVisible(nif);
+        QTest::mouseClick(nif, Qt::LeftButton, {}, nif->rect().center());
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        ASSERT_EQ(app.m_mensajes.size(), 1);
+        EXPECT_EQ(app.m_mensajes[0].texto, u"El fichero de Ayuda \"Mod651A2.chm\" no se encuentra disponible."_qs);
+        CContestador contestador([](QDialog* d) { d->reject(); });
+        Pulsar(IDC_INTERV_SUJETO);
+        EXPECT_EQ(contestador.m_aVistos, QStringList{u"CMtoIntervDlg"_qs});
+        app.m_mensajes.clear();
+    };
+    const auto filas = [this](const QString& sDecl) {
+        return Valor(u"SELECT (SELECT count(*) FROM PAINTERVIN WHERE CDDECLAR = ?) + "
+                     u"(SELECT count(*) FROM FUDECLAR WHERE CDDECLAR = ?)"_qs,
+                     {sDecl, sDecl});
+    };
+
+    ventana->AccionNuevo(0)->trigger();
+    CVentanaFormulario* marco = ventana->VentanaActiva();
+    ASSERT_NE(marco, nullptr);
+    const QString sNueva = marco->Documento()->GetCodDeclar();
+    Interviniente("000000001", sNueva, CONST_ROL_PRESENTADOR, "11111111H", "SOTO#VIDAL#EVA");
+    sinCambiar(marco);
+    ASSERT_TRUE(cerrar(marco));
+    EXPECT_TRUE(app.m_mensajes.isEmpty()) << qPrintable(app.m_mensajes.value(0).texto);
+    EXPECT_EQ(filas(sNueva), u"0"_qs);
+
+    ventana->AccionNuevo(0)->trigger();
+    marco = ventana->VentanaActiva();
+    const QString sDecl = marco->Documento()->GetCodDeclar();
+    const QString sModelo = marco->Documento()->GetCodModelo();
+    Interviniente("000000002", sDecl, CONST_ROL_SUJETO_PASIVO, "12345678Z", "GARCIA#LOPEZ#ANA");
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    ASSERT_TRUE(cerrar(marco));
+    marco = ventana->AbrirDeclaracion(sDecl, sModelo, QStringLiteral("0"));
+    ASSERT_NE(marco, nullptr);
+    sinCambiar(marco);
+    ASSERT_TRUE(cerrar(marco));
+    EXPECT_TRUE(app.m_mensajes.isEmpty()) << qPrintable(app.m_mensajes.value(0).texto);
+    EXPECT_EQ(filas(sDecl), u"2"_qs);
+
+    marco = ventana->AbrirDeclaracion(sDecl, sModelo, QStringLiteral("0"));
+    ASSERT_NE(marco, nullptr);
+    pagina = dynamic_cast<CMiltraP1View*>(marco->Documento()->GetVistaActual());
+    QTest::mouseClick(pagina->Control<QAbstractButton>(IDC_CASILLA41), Qt::LeftButton);
+    app.Responder({IDNO});
+    ASSERT_TRUE(cerrar(marco));
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_TRUE(app.m_mensajes[0].texto.contains(u"tiene cambios sin guardar"_qs));
 }

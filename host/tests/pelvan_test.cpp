@@ -356,7 +356,7 @@ struct Pelvan660EnElPrograma : ::testing::Test
             auto* pAbrir = qobject_cast<CAbrirDeclaracionDlg*>(d);
             ASSERT_TRUE(pAbrir);
             for (int r = 1; r < pAbrir->Lista().GetRows(); ++r)
-                if (pAbrir->Lista().GetTextMatrix(r, 0) == sCodigo)
+                if (pAbrir->Lista().GetTextMatrix(r, CAbrirDeclaracionDlg::COL_CODIGO) == sCodigo)
                     pAbrir->Lista().SetRow(r);
             pAbrir->accept();
         });
@@ -604,7 +604,32 @@ TEST_F(Pelvan660EnElPrograma, DeLasPaginasALosSimbolosDeSusEjemplares)
     const QString sSimbolo10 = Doc()->GenerarCodigoPDF417(n10);
     const QStringList guardado = Guardado(kOficial);
     Cerrar();
-    Abrir(kOficial);
+    {
+        CContestador abrir([](QDialog* d) {
+            using D = CAbrirDeclaracionDlg;
+            auto* pAbrir = qobject_cast<D*>(d);
+            ASSERT_TRUE(pAbrir);
+            const CListaGrid& lista = pAbrir->Lista();
+            // Each heir's form 650 tells itself apart by its taxpayer, and
+            // names the succession declaration it was made from.
+            QStringList aHerederos;
+            for (int r = 1; r < lista.GetRows(); ++r)
+                if (lista.GetTextMatrix(r, D::COL_MODELO) == u"650A1")
+                    aHerederos << QStringList{lista.GetTextMatrix(r, D::COL_NIF), lista.GetTextMatrix(r, D::COL_NOMBRE),
+                                              lista.GetTextMatrix(r, D::COL_ORIGEN)}
+                                      .join(u'|');
+            aHerederos.sort();
+            EXPECT_EQ(aHerederos, QStringList({"11111111H|PÉREZ SANZ ANA|" + kOficial,
+                                               "22222222J|PÉREZ SANZ LUIS|" + kOficial}));
+            for (int r = 1; r < lista.GetRows(); ++r)
+                if (lista.GetTextMatrix(r, D::COL_CODIGO) == kOficial)
+                    pAbrir->Lista().SetRow(r);
+            pAbrir->accept();
+        });
+        ventana->Accion(QStringLiteral("Abrir"))->trigger();
+    }
+    ASSERT_TRUE(Doc());
+    EXPECT_EQ(Doc()->GetCodDeclar(), kOficial);
     EXPECT_FALSE(Doc()->EsModoEdicion());
     EXPECT_EQ(Doc()->GenerarCodigoPDF417(n10), sSimbolo10);
     EXPECT_EQ(Mostrado(Mostrar(QStringLiteral("10")), {1948, 1938, 1947, 1937}),

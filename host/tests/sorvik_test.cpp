@@ -24,6 +24,7 @@
 #include "view/pagina/tesalview.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -259,9 +260,10 @@ TEST_F(Sorvik650EnElPrograma, NuevaValidadaGeneradaImpresaYAbiertaDeNuevo)
     ComprobarEjemplares(ImprimirAPdf(u"reabierta.pdf"_qs));
 }
 
-// The error list follows the last generation. Without the code service's
-// address the one finding says which parameter to set; with it, the code is
-// issued and the list of the failed attempt is gone.
+// The error list follows the last generation. With the code service's
+// address alone, as a first set-up gives it, nothing is sent and the one
+// finding names the method and the namespace still to set; with them, the
+// code is issued and the list of the failed attempt is gone.
 TEST_F(Sorvik650EnElPrograma, LaListaDeErroresSigueALaUltimaGeneracion)
 {
     ventana->AccionNuevo(0)->trigger();
@@ -271,8 +273,9 @@ TEST_F(Sorvik650EnElPrograma, LaListaDeErroresSigueALaUltimaGeneracion)
     auto* pagina = dynamic_cast<CTesalView*>(doc->GetVistaActual());
     ASSERT_NE(pagina, nullptr);
     QTest::mouseClick(pagina->Control<QAbstractButton>(sorvik::IDC_PLENO_DOMINIO), Qt::LeftButton);
-    const QString sDireccion = servicio.servidor.Url(QStringLiteral("/autoliq"));
-    bd.db().Execute(QStringLiteral("DELETE FROM PAPARSIS WHERE CDPARSIS = 'PRUWSUrl'"));
+    const QString sMetodo = bd.Valor(QStringLiteral("SELECT CDVALOR FROM PAPARSIS WHERE CDPARSIS = 'WSMetodo'"));
+    const QString sEspacio = bd.Valor(QStringLiteral("SELECT CDVALOR FROM PAPARSIS WHERE CDPARSIS = 'WSUrlXml'"));
+    bd.db().Execute(QStringLiteral("DELETE FROM PAPARSIS WHERE CDPARSIS IN ('WSMetodo', 'WSUrlXml')"));
 
     CContestador contestador;
     CErroresDlg* lista = ventana->ListaErrores();
@@ -281,16 +284,40 @@ TEST_F(Sorvik650EnElPrograma, LaListaDeErroresSigueALaUltimaGeneracion)
     auto* rejilla = lista->findChild<CListaGrid*>(QString::number(CErroresDlg::IDC_REJILLA));
     ASSERT_EQ(rejilla->GetRows(), 2);
     EXPECT_EQ(rejilla->GetTextMatrix(1, 1),
-              QStringLiteral("No está configurada la dirección del servicio de códigos de autoliquidación. Indíquela "
-                             "en el parámetro del sistema \"PRUWSUrl\" de la tabla PAPARSIS de la base de datos de "
-                             "usuario y vuelva a generar la autoliquidación."));
+              QStringLiteral("No están configurados los parámetros del sistema \"WSMetodo\" y \"WSUrlXml\" del "
+                             "servicio de códigos de autoliquidación. Indíquelos en la tabla PAPARSIS de la base de "
+                             "datos de usuario y vuelva a generar la autoliquidación."));
+    EXPECT_TRUE(servicio.servidor.m_peticiones.isEmpty());
     EXPECT_EQ(doc->GetEstado(), QStringLiteral("0"));
     EXPECT_TRUE(doc->EsModoEdicion());
 
-    bd.db().Execute(QStringLiteral("INSERT INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES ('PRUWSUrl', ?)"), {sDireccion});
+    bd.db().Execute(QStringLiteral("INSERT INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES ('WSMetodo', ?), ('WSUrlXml', ?)"),
+                    {sMetodo, sEspacio});
     ventana->Accion(QStringLiteral("Generar"))->trigger();
     EXPECT_EQ(doc->GetCodDeclar(), kCodigoOficial);
     EXPECT_FALSE(lista->isVisible());
+}
+
+// F1 on a box of page 1 whose help the page does not map, read-only or
+// not, says that the help file is not available, as on every box.
+TEST_F(Sorvik650EnElPrograma, F1EnUnaCasillaDiceQueNoHayAyuda)
+{
+    ventana->AccionNuevo(0)->trigger();
+    ASSERT_EQ(Ventanas(*ventana).size(), 1);
+    auto* pagina = dynamic_cast<CTesalView*>(Ventanas(*ventana)[0]->Documento()->GetVistaActual());
+    ASSERT_NE(pagina, nullptr);
+    QWidget* nif = pagina->Control(sorvik::IDC_NIF_CONTRIBUYENTE);
+    ASSERT_NE(nif, nullptr);
+    for (bool bSoloLectura : {false, true}) {
+        SCOPED_TRACE(bSoloLectura);
+        nif->setEnabled(!bSoloLectura);
+        QTest::mouseClick(nif, Qt::LeftButton, {}, nif->rect().center());
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        ASSERT_EQ(app.m_mensajes.size(), 1);
+        EXPECT_EQ(app.m_mensajes[0].texto, QStringLiteral("El fichero de Ayuda \"Mod650A1.chm\" no se encuentra disponible."));
+        app.m_mensajes.clear();
+    }
 }
 
 // A declaration not yet generated prints one draft sheet of page 1, after

@@ -22,6 +22,8 @@ const QString kAvisoDesactivado = QStringLiteral("0");
 // The type of a finding shown as a warning; any other is severe.
 const QString kTipoAviso = QStringLiteral("0");
 
+const QString kTitulo = QStringLiteral("Gestión de Errores");
+
 constexpr int kAnchoMarca = 250;
 constexpr int kAnchoTexto = 15000;
 
@@ -42,7 +44,7 @@ CErroresDlg::CErroresDlg(QWidget* parent)
     , m_leyendaErrores(QStringLiteral("Errores"))
     , m_leyendaAvisos(QStringLiteral("Avisos"))
 {
-    const CPlantillaDialogo plantilla(*this, IDD, QStringLiteral("Gestión de Errores"), 320, 205);
+    const CPlantillaDialogo plantilla(*this, IDD, kTitulo, 320, 205);
     plantilla.Colocar(m_linea1, 0, 7, 7, 240, 9);
     plantilla.Colocar(m_linea2, 0, 7, 17, 240, 9);
     plantilla.ColocarImagen(m_imagenErrores, IDC_LEYENDA_ERRORES, ImagenErrorGrave(), 255, 6);
@@ -71,6 +73,11 @@ CErroresDlg::CErroresDlg(QWidget* parent)
         const QPoint esquina((parent->width() - width()) / 2, (parent->height() - height()) / 2);
         move(parent->mapToGlobal(esquina));
     }
+}
+
+void CErroresDlg::NombrarDeclaracion(const QString& sCodigo)
+{
+    setWindowTitle(sCodigo.isEmpty() ? kTitulo : kTitulo + QStringLiteral(" - Declaración ") + sCodigo);
 }
 
 void CErroresDlg::InicializarRejilla(int nErrores)

@@ -39,6 +39,9 @@ public:
     // text; with none, hides the list, says there is no error and shows the
     // next-steps notice unless the user turned it off.
     void MostrarErrores(const QList<CTesalDoc::stError>& aErrores);
+    // The caption names the declaration whose findings the list shows:
+    // "Gestión de Errores - Declaración <code>"; none for an empty code.
+    void NombrarDeclaracion(const QString& sCodigo);
     // Empties the grid for `nErrores` rows (one at least) under its header.
     void InicializarRejilla(int nErrores);
     // True when the list holds a finding of the entry's code (exact).

@@ -82,25 +82,6 @@ QPixmap ImagenRevisar()
     });
 }
 
-QPixmap ImagenImprimir()
-{
-    return Dibujar(kLadoMarca, [](QPainter& p) {
-        p.setPen(QColor(80, 80, 80));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(4.5, 0.5, 7, 5));
-        p.setBrush(QColor(170, 170, 170));
-        p.drawRoundedRect(QRectF(0.5, 5.5, 15, 6), 1.5, 1.5);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(3.5, 9.5, 9, 6));
-        p.setPen(QColor(150, 150, 150));
-        p.drawLine(5, 12, 11, 12);
-        p.drawLine(5, 14, 9, 14);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 170, 0));
-        p.drawEllipse(QPointF(13, 7.5), 1, 1);
-    });
-}
-
 QPixmap ImagenCatastro()
 {
     return Dibujar(kLadoMarca, [](QPainter& p) {

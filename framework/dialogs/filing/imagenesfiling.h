@@ -15,12 +15,9 @@ QPixmap ImagenAviso();
 QPixmap ImagenCancelar();
 QPixmap ImagenRevisar();
 
-// The print command, 16 x 16: a grey printer with a sheet coming out.
-QPixmap ImagenImprimir();
-
 // The cadastre command, 16 x 16: a plan of plots, one of them picked out.
 QPixmap ImagenCatastro();
 
 // The web: a blue globe with its meridians and parallels, `nLado` pixels
-// square. It stands for the virtual office and for the links to web pages.
+// square. It stands for the links to web pages.
 QPixmap ImagenGlobo(int nLado);

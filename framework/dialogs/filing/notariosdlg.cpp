@@ -21,6 +21,10 @@ const CRegistroTextos registro({
     {IDS_NOTARIOS_NINGUNO, "No existen datos que cumplan los criterios seleccionados. Vuelva a intentarlo "
                            "revisando los criterios de búsqueda introducidos."},
     {IDS_NOTARIOS_SIN_APELLIDOS, "Es obligatorio indicar los apellidos del Notario para realizar la búsqueda."},
+    {IDS_NOTARIOS_SIN_CARGAR, "No se han cargado en la base de datos los notarios, así que todavía no se puede "
+                              "buscar el notario de la escritura.\n\nPuede cargarlos con Archivo > Cargar tablas de "
+                              "la administración..., eligiendo el fichero de la administración que trae los "
+                              "notarios."},
 });
 
 const QString kConceptoNotarios = QStringLiteral("NOT");
@@ -200,7 +204,7 @@ void CNotariosDlg::OnBuscar()
     RellenarGrid(true);
 }
 
-QList<CNotariosDlg::CFilaNotario> CNotariosDlg::Consultar(int nMaximo) const
+QList<CNotariosDlg::CFilaNotario> CNotariosDlg::Consultar(int nMaximo, bool* pHayFilas) const
 {
     const CTesalApp* pApp = CTesalApp::Actual();
     CConceptosSet rs(pApp ? pApp->m_pDB : nullptr);
@@ -218,6 +222,8 @@ QList<CNotariosDlg::CFilaNotario> CNotariosDlg::Consultar(int nMaximo) const
     // user typed matches as typed.
     const QString sNombre = Plegar(m_strNombre.trimmed());
     const QString sApellidos = Plegar(m_strApellidos.trimmed());
+    if (pHayFilas)
+        *pHayFilas = !rs.IsEOF();
     QList<CFilaNotario> filas;
     for (; !rs.IsEOF() && filas.size() < nMaximo; rs.MoveNext()) {
         const QString sValor = Plegar(rs.m_DEVALOR);
@@ -232,8 +238,9 @@ void CNotariosDlg::RellenarGrid(bool bInteractivo)
     LeerVentana();
     ConfigurarGrid();
     // One more than the grid holds tells whether some were left out.
+    bool bHayFilas = true;
     const QList<CFilaNotario> filas =
-        ProtegerDao(QList<CFilaNotario>(), [this] { return Consultar(m_nMaxNotarios + 1); });
+        ProtegerDao(QList<CFilaNotario>(), [&] { return Consultar(m_nMaxNotarios + 1, &bHayFilas); });
     const int nMostradas = int(qMin(filas.size(), qsizetype(m_nMaxNotarios)));
     for (int i = 0; i < nMostradas; ++i) {
         QString sApellidos, sNombre;
@@ -247,6 +254,9 @@ void CNotariosDlg::RellenarGrid(bool bInteractivo)
             MostrarMensaje(CargarTexto(IDS_NOTARIOS_DEMASIADOS), MB_OK | MB_ICONWARNING);
     } else if (nMostradas > 0) {
         m_grid.SetRows(nMostradas + 1);
+    } else if (bInteractivo && !bHayFilas && m_strCodigo.isEmpty()) {
+        // No criteria would find a notary in a list the database lacks.
+        MostrarMensaje(CargarTexto(IDS_NOTARIOS_SIN_CARGAR), MB_OK | MB_ICONINFORMATION);
     } else if (bInteractivo) {
         MostrarMensaje(CargarTexto(IDS_NOTARIOS_NINGUNO), MB_OK | MB_ICONWARNING);
     }

@@ -16,6 +16,7 @@ enum : int {
     IDS_NOTARIOS_DEMASIADOS = 1105,
     IDS_NOTARIOS_NINGUNO = 1106,
     IDS_NOTARIOS_SIN_APELLIDOS = 1281,
+    IDS_NOTARIOS_SIN_CARGAR = 1313,
 };
 
 // "Notario o Fedatario": the user finds the notary who authorised the deed
@@ -93,9 +94,10 @@ private:
     void RevisarEstadoBotones();
     void LeerVentana();
     void EscribirVentana();
-    // The matching notaries in order, at most `nMaximo`. Throws
+    // The matching notaries in order, at most `nMaximo`; `pHayFilas` tells
+    // whether the code list gave any notary at all to compare. Throws
     // CDaoException.
-    QList<CFilaNotario> Consultar(int nMaximo) const;
+    QList<CFilaNotario> Consultar(int nMaximo, bool* pHayFilas = nullptr) const;
 
     QString m_strFiltroNombre;
     QString m_strFiltroApellidos;

@@ -8,23 +8,19 @@
 
 // The next-steps notice shown after a validation without errors: how to
 // generate the self-assessment, then print it or file it through the
-// virtual office. "Aceptar" ends it with IDOK when "No volver a mostrar este
-// aviso" is ticked and IDCANCEL when it is not; Esc and the close box with
-// IDCANCEL.
+// virtual office, each with the program's own command. "Aceptar" ends it
+// with IDOK when "No volver a mostrar este aviso" is ticked and IDCANCEL
+// when it is not; Esc and the close box with IDCANCEL.
 class CPasosASeguirDlg : public CDialogoModal
 {
     Q_OBJECT
 
 public:
-    // Numbers of the dialog and its controls, also their object names; the
-    // pictures are named after their bitmaps.
+    // Numbers of the dialog and its controls, also their object names.
     enum : int {
         IDD = 1161,
         IDC_ACEPTAR = 1,
         IDC_NO_MOSTRAR = 1706,
-        IDC_IMAGEN_GENERAR = 1121,
-        IDC_IMAGEN_IMPRIMIR = 1162,
-        IDC_IMAGEN_OFICINA_VIRTUAL = 1202,
     };
 
     explicit CPasosASeguirDlg(QWidget* parent = nullptr);
@@ -33,13 +29,10 @@ public:
 
 private:
     QLabel m_paso1;
-    QLabel m_imagenGenerar;
     QLabel m_paso2;
     QLabel m_paso2a;
-    QLabel m_imagenImprimir;
     QLabel m_nota2a;
     QLabel m_paso2b;
-    QLabel m_imagenOficina;
     QLabel m_nota2b;
     QCheckBox m_chkNoMostrar;
     QPushButton m_btnAceptar;

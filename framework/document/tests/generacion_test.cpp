@@ -25,8 +25,17 @@ const QString kTextoNoVigente = QStringLiteral(
     "La versión del plorin que está utilizando ya no se encuentra vigente. Por favor, descárguese la última "
     "versión del plorin.");
 const QString kTextoSinDireccion = QStringLiteral(
-    "No está configurada la dirección del servicio de códigos de autoliquidación. Indíquela en el parámetro del "
-    "sistema \"PRUWSUrl\" de la tabla PAPARSIS de la base de datos de usuario y vuelva a generar la autoliquidación.");
+    "No está configurado el parámetro del sistema \"PRUWSUrl\" del servicio de códigos de autoliquidación. "
+    "Indíquelo en la tabla PAPARSIS de la base de datos de usuario y vuelva a generar la autoliquidación.");
+// The address alone, as a first set-up gives it.
+const QString kTextoSinMetodoNiEspacio = QStringLiteral(
+    "No están configurados los parámetros del sistema \"WSMetodo\" y \"WSUrlXml\" del servicio de códigos de "
+    "autoliquidación. Indíquelos en la tabla PAPARSIS de la base de datos de usuario y vuelva a generar la "
+    "autoliquidación.");
+const QString kTextoSinNada = QStringLiteral(
+    "No están configurados los parámetros del sistema \"PRUWSUrl\", \"WSMetodo\" y \"WSUrlXml\" del servicio de "
+    "códigos de autoliquidación. Indíquelos en la tabla PAPARSIS de la base de datos de usuario y vuelva a generar "
+    "la autoliquidación.");
 
 // A page view that draws its PDF417 symbols for real.
 class CVistaCodigos : public CVistaPrueba, public IVistaCodigosBarras
@@ -291,13 +300,14 @@ TEST(GeneracionCasos, EstadosDelServicioSinVentanas)
     struct Caso
     {
         const char* nombre;
-        QStringList respuestas; // empty: no service address
+        QStringList respuestas; // empty: parameters left empty, no request
         QString timeOut;
         bool bResultado;
         QString codigo; // empty: the draft stays as it was
         QString hallazgo;
         bool bErrorConexion;
         int nPeticionesMin, nPeticionesMax;
+        QStringList vacios = {}; // parameters without a row
     };
     const QString sinFinales = QString(kTextoConexion).remove(u'\n');
     const Caso casos[] = {
@@ -314,15 +324,20 @@ TEST(GeneracionCasos, EstadosDelServicioSinVentanas)
         {"punctuation", {"'; DROP x;--a"}, "1", false, {}, sinFinales, true, 2, 5},
         {"another model's code", {"6511234567890"}, "1", false, {}, sinFinales, true, 2, 5},
         {"deadline already past", {kCodigoOficial}, "-1", false, {}, sinFinales, true, 0, 0},
-        {"no service address", {}, "1", false, {}, kTextoSinDireccion, false, 0, 0},
+        {"no service address", {}, "1", false, {}, kTextoSinDireccion, false, 0, 0, {"PRUWSUrl"}},
+        {"the address alone", {}, "1", false, {}, kTextoSinMetodoNiEspacio, false, 0, 0,
+         {CONST_WSMETODO, CONST_WSURLXML}},
+        {"nothing set up", {}, "1", false, {}, kTextoSinNada, false, 0, 0,
+         {"PRUWSUrl", CONST_WSMETODO, CONST_WSURLXML}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         Generacion entorno;
         entorno.Parametro(CONST_WSTIMEOUT, caso.timeOut);
-        if (caso.respuestas.isEmpty())
-            entorno.db().Execute(QStringLiteral("DELETE FROM PAPARSIS WHERE CDPARSIS = 'PRUWSUrl'"));
-        else
+        // As a new database has them: no row at all.
+        for (const QString& sClave : caso.vacios)
+            entorno.db().Execute(QStringLiteral("DELETE FROM PAPARSIS WHERE CDPARSIS = ?"), {sClave});
+        if (!caso.respuestas.isEmpty())
             entorno.Responder(caso.respuestas);
 
         QElapsedTimer reloj;

@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QUrl>
 
+#include <functional>
+
 namespace {
 
 enum : int {
@@ -67,6 +69,29 @@ bool AbrirTema(const QString& sFichero, const QString& sTema)
     return QDesktopServices::openUrl(url);
 }
 
+// Sees every click on the widgets it watches before they do, a disabled
+// one's too, and tells of it.
+class CVigilantePulsaciones : public QObject
+{
+public:
+    CVigilantePulsaciones(QObject* parent, std::function<void(QWidget*)> alPulsar)
+        : QObject(parent)
+        , m_alPulsar(std::move(alPulsar))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* pObjeto, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress && pObjeto->isWidgetType())
+            m_alPulsar(static_cast<QWidget*>(pObjeto));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> m_alPulsar;
+};
+
 } // namespace
 
 QString CTesalView::FicheroAyuda(const QString& sModelo)
@@ -100,6 +125,18 @@ bool CTesalView::OnHelpInfo(int nIdControl)
     return false;
 }
 
+bool CTesalView::AbrirAyudaModelo()
+{
+    if (!m_pDocumento)
+        return false;
+    const QString sModelo = m_pDocumento->GetCodModelo();
+    if (AbrirTema(FicheroAyuda(sModelo), QString()))
+        return true;
+    MostrarMensaje(CargarTexto(IDS_AYUDA_NO_DISPONIBLE).replace(QStringLiteral("%1"), sModelo),
+                   MB_OK | MB_ICONERROR);
+    return false;
+}
+
 void CTesalView::AbrirAyudaBloque(const QString& sModelo, const QString& sPagina, const QString& sBloque)
 {
     const CTesalApp* pApp = CTesalApp::Actual();
@@ -114,23 +151,49 @@ void CTesalView::AbrirAyudaBloque(const QString& sModelo, const QString& sPagina
                    MB_OK | MB_ICONERROR);
 }
 
+QWidget* CTesalView::ControlDe(QWidget* pWidget) const
+{
+    for (; pWidget && pWidget != Hoja(); pWidget = pWidget->parentWidget()) {
+        bool bNumero = false;
+        const int nId = pWidget->objectName().toInt(&bNumero);
+        if (bNumero && Control(nId) == pWidget)
+            return pWidget;
+    }
+    return nullptr;
+}
+
+QWidget* CTesalView::ControlAyuda() const
+{
+    // The focus has not moved since a read-only box was clicked.
+    if (m_pControlPulsado && QApplication::focusWidget() == m_pFocoAlPulsar)
+        return m_pControlPulsado;
+    return ControlDe(QApplication::focusWidget());
+}
+
 void CTesalView::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_F1) {
-        // The page control that holds the focus, or the one it sits in.
-        for (QWidget* pControl = QApplication::focusWidget(); pControl && pControl != Hoja();
-             pControl = pControl->parentWidget()) {
-            bool bNumero = false;
-            const int nId = pControl->objectName().toInt(&bNumero);
-            if (bNumero && Control(nId) == pControl) {
-                if (m_mapAyuda.values().contains(nId)) {
-                    OnHelpInfo(nId);
-                    e->accept();
-                    return;
-                }
-                break;
-            }
-        }
+    if (e->key() != Qt::Key_F1) {
+        QScrollArea::keyPressEvent(e);
+        return;
     }
-    QScrollArea::keyPressEvent(e);
+    const QWidget* pControl = ControlAyuda();
+    const int nId = pControl ? pControl->objectName().toInt() : 0;
+    // Where no box's topic applies, the form's help as a whole.
+    if (pControl && m_mapAyuda.values().contains(nId))
+        OnHelpInfo(nId);
+    else
+        AbrirAyudaModelo();
+    e->accept();
+}
+
+void CTesalView::VigilarPulsaciones()
+{
+    auto* pVigilante = new CVigilantePulsaciones(this, [this](QWidget* pPulsado) {
+        QWidget* pControl = ControlDe(pPulsado);
+        m_pControlPulsado = pControl && !pControl->isEnabled() ? pControl : nullptr;
+        m_pFocoAlPulsar = QApplication::focusWidget();
+    });
+    Hoja()->installEventFilter(pVigilante);
+    for (QWidget* pHijo : Hoja()->findChildren<QWidget*>())
+        pHijo->installEventFilter(pVigilante);
 }

@@ -62,6 +62,7 @@ CTesalView::CTesalView(CTesalDoc* pDocumento, const QList<stControlPagina>& cont
     for (const stControlPagina& control : std::as_const(m_aDeclaracion))
         if (QWidget* pControl = CrearControl(control))
             m_mapControles.insert(control.nId, pControl);
+    VigilarPulsaciones();
     if (const CTesalApp* pApp = CTesalApp::Actual()) {
         m_strTitulo1 = pApp->m_strTitulo1;
         m_strTitulo2 = pApp->m_strTitulo2;

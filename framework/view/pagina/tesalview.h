@@ -226,6 +226,10 @@ public:
     // F1 on the control with that id: opens the help of the box mapped to it;
     // false when no box is mapped to it or the help could not be opened.
     bool OnHelpInfo(int nIdControl);
+    // The form's help file itself, as F1 gives it where no box's topic
+    // applies; false, after saying the file is not available, when it could
+    // not be opened.
+    bool AbrirAyudaModelo();
     // The help of a block of a page, from the folder of parameter MPathAyuda.
     static void AbrirAyudaBloque(const QString& sModelo, const QString& sPagina, const QString& sBloque);
 
@@ -323,7 +327,9 @@ protected:
     bool MapearControlAyuda(int nCasilla, int nIdControl);
     bool MapearControlValidacion(int nCasilla, int nIdControl);
 
-    // F1 asks for the help of the control with the focus.
+    // F1 asks for the help of the control with the focus, or of the
+    // read-only box clicked since the focus last moved; a control no box
+    // is mapped to, or none, gets the form's help file.
     void keyPressEvent(QKeyEvent* e) override;
 
     // Page drop lists: opened under `edit`, preselecting its text; false when
@@ -341,12 +347,22 @@ protected:
 
 private:
     bool ComprobarNumero(QLineEdit& edit, int nLongitud, int nMinimo, int nMaximo);
+    // The page control F1 is for; null when it is for the page as a whole.
+    QWidget* ControlAyuda() const;
+    // The page control `pWidget` is or sits in; null for none.
+    QWidget* ControlDe(QWidget* pWidget) const;
+    // From now on notes each click on the page's controls for F1: a
+    // read-only box takes no focus, and its click reaches no other widget.
+    void VigilarPulsaciones();
     // Codes mode when `pCodigos` is given.
     bool AbrirDropList(QLineEdit& edit, const QStringList& aNombres, const QStringList* pCodigos);
     void AlCerrarDropList();
 
     QPointer<QWidget> m_pStaticCodPuntos;
     QPointer<QWidget> m_pStaticCodBarras;
+    // The read-only box last clicked, and the focus that click left.
+    QPointer<QWidget> m_pControlPulsado;
+    QPointer<QWidget> m_pFocoAlPulsar;
     QPointer<CDynDropList> m_pDropList;
     QPointer<CDynDropList> m_pDropListPrevia;
     QPointer<QLineEdit> m_pEditProvinciaDependiente;

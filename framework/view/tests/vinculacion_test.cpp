@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QTest>
 #include <QTemporaryDir>
@@ -521,12 +522,47 @@ TEST_F(Vinculacion, F1AbreElTemaDeLaCasillaOAvisa)
     EXPECT_EQ(abridor.m_urls[1].fragment(), "650A1_5");
     EXPECT_EQ(app.m_mensajes.size(), 1);
 
-    // A control without help gets nothing from the page.
+    // A control no box's topic belongs to gets the form's help file itself.
     EXPECT_FALSE(pagina.OnHelpInfo(IDC_MARCA));
     pagina.Control(IDC_MARCA)->setFocus();
     PulsarTecla(pagina.Control(IDC_MARCA), Qt::Key_F1);
-    EXPECT_EQ(abridor.m_urls.size(), 2);
+    ASSERT_EQ(abridor.m_urls.size(), 3);
+    EXPECT_EQ(abridor.m_urls[2], QUrl::fromLocalFile(programa.filePath("Ayuda/Mod650A1.chm")));
     EXPECT_EQ(app.m_mensajes.size(), 1);
+}
+
+// F1 after a click on a read-only box, which takes no focus, is for that
+// box; once the focus moves, for the box that has it. Without the help
+// file, each says so.
+TEST_F(Vinculacion, F1TrasPulsarUnaCasillaDeSoloLectura)
+{
+    QTemporaryDir programa;
+    app.SetDirectorio(programa.path());
+    CAbridorUrls abridor;
+    CrearFicheroVacio(programa.filePath("Ayuda/Mod650A1.chm"));
+    CrearFicheroVacio(programa.filePath("Ayuda/html/ModA65A1/ModA65A1P1.html"));
+    pagina.MapearControlAyuda(5, IDC_TEXTO);
+    pagina.MapearControlAyuda(7, IDC_MARCA);
+    pagina.Edit(IDC_TEXTO).setFocus();
+    QWidget* marca = pagina.Control(IDC_MARCA);
+    marca->setEnabled(false);
+
+    QTest::mouseClick(marca, Qt::LeftButton, {}, marca->rect().center());
+    PulsarTecla(QApplication::focusWidget(), Qt::Key_F1);
+    ASSERT_EQ(abridor.m_urls.size(), 1);
+    EXPECT_EQ(abridor.m_urls[0].fragment(), "650A1_7");
+
+    pagina.Edit(IDC_TEXTO).setFocus();
+    PulsarTecla(&pagina.Edit(IDC_TEXTO), Qt::Key_F1);
+    ASSERT_EQ(abridor.m_urls.size(), 2);
+    EXPECT_EQ(abridor.m_urls[1].fragment(), "650A1_5");
+
+    QFile::remove(programa.filePath("Ayuda/Mod650A1.chm"));
+    QTest::mouseClick(marca, Qt::LeftButton, {}, marca->rect().center());
+    PulsarTecla(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(abridor.m_urls.size(), 2);
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(app.m_mensajes[0].texto, "El fichero de Ayuda \"Mod650A1.chm\" no se encuentra disponible.");
 }
 
 TEST_F(Vinculacion, AyudaDeBloqueDesdeLaCarpetaDelParametro)

@@ -213,9 +213,17 @@ TEST(PasosASeguir, TextosYCierreSinMarcar)
     CPasosASeguirDlg dlg;
     EXPECT_EQ(dlg.windowTitle(), "Pasos a seguir");
     EXPECT_EQ(Control<QCheckBox>(dlg, CPasosASeguirDlg::IDC_NO_MOSTRAR)->text(), "No volver a mostrar este aviso");
-    for (int nImagen : {CPasosASeguirDlg::IDC_IMAGEN_GENERAR, CPasosASeguirDlg::IDC_IMAGEN_IMPRIMIR,
-                        CPasosASeguirDlg::IDC_IMAGEN_OFICINA_VIRTUAL})
-        EXPECT_FALSE(Control<QLabel>(dlg, nImagen)->pixmap().isNull()) << nImagen;
+    // The steps name the program's commands, never an icon it does not have.
+    QStringList aTextos;
+    for (const QLabel* texto : dlg.findChildren<QLabel*>()) {
+        EXPECT_TRUE(texto->pixmap().isNull());
+        EXPECT_LE(texto->heightForWidth(texto->width()), texto->height()) << qPrintable(texto->text());
+        aTextos << texto->text();
+    }
+    const QString sTodo = aTextos.join(u' ');
+    EXPECT_FALSE(sTodo.contains(QStringLiteral("icono"))) << qPrintable(sTodo);
+    for (const char* szOrden : {"\"Generar autoliquidación\" del menú Declaración", "\"Imprimir...\" del menú Archivo"})
+        EXPECT_TRUE(sTodo.contains(QString::fromUtf8(szOrden))) << szOrden;
     EXPECT_EQ(Ejecutar(dlg, [&] { QTest::keyClick(&dlg, Qt::Key_Escape); }), IDCANCEL);
 }
 

@@ -106,6 +106,26 @@ TEST_F(NotariosDlg, LoTecleadoSeBuscaTalCual)
     EXPECT_EQ(Mensajes(), QStringList{CargarTexto(IDS_NOTARIOS_NINGUNO)});
 }
 
+// A database without the administration's notaries says so and how to load
+// them, whatever was typed; with them, a search that finds none asks to
+// review the criteria.
+TEST_F(NotariosDlg, SinNotariosCargadosLoDiceYComoCargarlos)
+{
+    Dlg dlg("", "", "", "650");
+    dlg.show();
+    EXPECT_TRUE(Buscar(dlg, "PEREZ").isEmpty());
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(app.m_mensajes[0].texto,
+              "No se han cargado en la base de datos los notarios, así que todavía no se puede buscar el notario de "
+              "la escritura.\n\nPuede cargarlos con Archivo > Cargar tablas de la administración..., eligiendo el "
+              "fichero de la administración que trae los notarios.");
+    EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_OK | MB_ICONINFORMATION));
+
+    Notario("1", "SANZ ROS#LUIS");
+    EXPECT_TRUE(Buscar(dlg, "PEREZ").isEmpty());
+    EXPECT_EQ(Mensajes().value(1), CargarTexto(IDS_NOTARIOS_NINGUNO));
+}
+
 TEST_F(NotariosDlg, SinApellidosNoSeBusca)
 {
     Notario("1", "PÉREZ#MARÍA");
@@ -155,6 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Parametro, LimiteNotarios,
 
 TEST_F(NotariosDlg, ElGridSinResultadosConservaSusFilasVacias)
 {
+    Notario("1", "PÉREZ#MARÍA");
     Limite("5");
     Dlg dlg("", "", "", "650");
     dlg.show();
