@@ -30,23 +30,16 @@ IVentanaPagina* VentanaDe(IVistaPagina* pVista)
 
 void CTesalDoc::PrepararVista(IVistaPagina* pVista)
 {
-    // What a page writes as it shows, the defaults it fills in and its
-    // boxes in their stored spelling ("N" for a check box left empty), is
-    // the form's own: only what the user changes afterwards is a change.
-    const bool bModificado = m_bModificado;
     pVista->InicializarTooltips();
     pVista->InicializarControles();
     pVista->InicializarControlesImpresora();
     pVista->InicializarControlesAyuda();
     pVista->InicializarControlesValidacion();
     pVista->CargarDatos();
-    if (m_bModoEdicion) {
+    if (m_bModoEdicion)
         pVista->ModoEdicion();
-        pVista->SalvarDatos();
-    } else {
+    else
         pVista->ModoSoloLectura();
-    }
-    m_bModificado = bModificado;
 }
 
 void CTesalDoc::MostrarTituloMarco()

@@ -411,10 +411,12 @@ TEST_F(ComandosIntercambio, DeclaracionDe651AbiertaComoCopiaYLaCopiaEliminada)
     Fila(QStringLiteral("FUBIEOTR"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"DEVAREAL", 20000.0},
                                       {"DESCRIPC", "METÁLICO"}, {"CDMETAL", "S"}, {"NUMUNID", 1}});
     Fila(QStringLiteral("FUBIECARG"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"IMPORTE", 2000.0}, {"DESCRIPC", "DEUDA"}});
-    Fila(QStringLiteral("FUBIEMRE"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"DEVALRED", 500.0}});
+    Fila(QStringLiteral("FUBIEMRE"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"DEDESC", "01"}, {"DEIMPORTE", 500.0}});
     Fila(QStringLiteral("FUDOCUMENTOS"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"CDMODELO", "651"}, {"TIPO", "ESC"},
                                           {"DESCRIPCION", "Escritura de donación"}, {"IMPORTE", 1234.5}});
     Fila(QStringLiteral("FUFICHEROS"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"FICHERO", "/tmp/escritura.pdf"}});
+    // The annexes follow the goods rows, as they do after the goods windows.
+    pDoc->CargarTablasAuxiliares();
     ventana->Accion(u"Guardar"_qs)->trigger();
     const QMap<QString, QStringList> original = FilasDeclaracion(sCodigo);
     const QStringList aTiempos{QStringLiteral("FEGRABA"), QStringLiteral("FETIMESTAMP")};
@@ -567,7 +569,7 @@ TEST_F(ComandosIntercambio, LasVentanasDeFicherosAbrenEnDocumentosYHablanEspanol
                   }
                   EXPECT_EQ(modelo->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Tipo"));
                   d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(sElegido);
-                  d.accept();
+                  static_cast<QDialog&>(d).accept(); // QFileDialog's own accept() is protected
               }),
               sDocumentos);
     EXPECT_EQ(entradas.value(QStringLiteral("Cartas")).value(1), QStringLiteral("Carpeta"));

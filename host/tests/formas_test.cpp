@@ -375,6 +375,7 @@ TEST_F(HostConFormaPrueba, LaListaDeErroresSigueALaDeclaracionActiva)
     EXPECT_FALSE(lista->isVisible());
     ventana->Accion(QStringLiteral("Validar"))->trigger();
     ASSERT_TRUE(lista->isVisible());
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
     ASSERT_TRUE(Cerrar(primera));
     EXPECT_FALSE(lista->isVisible());
     EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));

@@ -150,7 +150,7 @@ struct Pelvan660EnElPrograma : ::testing::Test
             return RespuestaRpc(QStringLiteral("obtenerCodigo"), kOficial);
         };
         modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()),
-                                                  {QStringLiteral("libPelvan.so")});
+                                                  {QStringLiteral("libPelvan.so"), QStringLiteral("libSorvik.so")});
         ventana = VentanaConModelos(modelos);
     }
     ~Pelvan660EnElPrograma() override { ventana.reset(); }
@@ -489,7 +489,8 @@ struct Pelvan660EnElPrograma : ::testing::Test
 
 TEST_F(Pelvan660EnElPrograma, DeLasPaginasALosSimbolosDeSusEjemplares)
 {
-    ASSERT_EQ(modelos.size(), 1);
+    ASSERT_EQ(modelos.size(), 2);
+    ASSERT_EQ(modelos.first().Clave(), QStringLiteral("A65A1"));
     ventana->AccionNuevo(0)->trigger();
     ASSERT_TRUE(Doc());
     const QString sTemporal = Doc()->GetCodDeclar();

@@ -7,6 +7,7 @@
 #include "foundation/fechasmoneda.h"
 
 #include <QDate>
+#include <algorithm>
 
 using namespace Pelvan;
 
@@ -207,6 +208,9 @@ void CPelvanDoc::CargarTablasAuxiliares()
     // The annexes copied from the participants and the asset tables; the
     // totals page and annex 10 are computed, not copied.
     InicializarDatosIntervinientes();
+    // The shares and percentages read back agree with each other: none of
+    // them is typed by hand until the user types it again.
+    std::fill(m_aImporteModificado.begin(), m_aImporteModificado.end(), false);
     InicializarDatosAnexo2A();
     InicializarDatosAnexo2B();
     InicializarDatosAnexo3A();

@@ -434,8 +434,7 @@ void CPelvanDoc::AnadirSujetoPasivo(const CIntervSet& rs)
     m_aCodigosSujetoPasivo << rs.m_DENOMBRE;
     m_aDescripcionesSujetoPasivo << rs.m_DENOMBRE;
     m_aNifSujetoPasivo << rs.m_DENIF;
-    // No share of the heir is being typed: the percentage is what counts.
-    m_aImporteModificado << false;
+    m_aImporteModificado << true;
 }
 
 void CPelvanDoc::CargarArraySujetosPasivos()

@@ -73,7 +73,7 @@ TEST_F(PartesPelvan, ElQuintoSujetoPasivoAbreOtraPaginaDeAnexo1YOtraDeAnexo10)
                                                        Nombre("N5")}));
     EXPECT_EQ(doc.m_aDescripcionesSujetoPasivo, doc.m_aCodigosSujetoPasivo);
     EXPECT_EQ(doc.m_aNifSujetoPasivo, (QStringList{"N1", "N2", "N3", "N4", "N5"}));
-    EXPECT_EQ(doc.m_aImporteModificado, QList<bool>(5, false));
+    EXPECT_EQ(doc.m_aImporteModificado, QList<bool>(5, true));
 
     // A rebuild with fewer taxpayers takes each annex back to its page.
     bd.Sql(QStringLiteral("DELETE FROM PAINTERVIN WHERE DENIF <> 'N3'"));
