@@ -337,7 +337,7 @@ TEST_F(HostConFormaPrueba, ValidarLlenaLaListaQueSaltaALaCasilla)
 
 // The error list follows the active declaration: over another one it shows
 // that one's last findings, or goes when it has none, and its caption names
-// the declaration. Closed by the user it stays closed.
+// the declaration. Closed by the user it stays closed until a validation.
 TEST_F(HostConFormaPrueba, LaListaDeErroresSigueALaDeclaracionActiva)
 {
     CErroresDlg* lista = ventana->ListaErrores();
@@ -375,9 +375,11 @@ TEST_F(HostConFormaPrueba, LaListaDeErroresSigueALaDeclaracionActiva)
     EXPECT_FALSE(lista->isVisible());
     ventana->Accion(QStringLiteral("Validar"))->trigger();
     ASSERT_TRUE(lista->isVisible());
+    // Its window closed, the list is the second one's again.
     ventana->Accion(QStringLiteral("Guardar"))->trigger();
     ASSERT_TRUE(Cerrar(primera));
-    EXPECT_FALSE(lista->isVisible());
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->windowTitle(), QStringLiteral("Gestión de Errores - Declaración ") + Doc(segunda)->GetCodDeclar());
     EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
 }
 
