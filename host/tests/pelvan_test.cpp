@@ -121,6 +121,8 @@ struct stPersona
     const char* szApellido2;
     const char* szNombre;
     QString sRol;
+    // A taxpayer's kinship, as the role dialog lists it.
+    const char* szParentesco = "Hijo";
 };
 
 const stPersona kCausante{"00000001R", "PÉREZ", "GIL", "JUAN", CONST_ROL_CAUSANTE};
@@ -239,7 +241,7 @@ struct Pelvan660EnElPrograma : ::testing::Test
             if (auto* pRol = Hijo<QAbstractButton>(d, nId); pRol->text() == p.sRol)
                 pRol->click();
         if (p.sRol == CONST_ROL_SUJETO_PASIVO) {
-            Elegir(d, R::IDC_PARENTESCO, QStringLiteral("Hijo"));
+            Elegir(d, R::IDC_PARENTESCO, QString::fromUtf8(p.szParentesco));
             Hijo<QDateTimeEdit>(d, R::IDC_FECHA_NACIMIENTO)->setDate(QDate(1990, 5, 20));
             Elegir(d, R::IDC_TITULO_SUCESORIO, QStringLiteral("Heredero"));
             Elegir(d, R::IDC_PATRIMONIO, QStringLiteral("De 0 a 402.678,11 euros"));
@@ -247,10 +249,19 @@ struct Pelvan660EnElPrograma : ::testing::Test
         Hijo<QAbstractButton>(d, R::IDC_ACEPTAR)->click();
     }
 
-    // Page 1: the accrual date typed into the calendar; the deceased, the
-    // two children and the presenter in the participants window; no will,
-    // a private document.
+    // Page 1: the deceased, the two children and the presenter; no will, a
+    // private document.
     void Identificacion()
+    {
+        Personas({&kCausante, &kHija, &kHijo, &kPresentador});
+        auto* p1 = dynamic_cast<P1*>(Doc()->GetVistaActual());
+        ASSERT_TRUE(p1);
+        QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_TESTAMENTO_NO), Qt::LeftButton);
+        QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_PRIVADO), Qt::LeftButton);
+    }
+    // Page 1: the accrual date typed into the calendar; those people in the
+    // participants window, in that order.
+    void Personas(const QList<const stPersona*>& personas)
     {
         auto* p1 = dynamic_cast<P1*>(Doc()->GetVistaActual());
         ASSERT_TRUE(p1);
@@ -259,18 +270,16 @@ struct Pelvan660EnElPrograma : ::testing::Test
         pCalendario->setDate(QDate(2021, 3, 15));
         p1->Control(P1::IDC_INTERV_SUJETO)->setFocus();
         QApplication::processEvents();
-        CContestador contestador([](QDialog* d) {
+        CContestador contestador([&personas](QDialog* d) {
             // The role dialog is answered by the person's entry.
             if (!qobject_cast<I*>(d))
                 return;
-            for (const stPersona* p : {&kCausante, &kHija, &kHijo, &kPresentador})
+            for (const stPersona* p : personas)
                 Alta(*d, *p);
             Hijo<QAbstractButton>(*d, I::IDC_CERRAR)->click();
         });
         QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_INTERV_SUJETO), Qt::LeftButton);
         EXPECT_EQ(contestador.m_aVistos, QStringList({"CMtoIntervDlg", "CIntervieneComoDlg"}));
-        QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_TESTAMENTO_NO), Qt::LeftButton);
-        QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_PRIVADO), Qt::LeftButton);
     }
 
     // Page 2A: the habitual home, private, in Vardel; its reduction's
@@ -546,4 +555,64 @@ TEST_F(Pelvan660EnElPrograma, DeLasPaginasALosSimbolosDeSusEjemplares)
     EXPECT_FALSE(Doc()->EsModoEdicion());
     const QList<stHoja> reabierta = ImprimirAPdf(QStringLiteral("reabierta.pdf"), aVistos);
     ComprobarAnexos(reabierta);
+}
+
+// The kinships whose descriptions carry accented letters, and a plain one,
+// chosen in the role dialog as the list spells them: page 1 shows them in
+// capitals ("CÓNYUGE"), and leaving each annex-1 page and saving stores
+// their codes.
+TEST_F(Pelvan660EnElPrograma, CadaParentescoSeGuardaConSuCodigo)
+{
+    const struct
+    {
+        stPersona persona;
+        const char* szCodigo;
+    } casos[] = {
+        {{"33333333P", "SANZ", "ROS", "MARIA", CONST_ROL_SUJETO_PASIVO, "Cónyuge"}, "CO"},
+        {{"44444444A", "PÉREZ", "LUNA", "ROSA", CONST_ROL_SUJETO_PASIVO, "Tío"}, "TI"},
+        {{"66666666Q", "PÉREZ", "LUNA", "ELENA", CONST_ROL_SUJETO_PASIVO, "Tía"}, "TA"},
+        {{"77777777B", "SANZ", "ROS", "PABLO", CONST_ROL_SUJETO_PASIVO, "Cuñado"}, "CU"},
+        {{"88888888Y", "GIL", "MAS", "JAIME", CONST_ROL_SUJETO_PASIVO,
+          "Colateral de cuarto grado, de grado más distante o extraño"},
+         "OT"},
+        {{"22222222J", "PÉREZ", "SANZ", "LUIS", CONST_ROL_SUJETO_PASIVO, "Hijo"}, "HI"},
+    };
+    ventana->AccionNuevo(0)->trigger();
+    ASSERT_TRUE(Doc());
+    QList<const stPersona*> personas{&kCausante};
+    for (const auto& caso : casos)
+        personas << &caso.persona;
+    Personas(personas << &kPresentador);
+    app.m_mensajes.clear();
+
+    // Each annex-1 page shown and left, as the user goes through them.
+    // Annex 1's pages stand first.
+    ASSERT_EQ(Doc()->NumeroPaginasTipo(QStringLiteral("1")), 2);
+    const QList<int> paginas1{0, 1};
+    for (int n : paginas1) {
+        ASSERT_TRUE(Doc()->IrPagina(n));
+        QApplication::processEvents();
+        Mostrar(QStringLiteral("5"));
+    }
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'\n'));
+
+    // The NIF and kinship boxes of the four slots of an annex-1 page.
+    const std::pair<int, int> kSlots[] = {{87, 125}, {77, 136}, {65, 148}, {53, 160}};
+    const auto guardada = [this](int nCasilla, int nCasRec) {
+        return bd.Valor(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CAST(CDCASILLA AS "
+                                       "INTEGER) = ? AND CAST(CDCASREC AS INTEGER) = ?"),
+                        {Doc()->GetCodDeclar(), nCasilla, nCasRec});
+    };
+    for (int k = 0; k < int(std::size(casos)); ++k) {
+        SCOPED_TRACE(casos[k].persona.szParentesco);
+        const auto [nNif, nParentesco] = kSlots[k % 4];
+        ASSERT_EQ(guardada(nNif, k / 4), QLatin1String(casos[k].persona.szNif));
+        EXPECT_EQ(guardada(nParentesco, k / 4), QLatin1String(casos[k].szCodigo));
+        EXPECT_EQ(Doc()->GetCasilla(nParentesco, paginas1[k / 4]), QLatin1String(casos[k].szCodigo));
+    }
+    ASSERT_TRUE(Doc()->IrPagina(paginas1[0]));
+    QApplication::processEvents();
+    EXPECT_EQ(Mostrado(dynamic_cast<CTesalView*>(Doc()->GetVistaActual()), {125, 136}),
+              QStringList({"CÓNYUGE", "TÍO"}));
 }

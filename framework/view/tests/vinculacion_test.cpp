@@ -7,6 +7,7 @@
 #include "view/listas/droplist.h"
 #include "view/listas/editgrid.h"
 #include "view/controles/pitido.h"
+#include "view/controles/validadormayusculas.h"
 #include "view/pagina/plantillapagina.h"
 #include "view/pagina/tesalview.h"
 
@@ -212,6 +213,42 @@ TEST_F(Vinculacion, UnCodigoQueElUsuarioNoCambiaSeGuardaComoEstaba)
         EXPECT_EQ(doc.GetCasilla(1, -1), QString::fromLatin1(c.esperado));
         // Only a box the user changed marks the declaration modified.
         EXPECT_EQ(doc.m_bModificado, strcmp(c.guardado, c.esperado) != 0);
+    }
+}
+
+// An upper-case edit shows a list's description in capitals, accented
+// letters included ("Cónyuge" as "CÓNYUGE"): the code still goes back to the
+// box, whether the user leaves it or types the description in any case.
+TEST_F(Vinculacion, UnaDescripcionConAcentosEnMayusculasGuardaSuCodigo)
+{
+    const QStringList aCodigos = {"CO", "TI", "CU", "HI"};
+    const QStringList aNombres = {"Cónyuge", "Tío", "Cuñado", "Hijo"};
+    CEditTrans& edit = pagina.Edit(IDC_TEXTO);
+    edit.setValidator(new CValidadorMayusculas(&edit));
+    const struct
+    {
+        const char* guardado;
+        const char* tecleado; // null: the user leaves the description shown
+        const char* mostrado;
+        const char* esperado;
+    } casos[] = {
+        {"CO", nullptr, "CÓNYUGE", "CO"},
+        {"TI", nullptr, "TÍO", "TI"},
+        {"CU", nullptr, "CUÑADO", "CU"},
+        {"HI", nullptr, "HIJO", "HI"},
+        {"HI", "cónyuge", "HIJO", "CO"},
+        {"", "Cuñado", "", "CU"},
+        {"CO", "TIO", "CÓNYUGE", ""}, // without its accent it is no entry
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.guardado) + " / " + (c.tecleado ? c.tecleado : "(sin tocar)"));
+        doc.SetCasilla(1, QString::fromLatin1(c.guardado));
+        ASSERT_TRUE(pagina.CargarControlCasilla(edit, 1, aCodigos, aNombres));
+        EXPECT_EQ(edit.ObtenerCadena(), QString::fromUtf8(c.mostrado));
+        if (c.tecleado)
+            edit.FijarCadena(QString::fromUtf8(c.tecleado));
+        pagina.SalvarControlCasilla(edit, 1, aCodigos, aNombres);
+        EXPECT_EQ(doc.GetCasilla(1, -1), QString::fromLatin1(c.esperado));
     }
 }
 
