@@ -278,16 +278,3 @@ void CDocumentosFicherosDlg::accept()
     if (ComprobarCeldas() && Escribir())
         QDialog::accept();
 }
-
-bool TrasladarDocumentosFicheros(const QString& sCodigoAntes, const QString& sCodigoNuevo)
-{
-    CDaoDatabase* pDB = BaseDatos();
-    return pDB && ProtegerDao(false, [&] {
-        CDaoTransaccion transaccion(*pDB);
-        for (const QString& sTabla : TablasDocumentosFicheros())
-            pDB->Execute(QStringLiteral("UPDATE %1 SET CDDECLAR = ? WHERE CDDECLAR = ?").arg(sTabla),
-                         {sCodigoNuevo, sCodigoAntes});
-        transaccion.Confirmar();
-        return true;
-    });
-}

@@ -56,8 +56,3 @@ private:
     QPushButton m_btnAnadirFichero;
     QPushButton m_btnQuitarFichero;
 };
-
-// After the declaration's code changed (the official code of its
-// generation), its documents and files follow it; false after a failure,
-// which is shown, and the rows then stay under the old code.
-bool TrasladarDocumentosFicheros(const QString& sCodigoAntes, const QString& sCodigoNuevo);

@@ -4,7 +4,6 @@
 #include "arbolsecciones.h"
 #include "comandosintercambio.h"
 #include "consultacenso.h"
-#include "documentosficherosdlg.h"
 #include "esperaprogreso.h"
 #include "textoshost.h"
 #include "ventanaformulario.h"
@@ -410,7 +409,6 @@ void CVentanaPrincipal::Generar()
     CTesalDoc* pDoc = DocumentoActivo();
     if (!pDoc)
         return;
-    const QString sCodigoAntes = pDoc->GetCodDeclar();
     QList<CTesalDoc::stError> aErrores;
     QString sCodigo;
     QStringList aTextos;
@@ -425,8 +423,6 @@ void CVentanaPrincipal::Generar()
         m_pErrores->hide();
     else
         m_pErrores->MostrarErrores(aErrores);
-    if (pDoc->GetCodDeclar() != sCodigoAntes)
-        TrasladarDocumentosFicheros(sCodigoAntes, pDoc->GetCodDeclar());
     // Generated, the declaration has its official code and is read-only.
     pDoc->RefrescarPagina();
     DocumentoCambiado(pDoc);
