@@ -488,7 +488,11 @@ TEST_F(Pelvan660EnElPrograma, DeLasPaginasALosSimbolosDeSusEjemplares)
         ventana->Accion(QStringLiteral("Generar"))->trigger();
         EXPECT_EQ(contestador.m_aVistos, QStringList{"CClaseLiquidacionDlg"});
     }
-    EXPECT_EQ(Mensajes(), QStringList{"¿Desea generar documento privado de manifestación de herencia?"});
+    // Then each heir's form 650.
+    ASSERT_EQ(Mensajes().size(), 2);
+    EXPECT_EQ(Mensajes().first(), QStringLiteral("¿Desea generar documento privado de manifestación de herencia?"));
+    EXPECT_TRUE(Mensajes().last().startsWith(
+        QStringLiteral("Autoliquidaciones del modelo 650 generadas con la declaración A650000000001:")));
     ASSERT_EQ(Doc()->GetCodDeclar(), kOficial);
     EXPECT_EQ(Doc()->GetEstado(), QStringLiteral("1"));
     EXPECT_FALSE(Doc()->EsModoEdicion());
@@ -615,4 +619,95 @@ TEST_F(Pelvan660EnElPrograma, CadaParentescoSeGuardaConSuCodigo)
     QApplication::processEvents();
     EXPECT_EQ(Mostrado(dynamic_cast<CTesalView*>(Doc()->GetVistaActual()), {125, 136}),
               QStringList({"CÓNYUGE", "TÍO"}));
+}
+
+// A spouse and two children, with an account, generated from the program:
+// the spouse's kinship reaches page 1's symbol, and the user is told each
+// heir's form 650. A form 650 that cannot be stored leaves the draft as it
+// was, which the user is told too; generated again, every heir gets one.
+TEST_F(Pelvan660EnElPrograma, ElConyugeLlegaAlSimboloYSeDiceLaAutoliquidacionDeCadaHeredero)
+{
+    const stPersona conyuge{"33333333P", "SANZ", "ROS", "MARIA", CONST_ROL_SUJETO_PASIVO, "Cónyuge"};
+    ventana->AccionNuevo(0)->trigger();
+    ASSERT_TRUE(Doc());
+    const QString sTemporal = Doc()->GetCodDeclar();
+    Personas({&kCausante, &conyuge, &kHija, &kHijo, &kPresentador});
+    auto* p1 = dynamic_cast<P1*>(Doc()->GetVistaActual());
+    ASSERT_TRUE(p1);
+    QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_TESTAMENTO_NO), Qt::LeftButton);
+    QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_PRIVADO), Qt::LeftButton);
+    Cuenta();
+    {
+        CTesalView* p10 = Mostrar(QStringLiteral("10"));
+        CContestador contestador([](QDialog* d) {
+            Hijo<QAbstractButton>(*d, 1533)->click();
+            Hijo<QAbstractButton>(*d, CSucesionDlg::IDC_ACEPTAR)->click();
+        });
+        QTest::mouseClick(p10->Control<QAbstractButton>(CPelvanP10View::IDC_PARTICIPACION), Qt::LeftButton);
+        ASSERT_EQ(contestador.m_aVistos.size(), 1);
+    }
+    QList<CTesalDoc::stError> aErrores;
+    Doc()->Validar(aErrores);
+    for (const CTesalDoc::stError& e : aErrores)
+        ADD_FAILURE() << qPrintable(e.sCodigo) << "@" << e.nCasilla << " " << qPrintable(e.sTexto);
+
+    const auto generar = [this] {
+        app.m_mensajes.clear();
+        // No acquisitions in bare ownership, no private document.
+        app.Responder({IDNO, IDNO});
+        CContestador contestador;
+        ventana->Accion(QStringLiteral("Generar"))->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{"CClaseLiquidacionDlg"});
+    };
+    const QString sPrimero = QStringLiteral("SANZ ROS MARIA, N.I.F. 33333333P");
+    const QString sSegundo = QStringLiteral("PÉREZ SANZ ANA, N.I.F. 11111111H");
+    const QString sTercero = QStringLiteral("PÉREZ SANZ LUIS, N.I.F. 22222222J");
+
+    // The second heir's form 650 cannot be stored.
+    bd.Sql(QStringLiteral("CREATE TRIGGER segundo BEFORE INSERT ON FUDECLAR WHEN NEW.CDMODELO = '650A1' AND "
+                          "(SELECT COUNT(*) FROM FUDECLAR WHERE CDMODELO = '650A1') >= 1 "
+                          "BEGIN SELECT RAISE(ABORT, 'sin sitio'); END"));
+    generar();
+    ASSERT_GE(app.m_mensajes.size(), 2);
+    EXPECT_EQ(Mensajes().first(), QStringLiteral("¿Hay adquisiciones en nuda propiedad?"));
+    EXPECT_EQ(Mensajes().last(),
+              QStringLiteral("La declaración %1 no se ha generado y sigue en borrador: no se ha hecho ninguna "
+                             "autoliquidación del modelo 650.\n\n%2: sin autoliquidación, no se pudo hacer la de "
+                             "PÉREZ SANZ ANA, N.I.F. 11111111H\n%3: sin autoliquidación, no se ha podido guardar su "
+                             "autoliquidación\n%4: sin autoliquidación, no se pudo hacer la de "
+                             "PÉREZ SANZ ANA, N.I.F. 11111111H")
+                  .arg(sTemporal, sPrimero, sSegundo, sTercero));
+    EXPECT_EQ(app.m_mensajes.last().tipo, unsigned(MB_OK | MB_ICONWARNING));
+    EXPECT_EQ(Doc()->GetCodDeclar(), sTemporal);
+    EXPECT_TRUE(Doc()->EsModoEdicion());
+    EXPECT_EQ(bd.Valor(QStringLiteral("SELECT COUNT(*) FROM FUDECLAR WHERE CDMODELO = '650A1'")), QStringLiteral("0"));
+    EXPECT_EQ(Filas("FUDECLAR", kOficial), 0);
+
+    bd.Sql(QStringLiteral("DROP TRIGGER segundo"));
+    generar();
+    ASSERT_EQ(Doc()->GetCodDeclar(), kOficial);
+    EXPECT_FALSE(Doc()->EsModoEdicion());
+    // Each heir's form 650, as stored.
+    const auto codigo650 = [this](const char* szNif) {
+        return bd.Valor(QStringLiteral("SELECT I.CDDECLAR FROM PAINTERVIN I JOIN FUDECLAR D ON D.CDDECLAR = "
+                                       "I.CDDECLAR WHERE D.CDMODELO = '650A1' AND I.CDROL = ? AND I.DENIF = ?"),
+                        {CONST_ROL_SUJETO_PASIVO, QLatin1String(szNif)});
+    };
+    EXPECT_EQ(Mensajes().last(),
+              QStringLiteral("Autoliquidaciones del modelo 650 generadas con la declaración %1:\n\n%2: %3\n%4: "
+                             "%5\n%6: %7")
+                  .arg(kOficial, sPrimero, codigo650("33333333P"), sSegundo, codigo650("11111111H"), sTercero,
+                       codigo650("22222222J")));
+    EXPECT_EQ(app.m_mensajes.last().tipo, unsigned(MB_OK | MB_ICONINFORMATION));
+
+    // Page 1's symbol: the spouse's slot, heir, not disabled, kinship "CO"
+    // of group II as "2", the first bracket of wealth.
+    QStringList aVistos;
+    const QList<stHoja> hojas = ImprimirAPdf(QStringLiteral("conyuge.pdf"), aVistos);
+    ASSERT_FALSE(hojas.isEmpty());
+    ASSERT_TRUE(hojas.first().sTexto.contains(QStringLiteral("29 N.I.F. 28 Apellidos y Nombre")));
+    EXPECT_TRUE(hojas.first().bytes.contains(
+        "#[33333333P#SANZ#ROS#MARIA#S#N#N#CL#Calle#MAYOR#3####28#VARDEL#079#VILLAMAYOR#28001##20/05/1990#N#S#0#"
+        "CO#2#1;"))
+        << hojas.first().bytes.constData();
 }
