@@ -332,12 +332,14 @@ struct Pelvan660EnElPrograma : ::testing::Test
         EXPECT_EQ(contestador.m_aVistos, QStringList{"CMtoCuentasBancariasDlg"});
     }
 
-    // Page 10: the participation, "Causante viudo con hijos".
-    CTesalView* Participacion()
+    // Page 10: the participation, by default "Causante viudo con hijos".
+    static constexpr int kViudoConHijos = 1532;
+    static constexpr int kConyugeEHijos = 1533;
+    CTesalView* Participacion(int nCaso = kViudoConHijos)
     {
         CTesalView* p10 = Mostrar(QStringLiteral("10"));
-        CContestador contestador([](QDialog* d) {
-            Hijo<QAbstractButton>(*d, 1532)->click();
+        CContestador contestador([nCaso](QDialog* d) {
+            Hijo<QAbstractButton>(*d, nCaso)->click();
             Hijo<QAbstractButton>(*d, CSucesionDlg::IDC_ACEPTAR)->click();
         });
         QTest::mouseClick(p10->Control<QAbstractButton>(CPelvanP10View::IDC_PARTICIPACION), Qt::LeftButton);
@@ -637,15 +639,7 @@ TEST_F(Pelvan660EnElPrograma, ElConyugeLlegaAlSimboloYSeDiceLaAutoliquidacionDeC
     QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_TESTAMENTO_NO), Qt::LeftButton);
     QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_PRIVADO), Qt::LeftButton);
     Cuenta();
-    {
-        CTesalView* p10 = Mostrar(QStringLiteral("10"));
-        CContestador contestador([](QDialog* d) {
-            Hijo<QAbstractButton>(*d, 1533)->click();
-            Hijo<QAbstractButton>(*d, CSucesionDlg::IDC_ACEPTAR)->click();
-        });
-        QTest::mouseClick(p10->Control<QAbstractButton>(CPelvanP10View::IDC_PARTICIPACION), Qt::LeftButton);
-        ASSERT_EQ(contestador.m_aVistos.size(), 1);
-    }
+    Participacion(kConyugeEHijos);
     QList<CTesalDoc::stError> aErrores;
     Doc()->Validar(aErrores);
     for (const CTesalDoc::stError& e : aErrores)
