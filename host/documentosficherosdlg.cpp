@@ -279,19 +279,6 @@ void CDocumentosFicherosDlg::accept()
         QDialog::accept();
 }
 
-bool TrasladarDocumentosFicheros(const QString& sCodigoAntes, const QString& sCodigoNuevo)
-{
-    CDaoDatabase* pDB = BaseDatos();
-    return pDB && ProtegerDao(false, [&] {
-        CDaoTransaccion transaccion(*pDB);
-        for (const QString& sTabla : TablasDocumentosFicheros())
-            pDB->Execute(QStringLiteral("UPDATE %1 SET CDDECLAR = ? WHERE CDDECLAR = ?").arg(sTabla),
-                         {sCodigoNuevo, sCodigoAntes});
-        transaccion.Confirmar();
-        return true;
-    });
-}
-
 bool CopiarDocumentosFicheros(const QString& sCodigoOrigen, const QString& sCodigoCopia)
 {
     // Each table with every column but the code, which the copy gives anew.

@@ -57,11 +57,6 @@ private:
     QPushButton m_btnQuitarFichero;
 };
 
-// After the declaration's code changed (the official code of its
-// generation), its documents and files follow it; false after a failure,
-// which is shown, and the rows then stay under the old code.
-bool TrasladarDocumentosFicheros(const QString& sCodigoAntes, const QString& sCodigoNuevo);
-
 // A copy of the declaration `sCodigoOrigen`, under `sCodigoCopia`, takes a
 // copy of its documents and files too; false after a failure, which is
 // shown, and nothing is then copied.

@@ -472,28 +472,50 @@ void CVentanaPrincipal::Validar()
     MostrarHallazgos(aErrores, true);
 }
 
+namespace {
+
+// What a generation made for the declaration's taxpayers (form 660: a form
+// 650 per heir), one line each: name, NIF, and the code or why there is
+// none. Empty when it made nothing of the kind.
+QString TextoAutoliquidacionesDerivadas(const CTesalDoc& doc, const QString& sModelo)
+{
+    const QList<CTesalDoc::stAutoliquidacionDerivada>& derivadas = doc.GetAutoliquidacionesDerivadas();
+    if (derivadas.isEmpty())
+        return {};
+    QStringList lineas;
+    for (const CTesalDoc::stAutoliquidacionDerivada& d : derivadas) {
+        const QString sPersona = d.sNif.isEmpty() ? d.sNombre : TextoHost(IDS_DERIVADA_PERSONA).arg(d.sNombre, d.sNif);
+        lineas << (d.sCodigo.isEmpty() ? TextoHost(IDS_DERIVADA_SIN_CODIGO).arg(sPersona, d.sMotivo)
+                                       : TextoHost(IDS_DERIVADA_CODIGO).arg(sPersona, d.sCodigo));
+    }
+    return doc.GetEstado() == CONST_ESTADO_1
+               ? TextoHost(IDS_DERIVADAS_GENERADAS).arg(sModelo, doc.GetCodDeclar(), lineas.join(u'\n'))
+               : TextoHost(IDS_DERIVADAS_DESHECHAS).arg(doc.GetCodDeclar(), sModelo, lineas.join(u'\n'));
+}
+
+} // namespace
+
 void CVentanaPrincipal::Generar()
 {
     CTesalDoc* pDoc = DocumentoActivo();
     if (!pDoc)
         return;
-    const QString sCodigoAntes = pDoc->GetCodDeclar();
     QList<CTesalDoc::stError> aErrores;
-    QString sCodigo;
-    QStringList aTextos;
+    QString sModelo;
+    QStringList aCodigos;
     const bool bGenerada = pDoc->GetEstado() == CONST_ESTADO_1;
-    pDoc->GenerarAutoliquidacion(aErrores, sCodigo, aTextos);
+    pDoc->GenerarAutoliquidacion(aErrores, sModelo, aCodigos);
     // Each self-assessment generated counts in the administration's usage
     // statistics.
     if (!bGenerada && pDoc->GetEstado() == CONST_ESTADO_1)
         pDoc->GuardarEstadistica();
     // The list shows this generation's findings, never an earlier one's.
     MostrarHallazgos(aErrores, false);
-    if (pDoc->GetCodDeclar() != sCodigoAntes)
-        TrasladarDocumentosFicheros(sCodigoAntes, pDoc->GetCodDeclar());
     // Generated, the declaration has its official code and is read-only.
     pDoc->RefrescarPagina();
     DocumentoCambiado(pDoc);
+    if (const QString sDerivadas = TextoAutoliquidacionesDerivadas(*pDoc, sModelo); !sDerivadas.isEmpty())
+        MostrarMensaje(sDerivadas, MB_OK | (pDoc->GetEstado() == CONST_ESTADO_1 ? MB_ICONINFORMATION : MB_ICONWARNING));
 }
 
 void CVentanaPrincipal::AnadirAnexo()

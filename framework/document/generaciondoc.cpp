@@ -1,6 +1,7 @@
 #include "document/tesaldoc.h"
 
 #include "database/dao/daodatabase.h"
+#include "database/documentossets.h"
 #include "database/excepciondao.h"
 #include "database/paramuserset.h"
 #include "document/vistapagina.h"
@@ -103,8 +104,14 @@ bool CTesalDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString&, QStri
     m_bGenerando = true;
     const auto fin = qScopeGuard([this] { m_bGenerando = false; });
     aTextos.clear();
+    m_aDerivadas.clear();
     AnimarBarra();
-    return Generar(aErrores);
+    return Generar(aErrores, aTextos);
+}
+
+bool CTesalDoc::GenerarAutoliquidacionesDerivadas(QStringList&)
+{
+    return true;
 }
 
 bool CTesalDoc::RechazarGeneracion(QList<stError>& aErrores)
@@ -119,7 +126,7 @@ bool CTesalDoc::RechazarGeneracion(QList<stError>& aErrores)
     return true;
 }
 
-bool CTesalDoc::Generar(QList<stError>& aErrores)
+bool CTesalDoc::Generar(QList<stError>& aErrores, QStringList& aTextos)
 {
     const bool bConVentanas = m_nPaginaActual != -1;
     if (RechazarGeneracion(aErrores))
@@ -145,14 +152,17 @@ bool CTesalDoc::Generar(QList<stError>& aErrores)
 
     // The payload is tried under the temporary code, which is as long as the
     // official one, before a code is issued that a refused payload would
-    // leave on a draft. Characters it cannot carry stop it with findings.
+    // leave unused. Characters it cannot carry stop it with findings.
     if (bConVentanas && !ComprobarCodigoPDF417(aErrores))
         return HayErroresGravesEnLista(aErrores);
 
+    // The request stays outside the transaction: the write lock is not held
+    // while the service is waited for.
     QString sNuevo;
     if (!ObtenerCodAutoliquidacion(m_sCodModelo, sNuevo, aErrores))
         return false;
-    if (!ActualizarCodDecl(m_sCodDeclar, sNuevo))
+    const QString sViejo = m_sCodDeclar;
+    if (!RegistrarGeneracion(sNuevo, aErrores, aTextos))
         return false;
 
     if (bConVentanas) {
@@ -160,7 +170,7 @@ bool CTesalDoc::Generar(QList<stError>& aErrores)
             QStringList& abiertas = pApp->m_lstDeclaracionesAbiertas;
             for (qsizetype i = 0; i < abiertas.size();) {
                 AnimarBarra();
-                if (abiertas.at(i) == m_sCodDeclar)
+                if (abiertas.at(i) == sViejo)
                     abiertas.removeAt(i);
                 else
                     ++i;
@@ -168,23 +178,60 @@ bool CTesalDoc::Generar(QList<stError>& aErrores)
             abiertas.append(sNuevo);
         }
     }
-    m_sCodDeclar = sNuevo;
-
-    if (bConVentanas && !ComprobarCodigoPDF417(aErrores))
-        return false;
-
-    m_sEstado = CONST_ESTADO_1;
-    if (!SalvarDatos()) {
-        // Stored as it was: a draft under its official code.
-        m_sEstado = CONST_ESTADO_0;
-        return false;
-    }
     AnimarBarra();
     m_bModoEdicion = false;
     if (bConVentanas)
         RefrescarPagina();
     AnimarBarra();
     return true;
+}
+
+bool CTesalDoc::RegistrarGeneracion(const QString& sNuevo, QList<stError>& aErrores, QStringList& aTextos)
+{
+    const QString sViejo = m_sCodDeclar;
+    const std::optional<QDateTime> selloViejo = m_pTimeStamp;
+    const bool bModificado = m_bModificado;
+    // A crash, or any step refused, leaves none of it: never a declaration
+    // generated without what its generation makes, nor its documents and
+    // files under a code it no longer has.
+    const int nNivel = m_pDB->GetNivelTransaccion();
+    if (!ProtegerDao(false, [&] { m_pDB->BeginTrans(); return true; }))
+        return false;
+    bool bHecha = ActualizarCodDecl(sViejo, sNuevo) && TrasladarDocumentosFicheros(sViejo, sNuevo);
+    if (bHecha) {
+        m_sCodDeclar = sNuevo;
+        bHecha = m_nPaginaActual == -1 || ComprobarCodigoPDF417(aErrores);
+    }
+    if (bHecha) {
+        m_sEstado = CONST_ESTADO_1;
+        bHecha = SalvarDatos() && GenerarAutoliquidacionesDerivadas(aTextos)
+                 && ProtegerDao(false, [&] { m_pDB->CommitTrans(); return true; });
+    }
+    if (bHecha)
+        return true;
+
+    // A commit that failed has already rolled its level back.
+    if (m_pDB->GetNivelTransaccion() > nNivel)
+        ProtegerDao([&] { m_pDB->Rollback(); });
+    // The document as the rows are again: the draft under its old code,
+    // stored as its last save left it.
+    m_sCodDeclar = sViejo;
+    m_sEstado = CONST_ESTADO_0;
+    m_pTimeStamp = selloViejo;
+    m_bModificado = bModificado;
+    ReescribirTodo();
+    GuardarRegistrosAdicionales();
+    aTextos.clear();
+    return false;
+}
+
+bool CTesalDoc::TrasladarDocumentosFicheros(const QString& sViejo, const QString& sNuevo)
+{
+    return ProtegerDao(false, [&] {
+        for (const QString& sTabla : TablasDocumentosFicheros())
+            m_pDB->Execute(QStringLiteral("UPDATE %1 SET CDDECLAR = ? WHERE CDDECLAR = ?").arg(sTabla), {sNuevo, sViejo});
+        return true;
+    });
 }
 
 bool CTesalDoc::ComprobarCodigoPDF417(QList<stError>& aErrores)

@@ -767,13 +767,34 @@ private:
 
 public:
     // Turns the saved, validated draft into the generated declaration: the
-    // official code from the web service, renamed in every table, state "1",
-    // read-only. True when it ended normally (generated, or stopped by
-    // findings left in `aErrores` or by the user); false when it failed. A
+    // official code from the web service, then in one transaction the code
+    // renamed in every table, the documents and files moved to it, state
+    // "1" stored and the form's further declarations made
+    // (GenerarAutoliquidacionesDerivadas); read-only. True when it ended
+    // normally (generated, or stopped by findings left in `aErrores` or by
+    // the user); false when it failed. A failure once the code was issued
+    // undoes that whole transaction: the draft stays as it was, under its
+    // temporary code, and a later generation asks for a new code. A
     // declaration already generated, or open read-only, is refused (false)
     // with a message, or without page windows a finding, that says why.
     // `sCodigo` is not written; the new code is GetCodDeclar().
     virtual bool GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodigo, QStringList& aTextos);
+
+    // A self-assessment the last generation made from this declaration for
+    // one of its taxpayers (form 660: a form 650 per heir), or the reason it
+    // made none for that taxpayer.
+    struct stAutoliquidacionDerivada
+    {
+        QString sNombre;
+        QString sNif;
+        QString sCodigo; // empty when none was made
+        QString sMotivo; // then why
+        bool operator==(const stAutoliquidacionDerivada&) const = default;
+    };
+    // The taxpayers of the last generation in the order the form takes
+    // them; empty for a form that makes no further declarations, and until
+    // a generation gets that far.
+    const QList<stAutoliquidacionDerivada>& GetAutoliquidacionesDerivadas() const { return m_aDerivadas; }
     // One code request, retried every 250 ms while the service gives no
     // answer, until WSTimeOut seconds (30 when empty) have passed. True with
     // the code in `sCodigo`; on failure the user is told, or without page
@@ -798,11 +819,27 @@ protected:
     // state. True when this one is either, after saying why: a message, or
     // without page windows a finding.
     bool RechazarGeneracion(QList<stError>& aErrores);
+    // The form's own declarations made from the generated one (their codes
+    // appended to `aCodigos`, each taxpayer's outcome to m_aDerivadas),
+    // inside the generation's transaction once the generated declaration is
+    // stored: false, after telling the user why, undoes the whole
+    // generation. The base makes none.
+    virtual bool GenerarAutoliquidacionesDerivadas(QStringList& aCodigos);
+
+    QList<stAutoliquidacionDerivada> m_aDerivadas;
 
 private:
     // Characters, length test and trial drawing (through page 0's view) of
     // the current page's payload; true when there is no payload. Characters
     // the symbol cannot carry are findings appended to `aErrores`.
     bool ComprobarCodigoPDF417(QList<stError>& aErrores);
-    bool Generar(QList<stError>& aErrores);
+    bool Generar(QList<stError>& aErrores, QStringList& aTextos);
+    // What a generation stores once the official code `sNuevo` is issued,
+    // all or nothing: the renaming, the documents and files, the payload
+    // check, state "1" and the form's further declarations. On failure the
+    // document is back as it was before.
+    bool RegistrarGeneracion(const QString& sNuevo, QList<stError>& aErrores, QStringList& aTextos);
+    // The declaration's documents and files (TablasDocumentosFicheros) move
+    // with its code.
+    bool TrasladarDocumentosFicheros(const QString& sViejo, const QString& sNuevo);
 };

@@ -38,19 +38,10 @@ QString RutaTengal()
 
 } // namespace
 
-QString MayusculasAscii(const QString& texto)
-{
-    QString resultado = texto;
-    for (QChar& c : resultado) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    }
-    return resultado;
-}
-
 bool MismoCodigo(const QString& a, const QString& b)
 {
-    return MayusculasAscii(a) == MayusculasAscii(b);
+    // Case folding, not ASCII: "CÓNYUGE" is "Cónyuge".
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 QString TraducirCodigo(const QString& codigo, const QStringList& codigos, const QStringList& valores)

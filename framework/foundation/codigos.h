@@ -8,18 +8,16 @@
 // text, and the cadastral-reference check. No state, no database; failures
 // show only in the result.
 
-// The text with the 26 ASCII letters in upper case and everything else as it
-// is.
-QString MayusculasAscii(const QString& texto);
-
-// Two codes of a code list are the same code regardless of ASCII letter
-// case: the lists' own spelling ("Tramo1") and the upper case the form boxes
-// were typed in ("TRAMO1") name one entry.
+// Two codes, or two descriptions, of a code list name the same entry
+// regardless of letter case, accented letters included: the lists' own
+// spelling ("Tramo1", "Cónyuge") and the upper case the form boxes show and
+// are typed in ("TRAMO1", "CÓNYUGE") are one entry.
 bool MismoCodigo(const QString& a, const QString& b);
 
-// The value at the position of the first code equal to `codigo` regardless
-// of ASCII letter case; the empty text for an empty or unknown code. Codes and
-// values are parallel lists (used in both directions).
+// The value at the position of the first code that is MismoCodigo with
+// `codigo`; the empty text for an empty or unknown code. Codes and values are
+// parallel lists (used in both directions: a description shown gives its
+// code).
 QString TraducirCodigo(const QString& codigo, const QStringList& codigos, const QStringList& valores);
 
 // Puts an empty code and value in front of parallel lists whose first value

@@ -1,6 +1,5 @@
 #include "foundation/fechasmoneda.h"
 
-#include "foundation/codigos.h"
 #include "foundation/constantes.h"
 
 #include <QDate>
@@ -179,9 +178,8 @@ QDateTime GetDate(const QDateTime& fecha)
 
 QString MesNumero(const QString& nombre)
 {
-    const QString mayusculas = MayusculasAscii(nombre);
     for (int i = 0; i < 12; ++i) {
-        if (mayusculas == QLatin1StringView(kMeses[i]))
+        if (nombre.compare(QLatin1StringView(kMeses[i]), Qt::CaseInsensitive) == 0)
             return QStringLiteral("%1").arg(i + 1, 2, 10, QChar(u'0'));
     }
     return QStringLiteral("00");

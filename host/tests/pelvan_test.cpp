@@ -122,6 +122,8 @@ struct stPersona
     const char* szApellido2;
     const char* szNombre;
     QString sRol;
+    // A taxpayer's kinship, as the role dialog lists it.
+    const char* szParentesco = "Hijo";
 };
 
 const stPersona kCausante{"00000001R", "PÉREZ", "GIL", "JUAN", CONST_ROL_CAUSANTE};
@@ -240,7 +242,7 @@ struct Pelvan660EnElPrograma : ::testing::Test
             if (auto* pRol = Hijo<QAbstractButton>(d, nId); pRol->text() == p.sRol)
                 pRol->click();
         if (p.sRol == CONST_ROL_SUJETO_PASIVO) {
-            Elegir(d, R::IDC_PARENTESCO, QStringLiteral("Hijo"));
+            Elegir(d, R::IDC_PARENTESCO, QString::fromUtf8(p.szParentesco));
             Hijo<QDateTimeEdit>(d, R::IDC_FECHA_NACIMIENTO)->setDate(QDate(1990, 5, 20));
             Elegir(d, R::IDC_TITULO_SUCESORIO, QStringLiteral("Heredero"));
             Elegir(d, R::IDC_PATRIMONIO, QStringLiteral("De 0 a 402.678,11 euros"));
@@ -248,10 +250,19 @@ struct Pelvan660EnElPrograma : ::testing::Test
         Hijo<QAbstractButton>(d, R::IDC_ACEPTAR)->click();
     }
 
-    // Page 1: the accrual date typed into the calendar; the deceased, the
-    // two children and the presenter in the participants window; no will
+    // Page 1: the deceased, the two children and the presenter; no will
     // unless IDC_TESTAMENTO_SI is given, a private document.
     void Identificacion(int nTestamento = P1::IDC_TESTAMENTO_NO)
+    {
+        Personas({&kCausante, &kHija, &kHijo, &kPresentador});
+        auto* p1 = dynamic_cast<P1*>(Doc()->GetVistaActual());
+        ASSERT_TRUE(p1);
+        QTest::mouseClick(p1->Control<QAbstractButton>(nTestamento), Qt::LeftButton);
+        QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_PRIVADO), Qt::LeftButton);
+    }
+    // Page 1: the accrual date typed into the calendar; those people in the
+    // participants window, in that order.
+    void Personas(const QList<const stPersona*>& personas)
     {
         auto* p1 = dynamic_cast<P1*>(Doc()->GetVistaActual());
         ASSERT_TRUE(p1);
@@ -260,18 +271,16 @@ struct Pelvan660EnElPrograma : ::testing::Test
         pCalendario->setDate(QDate(2021, 3, 15));
         p1->Control(P1::IDC_INTERV_SUJETO)->setFocus();
         QApplication::processEvents();
-        CContestador contestador([](QDialog* d) {
+        CContestador contestador([&personas](QDialog* d) {
             // The role dialog is answered by the person's entry.
             if (!qobject_cast<I*>(d))
                 return;
-            for (const stPersona* p : {&kCausante, &kHija, &kHijo, &kPresentador})
+            for (const stPersona* p : personas)
                 Alta(*d, *p);
             Hijo<QAbstractButton>(*d, I::IDC_CERRAR)->click();
         });
         QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_INTERV_SUJETO), Qt::LeftButton);
         EXPECT_EQ(contestador.m_aVistos, QStringList({"CMtoIntervDlg", "CIntervieneComoDlg"}));
-        QTest::mouseClick(p1->Control<QAbstractButton>(nTestamento), Qt::LeftButton);
-        QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_PRIVADO), Qt::LeftButton);
     }
 
     // Page 2A: the habitual home, private, in Vardel; its reduction's
@@ -324,10 +333,12 @@ struct Pelvan660EnElPrograma : ::testing::Test
         EXPECT_EQ(contestador.m_aVistos, QStringList{"CMtoCuentasBancariasDlg"});
     }
 
-    // Page 10: the participation, "Causante viudo con hijos" unless another
-    // case of the succession dialog is chosen (with a will, "Otros casos"
-    // 1549).
-    CTesalView* Participacion(int nCaso = 1532)
+    // Page 10: the participation, by default "Causante viudo con hijos"; with
+    // a will, "Otros casos" is kOtrosCasosTestada.
+    static constexpr int kViudoConHijos = 1532;
+    static constexpr int kConyugeEHijos = 1533;
+    static constexpr int kOtrosCasosTestada = 1549;
+    CTesalView* Participacion(int nCaso = kViudoConHijos)
     {
         CTesalView* p10 = Mostrar(QStringLiteral("10"));
         CContestador contestador([nCaso](QDialog* d) {
@@ -551,7 +562,11 @@ TEST_F(Pelvan660EnElPrograma, DeLasPaginasALosSimbolosDeSusEjemplares)
         ventana->Accion(QStringLiteral("Generar"))->trigger();
         EXPECT_EQ(contestador.m_aVistos, QStringList{"CClaseLiquidacionDlg"});
     }
-    EXPECT_EQ(Mensajes(), QStringList{"¿Desea generar documento privado de manifestación de herencia?"});
+    // Then each heir's form 650.
+    ASSERT_EQ(Mensajes().size(), 2);
+    EXPECT_EQ(Mensajes().first(), QStringLiteral("¿Desea generar documento privado de manifestación de herencia?"));
+    EXPECT_TRUE(Mensajes().last().startsWith(
+        QStringLiteral("Autoliquidaciones del modelo 650 generadas con la declaración A650000000001:")));
     ASSERT_EQ(Doc()->GetCodDeclar(), kOficial);
     EXPECT_EQ(Doc()->GetEstado(), QStringLiteral("1"));
     EXPECT_FALSE(Doc()->EsModoEdicion());
@@ -652,7 +667,7 @@ TEST_F(Pelvan660EnElPrograma, UnRepartoTecleadoVuelveAlAbrirDeNuevo)
     Identificacion(P1::IDC_TESTAMENTO_SI);
     Vivienda();
     Cuenta();
-    CTesalView* p10 = Participacion(1549);
+    CTesalView* p10 = Participacion(kOtrosCasosTestada);
     ASSERT_TRUE(Doc()->m_bSucesionTestada);
     ASSERT_EQ(Doc()->m_sTipoSucesion, QStringLiteral("006"));
     // Back in the window from the succession dialog.
@@ -688,4 +703,147 @@ TEST_F(Pelvan660EnElPrograma, UnRepartoTecleadoVuelveAlAbrirDeNuevo)
     EXPECT_EQ(Hallazgos(), hallazgos);
     ventana->Accion(QStringLiteral("Guardar"))->trigger();
     EXPECT_EQ(Guardado(sCodigo), guardado);
+}
+
+// The kinships whose descriptions carry accented letters, and a plain one,
+// chosen in the role dialog as the list spells them: page 1 shows them in
+// capitals ("CÓNYUGE"), and leaving each annex-1 page and saving stores
+// their codes.
+TEST_F(Pelvan660EnElPrograma, CadaParentescoSeGuardaConSuCodigo)
+{
+    const struct
+    {
+        stPersona persona;
+        const char* szCodigo;
+    } casos[] = {
+        {{"33333333P", "SANZ", "ROS", "MARIA", CONST_ROL_SUJETO_PASIVO, "Cónyuge"}, "CO"},
+        {{"44444444A", "PÉREZ", "LUNA", "ROSA", CONST_ROL_SUJETO_PASIVO, "Tío"}, "TI"},
+        {{"66666666Q", "PÉREZ", "LUNA", "ELENA", CONST_ROL_SUJETO_PASIVO, "Tía"}, "TA"},
+        {{"77777777B", "SANZ", "ROS", "PABLO", CONST_ROL_SUJETO_PASIVO, "Cuñado"}, "CU"},
+        {{"88888888Y", "GIL", "MAS", "JAIME", CONST_ROL_SUJETO_PASIVO,
+          "Colateral de cuarto grado, de grado más distante o extraño"},
+         "OT"},
+        {{"22222222J", "PÉREZ", "SANZ", "LUIS", CONST_ROL_SUJETO_PASIVO, "Hijo"}, "HI"},
+    };
+    ventana->AccionNuevo(0)->trigger();
+    ASSERT_TRUE(Doc());
+    QList<const stPersona*> personas{&kCausante};
+    for (const auto& caso : casos)
+        personas << &caso.persona;
+    Personas(personas << &kPresentador);
+    app.m_mensajes.clear();
+
+    // Each annex-1 page shown and left, as the user goes through them.
+    // Annex 1's pages stand first.
+    ASSERT_EQ(Doc()->NumeroPaginasTipo(QStringLiteral("1")), 2);
+    const QList<int> paginas1{0, 1};
+    for (int n : paginas1) {
+        ASSERT_TRUE(Doc()->IrPagina(n));
+        QApplication::processEvents();
+        Mostrar(QStringLiteral("5"));
+    }
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'\n'));
+
+    // The NIF and kinship boxes of the four slots of an annex-1 page.
+    const std::pair<int, int> kSlots[] = {{87, 125}, {77, 136}, {65, 148}, {53, 160}};
+    const auto guardada = [this](int nCasilla, int nCasRec) {
+        return bd.Valor(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CAST(CDCASILLA AS "
+                                       "INTEGER) = ? AND CAST(CDCASREC AS INTEGER) = ?"),
+                        {Doc()->GetCodDeclar(), nCasilla, nCasRec});
+    };
+    for (int k = 0; k < int(std::size(casos)); ++k) {
+        SCOPED_TRACE(casos[k].persona.szParentesco);
+        const auto [nNif, nParentesco] = kSlots[k % 4];
+        ASSERT_EQ(guardada(nNif, k / 4), QLatin1String(casos[k].persona.szNif));
+        EXPECT_EQ(guardada(nParentesco, k / 4), QLatin1String(casos[k].szCodigo));
+        EXPECT_EQ(Doc()->GetCasilla(nParentesco, paginas1[k / 4]), QLatin1String(casos[k].szCodigo));
+    }
+    ASSERT_TRUE(Doc()->IrPagina(paginas1[0]));
+    QApplication::processEvents();
+    EXPECT_EQ(Mostrado(dynamic_cast<CTesalView*>(Doc()->GetVistaActual()), {125, 136}),
+              QStringList({"CÓNYUGE", "TÍO"}));
+}
+
+// A spouse and two children, with an account, generated from the program:
+// the spouse's kinship reaches page 1's symbol, and the user is told each
+// heir's form 650. A form 650 that cannot be stored leaves the draft as it
+// was, which the user is told too; generated again, every heir gets one.
+TEST_F(Pelvan660EnElPrograma, ElConyugeLlegaAlSimboloYSeDiceLaAutoliquidacionDeCadaHeredero)
+{
+    const stPersona conyuge{"33333333P", "SANZ", "ROS", "MARIA", CONST_ROL_SUJETO_PASIVO, "Cónyuge"};
+    ventana->AccionNuevo(0)->trigger();
+    ASSERT_TRUE(Doc());
+    const QString sTemporal = Doc()->GetCodDeclar();
+    Personas({&kCausante, &conyuge, &kHija, &kHijo, &kPresentador});
+    auto* p1 = dynamic_cast<P1*>(Doc()->GetVistaActual());
+    ASSERT_TRUE(p1);
+    QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_TESTAMENTO_NO), Qt::LeftButton);
+    QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_PRIVADO), Qt::LeftButton);
+    Cuenta();
+    Participacion(kConyugeEHijos);
+    QList<CTesalDoc::stError> aErrores;
+    Doc()->Validar(aErrores);
+    for (const CTesalDoc::stError& e : aErrores)
+        ADD_FAILURE() << qPrintable(e.sCodigo) << "@" << e.nCasilla << " " << qPrintable(e.sTexto);
+
+    const auto generar = [this] {
+        app.m_mensajes.clear();
+        // No acquisitions in bare ownership, no private document.
+        app.Responder({IDNO, IDNO});
+        CContestador contestador;
+        ventana->Accion(QStringLiteral("Generar"))->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{"CClaseLiquidacionDlg"});
+    };
+    const QString sPrimero = QStringLiteral("SANZ ROS MARIA, N.I.F. 33333333P");
+    const QString sSegundo = QStringLiteral("PÉREZ SANZ ANA, N.I.F. 11111111H");
+    const QString sTercero = QStringLiteral("PÉREZ SANZ LUIS, N.I.F. 22222222J");
+
+    // The second heir's form 650 cannot be stored.
+    bd.Sql(QStringLiteral("CREATE TRIGGER segundo BEFORE INSERT ON FUDECLAR WHEN NEW.CDMODELO = '650A1' AND "
+                          "(SELECT COUNT(*) FROM FUDECLAR WHERE CDMODELO = '650A1') >= 1 "
+                          "BEGIN SELECT RAISE(ABORT, 'sin sitio'); END"));
+    generar();
+    ASSERT_GE(app.m_mensajes.size(), 2);
+    EXPECT_EQ(Mensajes().first(), QStringLiteral("¿Hay adquisiciones en nuda propiedad?"));
+    EXPECT_EQ(Mensajes().last(),
+              QStringLiteral("La declaración %1 no se ha generado y sigue en borrador: no se ha hecho ninguna "
+                             "autoliquidación del modelo 650.\n\n%2: sin autoliquidación, no se pudo hacer la de "
+                             "PÉREZ SANZ ANA, N.I.F. 11111111H\n%3: sin autoliquidación, no se ha podido guardar su "
+                             "autoliquidación\n%4: sin autoliquidación, no se pudo hacer la de "
+                             "PÉREZ SANZ ANA, N.I.F. 11111111H")
+                  .arg(sTemporal, sPrimero, sSegundo, sTercero));
+    EXPECT_EQ(app.m_mensajes.last().tipo, unsigned(MB_OK | MB_ICONWARNING));
+    EXPECT_EQ(Doc()->GetCodDeclar(), sTemporal);
+    EXPECT_TRUE(Doc()->EsModoEdicion());
+    EXPECT_EQ(bd.Valor(QStringLiteral("SELECT COUNT(*) FROM FUDECLAR WHERE CDMODELO = '650A1'")), QStringLiteral("0"));
+    EXPECT_EQ(Filas("FUDECLAR", kOficial), 0);
+
+    bd.Sql(QStringLiteral("DROP TRIGGER segundo"));
+    generar();
+    ASSERT_EQ(Doc()->GetCodDeclar(), kOficial);
+    EXPECT_FALSE(Doc()->EsModoEdicion());
+    // Each heir's form 650, as stored.
+    const auto codigo650 = [this](const char* szNif) {
+        return bd.Valor(QStringLiteral("SELECT I.CDDECLAR FROM PAINTERVIN I JOIN FUDECLAR D ON D.CDDECLAR = "
+                                       "I.CDDECLAR WHERE D.CDMODELO = '650A1' AND I.CDROL = ? AND I.DENIF = ?"),
+                        {CONST_ROL_SUJETO_PASIVO, QLatin1String(szNif)});
+    };
+    EXPECT_EQ(Mensajes().last(),
+              QStringLiteral("Autoliquidaciones del modelo 650 generadas con la declaración %1:\n\n%2: %3\n%4: "
+                             "%5\n%6: %7")
+                  .arg(kOficial, sPrimero, codigo650("33333333P"), sSegundo, codigo650("11111111H"), sTercero,
+                       codigo650("22222222J")));
+    EXPECT_EQ(app.m_mensajes.last().tipo, unsigned(MB_OK | MB_ICONINFORMATION));
+
+    // Page 1's symbol: the spouse's slot, heir, not disabled, kinship "CO"
+    // of group II as "2", the first bracket of wealth.
+    QStringList aVistos;
+    const QList<stHoja> hojas = ImprimirAPdf(QStringLiteral("conyuge.pdf"), aVistos);
+    ASSERT_FALSE(hojas.isEmpty());
+    ASSERT_TRUE(hojas.first().sTexto.contains(QStringLiteral("29 N.I.F. 28 Apellidos y Nombre")));
+    EXPECT_TRUE(hojas.first().bytes.contains(
+        "#[33333333P#SANZ#ROS#MARIA#S#N#N#CL#Calle#MAYOR#3####28#VARDEL#079#VILLAMAYOR#28001##20/05/1990#N#S#0#"
+        "CO#2#1;"))
+        << hojas.first().bytes.constData();
 }

@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -48,6 +49,12 @@ const CRegistroTextos registro({
 });
 
 const QString kModelo650 = QStringLiteral("650");
+// Why a taxpayer of annex 1 has no form 650.
+const QString kMotivoSinNif = QStringLiteral("no tiene N.I.F.");
+const QString kMotivoSinDocumento = QStringLiteral("no se ha podido preparar su autoliquidación");
+const QString kMotivoNoGuardada = QStringLiteral("no se ha podido guardar su autoliquidación");
+const QString kMotivoSinPartes = QStringLiteral("no se han podido copiar sus intervinientes a su autoliquidación");
+const QString kMotivoDeshecha = QStringLiteral("no se pudo hacer la de %1, N.I.F. %2");
 const QString kBiblioteca650 = QStringLiteral("libSorvik.so");
 const QString kTextoPaginaLarga = QStringLiteral(
     "Los datos de la página %1 (%2) no caben en su código de barras: ocupan %3 caracteres y caben %4. Reduzca "
@@ -471,6 +478,7 @@ void CPelvanDoc::PasoProgreso()
 
 bool CPelvanDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sModelo, QStringList& aCodigos)
 {
+    m_aDerivadas.clear();
     // Refused before anything is asked or written: the undo of a refused
     // generation would clear the automatic reductions that a generated
     // declaration keeps.
@@ -522,15 +530,21 @@ bool CPelvanDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sMode
         if (m_pTimeStamp != selloAntes)
             SalvarDatos();
     };
+    // The form-650 declarations are made inside it, in its transaction.
+    m_pModulo650 = pModulo;
+    const auto sinModulo = qScopeGuard([this] { m_pModulo650 = nullptr; });
     if (!CModeloDoc::GenerarAutoliquidacion(aErrores, sModelo, aCodigos)) {
         deshacer();
         return false;
     }
-    if (HayErroresGravesEnLista(aErrores) || GetEstado() != CONST_ESTADO_1) {
+    if (HayErroresGravesEnLista(aErrores) || GetEstado() != CONST_ESTADO_1)
         deshacer();
-        return true;
-    }
-    return GenerarAutoliquidaciones650(*pModulo, aCodigos);
+    return true;
+}
+
+bool CPelvanDoc::GenerarAutoliquidacionesDerivadas(QStringList& aCodigos)
+{
+    return m_pModulo650 && GenerarAutoliquidaciones650(*m_pModulo650, aCodigos);
 }
 
 void CPelvanDoc::PrepararGeneracionOrdinaria()
@@ -610,45 +624,75 @@ bool CPelvanDoc::GenerarAutoliquidaciones650(const CModuloModelo& modulo, QStrin
         if (GetPagina(n).sTipoPag == kPagina1)
             ++nPaginas1;
     }
+    // The taxpayers of annex 1, page by page and slot by slot. A slot left
+    // empty holds nobody, whoever follows it.
+    QList<std::pair<int, int>> sujetos;
+    for (int j = 0; j < nPaginas1; ++j)
+        for (int nSlot = 1; nSlot <= kSlotsAnexo1; ++nSlot) {
+            PasoProgreso();
+            if (!NifSujetoPasivo(nSlot, j).isEmpty() || !NombreSujetoPasivo(nSlot, j).isEmpty())
+                sujetos.append({j, nSlot});
+        }
+    const auto sinCodigo = [this](int j, int nSlot, const QString& sMotivo) {
+        const QString sNif = NifSujetoPasivo(nSlot, j);
+        return stAutoliquidacionDerivada{NombreSujetoPasivo(nSlot, j), sNif, QString(),
+                                         sNif.isEmpty() ? kMotivoSinNif : sMotivo};
+    };
+
     const int nPagina10 = EsDeclaracionOrdinaria() ? PosPag(kPagina10) : -1;
     // The same for every heir: read once.
     const stDatosHerencia herencia = DatosHerencia();
     CParticipantesDeclaracion participantes(m_pDB, QString());
-
-    for (int j = 0; j < nPaginas1; ++j)
-        for (int nSlot = 1; nSlot <= kSlotsAnexo1; ++nSlot) {
-            PasoProgreso();
-            const QString sNif = NifSujetoPasivo(nSlot, j);
-            // A slot left empty holds nobody, whoever follows it.
-            if (sNif.isEmpty())
-                continue;
-            std::unique_ptr<CTesalDoc> pDoc650(modulo.CrearModelo());
-            if (!pDoc650) {
-                MostrarError(CargarTexto(IDS_SIN_MEMORIA));
-                return false;
-            }
-            pDoc650->SetInstance(modulo.Instancia());
-            if (!pDoc650->NuevosDatos(QString(), QString(), QString(), QString())) {
-                MostrarError(CargarTexto(IDS_ERROR_PREPARACION));
-                return false;
-            }
-            RellenarSujetoPasivo650(pDoc650.get(), nSlot, j);
-            RellenarCausante650(pDoc650.get());
-            RellenarPresentador650(pDoc650.get());
-            RellenarOtrosDatos650(pDoc650.get(), nSlot, j, nPagina10, herencia);
-            // The save has told the user why it failed: a declaration not
-            // stored gets no parties and is not handed back.
-            if (!pDoc650->SalvarDatos())
-                continue;
-            const QString sCodigo650 = pDoc650->GetCodDeclar();
-            pDoc650.reset();
-            participantes.CopiarRegistros(
-                GetCodDeclar(), sCodigo650,
-                {sNif, GetCasilla(CAS_NIF_PRESENTADOR, 0), GetCasilla(CAS_NIF_CAUSANTE, 0)},
-                {NombreSujetoPasivo(nSlot, j), GetCasilla(CAS_NOMBRE_PRESENTADOR, 0),
-                 GetCasilla(CAS_NOMBRE_CAUSANTE, 0)},
-                {CONST_ROL_SUJETO_PASIVO, CONST_ROL_PRESENTADOR, CONST_ROL_CAUSANTE});
-            aCodigos.append(sCodigo650);
+    for (const auto& [j, nSlot] : std::as_const(sujetos)) {
+        if (NifSujetoPasivo(nSlot, j).isEmpty()) {
+            m_aDerivadas.append(sinCodigo(j, nSlot, QString()));
+            continue;
         }
+        QString sCodigo650;
+        const QString sMotivo = CrearAutoliquidacion650(modulo, participantes, nSlot, j, nPagina10, herencia, sCodigo650);
+        if (!sMotivo.isEmpty()) {
+            // The generation is undone: nobody keeps a form 650.
+            const QString sDeshecha = kMotivoDeshecha.arg(NombreSujetoPasivo(nSlot, j), NifSujetoPasivo(nSlot, j));
+            m_aDerivadas.clear();
+            for (const auto& [k, nOtro] : std::as_const(sujetos))
+                m_aDerivadas.append(sinCodigo(k, nOtro, k == j && nOtro == nSlot ? sMotivo : sDeshecha));
+            aCodigos.clear();
+            return false;
+        }
+        m_aDerivadas.append({NombreSujetoPasivo(nSlot, j), NifSujetoPasivo(nSlot, j), sCodigo650, QString()});
+        aCodigos.append(sCodigo650);
+    }
     return true;
+}
+
+QString CPelvanDoc::CrearAutoliquidacion650(const CModuloModelo& modulo, CParticipantesDeclaracion& participantes,
+                                            int nSlot, int nPagina, int nPagina10, const stDatosHerencia& herencia,
+                                            QString& sCodigo650)
+{
+    std::unique_ptr<CTesalDoc> pDoc650(modulo.CrearModelo());
+    if (!pDoc650) {
+        MostrarError(CargarTexto(IDS_SIN_MEMORIA));
+        return kMotivoSinDocumento;
+    }
+    pDoc650->SetInstance(modulo.Instancia());
+    if (!pDoc650->NuevosDatos(QString(), QString(), QString(), QString())) {
+        MostrarError(CargarTexto(IDS_ERROR_PREPARACION));
+        return kMotivoSinDocumento;
+    }
+    RellenarSujetoPasivo650(pDoc650.get(), nSlot, nPagina);
+    RellenarCausante650(pDoc650.get());
+    RellenarPresentador650(pDoc650.get());
+    RellenarOtrosDatos650(pDoc650.get(), nSlot, nPagina, nPagina10, herencia);
+    // The save and the copy tell the user why they failed.
+    if (!pDoc650->SalvarDatos())
+        return kMotivoNoGuardada;
+    sCodigo650 = pDoc650->GetCodDeclar();
+    pDoc650.reset();
+    const bool bPartes = participantes.CopiarRegistros(
+        GetCodDeclar(), sCodigo650,
+        {NifSujetoPasivo(nSlot, nPagina), GetCasilla(CAS_NIF_PRESENTADOR, 0), GetCasilla(CAS_NIF_CAUSANTE, 0)},
+        {NombreSujetoPasivo(nSlot, nPagina), GetCasilla(CAS_NOMBRE_PRESENTADOR, 0),
+         GetCasilla(CAS_NOMBRE_CAUSANTE, 0)},
+        {CONST_ROL_SUJETO_PASIVO, CONST_ROL_PRESENTADOR, CONST_ROL_CAUSANTE});
+    return bPartes ? QString() : kMotivoSinPartes;
 }

@@ -1095,15 +1095,20 @@ public:
     // as the common generation refuses it (false, nothing saved, asked or
     // written, no codes).
     // False when the first save is refused, the class is not given (the
-    // generation-aborted flag set), the form-650 plug-in cannot be loaded,
-    // the common generation fails or a form-650 document cannot be made or
-    // prepared: the user is told, and but for the last two the private
-    // pages and the automatic reductions are undone and the declaration
-    // stays a draft. True when it stopped on findings (undone as well) or
-    // went through: `sModelo` is "650" and `aCodigos` the codes of the
-    // form-650 declarations in annex-1 order, page by page and slot by
-    // slot. A slot without NIF gets none; a form-650 declaration whose save
-    // failed hands back no code and gets no parties.
+    // generation-aborted flag set), the form-650 plug-in cannot be loaded or
+    // the common generation fails: the user is told, the private pages and
+    // the automatic reductions are undone and the declaration stays a
+    // draft. The form-650 declarations are made inside the common
+    // generation's transaction: one that cannot be made, prepared or saved,
+    // or whose parties cannot be copied, undoes the official code and every
+    // form-650 declaration made before it, so that a declaration is either
+    // a draft without any or generated with all of them. True when it
+    // stopped on findings (undone as well) or went through: `sModelo` is
+    // "650" and `aCodigos` the codes of the form-650 declarations in annex-1
+    // order, page by page and slot by slot. GetAutoliquidacionesDerivadas
+    // then gives each annex-1 taxpayer's code, or why it has none: a slot
+    // with a name but no NIF, or, once the form-650 declarations were
+    // begun and undone, the one that failed and the others with it.
     bool GenerarAutoliquidacion(QList<stError>& aErrores, QString& sModelo, QStringList& aCodigos) override;
 
     // The NIF and name boxes of an annex-1 slot (1 to 5) on that page;
@@ -1193,6 +1198,8 @@ protected:
     virtual QString RutaModelo650() const;
     // One step of the host's progress window.
     virtual void PasoProgreso();
+    // The form-650 declarations, inside the common generation.
+    bool GenerarAutoliquidacionesDerivadas(QStringList& aCodigos) override;
 
 private:
     // Removes the private document: every page "P1" to "P5", then every
@@ -1238,9 +1245,19 @@ private:
     // A severe finding for each page whose payload is longer than a symbol
     // may carry.
     void ValidarLongitudCodigosPDF417(QList<stError>& aErrores);
-    // The taxpayers' form-650 declarations; false when a document could not
-    // be made or prepared (the user told).
+    // The taxpayers' form-650 declarations, each taxpayer's outcome in
+    // m_aDerivadas; false at the first that could not be made, prepared,
+    // saved or given its parties (the user told), every taxpayer then
+    // listed without a code.
     bool GenerarAutoliquidaciones650(const CModuloModelo& modulo, QStringList& aCodigos);
+    // The form 650 of the taxpayer of an annex-1 slot, made, saved and given
+    // its parties, its code in `sCodigo650`; otherwise why it was not (the
+    // user told).
+    QString CrearAutoliquidacion650(const CModuloModelo& modulo, CParticipantesDeclaracion& participantes, int nSlot,
+                                    int nPagina, int nPagina10, const stDatosHerencia& herencia,
+                                    QString& sCodigo650);
+    // The form-650 plug-in while a generation runs.
+    const CModuloModelo* m_pModulo650 = nullptr;
 
 public:
     // ---- Members that the declaration's operations fill and read -------------

@@ -1,6 +1,7 @@
 #include "formaprueba.h"
 #include "servidorhttp.h"
 
+#include "database/documentossets.h"
 #include "foundation/constantes.h"
 #include "services/ajustesinternet.h"
 #include "view/barcodes/codigosbarras.h"
@@ -75,6 +76,16 @@ public:
         const QString sCabecera = CTesalDoc::GenerarCodigoPDF417();
         return sCabecera + QString(m_nLongPayload - sCabecera.size(), m_cRelleno);
     }
+    // A further declaration of the generation's own, stored inside it;
+    // then, when told, a failure.
+    bool GenerarAutoliquidacionesDerivadas(QStringList&) override
+    {
+        if (!m_bConDerivada)
+            return true;
+        m_pDB->Execute(QStringLiteral("INSERT INTO FUDECLAR (CDDECLAR, CDMODELO, CDESTADO) VALUES ('DERIVADA', "
+                                      "'650A1', '0')"));
+        return !m_bDerivadaFalla;
+    }
     IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override
     {
         ++s_nVistasVivas;
@@ -87,6 +98,8 @@ public:
     bool m_bValidacionPropia = false;
     int m_nLongPayload = 0;
     QChar m_cRelleno = u'7';
+    bool m_bConDerivada = false;
+    bool m_bDerivadaFalla = false;
 };
 
 // A saved draft of the test form, a loopback service for the code request
@@ -608,24 +621,59 @@ TEST(GeneracionCasos, UnaGeneracionRechazadaDiceElPorque)
     }
 }
 
-TEST_F(Generacion, UnSalvadoFinalFallidoDejaUnBorradorBajoElCodigoOficial)
+// A step refused once the code was issued undoes the whole generation: the
+// draft stays under its temporary code with every row, its documents and
+// files, and the user's next save goes through. A later generation asks for
+// a new code and moves it all.
+TEST_F(Generacion, UnSalvadoFinalFallidoDejaElBorradorComoEstaba)
 {
+    FilasEnTodasLasTablas(m_sTemporal);
+    for (const QString& sTabla : TablasDocumentosFicheros())
+        db().Execute(QStringLiteral("INSERT INTO %1 (CDDECLAR, NUMORDEN) VALUES (?, 1)").arg(sTabla), {m_sTemporal});
     db().Execute(QStringLiteral("CREATE TRIGGER falla BEFORE UPDATE OF CDESTADO ON FUDECLAR WHEN NEW.CDESTADO = '1' "
                                 "BEGIN SELECT RAISE(ABORT, 'sin estado'); END"));
     EXPECT_FALSE(Generar());
-    EXPECT_EQ(m_doc.GetCodDeclar(), kCodigoOficial);
-    EXPECT_EQ(m_doc.GetEstado(), CONST_ESTADO_0);
-    EXPECT_TRUE(m_doc.EsModoEdicion());
-    EXPECT_EQ(Estado(kCodigoOficial), CONST_ESTADO_0);
-    EXPECT_EQ(Filas(QStringLiteral("FUDECLAR"), m_sTemporal), 0);
+    EXPECT_EQ(Mensajes().size(), 1); // the database error
+    SigueBorrador();
+    TodoBajo(m_sTemporal, kCodigoOficial);
+    for (const QString& sTabla : TablasDocumentosFicheros())
+        EXPECT_EQ(Filas(sTabla, m_sTemporal), 1) << sTabla.toStdString();
+    m_doc.SetCasilla(1, 0, QStringLiteral("dos"));
+    EXPECT_TRUE(m_doc.SalvarDatos());
+    EXPECT_EQ(Mensajes().size(), 1);
 
-    // A later generation asks for a new code and moves the draft again.
     db().Execute(QStringLiteral("DROP TRIGGER falla"));
     Responder({QStringLiteral("6500000000001")});
     EXPECT_TRUE(Generar());
     EXPECT_EQ(m_doc.GetCodDeclar(), QStringLiteral("6500000000001"));
     EXPECT_EQ(Estado(QStringLiteral("6500000000001")), CONST_ESTADO_1);
-    EXPECT_EQ(Filas(QStringLiteral("FUDETADE"), kCodigoOficial), 0);
+    TodoBajo(QStringLiteral("6500000000001"), m_sTemporal);
+    for (const QString& sTabla : TablasDocumentosFicheros()) {
+        EXPECT_EQ(Filas(sTabla, QStringLiteral("6500000000001")), 1) << sTabla.toStdString();
+        EXPECT_EQ(Filas(sTabla, m_sTemporal), 0) << sTabla.toStdString();
+    }
+    CFormaGeneracion otro;
+    ASSERT_TRUE(otro.CargarDatos(QStringLiteral("6500000000001"), false, false));
+    EXPECT_EQ(otro.GetCasilla(1, 0), QStringLiteral("dos"));
+}
+
+// A form whose own rows of the generation fail takes the generation back
+// with them, as a refused save does.
+TEST_F(Generacion, LasDeclaracionesDerivadasFallidasDeshacenLaGeneracion)
+{
+    m_doc.m_bConDerivada = true;
+    m_doc.m_bDerivadaFalla = true;
+    EXPECT_FALSE(Generar());
+    SigueBorrador();
+    EXPECT_EQ(Filas(QStringLiteral("FUDECLAR"), kCodigoOficial), 0);
+    EXPECT_EQ(Filas(QStringLiteral("FUDECLAR"), QStringLiteral("DERIVADA")), 0);
+    EXPECT_TRUE(m_doc.SalvarDatos());
+
+    m_doc.m_bDerivadaFalla = false;
+    Responder({QStringLiteral("6500000000002")});
+    EXPECT_TRUE(Generar());
+    EXPECT_EQ(Filas(QStringLiteral("FUDECLAR"), QStringLiteral("DERIVADA")), 1);
+    EXPECT_EQ(Estado(QStringLiteral("6500000000002")), CONST_ESTADO_1);
 }
 
 TEST_F(Generacion, EstadisticaDeUso)

@@ -9,21 +9,26 @@ namespace {
 const QString kBase36 = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 }
 
-TEST(TraducirCodigo, BuscaSinDistinguirMayusculasAscii)
+TEST(TraducirCodigo, BuscaSinDistinguirMayusculasNiEnLasLetrasAcentuadas)
 {
     const QStringList codigos = {QString(), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("ABC"),
                                  QStringLiteral("Ñ"), QStringLiteral("abc")};
-    const QStringList valores = {QStringLiteral("vacío"), QStringLiteral("equis"), QStringLiteral("i griega"),
+    const QStringList valores = {QStringLiteral("vacío"), QStringLiteral("equis"), QStringLiteral("í griega"),
                                  QStringLiteral("tres"), QStringLiteral("eñe"), QStringLiteral("otra")};
     EXPECT_EQ(TraducirCodigo(QStringLiteral("abc"), codigos, valores), QStringLiteral("tres"));
     EXPECT_EQ(TraducirCodigo(QStringLiteral("x"), codigos, valores), QStringLiteral("equis"));
     EXPECT_EQ(TraducirCodigo(QString(), codigos, valores), QString());
     EXPECT_EQ(TraducirCodigo(QStringLiteral("ABC "), codigos, valores), QString());
-    EXPECT_EQ(TraducirCodigo(QStringLiteral("ñ"), codigos, valores), QString());
-    EXPECT_EQ(TraducirCodigo(QStringLiteral("Ñ"), codigos, valores), QStringLiteral("eñe"));
+    EXPECT_EQ(TraducirCodigo(QStringLiteral("ñ"), codigos, valores), QStringLiteral("eñe"));
     EXPECT_EQ(TraducirCodigo(QStringLiteral("Z"), codigos, valores), QString());
-    // The other direction: from a description to its code.
+    // The other direction: a description as a page shows it, upper-cased,
+    // gives its code.
     EXPECT_EQ(TraducirCodigo(QStringLiteral("EQUIS"), valores, codigos), QStringLiteral("X"));
+    EXPECT_EQ(TraducirCodigo(QStringLiteral("Í GRIEGA"), valores, codigos), QStringLiteral("Y"));
+    EXPECT_EQ(TraducirCodigo(QStringLiteral("EÑE"), valores, codigos), QStringLiteral("Ñ"));
+    // Letters that only look alike stay apart.
+    EXPECT_EQ(TraducirCodigo(QStringLiteral("ENE"), valores, codigos), QString());
+    EXPECT_EQ(TraducirCodigo(QStringLiteral("I GRIEGA"), valores, codigos), QString());
 }
 
 TEST(ElementoEnLista, ComparaExactamente)

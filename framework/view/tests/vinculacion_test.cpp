@@ -7,6 +7,7 @@
 #include "view/listas/droplist.h"
 #include "view/listas/editgrid.h"
 #include "view/controles/pitido.h"
+#include "view/controles/validadormayusculas.h"
 #include "view/pagina/plantillapagina.h"
 #include "view/pagina/tesalview.h"
 
@@ -113,6 +114,35 @@ struct Vinculacion : EntornoDoc
         QApplication::processEvents();
     }
 
+    // A coded box as stored, what the user types over its edit (null:
+    // leaves the name shown), what the edit showed, what goes back.
+    struct stCasoCodificado
+    {
+        const char* guardado;
+        const char* tecleado;
+        const char* mostrado;
+        const char* esperado;
+    };
+    // Each case loaded into the text edit of box 1 and stored back.
+    void GuardarCodificada(const QStringList& aCodigos, const QStringList& aNombres,
+                           std::initializer_list<stCasoCodificado> casos)
+    {
+        CEditTrans& edit = pagina.Edit(IDC_TEXTO);
+        for (const stCasoCodificado& c : casos) {
+            SCOPED_TRACE(std::string(c.guardado) + " / " + (c.tecleado ? c.tecleado : "(sin tocar)"));
+            doc.SetCasilla(1, QString::fromUtf8(c.guardado));
+            doc.m_bModificado = false;
+            ASSERT_TRUE(pagina.CargarControlCasilla(edit, 1, aCodigos, aNombres));
+            EXPECT_EQ(edit.ObtenerCadena(), QString::fromUtf8(c.mostrado));
+            if (c.tecleado)
+                edit.FijarCadena(QString::fromUtf8(c.tecleado));
+            pagina.SalvarControlCasilla(edit, 1, aCodigos, aNombres);
+            EXPECT_EQ(doc.GetCasilla(1, -1), QString::fromUtf8(c.esperado));
+            // Only a box the user changed marks the declaration modified.
+            EXPECT_EQ(doc.m_bModificado, strcmp(c.guardado, c.esperado) != 0);
+        }
+    }
+
     CFormaListas doc;
     CPaginaVinculada pagina{&doc};
 };
@@ -182,38 +212,36 @@ TEST_F(Vinculacion, ValorCodificadoGuardaElCodigoYMuestraElNombre)
 
 TEST_F(Vinculacion, UnCodigoQueElUsuarioNoCambiaSeGuardaComoEstaba)
 {
-    const QStringList aCodigos = {"B", "O", "P"};
-    const QStringList aNombres = {"BOVINO", "OVINO", "PORCINO"};
-    const struct
-    {
-        const char* guardado;
-        const char* tecleado; // null: the user leaves the name shown
-        const char* mostrado;
-        const char* esperado;
-    } casos[] = {
-        {"Z", nullptr, "", "Z"},          // a code its list lacks
-        {"o", nullptr, "OVINO", "o"},     // a code in another case than its list's
-        {"o", "ovino", "OVINO", "o"},     // the same entry, typed in another case
-        {"", nullptr, "", ""},
-        {"o", "PORCINO", "OVINO", "P"},   // another entry: the list's spelling
-        {"Z", "bovino", "", "B"},
-        {"O", "", "OVINO", ""},           // a known code the user clears goes
-        {"Z", "CAPRINO", "", ""},         // a name no entry has
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.guardado) + " / " + (c.tecleado ? c.tecleado : "(sin tocar)"));
-        doc.SetCasilla(1, QString::fromLatin1(c.guardado));
-        doc.m_bModificado = false;
-        CEditTrans& edit = pagina.Edit(IDC_TEXTO);
-        ASSERT_TRUE(pagina.CargarControlCasilla(edit, 1, aCodigos, aNombres));
-        EXPECT_EQ(edit.ObtenerCadena(), QString::fromLatin1(c.mostrado));
-        if (c.tecleado)
-            edit.FijarCadena(QString::fromLatin1(c.tecleado));
-        pagina.SalvarControlCasilla(edit, 1, aCodigos, aNombres);
-        EXPECT_EQ(doc.GetCasilla(1, -1), QString::fromLatin1(c.esperado));
-        // Only a box the user changed marks the declaration modified.
-        EXPECT_EQ(doc.m_bModificado, strcmp(c.guardado, c.esperado) != 0);
-    }
+    GuardarCodificada({"B", "O", "P"}, {"BOVINO", "OVINO", "PORCINO"},
+                      {
+                          {"Z", nullptr, "", "Z"},        // a code its list lacks
+                          {"o", nullptr, "OVINO", "o"},   // a code in another case than its list's
+                          {"o", "ovino", "OVINO", "o"},   // the same entry, typed in another case
+                          {"", nullptr, "", ""},
+                          {"o", "PORCINO", "OVINO", "P"}, // another entry: the list's spelling
+                          {"Z", "bovino", "", "B"},
+                          {"O", "", "OVINO", ""},         // a known code the user clears goes
+                          {"Z", "CAPRINO", "", ""},       // a name no entry has
+                      });
+}
+
+// An upper-case edit shows a list's description in capitals, accented
+// letters included ("Cónyuge" as "CÓNYUGE"): the code still goes back to the
+// box, whether the user leaves it or types the description in any case.
+TEST_F(Vinculacion, UnaDescripcionConAcentosEnMayusculasGuardaSuCodigo)
+{
+    CEditTrans& edit = pagina.Edit(IDC_TEXTO);
+    edit.setValidator(new CValidadorMayusculas(&edit));
+    GuardarCodificada({"CO", "TI", "CU", "HI"}, {"Cónyuge", "Tío", "Cuñado", "Hijo"},
+                      {
+                          {"CO", nullptr, "CÓNYUGE", "CO"},
+                          {"TI", nullptr, "TÍO", "TI"},
+                          {"CU", nullptr, "CUÑADO", "CU"},
+                          {"HI", nullptr, "HIJO", "HI"},
+                          {"HI", "cónyuge", "HIJO", "CO"},
+                          {"", "Cuñado", "", "CU"},
+                          {"CO", "TIO", "CÓNYUGE", ""}, // without its accent it is no entry
+                      });
 }
 
 TEST(PlantillaPagina, ElLimiteDeCaracteresSoloPesaEnLoQueEntraElUsuario)

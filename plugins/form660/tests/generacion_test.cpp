@@ -398,40 +398,131 @@ TEST_F(GeneracionPelvan, UnaPaginaQueNoCabeEnSuCodigoParaLaGeneracionAntesDelCod
     EXPECT_EQ(paginas, QStringList{QStringLiteral("%1 1").arg(n2A)}) << Hallazgos().join(u'\n').toStdString();
 }
 
-TEST_F(GeneracionPelvan, SinDocumentoDelModelo650SeConservanLosYaHechos)
+// A form 650 that cannot be made, saved or given its parties undoes the whole
+// generation, whatever was made before it: the declaration is the draft it
+// was, under its temporary code with its documents and files, and no form
+// 650 nor any of their parties is stored. Saved again and, once the cause is
+// gone, generated anew, it gets every form 650 with its parties.
+TEST_F(GeneracionPelvan, UnFallo650DejaElBorradorSinNingunoYLuegoSeHacenTodos)
 {
-    const QString sRuta = CCargadorModelos::RutaEnPrograma(QStringLiteral("libSorvikAgotado.so"));
+    const QString sAgotado = CCargadorModelos::RutaEnPrograma(QStringLiteral("libSorvikAgotado.so"));
     CBibliotecaDinamica agotado;
-    ASSERT_TRUE(agotado.Abrir(sRuta)) << agotado.GetError().toStdString();
-    agotado.Funcion<void (*)(int)>("PermitirDocumentos")(2);
-    doc.m_sRuta650 = sRuta;
-    Herederos(3);
-    EXPECT_FALSE(Generar());
-    EXPECT_EQ(app.m_mensajes.last().texto, QStringLiteral("Error: No hay memoria para crear un nuevo modelo"));
-    ASSERT_EQ(aCodigos.size(), 2);
-    EXPECT_EQ(Casilla650(aCodigos[1], 1), Nif(2));
-    EXPECT_EQ(Partes(aCodigos[1]), Partes650(Nif(2)));
-    EXPECT_EQ(doc.GetEstado(), QStringLiteral("1"));
+    ASSERT_TRUE(agotado.Abrir(sAgotado)) << agotado.GetError().toStdString();
+    const struct
+    {
+        const char* sNombre;
+        int nFallido; // the taxpayer whose form 650 fails
+        QString sPreparar, sDeshacer; // the database's side of it
+        int nDocumentos; // what the plug-in makes; -1: the real one
+        const char* sMensaje;
+        const char* sMotivo;
+    } casos[] = {
+        // The header of the fifth form 650 is refused, on the file.
+        {"fifth save", 5,
+         QStringLiteral("CREATE TRIGGER quinto BEFORE INSERT ON FUDECLAR WHEN NEW.CDMODELO = '650A1' AND "
+                        "(SELECT COUNT(*) FROM FUDECLAR WHERE CDMODELO = '650A1') >= 4 "
+                        "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"),
+         QStringLiteral("DROP TRIGGER quinto"), -1, "disco lleno", "no se ha podido guardar su autoliquidación"},
+        {"no third document", 3, {}, {}, 2, "Error: No hay memoria para crear un nuevo modelo",
+         "no se ha podido preparar su autoliquidación"},
+        {"the second's parties", 2,
+         QStringLiteral("CREATE TRIGGER partes BEFORE INSERT ON PAINTERVIN WHEN NEW.DENIF = '%1' AND "
+                        "NEW.CDDECLAR LIKE '650%' BEGIN SELECT RAISE(ABORT, 'sin partes'); END")
+             .arg(Nif(2)),
+         QStringLiteral("DROP TRIGGER partes"), -1, "sin partes",
+         "no se han podido copiar sus intervinientes a su autoliquidación"},
+    };
+    Herederos(6);
+    const QString sTemporal = doc.GetCodDeclar();
+    bd.Sql(QStringLiteral("INSERT INTO FUDOCUMENTOS (CDDECLAR, NUMORDEN, DESCRIPCION) VALUES (?, 1, 'Escritura')"),
+           {sTemporal});
+    bd.Sql(QStringLiteral("INSERT INTO FUFICHEROS (CDDECLAR, NUMORDEN, FICHERO) VALUES (?, 1, 'escritura.pdf')"),
+           {sTemporal});
+    const auto filas = [this](const char* sTabla, const QString& sCodigo) {
+        return bd.Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CDDECLAR = ?").arg(QLatin1String(sTabla)),
+                        {sCodigo})
+            .toInt();
+    };
+    const int nPartes660 = filas("PAINTERVIN", sTemporal);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.sNombre);
+        if (!caso.sPreparar.isEmpty())
+            bd.Sql(caso.sPreparar);
+        if (caso.nDocumentos >= 0) {
+            agotado.Funcion<void (*)(int)>("PermitirDocumentos")(caso.nDocumentos);
+            doc.m_sRuta650 = sAgotado;
+        }
+        app.m_mensajes.clear();
+        const int nCodigo = m_nCodigos + 1;
+        EXPECT_FALSE(Generar());
+        ASSERT_FALSE(Mensajes().isEmpty());
+        EXPECT_TRUE(Mensajes().last().contains(QLatin1String(caso.sMensaje))) << Mensajes().last().toStdString();
+        EXPECT_EQ(PeticionesCodigo(), nCodigo);
+
+        // Nothing generated.
+        EXPECT_EQ(doc.GetCodDeclar(), sTemporal);
+        EXPECT_EQ(doc.GetEstado(), QStringLiteral("0"));
+        EXPECT_TRUE(doc.EsModoEdicion());
+        EXPECT_TRUE(aCodigos.isEmpty());
+        EXPECT_EQ(Estado(sTemporal), QStringLiteral("0"));
+        EXPECT_EQ(filas("FUDECLAR", CodigoOficial(nCodigo)), 0);
+        EXPECT_EQ(Declaraciones650(), 0);
+        EXPECT_EQ(bd.Valor(QStringLiteral("SELECT COUNT(*) FROM PAINTERVIN WHERE CDDECLAR <> ?"), {sTemporal}),
+                  QStringLiteral("0"));
+        EXPECT_EQ(filas("PAINTERVIN", sTemporal), nPartes660);
+        EXPECT_EQ(filas("FUDOCUMENTOS", sTemporal), 1);
+        EXPECT_EQ(filas("FUFICHEROS", sTemporal), 1);
+        // Each taxpayer told why it has none.
+        const QString sFallido = QStringLiteral("no se pudo hacer la de %1, N.I.F. %2")
+                                     .arg(NombreSinSep(Nif(caso.nFallido)), Nif(caso.nFallido));
+        QList<CTesalDoc::stAutoliquidacionDerivada> esperadas;
+        for (int n = 1; n <= 6; ++n)
+            esperadas.append({NombreSinSep(Nif(n)), Nif(n), QString(),
+                              n == caso.nFallido ? QString::fromUtf8(caso.sMotivo) : sFallido});
+        EXPECT_EQ(doc.GetAutoliquidacionesDerivadas(), esperadas);
+
+        // The draft is stored as the user leaves it.
+        EXPECT_TRUE(doc.SalvarDatos());
+        EXPECT_EQ(Estado(sTemporal), QStringLiteral("0"));
+        if (!caso.sDeshacer.isEmpty())
+            bd.Sql(caso.sDeshacer);
+        doc.m_sRuta650.clear();
+    }
+
+    // Generated at last: every taxpayer has a form 650 with its parties.
+    ASSERT_TRUE(Generar());
+    EXPECT_EQ(Hallazgos(), QStringList());
+    const QString sOficial = CodigoOficial(m_nCodigos);
+    EXPECT_EQ(doc.GetCodDeclar(), sOficial);
+    EXPECT_EQ(Estado(sOficial), QStringLiteral("1"));
+    EXPECT_EQ(filas("FUDECLAR", sTemporal), 0);
+    EXPECT_EQ(filas("FUDOCUMENTOS", sOficial), 1);
+    EXPECT_EQ(filas("FUFICHEROS", sOficial), 1);
+    ASSERT_EQ(aCodigos.size(), 6);
+    EXPECT_EQ(Declaraciones650(), 6);
+    QList<CTesalDoc::stAutoliquidacionDerivada> esperadas;
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(Casilla650(aCodigos[n - 1], 1), Nif(n));
+        EXPECT_EQ(Partes(aCodigos[n - 1]), Partes650(Nif(n)));
+        esperadas.append({NombreSinSep(Nif(n)), Nif(n), aCodigos[n - 1], QString()});
+    }
+    EXPECT_EQ(doc.GetAutoliquidacionesDerivadas(), esperadas);
 }
 
-TEST_F(GeneracionPelvan, Un650QueNoSeGuardaNoDaCodigoNiPartes)
+// A taxpayer with a name but no NIF gets no form 650, and is told why; the
+// others get theirs.
+TEST_F(GeneracionPelvan, UnSujetoSinNifSeListaSinAutoliquidacion)
 {
     Herederos(3);
-    // The second taxpayer's form-650 declaration cannot be stored.
-    bd.Sql(QStringLiteral("CREATE TRIGGER segundo650 BEFORE INSERT ON FUDETADE WHEN NEW.CDCASILLA = '001' AND "
-                          "NEW.DEVALOR = '%1' BEGIN SELECT RAISE(ABORT, 'sin sitio'); END")
-               .arg(Nif(2)));
-    EXPECT_TRUE(Generar());
+    doc.SetCasilla(77, 0, QString());
+    ASSERT_TRUE(Generar());
     ASSERT_EQ(aCodigos.size(), 2);
-    EXPECT_EQ(Casilla650(aCodigos[0], 1), Nif(1));
-    EXPECT_EQ(Casilla650(aCodigos[1], 1), Nif(3));
-    // The save told the user why, once.
-    ASSERT_EQ(Mensajes().size(), 1);
-    EXPECT_TRUE(Mensajes()[0].contains(QStringLiteral("no se han guardado"))) << Mensajes()[0].toStdString();
-    // Only the two stored have parties.
-    EXPECT_EQ(bd.Valor(QStringLiteral("SELECT COUNT(*) FROM PAINTERVIN WHERE CDDECLAR NOT IN (?, ?, ?)"),
-                       {doc.GetCodDeclar(), aCodigos[0], aCodigos[1]}),
-              QStringLiteral("0"));
+    EXPECT_EQ(doc.GetAutoliquidacionesDerivadas(),
+              (QList<CTesalDoc::stAutoliquidacionDerivada>{
+                  {NombreSinSep(Nif(1)), Nif(1), aCodigos[0], QString()},
+                  {NombreSinSep(Nif(2)), QString(), QString(), QStringLiteral("no tiene N.I.F.")},
+                  {NombreSinSep(Nif(3)), Nif(3), aCodigos[1], QString()}}));
 }
 
 // ---- Boxes of the heir ---------------------------------------------------------------------------
