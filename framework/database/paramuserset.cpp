@@ -39,9 +39,9 @@ QString CParamUserSet::GetValorParam(const QString& clave)
     });
 }
 
-void CParamUserSet::SetValorParam(const QString& clave, const QString& valor)
+bool CParamUserSet::SetValorParam(const QString& clave, const QString& valor)
 {
-    ProtegerDao([&] {
+    return ProtegerDao(false, [&] {
         CDaoCierre cierre(*this);
         AbrirPorClave(QStringLiteral("CDPARAM"), clave, dbOpenDynaset);
         if (IsEOF()) {
@@ -55,10 +55,17 @@ void CParamUserSet::SetValorParam(const QString& clave, const QString& valor)
             // Never stored in clear, never silently dropped.
             MostrarMensaje(QStringLiteral("No se ha podido proteger la contraseña; no se ha guardado."),
                            MB_OK | MB_ICONERROR);
-            return;
+            return false;
         }
         Update();
+        return true;
     });
+}
+
+bool CParamUserSet::CabeValor(const QString& clave, const QString& valor)
+{
+    const qsizetype nLongitud = esSecreto(clave) ? LongitudProtegida(valor.toUtf8().size()) : valor.toUcs4().size();
+    return nLongitud <= kLongitudValor;
 }
 
 void CParamUserSet::CargarCuentaServicios(CTesalApp& app)

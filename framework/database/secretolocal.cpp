@@ -71,6 +71,11 @@ QString ProtegerSecreto(const QString& texto)
     return prefijo + QString::fromLatin1((nonce + cifrado + etiqueta).toBase64());
 }
 
+qsizetype LongitudProtegida(qsizetype nBytes)
+{
+    return prefijo.size() + 4 * ((largoNonce + nBytes + largoEtiqueta + 2) / 3);
+}
+
 QString DesprotegerSecreto(const QString& guardado)
 {
     if (!guardado.startsWith(prefijo))

@@ -15,3 +15,6 @@ QString ProtegerSecreto(const QString& texto);
 // comes back unchanged, one that does not decipher with this user's key as
 // empty text.
 QString DesprotegerSecreto(const QString& guardado);
+
+// The length of the stored form of a text of `nBytes` UTF-8 bytes.
+qsizetype LongitudProtegida(qsizetype nBytes);
