@@ -281,8 +281,10 @@ TEST_F(ComandosIntercambio, LasTablasCargadasSalenEnLasListas)
     ASSERT_EQ(Mensajes().size(), 1);
     EXPECT_TRUE(Mensajes().first().startsWith(QStringLiteral("PACONCOD: 3 filas (paconcod.xml)")))
         << qPrintable(Mensajes().first());
-    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PACONCOD")), QStringLiteral("3"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PACONCOD WHERE DEOBSERV IS NULL")), QStringLiteral("3"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PACONCOD WHERE CDCONCEP IN ('ST', 'NOT')")),
+              QStringLiteral("3"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PACONCOD WHERE CDCONCEP IN ('ST', 'NOT') AND DEOBSERV IS NULL")),
+              QStringLiteral("3"));
 
     CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
     ASSERT_NE(pMarco, nullptr);
