@@ -236,10 +236,11 @@ int CComandosIntercambio::ImportarDatosXml(const QString& sRuta)
     if (IVistaPagina* pVista = pDoc->GetVistaActual())
         pVista->SalvarDatos();
     QString sError;
+    QStringList aRechazados;
     int nTomados = -1;
     {
         CBarraComando barra(IDS_IMPORTANDO);
-        nTomados = CImportacionCasillasXml::Importar(*pDoc, sRuta, sError);
+        nTomados = CImportacionCasillasXml::Importar(*pDoc, sRuta, sError, aRechazados);
         if (nTomados >= 0)
             pDoc->ReplicarDatos();
     }
@@ -251,8 +252,10 @@ int CComandosIntercambio::ImportarDatosXml(const QString& sRuta)
     pDoc->RefrescarPagina();
     pMarco->ActualizarTitulo();
     m_pVentana->ArbolSecciones()->Mostrar(pDoc);
-    MostrarMensaje(CargarTexto(IDS_DATOS_IMPORTADOS).arg(sFichero).arg(nTomados).arg(pDoc->GetCodDeclar()),
-                   MB_OK | MB_ICONINFORMATION);
+    QString sMensaje = CargarTexto(IDS_DATOS_IMPORTADOS).arg(sFichero).arg(nTomados).arg(pDoc->GetCodDeclar());
+    if (!aRechazados.isEmpty())
+        sMensaje += QStringLiteral("\n\n") + CargarTexto(IDS_DATOS_RECHAZADOS) + u'\n' + aRechazados.join(u'\n');
+    MostrarMensaje(sMensaje, MB_OK | (aRechazados.isEmpty() ? MB_ICONINFORMATION : MB_ICONWARNING));
     return nTomados;
 }
 

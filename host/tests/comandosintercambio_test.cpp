@@ -310,6 +310,62 @@ TEST_F(ComandosIntercambio, LasTablasCargadasSalenEnLasListas)
     EXPECT_EQ(pPagina->Control<QLineEdit>(IDC_CASILLA422)->text(), QStringLiteral("JUAN"));
 }
 
+// A value longer than a box holds is refused with its element and box
+// named, and the file's other values are taken; the declaration saves,
+// and reopens through the program's own open with the rows it saved.
+TEST_F(ComandosIntercambio, UnValorMasLargoQueUnaCasillaNoSeImporta)
+{
+    CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
+    ASSERT_NE(pMarco, nullptr);
+    CTesalDoc* pDoc = pMarco->Documento();
+    const QString sCodigo = pDoc->GetCodDeclar();
+    const QString sRuta = Fichero(QStringLiteral("datos.xml"));
+    Escribir(QStringLiteral("datos.xml"), "<Remesa><DocPublico>S</DocPublico><ApellidoNotario>GÓMEZ</ApellidoNotario>"
+                                          "<NombreNotario>LUIS</NombreNotario></Remesa>");
+    Disparar(ventana->Accion(u"ImportarDatosXml"_qs), sRuta);
+    ASSERT_EQ(pDoc->GetCasilla(300, 0), QStringLiteral("GÓMEZ")) << qPrintable(Mensajes().join(u'|'));
+
+    app.m_mensajes.clear();
+    Escribir(QStringLiteral("datos.xml"), "<Remesa><ApellidoNotario>" + QByteArray(300, 'A')
+                                              + "</ApellidoNotario><NumProtocolo>77</NumProtocolo><NombreNotario>"
+                                              + QByteArray(900000, 'N') + "</NombreNotario></Remesa>");
+    Disparar(ventana->Accion(u"ImportarDatosXml"_qs), sRuta);
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_EQ(Mensajes().first(),
+              QStringLiteral("Del fichero datos.xml se han importado 1 valores en la declaración %1.\n\n"
+                             "No se han importado los valores más largos de lo que guarda una casilla:\n"
+                             "El elemento ApellidoNotario trae un valor de 300 caracteres, y la casilla 300 guarda "
+                             "como mucho 255: no se ha importado.\n"
+                             "El elemento NombreNotario trae un valor de 900000 caracteres, y la casilla 422 guarda "
+                             "como mucho 255: no se ha importado.")
+                  .arg(sCodigo));
+    EXPECT_EQ(pDoc->GetCasilla(300, 0), QStringLiteral("GÓMEZ"));
+    EXPECT_EQ(pDoc->GetCasilla(422, 0), QStringLiteral("LUIS"));
+    EXPECT_EQ(pDoc->GetCasilla(302, 0), QStringLiteral("77"));
+
+    app.m_mensajes.clear();
+    ventana->Accion(u"Guardar"_qs)->trigger();
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+    const QStringList aGuardadas = Filas(QStringLiteral("FUDETADE"), sCodigo);
+    EXPECT_TRUE(aGuardadas.contains(QStringLiteral("CDMODELO=%1|CDCASILLA=302|CDCASREC=000|DEVALOR=77")
+                                        .arg(pDoc->GetCodModelo())))
+        << qPrintable(aGuardadas.join(u'\n'));
+    ASSERT_TRUE(Cerrar(pMarco));
+    CVentanaFormulario* pReabierta = ventana->AbrirDeclaracion(sCodigo, Modelo(QStringLiteral("libMiltra.so")).Clave(),
+                                                               CONST_ESTADO_0);
+    ASSERT_NE(pReabierta, nullptr);
+    EXPECT_EQ(pReabierta->Documento()->GetCasilla(300, 0), QStringLiteral("GÓMEZ"));
+    ventana->Accion(u"Guardar"_qs)->trigger();
+    // The reopened page writes a few boxes it leaves without a value, which
+    // read as the boxes absent: every row with a value is as it was.
+    const auto ConValor = [](QStringList aFilas) {
+        aFilas.removeIf([](const QString& sFila) { return sFila.endsWith(QLatin1String("|DEVALOR=NULL")); });
+        return aFilas;
+    };
+    EXPECT_EQ(ConValor(Filas(QStringLiteral("FUDETADE"), sCodigo)), ConValor(aGuardadas));
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+}
+
 namespace {
 
 // The test form in the program's window against a loopback service that

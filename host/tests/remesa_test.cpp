@@ -193,7 +193,10 @@ TEST_P(RemesaDeIdaYVuelta, LaRemesaLeidaDaLasMismasCasillas)
     std::unique_ptr<CTesalDoc> pNueva = Nueva(modelo);
     ASSERT_TRUE(pNueva);
     QString sError;
-    EXPECT_EQ(CImportacionCasillasXml::Importar(*pNueva, sRuta, sError), formulario.campos.size()) << qPrintable(sError);
+    QStringList aRechazados;
+    EXPECT_EQ(CImportacionCasillasXml::Importar(*pNueva, sRuta, sError, aRechazados), formulario.campos.size())
+        << qPrintable(sError);
+    EXPECT_TRUE(aRechazados.isEmpty());
     ASSERT_TRUE(pNueva->SalvarDatos());
     for (const CTesalDoc::stRegRemesa& r : std::as_const(aRegistros))
         EXPECT_EQ(Valor(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CDCASILLA = ? AND CDCASREC = ?"),
@@ -253,7 +256,9 @@ TEST_F(ImportacionXml, UnFicheroRechazadoNoCambiaNada)
     const quint64 nEscrituras = pDoc->GetEscriturasCasillas();
     for (const auto& caso : casos) {
         QString sError;
-        EXPECT_EQ(CImportacionCasillasXml::Importar(*pDoc, Escribir(caso.contenido), sError), -1) << caso.sCaso;
+        QStringList aRechazados;
+        EXPECT_EQ(CImportacionCasillasXml::Importar(*pDoc, Escribir(caso.contenido), sError, aRechazados), -1)
+            << caso.sCaso;
         EXPECT_TRUE(sError.contains(QString::fromUtf8(caso.sMotivo))) << caso.sCaso << ": " << qPrintable(sError);
     }
     EXPECT_EQ(pDoc->GetEscriturasCasillas(), nEscrituras);
@@ -266,6 +271,7 @@ TEST_F(ImportacionXml, CuentanLosValoresQueElFormularioToma)
 {
     ASSERT_TRUE(pDoc);
     QString sError;
+    QStringList aRechazados;
     EXPECT_EQ(CImportacionCasillasXml::Importar(
                   *pDoc,
                   Escribir("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Datos>\n  <!-- notario -->\n"
@@ -273,7 +279,7 @@ TEST_F(ImportacionXml, CuentanLosValoresQueElFormularioToma)
                            "  <NumProtocolo>4</NumProtocolo><numprotocolo>5</numprotocolo>\n"
                            "  <Desconocido>x</Desconocido><NumeroExpedienteDonacion>123</NumeroExpedienteDonacion>\n"
                            "</Datos>\n"),
-                  sError),
+                  sError, aRechazados),
               3)
         << qPrintable(sError);
     EXPECT_EQ(pDoc->GetCasilla(300, 0), QStringLiteral("GÓMEZ"));
