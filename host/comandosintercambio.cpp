@@ -123,6 +123,8 @@ void CComandosIntercambio::Importar()
 
 void CComandosIntercambio::Remesa()
 {
+    if (!RemesaPosible())
+        return;
     if (const QString sRuta =
             ElegirFicheroSalida(IDS_EXPORTAR_REMESA, QStringLiteral("remesa_") + CodigoActivo() + QStringLiteral(".xml"));
         !sRuta.isEmpty())
@@ -141,6 +143,12 @@ void CComandosIntercambio::Tablas()
         QFileDialog::getOpenFileNames(m_pVentana, CargarTexto(IDS_CARGAR_TABLAS), QString(), CargarTexto(IDS_FILTRO_XML));
     if (!aRutas.isEmpty())
         CargarTablas(aRutas);
+}
+
+bool CComandosIntercambio::RemesaPosible() const
+{
+    const CTesalDoc* pDoc = m_pVentana->DocumentoActivo();
+    return pDoc && CRemesaXml::ComprobarTiposRegistro(pDoc->GetDatabase(), pDoc->GetCodModelo());
 }
 
 QString CComandosIntercambio::ElegirFicheroSalida(int nTitulo, const QString& sNombre)
@@ -210,6 +218,8 @@ CVentanaFormulario* CComandosIntercambio::ImportarDeclaracion(const QString& sRu
 
 bool CComandosIntercambio::ExportarRemesa(const QString& sRuta)
 {
+    if (!RemesaPosible())
+        return false;
     CTesalDoc* pDoc = DeclaracionGuardada();
     if (!pDoc
         || (pDoc->GetEstado() != CONST_ESTADO_1

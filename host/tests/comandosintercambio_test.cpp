@@ -366,6 +366,25 @@ TEST_F(ComandosIntercambio, UnValorMasLargoQueUnaCasillaNoSeImporta)
     EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
 }
 
+// "Exportar remesa..." of a model without record layouts says so at once:
+// no file is asked for and no question about saving or the draft.
+TEST_F(ComandosIntercambio, SinRegistrosDeRemesaNoSePreguntaNada)
+{
+    CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
+    ASSERT_NE(pMarco, nullptr);
+    const QString sCodigo = pMarco->Documento()->GetCodDeclar();
+    {
+        CContestador contestador([](QDialog* d) { d->reject(); });
+        ventana->Accion(u"ExportarRemesa"_qs)->trigger();
+        EXPECT_TRUE(contestador.m_aVistos.isEmpty()) << qPrintable(contestador.m_aVistos.join(u'|'));
+    }
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_EQ(Mensajes().first(), QStringLiteral("El modelo %1 no tiene registros de remesa en la tabla PATIPINFMOD: "
+                                                 "cargue antes las tablas de la administración.")
+                                      .arg(pMarco->Documento()->GetCodModelo()));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo}), QStringLiteral("0"));
+}
+
 namespace {
 
 // The test form in the program's window against a loopback service that
