@@ -21,16 +21,19 @@
 #include "view/listas/listagrid.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 
@@ -308,6 +311,118 @@ TEST_F(ComandosIntercambio, LasTablasCargadasSalenEnLasListas)
     }
     EXPECT_EQ(pPagina->Control<QLineEdit>(IDC_CASILLA300)->text(), QStringLiteral("PÉREZ PÉREZ"));
     EXPECT_EQ(pPagina->Control<QLineEdit>(IDC_CASILLA422)->text(), QStringLiteral("JUAN"));
+}
+
+// The sample files of the README's lists, loaded as the user does through
+// "Cargar tablas de la administración...": the municipalities of two
+// provinces chosen together, then the offices, the notaries and the
+// property types in a second load. Every shipped list stays, and both
+// municipality lists; a new form-651 declaration offers the offices, the
+// province's municipalities in the participants window, the notary and the
+// property types, and its office gives the territorial code.
+TEST_F(ComandosIntercambio, LasListasDelReadmeSeCarganYSeOfrecen)
+{
+    using namespace miltra;
+    QFile readme(QStringLiteral(README_PLORIN));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString sTexto = QString::fromUtf8(readme.readAll());
+    const qsizetype nSeccion = sTexto.indexOf(QStringLiteral("### The lists a form needs"));
+    ASSERT_GE(nSeccion, 0);
+    static const QRegularExpression bloque(QStringLiteral("```xml\n(.*?)```"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QStringList aNombres;
+    for (auto it = bloque.globalMatch(sTexto, nSeccion); it.hasNext();) {
+        aNombres << QStringLiteral("lista%1.xml").arg(aNombres.size() + 1);
+        Escribir(aNombres.last(), it.next().captured(1).toUtf8());
+    }
+    ASSERT_EQ(aNombres.size(), 4);
+    const QString sListas = QStringLiteral("SELECT group_concat(l, ' ') FROM (SELECT CDCONCEP || '/' || "
+                                           "ifnull(CDFILTRO, '-') || '=' || count(*) AS l FROM PACONCOD GROUP BY "
+                                           "CDCONCEP, CDFILTRO ORDER BY CDCONCEP, CDFILTRO)");
+    const QString sEnviadas = Valor(sListas);
+    const auto Cargar = [&](const QStringList& aFicheros) {
+        app.m_mensajes.clear();
+        CContestador contestador([&](QDialog* d) {
+            auto* dialogo = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(dialogo, nullptr);
+            dialogo->setDirectory(carpeta.path());
+            dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(u'"' + aFicheros.join(QStringLiteral("\" \"")) + u'"');
+            d->accept();
+        });
+        ventana->Accion(u"CargarTablas"_qs)->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
+    };
+    Cargar(aNombres.mid(0, 2));
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes().first().startsWith(QStringLiteral("PACONCOD: 2 filas (lista1.xml)\nPACONCOD: 1 filas "
+                                                             "(lista2.xml)\n\nLa tabla PACONCOD tiene ahora %1 filas.")
+                                                  .arg(Valor(QStringLiteral("SELECT count(*) FROM PACONCOD")))))
+        << qPrintable(Mensajes().first());
+    Cargar(aNombres.mid(2));
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes().first().startsWith(QStringLiteral("PACONCOD: 4 filas (lista3.xml)\nPACONCOD: 4 filas "
+                                                             "(lista4.xml)\n\nLa tabla PACONCOD tiene ahora %1 filas.")
+                                                  .arg(Valor(QStringLiteral("SELECT count(*) FROM PACONCOD")))))
+        << qPrintable(Mensajes().first());
+    QString sNuevas = Valor(sListas);
+    for (const char* sLista : {"COT/-=2 ", "MUN/12=1 MUN/28=2 ", "NOT/-=1 ", "OL/-=1 ", "ST/-=1 ", "TBI/RUS=1 TBI/URB=2 "}) {
+        EXPECT_TRUE(sNuevas.contains(QLatin1String(sLista))) << sLista << " " << qPrintable(sNuevas);
+        sNuevas.remove(QLatin1String(sLista));
+    }
+    EXPECT_EQ(sNuevas, sEnviadas);
+
+    CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
+    ASSERT_NE(pMarco, nullptr);
+    auto* pDoc = dynamic_cast<CMiltraDoc*>(pMarco->Documento());
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->m_aNomServTerr, (QStringList{QStringLiteral("OFICINA LIQUIDADORA DE ALCORA DEL MONTE"),
+                                                 QStringLiteral("SERVICIO TERRITORIAL DE VARDEL")}));
+    EXPECT_EQ(pDoc->m_aDesTipoBien,
+              (QStringList{QStringLiteral("VIVIENDA"), QStringLiteral("LOCAL COMERCIAL"),
+                           QStringLiteral("RÚSTICA DE SECANO")}));
+    // The urban and rural property windows read the types of their filter.
+    for (const auto& [sFiltro, aTipos] :
+         {std::pair{CONST_URB, QStringList{QStringLiteral("VIVIENDA"), QStringLiteral("LOCAL COMERCIAL")}},
+          std::pair{CONST_RUS, QStringList{QStringLiteral("RÚSTICA DE SECANO")}}}) {
+        QStringList aCodigos;
+        QStringList aValores;
+        ASSERT_TRUE(pDoc->IniConceptosUsandoFiltro(aCodigos, aValores, CONST_TBI, sFiltro, false, false, true,
+                                                   QString(), false));
+        EXPECT_EQ(aValores, aTipos) << qPrintable(sFiltro);
+    }
+    CNotariosDlg notarios{QString(), QString(), QString(), QString()};
+    ASSERT_TRUE(notarios.BuscarNotario(QStringLiteral("2801")));
+    EXPECT_EQ(notarios.GetNotario(), QStringLiteral("PÉREZ PÉREZ"));
+    auto* pPagina = dynamic_cast<CMiltraP1View*>(pDoc->GetVistaActual());
+    ASSERT_NE(pPagina, nullptr);
+    pPagina->Control<CEditTrans>(IDC_SERV_TERR)->FijarCadena(QStringLiteral("OFICINA LIQUIDADORA DE ALCORA DEL MONTE"));
+    ventana->Accion(u"Guardar"_qs)->trigger();
+    EXPECT_EQ(pDoc->GetCasilla(0, 0), QStringLiteral("28002"));
+    EXPECT_EQ(pDoc->GetCasilla(290, 0), QStringLiteral("02"));
+
+    // The municipalities each province offers, as the window lists them.
+    QMap<QString, QStringList> municipios;
+    {
+        CContestador participantes([&municipios](QDialog* d) {
+            Hijo<QAbstractButton>(*d, CMtoIntervDlg::IDC_ALTA)->click();
+            for (const QString& sProvincia : {QStringLiteral("VARDEL"), QStringLiteral("CASTELLÓN/CASTELLÓ")}) {
+                Elegir(*d, CMtoIntervDlg::IDC_PROVINCIA, sProvincia);
+                const auto* pLista = Hijo<QComboBox>(*d, CMtoIntervDlg::IDC_MUNICIPIO);
+                for (int i = 0; i < pLista->count(); ++i)
+                    if (!pLista->itemText(i).isEmpty())
+                        municipios[sProvincia] << pLista->itemText(i);
+            }
+            d->done(IDCANCEL);
+        });
+        QTest::mouseClick(pPagina->Control<QAbstractButton>(IDC_INTERV_SUJETO), Qt::LeftButton);
+        EXPECT_EQ(participantes.m_aVistos, QStringList{QStringLiteral("CMtoIntervDlg")});
+    }
+    EXPECT_EQ(municipios.value(QStringLiteral("VARDEL")),
+              (QStringList{QStringLiteral("ALCORA DEL MONTE"), QStringLiteral("VARDEL")}));
+    EXPECT_EQ(municipios.value(QStringLiteral("CASTELLÓN/CASTELLÓ")), QStringList{QStringLiteral("BENIFAR")});
+    EXPECT_EQ(pDoc->ObtenerCodOficina(QStringLiteral("005")), QStringLiteral("28002"));
+    EXPECT_EQ(Mensajes().size(), 1) << qPrintable(Mensajes().join(u'|'));
 }
 
 // A value longer than a box holds is refused with its element and box
