@@ -299,8 +299,22 @@ TEST_F(FicheroRechazado, NadaSeGuardaYSeDiceLaRazon)
         EXPECT_EQ(Recuento(), antes) << caso.sCaso;
     }
 
-    // The file itself goes in.
+    // Read from its path, the refusal names the file.
+    app.m_mensajes.clear();
     QString sModeloImportado;
+    EXPECT_EQ(CIntercambioDeclaracion(&bd.db())
+                  .Importar(Escribir(QStringLiteral("fechas.xml"),
+                                     QByteArray(xml).replace("<DEFECHANAC>\n</DEFECHANAC>",
+                                                             "<DEFECHANAC>2024-12-25</DEFECHANAC>")),
+                            Claves(), sModeloImportado),
+              QString());
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes().first().startsWith(QStringLiteral("No se ha importado la declaración del fichero fechas.xml."
+                                                             "\n\nLa fila 1 de la tabla PAINTERVIN (línea ")))
+        << qPrintable(Mensajes().first());
+    EXPECT_EQ(Recuento(), antes);
+
+    // The file itself goes in.
     EXPECT_FALSE(CIntercambioDeclaracion(&bd.db()).Importar(Fichero(QStringLiteral("d.xml")), Claves(), sModeloImportado)
                      .isEmpty());
 }
