@@ -313,6 +313,40 @@ TEST_F(ComandosIntercambio, LasTablasCargadasSalenEnLasListas)
     EXPECT_EQ(pPagina->Control<QLineEdit>(IDC_CASILLA422)->text(), QStringLiteral("JUAN"));
 }
 
+// Of two files chosen together, one refused: the message names it with the
+// row and the column at fault, and the other file's rows stay.
+TEST_F(ComandosIntercambio, UnFicheroRechazadoSeNombraYElOtroQueda)
+{
+    Escribir(QStringLiteral("notarios.xml"), "<PACONCOD><Row><CDCONCEP>NOT</CDCONCEP><CDCODIGO>7</CDCODIGO>"
+                                             "<DEVALOR>PÉREZ PÉREZ#JUAN</DEVALOR></Row></PACONCOD>");
+    Escribir(QStringLiteral("fundamentos.xml"), "<PA_FUNDAMENTOS>\n<Row><CDCONCEP>FEX</CDCONCEP><CDCODIGO>1</CDCODIGO>"
+                                                "<FEDESDE>2024-12-25</FEDESDE></Row>\n</PA_FUNDAMENTOS>");
+    const QString sFundamentos = Valor(QStringLiteral("SELECT count(*) FROM PA_FUNDAMENTOS"));
+    {
+        CContestador contestador([&](QDialog* d) {
+            auto* dialogo = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(dialogo, nullptr);
+            dialogo->setDirectory(carpeta.path());
+            dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("\"notarios.xml\" \"fundamentos.xml\""));
+            d->accept();
+        });
+        ventana->Accion(u"CargarTablas"_qs)->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
+    }
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes().first().contains(
+        QStringLiteral("No se ha cargado nada del fichero fundamentos.xml:\nLa fila 1 de la tabla PA_FUNDAMENTOS "
+                       "(línea 2 del fichero) no se ha guardado: la columna FEDESDE trae «2024-12-25», que no es una "
+                       "fecha: las fechas se escriben dd/mm/yyyy hh:mm:ss, como 25/12/2024 00:00:00.")))
+        << qPrintable(Mensajes().first());
+    EXPECT_TRUE(Mensajes().first().contains(QStringLiteral("PACONCOD: 1 filas (notarios.xml)")))
+        << qPrintable(Mensajes().first());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT DEVALOR FROM PACONCOD WHERE CDCONCEP = 'NOT'")),
+              QStringLiteral("PÉREZ PÉREZ#JUAN"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PA_FUNDAMENTOS")), sFundamentos);
+}
+
 // The sample files of the README's lists, loaded as the user does through
 // "Cargar tablas de la administración...": the municipalities of two
 // provinces chosen together, then the offices, the notaries and the
