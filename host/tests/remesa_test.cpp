@@ -286,3 +286,36 @@ TEST_F(ImportacionXml, CuentanLosValoresQueElFormularioToma)
     EXPECT_EQ(pDoc->GetCasilla(302, 0), QStringLiteral("4"));
     EXPECT_EQ(pDoc->GetCasilla(38, 0), QStringLiteral("000123"));
 }
+
+// A value of a form-620 group longer than its box is refused with the box
+// named, and the boxes the form writes besides for the group (the origin
+// of the registration) are as they were; the group's other values go in.
+TEST_F(ImportacionXml, UnValorLargoDeUnGrupoNoDejaNada)
+{
+    std::unique_ptr<CTesalDoc> pCavrel = Nueva(Modelo(QStringLiteral("libCavrel.so")));
+    ASSERT_TRUE(pCavrel);
+    ASSERT_EQ(pCavrel->GetCasilla(7, 0), QString());
+    QString sError;
+    QStringList aRechazados;
+    EXPECT_EQ(CImportacionCasillasXml::Importar(
+                  *pCavrel, Escribir("<Remesa><Vehiculos><Marca>" + QByteArray(300, 'M') + "</Marca></Vehiculos></Remesa>"),
+                  sError, aRechazados),
+              0)
+        << qPrintable(sError);
+    EXPECT_EQ(aRechazados, QStringList{QStringLiteral("El elemento Vehiculos/Marca trae un valor de 300 caracteres, y "
+                                                      "la casilla 54 guarda como mucho 255: no se ha importado.")});
+    EXPECT_EQ(pCavrel->GetCasilla(54, 0), QString());
+    EXPECT_EQ(pCavrel->GetCasilla(7, 0), QString());
+
+    EXPECT_EQ(CImportacionCasillasXml::Importar(
+                  *pCavrel,
+                  Escribir("<Remesa><Vehiculos><Marca>" + QByteArray(255, 'M') + "</Marca><Modelo>" + QByteArray(256, 'X')
+                           + "</Modelo></Vehiculos></Remesa>"),
+                  sError, aRechazados),
+              1)
+        << qPrintable(sError);
+    EXPECT_EQ(aRechazados.size(), 1);
+    EXPECT_EQ(pCavrel->GetCasilla(54, 0), QString(255, u'M'));
+    EXPECT_EQ(pCavrel->GetCasilla(55, 0), QString());
+    EXPECT_FALSE(pCavrel->GetCasilla(7, 0).isEmpty());
+}
