@@ -45,6 +45,8 @@ enum : int {
     IDS_FICHERO_NO_CARGADO = 31222,
     IDS_TABLAS_ABIERTAS = 31223,
     IDS_GUARDAR_NUEVA = 31224,
+    IDS_DATOS_RECHAZADOS = 31225,
+    IDS_TABLA_GUARDADA = 31226,
 };
 
 const CRegistroTextos registro({
@@ -66,8 +68,10 @@ const CRegistroTextos registro({
     {IDS_REMESA_EXPORTADA, "Remesa de la declaración %1 exportada a %2."},
     {IDS_DATOS_NO_IMPORTADOS, "No se ha importado ningún dato del fichero %1.\n\n%2"},
     {IDS_DATOS_IMPORTADOS, "Del fichero %1 se han importado %2 valores en la declaración %3."},
+    {IDS_DATOS_RECHAZADOS, "No se han importado los valores más largos de lo que guarda una casilla:"},
     {IDS_CARGANDO_TABLAS, "Cargando tablas..."},
     {IDS_TABLA_CARGADA, "%1: %2 filas (%3)"},
+    {IDS_TABLA_GUARDADA, "La tabla %1 tiene ahora %2 filas."},
     {IDS_FICHERO_NO_CARGADO, "No se ha cargado nada del fichero %1:\n%2"},
     {IDS_TABLAS_ABIERTAS, "Las declaraciones que estén abiertas ven las tablas nuevas cuando se abren de nuevo."},
     {IDS_GUARDAR_NUEVA, "La declaración %1 no está guardada, y solo sale del programa lo que está guardado.\n\n"
@@ -119,6 +123,8 @@ void CComandosIntercambio::Importar()
 
 void CComandosIntercambio::Remesa()
 {
+    if (!RemesaPosible())
+        return;
     if (const QString sRuta =
             ElegirFicheroSalida(IDS_EXPORTAR_REMESA, QStringLiteral("remesa_") + CodigoActivo() + QStringLiteral(".xml"));
         !sRuta.isEmpty())
@@ -136,6 +142,12 @@ void CComandosIntercambio::Tablas()
     const QStringList aRutas = ElegirFicherosAbrir(m_pVentana, CargarTexto(IDS_CARGAR_TABLAS), CargarTexto(IDS_FILTRO_XML));
     if (!aRutas.isEmpty())
         CargarTablas(aRutas);
+}
+
+bool CComandosIntercambio::RemesaPosible() const
+{
+    const CTesalDoc* pDoc = m_pVentana->DocumentoActivo();
+    return pDoc && CRemesaXml::ComprobarTiposRegistro(pDoc->GetDatabase(), pDoc->GetCodModelo());
 }
 
 QString CComandosIntercambio::ElegirFicheroSalida(int nTitulo, const QString& sNombre)
@@ -205,6 +217,8 @@ CVentanaFormulario* CComandosIntercambio::ImportarDeclaracion(const QString& sRu
 
 bool CComandosIntercambio::ExportarRemesa(const QString& sRuta)
 {
+    if (!RemesaPosible())
+        return false;
     CTesalDoc* pDoc = DeclaracionGuardada();
     if (!pDoc
         || (pDoc->GetEstado() != CONST_ESTADO_1
@@ -231,10 +245,11 @@ int CComandosIntercambio::ImportarDatosXml(const QString& sRuta)
     if (IVistaPagina* pVista = pDoc->GetVistaActual())
         pVista->SalvarDatos();
     QString sError;
+    QStringList aRechazados;
     int nTomados = -1;
     {
         CBarraComando barra(IDS_IMPORTANDO);
-        nTomados = CImportacionCasillasXml::Importar(*pDoc, sRuta, sError);
+        nTomados = CImportacionCasillasXml::Importar(*pDoc, sRuta, sError, aRechazados);
         if (nTomados >= 0)
             pDoc->ReplicarDatos();
     }
@@ -246,8 +261,10 @@ int CComandosIntercambio::ImportarDatosXml(const QString& sRuta)
     pDoc->RefrescarPagina();
     pMarco->ActualizarTitulo();
     m_pVentana->ArbolSecciones()->Mostrar(pDoc);
-    MostrarMensaje(CargarTexto(IDS_DATOS_IMPORTADOS).arg(sFichero).arg(nTomados).arg(pDoc->GetCodDeclar()),
-                   MB_OK | MB_ICONINFORMATION);
+    QString sMensaje = CargarTexto(IDS_DATOS_IMPORTADOS).arg(sFichero).arg(nTomados).arg(pDoc->GetCodDeclar());
+    if (!aRechazados.isEmpty())
+        sMensaje += QStringLiteral("\n\n") + CargarTexto(IDS_DATOS_RECHAZADOS) + u'\n' + aRechazados.join(u'\n');
+    MostrarMensaje(sMensaje, MB_OK | (aRechazados.isEmpty() ? MB_ICONINFORMATION : MB_ICONWARNING));
     return nTomados;
 }
 
@@ -255,6 +272,7 @@ int CComandosIntercambio::CargarTablas(const QStringList& aRutas)
 {
     QStringList aLineas;
     int nCargados = 0;
+    CCargaTablasAdministracion::Recuento guardadas;
     {
         CBarraComando barra(IDS_CARGANDO_TABLAS);
         CCargaTablasAdministracion carga(CTesalApp::Actual()->m_pDB);
@@ -268,9 +286,14 @@ int CComandosIntercambio::CargarTablas(const QStringList& aRutas)
             for (const auto& [sTabla, nFilas] : carga.Filas())
                 aLineas << CargarTexto(IDS_TABLA_CARGADA).arg(sTabla).arg(nFilas).arg(sFichero);
         }
+        guardadas = carga.Guardadas();
     }
-    if (nCargados > 0)
+    if (nCargados > 0) {
+        aLineas << QString();
+        for (const auto& [sTabla, nFilas] : std::as_const(guardadas))
+            aLineas << CargarTexto(IDS_TABLA_GUARDADA).arg(sTabla).arg(nFilas);
         aLineas << QString() << CargarTexto(IDS_TABLAS_ABIERTAS);
+    }
     MostrarMensaje(aLineas.join(u'\n'), MB_OK | (nCargados == aRutas.size() ? MB_ICONINFORMATION : MB_ICONWARNING));
     return nCargados;
 }

@@ -36,7 +36,8 @@ public:
     // Opens the declaration imported, as a draft under its new code; null
     // when nothing was imported.
     CVentanaFormulario* ImportarDeclaracion(const QString& sRuta);
-    // A declaration not generated is exported only if the user says so.
+    // A declaration not generated is exported only if the user says so;
+    // of a model without record layouts nothing is asked.
     bool ExportarRemesa(const QString& sRuta);
     // The values taken into the active declaration, in edit mode, which is
     // then replicated and shown again; -1 when the file was refused.
@@ -49,6 +50,9 @@ private:
     // or the user kept it from going out unsaved.
     CTesalDoc* DeclaracionGuardada();
     QString CodigoActivo() const;
+    // Whether the active declaration's model has batch records; the user is
+    // told when it has none.
+    bool RemesaPosible() const;
     // The file windows, titled by their string numbers.
     QString ElegirFicheroSalida(int nTitulo, const QString& sNombre);
     QString ElegirFicheroEntrada(int nTitulo);

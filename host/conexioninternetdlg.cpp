@@ -2,6 +2,8 @@
 
 #include "textoshost.h"
 
+#include "database/dao/daodatabase.h"
+#include "database/excepciondao.h"
 #include "database/paramuserset.h"
 #include "foundation/constantes.h"
 #include "foundation/tesalapp.h"
@@ -16,6 +18,25 @@
 namespace {
 
 constexpr int kPuertoMaximo = 65535;
+
+// A password as long as its enciphered form fits the user parameters: a
+// longer one is not taken as it is typed or pasted.
+class CValidadorContrasena : public QValidator
+{
+public:
+    CValidadorContrasena(const QString& sClave, QObject* parent)
+        : QValidator(parent)
+        , m_sClave(sClave)
+    {
+    }
+    State validate(QString& sTexto, int&) const override
+    {
+        return CParamUserSet::CabeValor(m_sClave, sTexto) ? Acceptable : Invalid;
+    }
+
+private:
+    QString m_sClave;
+};
 
 } // namespace
 
@@ -33,6 +54,11 @@ CConexionInternetDlg::CConexionInternetDlg(QWidget* parent)
     m_automatica.setObjectName(kAutomatica);
     m_manual.setObjectName(kManual);
     m_puerto.setValidator(new QIntValidator(1, kPuertoMaximo, &m_puerto));
+    // No field takes more than its user parameter keeps.
+    for (QLineEdit* campo : {&m_direccion, &m_usuario, &m_usuarioServicios})
+        campo->setMaxLength(int(CParamUserSet::kLongitudValor));
+    m_contrasena.setValidator(new CValidadorContrasena(CONST_PROXYPWD, &m_contrasena));
+    m_contrasenaServicios.setValidator(new CValidadorContrasena(CONST_WSPASSWORD, &m_contrasenaServicios));
     m_contrasena.setEchoMode(QLineEdit::Password);
     m_contrasenaServicios.setEchoMode(QLineEdit::Password);
 
@@ -85,17 +111,30 @@ void CConexionInternetDlg::accept()
         (m_direccion.text().trimmed().isEmpty() ? m_direccion : m_puerto).setFocus();
         return;
     }
-    CTesalApp* pApp = CTesalApp::Actual();
-    CParamUserSet parametros(pApp ? pApp->m_pDB : nullptr);
     // The values of a manual proxy stay for a later return to it.
-    parametros.SetValorParam(CONST_PROXYCONFIGMANUAL, bManual ? CONST_SI : CONST_NO);
-    parametros.SetValorParam(CONST_PROXYADDRESS, m_direccion.text().trimmed());
-    parametros.SetValorParam(CONST_PROXYPORT, m_puerto.text());
-    parametros.SetValorParam(CONST_PROXYUSER, m_usuario.text());
-    parametros.SetValorParam(CONST_PROXYPWD, m_contrasena.text());
-    parametros.SetValorParam(CONST_WSUSUARIO, m_usuarioServicios.text().trimmed());
-    parametros.SetValorParam(CONST_WSPASSWORD, m_contrasenaServicios.text());
-    if (pApp)
-        CParamUserSet::CargarCuentaServicios(*pApp);
+    const std::pair<QString, QString> valores[] = {
+        {CONST_PROXYCONFIGMANUAL, bManual ? CONST_SI : CONST_NO},
+        {CONST_PROXYADDRESS, m_direccion.text().trimmed()},
+        {CONST_PROXYPORT, m_puerto.text()},
+        {CONST_PROXYUSER, m_usuario.text()},
+        {CONST_PROXYPWD, m_contrasena.text()},
+        {CONST_WSUSUARIO, m_usuarioServicios.text().trimmed()},
+        {CONST_WSPASSWORD, m_contrasenaServicios.text()},
+    };
+    CTesalApp* pApp = CTesalApp::Actual();
+    CDaoDatabase* pDB = pApp ? pApp->m_pDB : nullptr;
+    // All the settings or none: a half-stored proxy would mix old and new.
+    const bool bGuardado = pDB && ProtegerDao(false, [&] {
+        CDaoTransaccion transaccion(*pDB);
+        CParamUserSet parametros(pDB);
+        for (const auto& [sClave, sValor] : valores)
+            if (!parametros.SetValorParam(sClave, sValor))
+                return false;
+        transaccion.Confirmar();
+        return true;
+    });
+    if (!bGuardado)
+        return;
+    CParamUserSet::CargarCuentaServicios(*pApp);
     QDialog::accept();
 }

@@ -12,7 +12,9 @@
 // parameters the requests read ("ProxyConfigManual" and the four proxy
 // values) and the account as "WSUsuario" and "WSPassword", the passwords
 // protected as the user parameters keep them, and hands the account to the
-// program at once; a manual proxy needs an address and a port.
+// program at once; a manual proxy needs an address and a port. No field
+// takes more than its parameter keeps, and the parameters are stored all
+// together or, when one cannot be, none of them, the dialog staying open.
 class CConexionInternetDlg : public QDialog
 {
     Q_OBJECT

@@ -67,9 +67,9 @@ QString CParamUserSet::GetValorParam(const QString& clave)
     });
 }
 
-void CParamUserSet::SetValorParam(const QString& clave, const QString& valor)
+bool CParamUserSet::SetValorParam(const QString& clave, const QString& valor)
 {
-    ProtegerDao([&] {
+    return ProtegerDao(false, [&] {
         CDaoCierre cierre(*this);
         AbrirPorClave(QStringLiteral("CDPARAM"), clave, dbOpenDynaset);
         if (IsEOF()) {
@@ -84,9 +84,10 @@ void CParamUserSet::SetValorParam(const QString& clave, const QString& valor)
             // Never stored in clear, never silently dropped.
             MostrarMensaje(QStringLiteral("No se ha podido proteger la contraseña; no se ha guardado.\n\n") + sError,
                            MB_OK | MB_ICONERROR);
-            return;
+            return false;
         }
         Update();
+        return true;
     });
 }
 
@@ -102,6 +103,12 @@ bool CParamUserSet::OtroSecretoProtegido(const QString& clave)
                 return true;
     }
     return false;
+}
+
+bool CParamUserSet::CabeValor(const QString& clave, const QString& valor)
+{
+    const qsizetype nLongitud = esSecreto(clave) ? LongitudProtegida(valor.toUtf8().size()) : valor.toUcs4().size();
+    return nLongitud <= kLongitudValor;
 }
 
 void CParamUserSet::CargarCuentaServicios(CTesalApp& app)

@@ -17,8 +17,16 @@ public:
     // The parameter's value in clear; empty when absent or after an error
     // (shown), a password that cannot be read back included.
     QString GetValorParam(const QString& clave);
-    // Stores the value under the key, adding the row when the key is absent.
-    void SetValorParam(const QString& clave, const QString& valor);
+    // Stores the value under the key, adding the row when the key is absent;
+    // false when nothing was stored (the user was told why).
+    bool SetValorParam(const QString& clave, const QString& valor);
+
+    // The most characters a value keeps, as the table stores it.
+    static constexpr qsizetype kLongitudValor = 255;
+    // Whether the value fits as it is stored: a password enciphered, which
+    // takes about a third more than its UTF-8 bytes and some 60 characters
+    // besides.
+    static bool CabeValor(const QString& clave, const QString& valor);
 
     // The account kept under "WSUsuario" and "WSPassword", as the program's
     // web-service credentials.

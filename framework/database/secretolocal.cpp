@@ -174,6 +174,11 @@ QString ProtegerSecreto(const QString& texto, bool bSinDependientes, QString& sE
     return prefijo + QString::fromLatin1((nonce + cifrado + etiqueta).toBase64());
 }
 
+qsizetype LongitudProtegida(qsizetype nBytes)
+{
+    return prefijo.size() + 4 * ((largoNonce + nBytes + largoEtiqueta + 2) / 3);
+}
+
 QString DesprotegerSecreto(const QString& guardado, QString& sError)
 {
     sError.clear();

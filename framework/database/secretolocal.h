@@ -22,3 +22,6 @@ QString ProtegerSecreto(const QString& texto, bool bSinDependientes, QString& sE
 // key, a value protected with another key) gives empty text and the reason
 // and what to do in `sError`; `sError` is empty otherwise.
 QString DesprotegerSecreto(const QString& guardado, QString& sError);
+
+// The length of the stored form of a text of `nBytes` UTF-8 bytes.
+qsizetype LongitudProtegida(qsizetype nBytes);

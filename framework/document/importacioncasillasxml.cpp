@@ -15,6 +15,23 @@ QString Formulario(const QString& sModelo)
     return sModelo.left(3);
 }
 
+// The box writes of one value noted, for as long as it is handed to the form.
+class CNotasEscrituras
+{
+public:
+    CNotasEscrituras(CTesalDoc& doc, QList<CTesalDoc::stEscrituraCasilla>& aNotas)
+        : m_doc(doc)
+    {
+        m_doc.AnotarEscrituras(&aNotas);
+    }
+    ~CNotasEscrituras() { m_doc.AnotarEscrituras(nullptr); }
+    CNotasEscrituras(const CNotasEscrituras&) = delete;
+    CNotasEscrituras& operator=(const CNotasEscrituras&) = delete;
+
+private:
+    CTesalDoc& m_doc;
+};
+
 using Valor = std::function<void(const QString& sGrupo, const QString& sElemento, const QString& sTexto)>;
 
 // Walks the file and hands every element with text and no element of its
@@ -82,8 +99,9 @@ bool Recorrer(const QString& sRuta, const QString& sModelo, const Valor& valor, 
 
 } // namespace
 
-int CImportacionCasillasXml::Importar(CTesalDoc& doc, const QString& sRuta, QString& sError)
+int CImportacionCasillasXml::Importar(CTesalDoc& doc, const QString& sRuta, QString& sError, QStringList& aRechazados)
 {
+    aRechazados.clear();
     const QString sModelo = doc.GetCodModelo();
     if (!Recorrer(sRuta, sModelo, {}, sError))
         return -1;
@@ -92,11 +110,30 @@ int CImportacionCasillasXml::Importar(CTesalDoc& doc, const QString& sRuta, QStr
         sRuta, sModelo,
         [&](const QString& sGrupo, const QString& sElemento, const QString& sTexto) {
             const quint64 nAntes = doc.GetEscriturasCasillas();
-            doc.SetCasillaXSD(sElemento, 0, sTexto);
-            if (!sGrupo.isEmpty())
-                doc.SetCasillaXSD(sGrupo, sElemento, sTexto);
-            if (doc.GetEscriturasCasillas() != nAntes)
+            QList<CTesalDoc::stEscrituraCasilla> aNotas;
+            {
+                const CNotasEscrituras notas(doc, aNotas);
+                doc.SetCasillaXSD(sElemento, 0, sTexto);
+                if (!sGrupo.isEmpty())
+                    doc.SetCasillaXSD(sGrupo, sElemento, sTexto);
+            }
+            QStringList aCasillas;
+            for (const CTesalDoc::stEscrituraCasilla& nota : std::as_const(aNotas))
+                if (nota.bCortada && !aCasillas.contains(QString::number(nota.nCasilla)))
+                    aCasillas << QString::number(nota.nCasilla);
+            if (!aCasillas.isEmpty()) {
+                doc.DeshacerEscrituras(aNotas);
+                aRechazados << QStringLiteral("El elemento %1 trae un valor de %2 caracteres, y %3 guarda como mucho "
+                                              "%4: no se ha importado.")
+                                   .arg(sGrupo.isEmpty() ? sElemento : sGrupo + u'/' + sElemento)
+                                   .arg(sTexto.size())
+                                   .arg((aCasillas.size() == 1 ? QStringLiteral("la casilla ")
+                                                               : QStringLiteral("las casillas "))
+                                            + aCasillas.join(QLatin1String(", ")))
+                                   .arg(CTesalDoc::kLongitudCasilla);
+            } else if (doc.GetEscriturasCasillas() != nAntes) {
                 ++nTomados;
+            }
         },
         sError);
     return bLeido ? nTomados : -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class CTesalDoc;
 
@@ -21,6 +22,9 @@ public:
     // The number of values the form took (elements after which it had
     // written a box); -1, with the reason in `sError`, when the file was
     // refused. A file whose document element names a model (the attribute
-    // "modelo" of a batch) must be of the document's form.
-    static int Importar(CTesalDoc& doc, const QString& sRuta, QString& sError);
+    // "modelo" of a batch) must be of the document's form. A value longer
+    // than a box holds (CTesalDoc::kLongitudCasilla) is refused whole, no
+    // box keeping anything the form wrote of it, and told in `aRechazados`
+    // with its element and box; the other values are taken.
+    static int Importar(CTesalDoc& doc, const QString& sRuta, QString& sError, QStringList& aRechazados);
 };

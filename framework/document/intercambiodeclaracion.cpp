@@ -17,6 +17,8 @@
 #include "services/lectorfilasxml.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QSqlRecord>
 
 namespace {
@@ -24,6 +26,8 @@ namespace {
 constexpr long kContadorDeclaraciones = 1;
 const QString kModelo = QStringLiteral("modelo");
 const QString kCodigo = QStringLiteral("codigo");
+const QString kColumnaModelo = QStringLiteral("CDMODELO");
+const QString kTablaPaginas = QStringLiteral("FUESTRUDE");
 
 void Avisar(const QString& sTexto)
 {
@@ -99,10 +103,11 @@ QString CIntercambioDeclaracion::Importar(const QString& sRuta, const QStringLis
         Avisar(QStringLiteral("No se ha podido abrir el fichero %1: %2").arg(sRuta, fichero.errorString()));
         return QString();
     }
-    return Importar(fichero, aModelos, sModelo);
+    return Importar(fichero, aModelos, sModelo, QFileInfo(sRuta).fileName());
 }
 
-QString CIntercambioDeclaracion::Importar(QIODevice& origen, const QStringList& aModelos, QString& sModelo)
+QString CIntercambioDeclaracion::Importar(QIODevice& origen, const QStringList& aModelos, QString& sModelo,
+                                          const QString& sFichero)
 {
     CLectorFilasXml lector(origen);
     QString sMotivo;
@@ -142,6 +147,7 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const QStringList& 
         QString sTabla;
         QStringList aColumnas;
         CLectorFilasXml::Valores aValores;
+        QHash<QString, int> filas;
         while (lector.SiguienteTabla(sTabla)) {
             if (!CTesalDoc::TablasCodDecl().contains(sTabla)) {
                 sMotivo = QStringLiteral("El fichero trae la tabla %1, que no es de las que guardan una declaración.")
@@ -149,31 +155,52 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const QStringList& 
                 return QString();
             }
             const QSqlRecord columnas = m_pDB->Conexion().record(sTabla);
+            const int nColumnaModelo = columnas.indexOf(kColumnaModelo);
+            int& nFilas = filas[sTabla];
             while (lector.SiguienteFila(aColumnas, aValores, columnas.count())) {
                 AnimarBarra();
                 if (!MismasColumnas(aColumnas, columnas)) {
-                    sMotivo = QStringLiteral("Una fila de la tabla %1 no trae las columnas de la tabla, en su orden.")
-                                  .arg(sTabla);
+                    sMotivo = QStringLiteral("%1 no trae las columnas de la tabla, en su orden.")
+                                  .arg(lector.DescribirFila(sTabla));
+                    return QString();
+                }
+                if (++nFilas > kMaxFilasTabla) {
+                    sMotivo = QStringLiteral("La tabla %1 del fichero trae más de %2 filas, el máximo que se importa "
+                                             "de una tabla de una declaración.")
+                                  .arg(sTabla)
+                                  .arg(kMaxFilasTabla);
+                    return QString();
+                }
+                if (nColumnaModelo >= 0 && aValores.at(nColumnaModelo) && *aValores.at(nColumnaModelo) != sModeloFichero) {
+                    sMotivo = QStringLiteral("%1 es del modelo %2, y la declaración del fichero es del modelo %3.")
+                                  .arg(lector.DescribirFila(sTabla), *aValores.at(nColumnaModelo), sModeloFichero);
                     return QString();
                 }
                 QStringList aTextos;
                 aTextos.reserve(aValores.size());
                 for (const std::optional<QString>& valor : std::as_const(aValores))
                     aTextos << CExportImportTableToXML::TextoImportable(valor);
-                if (xml.GetImport(sCodigo, sTabla, aTextos).isEmpty()) {
-                    sMotivo = QStringLiteral("Una fila de la tabla %1 no ha podido guardarse.").arg(sTabla);
+                QString sRechazo;
+                if (xml.ImportarFila(sCodigo, sTabla, aTextos, sRechazo).isEmpty()) {
+                    sMotivo = lector.FilaRechazada(sTabla, sRechazo);
                     return QString();
                 }
             }
         }
-        if (lector.HayError())
+        if (!lector.LeerFin())
             return QString();
+        if (filas.value(kTablaPaginas) == 0) {
+            sMotivo = QStringLiteral("El fichero no trae ninguna página de la declaración (filas de la tabla %1).")
+                          .arg(kTablaPaginas);
+            return QString();
+        }
         transaccion.Confirmar();
         sModelo = sModeloFichero;
         return sCodigo;
     });
     if (sNuevo.isEmpty() && (lector.HayError() || !sMotivo.isEmpty()))
-        Avisar(QStringLiteral("No se ha importado la declaración.\n\n%1")
-                   .arg(lector.HayError() ? lector.Error() : sMotivo));
+        Avisar((sFichero.isEmpty() ? QStringLiteral("No se ha importado la declaración.")
+                                   : QStringLiteral("No se ha importado la declaración del fichero %1.").arg(sFichero))
+               + QStringLiteral("\n\n") + (lector.HayError() ? lector.Error() : sMotivo));
     return sNuevo;
 }

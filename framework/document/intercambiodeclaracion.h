@@ -32,13 +32,22 @@ public:
 
     // Stores the file's declaration under a new temporary code, as a draft,
     // in one transaction: a file refused at any point leaves the database as
-    // it was. Only files of the model keys `aModelos` are taken. The new
-    // code, with its model key in `sModelo`; empty when nothing was stored.
-    // Every value goes back whole into its own column: only the declaration
-    // code of every row and the own keys of participants and establishments
-    // change, whatever other values hold the old code.
+    // it was. Only files of the model keys `aModelos` are taken, holding
+    // one declaration with its pages, every box value of the root's model
+    // and at most kMaxFilasTabla rows in any table. The new code, with its
+    // model key in `sModelo`; empty when nothing was stored. Every value
+    // goes back whole into its own column: only the declaration code of
+    // every row and the own keys of participants and establishments change,
+    // whatever other values hold the old code. `sFichero` names the file in
+    // the message of a refusal.
     QString Importar(const QString& sRuta, const QStringList& aModelos, QString& sModelo);
-    QString Importar(QIODevice& origen, const QStringList& aModelos, QString& sModelo);
+    QString Importar(QIODevice& origen, const QStringList& aModelos, QString& sModelo,
+                     const QString& sFichero = QString());
+
+    // The most rows a file may bring of one table: a declaration far larger
+    // than any the forms are filled with, which the program still opens and
+    // saves at a bearable pace.
+    static constexpr int kMaxFilasTabla = 100000;
 
 private:
     CDaoDatabase* m_pDB;

@@ -12,6 +12,22 @@ namespace {
 // Control id of a page view that is not the frame's active one.
 constexpr int kIdVistaPagina = 0xE901;
 
+// Where a text must be cut to fit a box, counting its characters as the
+// database does (a surrogate pair is one, never split); -1 when it fits.
+qsizetype CorteDeCasilla(const QString& sValor)
+{
+    if (sValor.size() <= CTesalDoc::kLongitudCasilla)
+        return -1;
+    qsizetype nCaracteres = 0;
+    for (qsizetype i = 0; i < sValor.size(); ++i) {
+        if (i > 0 && sValor.at(i).isLowSurrogate() && sValor.at(i - 1).isHighSurrogate())
+            continue;
+        if (++nCaracteres > CTesalDoc::kLongitudCasilla)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 CTesalDoc::CCachePagina CTesalDoc::s_cacheLectura;
@@ -297,11 +313,33 @@ void CTesalDoc::SetCasilla(int nCasilla, int nPagina, const QString& sValor)
     CMapaCasillas* casillas = pagina.pCasillas;
     if (!casillas)
         return;
-    if (!m_bModificado && m_nPaginaActual != -1 && casillas->value(nCasilla) != sValor)
+    const qsizetype nCorte = CorteDeCasilla(sValor);
+    const QString sGuardado = nCorte < 0 ? sValor : sValor.left(nCorte);
+    if (m_pNotasEscrituras) {
+        const auto it = casillas->constFind(nCasilla);
+        m_pNotasEscrituras->append({nCasilla, nPagina,
+                                    it == casillas->constEnd() ? std::nullopt : std::optional<QString>(*it),
+                                    nCorte >= 0});
+    }
+    if (!m_bModificado && m_nPaginaActual != -1 && casillas->value(nCasilla) != sGuardado)
         m_bModificado = true;
-    casillas->insert(nCasilla, sValor);
+    casillas->insert(nCasilla, sGuardado);
     MarcarCasilla(nCasilla, pagina.nCasRec);
     ++m_nEscriturasCasillas;
+}
+
+void CTesalDoc::DeshacerEscrituras(const QList<stEscrituraCasilla>& aNotas)
+{
+    for (auto it = aNotas.crbegin(); it != aNotas.crend(); ++it) {
+        const stPagina pagina = GetPagina(it->nPagina);
+        if (!pagina.pCasillas)
+            continue;
+        if (it->anterior)
+            pagina.pCasillas->insert(it->nCasilla, *it->anterior);
+        else
+            pagina.pCasillas->remove(it->nCasilla);
+        MarcarCasilla(it->nCasilla, pagina.nCasRec);
+    }
 }
 
 void CTesalDoc::SetCasilla(int nCasilla, int nPagina, double dValor, int nDecimales)

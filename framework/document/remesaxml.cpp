@@ -28,6 +28,17 @@ bool EsNombreXml(const QString& sNombre)
     return nombre.match(sNombre).hasMatch();
 }
 
+// Tells the user when the model has no record types.
+bool TiposVacios(const QList<CRemesaXml::stTipoRegistro>& aTipos, const QString& sModelo)
+{
+    if (!aTipos.isEmpty())
+        return false;
+    Avisar(QStringLiteral("El modelo %1 no tiene registros de remesa en la tabla PATIPINFMOD: cargue antes las "
+                          "tablas de la administración.")
+               .arg(sModelo));
+    return true;
+}
+
 } // namespace
 
 const QString CRemesaXml::kRaiz = QStringLiteral("Remesa");
@@ -48,6 +59,11 @@ QList<CRemesaXml::stTipoRegistro> CRemesaXml::TiposRegistro(CDaoDatabase* pDB, c
     });
 }
 
+bool CRemesaXml::ComprobarTiposRegistro(CDaoDatabase* pDB, const QString& sModelo)
+{
+    return !TiposVacios(TiposRegistro(pDB, sModelo), sModelo);
+}
+
 bool CRemesaXml::Exportar(CTesalDoc& doc, const QString& sRuta)
 {
     return EscribirFichero(sRuta, [&](QIODevice& destino) { return Exportar(doc, destino); });
@@ -58,12 +74,8 @@ bool CRemesaXml::Exportar(CTesalDoc& doc, QIODevice& destino)
     const QString sModelo = doc.GetCodModelo();
     const QString sCodigo = doc.GetCodDeclar();
     const QList<stTipoRegistro> aTipos = TiposRegistro(doc.GetDatabase(), sModelo);
-    if (aTipos.isEmpty()) {
-        Avisar(QStringLiteral("El modelo %1 no tiene registros de remesa en la tabla PATIPINFMOD: cargue antes las "
-                              "tablas de la administración.")
-                   .arg(sModelo));
+    if (TiposVacios(aTipos, sModelo))
         return false;
-    }
 
     QXmlStreamWriter xml(&destino);
     xml.setAutoFormatting(true);

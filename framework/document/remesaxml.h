@@ -30,6 +30,9 @@ public:
     // The model's record types in their order; empty when it has none or
     // after a database error (shown).
     static QList<stTipoRegistro> TiposRegistro(CDaoDatabase* pDB, const QString& sModelo);
+    // Whether the model has record types, so that a batch of it can be
+    // written; false, with the user told, when it has none.
+    static bool ComprobarTiposRegistro(CDaoDatabase* pDB, const QString& sModelo);
 
     // Writes the batch of the declaration `doc` holds, which must be as
     // stored; a file left half written is removed. False, with the user

@@ -222,6 +222,12 @@ public:
     // ---- Box values ----------------------------------------------------------
     // Page -1 is the current page for GetCasilla. A page that does not exist
     // reads as empty and ignores writes.
+    //
+    // A box holds at most kLongitudCasilla characters, what FUDETADE.DEVALOR
+    // stores: SetCasilla cuts a longer text to that many, so that what a
+    // page shows is what is saved and reopened, and no save fails on it.
+
+    static constexpr qsizetype kLongitudCasilla = 255;
 
     QString GetCasilla(int nCasilla, int nPagina) const;
     // Leaves `sValor` as it is when the box of the current page has no value.
@@ -233,6 +239,20 @@ public:
     // Box writes through SetCasilla since the document was made: an import
     // tells by it which of its values the form took.
     quint64 GetEscriturasCasillas() const { return m_nEscriturasCasillas; }
+    // One write of SetCasilla as noted for an import, which takes back the
+    // writes of a value it refuses.
+    struct stEscrituraCasilla
+    {
+        int nCasilla = 0;
+        int nPagina = 0;
+        std::optional<QString> anterior; // none: the box had no value
+        bool bCortada = false;           // the text was longer than a box holds
+    };
+    // Notes every later write of SetCasilla in `pNotas`, until called with
+    // null.
+    void AnotarEscrituras(QList<stEscrituraCasilla>* pNotas) { m_pNotasEscrituras = pNotas; }
+    // Puts the boxes of `aNotas` back as they were, the last write first.
+    void DeshacerEscrituras(const QList<stEscrituraCasilla>& aNotas);
     // Copy a value between page records; they never mark the document.
     void ReplicarCasilla(const stPagina& origen, stPagina& destino, int nCasilla) const;
     void CopiarCasilla(const stPagina& origen, stPagina& destino, int nCasillaOrigen, int nCasillaDestino) const;
@@ -756,6 +776,7 @@ private:
     // Boxes written since the last save, by box and occurrence.
     mutable QSet<CClaveFila> m_casillasCambiadas;
     quint64 m_nEscriturasCasillas = 0;
+    QList<stEscrituraCasilla>* m_pNotasEscrituras = nullptr;
     // Every map was emptied or filled at once: all rows are compared.
     bool m_bRevisarTodo = false;
 

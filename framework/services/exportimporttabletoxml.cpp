@@ -33,8 +33,17 @@ const CRegistroTextos registro({
     {IDS_ERROR_MAX_ESTABLECIMIENTO, "El codigo máximo de Establecimiento no pudo ser obtenido."},
 });
 
-// Jet's data type conversion error.
-enum : long { DAO_ERROR_CONVERSION = 3421 };
+// The Jet errors a row's own values cause.
+enum : long {
+    DAO_ERROR_CONVERSION = 3421,
+    DAO_CLAVE_REPETIDA = 3022,
+    DAO_VALOR_NULO = 3314,
+    DAO_CAMPO_PEQUENO = 3163,
+    DAO_LONGITUD_CERO = 3315,
+};
+
+// Every text column of the schema holds this many characters.
+constexpr int kLongitudTexto = 255;
 
 constexpr int intentosClave = 10;
 
@@ -198,6 +207,54 @@ QVariant ValorDeTexto(const QString& texto, const CDaoFieldInfo& info)
     return valor;
 }
 
+// The column an error of the data-access layer names between apostrophes.
+QString ColumnaCitada(const QString& descripcion)
+{
+    const qsizetype inicio = descripcion.indexOf(u'\'');
+    const qsizetype fin = inicio < 0 ? -1 : descripcion.indexOf(u'\'', inicio + 1);
+    return fin < 0 ? QString() : descripcion.mid(inicio + 1, fin - inicio - 1);
+}
+
+// The columns of the key the engine names in "UNIQUE constraint failed:
+// T.A, T.B".
+QStringList ColumnasDeClave(const QString& descripcion)
+{
+    const qsizetype dos = descripcion.lastIndexOf(u':');
+    if (dos < 0)
+        return {};
+    QStringList columnas;
+    for (const QString& parte : descripcion.mid(dos + 1).split(u',', Qt::SkipEmptyParts)) {
+        const QString nombre = parte.trimmed();
+        columnas << nombre.mid(nombre.lastIndexOf(u'.') + 1);
+    }
+    return columnas;
+}
+
+// A value as a message quotes it: its start when it is long.
+QString Muestra(const QString& texto)
+{
+    constexpr qsizetype kMuestra = 40;
+    const QString valor = texto.contains(u'&') ? XMLDecode(texto) : texto;
+    return valor.size() <= kMuestra ? valor : valor.left(kMuestra) + QStringLiteral("...");
+}
+
+// What a value text of a column type must look like.
+QString FormaEsperada(short tipo)
+{
+    switch (tipo) {
+    case dbInteger:
+        return QStringLiteral("no es un número entero de -32768 a 32767: los enteros se escriben solo con cifras, "
+                              "como 12");
+    case dbLong:
+        return QStringLiteral("no es un número entero: los enteros se escriben solo con cifras, como 12");
+    case dbDate:
+        return QStringLiteral("no es una fecha: las fechas se escriben dd/mm/yyyy hh:mm:ss, como 25/12/2024 00:00:00");
+    default:
+        return QStringLiteral("no es un número: los números se escriben con punto decimal y sin separador de miles, "
+                              "como 1234.50");
+    }
+}
+
 QString Linea(const QString& etiqueta)
 {
     return u'<' + etiqueta + QStringLiteral("> \r\n");
@@ -325,52 +382,107 @@ CExportImportTableToXML::stTablaImportacion& CExportImportTableToXML::TablaImpor
 
 QString CExportImportTableToXML::GetImport(const QString& codigo, const QString& tabla, const QStringList& valores)
 {
-    return ProtegerDao(QString(), [&] {
-        stTablaImportacion& destino = TablaImportacion(tabla);
-        const CClaveNueva& clave = destino.clave;
-        QString valorClave;
-        if (clave.obtener && (valorClave = clave.obtener(m_pDatabase)).isEmpty()) {
+    return ProtegerDao(QString(), [&] { return Insertar(codigo, tabla, valores); });
+}
+
+QString CExportImportTableToXML::ImportarFila(const QString& codigo, const QString& tabla, const QStringList& valores,
+                                              QString& sMotivo)
+{
+    sMotivo.clear();
+    try {
+        return Insertar(codigo, tabla, valores);
+    } catch (const CDaoException& e) {
+        sMotivo = MotivoRechazo(e, tabla, valores);
+        if (sMotivo.isEmpty())
+            CExcepcionDao(e).Traducir(true);
+        return QString();
+    }
+}
+
+QString CExportImportTableToXML::MotivoRechazo(const CDaoException& e, const QString& tabla,
+                                               const QStringList& valores) const
+{
+    const auto conocida = m_tablasImportacion.find(tabla);
+    if (conocida == m_tablasImportacion.end() || !conocida->second)
+        return QString();
+    const stTablaImportacion& destino = *conocida->second;
+    const QString columna = ColumnaCitada(e.m_ErrorInfo.m_strDescription);
+    switch (e.m_ErrorInfo.m_lErrorCode) {
+    case DAO_ERROR_CONVERSION:
+        for (int i = 0; i < destino.campos.size() && i < valores.size(); ++i)
+            if (destino.campos.at(i).m_strName == columna)
+                return QStringLiteral("la columna %1 trae «%2», que %3")
+                    .arg(columna, Muestra(valores.at(i)), FormaEsperada(destino.campos.at(i).m_nType));
+        return QString();
+    case DAO_CLAVE_REPETIDA: {
+        const QStringList columnas = ColumnasDeClave(e.m_ErrorInfo.m_strDescription);
+        if (columnas.isEmpty())
+            return QStringLiteral("repite la clave de otra fila de la tabla");
+        return QStringLiteral("repite la clave de otra fila de la tabla (%1 %2)")
+            .arg(columnas.size() == 1 ? QStringLiteral("columna") : QStringLiteral("columnas"),
+                 columnas.join(QLatin1String(", ")));
+    }
+    case DAO_VALOR_NULO:
+        return QStringLiteral("la columna %1 es obligatoria y la fila no le da valor").arg(columna);
+    case DAO_CAMPO_PEQUENO:
+        return QStringLiteral("el valor de la columna %1 pasa de los %2 caracteres que caben en ella")
+            .arg(columna)
+            .arg(kLongitudTexto);
+    case DAO_LONGITUD_CERO:
+        return QStringLiteral("la columna %1 no puede venir vacía").arg(columna);
+    case DAO_REGLA_DE_VALIDACION:
+        return QStringLiteral("no cumple una regla de la tabla (%1)").arg(e.m_ErrorInfo.m_strDescription);
+    default:
+        return QString();
+    }
+}
+
+QString CExportImportTableToXML::Insertar(const QString& codigo, const QString& tabla, const QStringList& valores)
+{
+    stTablaImportacion& destino = TablaImportacion(tabla);
+    const CClaveNueva& clave = destino.clave;
+    QString valorClave;
+    if (clave.obtener && (valorClave = clave.obtener(m_pDatabase)).isEmpty()) {
+        Error(clave.mensaje);
+        return QString();
+    }
+    if (destino.campos.size() != valores.size()) {
+        Error(IDS_ERROR_NUM_CAMPOS);
+        return QString();
+    }
+    if (!ColumnasSoportadas(destino.campos, destino.nombre))
+        return QString();
+
+    QVariantList parametros;
+    parametros.reserve(destino.campos.size());
+    for (int i = 0; i < destino.campos.size(); ++i) {
+        if (i == destino.nCampoDeclaracion)
+            parametros << codigo;
+        else if (i == destino.nCampoClave)
+            parametros << valorClave;
+        else
+            parametros << ValorDeTexto(valores.at(i), destino.campos.at(i));
+    }
+    const int campoClave = destino.nCampoClave;
+
+    QSqlQuery& insercion = destino.insercion;
+    for (int intento = 1;; ++intento) {
+        for (int i = 0; i < parametros.size(); ++i)
+            insercion.bindValue(i, CDaoDatabase::ValorMotor(parametros.at(i)));
+        const bool bInsertada = insercion.exec();
+        const QSqlError error = insercion.lastError();
+        insercion.finish();
+        if (bInsertada)
+            break;
+        const CDaoException e = m_pDatabase->ErrorMotor(error);
+        // Another program stored the code first: draw the next one.
+        if (e.m_ErrorInfo.m_lErrorCode != DAO_CLAVE_REPETIDA || campoClave < 0 || intento == intentosClave)
+            throw e;
+        if ((valorClave = clave.obtener(m_pDatabase)).isEmpty()) {
             Error(clave.mensaje);
             return QString();
         }
-        if (destino.campos.size() != valores.size()) {
-            Error(IDS_ERROR_NUM_CAMPOS);
-            return QString();
-        }
-        if (!ColumnasSoportadas(destino.campos, destino.nombre))
-            return QString();
-
-        QVariantList parametros;
-        parametros.reserve(destino.campos.size());
-        for (int i = 0; i < destino.campos.size(); ++i) {
-            if (i == destino.nCampoDeclaracion)
-                parametros << codigo;
-            else if (i == destino.nCampoClave)
-                parametros << valorClave;
-            else
-                parametros << ValorDeTexto(valores.at(i), destino.campos.at(i));
-        }
-        const int campoClave = destino.nCampoClave;
-
-        QSqlQuery& insercion = destino.insercion;
-        for (int intento = 1;; ++intento) {
-            for (int i = 0; i < parametros.size(); ++i)
-                insercion.bindValue(i, CDaoDatabase::ValorMotor(parametros.at(i)));
-            const bool bInsertada = insercion.exec();
-            const QSqlError error = insercion.lastError();
-            insercion.finish();
-            if (bInsertada)
-                break;
-            const CDaoException e = m_pDatabase->ErrorMotor(error);
-            // Another program stored the code first: draw the next one.
-            if (e.m_ErrorInfo.m_lErrorCode != 3022 || campoClave < 0 || intento == intentosClave)
-                throw e;
-            if ((valorClave = clave.obtener(m_pDatabase)).isEmpty()) {
-                Error(clave.mensaje);
-                return QString();
-            }
-            parametros[campoClave] = valorClave;
-        }
-        return destino.sql;
-    });
+        parametros[campoClave] = valorClave;
+    }
+    return destino.sql;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/dao/daoexception.h"
 #include "database/dao/daorecordset.h"
 
 #include <QString>
@@ -40,6 +41,14 @@ public:
     // statement run (its values bound), or empty when nothing was inserted.
     QString GetImport(const QString& codigo, const QString& tabla, const QStringList& valores);
 
+    // The same insertion for a reader that tells the user itself: a row the
+    // table refuses (a value that does not convert to its column, a key
+    // repeated, a required column missing, a text too long) is not shown,
+    // and `sMotivo` says why in Spanish, naming the column and the form it
+    // expects. Any other failure is shown as GetImport shows it, and
+    // `sMotivo` stays empty.
+    QString ImportarFila(const QString& codigo, const QString& tabla, const QStringList& valores, QString& sMotivo);
+
     // The value text GetImport takes for a value that an XML reader read
     // out of an export: the bare line feed for none (a null), else the text
     // escaped again as the export wrote it.
@@ -50,6 +59,11 @@ private:
     // for the next ones.
     struct stTablaImportacion;
     stTablaImportacion& TablaImportacion(const QString& tabla);
+    // The insertion of GetImport; an engine error is thrown.
+    QString Insertar(const QString& codigo, const QString& tabla, const QStringList& valores);
+    // Why the table refused the row, for the errors a row's values cause;
+    // empty for any other.
+    QString MotivoRechazo(const CDaoException& e, const QString& tabla, const QStringList& valores) const;
 
     std::map<QString, std::unique_ptr<stTablaImportacion>> m_tablasImportacion;
 };

@@ -21,9 +21,9 @@ QXmlStreamReader::TokenType CLectorFilasXml::SiguienteMarca()
     for (;;) {
         const QXmlStreamReader::TokenType token = m_lector.Siguiente();
         switch (token) {
+        case QXmlStreamReader::EndDocument: m_bFin = true; return token;
         case QXmlStreamReader::StartElement:
         case QXmlStreamReader::EndElement:
-        case QXmlStreamReader::EndDocument:
         case QXmlStreamReader::Invalid: return token;
         case QXmlStreamReader::Characters:
             if (!m_lector.Xml().isWhitespace()) {
@@ -54,15 +54,39 @@ void CLectorFilasXml::RaizEsTabla()
 
 bool CLectorFilasXml::SiguienteTabla(QString& sTabla)
 {
+    m_nFila = 0;
     if (m_bRaizPendiente) {
         m_bRaizPendiente = false;
         sTabla = m_sRaiz;
         return true;
     }
-    if (HayError() || SiguienteMarca() != QXmlStreamReader::StartElement)
+    if (HayError() || m_bFin || SiguienteMarca() != QXmlStreamReader::StartElement)
         return false;
     sTabla = m_lector.Xml().name().toString();
     return true;
+}
+
+bool CLectorFilasXml::LeerFin()
+{
+    if (HayError())
+        return false;
+    if (m_bFin)
+        return true;
+    if (SiguienteMarca() == QXmlStreamReader::EndDocument)
+        return true;
+    Fallar(QStringLiteral("El fichero sigue después de cerrar su elemento principal, y solo puede traer uno"));
+    return false;
+}
+
+QString CLectorFilasXml::DescribirFila(const QString& sTabla) const
+{
+    return QStringLiteral("La fila %1 de la tabla %2 (línea %3 del fichero)").arg(m_nFila).arg(sTabla).arg(m_nLineaFila);
+}
+
+QString CLectorFilasXml::FilaRechazada(const QString& sTabla, const QString& sMotivo) const
+{
+    return sMotivo.isEmpty() ? QStringLiteral("%1 no ha podido guardarse.").arg(DescribirFila(sTabla))
+                             : QStringLiteral("%1 no se ha guardado: %2.").arg(DescribirFila(sTabla), sMotivo);
 }
 
 bool CLectorFilasXml::SiguienteFila(QStringList& aColumnas, Valores& aValores, qsizetype nMaxColumnas)
@@ -76,6 +100,8 @@ bool CLectorFilasXml::SiguienteFila(QStringList& aColumnas, Valores& aValores, q
                    .arg(m_lector.Xml().name()));
         return false;
     }
+    ++m_nFila;
+    m_nLineaFila = m_lector.Xml().lineNumber();
     for (;;) {
         switch (SiguienteMarca()) {
         case QXmlStreamReader::EndElement: return true;

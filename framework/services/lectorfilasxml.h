@@ -35,6 +35,19 @@ public:
     // the file's order, at most `nMaxColumnas` of them. False at the end of
     // the table or on an error.
     bool SiguienteFila(QStringList& aColumnas, Valores& aValores, qsizetype nMaxColumnas);
+    // Reads on to the end of the file, once the tables are over: false, with
+    // the reason, when anything but comments follows the document element.
+    bool LeerFin();
+
+    // The row last read, counted from 1 within its table.
+    int NumeroFila() const { return m_nFila; }
+    // Where the row last read stands, for a message: "La fila 2 de la tabla
+    // PAPARSIS (línea 14 del fichero)".
+    QString DescribirFila(const QString& sTabla) const;
+    // The refusal of that row: "... no se ha guardado: " and the reason, or
+    // that it could not be stored when there is none (the database error
+    // was shown).
+    QString FilaRechazada(const QString& sTabla, const QString& sMotivo) const;
 
     bool HayError() const { return m_lector.HayError(); }
     QString Error() const { return m_lector.Error(); }
@@ -50,4 +63,7 @@ private:
     QString m_sRaiz;
     QXmlStreamAttributes m_atributosRaiz;
     bool m_bRaizPendiente = false;
+    bool m_bFin = false;
+    int m_nFila = 0;
+    qint64 m_nLineaFila = 0;
 };

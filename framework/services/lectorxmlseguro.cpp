@@ -26,7 +26,9 @@ QXmlStreamReader::TokenType CLectorXmlSeguro::Siguiente()
         const QXmlStreamReader::TokenType token = m_xml.readNext();
         if (token == QXmlStreamReader::Invalid) {
             if (m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
-                Fallar(QStringLiteral("El fichero no es un XML bien formado"));
+                Fallar(m_bRaizCerrada ? QStringLiteral("El fichero sigue después de cerrar su elemento principal, y "
+                                                       "solo puede traer uno")
+                                      : QStringLiteral("El fichero no es un XML bien formado"));
                 break;
             }
             // The token under way waits for more of the file; past the
@@ -57,7 +59,9 @@ QXmlStreamReader::TokenType CLectorXmlSeguro::Siguiente()
                 return QXmlStreamReader::Invalid;
             }
             break;
-        case QXmlStreamReader::EndElement: --m_nProfundidad; break;
+        case QXmlStreamReader::EndElement:
+            m_bRaizCerrada = --m_nProfundidad == 0;
+            break;
         default: break;
         }
         return token;

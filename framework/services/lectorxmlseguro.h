@@ -10,8 +10,10 @@ class QIODevice;
 // declaration is refused (and with it every entity of the file's own,
 // external or not), and so are elements nested deeper than
 // kProfundidadMaxima and any one run of text, name or markup longer than
-// kLongitudMaxima characters. A refusal, a fault of the XML and a file cut
-// short all end the reading with a Spanish text in Error() that says where.
+// kLongitudMaxima characters, and so is anything but comments after the
+// document element has closed (a second one among them). A refusal, a fault
+// of the XML and a file cut short all end the reading with a Spanish text in
+// Error() that says where.
 class CLectorXmlSeguro
 {
 public:
@@ -37,5 +39,6 @@ private:
     // Where the token being read began, in characters.
     qint64 m_nInicioPieza = 0;
     int m_nProfundidad = 0;
+    bool m_bRaizCerrada = false;
     QString m_sError;
 };

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -25,6 +26,26 @@ bool EsNombreDeTabla(const QString& sNombre)
 {
     return sNombre.startsWith(QLatin1String("PA"), Qt::CaseInsensitive)
            || CDaoDatabase::TablasEsquema().contains(sNombre, Qt::CaseInsensitive);
+}
+
+// What one row of a table replaces of the rows stored: the rows that share
+// its values of these columns, or the whole table when there are none.
+struct stAlcance
+{
+    QStringList aColumnas;
+    // The columns are the table's key, which compares without regard to
+    // case: each file replaces the row anew, and no two rows of one file
+    // may name it.
+    bool bClave = false;
+};
+
+stAlcance AlcanceDe(const QString& sTabla)
+{
+    if (sTabla == u"PACONCOD")
+        return {{QStringLiteral("CDCONCEP"), QStringLiteral("CDFILTRO")}, false};
+    if (sTabla == u"PAPARSIS")
+        return {{QStringLiteral("CDPARSIS")}, true};
+    return {};
 }
 
 } // namespace
@@ -61,6 +82,8 @@ bool CCargaTablasAdministracion::Cargar(QIODevice& origen)
     m_filas.clear();
     m_sError.clear();
     CLectorFilasXml lector(origen);
+    // What this file replaces, added to the load's once it is stored.
+    QSet<QString> reemplazados;
     const bool bCargado = ProtegerDao(false, [&] {
         if (!lector.LeerRaiz())
             return false;
@@ -86,41 +109,75 @@ bool CCargaTablasAdministracion::Cargar(QIODevice& origen)
                 return false;
             }
             const QSqlRecord columnas = m_pDB->Conexion().record(sNombre);
+            const stAlcance alcance = AlcanceDe(sNombre);
+            QList<int> aAlcance;
+            for (const QString& sColumna : alcance.aColumnas)
+                aAlcance << columnas.indexOf(sColumna);
+            const QString sBorrado =
+                QStringLiteral("DELETE FROM [%1]").arg(sNombre)
+                + (alcance.aColumnas.isEmpty()
+                       ? QString()
+                       : QStringLiteral(" WHERE [") + alcance.aColumnas.join(QLatin1String("] IS ? AND ["))
+                             + QStringLiteral("] IS ?"));
+
             qsizetype nCargada = std::find_if(m_filas.cbegin(), m_filas.cend(),
                                               [&](const auto& tabla) { return tabla.first == sNombre; })
                                  - m_filas.cbegin();
-            // The table's rows go at its first appearance in the file.
-            if (nCargada == m_filas.size()) {
-                m_pDB->Execute(QStringLiteral("DELETE FROM [%1]").arg(sNombre));
+            if (nCargada == m_filas.size())
                 m_filas.append({sNombre, 0});
-            }
-            int& nFilas = m_filas[nCargada].second;
+            int nFilasTabla = 0;
             while (lector.SiguienteFila(aColumnas, aValores, columnas.count())) {
                 AnimarBarra();
                 QStringList aTextos(columnas.count(), CExportImportTableToXML::TextoImportable(std::nullopt));
-                QList<bool> aLeidas(columnas.count(), false);
+                CLectorFilasXml::Valores aLeidos(columnas.count());
+                QList<bool> aVistas(columnas.count(), false);
                 for (qsizetype i = 0; i < aColumnas.size(); ++i) {
                     const int nColumna = columnas.indexOf(aColumnas.at(i));
-                    if (nColumna < 0 || aLeidas.at(nColumna)) {
-                        m_sError = nColumna < 0 ? QStringLiteral("La tabla %1 no tiene la columna %2.")
-                                                      .arg(sNombre, aColumnas.at(i))
-                                                : QStringLiteral("Una fila de la tabla %1 trae dos veces la columna %2.")
-                                                      .arg(sNombre, aColumnas.at(i));
+                    if (nColumna < 0 || aVistas.at(nColumna)) {
+                        m_sError = (nColumna < 0 ? QStringLiteral("%1 trae la columna %2, que la tabla no tiene.")
+                                                 : QStringLiteral("%1 trae dos veces la columna %2."))
+                                       .arg(lector.DescribirFila(sNombre), aColumnas.at(i));
                         return false;
                     }
-                    aLeidas[nColumna] = true;
+                    aVistas[nColumna] = true;
+                    aLeidos[nColumna] = aValores.at(i);
                     aTextos[nColumna] = CExportImportTableToXML::TextoImportable(aValores.at(i));
                 }
-                if (xml.GetImport(QString(), sNombre, aTextos).isEmpty()) {
-                    m_sError = QStringLiteral("La fila %1 de la tabla %2 no ha podido guardarse.")
-                                   .arg(nFilas + 1)
-                                   .arg(sNombre);
+
+                // The first row of a list, a parameter or a table takes the
+                // rows stored before the load away.
+                QString sClave = sNombre;
+                QVariantList aParametros;
+                for (int nColumna : std::as_const(aAlcance)) {
+                    const std::optional<QString>& valor = aLeidos.at(nColumna);
+                    // A null and every text stand apart.
+                    if (!valor)
+                        sClave += u'\x1e';
+                    else
+                        sClave += u'\x1f' + (alcance.bClave ? valor->toCaseFolded() : *valor);
+                    aParametros << (valor ? QVariant(*valor) : QVariant());
+                }
+                if (!reemplazados.contains(sClave) && (alcance.bClave || !m_reemplazados.contains(sClave))) {
+                    m_pDB->Execute(sBorrado, aParametros);
+                    reemplazados.insert(sClave);
+                }
+
+                QString sMotivo;
+                if (xml.ImportarFila(QString(), sNombre, aTextos, sMotivo).isEmpty()) {
+                    m_sError = lector.FilaRechazada(sNombre, sMotivo);
                     return false;
                 }
-                ++nFilas;
+                ++nFilasTabla;
+                ++m_filas[nCargada].second;
+            }
+            if (!lector.HayError() && nFilasTabla == 0) {
+                m_sError = QStringLiteral("El fichero trae la tabla %1 sin ninguna fila: un fichero así no se carga, "
+                                          "porque no trae nada que guardar.")
+                               .arg(sNombre);
+                return false;
             }
         }
-        if (lector.HayError())
+        if (!lector.LeerFin())
             return false;
         transaccion.Confirmar();
         return true;
@@ -130,6 +187,23 @@ bool CCargaTablasAdministracion::Cargar(QIODevice& origen)
             m_sError = lector.HayError() ? lector.Error()
                                          : QStringLiteral("No se ha podido escribir en la base de datos.");
         m_filas.clear();
+        return false;
     }
-    return bCargado;
+    m_reemplazados.unite(reemplazados);
+    for (const auto& [sTabla, nFilas] : std::as_const(m_filas))
+        if (!m_aEscritas.contains(sTabla))
+            m_aEscritas << sTabla;
+    return true;
+}
+
+CCargaTablasAdministracion::Recuento CCargaTablasAdministracion::Guardadas() const
+{
+    return ProtegerDao(Recuento(), [&] {
+        Recuento guardadas;
+        for (const QString& sTabla : m_aEscritas) {
+            QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT count(*) FROM [%1]").arg(sTabla), {});
+            guardadas.append({sTabla, m_pDB->Siguiente(q) ? q.value(0).toInt() : 0});
+        }
+        return guardadas;
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <utility>
 
@@ -9,9 +10,19 @@ class QIODevice;
 
 // The administration's parameter tables loaded into the database from XML
 // files of table rows (CLectorFilasXml: one table as the document element,
-// or several tables inside one). Each file goes in one transaction: every
-// table it holds is replaced whole by the file's rows, shipped rows
-// included, or, when any part of the file is refused, nothing changes.
+// or several tables inside one). The administration hands its lists out one
+// at a time, so a file replaces only what it brings:
+//   - in the code table PACONCOD, each list it holds (the rows of one
+//     concept CDCONCEP and filter CDFILTRO), every other list staying;
+//   - in the system parameters PAPARSIS, each parameter it names, so that
+//     the program's own (the cipher key, the period of validity, the
+//     service addresses the user set) stay;
+//   - in any other table, the whole table.
+// The files loaded through one object are one load: they add up, a list or
+// a table that an earlier file of the load brought taking the later file's
+// rows besides (a parameter named again takes the later value). Each file
+// goes in one transaction: when any part of it is refused, nothing of it
+// changes, and a table that comes without rows refuses the file.
 //
 // Only the schema's parameter tables (names beginning PA) are loaded, and of
 // those never the ones the program writes itself: the participants book
@@ -37,8 +48,15 @@ public:
     const Recuento& Filas() const { return m_filas; }
     QString Error() const { return m_sError; }
 
+    // The tables the load has written so far, in the order first written,
+    // each with the rows it holds now; empty after a database error (shown).
+    Recuento Guardadas() const;
+
 private:
     CDaoDatabase* m_pDB;
     Recuento m_filas;
     QString m_sError;
+    // What the files of the load have replaced: whole tables and lists.
+    QSet<QString> m_reemplazados;
+    QList<QString> m_aEscritas;
 };

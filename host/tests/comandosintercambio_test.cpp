@@ -24,21 +24,24 @@
 #include "view/listas/listagrid.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QDir>
-#include <QScopeGuard>
-#include <QTreeView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTest>
+#include <QTreeView>
 
 namespace {
 
@@ -334,8 +337,10 @@ TEST_F(ComandosIntercambio, LasTablasCargadasSalenEnLasListas)
     ASSERT_EQ(Mensajes().size(), 1);
     EXPECT_TRUE(Mensajes().first().startsWith(QStringLiteral("PACONCOD: 3 filas (paconcod.xml)")))
         << qPrintable(Mensajes().first());
-    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PACONCOD")), QStringLiteral("3"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PACONCOD WHERE DEOBSERV IS NULL")), QStringLiteral("3"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PACONCOD WHERE CDCONCEP IN ('ST', 'NOT')")),
+              QStringLiteral("3"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PACONCOD WHERE CDCONCEP IN ('ST', 'NOT') AND DEOBSERV IS NULL")),
+              QStringLiteral("3"));
 
     CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
     ASSERT_NE(pMarco, nullptr);
@@ -580,6 +585,227 @@ TEST_F(ComandosIntercambio, LasVentanasDeFicherosAbrenEnDocumentosYHablanEspanol
     EXPECT_EQ(importar([](QFileDialog& d) { d.reject(); }), sOtra);
     ASSERT_TRUE(QDir(sOtra).removeRecursively());
     EXPECT_EQ(importar([](QFileDialog& d) { d.reject(); }), sDocumentos);
+}
+
+// Of two files chosen together, one refused: the message names it with the
+// row and the column at fault, and the other file's rows stay.
+TEST_F(ComandosIntercambio, UnFicheroRechazadoSeNombraYElOtroQueda)
+{
+    Escribir(QStringLiteral("notarios.xml"), "<PACONCOD><Row><CDCONCEP>NOT</CDCONCEP><CDCODIGO>7</CDCODIGO>"
+                                             "<DEVALOR>PÉREZ PÉREZ#JUAN</DEVALOR></Row></PACONCOD>");
+    Escribir(QStringLiteral("fundamentos.xml"), "<PA_FUNDAMENTOS>\n<Row><CDCONCEP>FEX</CDCONCEP><CDCODIGO>1</CDCODIGO>"
+                                                "<FEDESDE>2024-12-25</FEDESDE></Row>\n</PA_FUNDAMENTOS>");
+    const QString sFundamentos = Valor(QStringLiteral("SELECT count(*) FROM PA_FUNDAMENTOS"));
+    {
+        CContestador contestador([&](QDialog* d) {
+            auto* dialogo = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(dialogo, nullptr);
+            dialogo->setDirectory(carpeta.path());
+            dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("\"notarios.xml\" \"fundamentos.xml\""));
+            d->accept();
+        });
+        ventana->Accion(u"CargarTablas"_qs)->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
+    }
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes().first().contains(
+        QStringLiteral("No se ha cargado nada del fichero fundamentos.xml:\nLa fila 1 de la tabla PA_FUNDAMENTOS "
+                       "(línea 2 del fichero) no se ha guardado: la columna FEDESDE trae «2024-12-25», que no es una "
+                       "fecha: las fechas se escriben dd/mm/yyyy hh:mm:ss, como 25/12/2024 00:00:00.")))
+        << qPrintable(Mensajes().first());
+    EXPECT_TRUE(Mensajes().first().contains(QStringLiteral("PACONCOD: 1 filas (notarios.xml)")))
+        << qPrintable(Mensajes().first());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT DEVALOR FROM PACONCOD WHERE CDCONCEP = 'NOT'")),
+              QStringLiteral("PÉREZ PÉREZ#JUAN"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PA_FUNDAMENTOS")), sFundamentos);
+}
+
+// The sample files of the README's lists, loaded as the user does through
+// "Cargar tablas de la administración...": the municipalities of two
+// provinces chosen together, then the offices, the notaries and the
+// property types in a second load. Every shipped list stays, and both
+// municipality lists; a new form-651 declaration offers the offices, the
+// province's municipalities in the participants window, the notary and the
+// property types, and its office gives the territorial code.
+TEST_F(ComandosIntercambio, LasListasDelReadmeSeCarganYSeOfrecen)
+{
+    using namespace miltra;
+    QFile readme(QStringLiteral(README_PLORIN));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString sTexto = QString::fromUtf8(readme.readAll());
+    const qsizetype nSeccion = sTexto.indexOf(QStringLiteral("### The lists a form needs"));
+    ASSERT_GE(nSeccion, 0);
+    static const QRegularExpression bloque(QStringLiteral("```xml\n(.*?)```"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QStringList aNombres;
+    for (auto it = bloque.globalMatch(sTexto, nSeccion); it.hasNext();) {
+        aNombres << QStringLiteral("lista%1.xml").arg(aNombres.size() + 1);
+        Escribir(aNombres.last(), it.next().captured(1).toUtf8());
+    }
+    ASSERT_EQ(aNombres.size(), 4);
+    const QString sListas = QStringLiteral("SELECT group_concat(l, ' ') FROM (SELECT CDCONCEP || '/' || "
+                                           "ifnull(CDFILTRO, '-') || '=' || count(*) AS l FROM PACONCOD GROUP BY "
+                                           "CDCONCEP, CDFILTRO ORDER BY CDCONCEP, CDFILTRO)");
+    const QString sEnviadas = Valor(sListas);
+    const auto Cargar = [&](const QStringList& aFicheros) {
+        app.m_mensajes.clear();
+        CContestador contestador([&](QDialog* d) {
+            auto* dialogo = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(dialogo, nullptr);
+            dialogo->setDirectory(carpeta.path());
+            dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(u'"' + aFicheros.join(QStringLiteral("\" \"")) + u'"');
+            d->accept();
+        });
+        ventana->Accion(u"CargarTablas"_qs)->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
+    };
+    Cargar(aNombres.mid(0, 2));
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes().first().startsWith(QStringLiteral("PACONCOD: 2 filas (lista1.xml)\nPACONCOD: 1 filas "
+                                                             "(lista2.xml)\n\nLa tabla PACONCOD tiene ahora %1 filas.")
+                                                  .arg(Valor(QStringLiteral("SELECT count(*) FROM PACONCOD")))))
+        << qPrintable(Mensajes().first());
+    Cargar(aNombres.mid(2));
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes().first().startsWith(QStringLiteral("PACONCOD: 4 filas (lista3.xml)\nPACONCOD: 4 filas "
+                                                             "(lista4.xml)\n\nLa tabla PACONCOD tiene ahora %1 filas.")
+                                                  .arg(Valor(QStringLiteral("SELECT count(*) FROM PACONCOD")))))
+        << qPrintable(Mensajes().first());
+    QString sNuevas = Valor(sListas);
+    for (const char* sLista : {"COT/-=2 ", "MUN/12=1 MUN/28=2 ", "NOT/-=1 ", "OL/-=1 ", "ST/-=1 ", "TBI/RUS=1 TBI/URB=2 "}) {
+        EXPECT_TRUE(sNuevas.contains(QLatin1String(sLista))) << sLista << " " << qPrintable(sNuevas);
+        sNuevas.remove(QLatin1String(sLista));
+    }
+    EXPECT_EQ(sNuevas, sEnviadas);
+
+    CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
+    ASSERT_NE(pMarco, nullptr);
+    auto* pDoc = dynamic_cast<CMiltraDoc*>(pMarco->Documento());
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->m_aNomServTerr, (QStringList{QStringLiteral("OFICINA LIQUIDADORA DE ALCORA DEL MONTE"),
+                                                 QStringLiteral("SERVICIO TERRITORIAL DE VARDEL")}));
+    EXPECT_EQ(pDoc->m_aDesTipoBien,
+              (QStringList{QStringLiteral("VIVIENDA"), QStringLiteral("LOCAL COMERCIAL"),
+                           QStringLiteral("RÚSTICA DE SECANO")}));
+    // The urban and rural property windows read the types of their filter.
+    for (const auto& [sFiltro, aTipos] :
+         {std::pair{CONST_URB, QStringList{QStringLiteral("VIVIENDA"), QStringLiteral("LOCAL COMERCIAL")}},
+          std::pair{CONST_RUS, QStringList{QStringLiteral("RÚSTICA DE SECANO")}}}) {
+        QStringList aCodigos;
+        QStringList aValores;
+        ASSERT_TRUE(pDoc->IniConceptosUsandoFiltro(aCodigos, aValores, CONST_TBI, sFiltro, false, false, true,
+                                                   QString(), false));
+        EXPECT_EQ(aValores, aTipos) << qPrintable(sFiltro);
+    }
+    CNotariosDlg notarios{QString(), QString(), QString(), QString()};
+    ASSERT_TRUE(notarios.BuscarNotario(QStringLiteral("2801")));
+    EXPECT_EQ(notarios.GetNotario(), QStringLiteral("PÉREZ PÉREZ"));
+    auto* pPagina = dynamic_cast<CMiltraP1View*>(pDoc->GetVistaActual());
+    ASSERT_NE(pPagina, nullptr);
+    pPagina->Control<CEditTrans>(IDC_SERV_TERR)->FijarCadena(QStringLiteral("OFICINA LIQUIDADORA DE ALCORA DEL MONTE"));
+    ventana->Accion(u"Guardar"_qs)->trigger();
+    EXPECT_EQ(pDoc->GetCasilla(0, 0), QStringLiteral("28002"));
+    EXPECT_EQ(pDoc->GetCasilla(290, 0), QStringLiteral("02"));
+
+    // The municipalities each province offers, as the window lists them.
+    QMap<QString, QStringList> municipios;
+    {
+        CContestador participantes([&municipios](QDialog* d) {
+            Hijo<QAbstractButton>(*d, CMtoIntervDlg::IDC_ALTA)->click();
+            for (const QString& sProvincia : {QStringLiteral("VARDEL"), QStringLiteral("CASTELLÓN/CASTELLÓ")}) {
+                Elegir(*d, CMtoIntervDlg::IDC_PROVINCIA, sProvincia);
+                const auto* pLista = Hijo<QComboBox>(*d, CMtoIntervDlg::IDC_MUNICIPIO);
+                for (int i = 0; i < pLista->count(); ++i)
+                    if (!pLista->itemText(i).isEmpty())
+                        municipios[sProvincia] << pLista->itemText(i);
+            }
+            d->done(IDCANCEL);
+        });
+        QTest::mouseClick(pPagina->Control<QAbstractButton>(IDC_INTERV_SUJETO), Qt::LeftButton);
+        EXPECT_EQ(participantes.m_aVistos, QStringList{QStringLiteral("CMtoIntervDlg")});
+    }
+    EXPECT_EQ(municipios.value(QStringLiteral("VARDEL")),
+              (QStringList{QStringLiteral("ALCORA DEL MONTE"), QStringLiteral("VARDEL")}));
+    EXPECT_EQ(municipios.value(QStringLiteral("CASTELLÓN/CASTELLÓ")), QStringList{QStringLiteral("BENIFAR")});
+    EXPECT_EQ(pDoc->ObtenerCodOficina(QStringLiteral("005")), QStringLiteral("28002"));
+    EXPECT_EQ(Mensajes().size(), 1) << qPrintable(Mensajes().join(u'|'));
+}
+
+// A value longer than a box holds is refused with its element and box
+// named, and the file's other values are taken; the declaration saves,
+// and reopens through the program's own open with the rows it saved.
+TEST_F(ComandosIntercambio, UnValorMasLargoQueUnaCasillaNoSeImporta)
+{
+    CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
+    ASSERT_NE(pMarco, nullptr);
+    CTesalDoc* pDoc = pMarco->Documento();
+    const QString sCodigo = pDoc->GetCodDeclar();
+    const QString sRuta = Fichero(QStringLiteral("datos.xml"));
+    Escribir(QStringLiteral("datos.xml"), "<Remesa><DocPublico>S</DocPublico><ApellidoNotario>GÓMEZ</ApellidoNotario>"
+                                          "<NombreNotario>LUIS</NombreNotario></Remesa>");
+    Disparar(ventana->Accion(u"ImportarDatosXml"_qs), sRuta);
+    ASSERT_EQ(pDoc->GetCasilla(300, 0), QStringLiteral("GÓMEZ")) << qPrintable(Mensajes().join(u'|'));
+
+    app.m_mensajes.clear();
+    Escribir(QStringLiteral("datos.xml"), "<Remesa><ApellidoNotario>" + QByteArray(300, 'A')
+                                              + "</ApellidoNotario><NumProtocolo>77</NumProtocolo><NombreNotario>"
+                                              + QByteArray(900000, 'N') + "</NombreNotario></Remesa>");
+    Disparar(ventana->Accion(u"ImportarDatosXml"_qs), sRuta);
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_EQ(Mensajes().first(),
+              QStringLiteral("Del fichero datos.xml se han importado 1 valores en la declaración %1.\n\n"
+                             "No se han importado los valores más largos de lo que guarda una casilla:\n"
+                             "El elemento ApellidoNotario trae un valor de 300 caracteres, y la casilla 300 guarda "
+                             "como mucho 255: no se ha importado.\n"
+                             "El elemento NombreNotario trae un valor de 900000 caracteres, y la casilla 422 guarda "
+                             "como mucho 255: no se ha importado.")
+                  .arg(sCodigo));
+    EXPECT_EQ(pDoc->GetCasilla(300, 0), QStringLiteral("GÓMEZ"));
+    EXPECT_EQ(pDoc->GetCasilla(422, 0), QStringLiteral("LUIS"));
+    EXPECT_EQ(pDoc->GetCasilla(302, 0), QStringLiteral("77"));
+
+    app.m_mensajes.clear();
+    ventana->Accion(u"Guardar"_qs)->trigger();
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+    const QStringList aGuardadas = Filas(QStringLiteral("FUDETADE"), sCodigo);
+    EXPECT_TRUE(aGuardadas.contains(QStringLiteral("CDMODELO=%1|CDCASILLA=302|CDCASREC=000|DEVALOR=77")
+                                        .arg(pDoc->GetCodModelo())))
+        << qPrintable(aGuardadas.join(u'\n'));
+    ASSERT_TRUE(Cerrar(pMarco));
+    CVentanaFormulario* pReabierta = ventana->AbrirDeclaracion(sCodigo, Modelo(QStringLiteral("libMiltra.so")).Clave(),
+                                                               CONST_ESTADO_0);
+    ASSERT_NE(pReabierta, nullptr);
+    EXPECT_EQ(pReabierta->Documento()->GetCasilla(300, 0), QStringLiteral("GÓMEZ"));
+    ventana->Accion(u"Guardar"_qs)->trigger();
+    // The reopened page writes a few boxes it leaves without a value, which
+    // read as the boxes absent: every row with a value is as it was.
+    const auto ConValor = [](QStringList aFilas) {
+        aFilas.removeIf([](const QString& sFila) { return sFila.endsWith(QLatin1String("|DEVALOR=NULL")); });
+        return aFilas;
+    };
+    EXPECT_EQ(ConValor(Filas(QStringLiteral("FUDETADE"), sCodigo)), ConValor(aGuardadas));
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+}
+
+// "Exportar remesa..." of a model without record layouts says so at once:
+// no file is asked for and no question about saving or the draft.
+TEST_F(ComandosIntercambio, SinRegistrosDeRemesaNoSePreguntaNada)
+{
+    CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
+    ASSERT_NE(pMarco, nullptr);
+    const QString sCodigo = pMarco->Documento()->GetCodDeclar();
+    {
+        CContestador contestador([](QDialog* d) { d->reject(); });
+        ventana->Accion(u"ExportarRemesa"_qs)->trigger();
+        EXPECT_TRUE(contestador.m_aVistos.isEmpty()) << qPrintable(contestador.m_aVistos.join(u'|'));
+    }
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_EQ(Mensajes().first(), QStringLiteral("El modelo %1 no tiene registros de remesa en la tabla PATIPINFMOD: "
+                                                 "cargue antes las tablas de la administración.")
+                                      .arg(pMarco->Documento()->GetCodModelo()));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo}), QStringLiteral("0"));
 }
 
 namespace {

@@ -207,6 +207,24 @@ TEST_F(FicheroRechazado, NadaSeGuardaYSeDiceLaRazon)
     const qsizetype nDeclaracion = xml.indexOf("<Declaracion");
     const qsizetype nFin = xml.lastIndexOf("</Declaracion>");
     const qsizetype nPrimeraFila = xml.indexOf("</Row>");
+    // The first row of a table as the file writes it, and the file without
+    // the rows of a table.
+    const auto PrimeraFila = [&xml](const char* sTabla) {
+        const qsizetype nInicio = xml.indexOf("<Row>", xml.indexOf(QByteArray("<") + sTabla + "> "));
+        return xml.mid(nInicio, xml.indexOf("</Row> \r\n", nInicio) + 9 - nInicio);
+    };
+    const auto SinFilas = [&xml](const char* sTabla) {
+        const QByteArray apertura = QByteArray("<") + sTabla + "> \r\n";
+        const qsizetype nInicio = xml.indexOf(apertura) + apertura.size();
+        const qsizetype nFin = xml.indexOf(QByteArray("</") + sTabla + "> \r\n");
+        return QByteArray(xml).remove(nInicio, nFin - nInicio);
+    };
+    const qsizetype nFinCasillas = xml.indexOf("</FUDETADE>");
+    const QByteArray sCasillaNula = QString::fromUtf8(PrimeraFila("FUDETADE"))
+                                        .replace(QRegularExpression(QStringLiteral("<CDCASILLA>[^<]*</CDCASILLA>")),
+                                                 QStringLiteral("<CDCASILLA>\n</CDCASILLA>"))
+                                        .toUtf8();
+    const qsizetype nFinReducciones = xml.indexOf("</FUBIERBF>");
     const QByteArray sRisas = "<!DOCTYPE Declaracion [<!ENTITY a \"aaaaaaaaaa\">"
                               "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
                               "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
@@ -216,7 +234,7 @@ TEST_F(FicheroRechazado, NadaSeGuardaYSeDiceLaRazon)
     {
         const char* sCaso;
         QByteArray contenido;
-        const char* sMotivo;
+        QByteArray sMotivo;
     } casos[] = {
         {"cortado", xml.left(xml.size() * 2 / 3), "está cortado"},
         {"sin XML", "Esto no es una declaración.", "no es un XML bien formado"},
@@ -238,7 +256,26 @@ TEST_F(FicheroRechazado, NadaSeGuardaYSeDiceLaRazon)
          "no trae las columnas de la tabla"},
         {"valor que no es número al final",
          QByteArray(xml).replace("<DEVALRED>9500.000000</DEVALRED>", "<DEVALRED>nueve mil</DEVALRED>"),
-         "tabla FUBIERBF no ha podido guardarse"},
+         "No se ha importado la declaración.\n\nLa fila 1 de la tabla FUBIERBF (línea %1 del fichero) no se ha "
+         "guardado: la columna DEVALRED trae «nueve mil», que no es un número: los números se escriben con punto "
+         "decimal y sin separador de miles, como 1234.50."},
+        {"fecha al revés", QByteArray(xml).replace("<DEFECHANAC>\n</DEFECHANAC>", "<DEFECHANAC>2024-12-25</DEFECHANAC>"),
+         "La fila 1 de la tabla PAINTERVIN (línea %1 del fichero) no se ha guardado: la columna DEFECHANAC trae "
+         "«2024-12-25», que no es una fecha: las fechas se escriben dd/mm/yyyy hh:mm:ss, como 25/12/2024 00:00:00."},
+        {"casilla repetida", QByteArray(xml).insert(nFinCasillas, PrimeraFila("FUDETADE")),
+         "no se ha guardado: repite la clave de otra fila de la tabla (columnas CDDECLAR, CDMODELO, CDCASILLA, "
+         "CDCASREC)."},
+        {"casilla sin número", QByteArray(xml).replace(PrimeraFila("FUDETADE"), sCasillaNula),
+         "la columna CDCASILLA es obligatoria y la fila no le da valor."},
+        {"sin páginas", SinFilas("FUESTRUDE"), "no trae ninguna página de la declaración (filas de la tabla FUESTRUDE)"},
+        {"casillas de otro modelo",
+         QByteArray(xml).replace("<CDMODELO>" + sModelo.toLatin1() + "</CDMODELO>", "<CDMODELO>620A3</CDMODELO>"),
+         "es del modelo 620A3, y la declaración del fichero es del modelo " + sModelo.toLatin1() + "."},
+        {"segunda declaración", xml + xml.mid(nDeclaracion), "sigue después de cerrar su elemento principal"},
+        {"demasiadas filas",
+         QByteArray(xml).insert(nFinReducciones, PrimeraFila("FUBIERBF").repeated(CIntercambioDeclaracion::kMaxFilasTabla)),
+         "La tabla FUBIERBF del fichero trae más de 100000 filas, el máximo que se importa de una tabla de una "
+         "declaración."},
     };
     const QMap<QString, int> antes = Recuento();
     for (const auto& caso : casos) {
@@ -249,13 +286,35 @@ TEST_F(FicheroRechazado, NadaSeGuardaYSeDiceLaRazon)
         QString sModeloImportado;
         EXPECT_EQ(CIntercambioDeclaracion(&bd.db()).Importar(fuente, Claves(), sModeloImportado), QString())
             << caso.sCaso;
-        EXPECT_TRUE(Mensajes().join(u'\n').contains(QString::fromUtf8(caso.sMotivo)))
-            << caso.sCaso << ": " << qPrintable(Mensajes().join(u'|'));
+        // One message, with the line of the row where the reason has one.
+        ASSERT_EQ(Mensajes().size(), 1) << caso.sCaso << ": " << qPrintable(Mensajes().join(u'|'));
+        static const QRegularExpression linea(QStringLiteral("línea ([0-9]+) del fichero"));
+        const QRegularExpressionMatch m = linea.match(Mensajes().first());
+        const QString sMotivo = QString::fromUtf8(caso.sMotivo);
+        EXPECT_TRUE(Mensajes().first().contains(sMotivo.contains(u"%1") ? sMotivo.arg(m.captured(1)) : sMotivo))
+            << caso.sCaso << ": " << qPrintable(Mensajes().first());
+        if (m.hasMatch()) {
+            EXPECT_TRUE(caso.contenido.split('\n').value(m.captured(1).toInt() - 1).contains("<Row>")) << caso.sCaso;
+        }
         EXPECT_EQ(Recuento(), antes) << caso.sCaso;
     }
 
-    // The file itself goes in.
+    // Read from its path, the refusal names the file.
+    app.m_mensajes.clear();
     QString sModeloImportado;
+    EXPECT_EQ(CIntercambioDeclaracion(&bd.db())
+                  .Importar(Escribir(QStringLiteral("fechas.xml"),
+                                     QByteArray(xml).replace("<DEFECHANAC>\n</DEFECHANAC>",
+                                                             "<DEFECHANAC>2024-12-25</DEFECHANAC>")),
+                            Claves(), sModeloImportado),
+              QString());
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes().first().startsWith(QStringLiteral("No se ha importado la declaración del fichero fechas.xml."
+                                                             "\n\nLa fila 1 de la tabla PAINTERVIN (línea ")))
+        << qPrintable(Mensajes().first());
+    EXPECT_EQ(Recuento(), antes);
+
+    // The file itself goes in.
     EXPECT_FALSE(CIntercambioDeclaracion(&bd.db()).Importar(Fichero(QStringLiteral("d.xml")), Claves(), sModeloImportado)
                      .isEmpty());
 }

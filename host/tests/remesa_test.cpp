@@ -193,7 +193,10 @@ TEST_P(RemesaDeIdaYVuelta, LaRemesaLeidaDaLasMismasCasillas)
     std::unique_ptr<CTesalDoc> pNueva = Nueva(modelo);
     ASSERT_TRUE(pNueva);
     QString sError;
-    EXPECT_EQ(CImportacionCasillasXml::Importar(*pNueva, sRuta, sError), formulario.campos.size()) << qPrintable(sError);
+    QStringList aRechazados;
+    EXPECT_EQ(CImportacionCasillasXml::Importar(*pNueva, sRuta, sError, aRechazados), formulario.campos.size())
+        << qPrintable(sError);
+    EXPECT_TRUE(aRechazados.isEmpty());
     ASSERT_TRUE(pNueva->SalvarDatos());
     for (const CTesalDoc::stRegRemesa& r : std::as_const(aRegistros))
         EXPECT_EQ(Valor(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CDCASILLA = ? AND CDCASREC = ?"),
@@ -253,7 +256,9 @@ TEST_F(ImportacionXml, UnFicheroRechazadoNoCambiaNada)
     const quint64 nEscrituras = pDoc->GetEscriturasCasillas();
     for (const auto& caso : casos) {
         QString sError;
-        EXPECT_EQ(CImportacionCasillasXml::Importar(*pDoc, Escribir(caso.contenido), sError), -1) << caso.sCaso;
+        QStringList aRechazados;
+        EXPECT_EQ(CImportacionCasillasXml::Importar(*pDoc, Escribir(caso.contenido), sError, aRechazados), -1)
+            << caso.sCaso;
         EXPECT_TRUE(sError.contains(QString::fromUtf8(caso.sMotivo))) << caso.sCaso << ": " << qPrintable(sError);
     }
     EXPECT_EQ(pDoc->GetEscriturasCasillas(), nEscrituras);
@@ -266,6 +271,7 @@ TEST_F(ImportacionXml, CuentanLosValoresQueElFormularioToma)
 {
     ASSERT_TRUE(pDoc);
     QString sError;
+    QStringList aRechazados;
     EXPECT_EQ(CImportacionCasillasXml::Importar(
                   *pDoc,
                   Escribir("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Datos>\n  <!-- notario -->\n"
@@ -273,10 +279,43 @@ TEST_F(ImportacionXml, CuentanLosValoresQueElFormularioToma)
                            "  <NumProtocolo>4</NumProtocolo><numprotocolo>5</numprotocolo>\n"
                            "  <Desconocido>x</Desconocido><NumeroExpedienteDonacion>123</NumeroExpedienteDonacion>\n"
                            "</Datos>\n"),
-                  sError),
+                  sError, aRechazados),
               3)
         << qPrintable(sError);
     EXPECT_EQ(pDoc->GetCasilla(300, 0), QStringLiteral("GÓMEZ"));
     EXPECT_EQ(pDoc->GetCasilla(302, 0), QStringLiteral("4"));
     EXPECT_EQ(pDoc->GetCasilla(38, 0), QStringLiteral("000123"));
+}
+
+// A value of a form-620 group longer than its box is refused with the box
+// named, and the boxes the form writes besides for the group (the origin
+// of the registration) are as they were; the group's other values go in.
+TEST_F(ImportacionXml, UnValorLargoDeUnGrupoNoDejaNada)
+{
+    std::unique_ptr<CTesalDoc> pCavrel = Nueva(Modelo(QStringLiteral("libCavrel.so")));
+    ASSERT_TRUE(pCavrel);
+    ASSERT_EQ(pCavrel->GetCasilla(7, 0), QString());
+    QString sError;
+    QStringList aRechazados;
+    EXPECT_EQ(CImportacionCasillasXml::Importar(
+                  *pCavrel, Escribir("<Remesa><Vehiculos><Marca>" + QByteArray(300, 'M') + "</Marca></Vehiculos></Remesa>"),
+                  sError, aRechazados),
+              0)
+        << qPrintable(sError);
+    EXPECT_EQ(aRechazados, QStringList{QStringLiteral("El elemento Vehiculos/Marca trae un valor de 300 caracteres, y "
+                                                      "la casilla 54 guarda como mucho 255: no se ha importado.")});
+    EXPECT_EQ(pCavrel->GetCasilla(54, 0), QString());
+    EXPECT_EQ(pCavrel->GetCasilla(7, 0), QString());
+
+    EXPECT_EQ(CImportacionCasillasXml::Importar(
+                  *pCavrel,
+                  Escribir("<Remesa><Vehiculos><Marca>" + QByteArray(255, 'M') + "</Marca><Modelo>" + QByteArray(256, 'X')
+                           + "</Modelo></Vehiculos></Remesa>"),
+                  sError, aRechazados),
+              1)
+        << qPrintable(sError);
+    EXPECT_EQ(aRechazados.size(), 1);
+    EXPECT_EQ(pCavrel->GetCasilla(54, 0), QString(255, u'M'));
+    EXPECT_EQ(pCavrel->GetCasilla(55, 0), QString());
+    EXPECT_FALSE(pCavrel->GetCasilla(7, 0).isEmpty());
 }

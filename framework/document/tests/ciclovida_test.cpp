@@ -323,7 +323,10 @@ TEST_F(CicloVida, FalloEnLasCasillasDeshaceCabeceraYPaginas)
     doc.MostrarPagina(0);
     ASSERT_TRUE(doc.AnadirPagina("2", 4));
     doc.SetCasilla(2, 0, QStringLiteral("nuevo"));
-    doc.SetCasilla(10, 2, QString(300, u'9')); // longer than the column allows
+    // The database refuses this one box row.
+    db().Execute(QStringLiteral("CREATE TRIGGER rehusar BEFORE INSERT ON FUDETADE WHEN NEW.DEVALOR = 'rehusado' "
+                                "BEGIN SELECT RAISE(ABORT, 'rehusado'); END"));
+    doc.SetCasilla(10, 2, QStringLiteral("rehusado"));
     EXPECT_FALSE(doc.SalvarDatos());
     EXPECT_EQ(app.m_mensajes.size(), 1);
     EXPECT_TRUE(doc.EstaModificado());

@@ -215,3 +215,48 @@ TEST(SalvadoAleatorio, IgualQueReescribirloTodo)
 }
 
 } // namespace
+
+// A text longer than a box holds, as a page or a form's code may give it, is
+// cut to the characters the column keeps, a character of two UTF-16 units
+// counting as one and never split: the save goes through, and the
+// declaration reopens with what the page showed after it.
+TEST_F(Salvado, UnTextoMasLargoQueLaCasillaSeCorta)
+{
+    const QString sPar = QStringLiteral("\U0001F600");
+    const struct
+    {
+        int nCasilla;
+        QString sDado;
+        QString sGuardado;
+    } casos[] = {
+        {1, QString(300, u'a'), QString(255, u'a')},
+        {2, QString(254, u'b') + sPar + u'c', QString(254, u'b') + sPar},
+        {3, QString(255, u'c') + sPar, QString(255, u'c')},
+        // 256 units, 255 characters: it fits.
+        {10, QString(254, u'd') + sPar, QString(254, u'd') + sPar},
+        {11, sPar.repeated(300), sPar.repeated(255)},
+    };
+    CFormaGuardada doc;
+    ASSERT_TRUE(doc.NuevosDatos("1", "1", "2024", ""));
+    // What the first page's view holds goes in as the page is stored.
+    doc.MostrarPagina(0);
+    doc.Vista(0)->m_controles.insert(casos[0].nCasilla, casos[0].sDado);
+    for (const auto& caso : casos)
+        if (caso.nCasilla != casos[0].nCasilla)
+            doc.SetCasilla(caso.nCasilla, caso.nCasilla < 10 ? 0 : 1, caso.sDado);
+    ASSERT_TRUE(doc.SalvarDatos());
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+
+    CFormaGuardada reabierta;
+    ASSERT_TRUE(reabierta.CargarDatos(doc.GetCodDeclar(), true, false));
+    for (const auto& caso : casos) {
+        const int nPagina = caso.nCasilla < 10 ? 0 : 1;
+        EXPECT_EQ(doc.GetCasilla(caso.nCasilla, nPagina), caso.sGuardado) << caso.nCasilla;
+        EXPECT_EQ(reabierta.GetCasilla(caso.nCasilla, nPagina), caso.sGuardado) << caso.nCasilla;
+    }
+    // Saved again with nothing changed, every row stays as it is.
+    const QStringList aFilas = FilasGuardadas(db(), doc.GetCodDeclar());
+    reabierta.SetCasilla(1, 0, QString(400, u'a'));
+    ASSERT_TRUE(reabierta.SalvarDatos());
+    EXPECT_EQ(FilasGuardadas(db(), doc.GetCodDeclar()), aFilas);
+}

@@ -197,7 +197,9 @@ TEST_F(ValidacionDorsen, ConPaginaLaBonificacionSustituidaSeAvisaYLaPaginaSeReca
 TEST_F(ValidacionDorsen, ElCodigoDeBarrasSinPaginaEsElDeLaPaginaCero)
 {
     Nueva();
-    doc.SetCasilla(38, 0, QString(1800, u'X'));
+    // Eight full boxes of page 1 pass the symbol's length.
+    for (int nCasilla : {1, 2, 6, 7, 9, 10, 11, 38})
+        doc.SetCasilla(nCasilla, 0, QString(CTesalDoc::kLongitudCasilla, u'X'));
     EXPECT_TRUE(Codigos(Validar()).contains(QStringLiteral("601A100013")));
 }
 

@@ -170,11 +170,13 @@ TEST_F(CVistasPelvanTest, CargarYSalvarDejanCadaCasillaComoEstabaSalvoLasMarcasV
                 break;
             case stVinculoPelvan::Fecha:
             case stVinculoPelvan::Texto:
-                // A text longer than any box holds, and amounts as the document writes them.
+                // A text longer than any box holds, kept as far as the box
+                // goes, and amounts as the document writes them.
                 sValor = v.nCasilla == 28 ? QString(300, u'X') : QString::asprintf("1.234,%02d", v.nCasilla % 100);
                 break;
             }
             doc.SetCasilla(v.nCasilla, n, sValor);
+            sValor.truncate(CTesalDoc::kLongitudCasilla);
             esperado[v.nCasilla] = v.forma == stVinculoPelvan::Marca && sValor.isEmpty() ? QStringLiteral("N") : sValor;
         }
         if (pagina->sTipo == kPagina4)
@@ -182,7 +184,8 @@ TEST_F(CVistasPelvanTest, CargarYSalvarDejanCadaCasillaComoEstabaSalvoLasMarcasV
                 doc.SetCasilla(nCasilla, n, esperado[4500]);
         const CMapaCasillas antes = *doc.GetPagina(n).pCasillas;
         doc.RefrescarPagina();
-        EXPECT_EQ(pVista->Control<QLineEdit>(Vinculo(*pagina, 28)->nId)->text(), QString(300, u'X'));
+        EXPECT_EQ(pVista->Control<QLineEdit>(Vinculo(*pagina, 28)->nId)->text(),
+                  QString(CTesalDoc::kLongitudCasilla, u'X'));
         ASSERT_TRUE(pVista->SalvarDatos());
         const CMapaCasillas despues = *doc.GetPagina(n).pCasillas;
         for (auto it = antes.cbegin(); it != antes.cend(); ++it)

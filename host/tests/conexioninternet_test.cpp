@@ -1,0 +1,110 @@
+// "Configuración de la conexión a Internet" on its own over a real user
+// database: no field takes more than its user parameter keeps, and the
+// settings are stored all together or not at all.
+#include "appgrabadora.h"
+#include "basedatosprueba.h"
+#include "conexioninternetdlg.h"
+
+#include "database/secretolocal.h"
+#include "foundation/constantes.h"
+
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ConexionInternet : ::testing::Test
+{
+    ConexionInternet() { app.m_pDB = &bd.db(); }
+
+    QLineEdit* Campo(const QDialog& d, const QString& sNombre) const { return d.findChild<QLineEdit*>(sNombre); }
+    // Types into a field as the user does, key by key.
+    void Teclear(const QDialog& d, const QString& sNombre, const QString& sTexto) const
+    {
+        QLineEdit* pCampo = Campo(d, sNombre);
+        pCampo->clear();
+        // Each character as the key that gives it: keyClicks knows ASCII only.
+        for (const QChar c : sTexto)
+            QTest::sendKeyEvent(QTest::Click, pCampo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QString Parametro(const QString& sClave)
+    {
+        return bd.Valor(QStringLiteral("SELECT DEVALOR FROM FUPARAMETROS WHERE CDPARAM = ?"), {sClave});
+    }
+    // Every user parameter as stored, one text.
+    QString Parametros()
+    {
+        return bd.Valor(QStringLiteral("SELECT group_concat(CDPARAM || '=' || DEVALOR, '|') FROM "
+                                       "(SELECT * FROM FUPARAMETROS ORDER BY CDPARAM)"));
+    }
+
+    CBaseDatosPrueba bd;
+    CAppGrabadora app;
+};
+
+} // namespace
+
+// An address, a user or an account name cuts at 255 characters; a password
+// takes the characters whose UTF-8 bytes, enciphered, still fit: 158 plain
+// letters, 79 of two bytes. What is accepted is stored and read back whole.
+TEST_F(ConexionInternet, CadaCampoTomaLoQueSeGuarda)
+{
+    CConexionInternetDlg dlg;
+    dlg.findChild<QRadioButton*>(CConexionInternetDlg::kManual)->click();
+    Campo(dlg, CConexionInternetDlg::kDireccion)->setText(QString(300, u'd'));
+    Teclear(dlg, CConexionInternetDlg::kPuerto, QStringLiteral("3128"));
+    Teclear(dlg, CConexionInternetDlg::kUsuario, QString(260, u'u'));
+    Teclear(dlg, CConexionInternetDlg::kContrasena, QString(200, u'p'));
+    Teclear(dlg, CConexionInternetDlg::kContrasenaServicios, QString(100, u'ñ'));
+    // A paste that does not fit is not taken.
+    Campo(dlg, CConexionInternetDlg::kContrasena)->selectAll();
+    Campo(dlg, CConexionInternetDlg::kContrasena)->insert(QString(159, u'q'));
+    EXPECT_EQ(Campo(dlg, CConexionInternetDlg::kDireccion)->text(), QString(255, u'd'));
+    EXPECT_EQ(Campo(dlg, CConexionInternetDlg::kUsuario)->text(), QString(255, u'u'));
+    EXPECT_EQ(Campo(dlg, CConexionInternetDlg::kContrasena)->text(), QString(158, u'p'));
+    EXPECT_EQ(Campo(dlg, CConexionInternetDlg::kContrasenaServicios)->text(), QString(79, u'ñ'));
+
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+    EXPECT_EQ(Parametro(CONST_PROXYADDRESS), QString(255, u'd'));
+    EXPECT_EQ(Parametro(CONST_PROXYUSER), QString(255, u'u'));
+    EXPECT_EQ(DesprotegerSecreto(Parametro(CONST_PROXYPWD)), QString(158, u'p'));
+    EXPECT_LE(Parametro(CONST_PROXYPWD).size(), 255);
+    EXPECT_EQ(app.m_strPassword, QString(79, u'ñ'));
+}
+
+// When one setting cannot be stored, none is: the ones in use stay, both in
+// the database and in the program, and the window stays open.
+TEST_F(ConexionInternet, SeGuardaTodoONada)
+{
+    {
+        CConexionInternetDlg dlg;
+        dlg.findChild<QRadioButton*>(CConexionInternetDlg::kManual)->click();
+        Teclear(dlg, CConexionInternetDlg::kDireccion, QStringLiteral("px1.vardel.es"));
+        Teclear(dlg, CConexionInternetDlg::kPuerto, QStringLiteral("8080"));
+        Teclear(dlg, CConexionInternetDlg::kContrasena, QStringLiteral("uno"));
+        Teclear(dlg, CConexionInternetDlg::kUsuarioServicios, QStringLiteral("GESTORIA1"));
+        Teclear(dlg, CConexionInternetDlg::kContrasenaServicios, QStringLiteral("censo1"));
+        dlg.accept();
+        ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    const QString sAntes = Parametros();
+    // The database refuses the sixth of the seven values.
+    bd.db().Execute(QStringLiteral("CREATE TRIGGER rehusar BEFORE UPDATE ON FUPARAMETROS WHEN NEW.CDPARAM = 'WSUsuario' "
+                                   "BEGIN SELECT RAISE(ABORT, 'rehusado'); END"));
+
+    CConexionInternetDlg dlg;
+    Teclear(dlg, CConexionInternetDlg::kDireccion, QStringLiteral("px2.vardel.es"));
+    Teclear(dlg, CConexionInternetDlg::kContrasena, QStringLiteral("dos"));
+    Teclear(dlg, CConexionInternetDlg::kUsuarioServicios, QStringLiteral("GESTORIA2"));
+    Teclear(dlg, CConexionInternetDlg::kContrasenaServicios, QStringLiteral("censo2"));
+    dlg.accept();
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(Parametros(), sAntes);
+    EXPECT_EQ(DesprotegerSecreto(Parametro(CONST_PROXYPWD)), QStringLiteral("uno"));
+    EXPECT_EQ(app.m_strUsuario, QStringLiteral("GESTORIA1"));
+    EXPECT_EQ(app.m_strPassword, QStringLiteral("censo1"));
+}
