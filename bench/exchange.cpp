@@ -1,10 +1,15 @@
 // Exports and imports a form-660 declaration of 500 pages (1,465
 // urban properties on its "2A" pages, a dozen participants) through the
-// declaration file of the Archivo menu, each operation paired with a raw
-// twin run right after it on the same connection, so that the ratio of each
-// pair holds however busy the machine is. The twin copies the same rows with
-// SQLite in one transaction: for each table that holds the declaration, one
-// select of its rows and one prepared insert of each under another code.
+// declaration file of the Archivo menu, on a database whose participants
+// book holds 100,000 rows, each operation paired with a raw twin run right
+// after it on the same connection, so that the ratio of each pair holds
+// however busy the machine is:
+// - the export against a raw read of the same rows, one select per table
+//   that holds the declaration, written into the same XML text and file (the
+//   twin's file must equal the export's byte for byte);
+// - the import against a raw copy of the same rows in one transaction: for
+//   each table, one select of its rows and one prepared insert of each under
+//   another code.
 // Prints the medians of the times and of the pairs' ratios: export_ratio=,
 // import_ratio=.
 #include "banco.h"
@@ -17,7 +22,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -29,6 +36,7 @@ namespace {
 
 constexpr int kInmuebles = 1465; // three to a "2A" page
 constexpr int kIntervinientes = 12;
+constexpr int kLibro = 100000;
 constexpr int kPares = 9;
 
 [[noreturn]] void fallar(const char* que)
@@ -79,6 +87,20 @@ QString crearDeclaracion(CDaoDatabase& db)
     return codigo;
 }
 
+// The participants book: rows of no declaration, coded above the
+// declaration's participants.
+void crearLibro(CDaoDatabase& db)
+{
+    db.BeginTrans();
+    for (int i = 1; i <= kLibro; ++i)
+        ejecutar(db,
+                 QStringLiteral("INSERT INTO PAINTERVIN (CDINTERVIN, DENIF, DENOMBRE, CDPROVIN, CDMUNICI, DENOMVIA, "
+                                "DENUMERO, NUMORDEN) VALUES (?, ?, ?, '28', '079', 'CALLE MAYOR', ?, ?)"),
+                 {QString::asprintf("%09d", kIntervinientes + i), QString::asprintf("%08dZ", kIntervinientes + i),
+                  QStringLiteral("APELLIDO#SEGUNDO#LIBRO %1").arg(i), QString::number(i % 200), i});
+    db.CommitTrans();
+}
+
 int contar(CDaoDatabase& db, const QString& tabla, const QString& codigo)
 {
     QSqlQuery q = db.Consultar(QStringLiteral("SELECT count(*) FROM %1 WHERE CDDECLAR = ?").arg(tabla), {codigo});
@@ -86,7 +108,98 @@ int contar(CDaoDatabase& db, const QString& tabla, const QString& codigo)
     return q.value(0).toInt();
 }
 
-// The raw twin: every row of the declaration copied under `nuevo`, each
+// A value as the declaration file writes it: nulls as a line feed, dates
+// turned from the stored "yyyy-MM-dd HH:mm:ss[.zzz]" into "dd/MM/yyyy
+// HH:mm:ss[.zzz]" (the zero date as nothing), booleans as TRUE / FALSE,
+// doubles with six decimals, texts with the markup characters and line
+// breaks as references.
+QString textoCrudo(const QVariant& valor, short tipo)
+{
+    if (valor.isNull())
+        return QStringLiteral("\n");
+    switch (tipo) {
+    case dbBoolean: return valor.toLongLong() != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case dbInteger:
+    case dbLong: return QString::number(valor.toLongLong());
+    case dbSingle:
+    case dbDouble: return QString::number(valor.toDouble(), 'f', 6);
+    case dbDate: {
+        const QString s = valor.toString();
+        if (s == QLatin1String("1899-12-30 00:00:00"))
+            return QString();
+        return s.mid(8, 2) + u'/' + s.mid(5, 2) + u'/' + s.left(4) + u' ' + s.mid(11);
+    }
+    default: {
+        QString s = valor.toString();
+        if (std::none_of(s.cbegin(), s.cend(), [](QChar c) {
+                return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'' || c == u'\n' || c == u'\r';
+            }))
+            return s;
+        return s.replace(u'&', QLatin1String("&amp;"))
+            .replace(u'<', QLatin1String("&lt;"))
+            .replace(u'>', QLatin1String("&gt;"))
+            .replace(u'"', QLatin1String("&quot;"))
+            .replace(u'\'', QLatin1String("&apos;"))
+            .replace(u'\n', QLatin1String("&#10;"))
+            .replace(u'\r', QLatin1String("&#13;"));
+    }
+    }
+}
+
+// The raw twin of the export: each table's rows of the declaration read
+// with one select and written as the declaration file writes them.
+void leerCrudo(CDaoDatabase& db, const QString& codigo, const QString& modelo, const QString& ruta)
+{
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Declaracion modelo=\"%1\" "
+                                 "codigo=\"%2\"> \r\n")
+                      .arg(modelo, codigo);
+    for (const QString& tabla : CTesalDoc::TablasCodDecl()) {
+        QSqlQuery lectura(db.Conexion());
+        lectura.setForwardOnly(true);
+        lectura.prepare(QStringLiteral("SELECT * FROM %1 WHERE CDDECLAR = ?").arg(tabla));
+        lectura.addBindValue(codigo);
+        if (!lectura.exec())
+            fallar("raw select");
+        const QSqlRecord columnas = lectura.record();
+        QStringList abre, cierra;
+        QList<short> tipos;
+        for (int i = 0; i < columnas.count(); ++i) {
+            abre << u'<' + columnas.fieldName(i) + u'>';
+            cierra << QStringLiteral("</%1> \r\n").arg(columnas.fieldName(i));
+            tipos << db.TipoColumna(tabla, columnas.fieldName(i));
+        }
+        xml += u'<';
+        xml += tabla;
+        xml += QLatin1String("> \r\n");
+        while (lectura.next()) {
+            xml += QLatin1String("<Row> \r\n");
+            for (int i = 0; i < columnas.count(); ++i) {
+                xml += abre.at(i);
+                xml += textoCrudo(lectura.value(i), tipos.at(i));
+                xml += cierra.at(i);
+            }
+            xml += QLatin1String("</Row> \r\n");
+        }
+        xml += QLatin1String("</");
+        xml += tabla;
+        xml += QLatin1String("> \r\n");
+    }
+    xml += QStringLiteral("</Declaracion> \r\n");
+    QSaveFile fichero(ruta);
+    const QByteArray bytes = xml.toUtf8();
+    if (!fichero.open(QIODevice::WriteOnly) || fichero.write(bytes) != bytes.size() || !fichero.commit())
+        fallar("raw write");
+}
+
+QByteArray contenido(const QString& ruta)
+{
+    QFile fichero(ruta);
+    if (!fichero.open(QIODevice::ReadOnly))
+        fallar("reading a file back");
+    return fichero.readAll();
+}
+
+// The raw twin of the import: every row of the declaration copied under `nuevo`, each
 // table's rows read with one select and stored with one prepared insert; a
 // participant takes a code of its own, as on import.
 void copiarCrudo(CDaoDatabase& db, const QString& codigo, const QString& nuevo)
@@ -149,20 +262,24 @@ int main(int argc, char** argv)
     app.m_pDB = &db;
 
     const QString codigo = crearDeclaracion(db);
+    crearLibro(db);
     const QString modelo = CPelvanDoc().GetCodModelo();
-    std::printf(" box_values=%d properties=%d participants=%d\n", contar(db, QStringLiteral("FUDETADE"), codigo),
-                contar(db, QStringLiteral("FUBIEURB"), codigo), contar(db, QStringLiteral("PAINTERVIN"), codigo));
+    std::printf(" box_values=%d properties=%d participants=%d book=%d\n", contar(db, QStringLiteral("FUDETADE"), codigo),
+                contar(db, QStringLiteral("FUBIEURB"), codigo), contar(db, QStringLiteral("PAINTERVIN"), codigo),
+                kLibro);
 
     CIntercambioDeclaracion intercambio(&db);
     const QString crudo = QStringLiteral("CRUDO");
-    QList<double> exportaciones, importaciones, copias, razonesExportacion, razonesImportacion;
+    const QString ficheroCrudo = dir.filePath(QStringLiteral("crudo.xml"));
+    QList<double> exportaciones, importaciones, lecturas, copias, razonesExportacion, razonesImportacion;
     for (int par = 0; par < kPares; ++par) {
         const double exportar = milisegundos([&] {
             if (!intercambio.Exportar(codigo, fichero))
                 fallar("Exportar");
         });
-        const double copiar = milisegundos([&] { copiarCrudo(db, codigo, crudo); });
-        borrar(db, crudo);
+        const double leer = milisegundos([&] { leerCrudo(db, codigo, modelo, ficheroCrudo); });
+        if (par == 0 && contenido(fichero) != contenido(ficheroCrudo))
+            fallar("the raw read's text equal to the export's");
         QString importado, sModelo;
         const double importar = milisegundos([&] {
             importado = intercambio.Importar(fichero, {modelo}, sModelo);
@@ -174,13 +291,14 @@ int main(int argc, char** argv)
         borrar(db, crudo);
         exportaciones << exportar;
         importaciones << importar;
-        copias << copiar << copiarOtra;
-        razonesExportacion << exportar / copiar;
+        lecturas << leer;
+        copias << copiarOtra;
+        razonesExportacion << exportar / leer;
         razonesImportacion << importar / copiarOtra;
     }
     std::printf("file_bytes=%lld pairs=%d (medians)\n", QFileInfo(fichero).size(), kPares);
-    std::printf("export_ms=%.1f import_ms=%.1f raw_copy_ms=%.1f\n", mediana(exportaciones), mediana(importaciones),
-                mediana(copias));
+    std::printf("export_ms=%.1f raw_read_ms=%.1f import_ms=%.1f raw_copy_ms=%.1f\n", mediana(exportaciones),
+                mediana(lecturas), mediana(importaciones), mediana(copias));
     std::printf("export_ratio=%.2f import_ratio=%.2f\n", mediana(razonesExportacion), mediana(razonesImportacion));
     app.m_pDB = nullptr;
     CTesalApp::EstablecerActual(nullptr);

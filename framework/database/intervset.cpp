@@ -2,8 +2,11 @@
 
 #include "database/codigonumerico.h"
 #include "database/dao/daodatabase.h"
+#include "database/dao/daoexception.h"
 #include "database/excepciondao.h"
 #include "database/filasxml.h"
+
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -50,15 +53,71 @@ QString CIntervSet::GetInterv(const QString& codigo)
     return FilasXml(*this, QStringLiteral("PAINTERVIN"), codigo);
 }
 
+namespace {
+
+// The placeholder of imported rows waiting for their codes; the index on
+// the codes leaves it out, so every query that walks the index says so.
+const QString kSinIndice = QStringLiteral("[CDINTERVIN] <> '000000000'");
+constexpr qint64 kMayorNueveCifras = 999999999;
+
+bool EsCifra(const QString& codigo, qsizetype i)
+{
+    return i < codigo.size() && codigo.at(i) >= u'0' && codigo.at(i) <= u'9';
+}
+
+// Whether the code starts with exactly nine digits.
+bool NueveCifras(const QString& codigo)
+{
+    for (qsizetype i = 0; i < 9; ++i)
+        if (!EsCifra(codigo, i))
+            return false;
+    return !EsCifra(codigo, 9);
+}
+
+// The greatest leading number of the codes the query gives, read until
+// `parar` accepts one.
+qint64 MayorNumero(CDaoDatabase* pDB, const QString& sql, const QVariantList& valores,
+                   bool (*parar)(const QString&) = nullptr)
+{
+    qint64 mayor = 0;
+    QSqlQuery q = pDB->Consultar(sql, valores);
+    while (pDB->Siguiente(q)) {
+        const QString codigo = q.value(0).toString();
+        mayor = std::max(mayor, NumeroDeCodigo(codigo));
+        if (parar && parar(codigo))
+            break;
+    }
+    return mayor;
+}
+
+} // namespace
+
 QString CIntervSet::CodigoSiguiente(CDaoDatabase* pDB)
 {
-    // Only the codes are read: every new participant reads them all.
-    CDaoRecordset rs(pDB);
-    CDaoCierre cierre(rs);
-    rs.Open(dbOpenSnapshot, QStringLiteral("SELECT [CDINTERVIN] FROM [PAINTERVIN]"));
-    qint64 mayor = 0;
-    for (; !rs.IsEOF(); rs.MoveNext())
-        mayor = std::max(mayor, NumeroDeCodigo(rs.GetFieldValue(0).toString()));
+    if (!pDB)
+        throw CDaoException(DAO_CONEXION_PERDIDA, QStringLiteral("No hay conexión con la base de datos."));
+    // Codes are nine digits with leading zeros, so their text order is
+    // their number order: the index is walked down from the top of the
+    // codes that start with a digit to the first one of nine digits, below
+    // which no code of nine digits or fewer is greater. Codes that may start
+    // with blanks or a sign (below '0', or beyond ASCII) are few and read
+    // whole; any other code counts as 0.
+    qint64 mayor = MayorNumero(pDB,
+                               QStringLiteral("SELECT [CDINTERVIN] FROM [PAINTERVIN] WHERE %1 AND [CDINTERVIN] < '0' "
+                                              "UNION ALL SELECT [CDINTERVIN] FROM [PAINTERVIN] WHERE %1 AND "
+                                              "[CDINTERVIN] >= ?")
+                                   .arg(kSinIndice),
+                               {QString(QChar(0x80))});
+    mayor = std::max(mayor, MayorNumero(pDB,
+                                        QStringLiteral("SELECT [CDINTERVIN] FROM [PAINTERVIN] WHERE %1 AND "
+                                                       "[CDINTERVIN] >= '0' AND [CDINTERVIN] < ':' "
+                                                       "ORDER BY [CDINTERVIN] DESC")
+                                            .arg(kSinIndice),
+                                        {}, NueveCifras));
+    // Once nine digits are used up, codes take a tenth and the text order
+    // no longer follows the numbers: every code is read.
+    if (mayor >= kMayorNueveCifras)
+        mayor = MayorNumero(pDB, QStringLiteral("SELECT [CDINTERVIN] FROM [PAINTERVIN]"), {});
     return CodigoTras(mayor);
 }
 

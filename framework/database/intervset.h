@@ -24,7 +24,8 @@ public:
     QString ObtenerCodigo(const QString& nif, const QString& nombre);
 
     // The next free participant code: one above the greatest leading number
-    // of every code, book and declarations alike. Throws CDaoException.
+    // of every code, book and declarations alike, found in a few steps of
+    // the codes' index however large the table. Throws CDaoException.
     static QString CodigoSiguiente(CDaoDatabase* pDB);
 
     QString m_CDINTERVIN;

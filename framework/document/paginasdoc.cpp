@@ -96,14 +96,17 @@ bool CTesalDoc::CrearPagina(int nPagina, stPagina pagina)
         casillasNuevas = std::make_unique<CMapaCasillas>();
         pagina.pCasillas = casillasNuevas.get();
     }
+    // The form's answer for the first page of a type tells whether it knows
+    // the type; the other pages of the type get their views when needed.
     std::unique_ptr<IVistaPagina> vistaNueva;
-    if (!pagina.pVista) {
+    if (!pagina.pVista && !m_nVistasTipo.contains(pagina.sTipoPag)) {
         vistaNueva.reset(CrearVistaTipo(pagina.sTipoPag));
         if (!vistaNueva)
             return false;
         pagina.pVista = vistaNueva.get();
     }
-    if (m_pFrame && !pagina.pVista->TieneVentana() && !pagina.pVista->CrearVentana(m_pFrame, kIdVistaPagina))
+    if (m_pFrame && pagina.pVista && !pagina.pVista->TieneVentana()
+        && !pagina.pVista->CrearVentana(m_pFrame, kIdVistaPagina))
         return false;
     AsociarTiposEjemplares(&pagina);
 
@@ -112,6 +115,8 @@ bool CTesalDoc::CrearPagina(int nPagina, stPagina pagina)
     pagina.nNumPag = nPagina;
     SetPagina(nPagina, pagina);
     ++m_nNumPaginas;
+    if (pagina.pVista)
+        ContarVista(pagina.sTipoPag, 1);
     casillasNuevas.release();
     vistaNueva.release();
 
@@ -120,12 +125,50 @@ bool CTesalDoc::CrearPagina(int nPagina, stPagina pagina)
     return true;
 }
 
+IVistaPagina* CTesalDoc::VistaPagina(int nPagina)
+{
+    const int clave = nPagina < 0 ? -1 : ClavePagina(nPagina, s_cacheLectura);
+    if (clave < 0)
+        return nullptr;
+    // Only the record's view changes: what a save stores stays as it was.
+    stPagina& pagina = m_mapPaginas[clave];
+    if (!pagina.pVista) {
+        std::unique_ptr<IVistaPagina> vista(CrearVistaTipo(pagina.sTipoPag));
+        if (!vista || (m_pFrame && !vista->CrearVentana(m_pFrame, kIdVistaPagina)))
+            return nullptr;
+        pagina.pVista = vista.release();
+        ContarVista(pagina.sTipoPag, 1);
+    }
+    return pagina.pVista;
+}
+
+void CTesalDoc::DescartarVista(int nPagina)
+{
+    const int clave = nPagina < 0 || nPagina == m_nPaginaActual ? -1 : ClavePagina(nPagina, s_cacheLectura);
+    if (clave < 0)
+        return;
+    stPagina& pagina = m_mapPaginas[clave];
+    if (!pagina.pVista)
+        return;
+    delete pagina.pVista;
+    pagina.pVista = nullptr;
+    ContarVista(pagina.sTipoPag, -1);
+}
+
+void CTesalDoc::ContarVista(const QString& sTipo, int nCambio)
+{
+    if ((m_nVistasTipo[sTipo] += nCambio) <= 0)
+        m_nVistasTipo.remove(sTipo);
+}
+
 void CTesalDoc::EliminarPagina(int nPagina)
 {
     for (auto it = m_mapPaginas.begin(); it != m_mapPaginas.end(); ++it) {
         if (it->nNumPag != nPagina)
             continue;
         delete it->pCasillas;
+        if (it->pVista)
+            ContarVista(it->sTipoPag, -1);
         // A page shown in the frame may be the one whose button is being
         // handled (a list rebuilt from a later copy of its page): it leaves
         // the frame now, and goes once that handler has returned.

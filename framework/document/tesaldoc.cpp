@@ -146,6 +146,7 @@ bool CTesalDoc::ReplicarDatos()
 bool CTesalDoc::CrearEstructPaginas()
 {
     m_mapPaginas.clear();
+    m_nVistasTipo.clear();
     ++m_nCambiosPaginas;
     m_nNumPaginas = 0;
     return true;
@@ -303,6 +304,7 @@ bool CTesalDoc::CargarEstructPaginas()
     for (int n = m_nNumPaginas - 1; n >= 0; --n)
         EliminarPagina(n);
     m_mapPaginas.clear();
+    m_nVistasTipo.clear();
     ++m_nCambiosPaginas;
     m_nNumPaginas = 0;
 

@@ -617,9 +617,17 @@ protected:
     void SetPagina(int nPagina, const stPagina& pagina);
     void MoverPagina(int nDesde, int nHasta);
     // Inserts the page at that position (0 to GetNumPaginas), creating its box
-    // map and, through CrearVistaTipo, its view.
+    // map and, through CrearVistaTipo, the view of the first page of its
+    // type, whose answer tells whether the form knows the type (false when
+    // it does not). A further page of a type holds its boxes only until its
+    // view is needed: a long declaration takes no window's worth of memory
+    // per page it never shows.
     bool CrearPagina(int nPagina, stPagina pagina);
     void EliminarPagina(int nPagina);
+    // The page's view, made now (with its window once the page windows
+    // exist) when the page has none; null when there is no such page or the
+    // form gives no view.
+    IVistaPagina* VistaPagina(int nPagina);
 
     // ---- Life cycle ----------------------------------------------------------
 
@@ -642,7 +650,7 @@ protected:
     QMap<int, QString> m_mapTextosInfo;
     QMap<int, stPagina> m_mapPaginas; // slot key -> page; look pages up by number
     // Counts every change to m_mapPaginas, so that a save tells at once that
-    // the pages are as last stored.
+    // the pages are as last stored. A view made or dropped is no change.
     quint64 m_nCambiosPaginas = 0;
     QList<int> m_aPaginasImpresion;
     QList<Ejemplar> m_aEjemplaresImpresion;
@@ -698,6 +706,12 @@ private:
     static CCachePagina s_cacheEscritura;
 
     int ClavePagina(int nPagina, CCachePagina& cache) const;
+    // The pages holding a view, by page type.
+    QHash<QString, int> m_nVistasTipo;
+    void ContarVista(const QString& sTipo, int nCambio);
+    // Drops the view of a page that is not shown, as a print leaves a page it
+    // made the view for.
+    void DescartarVista(int nPagina);
     CMapaCasillas* CasillasDe(int nPagina) const;
     bool CargarCasillas();
     // The body of CargarDatos, with the code set: false when the declaration

@@ -64,6 +64,7 @@ QRect CTesalDoc::RectanguloCascada(int nContador, const QSize& cliente, const QS
 void CTesalDoc::InicializarPaginas(QWidget* pMarco)
 {
     m_pFrame = pMarco;
+    // The pages without a view get theirs, and its window, when shown.
     for (int n = 0; n < m_nNumPaginas; ++n) {
         IVistaPagina* pVista = GetPagina(n).pVista;
         if (pVista && !pVista->TieneVentana())
@@ -71,7 +72,7 @@ void CTesalDoc::InicializarPaginas(QWidget* pMarco)
     }
     m_nPaginaActual = 9999;
     m_nPaginaActual = PrimeraPagVisible();
-    IVistaPagina* pVista = GetVistaActual();
+    IVistaPagina* pVista = VistaPagina(m_nPaginaActual);
     if (!pVista) {
         // Nothing can be shown without a visible page.
         m_nPaginaActual = -1;
@@ -119,7 +120,7 @@ bool CTesalDoc::PrepararVistaActual()
 bool CTesalDoc::CambiarVista(int nPagina)
 {
     IVistaPagina* pVieja = GetVistaActual();
-    IVistaPagina* pNueva = GetPagina(nPagina).pVista;
+    IVistaPagina* pNueva = VistaPagina(nPagina);
     if (!pNueva || !PrepararVistaActual())
         return false;
     if (pVieja) {
@@ -267,7 +268,10 @@ bool CTesalDoc::Imprimir(QPainter* pDC, CInfoImpresion* pInfo)
         nPagina = m_aPaginasImpresion.at(k - 1);
         ejemplar = m_aEjemplaresImpresion.at(k - 1);
     }
-    IVistaPagina* pVista = GetPagina(nPagina).pVista;
+    // A page that has no view prints through one made for its print alone,
+    // so that printing a long declaration holds one such view at a time.
+    const bool bVistaPropia = GetPagina(nPagina).pVista != nullptr;
+    IVistaPagina* pVista = VistaPagina(nPagina);
     if (!pVista)
         return false;
     if (nPagina == m_nPaginaActual) {
@@ -283,5 +287,7 @@ bool CTesalDoc::Imprimir(QPainter* pDC, CInfoImpresion* pInfo)
     pVista->CargarDatos();
     pVista->Imprimir(pDC, pInfo, m_bBorrador, ejemplar);
     m_nPaginaActual = nActual;
+    if (!bVistaPropia)
+        DescartarVista(nPagina);
     return true;
 }

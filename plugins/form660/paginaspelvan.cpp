@@ -72,7 +72,7 @@ IVistaPagina* CPelvanDoc::CrearVistaTipo(const QString& sTipoPag)
 void CPelvanDoc::RecargarPrimeraPagina(const QString& sTipoPag)
 {
     const int nPrimera = PosPag(sTipoPag);
-    IVistaPagina* pVista = GetPagina(nPrimera).pVista;
+    IVistaPagina* pVista = VistaPagina(nPrimera);
     if (!pVista)
         return;
     if (m_nPaginaActual == nPrimera) {

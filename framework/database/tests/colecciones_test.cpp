@@ -3,6 +3,7 @@
 #include "database/colecciones/anexos.h"
 #include "database/colecciones/inmuebles.h"
 #include "database/colecciones/intervinientes.h"
+#include "database/codigonumerico.h"
 #include "database/dao/daoexception.h"
 
 #include <QSqlQuery>
@@ -339,6 +340,48 @@ TEST_F(Colecciones, CopiaDeIntervinientesConCodigosNuevos)
     EXPECT_EQ(copias, (QStringList{"000000013 11111111H 4 null 12.5", "000000014 22222222J 6 null 12.5"}));
     EXPECT_EQ(Filas(QStringLiteral("PAINTERVIN"), QStringLiteral("D1")).size(), 2);
     EXPECT_EQ(CIntervSet(&bd.db()).GetMaxCodInterv(), QStringLiteral("000000015"));
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+}
+
+// The next code is one above the greatest leading number of every code,
+// whatever its shape: the same as a walk over the whole table gives.
+TEST_F(Colecciones, ElCodigoSiguienteEsElDeTodaLaTabla)
+{
+    const struct
+    {
+        QStringList codigos;
+        const char* siguiente;
+    } casos[] = {
+        {{}, "000000001"},
+        {{"000000012", "000000007", "A00000099"}, "000000013"},
+        // Shorter codes sort above the nine-digit ones they do not outnumber.
+        {{"9", "000000100"}, "000000101"},
+        {{"99", "000000050"}, "000000100"},
+        {{"12345678", "000000005"}, "012345679"},
+        {{"000000015abc", "000000014"}, "000000016"},
+        // Blanks and a sign before the digits, as atoi reads them.
+        {{" 42", "000000007"}, "000000043"},
+        {{"+77", "-900000000"}, "000000078"},
+        {{QStringLiteral("\u00A0") + "500", "\u00D1000000900"}, "000000501"},
+        {{"-5"}, "000000001"},
+        {{"000000000", "000000000"}, "000000001"},
+        // Once nine digits are used up, the tenth.
+        {{"999999999"}, "1000000000"},
+        {{"1000000000", "999999999", "000000001"}, "1000000001"},
+    };
+    for (const auto& caso : casos) {
+        Sql(QStringLiteral("DELETE FROM PAINTERVIN"));
+        // Book and declaration rows alike.
+        for (int n = 0; n < caso.codigos.size(); ++n)
+            Interviniente(caso.codigos.at(n), n % 2 ? QVariant(QStringLiteral("D1")) : QVariant(), QString::number(n));
+        qint64 mayor = 0;
+        QSqlQuery todos = bd.db().Consultar(QStringLiteral("SELECT CDINTERVIN FROM PAINTERVIN"), {});
+        while (todos.next())
+            mayor = std::max(mayor, NumeroDeCodigo(todos.value(0).toString()));
+        const std::string tabla = caso.codigos.join(u',').toStdString();
+        EXPECT_EQ(CIntervSet::CodigoSiguiente(&bd.db()), QLatin1String(caso.siguiente)) << tabla;
+        EXPECT_EQ(CodigoTras(mayor), QLatin1String(caso.siguiente)) << tabla;
+    }
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
 

@@ -44,8 +44,13 @@ public:
     bool AsociarTiposEjemplares(stPagina* pPagina) override;
     void GuardarRegistrosAdicionales() override;
 
-    // Stands for the page windows: makes a page current, or none with -1.
-    void MostrarPagina(int nPagina) { m_nPaginaActual = nPagina; }
+    // Stands for the page windows: makes a page current, with its view, or
+    // none with -1.
+    void MostrarPagina(int nPagina)
+    {
+        m_nPaginaActual = nPagina;
+        VistaPagina(nPagina);
+    }
     CVistaPrueba* Vista(int nPagina) const { return static_cast<CVistaPrueba*>(GetPagina(nPagina).pVista); }
     // Appends a page of that type and occurrence.
     bool AnadirPagina(const QString& sTipo, int nCasRec = 0, bool bVisible = true);

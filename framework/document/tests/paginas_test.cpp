@@ -80,7 +80,8 @@ TEST_F(Paginas, InsertarAlPrincipioRenumeraYSeEncuentraPorNumero)
     EXPECT_EQ(Tipos(), (QStringList{"2:0", "1:1", "2:2", "1:3"}));
     EXPECT_EQ(doc.GetPagina(0).nCasRec, 7);
     EXPECT_NE(doc.GetPagina(0).pCasillas, nullptr);
-    EXPECT_NE(doc.GetPagina(0).pVista, nullptr);
+    // A further page of type "2": its view comes when it is shown.
+    EXPECT_EQ(doc.GetPagina(0).pVista, nullptr);
     EXPECT_EQ(doc.GetPagina(0).aEjemplares, (QList<Ejemplar>{EJ_ADMINISTRACION, EJ_BORRADOR}));
 
     // A type without a view, or a position beyond the end, stores nothing.
@@ -97,14 +98,79 @@ TEST_F(Paginas, EliminarDesplazaLasSiguientesYLiberaVistaYCasillas)
         ASSERT_TRUE(doc.AnadirPagina(tipo));
     doc.SetCasilla(3, 2, QStringLiteral("de la tercera"));
 
+    EXPECT_EQ(CFormaPrueba::s_nVistasVivas, vistasAntes + 2);
+
     doc.EliminarPagina(1);
     EXPECT_EQ(doc.GetNumPaginas(), 3);
     EXPECT_EQ(Tipos(), (QStringList{"1:0", "1:1", "2:2"}));
     EXPECT_EQ(doc.GetCasilla(3, 1), QStringLiteral("de la tercera"));
-    EXPECT_EQ(CFormaPrueba::s_nVistasVivas, vistasAntes + 3);
+    EXPECT_EQ(CFormaPrueba::s_nVistasVivas, vistasAntes + 1);
 
     doc.EliminarPagina(7);
     EXPECT_EQ(doc.GetNumPaginas(), 3);
+}
+
+// The first page of each type gets its view at once, and the form's answer
+// tells whether it knows the type; a further page of the type holds its
+// boxes only until it is shown.
+TEST_F(Paginas, UnaPaginaMasDeSuTipoGuardaSoloSusCasillasHastaQueSeMuestra)
+{
+    const int vistasAntes = CFormaPrueba::s_nVistasVivas;
+    for (const char* tipo : {"1", "2", "1", "1"})
+        ASSERT_TRUE(doc.AnadirPagina(tipo));
+    EXPECT_EQ(CFormaPrueba::s_nVistasVivas, vistasAntes + 2);
+    EXPECT_NE(doc.Vista(0), nullptr);
+    EXPECT_NE(doc.Vista(1), nullptr);
+    EXPECT_EQ(doc.Vista(2), nullptr);
+    EXPECT_EQ(doc.Vista(3), nullptr);
+    doc.SetCasilla(1, 3, QStringLiteral("cuarta"));
+    EXPECT_EQ(doc.GetCasilla(1, 3), QStringLiteral("cuarta"));
+
+    doc.MostrarPagina(3);
+    ASSERT_NE(doc.Vista(3), nullptr);
+    EXPECT_EQ(doc.GetVistaActual(), doc.Vista(3));
+    EXPECT_EQ(CFormaPrueba::s_nVistasVivas, vistasAntes + 3);
+    doc.Vista(3)->m_controles = {{1, QString()}};
+    ASSERT_TRUE(doc.Vista(3)->CargarDatos());
+    EXPECT_EQ(doc.Vista(3)->m_controles.value(1), QStringLiteral("cuarta"));
+    doc.MostrarPagina(-1);
+
+    // Once no page of a type holds a view, the next one of the type is made
+    // with its own.
+    doc.EliminarPagina(3);
+    doc.EliminarPagina(0);
+    EXPECT_EQ(CFormaPrueba::s_nVistasVivas, vistasAntes + 1);
+    EXPECT_EQ(doc.Vista(1), nullptr);
+    ASSERT_TRUE(doc.AnadirPagina("1", 1));
+    EXPECT_NE(doc.Vista(2), nullptr);
+    EXPECT_FALSE(doc.AnadirPagina("9"));
+    EXPECT_EQ(doc.GetNumPaginas(), 3);
+}
+
+// Opened again, a declaration of several pages of a type makes one view a
+// type and every page takes its boxes.
+TEST_F(Paginas, AlAbrirseSoloLaPrimeraPaginaDeCadaTipoTieneVista)
+{
+    CFormaPrueba guardada;
+    ASSERT_TRUE(guardada.NuevosDatos("1", "1", "2024", ""));
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_TRUE(guardada.AnadirPagina("1", n));
+        guardada.SetCasilla(2, n + 1, QStringLiteral("ocurrencia %1").arg(n));
+    }
+    ASSERT_TRUE(guardada.SalvarDatos());
+
+    const int vistasAntes = CFormaPrueba::s_nVistasVivas;
+    ASSERT_TRUE(doc.CargarDatos(guardada.GetCodDeclar(), true, false));
+    EXPECT_EQ(Tipos(), (QStringList{"1:0", "2:1", "1:2", "1:3", "1:4"}));
+    EXPECT_EQ(CFormaPrueba::s_nVistasVivas, vistasAntes + 2);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(doc.GetCasilla(2, n + 1), QStringLiteral("ocurrencia %1").arg(n));
+    doc.SetCasilla(2, 4, QStringLiteral("cambiada"));
+    ASSERT_TRUE(doc.SalvarDatos());
+    EXPECT_EQ(Valor("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CDCASILLA = '002' AND CDCASREC = '003'",
+                    {doc.GetCodDeclar()}),
+              QStringLiteral("cambiada"));
+    EXPECT_TRUE(Mensajes().isEmpty());
 }
 
 // The host's annex commands: a further page of the current type after the

@@ -182,7 +182,8 @@ TEST_F(PaginasVentana, MuestraLaPrimeraPaginaVisibleConSuTitulo)
     EXPECT_EQ(doc.GetNumPaginaAct(), 1);
     EXPECT_TRUE(doc.Pagina(1)->isVisible());
     EXPECT_FALSE(doc.Pagina(0)->isVisible());
-    EXPECT_FALSE(doc.Pagina(2)->isVisible());
+    // A page never shown has no window.
+    EXPECT_EQ(doc.Pagina(2), nullptr);
     EXPECT_EQ(doc.Pagina(1)->m_nCargas, 1);
     EXPECT_TRUE(Nombre(1)->isEnabled());
     EXPECT_EQ(marco->windowTitle(), "Modelo 650A1 - Página 1 de 2");
@@ -364,6 +365,57 @@ TEST_F(PaginasVentana, ImprimeUnaPaginaQueNoSeMuestra)
     EXPECT_GT(nTinta, 20);
     info.m_nCurPage = 2;
     EXPECT_FALSE(doc.Imprimir(&pintor, &info));
+}
+
+// A further page of a type holds its boxes only: it gets its view, in the
+// frame, when shown; printed unseen, through a view that goes with the print.
+TEST_F(PaginasVentana, UnaPaginaMasDeSuTipoTomaSuVistaAlMostrarse)
+{
+    ASSERT_TRUE(doc.AnadirPagina(QStringLiteral("1"), 1));
+    ASSERT_TRUE(doc.AnadirPagina(QStringLiteral("1"), 2));
+    doc.SetCasilla(1, 2, QStringLiteral("TERCERA"));
+    doc.SetCasilla(1, 3, QStringLiteral("CUARTA"));
+    EXPECT_NE(doc.Pagina(0), nullptr);
+    EXPECT_NE(doc.Pagina(1), nullptr);
+    EXPECT_EQ(doc.Pagina(2), nullptr);
+    EXPECT_EQ(doc.Pagina(3), nullptr);
+    Mostrar();
+    EXPECT_EQ(doc.Pagina(3), nullptr);
+
+    // The ink inside the name box of the fourth page, printed.
+    const auto tinta = [&] {
+        QImage hoja(kAnchoPagina / 2, kAltoPagina / 2, QImage::Format_RGB32);
+        hoja.fill(Qt::white);
+        QPainter pintor(&hoja);
+        CInfoImpresion info;
+        info.m_nCurPage = 3;
+        EXPECT_TRUE(doc.Imprimir(&pintor, &info));
+        pintor.end();
+        int nTinta = 0;
+        for (int y = 62; y < 70; ++y)
+            for (int x = 22; x < 90; ++x)
+                nTinta += qGray(hoja.pixel(x, y)) < 160;
+        return nTinta;
+    };
+    ASSERT_EQ(doc.MapearPaginasImpresion({EJ_ADMINISTRACION}), 3);
+    const int nConValor = tinta();
+    EXPECT_EQ(doc.Pagina(3), nullptr);
+    EXPECT_EQ(doc.GetNumPaginaAct(), 0);
+    doc.SetCasilla(1, 3, QString());
+    EXPECT_GT(nConValor, tinta() + 5);
+    doc.SetCasilla(1, 3, QStringLiteral("CUARTA"));
+
+    ASSERT_TRUE(doc.IrPagina(3));
+    ASSERT_NE(doc.Pagina(3), nullptr);
+    EXPECT_EQ(doc.Pagina(3)->parentWidget(), marco);
+    EXPECT_TRUE(doc.Pagina(3)->isVisible());
+    EXPECT_EQ(Nombre(3)->text(), QStringLiteral("CUARTA"));
+    Nombre(3)->FijarCadena(QStringLiteral("OTRA"));
+    ASSERT_TRUE(doc.IrPagina(0));
+    EXPECT_FALSE(doc.Pagina(3)->isVisible());
+    EXPECT_EQ(doc.GetCasilla(1, 3), QStringLiteral("OTRA"));
+    EXPECT_EQ(doc.Pagina(2), nullptr);
+    EXPECT_EQ(doc.GetCasilla(1, 2), QStringLiteral("TERCERA"));
 }
 
 namespace {
