@@ -58,7 +58,10 @@ CTesalView::CTesalView(CTesalDoc* pDocumento, const QList<stControlPagina>& cont
 {
     setWidget(new CHojaPagina(this));
     setWidgetResizable(false);
-    setFocusPolicy(Qt::StrongFocus);
+    // The page's boxes take the focus, never the page itself: a click on
+    // the form or on a closed box leaves the focus where it was, and Tab
+    // goes from box to box.
+    setFocusPolicy(Qt::NoFocus);
     for (const stControlPagina& control : std::as_const(m_aDeclaracion))
         if (QWidget* pControl = CrearControl(control))
             m_mapControles.insert(control.nId, pControl);

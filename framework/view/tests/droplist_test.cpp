@@ -1,3 +1,4 @@
+#include "clicenlista.h"
 #include "listasprueba.h"
 #include "view/listas/droplist.h"
 #include "view/controles/edittrans.h"
@@ -168,6 +169,20 @@ TEST_F(DropListTest, ModoCodigosEscribeElCodigoDeLaFilaElegida)
     EXPECT_EQ(m_lista->GetVentana(), nullptr);
     // The focus went on past the edit.
     EXPECT_TRUE(m_siguiente->hasFocus());
+}
+
+// A click as the window system delivers it: press and release on the row,
+// with no move before.
+TEST_F(DropListTest, UnClicEnUnaFilaLaElige)
+{
+    const QStringList codigos = {"01", "02", "03", "04", "05"};
+    const QStringList nombres = {"UNO", "DOS", "TRES", "CUATRO", "CINCO"};
+    Abrir(codigos, nombres);
+    ASSERT_TRUE(ClicEnFila(*m_lista, 2));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_lista->GetVentana() == nullptr; }));
+    EXPECT_EQ(m_edit->text(), "03");
+    EXPECT_TRUE(m_siguiente->hasFocus());
+    EXPECT_EQ(m_avisos, QStringList({"DropDown", "SelEndCancel", "CloseUp", "SelEndOk", "SelChange"}));
 }
 
 TEST_F(DropListTest, EscTrasMoverConFlechasRestauraElValorPrevio)
