@@ -8,6 +8,7 @@
 #include "view/controles/edittrans.h"
 #include "view/controles/fecha.h"
 #include "view/controles/statictrans.h"
+#include "view/fuentes.h"
 #include "view/pagina/fondopagina.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ public:
         : m_pVista(pVista)
     {
         setFixedSize(kAnchoPagina, kAltoPagina);
+        setFont(CTesalView::FuentePagina());
     }
 
 protected:
@@ -72,6 +74,11 @@ CTesalView::CTesalView(CTesalDoc* pDocumento, const QList<stControlPagina>& cont
 }
 
 CTesalView::~CTesalView() = default;
+
+QFont CTesalView::FuentePagina()
+{
+    return CrearFuente(QStringLiteral("MS Sans Serif"), -11);
+}
 
 QWidget* CTesalView::CrearControl(const stControlPagina& control)
 {
