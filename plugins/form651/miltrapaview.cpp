@@ -84,8 +84,8 @@ QList<stCampo> OtrosBienes()
 {
     QList<stCampo> campos;
     for (int n = 1; n <= 9; ++n) {
-        campos << stCampo{364 + n, 8461 + n, Clase::Importe, 90, n == 1 ? "% TRANSMISIÓN" : ""}
-               << stCampo{397 + n, 8472 + n, Clase::Texto, 430, n == 1 ? "DESCRIPCIÓN DEL BIEN O DERECHO" : ""}
+        campos << stCampo{364 + n, 8461 + n, Clase::Importe, 94, n == 1 ? "% TRANSMISIÓN" : ""}
+               << stCampo{397 + n, 8472 + n, Clase::Texto, 426, n == 1 ? "DESCRIPCIÓN DEL BIEN O DERECHO" : ""}
                << stCampo{375 + n, n <= 5 ? 8494 + n : 8495 + n, Clase::Derecha, 140, n == 1 ? "VALOR DECLARADO" : ""}
                << stCampo{386 + n, 8483 + n, Clase::Unidades, 60, ""};
     }

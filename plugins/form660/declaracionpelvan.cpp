@@ -51,13 +51,13 @@ int CasillasTabla(CDeclaracionPelvan& decl, const stTablaPelvan& tabla, int nY)
 QList<stColumnaTabla> ColumnasCaracter(const QList<int>& idsP, const QList<int>& idsG)
 {
     return {{"P", stControlPagina::Edit, kEstiloTexto, 44, 14, idsP},
-            {"G", stControlPagina::Edit, kEstiloTexto, 64, 14, idsG}};
+            {"G", stControlPagina::Edit, kEstiloTexto, 70, 14, idsG}};
 }
 
 QList<stTotalTabla> TotalesCaracter(const char* pszP, int nIdP, const char* pszG, int nIdG, const char* pszTotal,
                                     int nIdTotal)
 {
-    return {{pszP, nIdP, 77, 55}, {pszG, nIdG, 213, 55}, {pszTotal, nIdTotal, 362, 56}};
+    return {{pszP, nIdP, 77, 62}, {pszG, nIdG, 213, 62}, {pszTotal, nIdTotal, 362, 62}};
 }
 
 int CasillasSecciones(CDeclaracionPelvan& decl, std::span<const stSeccionLista> secciones, int nY)
@@ -96,10 +96,10 @@ void CasillasRemitente(CDeclaracionPelvan& decl, const stRemitente& r, int nY)
     const stCasillaLinea nif{r.nNif, r.nIdNif, 392, 52, "con NIF"};
     CasillasLinea(decl, {r.bNifPrimero ? nif : nombre, r.bNifPrimero ? nombre : nif}, nY);
     CasillasLinea(decl,
-                  {{r.nDomicilio, r.nIdDomicilio, 54, 207, "y domicilio en"},
-                   {r.nProvincia, r.nIdProvincia, 415, 73, "Provincia", kEstiloTexto, stControlPagina::Edit,
+                  {{r.nDomicilio, r.nIdDomicilio, 54, 195, "y domicilio en"},
+                   {r.nProvincia, r.nIdProvincia, 380, 106, "Provincia", kEstiloTexto, stControlPagina::Edit,
                     stVinculoPelvan::Provincia},
-                   {r.nMunicipio, r.nIdMunicipio, 303, 71, "Municipio", kEstiloTexto, stControlPagina::Edit,
+                   {r.nMunicipio, r.nIdMunicipio, 256, 110, "Municipio", kEstiloTexto, stControlPagina::Edit,
                     stVinculoPelvan::Municipio}},
                   nY + kPasoLineaCarta);
 }

@@ -93,8 +93,10 @@ inline constexpr int kSeparacionTablas = 4;
 int CasillasTabla(CDeclaracionPelvan& decl, const stTablaPelvan& tabla, int nY);
 
 // The character columns that begin a table of owned goods, P (private) and
-// G (community property).
+// G (community property), and where the table's next column begins, clear
+// of their captions.
 QList<stColumnaTabla> ColumnasCaracter(const QList<int>& idsP, const QList<int>& idsG);
+inline constexpr int kXTrasCaracter = 96;
 // The three totals under such a table: the private goods, half the
 // community property, and their sum.
 QList<stTotalTabla> TotalesCaracter(const char* pszP, int nIdP, const char* pszG, int nIdG, const char* pszTotal,

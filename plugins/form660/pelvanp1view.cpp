@@ -55,7 +55,7 @@ const stCampoSlot kCamposSlot[] = {
     {"N.I.F.", T::Edit, kTexto, V::Texto, {87, 77, 65, 53}, {9284, 9296, 9308, 9320}, {58, 58, 58, 58},
      {241, 330, 418, 513}, {69, 80, 81, 77}},
     {"Apellidos y Nombre", T::Edit, kTexto, V::Texto, {88, 76, 64, 52}, {9285, 9297, 9309, 9321},
-     {143, 144, 144, 141}, {241, 330, 418, 513}, {226, 228, 225, 229}},
+     {143, 144, 144, 141}, {241, 330, 418, 513}, {130, 129, 129, 132}},
     {"Provincia", T::Edit, kTexto, V::Provincia, {89, 75, 63, 51}, {9286, 9298, 9310, 9322}, {58, 58, 58, 58},
      {282, 371, 463, 561}, {131, 131, 131, 132}},
     {"Municipio", T::Edit, kTexto, V::Municipio, {86, 74, 62, 50}, {9287, 9299, 9311, 9323},
@@ -65,27 +65,29 @@ const stCampoSlot kCamposSlot[] = {
     {"S. Vía", T::Edit, kTexto, V::Texto, {84, 72, 60, 48}, {9289, 9301, 9313, 9325}, {58, 58, 58, 58},
      {261, 351, 441, 538}, {41, 40, 39, 39}},
     {"Nombre Vía Pública", T::Edit, kTexto, V::Texto, {83, 71, 59, 47}, {9290, 9302, 9314, 9326},
-     {104, 103, 103, 103}, {261, 351, 441, 538}, {283, 284, 283, 285}},
-    {"N.º", T::Edit, kTexto, V::Texto, {82, 70, 58, 46}, {9291, 9303, 9315, 9327}, {392, 392, 392, 393},
-     {261, 351, 441, 538}, {25, 30, 25, 25}},
-    {"Esc.", T::Edit, kTexto, V::Texto, {80, 68, 56, 44}, {9293, 9305, 9317, 9329}, {422, 426, 423, 424},
+     {104, 103, 103, 103}, {261, 351, 441, 538}, {270, 271, 271, 271}},
+    {"N.º", T::Edit, kTexto, V::Texto, {82, 70, 58, 46}, {9291, 9303, 9315, 9327}, {378, 378, 378, 378},
+     {261, 351, 441, 538}, {25, 25, 25, 25}},
+    {"Esc.", T::Edit, kTexto, V::Texto, {80, 68, 56, 44}, {9293, 9305, 9317, 9329}, {407, 407, 407, 407},
      {261, 351, 441, 538}, {20, 20, 20, 20}},
-    {"Piso", T::Edit, kTexto, V::Texto, {79, 67, 55, 43}, {9294, 9306, 9318, 9330}, {447, 450, 448, 449},
-     {261, 351, 441, 538}, {19, 17, 19, 19}},
-    {"Pta.", T::Edit, kTexto, V::Texto, {78, 66, 54, 42}, {9295, 9307, 9319, 9331}, {472, 471, 472, 474},
-     {261, 351, 441, 538}, {15, 15, 15, 13}},
+    {"Piso", T::Edit, kTexto, V::Texto, {79, 67, 55, 43}, {9294, 9306, 9318, 9330}, {435, 435, 435, 435},
+     {261, 351, 441, 538}, {19, 19, 19, 19}},
+    {"Pta.", T::Edit, kTexto, V::Texto, {78, 66, 54, 42}, {9295, 9307, 9319, 9331}, {463, 463, 463, 463},
+     {261, 351, 441, 538}, {15, 15, 15, 15}},
     {"Teléfono", T::EditNumero, kTexto, V::Texto, {122, 133, 145, 157}, {9404, 9410, 9500, 10158},
      {432, 434, 433, 435}, {282, 371, 463, 561}, {55, 52, 53, 52}},
     {"Fecha de nacimiento", T::Edit, kTexto, V::Texto, {123, 134, 146, 158}, {9405, 9490, 9501, 10162},
      {58, 58, 58, 58}, {301, 392, 483, 585}, {62, 62, 62, 62}},
-    {"Grado", T::Edit, kDerecha, V::Texto, {124, 135, 147, 159}, {9406, 9492, 10142, 10164}, {222, 222, 222, 222},
-     {301, 392, 483, 585}, {39, 39, 39, 39}},
+    {"Grado", T::Edit, kDerecha, V::Texto, {124, 135, 147, 159}, {9406, 9492, 10142, 10164}, {218, 218, 218, 218},
+     {301, 392, 483, 585}, {30, 30, 30, 30}},
+    // The kinship is shown by its description, the widest text of the slot:
+    // it takes the rest of its line, the preexisting estate the first line.
     {"Parentesco", T::Edit, kTexto, V::Codigo, {125, 136, 148, 160}, {9407, 10128, 10146, 10166},
-     {266, 266, 268, 266}, {301, 392, 483, 585}, {45, 45, 43, 43}},
-    {"Grupo", T::Edit, kTexto, V::Texto, {126, 137, 149, 161}, {9408, 10134, 9508, 10168}, {316, 315, 317, 315},
-     {301, 392, 483, 585}, {51, 53, 49, 52}},
+     {286, 286, 286, 286}, {301, 392, 483, 585}, {204, 204, 204, 204}},
+    {"Grupo", T::Edit, kTexto, V::Texto, {126, 137, 149, 161}, {9408, 10134, 9508, 10168}, {252, 252, 252, 252},
+     {301, 392, 483, 585}, {30, 30, 30, 30}},
     {"Patrimonio preexistente", T::Edit, kTexto, V::Texto, {127, 139, 150, 162}, {9409, 9498, 10154, 9520},
-     {372, 373, 373, 373}, {301, 392, 483, 585}, {95, 94, 94, 94}},
+     {277, 277, 277, 277}, {241, 330, 418, 513}, {95, 95, 95, 95}},
     {"Heredero", T::Casilla, kMarca, V::Marca, {128, 140, 151, 163}, {10246, 10308, 10031, 10120},
      {378, 380, 377, 378}, {231, 319, 409, 502}, {}},
     {"Legatario", T::Casilla, kMarca, V::Marca, {129, 141, 152, 164}, {10258, 9505, 10037, 9479},
@@ -94,7 +96,7 @@ const stCampoSlot kCamposSlot[] = {
      {10274, 9513, 10102, 9482}, {378, 380, 377, 378}, {242, 331, 420, 513}, {}},
     {"Minusv. SÍ", T::Casilla, kMarca, V::Marca, {131, 143, 154, 166}, {10290, 10260, 10108, 9485},
      {124, 124, 124, 124}, {302, 392, 484, 586}, {}},
-    {"NO", T::Casilla, kMarca, V::Marca, {132, 144, 156, 167}, {9474, 10023, 10114, 9488}, {185, 185, 185, 185},
+    {"NO", T::Casilla, kMarca, V::Marca, {132, 144, 156, 167}, {9474, 10023, 10114, 9488}, {181, 181, 181, 181},
      {302, 392, 484, 586}, {}},
 };
 // Slot 1's degree of disability is a whole number; the other slots' a text.
@@ -115,16 +117,16 @@ struct stCampo
 // The deceased, in the order they load.
 const stCampo kCausante[] = {
     {29, 9344, T::Edit, {58, 153, 69, 12}, kTexto, "N.I.F."},
-    {28, 9345, T::Edit, {143, 153, 243, 12}, kTexto, "Apellidos y Nombre"},
+    {28, 9345, T::Edit, {143, 153, 233, 12}, kTexto, "Apellidos y Nombre"},
     {27, 9346, T::Edit, {58, 192, 131, 12}, kTexto, "Provincia", V::Provincia},
     {26, 9347, T::Edit, {193, 192, 230, 12}, kTexto, "Municipio", V::Municipio},
     {25, 9348, T::Edit, {429, 192, 57, 12}, kTexto, "C. Postal"},
     {24, 9349, T::Edit, {58, 173, 39, 12}, kTexto, "S. Vía"},
-    {23, 9350, T::Edit, {103, 173, 283, 12}, kTexto, "Nombre Vía Pública"},
-    {22, 9351, T::Edit, {391, 173, 26, 12}, kTexto, "N.º"},
-    {20, 9353, T::Edit, {422, 173, 20, 12}, kTexto, "Esc."},
-    {19, 9354, T::Edit, {446, 173, 21, 12}, kTexto, "Piso"},
-    {18, 9355, T::Edit, {471, 173, 16, 12}, kTexto, "Pta."},
+    {23, 9350, T::Edit, {103, 173, 270, 12}, kTexto, "Nombre Vía Pública"},
+    {22, 9351, T::Edit, {378, 173, 26, 12}, kTexto, "N.º"},
+    {20, 9353, T::Edit, {408, 173, 20, 12}, kTexto, "Esc."},
+    {19, 9354, T::Edit, {436, 173, 21, 12}, kTexto, "Piso"},
+    {18, 9355, T::Edit, {464, 173, 16, 12}, kTexto, "Pta."},
 };
 // The notary, the protocol and the deceased's four check boxes.
 const stCampo kDocumento[] = {
@@ -141,9 +143,9 @@ const stCampo kDocumento[] = {
 };
 // The date of death, taken from the accrual date.
 const stCampo kFallecimiento[] = {
-    {176, CPelvanP1View::IDC_DIA_FALLECIMIENTO, T::EditNumero, {391, 153, 20, 14}, kCentrado, "Día"},
-    {177, CPelvanP1View::IDC_MES_FALLECIMIENTO, T::EditNumero, {416, 153, 22, 14}, kCentrado, "Mes"},
-    {178, CPelvanP1View::IDC_ANO_FALLECIMIENTO, T::EditNumero, {442, 153, 32, 14}, kCentrado, "Año"},
+    {176, CPelvanP1View::IDC_DIA_FALLECIMIENTO, T::EditNumero, {380, 153, 20, 14}, kCentrado, "Día"},
+    {177, CPelvanP1View::IDC_MES_FALLECIMIENTO, T::EditNumero, {410, 153, 22, 14}, kCentrado, "Mes"},
+    {178, CPelvanP1View::IDC_ANO_FALLECIMIENTO, T::EditNumero, {441, 153, 32, 14}, kCentrado, "Año"},
 };
 // The representative, in the order they load.
 const stCampo kRepresentante[] = {

@@ -27,8 +27,8 @@ namespace Pelvan {
 const stCampoRustico kCamposRusticos[kCamposRustico] = {
     {"Privativo", T::Casilla, kEstiloMarca, V::Marca, nullptr, 45, 0, kLadoMarca},
     {"Ganancial", T::Casilla, kEstiloMarca, V::Marca, nullptr, 98, 0, kLadoMarca},
-    {"Provincia", T::Edit, kEstiloTexto, V::Provincia, nullptr, 156, 0, 100},
-    {"Municipio", T::Edit, kEstiloTexto, V::Municipio, nullptr, 262, 0, 227},
+    {"Provincia", T::Edit, kEstiloTexto, V::Provincia, nullptr, 156, 0, 106},
+    {"Municipio", T::Edit, kEstiloTexto, V::Municipio, nullptr, 266, 0, 223},
     {"Paraje o Sitio", T::Edit, kEstiloTexto, V::Texto, nullptr, 45, 1, 190},
     {"Polígono", T::Edit, kEstiloCentrado, V::Texto, nullptr, 240, 1, 50},
     {"Parcela", T::Edit, kEstiloCentrado, V::Texto, nullptr, 295, 1, 50},
@@ -37,13 +37,13 @@ const stCampoRustico kCamposRusticos[kCamposRustico] = {
     {"Tipo de cultivo / aprovechamiento", T::Edit, kEstiloTexto, V::Codigo, &kListaCultivos, 155, 2, 150},
     {"Otros", T::Edit, kEstiloTexto, V::Codigo, &kListaOtros, 310, 2, 85},
     {"Tipo de bienes", T::Edit, kEstiloTexto, V::Codigo, &kListaTiposBien, 400, 2, 89},
-    {"Sist. Explot", T::Edit, kEstiloTexto, V::Codigo, &kListaExplotacion, 45, 3, 70},
-    {"Número de referencia Catastral", T::Edit, kEstiloTexto, V::Texto, nullptr, 120, 3, 130},
+    {"Sist. Explot", T::Edit, kEstiloTexto, V::Codigo, &kListaExplotacion, 45, 3, 60},
+    {"Número de referencia Catastral", T::Edit, kEstiloTexto, V::Texto, nullptr, 109, 3, 117},
     {"Porcentaje de Titularidad, %", T::EditDecimal, kEstiloImporte, V::Texto, nullptr, 405, 1, 84},
-    {"Superficie: Ha", T::EditDecimal, kEstiloImporte, V::Texto, nullptr, 255, 3, 62},
-    {"áreas", T::EditDecimal, kEstiloImporte, V::Texto, nullptr, 322, 3, 35},
-    {"ca", T::EditDecimal, kEstiloImporte, V::Texto, nullptr, 363, 3, 27},
-    {"Valor declarado", T::EditDecimal, kEstiloImporte, V::Texto, nullptr, 395, 3, 94},
+    {"Superficie: Ha", T::EditDecimal, kEstiloImporte, V::Texto, nullptr, 230, 3, 62},
+    {"áreas", T::EditDecimal, kEstiloImporte, V::Texto, nullptr, 301, 3, 62},
+    {"ca", T::EditDecimal, kEstiloImporte, V::Texto, nullptr, 367, 3, 62},
+    {"Valor declarado", T::EditDecimal, kEstiloImporte, V::Texto, nullptr, 433, 3, 62},
 };
 
 void CasillaRustica(CDeclaracionPelvan& decl, int k, int nCasilla, int nId, int nY)

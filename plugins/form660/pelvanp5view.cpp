@@ -25,7 +25,7 @@ constexpr unsigned kTexto = kEstiloTexto;
 QList<stColumnaTabla> Titularidad(const QList<int>& idsP, const QList<int>& idsG, const QList<int>& idsPorcentaje)
 {
     return ColumnasCaracter(idsP, idsG)
-           << stColumnaTabla{"% TITULARIDAD", T::EditDecimal, kTexto, 85, 40, idsPorcentaje};
+           << stColumnaTabla{"% TITULARIDAD", T::EditDecimal, kTexto, kXTrasCaracter, 62, idsPorcentaje};
 }
 
 // The totals' places are the same in every section; the caption of the
@@ -49,9 +49,9 @@ enum : int { kXAyudaD = 139, kXAyudaE = 299, kXAyudaF = 310, kXAyudaG = 219, kXA
 const stSeccionLista kSecciones[] = {
     {{"D.- CUENTAS BANCARIAS", 2913, 4,
       Titularidad({9400, 10278, 10262, 10116}, {9401, 10294, 10025, 9477}, {9402, 9476, 10033, 9480})
-          << stColumnaTabla{"ENTIDAD DE DEPÓSITOS", T::Edit, kTexto, 148, 135, {9403, 9497, 10284, 9483}}
-          << stColumnaTabla{"N.º DE CUENTA O DEPÓSITO", T::Edit, kTexto, 288, 112, {9404, 9509, 10104, 9486}}
-          << stColumnaTabla{"VALOR DECLARADO", T::EditDecimal, kTexto, 407, 66, {9405, 9515, 10110, 9489}},
+          << stColumnaTabla{"ENTIDAD DE DEPÓSITOS", T::Edit, kTexto, 175, 115, {9403, 9497, 10284, 9483}}
+          << stColumnaTabla{"N.º DE CUENTA O DEPÓSITO", T::Edit, kTexto, 294, 112, {9404, 9509, 10104, 9486}}
+          << stColumnaTabla{"VALOR DECLARADO", T::EditDecimal, kTexto, 418, 62, {9405, 9515, 10110, 9489}},
       Totales(9406, 9407, 9408, "D Total de los bienes (p+g)"), kTexto},
      {9597, 9205, false,
       [](CPelvanDoc&, bool bEdicion, const QString& sModelo, const QString& sDeclaracion, QWidget* pPadre) {
@@ -62,10 +62,10 @@ const stSeccionLista kSecciones[] = {
      9603, kXAyudaD, "Cuentas"},
     {{"E.- VALORES MOBILIARIOS NEGOCIADOS EN MERCADOS ORGANIZADOS", 2940, 4,
       Titularidad({10162, 9523, 9533, 9539}, {10164, 9524, 9534, 9540}, {10166, 9525, 9535, 9541})
-          << stColumnaTabla{"DESCRIPCIÓN", T::Edit, kTexto, 148, 130, {10168, 9527, 9536, 9542}}
-          << stColumnaTabla{"COTIZACIÓN", T::EditDecimal, kTexto, 283, 52, {9520, 9529, 9537, 9543}}
-          << stColumnaTabla{"N.º TÍTULOS", T::EditNumero, kTexto, 340, 50, {9522, 9531, 9538, 9544}}
-          << stColumnaTabla{"VALOR DECLARADO", T::EditDecimal, kTexto, 407, 66, {9632, 9635, 9638, 9640}},
+          << stColumnaTabla{"DESCRIPCIÓN", T::Edit, kTexto, 175, 100, {10168, 9527, 9536, 9542}}
+          << stColumnaTabla{"COTIZACIÓN", T::EditDecimal, kTexto, 279, 62, {9520, 9529, 9537, 9543}}
+          << stColumnaTabla{"N.º TÍTULOS", T::EditNumero, kTexto, 345, 55, {9522, 9531, 9538, 9544}}
+          << stColumnaTabla{"VALOR DECLARADO", T::EditDecimal, kTexto, 418, 62, {9632, 9635, 9638, 9640}},
       Totales(9490, 9492, 10128, "E Total de los bienes (p+g)"), kTexto},
      {9979, 9206, false,
       [](CPelvanDoc&, bool bEdicion, const QString& sModelo, const QString& sDeclaracion, QWidget* pPadre) {
@@ -76,11 +76,11 @@ const stSeccionLista kSecciones[] = {
      9609, kXAyudaE, "Valores_Neg"},
     {{"F.-VALORES MOBILIARIOS NO NEGOCIADOS EN MERCADOS ORGANIZADOS", 2971, 4,
       Titularidad({9545, 9551, 9557, 9563}, {9546, 9552, 9558, 9564}, {9547, 9553, 9559, 9565})
-          << stColumnaTabla{"NIF", T::Edit, kTexto, 148, 57, {9548, 9554, 9560, 9566}}
-          << stColumnaTabla{"DESCRIPCIÓN", T::Edit, kTexto, 210, 95, {9549, 9555, 9561, 9567}}
-          << stColumnaTabla{"VALOR", T::EditDecimal, kTexto, 310, 38, {9550, 9556, 9562, 9568}}
-          << stColumnaTabla{"N.º TÍTULOS", T::EditNumero, kTexto, 350, 45, {9618, 9620, 9622, 9624}}
-          << stColumnaTabla{"VALOR DECLARADO", T::EditDecimal, kTexto, 408, 66, {9642, 9644, 9646, 9648}},
+          << stColumnaTabla{"NIF", T::Edit, kTexto, 175, 50, {9548, 9554, 9560, 9566}}
+          << stColumnaTabla{"DESCRIPCIÓN", T::Edit, kTexto, 229, 50, {9549, 9555, 9561, 9567}}
+          << stColumnaTabla{"VALOR", T::EditDecimal, kTexto, 290, 62, {9550, 9556, 9562, 9568}}
+          << stColumnaTabla{"N.º TÍTULOS", T::EditNumero, kTexto, 356, 45, {9618, 9620, 9622, 9624}}
+          << stColumnaTabla{"VALOR DECLARADO", T::EditDecimal, kTexto, 418, 62, {9642, 9644, 9646, 9648}},
       Totales(10134, 9498, 9500, "F Total de los bienes (p+g)"), kTexto},
      {9978, 9207, true,
       [](CPelvanDoc&, bool bEdicion, const QString& sModelo, const QString& sDeclaracion, QWidget* pPadre) {
@@ -91,9 +91,9 @@ const stSeccionLista kSecciones[] = {
      9611, kXAyudaF, "Valores_No_Neg"},
     {{"G.- VEHÍCULOS, AERONAVES Y EMBARCACIONES", 3006, 4,
       Titularidad({9569, 9575, 9581, 9587}, {9570, 9576, 9582, 9588}, {9571, 9577, 9583, 9589})
-          << stColumnaTabla{"FECHA 1.ª MATRICULACIÓN", T::Edit, kTexto, 148, 80, {9572, 9578, 9584, 9590}}
-          << stColumnaTabla{"MARCA / MODELO", T::Edit, kTexto, 252, 150, {9573, 9579, 9585, 9591}}
-          << stColumnaTabla{"VALOR DECLARADO", T::EditDecimal, kTexto, 408, 66, {9574, 9580, 9586, 9592}},
+          << stColumnaTabla{"FECHA 1.ª MATRICULACIÓN", T::Edit, kTexto, 175, 80, {9572, 9578, 9584, 9590}}
+          << stColumnaTabla{"MARCA / MODELO", T::Edit, kTexto, 276, 136, {9573, 9579, 9585, 9591}}
+          << stColumnaTabla{"VALOR DECLARADO", T::EditDecimal, kTexto, 418, 62, {9574, 9580, 9586, 9592}},
       Totales(9501, 10142, 10146, "G Total de los bienes (p+g)"), kTexto},
      {9980, 9208, false,
       [](CPelvanDoc&, bool bEdicion, const QString& sModelo, const QString& sDeclaracion, QWidget* pPadre) {
@@ -104,8 +104,8 @@ const stSeccionLista kSecciones[] = {
      9612, kXAyudaG, "Vehiculos"},
     {{"H.- OTROS BIENES Y DERECHOS", 3033, 3,
       Titularidad({9593, 9599, 9605}, {9594, 9600, 9606}, {9595, 9601, 9607})
-          << stColumnaTabla{"DESCRIPCIÓN", T::Edit, kTexto, 148, 254, {9596, 9602, 9608}}
-          << stColumnaTabla{"VALOR DECLARADO", T::EditDecimal, kTexto, 408, 66, {9598, 9604, 9610}},
+          << stColumnaTabla{"DESCRIPCIÓN", T::Edit, kTexto, 175, 237, {9596, 9602, 9608}}
+          << stColumnaTabla{"VALOR DECLARADO", T::EditDecimal, kTexto, 418, 62, {9598, 9604, 9610}},
       Totales(9508, 10154, 10158, "H Total de los bienes (p+g)"), kTexto},
      {9982, 9209, false,
       [](CPelvanDoc& doc, bool bEdicion, const QString& sModelo, const QString& sDeclaracion, QWidget* pPadre) {

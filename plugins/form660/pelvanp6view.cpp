@@ -30,7 +30,7 @@ stBotonLista Lista(int nId, int nCasilla, DialogoLista dialogo)
 const stSeccionLista kSecciones[] = {
     {{"I.- BIENES Y DERECHOS ADICIONABLES AL CAUDAL HEREDITARIO", 3500, 3,
       ColumnasCaracter({9633, 9636, 9639}, {9641, 9643, 9645})
-          << stColumnaTabla{"REFERENCIA CATASTRAL", T::Edit, kTexto, 85, 110, {9647, 9649, 9650}}
+          << stColumnaTabla{"REFERENCIA CATASTRAL", T::Edit, kTexto, kXTrasCaracter, 100, {9647, 9649, 9650}}
           << stColumnaTabla{"DESCRIPCIÓN Y LOCALIZACIÓN DEL BIEN O DERECHO", T::Edit, kTexto, 200, 200,
                             {9651, 9652, 9653}}
           << stColumnaTabla{"VALOR DECLARADO", T::EditDecimal, kImporte, 405, 70, {9654, 9655, 9656}},
@@ -40,7 +40,7 @@ const stSeccionLista kSecciones[] = {
     // in one column: the description shows where the row has no reference.
     {{"J.- BIENES Y DERECHOS ADICIONABLES A LA PORCIÓN HEREDITARIA INDIVIDUAL", 3518, 3,
       ColumnasCaracter({9426, 9663, 9664}, {9440, 9665, 9666})
-          << stColumnaTabla{"REFERENCIA CATASTRAL O DESCRIPCIÓN Y LOCALIZACIÓN", T::Edit, kTexto, 85, 215,
+          << stColumnaTabla{"REFERENCIA CATASTRAL O DESCRIPCIÓN Y LOCALIZACIÓN", T::Edit, kTexto, kXTrasCaracter, 204,
                             {9452, 9667, 9668}, 3575}
           << stColumnaTabla{"NIF DEL SUJETO PASIVO", T::Edit, kTexto, 305, 95, {9468, 9669, 9670}}
           << stColumnaTabla{"VALOR DECLARADO", T::EditDecimal, kImporte, 405, 70, {9671, 9672, 9673}},
@@ -48,7 +48,7 @@ const stSeccionLista kSecciones[] = {
      Lista(9718, 9211, &AbrirDialogoLista<CMtoBienAdicionalPorcDlg>), 9716, kXAyudaAlFinal, "Bienes_Adicio"},
     {{"K.- ACUMULACIÓN DE DONACIONES", 3536, 2,
       ColumnasCaracter({10254, 9675}, {10270, 9676})
-          << stColumnaTabla{"DESCRIPCIÓN DE BIENES Y/O DERECHOS DE LA DONACIÓN", T::Edit, kTexto, 85, 215,
+          << stColumnaTabla{"DESCRIPCIÓN DE BIENES Y/O DERECHOS DE LA DONACIÓN", T::Edit, kTexto, kXTrasCaracter, 204,
                             {10282, 9677}}
           << stColumnaTabla{"NIF DEL SUJETO PASIVO", T::Edit, kTexto, 305, 95, {10298, 9678}}
           << stColumnaTabla{"VALOR DECLARADO", T::EditDecimal, kImporte, 405, 70, {9674, 9679}},
@@ -56,14 +56,14 @@ const stSeccionLista kSecciones[] = {
      Lista(9722, 9212, &AbrirDialogoLista<CMtoAcumDonacionesDlg>), 9720, kXAyudaAlFinal, "Acum_Donac"},
     {{"L.- DEUDAS Y CARGAS DEDUCIBLES", 3549, 4,
       ColumnasCaracter({10304, 9684, 9688, 9694}, {9503, 9685, 9689, 9695})
-          << stColumnaTabla{"DESCRIPCIÓN", T::Edit, kTexto, 85, 315, {9511, 9686, 9690, 9696}}
+          << stColumnaTabla{"DESCRIPCIÓN", T::Edit, kTexto, kXTrasCaracter, 304, {9511, 9686, 9690, 9696}}
           << stColumnaTabla{"IMPORTE", T::EditDecimal, kImporte, 405, 70, {9517, 9687, 9691, 9697}},
       TotalesCaracter("Total Privativas p", 9698, "Total Gananciales/2 g", 9700, "Total (p+g) L", 9702)},
      Lista(9726, 9213, &AbrirDialogoLista<CMtoDeudasDlg>), 9724, kXAyudaAlFinal, "Cargas"},
     {{"M.- GASTOS DEDUCIBLES", 3568, 3,
       {{"DESCRIPCIÓN DEL GASTO", T::Edit, kTexto, 44, 356, {10019, 9692, 9706}},
        {"IMPORTE", T::EditDecimal, kImporte, 405, 70, {10027, 9704, 9708}}},
-      {{"Total gastos deducibles M", 9710, 362, 56}}},
+      {{"Total gastos deducibles M", 9710, 362, 62}}},
      Lista(9982, 9214, &AbrirDialogoLista<CMtoGastosDlg>), 9981, kXAyudaAlFinal, "Gastos_Deduc"},
 };
 

@@ -55,7 +55,7 @@ int AbrirReducciones(CPelvanDoc& doc, bool bEdicion, const QString& sModelo, con
 const stSeccionLista kSecciones[] = {
     {{"N1.- EXENCIONES FISCALES COMUNES A TODOS LOS HEREDEROS (BONOS DE CAJA DE BANCOS INDUSTRIALES)", 3700, 4,
       ColumnasCaracter({10029, 9693, 9705, 9713}, {10035, 9699, 9707, 9715})
-          << stColumnaTabla{"DESCRIPCIÓN", T::Edit, kTexto, 85, 315, {10286, 9701, 9709, 9717}}
+          << stColumnaTabla{"DESCRIPCIÓN", T::Edit, kTexto, kXTrasCaracter, 304, {10286, 9701, 9709, 9717}}
           << stColumnaTabla{"VALOR DE LA EXENCIÓN", T::EditDecimal, kImporte, 405, 70, {10106, 9703, 9711, 9719}},
       TotalesCaracter("Total exenciones Privativas p", 9744, "Total exenciones Gananciales/2 g", 9745,
               "Total exenciones (p+g) N1", 9746)},
@@ -63,7 +63,7 @@ const stSeccionLista kSecciones[] = {
     {{"N2.- EXENCIÓN FISCAL EN LEGADO O PORCIÓN HEREDITARIA INDIVIDUAL (BONOS DE CAJA DE BANCOS INDUSTRIALES)",
       3719, 4,
       ColumnasCaracter({9747, 9748, 9749, 9750}, {9751, 9752, 9753, 9754})
-          << stColumnaTabla{"DESCRIPCIÓN", T::Edit, kTexto, 85, 200, {9755, 9756, 9757, 9758}}
+          << stColumnaTabla{"DESCRIPCIÓN", T::Edit, kTexto, kXTrasCaracter, 189, {9755, 9756, 9757, 9758}}
           << stColumnaTabla{"NIF DEL SUJETO PASIVO", T::Edit, kTexto, 290, 110, {9759, 9760, 10021, 9680}}
           << stColumnaTabla{"VALOR DE LA EXENCIÓN", T::EditDecimal, kImporte, 405, 70, {9761, 9762, 9763, 9764}},
       TotalesCaracter("Total Exenciones Privativas p", 9721, "Total Exenciones Gananciales/2 g", 9723,
@@ -80,7 +80,7 @@ const stSeccionLista kSecciones[] = {
      Lista(9882, 9217, &AbrirReducciones, kCasillaReducciones), 9634, kXAyudaAlFinal, "Reducc_Ben_Fisc"},
     {{"P.- RELACION DE BIENES Y DERECHOS LEGADOS", 3784, 4,
       ColumnasCaracter({10112, 9727, 9731, 9735}, {10118, 9728, 9732, 9738})
-          << stColumnaTabla{"DESCRIPCIÓN", T::Edit, kTexto, 85, 200, {9478, 9729, 9733, 9736}}
+          << stColumnaTabla{"DESCRIPCIÓN", T::Edit, kTexto, kXTrasCaracter, 189, {9478, 9729, 9733, 9736}}
           << stColumnaTabla{"NIF DEL SUJETO PASIVO", T::Edit, kTexto, 290, 110, {9484, 9739, 9487, 9740}}
           << stColumnaTabla{"VALOR DEL LEGADO", T::EditDecimal, kImporte, 405, 70, {9481, 9730, 9734, 9737}},
       TotalesCaracter("Total Bienes Privativos p", 9741, "Total Bienes Gananciales/2 g", 9742,

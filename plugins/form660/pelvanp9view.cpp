@@ -62,7 +62,7 @@ constexpr int kAltoBloque = (1 + kLineasBeneficiarios) * kPasoFila - 2;
 constexpr int kXMitad[] = {45, 272};
 constexpr int kAnchoNombre = 140;
 constexpr int kDesplImporte = 145;
-constexpr int kAnchoImporte = 60;
+constexpr int kAnchoImporte = 62;
 
 void Contrato(CDeclaracionPelvan& decl, int k, int nY)
 {

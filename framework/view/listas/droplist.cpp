@@ -75,6 +75,9 @@ CListaDropList::CListaDropList(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+    // The row under the pointer stays under it: hot tracking onto a row cut
+    // at the bottom does not scroll it away before the click's release.
+    setAutoScroll(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -121,8 +124,10 @@ CVentanaDropList::CVentanaDropList(CDynDropList* dropList, const QStringList& el
     if (seleccion >= 0 && seleccion < m_pLista->count())
         m_pLista->setCurrentRow(seleccion);
 
+    // The border alone around the list: its rows fill the height the
+    // geometry gives them.
     auto* capa = new QHBoxLayout(this);
-    capa->setContentsMargins(1, 1, 1, 1);
+    capa->setContentsMargins(0, 0, 0, 0);
     capa->addWidget(m_pLista);
 }
 

@@ -11,6 +11,10 @@ using namespace EstiloPlantilla;
 
 namespace {
 
+constexpr char kLimiteEntrada[] = "limiteEntrada";
+// What a QLineEdit takes when nothing limits it.
+constexpr int kSinMaximo = 32767;
+
 // A limit on what the user enters into an edit (typing, pasting, dropping,
 // the context menu): an edit that would leave the text longer than the limit
 // keeps only as much of what it inserts as fits, and beeps; when nothing
@@ -26,6 +30,7 @@ public:
         , m_nLimite(nLimite)
         , m_sTexto(pEdit->text())
     {
+        pEdit->setProperty(kLimiteEntrada, nLimite);
         // textEdited comes before the textChanged of the same edit: the text
         // kept is still the one before it.
         connect(pEdit, &QLineEdit::textEdited, this, &CLimiteEntrada::Revisar);
@@ -78,6 +83,13 @@ private:
 };
 
 } // namespace
+
+int LimiteEntrada(const QLineEdit& edit)
+{
+    if (const QVariant limite = edit.property(kLimiteEntrada); limite.isValid())
+        return limite.toInt();
+    return edit.maxLength() < kSinMaximo ? edit.maxLength() : 0;
+}
 
 QList<stControlPagina> Declaracion(std::span<const stControlPlantilla> plantilla)
 {

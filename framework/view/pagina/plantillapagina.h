@@ -7,6 +7,8 @@
 #include <QString>
 #include <span>
 
+class QLineEdit;
+
 // A page laid out as its dialog template did: each control at the
 // template's rectangle in dialog units, with the template's styles, states
 // and character limits, which the view applies once its controls exist.
@@ -46,3 +48,6 @@ struct stControlPlantilla
 QList<stControlPagina> Declaracion(std::span<const stControlPlantilla> plantilla);
 // The template's styles, limits and states on the view's controls.
 void AplicarPlantilla(CTesalView& vista, std::span<const stControlPlantilla> plantilla);
+// The most characters the user can enter into the edit: the template's
+// limit, or else the edit's maximum length; 0 for no limit.
+int LimiteEntrada(const QLineEdit& edit);

@@ -8,6 +8,7 @@
 #include "view/controles/edittrans.h"
 #include "view/controles/fecha.h"
 #include "view/controles/statictrans.h"
+#include "view/fuentes.h"
 #include "view/pagina/fondopagina.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ public:
         : m_pVista(pVista)
     {
         setFixedSize(kAnchoPagina, kAltoPagina);
+        setFont(CTesalView::FuentePagina());
     }
 
 protected:
@@ -58,7 +60,10 @@ CTesalView::CTesalView(CTesalDoc* pDocumento, const QList<stControlPagina>& cont
 {
     setWidget(new CHojaPagina(this));
     setWidgetResizable(false);
-    setFocusPolicy(Qt::StrongFocus);
+    // The page's boxes take the focus, never the page itself: a click on
+    // the form or on a closed box leaves the focus where it was, and Tab
+    // goes from box to box.
+    setFocusPolicy(Qt::NoFocus);
     for (const stControlPagina& control : std::as_const(m_aDeclaracion))
         if (QWidget* pControl = CrearControl(control))
             m_mapControles.insert(control.nId, pControl);
@@ -70,6 +75,11 @@ CTesalView::CTesalView(CTesalDoc* pDocumento, const QList<stControlPagina>& cont
 }
 
 CTesalView::~CTesalView() = default;
+
+QFont CTesalView::FuentePagina()
+{
+    return CrearFuente(QStringLiteral("MS Sans Serif"), -11);
+}
 
 QWidget* CTesalView::CrearControl(const stControlPagina& control)
 {

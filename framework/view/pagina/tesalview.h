@@ -5,6 +5,7 @@
 #include "document/vistapagina.h"
 #include "view/barcodes/codigosbarras.h"
 
+#include <QFont>
 #include <QList>
 #include <functional>
 #include <QMap>
@@ -98,6 +99,10 @@ public:
 
     CTesalDoc* GetDocument() const { return m_pDocument; }
     const QList<stControlPagina>& Declaracion() const { return m_aDeclaracion; }
+    // The face and size the page's controls write in, whatever the
+    // desktop's: the "MS Sans Serif" 8 of the form templates, which their
+    // boxes were drawn for.
+    static QFont FuentePagina();
 
     // The control declared with that number; null when there is none.
     QWidget* Control(int nId) const { return m_mapControles.value(nId); }

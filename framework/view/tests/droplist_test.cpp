@@ -1,3 +1,4 @@
+#include "clicenlista.h"
 #include "listasprueba.h"
 #include "view/listas/droplist.h"
 #include "view/controles/edittrans.h"
@@ -168,6 +169,42 @@ TEST_F(DropListTest, ModoCodigosEscribeElCodigoDeLaFilaElegida)
     EXPECT_EQ(m_lista->GetVentana(), nullptr);
     // The focus went on past the edit.
     EXPECT_TRUE(m_siguiente->hasFocus());
+}
+
+// A click as the window system delivers it: the pointer moves onto the row,
+// presses and releases there. The last row shown is the one a short list or
+// a popup cut at the bottom of the screen shows only partly.
+TEST_F(DropListTest, UnClicEnUnaFilaLaElige)
+{
+    const QStringList codigos = {"01", "02", "03", "04", "05"};
+    const QStringList nombres = {"UNO", "DOS", "TRES", "CUATRO", "CINCO"};
+    for (int nFila : {2, 4}) {
+        m_avisos.clear();
+        m_edit->clear();
+        delete m_lista;
+        Abrir(codigos, nombres);
+        ASSERT_TRUE(ClicEnFila(*m_lista, nFila));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return m_lista->GetVentana() == nullptr; }));
+        EXPECT_EQ(m_edit->text(), codigos[nFila]);
+        EXPECT_TRUE(m_siguiente->hasFocus());
+        EXPECT_EQ(m_avisos, QStringList({"DropDown", "SelEndCancel", "CloseUp", "SelEndOk", "SelChange"}));
+    }
+}
+
+TEST_F(DropListTest, UnClicEnLaFilaCortadaAlPieDeLaPantallaLaElige)
+{
+    // Room below the edit for six rows and three quarters of the seventh.
+    const int nAlto = CListaDropList(nullptr).AltoElemento();
+    const int nBajo = m_ventana.screen()->geometry().bottom() + 1;
+    const int nHueco = 6 * nAlto + nAlto * 3 / 4 + 2;
+    m_edit->move(100, m_ventana.mapFromGlobal(QPoint(0, nBajo - nHueco - m_edit->height())).y());
+    Abrir(kMeses);
+    CListaDropList* pFilas = m_lista->GetVentana()->Lista();
+    const int nCortada = pFilas->indexAt(QPoint(1, pFilas->viewport()->height() - 1)).row();
+    ASSERT_EQ(nCortada, 6);
+    ASSERT_TRUE(ClicEnFila(*m_lista, nCortada));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_lista->GetVentana() == nullptr; }));
+    EXPECT_EQ(m_edit->text(), "JULIO");
 }
 
 TEST_F(DropListTest, EscTrasMoverConFlechasRestauraElValorPrevio)

@@ -1,5 +1,8 @@
-// The readability check of a page declaration on small pages, one fault each.
+// The readability check of a page declaration on small pages, one fault each,
+// and of the values its boxes take on a view built from it.
 #include "geometriapagina.h"
+
+#include "view/controles/editnumber.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,9 @@ TEST_F(GeometriaPagina, CadaFaltaSeNombra)
         {"dos rótulos que se montan",
          Cambiando(base, 3, [](T& c) { c.sRotulo = u"Apellidos y nombre o razón social del sujeto pasivo, tal como figuran en su documento"_qs; }),
          {"el rótulo de el control 3 (casilla 2) y el número de el control 4 (casilla 3) se montan"}},
+        {"un rótulo que llega al número de la casilla siguiente",
+         Con(base, {{15, 10, T::Edit, {20, 150, 30, 18}, u"Piso"_qs}, {16, 11, T::Edit, {54, 150, 30, 18}, u"Pta."_qs}}),
+         {"el rótulo de el control 15 (casilla 10) y el número de el control 16 (casilla 11) se juntan"}},
         {"un título cruzado por el marco de otro bloque",
          Con(base, {{16, 0, T::Bloque, {10, 165, 750, 40}, u"OTRO"_qs}}),
          {"el título de el bloque «OTRO» lo cruza el marco de el bloque «DATOS»"}},
@@ -101,6 +107,79 @@ TEST_F(GeometriaPagina, CadaFaltaSeNombra)
             EXPECT_TRUE(problemas.contains(esperado)) << caso.sCaso << ":\n"
                                                       << problemas.join(u'\n').toStdString();
     }
+}
+
+// A page of boxes each wide enough for its widest value in the page's
+// face: a code of nine characters, an optional date, an amount of twelve
+// digits, a year, a province, a free text and a date's calendar button.
+QList<T> PaginaDeValores()
+{
+    return {
+        {1, 1, T::Edit, {20, 40, 150, 18}, u"NIF"_qs},
+        {2, 2, T::FechaOpcional, {200, 40, 140, 18}, u"Fecha"_qs},
+        {3, 3, T::EditDecimal, {360, 40, 140, 18}, u"Importe"_qs},
+        {4, 4, T::EditNumero, {20, 90, 60, 18}, u"Año"_qs},
+        {5, 5, T::Edit, {100, 90, 250, 18}, u"Provincia"_qs},
+        {6, 6, T::Edit, {370, 90, 60, 18}, u"Lugar"_qs},
+        {7, 7, T::EditNumero, {20, 140, 30, 18}, u"Día"_qs},
+        {8, 8, T::Fecha, {52, 140, 20, 18}, {}},
+    };
+}
+
+const QStringList kProvincias = {QStringLiteral("ÁVILA"), QStringLiteral("SANTA CRUZ DE TENERIFE")};
+
+// The check of the values on a view of `controles`, with the limits and
+// digits a page gives its boxes.
+QStringList ProblemasDeValores(const QList<T>& controles, int nDigitosImporte = 12)
+{
+    CTesalView vista(nullptr, controles);
+    vista.Control<QLineEdit>(1)->setMaxLength(9);
+    vista.Control<QLineEdit>(4)->setMaxLength(4);
+    vista.Control<QLineEdit>(6)->setMaxLength(80);
+    vista.Control<CEditDecNumber>(3)->m_nMaxDigitos = nDigitosImporte;
+    return ProblemasGeometriaPagina(controles, vista, {}, {{5, kProvincias}});
+}
+
+TEST_F(GeometriaPagina, CadaValorCabeEnSuCasilla)
+{
+    EXPECT_EQ(ProblemasDeValores(PaginaDeValores()).join(u'\n').toStdString(), "");
+}
+
+TEST_F(GeometriaPagina, UnValorQueNoCabeSeNombra)
+{
+    const QList<T> base = PaginaDeValores();
+    const auto estrecha = [&](int nId, int nAncho) {
+        return Cambiando(base, nId, [nAncho](T& c) { c.rect.setWidth(nAncho); });
+    };
+    const struct
+    {
+        const char* sCaso;
+        QList<T> controles;
+        QString sEsperado;
+    } casos[] = {
+        {"un código de nueve caracteres", estrecha(1, 60), u"no cabe en el control 1 (casilla 1)"_qs},
+        {"una fecha", estrecha(2, 70), u"«00/00/0000» no cabe en el control 2 (casilla 2)"_qs},
+        {"un importe con sus separadores", estrecha(3, 80), u"«0.000.000.000,00» no cabe en el control 3 (casilla 3)"_qs},
+        {"un año de cuatro cifras", estrecha(4, 25), u"«0000» no cabe en el control 4 (casilla 4)"_qs},
+        {"el nombre más largo de su lista", estrecha(5, 100),
+         u"«SANTA CRUZ DE TENERIFE» no cabe en el control 5 (casilla 5)"_qs},
+    };
+    for (const auto& caso : casos) {
+        const QStringList problemas = ProblemasDeValores(caso.controles);
+        EXPECT_EQ(problemas.size(), 1) << caso.sCaso << ":\n" << problemas.join(u'\n').toStdString();
+        EXPECT_TRUE(!problemas.isEmpty() && problemas.first().endsWith(caso.sEsperado))
+            << caso.sCaso << ":\n" << problemas.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(GeometriaPagina, LoQueLaCasillaNoLimitaNoSeMide)
+{
+    // An amount of fewer digits fits where twelve do not; free text scrolls;
+    // a calendar button shows no date.
+    const QList<T> base = PaginaDeValores();
+    EXPECT_TRUE(ProblemasDeValores(Cambiando(base, 3, [](T& c) { c.rect.setWidth(60); }), 5).isEmpty());
+    EXPECT_TRUE(ProblemasDeValores(Cambiando(base, 6, [](T& c) { c.rect.setWidth(30); })).isEmpty());
+    EXPECT_TRUE(ProblemasDeValores(Cambiando(base, 8, [](T& c) { c.rect.setWidth(14); })).isEmpty());
 }
 
 } // namespace

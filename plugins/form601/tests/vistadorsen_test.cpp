@@ -1,5 +1,6 @@
 // The pages of form 601 in form windows: page 1's boxes loaded, saved and
 // guarded through its controls, the bank copy and the two annex pages.
+#include "clicenlista.h"
 #include "marcopaginas.h"
 #include "liquidacionprueba.h"
 
@@ -20,9 +21,11 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -384,6 +387,64 @@ TEST_F(VistaDorsen, ElAnexoAMuestraNombresYGuardaCodigos)
     EXPECT_EQ(Casilla(166), QStringLiteral("ZZ"));
     EXPECT_EQ(Casilla(326), QStringLiteral("N"));
     EXPECT_EQ(Casilla(92), QStringLiteral("CALLE MAYOR"));
+}
+
+// The first control after `nId` in the page's order that Tab can reach.
+QWidget* SiguienteEnLaPagina(CTesalView& vista, int nId)
+{
+    const QList<stControlPagina>& controles = vista.Declaracion();
+    auto it = std::find_if(controles.begin(), controles.end(), [nId](const stControlPagina& c) { return c.nId == nId; });
+    for (++it; it != controles.end(); ++it)
+        if (QWidget* w = vista.Control(it->nId); w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return nullptr;
+}
+
+TEST_F(VistaDorsen, LaOficinaSeEligeConUnClicDelRaton)
+{
+    Concepto(QStringLiteral("COT"), QString(), QStringLiteral("OF2"), QStringLiteral("45678"));
+    doc.m_aCodServTerr = QStringList{QStringLiteral("OF1"), QStringLiteral("OF2")};
+    doc.m_aNomServTerr = QStringList{QStringLiteral("OFICINA UNO"), QStringLiteral("OFICINA DOS")};
+    Mostrar();
+    QTest::mouseClick(Edit(24132), Qt::LeftButton);
+    const CDynDropList* pLista = P1()->DropListAbierta();
+    ASSERT_TRUE(pLista && pLista->GetVentana());
+    ASSERT_TRUE(ClicEnFila(*pLista, 1));
+    ASSERT_TRUE(QTest::qWaitFor([pLista] { return !pLista->GetVentana(); }));
+    EXPECT_EQ(Edit(24132)->text(), QStringLiteral("OFICINA DOS"));
+    QString sCodigo;
+    for (int nId = 24100; nId <= 24104; ++nId)
+        sCodigo += Edit(nId)->text();
+    EXPECT_EQ(sCodigo, QStringLiteral("45678"));
+    ASSERT_TRUE(P1()->SalvarDatos());
+    EXPECT_EQ(Casilla(0), QStringLiteral("OF2"));
+}
+
+// A click on the page outside any box, or on a closed box, leaves the focus
+// where it is, so that Tab goes on from there and not from the top.
+TEST_F(VistaDorsen, TabSigueElOrdenDeLaPaginaTrasUnClicEnUnaCasillaCerrada)
+{
+    Mostrar();
+    QTest::mouseClick(Edit(V::IDC_CONCEPTO), Qt::LeftButton);
+    ASSERT_TRUE(P1()->DropListAbierta() && P1()->DropListAbierta()->hasFocus());
+    QWidget* pSiguiente = SiguienteEnLaPagina(*P1(), V::IDC_CONCEPTO);
+    ASSERT_NE(pSiguiente, nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), pSiguiente);
+    const int nDesplazamiento = P1()->verticalScrollBar()->value();
+    EXPECT_GT(nDesplazamiento, 0);
+
+    QWidget* pCerrada = P1()->Control(24240);
+    ASSERT_FALSE(pCerrada->isEnabled());
+    QTest::mouseClick(pCerrada, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), pSiguiente);
+    QTest::mouseClick(P1()->Hoja(), Qt::LeftButton, {}, pCerrada->geometry().topLeft() - QPoint(4, 4));
+    EXPECT_EQ(QApplication::focusWidget(), pSiguiente);
+    EXPECT_EQ(P1()->verticalScrollBar()->value(), nDesplazamiento);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), SiguienteEnLaPagina(*P1(), pSiguiente->objectName().toInt()));
+    EXPECT_GT(P1()->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(P1()->DropListAbierta() && P1()->DropListAbierta()->GetVentana());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The pages of form 651 in a form window: boxes loaded and saved through
 // their controls, the dates, the reduction field and the buttons.
+#include "clicenlista.h"
 #include "marcopaginas.h"
 #include "miltraprueba.h"
 
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QMdiArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QDialog>
 #include <QPointer>
@@ -330,4 +332,36 @@ TEST_F(VistaMiltra, IrALaCasillaDeUnError)
     CContestadorUnico contestador;
     EXPECT_TRUE(P1()->PosicionarEnCasilla(302));
     EXPECT_EQ(contestador.m_nVistos, 1);
+}
+
+// The office is chosen with one click on its row; a click on a closed box
+// afterwards moves neither the focus nor the page, and Tab goes on from the
+// box ticked last, in the page's order.
+TEST_F(VistaMiltra, LaOficinaSeEligeConUnClicYUnClicEnUnaCasillaCerradaNoMueveNada)
+{
+    Mostrar();
+    doc.m_aCodServTerr = QStringList{QStringLiteral("OF1"), QStringLiteral("OF2")};
+    doc.m_aNomServTerr = QStringList{QStringLiteral("OFICINA UNO"), QStringLiteral("OFICINA DOS")};
+    QTest::mouseClick(P1()->Control(IDC_SERV_TERR), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return P1()->DropListAbierta() && P1()->DropListAbierta()->GetVentana(); }));
+    const CDynDropList* pLista = P1()->DropListAbierta();
+    ASSERT_TRUE(ClicEnFila(*pLista, 0));
+    ASSERT_TRUE(QTest::qWaitFor([pLista] { return !pLista->GetVentana(); }));
+    EXPECT_EQ(Caja(IDC_SERV_TERR), QStringLiteral("OFICINA UNO"));
+
+    QWidget* p303 = P1()->Control(IDC_CASILLA303);
+    P1()->ensureWidgetVisible(p303);
+    QTest::mouseClick(p303, Qt::LeftButton);
+    ASSERT_TRUE(P1()->Marcada(303));
+    QWidget* p47 = P1()->Control(IDC_CASILLA47);
+    ASSERT_FALSE(p47->isEnabled());
+    const int nDesplazamiento = P1()->verticalScrollBar()->value();
+    QTest::mouseClick(p47, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), p303);
+    EXPECT_EQ(P1()->verticalScrollBar()->value(), nDesplazamiento);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), P1()->Control(IDC_CASILLA304));
+    EXPECT_EQ(P1()->verticalScrollBar()->value(), nDesplazamiento);
+    EXPECT_FALSE(P1()->DropListAbierta() && P1()->DropListAbierta()->GetVentana());
 }
