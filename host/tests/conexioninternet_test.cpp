@@ -14,6 +14,15 @@
 
 namespace {
 
+// The stored password in clear; it must read back without a word.
+QString EnClaro(const QString& sGuardado)
+{
+    QString sError;
+    const QString sClaro = DesprotegerSecreto(sGuardado, sError);
+    EXPECT_TRUE(sError.isEmpty()) << qPrintable(sError);
+    return sClaro;
+}
+
 struct ConexionInternet : ::testing::Test
 {
     ConexionInternet() { app.m_pDB = &bd.db(); }
@@ -70,7 +79,7 @@ TEST_F(ConexionInternet, CadaCampoTomaLoQueSeGuarda)
     EXPECT_TRUE(app.m_mensajes.isEmpty());
     EXPECT_EQ(Parametro(CONST_PROXYADDRESS), QString(255, u'd'));
     EXPECT_EQ(Parametro(CONST_PROXYUSER), QString(255, u'u'));
-    EXPECT_EQ(DesprotegerSecreto(Parametro(CONST_PROXYPWD)), QString(158, u'p'));
+    EXPECT_EQ(EnClaro(Parametro(CONST_PROXYPWD)), QString(158, u'p'));
     EXPECT_LE(Parametro(CONST_PROXYPWD).size(), 255);
     EXPECT_EQ(app.m_strPassword, QString(79, u'ñ'));
 }
@@ -104,7 +113,7 @@ TEST_F(ConexionInternet, SeGuardaTodoONada)
     EXPECT_NE(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(app.m_mensajes.size(), 1);
     EXPECT_EQ(Parametros(), sAntes);
-    EXPECT_EQ(DesprotegerSecreto(Parametro(CONST_PROXYPWD)), QStringLiteral("uno"));
+    EXPECT_EQ(EnClaro(Parametro(CONST_PROXYPWD)), QStringLiteral("uno"));
     EXPECT_EQ(app.m_strUsuario, QStringLiteral("GESTORIA1"));
     EXPECT_EQ(app.m_strPassword, QStringLiteral("censo1"));
 }

@@ -580,7 +580,9 @@ TEST_F(Vinculacion, F1TrasPulsarUnaCasillaDeSoloLectura)
     ASSERT_EQ(abridor.m_urls.size(), 1);
     EXPECT_EQ(abridor.m_urls[0].fragment(), "650A1_7");
 
-    pagina.Edit(IDC_TEXTO).setFocus();
+    // The click leaves the focus in the text box; a click in it makes it
+    // the box F1 is about.
+    QTest::mouseClick(&pagina.Edit(IDC_TEXTO), Qt::LeftButton);
     PulsarTecla(&pagina.Edit(IDC_TEXTO), Qt::Key_F1);
     ASSERT_EQ(abridor.m_urls.size(), 2);
     EXPECT_EQ(abridor.m_urls[1].fragment(), "650A1_5");
