@@ -34,22 +34,6 @@ constexpr int kRusticos = 1114; // one to an annex page: the pages
 constexpr int kOtros = 6886;    // nine to an annex page
 const QString kPreparar = QStringLiteral("--preparar");
 
-[[noreturn]] void fallar(const char* que)
-{
-    std::fprintf(stderr, "annex_pages: %s failed\n", que);
-    std::exit(1);
-}
-
-void ejecutar(CDaoDatabase& db, const QString& sql, const QVariantList& valores)
-{
-    try {
-        db.Execute(sql, valores);
-    } catch (const CDaoException& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.m_ErrorInfo.m_strDescription));
-        fallar("a statement");
-    }
-}
-
 // The heap in use, in bytes.
 double montonEnUso()
 {

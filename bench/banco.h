@@ -1,13 +1,18 @@
 #pragma once
 
 // What the timing programs share: a host that prints its messages, a clock
-// in milliseconds and the median of a set of times.
+// in milliseconds, the median of a set of times, and the way a program
+// stops on a failed step of its set-up.
+#include "database/dao/daodatabase.h"
+#include "database/dao/daoexception.h"
 #include "foundation/tesalapp.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 class CAppBanco : public CTesalApp
@@ -33,4 +38,22 @@ inline double mediana(QList<double> valores)
 {
     std::sort(valores.begin(), valores.end());
     return valores.at(valores.size() / 2);
+}
+
+// Ends the program with the step that failed, named after the program.
+[[noreturn]] inline void fallar(const char* que)
+{
+    std::fprintf(stderr, "%s: %s failed\n", qPrintable(QCoreApplication::applicationName()), que);
+    std::exit(1);
+}
+
+// A statement of the set-up; a failure ends the program with the engine's text.
+inline void ejecutar(CDaoDatabase& db, const QString& sql, const QVariantList& valores = {})
+{
+    try {
+        db.Execute(sql, valores);
+    } catch (const CDaoException& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.m_ErrorInfo.m_strDescription));
+        fallar("a statement");
+    }
 }

@@ -72,12 +72,6 @@ QString valor(int pagina, int casilla, int vuelta)
     return QStringLiteral("Valor %1-%2-%3").arg(pagina).arg(casilla).arg(vuelta);
 }
 
-[[noreturn]] void fallar(const char* que)
-{
-    std::fprintf(stderr, "declaration_io: %s failed\n", que);
-    std::exit(1);
-}
-
 // Pairs of runs: before each pair `preparar` (untimed), then the operation
 // and its twin; the medians of both and of the pairs' ratios.
 struct Pares

@@ -39,22 +39,6 @@ constexpr int kIntervinientes = 12;
 constexpr int kLibro = 100000;
 constexpr int kPares = 9;
 
-[[noreturn]] void fallar(const char* que)
-{
-    std::fprintf(stderr, "exchange: %s failed\n", que);
-    std::exit(1);
-}
-
-void ejecutar(CDaoDatabase& db, const QString& sql, const QVariantList& valores = {})
-{
-    try {
-        db.Execute(sql, valores);
-    } catch (const CDaoException& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.m_ErrorInfo.m_strDescription));
-        fallar("a statement");
-    }
-}
-
 // The declaration: the deceased, heirs and presenter, the properties, the
 // pages they fill, saved.
 QString crearDeclaracion(CDaoDatabase& db)

@@ -22,22 +22,6 @@ constexpr int kParticipantes = 200;
 constexpr int kLibro = 300000;
 constexpr int kVueltas = 5;
 
-[[noreturn]] void fallar(const char* que)
-{
-    std::fprintf(stderr, "participants_import: %s failed\n", que);
-    std::exit(1);
-}
-
-void ejecutar(CDaoDatabase& db, const QString& sql, const QVariantList& valores = {})
-{
-    try {
-        db.Execute(sql, valores);
-    } catch (const CDaoException& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.m_ErrorInfo.m_strDescription));
-        fallar("a statement");
-    }
-}
-
 void abrir(CDaoDatabase& db, const QString& ruta)
 {
     try {
