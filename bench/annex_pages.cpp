@@ -123,13 +123,7 @@ Apertura abrir(const QString& codigo, QWidget* pMarco)
 int preparar(CTesalApp& app, const QString& ruta)
 {
     CDaoDatabase db;
-    try {
-        CDaoDatabase::Crear(ruta);
-        db.Open(ruta);
-    } catch (const CDaoException& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.m_ErrorInfo.m_strDescription));
-        return 1;
-    }
+    crearYAbrir(db, ruta);
     app.m_pDB = &db;
     std::printf("%s\n", qPrintable(crearDeclaracion(db)));
     app.m_pDB = nullptr;

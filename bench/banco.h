@@ -57,3 +57,16 @@ inline void ejecutar(CDaoDatabase& db, const QString& sql, const QVariantList& v
         fallar("a statement");
     }
 }
+
+// A new user database at `ruta`, open in `db`; a failure ends the program
+// with the engine's text.
+inline void crearYAbrir(CDaoDatabase& db, const QString& ruta)
+{
+    try {
+        CDaoDatabase::Crear(ruta);
+        db.Open(ruta);
+    } catch (const CDaoException& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.m_ErrorInfo.m_strDescription));
+        fallar("the database");
+    }
+}

@@ -130,6 +130,18 @@ QString textoCrudo(const QVariant& valor, short tipo)
     }
 }
 
+// The declaration's rows of one table, read straight from the engine.
+QSqlQuery filasCrudas(CDaoDatabase& db, const QString& tabla, const QString& codigo)
+{
+    QSqlQuery lectura(db.Conexion());
+    lectura.setForwardOnly(true);
+    lectura.prepare(QStringLiteral("SELECT * FROM %1 WHERE CDDECLAR = ?").arg(tabla));
+    lectura.addBindValue(codigo);
+    if (!lectura.exec())
+        fallar("raw select");
+    return lectura;
+}
+
 // The raw twin of the export: each table's rows of the declaration read
 // with one select and written as the declaration file writes them.
 void leerCrudo(CDaoDatabase& db, const QString& codigo, const QString& modelo, const QString& ruta)
@@ -138,12 +150,7 @@ void leerCrudo(CDaoDatabase& db, const QString& codigo, const QString& modelo, c
                                  "codigo=\"%2\"> \r\n")
                       .arg(modelo, codigo);
     for (const QString& tabla : CTesalDoc::TablasCodDecl()) {
-        QSqlQuery lectura(db.Conexion());
-        lectura.setForwardOnly(true);
-        lectura.prepare(QStringLiteral("SELECT * FROM %1 WHERE CDDECLAR = ?").arg(tabla));
-        lectura.addBindValue(codigo);
-        if (!lectura.exec())
-            fallar("raw select");
+        QSqlQuery lectura = filasCrudas(db, tabla, codigo);
         const QSqlRecord columnas = lectura.record();
         QStringList abre, cierra;
         QList<short> tipos;
@@ -191,12 +198,7 @@ void copiarCrudo(CDaoDatabase& db, const QString& codigo, const QString& nuevo)
     db.BeginTrans();
     int nParticipante = 0;
     for (const QString& tabla : CTesalDoc::TablasCodDecl()) {
-        QSqlQuery lectura(db.Conexion());
-        lectura.setForwardOnly(true);
-        lectura.prepare(QStringLiteral("SELECT * FROM %1 WHERE CDDECLAR = ?").arg(tabla));
-        lectura.addBindValue(codigo);
-        if (!lectura.exec())
-            fallar("raw select");
+        QSqlQuery lectura = filasCrudas(db, tabla, codigo);
         const QSqlRecord columnas = lectura.record();
         QSqlQuery escritura(db.Conexion());
         escritura.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)")
@@ -236,13 +238,7 @@ int main(int argc, char** argv)
     const QString ruta = dir.filePath(QStringLiteral("banco.db"));
     const QString fichero = dir.filePath(QStringLiteral("declaracion.xml"));
     CDaoDatabase db;
-    try {
-        CDaoDatabase::Crear(ruta);
-        db.Open(ruta);
-    } catch (const CDaoException& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.m_ErrorInfo.m_strDescription));
-        return 1;
-    }
+    crearYAbrir(db, ruta);
     app.m_pDB = &db;
 
     const QString codigo = crearDeclaracion(db);

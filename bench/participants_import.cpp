@@ -22,17 +22,6 @@ constexpr int kParticipantes = 200;
 constexpr int kLibro = 300000;
 constexpr int kVueltas = 5;
 
-void abrir(CDaoDatabase& db, const QString& ruta)
-{
-    try {
-        CDaoDatabase::Crear(ruta);
-        db.Open(ruta);
-    } catch (const CDaoException& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.m_ErrorInfo.m_strDescription));
-        std::exit(1);
-    }
-}
-
 // A saved donation with its participants, written into `fichero`.
 void exportarDeclaracion(CDaoDatabase& db, const QString& fichero)
 {
@@ -108,13 +97,13 @@ int main(int argc, char** argv)
 
     {
         CDaoDatabase db;
-        abrir(db, dir.filePath(QStringLiteral("origen.db")));
+        crearYAbrir(db, dir.filePath(QStringLiteral("origen.db")));
         app.m_pDB = &db;
         exportarDeclaracion(db, fichero);
         app.m_pDB = nullptr;
     }
     CDaoDatabase db;
-    abrir(db, dir.filePath(QStringLiteral("destino.db")));
+    crearYAbrir(db, dir.filePath(QStringLiteral("destino.db")));
     app.m_pDB = &db;
     const double vacio = importar(db, fichero, 1);
     crearLibro(db);
