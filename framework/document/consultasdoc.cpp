@@ -11,6 +11,8 @@
 #include "foundation/fechasmoneda.h"
 #include "foundation/tesalapp.h"
 
+#include <QSqlQuery>
+
 #include <algorithm>
 
 namespace {
@@ -52,15 +54,17 @@ struct stFilaConcepto
 // Rows read in the order of their descriptions go in Spanish alphabetical
 // order, which the engine's order of text is not ("Á" comes after "Z"
 // there); rows that compare equal keep the engine's order.
-void OrdenarPorDescripcion(const QString& sOrden, QList<stFilaConcepto>& filas)
+void OrdenarAlfabeticamente(bool bDescendente, QList<stFilaConcepto>& filas)
 {
-    const QString sColumna = QStringLiteral("[DEVALOR] ");
-    if (!sOrden.startsWith(sColumna))
-        return;
-    const bool bDescendente = sOrden.endsWith(QLatin1String("DESC"));
     std::stable_sort(filas.begin(), filas.end(), [bDescendente](const stFilaConcepto& a, const stFilaConcepto& b) {
         return bDescendente ? PrecedeAlfabeticamente(b.sValor, a.sValor) : PrecedeAlfabeticamente(a.sValor, b.sValor);
     });
+}
+
+void OrdenarPorDescripcion(const QString& sOrden, QList<stFilaConcepto>& filas)
+{
+    if (sOrden.startsWith(QLatin1String("[DEVALOR] ")))
+        OrdenarAlfabeticamente(sOrden.endsWith(QLatin1String("DESC")), filas);
 }
 
 // LIKE pattern of the texts that end with `final`, its wildcards taken
@@ -246,15 +250,50 @@ bool CTesalDoc::IniConceptosUsandoCodigo(QStringList& aCodigos, QStringList& aVa
 
 bool CTesalDoc::IniciarConceptos()
 {
-    const QString devalor = QStringLiteral("DEVALOR");
-    return IniConceptos(m_aCodProvincias, m_aNomProvincias, CONST_CON_PRV, QString(), true, true, devalor, false,
-                        QString(), QString(), false)
-           && IniConceptos(m_aCodSiglas, m_aNomSiglas, CONST_CON_SGL, QString(), true, true, devalor, false,
-                           QString(), QString(), false)
-           && IniConceptos(m_aCodServTerr, m_aNomServTerr, CONST_CON_ST, CONST_CON_OL, true, true, devalor, false,
-                           QString(), QString(), false)
-           && IniConceptos(m_aCodCLC, m_aNomCLC, CONST_CON_CLC, QString(), false, true, QString(), false, QString(),
-                           QString(), false);
+    // The lists every declaration offers, read in one statement as the
+    // code table's index holds them; each is then put in the order its own
+    // reader would give it.
+    struct stLista
+    {
+        QStringList* pCodigos;
+        QStringList* pValores;
+        bool bPorDescripcion;
+        QList<stFilaConcepto> filas;
+    };
+    stLista listas[] = {{&m_aCodProvincias, &m_aNomProvincias, true, {}},
+                        {&m_aCodSiglas, &m_aNomSiglas, true, {}},
+                        {&m_aCodServTerr, &m_aNomServTerr, true, {}},
+                        {&m_aCodCLC, &m_aNomCLC, false, {}}};
+    const QHash<QString, stLista*> porConcepto = {{CONST_CON_PRV, &listas[0]}, {CONST_CON_SGL, &listas[1]},
+                                                  {CONST_CON_ST, &listas[2]},  {CONST_CON_OL, &listas[2]},
+                                                  {CONST_CON_CLC, &listas[3]}};
+    for (stLista& lista : listas) {
+        lista.pCodigos->clear();
+        lista.pValores->clear();
+    }
+    return ProtegerDao(false, [&] {
+        QSqlQuery q = m_pDB->Consultar(
+            QStringLiteral("SELECT CDCONCEP, CDCODIGO, DEVALOR FROM PACONCOD WHERE CDCONCEP IN (?, ?, ?, ?, ?) "
+                           "ORDER BY CDCONCEP, CDFILTRO, CDCODIGO"),
+            {CONST_CON_PRV, CONST_CON_SGL, CONST_CON_ST, CONST_CON_OL, CONST_CON_CLC});
+        while (m_pDB->Siguiente(q))
+            if (stLista* lista = porConcepto.value(q.value(0).toString()))
+                lista->filas.append({q.value(1).toString(), q.value(2).toString(), QString()});
+        for (stLista& lista : listas) {
+            if (lista.bPorDescripcion) {
+                // As the engine orders the descriptions first, for the rows
+                // the alphabet puts level.
+                std::stable_sort(lista.filas.begin(), lista.filas.end(),
+                                 [](const stFilaConcepto& a, const stFilaConcepto& b) { return a.sValor < b.sValor; });
+                OrdenarAlfabeticamente(false, lista.filas);
+            }
+            for (const stFilaConcepto& fila : std::as_const(lista.filas)) {
+                *lista.pCodigos << fila.sCodigo;
+                *lista.pValores << fila.sValor;
+            }
+        }
+        return true;
+    });
 }
 
 bool CTesalDoc::IniMunicipios(const QString& sProvincia, bool bEsCodigo)

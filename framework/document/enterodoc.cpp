@@ -10,5 +10,5 @@ int EnteroInicial(const QString& texto)
         ++i;
     while (i < texto.size() && texto.at(i) >= u'0' && texto.at(i) <= u'9')
         ++i;
-    return texto.mid(inicio, i - inicio).toInt();
+    return QStringView(texto).mid(inicio, i - inicio).toInt();
 }

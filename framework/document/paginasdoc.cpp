@@ -66,14 +66,20 @@ CTesalDoc::stPagina CTesalDoc::GetPagina(int nPagina) const
 
 void CTesalDoc::SetPagina(int nPagina, const stPagina& pagina)
 {
-    int clave = nPagina < 0 ? -1 : ClavePagina(nPagina, s_cacheEscritura);
-    if (clave < 0) {
-        clave = 0;
-        while (m_mapPaginas.contains(clave))
-            ++clave;
-    }
-    m_mapPaginas.insert(clave, pagina);
+    const int clave = nPagina < 0 ? -1 : ClavePagina(nPagina, s_cacheEscritura);
+    m_mapPaginas.insert(clave < 0 ? ClaveLibre() : clave, pagina);
     ++m_nCambiosPaginas;
+}
+
+int CTesalDoc::ClaveLibre() const
+{
+    // Keys 0 to n-1, as pages added in turn leave them: the next is n.
+    if (m_mapPaginas.isEmpty() || m_mapPaginas.lastKey() == m_mapPaginas.size() - 1)
+        return int(m_mapPaginas.size());
+    int clave = 0;
+    while (m_mapPaginas.contains(clave))
+        ++clave;
+    return clave;
 }
 
 void CTesalDoc::MoverPagina(int nDesde, int nHasta)
@@ -112,8 +118,10 @@ bool CTesalDoc::CrearPagina(int nPagina, stPagina pagina)
 
     for (int n = m_nNumPaginas - 1; n >= nPagina; --n)
         MoverPagina(n, n + 1);
+    // No record carries the number now: the page takes a key of its own.
     pagina.nNumPag = nPagina;
-    SetPagina(nPagina, pagina);
+    m_mapPaginas.insert(ClaveLibre(), pagina);
+    ++m_nCambiosPaginas;
     ++m_nNumPaginas;
     if (pagina.pVista)
         ContarVista(pagina.sTipoPag, 1);

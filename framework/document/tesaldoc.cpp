@@ -19,12 +19,26 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
 const QString kAlfabetoBase36 = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 constexpr int kDigitosCodigo = 7;
 constexpr long kContadorDeclaraciones = 1;
+
+// The value of a number as a save spells it, which has only digits: read
+// at once, where EnteroInicial would go through a conversion.
+int NumeroGuardado(const QString& texto)
+{
+    constexpr qsizetype kCifrasSinDesbordar = 9;
+    if (texto.size() > kCifrasSinDesbordar)
+        return EnteroInicial(texto);
+    int numero = 0;
+    for (const QChar c : texto)
+        numero = numero * 10 + (c.unicode() - u'0');
+    return numero;
+}
 
 CDaoDatabase* baseDelAnfitrion()
 {
@@ -338,7 +352,8 @@ bool CTesalDoc::CargarCasillas()
     // types of each box of the model: a row goes to every page of those
     // types with its occurrence, and a box the model does not place goes
     // nowhere.
-    using CMapasPorCasRec = QHash<int, QList<CMapaCasillas*>>;
+    QList<CMapaCasillas*> mapas;
+    using CMapasPorCasRec = QHash<int, QList<qsizetype>>;
     QHash<QString, CMapasPorCasRec> mapasPorTipo;
     for (int n = 0; n < m_nNumPaginas; ++n) {
         AnimarBarra();
@@ -346,9 +361,21 @@ bool CTesalDoc::CargarCasillas()
         if (!pagina.pCasillas)
             continue;
         pagina.pCasillas->clear();
-        mapasPorTipo[pagina.sTipoPag][pagina.nCasRec] << pagina.pCasillas;
+        mapasPorTipo[pagina.sTipoPag][pagina.nCasRec] << mapas.size();
+        mapas << pagina.pCasillas;
     }
 
+    // The rows come box by box, and so would go to the pages in turn: they
+    // are kept in the order they come and put in page by page, which fills
+    // each page's map while it is at hand.
+    struct stColocada
+    {
+        qsizetype nMapa;
+        int nCasilla;
+        QString sValor;
+    };
+    std::vector<stColocada> colocadas;
+    std::vector<qsizetype> porMapa(mapas.size() + 1, 0);
     QList<CClaveFila> sueltas;
     // Rows the save would not write as they stand: stored under another
     // spelling of their numbers.
@@ -361,39 +388,44 @@ bool CTesalDoc::CargarCasillas()
         while (m_pDB->Siguiente(tipos))
             tiposDeCasilla[tipos.value(0).toString()].append(tipos.value(1).toString());
 
-        // The rows come box by box: the pages of a box are found once for
-        // all its occurrences.
+        // The number and the pages of a box are found once for all its
+        // occurrences, and a value is read only for the pages that take it.
         bool bPrimera = true;
         QString casillaAnterior;
+        int nCasilla = 0;
+        bool bCasillaGuardada = true;
         QList<const CMapasPorCasRec*> destinos;
         QSqlQuery q = ConsultarCasillas();
         while (m_pDB->Siguiente(q)) {
             const QString casilla = q.value(0).toString();
-            const QString casRec = q.value(1).toString();
-            const QString valor = q.value(2).toString();
             if (bPrimera || casilla != casillaAnterior) {
                 bPrimera = false;
                 casillaAnterior = casilla;
+                nCasilla = EnteroInicial(casilla);
+                bCasillaGuardada = EsNumeroGuardado(casilla);
                 destinos.clear();
                 for (const QString& tipo : tiposDeCasilla.value(casilla)) {
-                    const auto mapas = mapasPorTipo.constFind(tipo);
-                    if (mapas != mapasPorTipo.constEnd())
-                        destinos << &*mapas;
+                    const auto porTipo = mapasPorTipo.constFind(tipo);
+                    if (porTipo != mapasPorTipo.constEnd())
+                        destinos << &*porTipo;
                 }
             }
+            const QString casRec = q.value(1).toString();
             const bool bCasRecGuardada = EsNumeroGuardado(casRec);
-            bAjenas = bAjenas || !bCasRecGuardada || !EsNumeroGuardado(casilla);
-            const CClaveFila clave{EnteroInicial(casilla), EnteroInicial(casRec)};
+            bAjenas = bAjenas || !bCasRecGuardada || !bCasillaGuardada;
+            const CClaveFila clave{nCasilla, bCasRecGuardada ? NumeroGuardado(casRec) : EnteroInicial(casRec)};
             // Pages take the rows whose occurrence reads as theirs does.
             bool bColocada = false;
-            if (bCasRecGuardada) {
+            if (bCasRecGuardada && !destinos.isEmpty()) {
+                const QString valor = q.value(2).toString();
                 for (const CMapasPorCasRec* porCasRec : std::as_const(destinos)) {
-                    const auto mapas = porCasRec->constFind(clave.second);
-                    if (mapas == porCasRec->constEnd())
+                    const auto indices = porCasRec->constFind(clave.second);
+                    if (indices == porCasRec->constEnd())
                         continue;
-                    // Boxes come in ascending order: each goes at its map's end.
-                    for (CMapaCasillas* mapa : *mapas)
-                        mapa->insert(mapa->cend(), clave.first, valor);
+                    for (const qsizetype nMapa : *indices) {
+                        colocadas.push_back({nMapa, clave.first, valor});
+                        ++porMapa[nMapa + 1];
+                    }
                     bColocada = true;
                 }
             }
@@ -402,6 +434,17 @@ bool CTesalDoc::CargarCasillas()
         }
         return true;
     });
+
+    // Page by page, each page's boxes in the ascending order they came in:
+    // each goes at its map's end.
+    std::partial_sum(porMapa.begin(), porMapa.end(), porMapa.begin());
+    std::vector<stColocada> porPaginas(colocadas.size());
+    for (stColocada& colocada : colocadas)
+        porPaginas[porMapa[colocada.nMapa]++] = std::move(colocada);
+    for (stColocada& colocada : porPaginas) {
+        CMapaCasillas* mapa = mapas.at(colocada.nMapa);
+        mapa->insert(mapa->cend(), colocada.nCasilla, std::move(colocada.sValor));
+    }
 
     // What is stored now; a row no page holds goes at the next save, as a
     // full rewrite would drop it.
@@ -432,6 +475,13 @@ bool CTesalDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
 
 bool CTesalDoc::LeerDeclaracion(bool bEdicion, bool bCopia, const CErroresDiferidos& errores)
 {
+    // The declaration is read as one state of the file, which another user's
+    // save reaches before or after, never half-way, and its stamp with it:
+    // a save made since is refused at the next one. The read ends before
+    // anything is told or written.
+    std::optional<CDaoLectura> lectura;
+    if (m_pDB)
+        lectura.emplace(*m_pDB);
     if (!IniDocumento())
         return false;
 
@@ -444,14 +494,19 @@ bool CTesalDoc::LeerDeclaracion(bool bEdicion, bool bCopia, const CErroresDiferi
     if (!EjecutaSQL(QStringLiteral("SELECT CDESTADO FROM FUDECLAR WHERE CDDECLAR = ?"), {m_sCodDeclar}, estados))
         return false;
     if (estados.isEmpty()) {
+        lectura.reset();
         MostrarMensaje(CargarTexto(IDS_DECLARACION_DADA_DE_BAJA), MB_OK | MB_ICONERROR);
         return false;
     }
+    const std::optional<QDateTime> sello = GetTimeStamp();
     m_sEstado = estados.first();
     if (m_sEstado != CONST_ESTADO_0 && !bCopia)
         bEdicion = false;
 
     bool bResultado = CargarCasillas();
+    if (!bCopia)
+        GuardarRegistrosAdicionales();
+    lectura.reset();
 
     if (bCopia) {
         const QString sCodOrigen = m_sCodDeclar;
@@ -482,7 +537,6 @@ bool CTesalDoc::LeerDeclaracion(bool bEdicion, bool bCopia, const CErroresDiferi
     } else {
         m_bNuevo = false;
         m_bModificado = false;
-        GuardarRegistrosAdicionales();
         // Participants that could not be read whole leave the load
         // incomplete too.
         if (m_pIntervinientes->CopiaIncompleta())
@@ -497,7 +551,7 @@ bool CTesalDoc::LeerDeclaracion(bool bEdicion, bool bCopia, const CErroresDiferi
 
     AnimarBarra();
     m_bModoEdicion = bEdicion;
-    m_pTimeStamp = GetTimeStamp();
+    m_pTimeStamp = bCopia ? GetTimeStamp() : sello;
     return bResultado;
 }
 

@@ -706,6 +706,8 @@ private:
     static CCachePagina s_cacheEscritura;
 
     int ClavePagina(int nPagina, CCachePagina& cache) const;
+    // The smallest key no page record holds.
+    int ClaveLibre() const;
     // The pages holding a view, by page type.
     QHash<QString, int> m_nVistasTipo;
     void ContarVista(const QString& sTipo, int nCambio);

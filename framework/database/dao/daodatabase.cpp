@@ -191,6 +191,7 @@ void CDaoDatabase::Close()
     m_transaccionPerdida.reset();
     m_tipos.clear();
     m_claves.clear();
+    m_bEscrituraComprobada = false;
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_strConexion);
@@ -245,7 +246,7 @@ bool CDaoDatabase::EnTransaccionDelMotor()
 void CDaoDatabase::ComprobarEscritura()
 {
     ComprobarConexion();
-    if (m_nNivel > 0)
+    if (m_nNivel > 0 || m_bEscrituraComprobada)
         return;
     // The header's own user version written back as it is: the smallest
     // write there is, undone at once.
@@ -261,6 +262,7 @@ void CDaoDatabase::ComprobarEscritura()
         error = ErrorMotor(q.lastError());
     }
     FijarEspera(m_nEspera);
+    m_bEscrituraComprobada = !error;
     if (error && error->m_ErrorInfo.m_lErrorCode == DAO_SOLO_LECTURA)
         throw *error;
 }
@@ -293,6 +295,12 @@ void CDaoDatabase::BeginTransSinEspera()
         throw;
     }
     FijarEspera(m_nEspera);
+}
+
+void CDaoDatabase::BeginLectura()
+{
+    Sentencia(m_nNivel == 0 ? QStringLiteral("BEGIN DEFERRED") : QStringLiteral("SAVEPOINT nivel%1").arg(m_nNivel));
+    ++m_nNivel;
 }
 
 void CDaoDatabase::CommitTrans()
@@ -628,6 +636,29 @@ void CDaoDatabase::BorrarRestosDeCreacion(const QString& ruta)
     bloqueo.setStaleLockTime(0);
     if (bloqueo.tryLock(0))
         borrarTemporalesCreacion(destino);
+}
+
+CDaoLectura::CDaoLectura(CDaoDatabase& db)
+    : m_db(db)
+{
+    try {
+        m_db.BeginLectura();
+        m_bAbierta = true;
+    } catch (const CDaoException&) {
+        // The reads go one by one, each reporting its own failure.
+    }
+}
+
+void CDaoLectura::Terminar()
+{
+    if (!m_bAbierta)
+        return;
+    m_bAbierta = false;
+    try {
+        m_db.CommitTrans();
+    } catch (const CDaoException&) {
+        // Nothing was written; the level is ended all the same.
+    }
 }
 
 CDaoTransaccion::CDaoTransaccion(CDaoDatabase& db)

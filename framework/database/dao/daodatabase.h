@@ -87,6 +87,13 @@ public:
     // connection; throws 3262 when the database is locked.
     void BeginTransSinEspera();
 
+    // Starts a level for reading: at the outer level a deferred transaction,
+    // which takes the file's shared lock at its first read and holds it to
+    // the end, so that the reads of one operation see one state of the file
+    // and lock it once. CommitTrans ends it; the levels begun inside it are
+    // savepoints, as in any other.
+    void BeginLectura();
+
     // How long a statement waits for another connection's lock before
     // failing with 3260, in milliseconds.
     void SetEsperaBloqueo(int milisegundos);
@@ -110,7 +117,9 @@ public:
 
     // Throws 3027 when the file refuses every write: a read-only file, or a
     // folder where the engine cannot write beside it. Writes nothing; a busy,
-    // full or failing disk passes, as it may be over by the next save.
+    // full or failing disk passes, as it may be over by the next save. Once
+    // the write went through, the connection is not tried again until it is
+    // opened anew: a file turned read-only since is told by the save.
     void ComprobarEscritura();
 
     // Rows inserted, changed or deleted through this connection since it
@@ -141,9 +150,29 @@ private:
     QString m_strConexion;
     int m_nNivel = 0;
     int m_nEspera = 2000;
+    bool m_bEscrituraComprobada = false;
     std::optional<CDaoException> m_transaccionPerdida;
     QHash<QString, QHash<QString, short>> m_tipos;
     QHash<QString, QStringList> m_claves;
+};
+
+// Scope guard of a read of several statements (BeginLectura): begun on
+// construction, ended on destruction or by Terminar, never throwing. While
+// it lasts no other user's save can complete, so its owner ends it before
+// anything it has to tell the user.
+class CDaoLectura
+{
+public:
+    explicit CDaoLectura(CDaoDatabase& db);
+    ~CDaoLectura() { Terminar(); }
+    CDaoLectura(const CDaoLectura&) = delete;
+    CDaoLectura& operator=(const CDaoLectura&) = delete;
+
+    void Terminar();
+
+private:
+    CDaoDatabase& m_db;
+    bool m_bAbierta = false;
 };
 
 // Scope guard of one transaction level: begun on construction, rolled back

@@ -247,3 +247,44 @@ TEST(CDaoDatabase, TransaccionesAnidadasSonPuntosDeGuardado)
     EXPECT_EQ(filas(db, QStringLiteral("PACONTADOR WHERE CDCONT = 13")), 0);
     EXPECT_THROW(db.CommitTrans(), CDaoException);
 }
+
+// A read of several statements holds the file's shared lock from its first
+// read to its end: another user's write cannot land in between, and goes in
+// once the read is over. A level begun inside it is a savepoint.
+TEST(CDaoDatabase, UnaLecturaVeUnSoloEstadoDelFichero)
+{
+    CBaseDatosPrueba bd;
+    CDaoDatabase& db = bd.db();
+    CDaoDatabase otra;
+    otra.Open(bd.ruta());
+    otra.SetEsperaBloqueo(0);
+    const auto escribirOtra = [&otra] {
+        try {
+            otra.Execute(QStringLiteral("INSERT INTO PACONTADOR (CDCONT, DEVALOR) VALUES (20, 0)"));
+            return true;
+        } catch (const CDaoException&) {
+            return false;
+        }
+    };
+    {
+        CDaoLectura lectura(db);
+        EXPECT_EQ(db.GetNivelTransaccion(), 1);
+        EXPECT_EQ(filas(db, QStringLiteral("PACONTADOR WHERE CDCONT = 20")), 0);
+        EXPECT_FALSE(escribirOtra());
+        {
+            CDaoTransaccion interior(db);
+            EXPECT_EQ(db.GetNivelTransaccion(), 2);
+            interior.Confirmar();
+        }
+        lectura.Terminar();
+        EXPECT_EQ(db.GetNivelTransaccion(), 0);
+        EXPECT_TRUE(escribirOtra());
+    }
+    EXPECT_EQ(db.GetNivelTransaccion(), 0);
+    EXPECT_EQ(filas(db, QStringLiteral("PACONTADOR WHERE CDCONT = 20")), 1);
+
+    // On a closed connection it reads nothing and ends nothing.
+    CDaoDatabase cerrada;
+    CDaoLectura sinConexion(cerrada);
+    EXPECT_EQ(cerrada.GetNivelTransaccion(), 0);
+}
