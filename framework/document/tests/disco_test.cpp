@@ -216,3 +216,40 @@ TEST_F(BaseSinEscritura, UnaDeclaracionGuardadaSeAbreDeSoloLectura)
     }
     EXPECT_EQ(Valor("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ?", {sCodigo}), QStringLiteral("uno"));
 }
+
+// A connection is tried for writing once: a folder that stops taking writes
+// later is met by the save, which says so, writes nothing and keeps the
+// changes for when it can write again.
+TEST_F(BaseSinEscritura, UnaCarpetaQueDejaDeAdmitirEscrituraLoDiceAlGuardar)
+{
+    const QString sCodigo = DeclaracionGuardada();
+    const QString sCarpeta = QFileInfo(bd.ruta()).absolutePath();
+    CFormaPrueba abierta;
+    ASSERT_TRUE(abierta.CargarDatos(sCodigo, true, false));
+    ASSERT_TRUE(abierta.EsModoEdicion());
+
+    const QFile::Permissions antes = QFile::permissions(sCarpeta);
+    CSinSaltarPermisos sinSaltar;
+    ASSERT_TRUE(sinSaltar.Vale());
+    ASSERT_TRUE(QFile::setPermissions(sCarpeta, QFile::ReadOwner | QFile::ExeOwner));
+    app.m_mensajes.clear();
+    CFormaPrueba doc;
+    ASSERT_TRUE(doc.CargarDatos(sCodigo, true, false));
+    doc.MostrarPagina(0);
+    doc.SetCasilla(1, 0, QStringLiteral("cambiado"));
+    EXPECT_FALSE(doc.SalvarDatos());
+    EXPECT_EQ(Mensajes().join(u'|').toStdString(),
+              QStringLiteral("No se puede escribir en el fichero de base de datos '%1': el fichero o la carpeta en que "
+                             "está son de sólo lectura. Pida permiso de escritura sobre ambos o trabaje con una copia "
+                             "en una carpeta propia")
+                  .arg(QDir::toNativeSeparators(bd.ruta()))
+                  .toStdString());
+    EXPECT_TRUE(doc.EstaModificado());
+    EXPECT_EQ(Valor("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ?", {sCodigo}), QStringLiteral("uno"));
+
+    QFile::setPermissions(sCarpeta, antes);
+    app.m_mensajes.clear();
+    EXPECT_TRUE(doc.SalvarDatos());
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+    EXPECT_EQ(Valor("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ?", {sCodigo}), QStringLiteral("cambiado"));
+}
