@@ -379,6 +379,15 @@ void CTesalDoc::SetCasilla(int nCasilla, int nPagina, const QString& sValor)
     ++m_nEscriturasCasillas;
 }
 
+void CTesalDoc::SetCasillaPorDefecto(int nCasilla, const QString& sValor)
+{
+    const bool bModificado = m_bModificado;
+    const bool bVacia = GetCasilla(nCasilla, -1).isEmpty();
+    SetCasilla(nCasilla, sValor);
+    if (bVacia)
+        m_bModificado = bModificado;
+}
+
 void CTesalDoc::DeshacerEscrituras(const QList<stEscrituraCasilla>& aNotas)
 {
     for (auto it = aNotas.crbegin(); it != aNotas.crend(); ++it) {

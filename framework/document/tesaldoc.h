@@ -236,6 +236,11 @@ public:
     void SetCasilla(int nCasilla, int nPagina, const QString& sValor);
     void SetCasilla(int nCasilla, int nPagina, double dValor, int nDecimales);
     void SetCasilla(int nCasilla, int nPagina, const QDateTime& fecha);
+    // What a page shows of its own for an empty box of the current page (an
+    // unticked box's "N", the date an empty date shows), stored as SetCasilla
+    // stores it: over nothing it is no change of the user's and leaves the
+    // modified flag as it was.
+    void SetCasillaPorDefecto(int nCasilla, const QString& sValor);
     // Box writes through SetCasilla since the document was made: an import
     // tells by it which of its values the form took.
     quint64 GetEscriturasCasillas() const { return m_nEscriturasCasillas; }

@@ -1,5 +1,7 @@
 #include "ayudahost.h"
+#include "abrirdeclaraciondlg.h"
 #include "serviciosprueba.h"
+#include "document/tesaldoc.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -67,6 +69,34 @@ QList<CVentanaFormulario*> Ventanas(const CVentanaPrincipal& ventana)
         if (auto* marco = qobject_cast<CVentanaFormulario*>(subventana->widget()))
             aVentanas << marco;
     return aVentanas;
+}
+
+CVentanaFormulario* AbrirDeLaLista(CVentanaPrincipal& ventana, const QString& sCodigo)
+{
+    CContestador contestador([&sCodigo](QDialog* d) {
+        auto* pAbrir = qobject_cast<CAbrirDeclaracionDlg*>(d);
+        if (!pAbrir)
+            return d->reject();
+        for (int r = 1; r < pAbrir->Lista().GetRows(); ++r)
+            if (pAbrir->Lista().GetTextMatrix(r, CAbrirDeclaracionDlg::COL_CODIGO) == sCodigo)
+                pAbrir->Lista().SetRow(r);
+        pAbrir->accept();
+    });
+    ventana.Accion(QStringLiteral("Abrir"))->trigger();
+    EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CAbrirDeclaracionDlg")});
+    // Active again once the list has gone, as a desktop makes it.
+    QApplication::setActiveWindow(&ventana);
+    QApplication::processEvents();
+    CVentanaFormulario* marco = ventana.VentanaActiva();
+    return marco && marco->Documento()->GetCodDeclar() == sCodigo ? marco : nullptr;
+}
+
+bool CerrarVentana(CVentanaFormulario* marco)
+{
+    QPointer<CVentanaFormulario> p = marco;
+    if (!qobject_cast<QMdiSubWindow*>(marco->parentWidget())->close())
+        return false;
+    return QTest::qWaitFor([&p] { return p.isNull(); });
 }
 
 void Teclear(const QWidget& d, int nId, const QString& sTexto)

@@ -52,6 +52,13 @@ std::unique_ptr<CVentanaPrincipal> VentanaConModelos(const QList<stModeloCargado
 // The form windows of the MDI area, in their order.
 QList<CVentanaFormulario*> Ventanas(const CVentanaPrincipal& ventana);
 
+// "Abrir...", the declaration of that code chosen in its list: its window,
+// null when none opened.
+CVentanaFormulario* AbrirDeLaLista(CVentanaPrincipal& ventana, const QString& sCodigo);
+// Closes a form window as the user does and waits until it is gone; false
+// when it stayed.
+bool CerrarVentana(CVentanaFormulario* marco);
+
 // The control of that number in a dialog.
 template <class T = QWidget> T* Hijo(const QWidget& d, int nId)
 {

@@ -26,7 +26,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QSqlQuery>
 #include <QTest>
+
+#include <functional>
 
 using namespace miltra;
 
@@ -284,3 +287,112 @@ TEST_F(Miltra651EnElPrograma, NuevoPasaElDiaYElMesEnDosCifras)
     EXPECT_TRUE(doc->GenerarCodigoPDF417(0).contains(u"#05/03/2023#"_qs));
 }
 
+
+// Closing asks only after a change of the user's. What page 1 shows of its
+// own for a box that holds nothing (the unticked options, the place of
+// signature), a click on a read-only box with F1 and the participants
+// window cancelled are none: not in a new declaration, which then leaves
+// nothing stored, nor in one saved and opened again through "Abrir...",
+// whose rows stay as its save stored them. A value the user changes is.
+TEST_F(Miltra651EnElPrograma, CerrarSoloPreguntaTrasUnCambioDelUsuario)
+{
+    // The declaration's rows with a value: to the document a box stored
+    // empty is one not stored.
+    const auto filas = [this](const QString& sDecl) {
+        QStringList aFilas;
+        QSqlQuery q = bd.db().Consultar(u"SELECT CDMODELO, CDCASREC, CDCASILLA, DEVALOR FROM FUDETADE "
+                                        "WHERE CDDECLAR = ? AND DEVALOR <> '' "
+                                        "ORDER BY CDMODELO, CDCASREC, CDCASILLA"_qs,
+                                        {sDecl});
+        while (q.next())
+            aFilas << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                  q.value(3).toString()}
+                          .join(u'|');
+        return aFilas;
+    };
+    const auto pagina1 = [this](CVentanaFormulario* marco) {
+        pagina = dynamic_cast<CMiltraP1View*>(marco->Documento()->GetVistaActual());
+        ASSERT_NE(pagina, nullptr);
+    };
+    const std::pair<const char*, std::function<void()>> acciones[] = {
+        {"sin tocar", [] {}},
+        {"F1 en una casilla de solo lectura",
+         [this] {
+             QWidget* nif = pagina->Control(IDC_CASILLA1);
+             ASSERT_FALSE(nif->isEnabled());
+             // The focus where loading the page puts it.
+             pagina->Control(IDC_FECHA_DONACION)->setFocus();
+             QTest::mouseClick(nif, Qt::LeftButton, {}, nif->rect().center());
+             ASSERT_EQ(QApplication::focusWidget(), pagina->Control(IDC_FECHA_DONACION));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+             ASSERT_EQ(app.m_mensajes.size(), 1);
+             EXPECT_EQ(app.m_mensajes[0].texto, u"El fichero de Ayuda \"Mod651A2.chm\" no se encuentra disponible."_qs);
+             app.m_mensajes.clear();
+         }},
+        {"participantes cancelados",
+         [this] {
+             CContestador contestador([](QDialog* d) { d->reject(); });
+             Pulsar(IDC_INTERV_SUJETO);
+             EXPECT_EQ(contestador.m_aVistos, QStringList{u"CMtoIntervDlg"_qs});
+         }},
+    };
+
+    for (const auto& [sAccion, accion] : acciones) {
+        SCOPED_TRACE(std::string("nueva, ") + sAccion);
+        ventana->AccionNuevo(0)->trigger();
+        CVentanaFormulario* marco = ventana->VentanaActiva();
+        ASSERT_NE(marco, nullptr);
+        const QString sDecl = marco->Documento()->GetCodDeclar();
+        pagina1(marco);
+        accion();
+        EXPECT_TRUE(CerrarVentana(marco));
+        EXPECT_TRUE(app.m_mensajes.isEmpty()) << qPrintable(app.m_mensajes.value(0).texto);
+        EXPECT_EQ(Valor(u"SELECT count(*) FROM FUDECLAR WHERE CDDECLAR = ?"_qs, {sDecl}), u"0"_qs);
+        app.m_mensajes.clear();
+    }
+
+    // The user chooses a private document and full ownership; the options
+    // left unticked are stored as such.
+    ventana->AccionNuevo(0)->trigger();
+    CVentanaFormulario* marco = ventana->VentanaActiva();
+    ASSERT_NE(marco, nullptr);
+    const QString sDecl = marco->Documento()->GetCodDeclar();
+    pagina1(marco);
+    Pulsar(IDC_CASILLA288);
+    Pulsar(IDC_CASILLA303);
+    ventana->Accion(u"Guardar"_qs)->trigger();
+    const QStringList aGuardadas = filas(sDecl);
+    for (const char* sFila : {"651A2|000|288|S", "651A2|000|289|N", "651A2|000|303|S", "651A2|000|304|N",
+                              "651A2|000|041|N", "651A2|000|297|VARDEL a "})
+        EXPECT_TRUE(aGuardadas.contains(QString::fromLatin1(sFila))) << sFila;
+    EXPECT_TRUE(CerrarVentana(marco));
+    EXPECT_TRUE(app.m_mensajes.isEmpty()) << qPrintable(app.m_mensajes.value(0).texto);
+
+    for (const auto& [sAccion, accion] : acciones) {
+        SCOPED_TRACE(std::string("guardada, ") + sAccion);
+        marco = AbrirDeLaLista(*ventana, sDecl);
+        ASSERT_NE(marco, nullptr);
+        pagina1(marco);
+        accion();
+        EXPECT_TRUE(CerrarVentana(marco));
+        EXPECT_TRUE(app.m_mensajes.isEmpty()) << qPrintable(app.m_mensajes.value(0).texto);
+        app.m_mensajes.clear();
+        EXPECT_EQ(filas(sDecl), aGuardadas);
+    }
+
+    // Saved again with nothing changed, it stores the same rows.
+    marco = AbrirDeLaLista(*ventana, sDecl);
+    ASSERT_NE(marco, nullptr);
+    ventana->Accion(u"Guardar"_qs)->trigger();
+    EXPECT_EQ(filas(sDecl), aGuardadas);
+
+    // A public document instead: closing asks; No keeps the stored rows.
+    pagina1(marco);
+    Pulsar(IDC_CASILLA289);
+    app.Responder({IDNO});
+    EXPECT_TRUE(CerrarVentana(marco));
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(app.m_mensajes[0].texto, u"La declaración %1 tiene cambios sin guardar.\n\n"
+                                       "¿Desea guardarlos antes de cerrarla?"_qs.arg(sDecl));
+    EXPECT_EQ(filas(sDecl), aGuardadas);
+}

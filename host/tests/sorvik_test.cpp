@@ -320,6 +320,31 @@ TEST_F(Sorvik650EnElPrograma, F1EnUnaCasillaDiceQueNoHayAyuda)
     }
 }
 
+// A new declaration closed untouched asks nothing and leaves nothing
+// stored: its unticked boxes and the accrual date its empty box shows are
+// the page's own. Saved, it opens again and closes without a question too.
+TEST_F(Sorvik650EnElPrograma, SinCambiosSeCierraSinPreguntar)
+{
+    ventana->AccionNuevo(0)->trigger();
+    CVentanaFormulario* marco = ventana->VentanaActiva();
+    ASSERT_NE(marco, nullptr);
+    const QString sDecl = marco->Documento()->GetCodDeclar();
+    EXPECT_TRUE(CerrarVentana(marco));
+    EXPECT_TRUE(app.m_mensajes.isEmpty()) << qPrintable(app.m_mensajes.value(0).texto);
+    EXPECT_EQ(Filas(u"FUDECLAR"_qs, sDecl), 0);
+
+    ventana->AccionNuevo(0)->trigger();
+    marco = ventana->VentanaActiva();
+    ASSERT_NE(marco, nullptr);
+    const QString sGuardada = marco->Documento()->GetCodDeclar();
+    ventana->Accion(u"Guardar"_qs)->trigger();
+    EXPECT_TRUE(CerrarVentana(marco));
+    marco = AbrirDeLaLista(*ventana, sGuardada);
+    ASSERT_NE(marco, nullptr);
+    EXPECT_TRUE(CerrarVentana(marco));
+    EXPECT_TRUE(app.m_mensajes.isEmpty()) << qPrintable(app.m_mensajes.value(0).texto);
+}
+
 // A declaration not yet generated prints one draft sheet of page 1, after
 // the generate-first notice: the stamp and the boxes, no code and no barcode.
 TEST_F(Sorvik650EnElPrograma, BorradorEnUnaHojaSinCodigos)

@@ -177,7 +177,7 @@ const QSet<int> kCentrados = {IDC_COD_TERR_1, IDC_COD_TERR_2, IDC_COD_TERR_3, ID
 // Boxes stored through CambioFocoNumerico.
 const QSet<int> kNormalizadas = {56, 60, 63, 306, 310, 311};
 // Boxes loading and saving leave to their own rules.
-const QSet<int> kCasillasPropias = {0, 290, 3, 4, 21, 22, 15, 16, 31, 35, 96, 413, 601};
+const QSet<int> kCasillasPropias = {0, 290, 3, 4, 21, 22, 15, 16, 31, 35, 96, 297, 413, 601};
 // Box -> control that shows the box in error, besides the boxes' own.
 const QMap<int, int> kValidacionBotones = {{1, IDC_INTERV_SUJETO},     {413, IDC_INTERV_SUJETO},
                                            {414, IDC_INTERV_SUJETO},   {19, IDC_INTERV_DONANTE},
@@ -542,6 +542,8 @@ bool CMiltraP1View::SalvarDatos()
             SalvarControlCasilla(edit(c.nId), c.nCasilla);
         }
     }
+    // The place is the page's own, shown for every declaration.
+    pDoc->SetCasillaPorDefecto(297, edit(IDC_CASILLA297).ObtenerCadena());
     SalvarControlCasilla(pDoc->m_sCodNotario, 416);
     SalvarControlCasilla(RedMelfo(edit(IDC_CASILLA601).ObtenerCadena()), 601);
     pDoc->SetCasilla(417, 0, pDoc->m_sProtocoloBis);

@@ -278,7 +278,9 @@ protected:
 
     // Control into box. The coded forms store the code of the name shown,
     // in the list's spelling, and leave the box as it is while the name
-    // shown is the one its code loaded as.
+    // shown is the one its code loaded as. What an empty box shows of its
+    // own, an unticked check or today's date, is stored without marking the
+    // declaration modified.
     void SalvarControlCasilla(const QString& sMiembro, int nCasilla);
     void SalvarControlCasilla(const QString& sMiembro, int nCasilla, const QStringList& aCodigos,
                               const QStringList& aNombres);

@@ -145,22 +145,29 @@ void CTesalView::SalvarControlCasilla(const QComboBox& combo, int nCasilla, cons
 
 void CTesalView::SalvarControlCasilla(const QDateTime& fecha, int nCasilla)
 {
-    m_pDocumento->SetCasilla(nCasilla, Time2Str(fecha));
+    // An empty box shows today: today over nothing is not the user's date.
+    const QString sFecha = Time2Str(fecha);
+    if (sFecha == Time2Str(QDateTime::currentDateTime()))
+        m_pDocumento->SetCasillaPorDefecto(nCasilla, sFecha);
+    else
+        m_pDocumento->SetCasilla(nCasilla, sFecha);
 }
 
 void CTesalView::SalvarControlCasilla(const CDateTimeOptCtrl& control, const QDateTime& fecha, int nCasilla)
 {
-    if (control.HayFecha())
-        SalvarControlCasilla(fecha, nCasilla);
-    else
-        m_pDocumento->SetCasilla(nCasilla, QString());
+    // A date shown in an optional picker is one the user gave it.
+    m_pDocumento->SetCasilla(nCasilla, control.HayFecha() ? Time2Str(fecha) : QString());
 }
 
 void CTesalView::SalvarControlCasilla(int nMarca, int nCasilla)
 {
     QString sValor;
     SalvarControl(nMarca, sValor);
-    m_pDocumento->SetCasilla(nCasilla, sValor);
+    // An empty box shows unticked: unticked over nothing is no choice.
+    if (nMarca)
+        m_pDocumento->SetCasilla(nCasilla, sValor);
+    else
+        m_pDocumento->SetCasillaPorDefecto(nCasilla, sValor);
 }
 
 void CTesalView::SalvarControlCasilla(const CScrollButton& casilla, int nCasilla)

@@ -367,6 +367,49 @@ TEST_F(Vinculacion, FechasVaciasYOpcionales)
     EXPECT_EQ(sMiembro, "");
 }
 
+// What an empty box shows of its own, unticked or today's date, is stored
+// as it was before but is no change of the user's: only a value the user
+// changed marks the declaration modified.
+TEST_F(Vinculacion, LoQueMuestraUnaCasillaVaciaNoEsUnCambio)
+{
+    const QString sHoy = QDate::currentDate().toString(u"dd/MM/yyyy"_qs);
+    const QDateTime hoy = QDateTime::currentDateTime();
+    const QDateTime otroDia(QDate(2024, 3, 5), QTime(0, 0));
+    auto& opcional = *pagina.Control<CDateTimeOptCtrl>(IDC_FECHA);
+    const struct
+    {
+        const char* nombre;
+        int nCasilla;
+        QString guardado;
+        std::function<void()> salvar;
+        QString esperado;
+        bool bModificado;
+    } casos[] = {
+        {"sin marcar sobre nada", 2, {}, [&] { pagina.SalvarControlCasilla(0, 2); }, u"N"_qs, false},
+        {"sin marcar sobre N", 2, u"N"_qs, [&] { pagina.SalvarControlCasilla(0, 2); }, u"N"_qs, false},
+        {"marcada sobre nada", 2, {}, [&] { pagina.SalvarControlCasilla(1, 2); }, u"S"_qs, true},
+        {"desmarcada", 2, u"S"_qs, [&] { pagina.SalvarControlCasilla(0, 2); }, u"N"_qs, true},
+        {"hoy sobre nada", 3, {}, [&] { pagina.SalvarControlCasilla(hoy, 3); }, sHoy, false},
+        {"otro dia sobre nada", 3, {}, [&] { pagina.SalvarControlCasilla(otroDia, 3); }, u"05/03/2024"_qs, true},
+        {"hoy sobre otro dia", 3, u"05/03/2024"_qs, [&] { pagina.SalvarControlCasilla(hoy, 3); }, sHoy, true},
+        {"hoy elegido en la fecha opcional", 3, {},
+         [&] {
+             opcional.SetTime(hoy);
+             opcional.MostrarFecha();
+             pagina.SalvarControlCasilla(opcional, hoy, 3);
+         },
+         sHoy, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        doc.SetCasilla(c.nCasilla, c.guardado);
+        doc.m_bModificado = false;
+        c.salvar();
+        EXPECT_EQ(doc.GetCasilla(c.nCasilla, -1), c.esperado);
+        EXPECT_EQ(doc.m_bModificado, c.bModificado);
+    }
+}
+
 TEST_F(Vinculacion, NombreCompletoVacioSinPrimeraNiTercera)
 {
     const struct
