@@ -15,6 +15,7 @@
 #include "banco.h"
 #include "database/dao/daodatabase.h"
 #include "database/dao/daoexception.h"
+#include "document/declaracionesguardadas.h"
 #include "document/intercambiodeclaracion.h"
 #include "document/tesaldoc.h"
 #include "form660/pelvandoc.h"
@@ -217,15 +218,6 @@ void copiarCrudo(CDaoDatabase& db, const QString& codigo, const QString& nuevo)
     db.CommitTrans();
 }
 
-void borrar(CDaoDatabase& db, const QString& codigo)
-{
-    db.BeginTrans();
-    for (const QString& tabla : CTesalDoc::TablasCodDecl())
-        ejecutar(db, QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(tabla), {codigo});
-    ejecutar(db, QStringLiteral("DELETE FROM FUDECLAR WHERE CDDECLAR = ?"), {codigo});
-    db.CommitTrans();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -266,9 +258,11 @@ int main(int argc, char** argv)
             if (importado.isEmpty())
                 fallar("Importar");
         });
-        borrar(db, importado);
+        if (!EliminarDeclaracion(db, importado))
+            fallar("EliminarDeclaracion");
         const double copiarOtra = milisegundos([&] { copiarCrudo(db, codigo, crudo); });
-        borrar(db, crudo);
+        if (!EliminarDeclaracion(db, crudo))
+            fallar("EliminarDeclaracion");
         exportaciones << exportar;
         importaciones << importar;
         lecturas << leer;

@@ -71,19 +71,25 @@ QList<CVentanaFormulario*> Ventanas(const CVentanaPrincipal& ventana)
     return aVentanas;
 }
 
-CVentanaFormulario* AbrirDeLaLista(CVentanaPrincipal& ventana, const QString& sCodigo)
+void ResponderAbrir(CVentanaPrincipal& ventana, const QString& sCodigo,
+                    const std::function<void(CAbrirDeclaracionDlg&)>& responder)
 {
-    CContestador contestador([&sCodigo](QDialog* d) {
+    CContestador contestador([&](QDialog* d) {
         auto* pAbrir = qobject_cast<CAbrirDeclaracionDlg*>(d);
-        if (!pAbrir)
-            return d->reject();
+        ASSERT_NE(pAbrir, nullptr);
         for (int r = 1; r < pAbrir->Lista().GetRows(); ++r)
             if (pAbrir->Lista().GetTextMatrix(r, CAbrirDeclaracionDlg::COL_CODIGO) == sCodigo)
                 pAbrir->Lista().SetRow(r);
-        pAbrir->accept();
+        ASSERT_EQ(pAbrir->Elegida().sCodigo, sCodigo);
+        responder(*pAbrir);
     });
     ventana.Accion(QStringLiteral("Abrir"))->trigger();
     EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CAbrirDeclaracionDlg")});
+}
+
+CVentanaFormulario* AbrirDeLaLista(CVentanaPrincipal& ventana, const QString& sCodigo)
+{
+    ResponderAbrir(ventana, sCodigo, [](CAbrirDeclaracionDlg& d) { d.accept(); });
     // Active again once the list has gone, as a desktop makes it.
     QApplication::setActiveWindow(&ventana);
     QApplication::processEvents();

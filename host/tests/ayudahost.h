@@ -31,6 +31,7 @@ private:
     Respuesta m_respuesta;
 };
 
+class CAbrirDeclaracionDlg;
 class CDaoDatabase;
 
 // A loopback code service that gives every generation the code `sCodigo`,
@@ -52,6 +53,9 @@ std::unique_ptr<CVentanaPrincipal> VentanaConModelos(const QList<stModeloCargado
 // The form windows of the MDI area, in their order.
 QList<CVentanaFormulario*> Ventanas(const CVentanaPrincipal& ventana);
 
+// "Abrir...", its list on the row of that code and answered by `responder`.
+void ResponderAbrir(CVentanaPrincipal& ventana, const QString& sCodigo,
+                    const std::function<void(CAbrirDeclaracionDlg&)>& responder);
 // "Abrir...", the declaration of that code chosen in its list: its window,
 // null when none opened.
 CVentanaFormulario* AbrirDeLaLista(CVentanaPrincipal& ventana, const QString& sCodigo);

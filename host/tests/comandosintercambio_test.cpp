@@ -82,12 +82,6 @@ struct ComandosIntercambio : CIntercambioTest
         pAccion->trigger();
         EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
     }
-    bool Cerrar(CVentanaFormulario* pMarco)
-    {
-        QPointer<CVentanaFormulario> p = pMarco;
-        qobject_cast<QMdiSubWindow*>(pMarco->parentWidget())->close();
-        return QTest::qWaitFor([&p] { return p.isNull(); });
-    }
 
     // Every row of the declaration in the tables of the schema that keep
     // rows under a declaration code, table by table, but the columns named.
@@ -103,21 +97,9 @@ struct ComandosIntercambio : CIntercambioTest
         }
         return filas;
     }
-    // "Abrir...", its dialog on the row of that code and answered by
-    // `responder`, which the test ends.
     void Abrir(const QString& sCodigo, const std::function<void(CAbrirDeclaracionDlg&)>& responder)
     {
-        CContestador contestador([&](QDialog* d) {
-            auto* pAbrir = qobject_cast<CAbrirDeclaracionDlg*>(d);
-            ASSERT_NE(pAbrir, nullptr);
-            for (int r = 1; r < pAbrir->Lista().GetRows(); ++r)
-                if (pAbrir->Lista().GetTextMatrix(r, CAbrirDeclaracionDlg::COL_CODIGO) == sCodigo)
-                    pAbrir->Lista().SetRow(r);
-            ASSERT_EQ(pAbrir->Elegida().sCodigo, sCodigo);
-            responder(*pAbrir);
-        });
-        ventana->Accion(u"Abrir"_qs)->trigger();
-        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CAbrirDeclaracionDlg")});
+        ResponderAbrir(*ventana, sCodigo, responder);
     }
     static void Pulsar(QDialog& d, int nId) { d.findChild<QAbstractButton*>(QString::number(nId))->click(); }
     // "Nuevo" 651 as the user fills its page: the donation date, the donee
@@ -190,7 +172,7 @@ TEST_F(ComandosIntercambio, DeclaracionDe651FueraYDeVueltaEnElPrograma)
     const QString sFichero = Fichero(QStringLiteral("donacion.xml"));
     Disparar(ventana->Accion(u"ExportarDeclaracion"_qs), sFichero);
     ASSERT_TRUE(QFile::exists(sFichero)) << qPrintable(Mensajes().join(u'|')) << qPrintable(ventana->statusBar()->currentMessage());
-    ASSERT_TRUE(Cerrar(pMarco));
+    ASSERT_TRUE(CerrarVentana(pMarco));
     for (const QString& sTabla : CTesalDoc::TablasCodDecl() + QStringList{QStringLiteral("FUDECLAR")})
         Sql(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
 
@@ -433,7 +415,7 @@ TEST_F(ComandosIntercambio, DeclaracionDe651AbiertaComoCopiaYLaCopiaEliminada)
     QStringList aValores;
     for (int n : aCasillas)
         aValores << pDoc->GetCasilla(n, 0);
-    ASSERT_TRUE(Cerrar(pMarco));
+    ASSERT_TRUE(CerrarVentana(pMarco));
 
     Abrir(sCodigo, [](CAbrirDeclaracionDlg& d) { Pulsar(d, CAbrirDeclaracionDlg::IDC_ABRIR_COPIA); });
     CVentanaFormulario* pCopia = ventana->VentanaActiva();
@@ -452,7 +434,7 @@ TEST_F(ComandosIntercambio, DeclaracionDe651AbiertaComoCopiaYLaCopiaEliminada)
     // their own, and the header its own times.
     const QStringList aPropias{QStringLiteral("CDINTERVIN"), QStringLiteral("FEGRABA"), QStringLiteral("FETIMESTAMP")};
     EXPECT_EQ(FilasDeclaracion(sCopia, aPropias), FilasDeclaracion(sCodigo, aPropias));
-    ASSERT_TRUE(Cerrar(pCopia));
+    ASSERT_TRUE(CerrarVentana(pCopia));
     EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
 
     // Removed, after the one question of a draft.
@@ -499,7 +481,7 @@ TEST_F(ComandosIntercambio, EliminarUnaGeneradaPreguntaDosVeces)
     eliminar();
     EXPECT_EQ(Mensajes(), QStringList{u"La declaración %1 está abierta. Ciérrela antes de eliminarla."_qs.arg(sCodigo)});
     EXPECT_EQ(cabeceras(), u"1"_qs);
-    ASSERT_TRUE(Cerrar(pMarco));
+    ASSERT_TRUE(CerrarVentana(pMarco));
 
     Sql(QStringLiteral("UPDATE FUDECLAR SET CDESTADO = ? WHERE CDDECLAR = ?"), {CONST_ESTADO_1, sCodigo});
     const struct
@@ -773,7 +755,7 @@ TEST_F(ComandosIntercambio, UnValorMasLargoQueUnaCasillaNoSeImporta)
     EXPECT_TRUE(aGuardadas.contains(QStringLiteral("CDMODELO=%1|CDCASILLA=302|CDCASREC=000|DEVALOR=77")
                                         .arg(pDoc->GetCodModelo())))
         << qPrintable(aGuardadas.join(u'\n'));
-    ASSERT_TRUE(Cerrar(pMarco));
+    ASSERT_TRUE(CerrarVentana(pMarco));
     CVentanaFormulario* pReabierta = ventana->AbrirDeclaracion(sCodigo, Modelo(QStringLiteral("libMiltra.so")).Clave(),
                                                                CONST_ESTADO_0);
     ASSERT_NE(pReabierta, nullptr);

@@ -60,15 +60,6 @@ struct HostConFormaPrueba : EntornoDoc
         return aVentanas.value(nAntes);
     }
     CFormaVentanas* Doc(CVentanaFormulario* marco) const { return static_cast<CFormaVentanas*>(marco->Documento()); }
-    // Closes the window and waits until it is gone; false when it stayed.
-    bool Cerrar(CVentanaFormulario* marco)
-    {
-        QPointer<CVentanaFormulario> p = marco;
-        if (!qobject_cast<QMdiSubWindow*>(marco->parentWidget())->close())
-            return false;
-        EXPECT_TRUE(QTest::qWaitFor([&p] { return p.isNull(); }));
-        return true;
-    }
     // The stored value of a box of the test form (each page type once).
     QString Guardado(const QString& sCodigo, int nCasilla)
     {
@@ -115,7 +106,7 @@ TEST_F(HostConFormaPrueba, NuevaYGuardada)
     EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
 
     // Nothing changed since: it closes without a question.
-    EXPECT_TRUE(Cerrar(marco));
+    EXPECT_TRUE(CerrarVentana(marco));
     EXPECT_TRUE(Mensajes().isEmpty());
     EXPECT_TRUE(app.m_lstDeclaracionesAbiertas.isEmpty());
 }
@@ -156,7 +147,7 @@ TEST_F(HostConFormaPrueba, PasadaLaVigenciaPideActualizarElPrograma)
         CVentanaFormulario* marco = ventana->NuevaDeclaracion(modelos[0], fecha);
         ASSERT_TRUE(marco);
         EXPECT_TRUE(contestador.m_aVistos.isEmpty()) << qPrintable(contestador.m_aVistos.join(u'|'));
-        EXPECT_TRUE(Cerrar(marco));
+        EXPECT_TRUE(CerrarVentana(marco));
     }
 
     // A database without the end of the period still begins declarations.
@@ -175,7 +166,7 @@ TEST_F(HostConFormaPrueba, AbrirListaYNoAbreDosVeces)
     const QString sCodigo = Doc(marco)->GetCodDeclar();
     Doc(marco)->Pagina(0)->Control<CEditTrans>(IDC_NOMBRE)->setText(QStringLiteral("GUARDADA"));
     ventana->Accion(QStringLiteral("Guardar"))->trigger();
-    ASSERT_TRUE(Cerrar(marco));
+    ASSERT_TRUE(CerrarVentana(marco));
 
     QStringList aFilas;
     CContestador contestador([&aFilas](QDialog* d) {
@@ -222,14 +213,14 @@ TEST_F(HostConFormaPrueba, CerrarConCambiosPregunta)
     Doc(marco)->Pagina(0)->Control<CEditTrans>(IDC_NOMBRE)->setText(QStringLiteral("DESPUÉS"));
 
     app.Responder({IDCANCEL});
-    EXPECT_FALSE(Cerrar(marco));
+    EXPECT_FALSE(CerrarVentana(marco));
     ASSERT_EQ(Mensajes().size(), 1);
     EXPECT_EQ(Mensajes()[0], QStringLiteral("La declaración %1 tiene cambios sin guardar.\n\n"
                                             "¿Desea guardarlos antes de cerrarla?").arg(sCodigo));
     EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_YESNOCANCEL | MB_ICONQUESTION));
 
     app.Responder({IDNO});
-    EXPECT_TRUE(Cerrar(marco));
+    EXPECT_TRUE(CerrarVentana(marco));
     EXPECT_EQ(Mensajes().size(), 2);
     EXPECT_EQ(Guardado(sCodigo, 1), QStringLiteral("ANTES"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PAINTERVIN WHERE CDDECLAR = ?"), {sCodigo}), u"0"_qs);
@@ -238,7 +229,7 @@ TEST_F(HostConFormaPrueba, CerrarConCambiosPregunta)
     ASSERT_TRUE(otra);
     Doc(otra)->Pagina(0)->Control<CEditTrans>(IDC_NOMBRE)->setText(QStringLiteral("SÍ"));
     app.Responder({IDYES});
-    EXPECT_TRUE(Cerrar(otra));
+    EXPECT_TRUE(CerrarVentana(otra));
     EXPECT_EQ(Guardado(sCodigo, 1), QStringLiteral("SÍ"));
 
     // Another user saved in between: the save is refused and the window stays.
@@ -249,11 +240,11 @@ TEST_F(HostConFormaPrueba, CerrarConCambiosPregunta)
                  {sCodigo});
     app.m_mensajes.clear();
     app.Responder({IDYES});
-    EXPECT_FALSE(Cerrar(otra));
+    EXPECT_FALSE(CerrarVentana(otra));
     EXPECT_EQ(Mensajes().size(), 2) << qPrintable(Mensajes().join(u'|'));
     EXPECT_EQ(Guardado(sCodigo, 1), QStringLiteral("SÍ"));
     // The refusal told the user the changes are lost: now it just closes.
-    EXPECT_TRUE(Cerrar(otra));
+    EXPECT_TRUE(CerrarVentana(otra));
 }
 
 // A new declaration closed without saving leaves none of the rows the
@@ -272,7 +263,7 @@ TEST_F(HostConFormaPrueba, UnaNuevaCerradaSinGuardarNoDejaFilas)
     Doc(marco)->Pagina(0)->Control<CEditTrans>(IDC_NOMBRE)->setText(QStringLiteral("SIN GUARDAR"));
 
     app.Responder({IDNO});
-    EXPECT_TRUE(Cerrar(marco));
+    EXPECT_TRUE(CerrarVentana(marco));
     EXPECT_EQ(Mensajes().size(), 1);
     EXPECT_EQ(Valor(sFilas, {sCodigo, sCodigo}), u"0/0"_qs);
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo}), u"0"_qs);
@@ -377,7 +368,7 @@ TEST_F(HostConFormaPrueba, LaListaDeErroresSigueALaDeclaracionActiva)
     ASSERT_TRUE(lista->isVisible());
     // Its window closed, the list is the second one's again.
     ventana->Accion(QStringLiteral("Guardar"))->trigger();
-    ASSERT_TRUE(Cerrar(primera));
+    ASSERT_TRUE(CerrarVentana(primera));
     ASSERT_TRUE(lista->isVisible());
     EXPECT_EQ(lista->windowTitle(), QStringLiteral("Gestión de Errores - Declaración ") + Doc(segunda)->GetCodDeclar());
     EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
@@ -409,7 +400,7 @@ TEST_F(HostConFormaPrueba, ElArbolDeSecciones)
     emit arbol->itemActivated(raiz->child(0), 0);
     EXPECT_EQ(doc->GetNumPaginaAct(), 0);
 
-    ASSERT_TRUE(Cerrar(marco));
+    ASSERT_TRUE(CerrarVentana(marco));
     EXPECT_TRUE(dock->isHidden());
 }
 
@@ -459,7 +450,7 @@ TEST_F(HostConFormaPrueba, ElMenuVentanaListaLasVentanasAbiertas)
     EXPECT_FALSE(aEntradas[1]->isChecked());
 
     // A window closed leaves the list.
-    ASSERT_TRUE(Cerrar(primera));
+    ASSERT_TRUE(CerrarVentana(primera));
     aEntradas = entradas();
     ASSERT_EQ(aEntradas.size(), 1);
     EXPECT_TRUE(aEntradas[0]->text().startsWith(QStringLiteral("&1 Modelo 650A1 - Página 1 de 2")));
