@@ -27,6 +27,7 @@
 #include <QFocusEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -403,7 +404,16 @@ TEST_F(Cavrel620EnElPrograma, LosDatosImportadosSeRevisanConLaPaginaDelante)
         return aTextos;
     };
     const QString sCuota = Valor(u"SELECT DEERRSIS FROM PAERRSIS WHERE CDERRSIS = '620A200041'"_qs);
-    EXPECT_TRUE(listados().contains(sCuota));
+    const QStringList aListados = listados();
+    ASSERT_TRUE(aListados.contains(sCuota));
+    // The finding is kept at box 0; "Revisar" on it asks for the box its
+    // text names, the quota, not for the office.
+    auto* rejilla = ventana->ListaErrores()->findChild<CListaGrid*>(QString::number(CErroresDlg::IDC_REJILLA));
+    rejilla->SetRow(int(aListados.indexOf(sCuota)) + 1);
+    QSignalSpy pedidas(ventana->ListaErrores(), &CErroresDlg::IrACasilla);
+    ventana->ListaErrores()->findChild<QAbstractButton*>(QString::number(CErroresDlg::IDC_REVISAR))->click();
+    ASSERT_EQ(pedidas.count(), 1);
+    EXPECT_EQ(pedidas.at(0), QVariantList({0, Cavrel::CAS_CUOTA_TRIBUTARIA}));
     EXPECT_EQ(doc->GetCasilla(Cavrel::CAS_CUOTA_TRIBUTARIA, 0), QString());
     EXPECT_EQ(Texto(p1, C::IDC_CUOTA), QString());
     EXPECT_EQ(doc->GetCasilla(Cavrel::CAS_VALOR_PRIMER_ANIO, 0), QStringLiteral("0,00"));

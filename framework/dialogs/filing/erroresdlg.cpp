@@ -7,6 +7,8 @@
 #include "foundation/textos.h"
 #include "view/plantilladialogo.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -26,6 +28,19 @@ const QString kTitulo = QStringLiteral("Gestión de Errores");
 
 constexpr int kAnchoMarca = 250;
 constexpr int kAnchoTexto = 15000;
+
+// The box "Revisar" goes to: the finding's own, but for a finding kept at
+// box 0 (the office) whose text names a box ("casilla 97"): the first it
+// names.
+int CasillaRevision(const CTesalDoc::stError& error)
+{
+    static const QRegularExpression casilla(QStringLiteral(R"(\bcasillas?\s+(\d+))"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (error.nCasilla != 0)
+        return error.nCasilla;
+    const QRegularExpressionMatch m = casilla.match(error.sTexto);
+    return m.hasMatch() ? m.captured(1).toInt() : error.nCasilla;
+}
 
 // The word is the button's own, beside its picture, with its access key.
 void PrepararBoton(QPushButton& boton, const QPixmap& imagen, const QString& sTexto)
@@ -138,7 +153,7 @@ void CErroresDlg::OnDblClickGrid()
         return;
     // A copy: the host's slot may fill the list anew.
     const CTesalDoc::stError error = m_aErrores.at(nFila - 1);
-    emit IrACasilla(error.nPagina, error.nCasilla);
+    emit IrACasilla(error.nPagina, CasillaRevision(error));
 }
 
 void CErroresDlg::reject()

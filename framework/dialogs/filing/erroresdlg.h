@@ -13,8 +13,9 @@
 // fills with the findings of a document's validation. Each row shows a
 // severity mark and the finding's text; the box under the list shows the
 // whole text of the row picked. Choosing a row (double click or "Revisar")
-// hides the list and asks for the page and box of that finding. Cancel, Esc
-// and the close box only hide it.
+// hides the list and asks for the page and box of that finding; a finding
+// kept at box 0 whose text names a box asks for the box it names. Cancel,
+// Esc and the close box only hide it.
 class CErroresDlg : public QDialog
 {
     Q_OBJECT

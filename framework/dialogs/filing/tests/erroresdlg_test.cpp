@@ -138,6 +138,41 @@ TEST_F(ErroresTest, RevisarLaFilaElegidaYCancelarSoloOculta)
     EXPECT_EQ(casillas.count(), 1);
 }
 
+// A finding kept at box 0 (the office) whose text names a box is reviewed
+// at that box; one of a box of its own, at its own.
+TEST_F(ErroresTest, RevisarVaALaCasillaQueNombraUnHallazgoDeLaCasillaCero)
+{
+    const struct {
+        CTesalDoc::stError error;
+        QVariantList pedido;
+    } casos[] = {
+        {{0, 0, QStringLiteral("620A200041"),
+          QStringLiteral("La cuota tributaria (casilla 97) no corresponde a la base imponible y al tipo de "
+                         "gravamen: se ha borrado."),
+          QStringLiteral("1")},
+         {0, 97}},
+        {{0, 0, QStringLiteral("601A100036"),
+          QStringLiteral("Vuelva a escribir la base imponible (casilla 52). Se han borrado las casillas 54 y 55."),
+          QStringLiteral("1")},
+         {0, 52}},
+        {{0, 2, QStringLiteral("X"), QStringLiteral("Revise las Casillas 12 y 13."), QStringLiteral("0")}, {2, 12}},
+        {{0, 0, QStringLiteral("Y"), QStringLiteral("Debe indicar la oficina liquidadora."), QStringLiteral("1")},
+         {0, 0}},
+        {{47, 0, QStringLiteral("601A100003"),
+          QStringLiteral("La base imponible (casilla 52) no puede ser inferior al valor declarado (casilla 47)."),
+          QStringLiteral("1")},
+         {0, 47}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.error.sTexto.toStdString());
+        QSignalSpy casillas(lista.get(), &CErroresDlg::IrACasilla);
+        lista->MostrarErrores({caso.error});
+        Control<QPushButton>(*lista, CErroresDlg::IDC_REVISAR)->click();
+        ASSERT_EQ(casillas.count(), 1);
+        EXPECT_EQ(casillas.at(0), caso.pedido);
+    }
+}
+
 // "Revisar" and "Cancelar" are the buttons' own words, whole beside their
 // pictures: a click on the word and the access keys work.
 TEST_F(ErroresTest, RevisarYCancelarSonLosBotones)
