@@ -2,7 +2,10 @@
 -- "650A100010" takes the year of the accrual date (%1) and the limit (%2);
 -- "650A100013" the tariff code (%1), the accrual date (%2) and the box that
 -- cannot be computed (%3); "650A100014" the coefficient's box (%1);
--- "650A100017" the box (%1), its stored amount (%2) and the computed one (%3).
+-- "650A100017" the box (%1), its stored amount (%2) and the computed one (%3);
+-- "650A100018" the tariff code (%1), the accrual date (%2), the first and the
+-- last amount of the part of the scale without a band (%3, %4), the base
+-- (%5) and the box that cannot be computed (%6).
 INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('650A100001', 'Debe marcar el caso de liquidación: pleno dominio (108), usufructo (109) o alguna de las casillas 33, 34 o 110.', '1'),
   ('650A100002', 'Ha marcado la acumulación de donaciones: indique el importe de las donaciones a acumular (casilla 111).', '1'),
@@ -20,4 +23,5 @@ INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('650A100014', 'El sujeto pasivo (casilla 1) no tiene un grupo de parentesco de los grupos I a IV, así que el coeficiente multiplicador (casilla %1) no se puede calcular. Indique su parentesco con el causante en los intervinientes de la declaración.', '1'),
   ('650A100015', 'Debe indicar el NIF del sujeto pasivo (casilla 1). La autoliquidación del modelo 650 se obtiene de la declaración de sucesión (modelo 660), que la rellena con los datos de cada heredero.', '1'),
   ('650A100016', 'Debe indicar el NIF del causante (casilla 15). La autoliquidación del modelo 650 se obtiene de la declaración de sucesión (modelo 660), que la rellena con los datos del causante.', '1'),
-  ('650A100017', 'El importe de la casilla %1 (%2) no es el que resulta de la liquidación (%3). Abra la autoliquidación en su página para que se calcule de nuevo.', '1');
+  ('650A100017', 'El importe de la casilla %1 (%2) no es el que resulta de la liquidación (%3). Abra la autoliquidación en su página para que se calcule de nuevo.', '1'),
+  ('650A100018', 'La escala de la tarifa %1 en vigor a fecha %2 no tiene el tramo de %3 a %4, en el que está la base de %5, así que la casilla %6 no se puede calcular. Actualice las tarifas del programa.', '1');

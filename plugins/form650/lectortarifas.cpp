@@ -45,6 +45,17 @@ bool CConsultaTarifa::Primera(CFilaTarifa& fila, bool* pEjecutada) const
     return true;
 }
 
+std::optional<double> CConsultaTarifa::Valor(const QString& sColumna) const
+{
+    QVariantList parametros;
+    const QString sql = QStringLiteral("SELECT %1").arg(sColumna) + Desde(*this, parametros)
+                        + QStringLiteral(" ORDER BY %1 LIMIT 1").arg(sOrden);
+    QStringList valores;
+    if (!CTesalDoc::EjecutaSQL(sql, parametros, valores) || valores.isEmpty())
+        return std::nullopt;
+    return NumeroInicial(valores.first());
+}
+
 bool CConsultaTarifa::PorcentajesDistintos(QStringList& aPorcentajes) const
 {
     QVariantList parametros;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <optional>
 
 // The number at the start of a text, as atof reads it in the C locale:
 // "12.5 %" gives 12.5, a text without one 0.
@@ -41,6 +42,9 @@ struct CConsultaTarifa
     // The first row into `fila`. False when there is none or the query
     // failed (the error was shown), which `pEjecutada` tells apart.
     bool Primera(CFilaTarifa& fila, bool* pEjecutada = nullptr) const;
+    // One column (a fixed name) of the first row as a number; none when
+    // there is no row or the query failed (the error was shown).
+    std::optional<double> Valor(const QString& sColumna) const;
     // The distinct percentages, each once in the order of its first row, as
     // the query writes them; false when the query failed.
     bool PorcentajesDistintos(QStringList& aPorcentajes) const;

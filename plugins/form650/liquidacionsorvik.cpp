@@ -358,6 +358,9 @@ void CLiquidacionSorvik::AplicarCasoAplicacionTipoMedio(bool bConsolidacion)
 
 void CLiquidacionSorvik::RecalcularCasoMarcado()
 {
+    // Emptying a case takes box 56 with it, though the user types it
+    // wherever the coefficient is not 1.
+    const QString sReduccionExceso = m_casillas.Texto(56);
     const bool bPersonaFisica = EsPersonaFisica();
     if (EsCasoGeneral()) {
         DeshabilitarCasosAplicacion();
@@ -372,6 +375,8 @@ void CLiquidacionSorvik::RecalcularCasoMarcado()
         else
             DeshabilitarCasosAplicacion();
     }
+    if (m_casillas.Importe(EsCasoAplicacionTipoMedio() ? 51 : 47) != 1.0)
+        m_casillas.FijarTexto(56, sReduccionExceso);
     RecalcularCasillasDeuda();
 }
 

@@ -38,7 +38,8 @@ public:
     void AplicarCasoAplicacionTipoMedio(bool bConsolidacion);
     // The liquidation of the case marked, from the boxes as they stand, as
     // applying that case computes it (the other case's boxes emptied), then
-    // the debt section; no mark, typed base or left column changes.
+    // the debt section; no mark, typed base, typed reduction for excess
+    // quota (box 56 while the coefficient is not 1) or left column changes.
     void RecalcularCasoMarcado();
     void CalcularGeneral();
     void RecalcularCasillasAplicacion();

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class CParticipantesDeclaracion;
 struct CFilaTarifa;
@@ -140,10 +141,19 @@ private:
     // otherwise.
     QString GetParentesco(const QString& sParentesco, const QString& sGrupo) const;
 
+    // The part of the scale that lacks the band of a base: from the cent
+    // after the band below it (0 without one) to the cent before the band
+    // above it.
+    struct CTramoQueFalta
+    {
+        double dDesde = 0;
+        double dHasta = 0;
+    };
     // The band of the scale whose range holds the base (above the last
     // band, the highest below it); false when there is none, also for a
-    // base between two bands.
-    bool BuscarTramoEscala(double dBase, const QString& sFecha, CFilaTarifa& fila) const;
+    // base between two bands, whose missing part `pFalta` then receives.
+    bool BuscarTramoEscala(double dBase, const QString& sFecha, CFilaTarifa& fila,
+                           std::optional<CTramoQueFalta>* pFalta = nullptr) const;
     // The amount (VIMPORTE) of an "IMPORTE" tariff of model 650A1, 0 when
     // there is none.
     double ImporteTarifa(const QString& sTarifa, const QString& sFecha);
@@ -163,9 +173,10 @@ private:
     // the coefficient of the group has no row. False after such a finding.
     bool ValidarTarifasEnVigor(QList<stError>& aErrores);
     // Page 1's liquidation run again over the stored boxes, without a
-    // window: a severe finding at each of the quotas, the coefficient and
-    // the amount to pay (boxes 46, 47, 48 and 61) whose stored amount is
-    // not the computed one, to less than one unit of its last decimal.
+    // window: a severe finding at each box it writes whose stored amount is
+    // not the computed one, to less than one unit of its last decimal: the
+    // marked case's tariff, quotas and coefficient (78 to 82 and 46 to 48,
+    // or 83 to 87 and 50 to 54), then 55, 56, 57, 99 and 61.
     void ValidarLiquidacion(QList<stError>& aErrores);
 
     // Box value of page 1.

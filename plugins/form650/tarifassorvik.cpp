@@ -79,7 +79,8 @@ double CSorvikDoc::ImporteTarifa(const QString& sTarifa, const QString& sFecha)
     return CConsultaTarifa{kModelo, sTarifa, CConsultaTarifa::kImporte, sFecha}.Primera(fila) ? fila.dImporte : 0.0;
 }
 
-bool CSorvikDoc::BuscarTramoEscala(double dBase, const QString& sFecha, CFilaTarifa& fila) const
+bool CSorvikDoc::BuscarTramoEscala(double dBase, const QString& sFecha, CFilaTarifa& fila,
+                                   std::optional<CTramoQueFalta>* pFalta) const
 {
     const double dBaseCentimos = QString::number(dBase, 'f', 2).toDouble();
     CConsultaTarifa consulta{kModelo, kEscalaGravamen, CConsultaTarifa::kEscala, sFecha,
@@ -93,8 +94,20 @@ bool CSorvikDoc::BuscarTramoEscala(double dBase, const QString& sFecha, CFilaTar
     // band is missing: the band below would tax it at a lower rate.
     consulta.sCondicion = QStringLiteral("RANGOINI > ?");
     consulta.valores = {dBaseCentimos};
+    consulta.sOrden = QStringLiteral("RANGOINI ASC");
     CFilaTarifa posterior;
-    if (consulta.Primera(posterior, &bEjecutada) || !bEjecutada)
+    if (consulta.Primera(posterior, &bEjecutada)) {
+        if (pFalta) {
+            // The bands run cent after cent: the missing one from the cent
+            // after the band below to the cent before the band above.
+            consulta.sCondicion = QStringLiteral("RANGOFIN < ?");
+            consulta.sOrden = QStringLiteral("RANGOFIN DESC");
+            const std::optional<double> fin = consulta.Valor(QStringLiteral("RANGOFIN"));
+            *pFalta = CTramoQueFalta{fin ? *fin + 0.01 : 0.0, posterior.dRangoIni - 0.01};
+        }
+        return false;
+    }
+    if (!bEjecutada)
         return false;
     // Above the last band: the highest band that ends below the base.
     consulta.sCondicion = QStringLiteral("RANGOFIN < ?");

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 // The checks of form 650 on page 1's boxes.
 
@@ -32,10 +33,14 @@ const QString kError014 = QStringLiteral("650A100014");
 const QString kErrorNifSujetoPasivo = QStringLiteral("650A100015");
 const QString kErrorNifCausante = QStringLiteral("650A100016");
 const QString kErrorLiquidacion = QStringLiteral("650A100017");
+const QString kErrorTramoQueFalta = QStringLiteral("650A100018");
 
-// The stored amounts the liquidation check compares: full quota,
-// coefficient, quota and amount to pay.
-constexpr int kCasillasLiquidacion[] = {46, 47, 48, 61};
+// The boxes page 1's liquidation writes, in the order it writes them: the
+// tariff, full quota, coefficient and quota of each case (and the average
+// rate and its quota), then the debt section.
+constexpr int kLiquidacionGeneral[] = {78, 79, 80, 81, 82, 46, 47, 48};
+constexpr int kLiquidacionTipoMedio[] = {83, 84, 85, 86, 87, 50, 51, 52, 53, 54};
+constexpr int kLiquidacionDeuda[] = {55, 56, 57, 99, 61};
 // How an empty box is named in the finding's text.
 const QString kCasillaVacia = QStringLiteral("vacía");
 
@@ -212,8 +217,22 @@ bool CSorvikDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
     };
 
     CFilaTarifa tramo;
-    if (!BuscarTramoEscala(dBase, sFecha, tramo))
-        falta(kEscalaGravamen, nCuota);
+    std::optional<CTramoQueFalta> tramoQueFalta;
+    if (!BuscarTramoEscala(dBase, sFecha, tramo, &tramoQueFalta)) {
+        if (tramoQueFalta) {
+            // The scale is in force, but not whole.
+            const auto moneda = [](double d) { return Double2Currency(d, 2, true, false); };
+            QString sTexto, sTipo;
+            ObtenerDetallesError(kErrorTramoQueFalta, sTexto, sTipo);
+            aErrores.append(stError(nCuota, 0, kErrorTramoQueFalta,
+                                    sTexto.arg(kEscalaGravamen, sFecha, moneda(tramoQueFalta->dDesde),
+                                               moneda(tramoQueFalta->dHasta), moneda(dBase),
+                                               QString::number(nCuota)),
+                                    CONST_TIPERR_1));
+        } else {
+            falta(kEscalaGravamen, nCuota);
+        }
+    }
 
     QString sGrupo, sParentesco, sTramo;
     RecuperaGrupoTramo(sNif, Casilla(2), sGrupo, sParentesco, sTramo);
@@ -236,11 +255,19 @@ bool CSorvikDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
 void CSorvikDoc::ValidarLiquidacion(QList<stError>& aErrores)
 {
     CCasillasGuardadas calculadas(*GetPagina(0).pCasillas);
-    CLiquidacionSorvik(*this, calculadas).RecalcularCasoMarcado();
+    CLiquidacionSorvik liquidacion(*this, calculadas);
+    liquidacion.RecalcularCasoMarcado();
+    QList<int> aCasillas;
+    if (liquidacion.EsCasoGeneral())
+        aCasillas << QList<int>(std::begin(kLiquidacionGeneral), std::end(kLiquidacionGeneral));
+    else if (liquidacion.EsCasoAplicacionTipoMedio())
+        aCasillas << QList<int>(std::begin(kLiquidacionTipoMedio), std::end(kLiquidacionTipoMedio));
+    aCasillas << QList<int>(std::begin(kLiquidacionDeuda), std::end(kLiquidacionDeuda));
+
     QString sTexto, sTipo;
     ObtenerDetallesError(kErrorLiquidacion, sTexto, sTipo);
     const auto nombrar = [](const QString& sImporte) { return sImporte.isEmpty() ? kCasillaVacia : sImporte; };
-    for (int nCasilla : kCasillasLiquidacion) {
+    for (int nCasilla : std::as_const(aCasillas)) {
         const QString sGuardado = Casilla(nCasilla);
         const QString sCalculado = calculadas.Texto(nCasilla);
         if (!Difieren(sGuardado, sCalculado, CLiquidacionSorvik::DecimalesCasilla(nCasilla)))

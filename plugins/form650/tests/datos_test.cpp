@@ -94,7 +94,9 @@ TEST_F(DatosSorvik, LasConsultasLeenLasCifrasDeLaLey)
     doc.SetCasilla(41, 0, "122.606,47");
     // Its liquidation by hand: band 11, 9.166,06 at 79.880,52 and 16,15 %
     // of the 20.119,48 above, at the coefficient 1,0000.
-    for (const auto& [n, s] : {std::pair{46, "12.415,35"}, {47, "1,0000"}, {48, "12.415,35"}, {61, "12.415,35"}})
+    for (const auto& [n, s] : {std::pair{78, "79.880,52"}, {79, "9.166,06"}, {80, "20.119,48"}, {81, "16,15"},
+                               {82, "3.249,29"}, {46, "12.415,35"}, {47, "1,0000"}, {48, "12.415,35"},
+                               {55, "12.415,35"}, {57, "12.415,35"}, {61, "12.415,35"}})
         doc.SetCasilla(n, 0, QString::fromLatin1(s));
     QList<CTesalDoc::stError> errores;
     doc.Validar(errores);
@@ -108,15 +110,16 @@ TEST_F(DatosSorvik, LasConsultasLeenLasCifrasDeLaLey)
 
 TEST_F(DatosSorvik, TextosDeErrorYCasillasDelModelo)
 {
-    for (int n = 1; n <= 17; ++n) {
+    for (int n = 1; n <= 18; ++n) {
         const QString codigo = QStringLiteral("650A1%1").arg(n, 5, 10, QLatin1Char('0'));
         QSqlQuery q = Consulta(QStringLiteral("SELECT DEERRSIS, CDTIPERR FROM PAERRSIS WHERE CDERRSIS = ?"), {codigo});
         ASSERT_TRUE(q.next()) << qPrintable(codigo);
         EXPECT_EQ(q.value(1).toString(), QStringLiteral("1")) << qPrintable(codigo);
         const QString texto = q.value(0).toString();
-        EXPECT_EQ(texto.contains(QStringLiteral("%1")), n == 10 || n == 13 || n == 14 || n == 17) << qPrintable(codigo);
-        EXPECT_EQ(texto.contains(QStringLiteral("%2")), n == 10 || n == 13 || n == 17) << qPrintable(codigo);
-        EXPECT_EQ(texto.contains(QStringLiteral("%3")), n == 13 || n == 17) << qPrintable(codigo);
+        EXPECT_EQ(texto.contains(QStringLiteral("%1")), n == 10 || n == 13 || n == 14 || n >= 17) << qPrintable(codigo);
+        EXPECT_EQ(texto.contains(QStringLiteral("%2")), n == 10 || n == 13 || n >= 17) << qPrintable(codigo);
+        EXPECT_EQ(texto.contains(QStringLiteral("%3")), n == 13 || n >= 17) << qPrintable(codigo);
+        EXPECT_EQ(texto.contains(QStringLiteral("%6")), n == 18) << qPrintable(codigo);
     }
     QSqlQuery q = Consulta(QStringLiteral("SELECT count(*), count(DISTINCT DETIPOPAG), min(DETIPOPAG) FROM PADEMOTIPA "
                                           "WHERE CDMODELO = '650A1'"));

@@ -6,8 +6,10 @@
 
 #include "form650/liquidacionsorvik.h"
 #include "foundation/constantes.h"
+#include "foundation/fechasmoneda.h"
 #include "services/ajustesinternet.h"
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -24,7 +26,7 @@ void Liquidar(CSorvik& doc)
         if (it.value() == CONST_SI)
             casillas.m_marcadas.insert(it.key());
     CLiquidacionSorvik(doc, casillas).RecalcularCasoMarcado();
-    for (int n : {78, 79, 80, 81, 82, 46, 47, 48, 83, 84, 85, 86, 87, 50, 51, 52, 54, 55, 56, 57, 99, 61})
+    for (int n : {78, 79, 80, 81, 82, 46, 47, 48, 83, 84, 85, 86, 87, 50, 51, 52, 53, 54, 55, 56, 57, 99, 61})
         doc.SetCasilla(n, 0, casillas.Texto(n));
 }
 
@@ -231,7 +233,8 @@ protected:
     }
     QStringList HallazgosDeTarifa(const QString& sCodigo)
     {
-        return HallazgosDe(sCodigo, {QStringLiteral("650A100013"), QStringLiteral("650A100014")});
+        return HallazgosDe(sCodigo,
+                           {QStringLiteral("650A100013"), QStringLiteral("650A100014"), QStringLiteral("650A100018")});
     }
 
     // The scale's band of that order taken out of the tariffs, or put back.
@@ -248,6 +251,13 @@ protected:
     static inline const Casillas kLiquidada = {
         {78, "39.943,26"}, {79, "3.734,59"}, {80, "180,19"},   {81, "11,90"},    {82, "21,44"},   {46, "3.756,03"},
         {47, "1,0500"},    {48, "3.943,83"}, {55, "3.943,83"}, {57, "3.943,83"}, {61, "3.943,83"}};
+    // The average-rate case on the same base (box 49 is box 45): the same
+    // tariff, and the average rate 9,82 % of the taxable base to pay.
+    static inline const Casillas kTipoMedio = {
+        {108, "N"},        {33, "S"},        {49, "40.123,45"}, {83, "39.943,26"}, {84, "3.734,59"},
+        {85, "180,19"},    {86, "11,90"},    {87, "21,44"},     {50, "3.756,03"},  {51, "1,0500"},
+        {52, "3.943,83"},  {53, "9,82"},     {54, "3.940,12"},  {55, "3.940,12"},  {57, "3.940,12"},
+        {61, "3.940,12"}};
     static Casillas Con(Casillas casillas, const Casillas& cambios)
     {
         for (const auto& [n, v] : cambios)
@@ -332,12 +342,13 @@ TEST_F(TarifasDeLoGuardado, UnTramoQueFaltaDentroDeLaEscalaNoLiquidaConElDeAbajo
         QStringList hallazgos;
     } casos[] = {
         {"escala completa", 0, "40.123,45", {39943.26, 3734.59, 11.90}, {}},
-        {"sin el tramo 6", 6, "40.123,45", {0, 0, 0}, {"650A100013@46"}},
-        {"al principio del tramo 6 que falta", 6, "39.943,26", {0, 0, 0}, {"650A100013@46"}},
+        {"sin el tramo 6", 6, "40.123,45", {0, 0, 0}, {"650A100018@46"}},
+        {"al principio del tramo 6 que falta", 6, "39.943,26", {0, 0, 0}, {"650A100018@46"}},
         {"al final del tramo 5", 6, "39.943,25", {31955.81, 2851.98, 11.05}, {}},
-        {"sin el tramo 15", 15, "500.000,00", {0, 0, 0}, {"650A100013@46"}},
+        {"sin el tramo 15", 15, "500.000,00", {0, 0, 0}, {"650A100018@46"}},
         {"escala completa en el tramo 15", 0, "500.000,00", {398777.54, 80655.08, 29.75}, {}},
         {"sin el tramo 1", 1, "40.123,45", {39943.26, 3734.59, 11.90}, {}},
+        {"en el tramo 1 que falta", 1, "5.000,00", {0, 0, 0}, {"650A100018@46"}},
         // Above the last band in force the highest band below still takes it.
         {"por encima del último tramo", 16, "900.000,00", {398777.54, 80655.08, 29.75}, {}},
     };
@@ -351,29 +362,64 @@ TEST_F(TarifasDeLoGuardado, UnTramoQueFaltaDentroDeLaEscalaNoLiquidaConElDeAbajo
     }
 }
 
+// The scale is in force: the finding says which part of it is missing.
+TEST_F(TarifasDeLoGuardado, ElTextoDelTramoQueFaltaDiceQueParteDeLaEscala)
+{
+    const struct {
+        int nRetirado;
+        const char* sBase;
+        const char* sTexto;
+    } casos[] = {
+        {6, "40.123,45", "no tiene el tramo de 39.943,26 a 47.930,71, en el que está la base de 40.123,45"},
+        {1, "5.000,00", "no tiene el tramo de 0,00 a 7.993,45, en el que está la base de 5.000,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nRetirado);
+        const QString sCodigo = Guardar({{45, QString::fromLatin1(c.sBase)}});
+        RetirarTramo(c.nRetirado);
+        CSorvik doc;
+        ASSERT_TRUE(doc.CargarDatos(sCodigo, true, false));
+        QList<CTesalDoc::stError> errores;
+        doc.Validar(errores);
+        errores.removeIf([](const CTesalDoc::stError& e) { return e.sCodigo != u"650A100018"; });
+        ASSERT_EQ(errores.size(), 1);
+        EXPECT_EQ(errores[0].sTexto, QStringLiteral("La escala de la tarifa SYD en vigor a fecha 15/03/2020 ")
+                                         + QString::fromUtf8(c.sTexto)
+                                         + QStringLiteral(", así que la casilla 46 no se puede calcular. "
+                                                          "Actualice las tarifas del programa."));
+        EXPECT_EQ(errores[0].sTipo, CONST_TIPERR_1);
+        DevolverTramos();
+    }
+}
+
 TEST_F(TarifasDeLoGuardado, LaLiquidacionGuardadaSeCalculaDeNuevoAlValidar)
 {
     const QStringList kLiquidacion{QStringLiteral("650A100017")};
-    const QStringList kTodas{"650A100017@46", "650A100017@47", "650A100017@48", "650A100017@61"};
-    // The average-rate case on the same base: no general-case boxes, and
-    // the amount to pay at the average rate 9,82 % of the taxable base.
-    const Casillas tipoMedio{{108, "N"}, {33, "S"}, {49, "40.123,45"}};
+    const auto en = [](std::initializer_list<int> casillas) {
+        QStringList hallazgos;
+        for (int n : casillas)
+            hallazgos << QStringLiteral("650A100017@%1").arg(n);
+        return hallazgos;
+    };
     const struct {
         const char* caso;
         Casillas casillas;
         QStringList hallazgos;
     } casos[] = {
         {"calculada", kLiquidada, {}},
-        {"sin calcular", {}, kTodas},
+        {"tipo medio calculado", kTipoMedio, {}},
+        {"sin calcular", {}, en({78, 79, 80, 81, 82, 46, 47, 48, 55, 57, 61})},
         {"cuota del tramo de abajo",
          Con(kLiquidada, {{46, "3.754,50"}, {48, "3.942,23"}, {55, "3.942,23"}, {57, "3.942,23"}, {61, "3.942,23"}}),
-         {"650A100017@46", "650A100017@48", "650A100017@61"}},
-        {"un céntimo menos a ingresar", Con(kLiquidada, {{61, "3.943,82"}}), {"650A100017@61"}},
+         en({46, 48, 55, 57, 61})},
         {"coeficiente con dos decimales", Con(kLiquidada, {{47, "1,05"}}), {}},
-        {"tipo medio con la cuota del caso general", Con(kLiquidada, tipoMedio), kTodas},
-        {"tipo medio calculado", Con(tipoMedio, {{50, "3.756,03"}, {51, "1,0500"}, {52, "3.943,83"}, {53, "9,82"},
-                                                 {54, "3.940,12"}, {55, "3.940,12"}, {57, "3.940,12"}, {61, "3.940,12"}}),
-         {}},
+        // Each case is checked on its own boxes.
+        {"tipo medio con la cuota del caso general", Con(kLiquidada, {{108, "N"}, {33, "S"}, {49, "40.123,45"}}),
+         en({83, 84, 85, 86, 87, 50, 51, 52, 53, 54, 55, 57, 61})},
+        // A reduction for excess quota is the user's while the coefficient
+        // is not 1, and the quota follows it.
+        {"reducción por exceso tecleada",
+         Con(kTipoMedio, {{56, "100,00"}, {57, "3.840,12"}, {61, "3.840,12"}}), {}},
         {"segunda copia", {{146, "2"}}, {}},
     };
     for (const auto& c : casos) {
@@ -391,6 +437,42 @@ TEST_F(TarifasDeLoGuardado, LaLiquidacionGuardadaSeCalculaDeNuevoAlValidar)
                                                 "liquidación (3.756,03). Abra la autoliquidación en su página para "
                                                 "que se calcule de nuevo."));
     EXPECT_EQ(errores[0].sTipo, CONST_TIPERR_1);
+}
+
+// One unit of its last decimal off in one box at a time, the amount to pay
+// (box 61) right: the one finding is at that box, in either case.
+TEST_F(TarifasDeLoGuardado, CadaImporteDeLaLiquidacionSeCompruebaEnSuCasilla)
+{
+    const auto unaUnidadMas = [](const QString& sImporte, int nCasilla) {
+        const int nDecimales = CLiquidacionSorvik::DecimalesCasilla(nCasilla);
+        return Double2Currency(Currency2Double(sImporte) + std::pow(10.0, -nDecimales), nDecimales, true, false);
+    };
+    // Box 56 is computed where the coefficient is exactly 1: the first
+    // bracket's.
+    const Casillas primerTramo = Con(kLiquidada, {{47, "1,0000"}, {48, "3.756,03"}, {55, "3.756,03"},
+                                                  {57, "3.756,03"}, {61, "3.756,03"}});
+    const struct {
+        const char* caso;
+        Casillas liquidada;
+        const char* sTramo;
+        QList<int> casillas;
+    } casos[] = {
+        {"caso general", kLiquidada, "Tramo2", {78, 79, 80, 81, 82, 46, 47, 48, 55, 57, 99, 61}},
+        {"tipo medio", kTipoMedio, "Tramo2", {83, 84, 85, 86, 87, 50, 51, 52, 53, 54, 55, 57, 99, 61}},
+        {"coeficiente 1", primerTramo, "Tramo1", {56}},
+    };
+    for (const auto& c : casos)
+        for (int nCasilla : c.casillas) {
+            SCOPED_TRACE(std::string(c.caso) + ", casilla " + std::to_string(nCasilla));
+            const QString sCodigo =
+                Guardar(Con(c.liquidada, {{nCasilla, unaUnidadMas(c.liquidada.count(nCasilla)
+                                                                     ? c.liquidada.at(nCasilla)
+                                                                     : QString(),
+                                                                 nCasilla)}}),
+                        {{"DEPATRIMON", c.sTramo}});
+            EXPECT_EQ(HallazgosDe(sCodigo, {QStringLiteral("650A100017")}),
+                      QStringList{QStringLiteral("650A100017@%1").arg(nCasilla)});
+        }
 }
 
 TEST_F(TarifasDeLoGuardado, SinTarifaOSinLiquidacionNoSePideCodigo)
