@@ -47,8 +47,11 @@ INSERT INTO PADEMOTIPA (CDMODELO, CDCASILLA, DETIPOPAG) VALUES ('601A1', '8754',
 -- expression the value points to (%1); "601A100072" the ceiling (%1);
 -- "601A100074" the tariff code (%1) and the accrual date (%2); "601A100075"
 -- the further taxpayer (%1) and what its own declaration fails (%2);
--- "601A100076" the expression as the declaration spells it (%1). Numbers 16,
--- 49, 51, 53, 54, 58, 59, 61 to 64 and 66 to 69 are raised by no check.
+-- "601A100076" the expression as the declaration spells it (%1);
+-- "601A100031", "601A100032" and "601A100036" what was corrected or which
+-- boxes were emptied (%1); "601A100077" the date (%1) and its box (%2);
+-- "601A100081" the stored reduction (%1) and the computed one (%2). Numbers
+-- 16, 49, 51, 53, 54, 58, 59, 61 to 64 and 66 to 69 are raised by no check.
 INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('601A100001', 'Debe indicar la clase de documento: notarial, judicial o administrativo.', '1'),
   ('601A100002', 'Ha marcado exento o no sujeto: indique el fundamento legal (casilla 51).', '1'),
@@ -80,12 +83,12 @@ INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('601A100028', 'Sólo puede marcar una clase de documento.', '1'),
   ('601A100029', 'Los datos del notario y del protocolo sólo corresponden a un documento notarial.', '1'),
   ('601A100030', 'El valor declarado no coincide con la suma de los valores de los bienes.', '1'),
-  ('601A100031', 'El tipo de gravamen (casilla 56) no corresponde a la expresión abreviada: se ha corregido.', '1'),
-  ('601A100032', 'El porcentaje de bonificación de la cuota no corresponde a una bonificación en vigor: se ha eliminado.', '1'),
+  ('601A100031', 'El tipo de gravamen (casilla 56) no corresponde a la expresión abreviada: %1.', '1'),
+  ('601A100032', 'El porcentaje de bonificación de la cuota no corresponde a ninguna bonificación en vigor (casilla 996): %1.', '1'),
   ('601A100033', 'La declaración no está prescrita en la fecha actual.', '1'),
   ('601A100034', 'La declaración no puede estar a la vez exenta y no sujeta.', '1'),
   ('601A100035', 'Los datos de la primera liquidación sólo corresponden a una liquidación complementaria.', '1'),
-  ('601A100036', 'Los importes de la liquidación no son coherentes: se han borrado para que los calcule de nuevo.', '1'),
+  ('601A100036', 'Los importes de la liquidación no son los que resultan de sus datos: en la página, vuelva a escribir la base imponible (casilla 52) o el porcentaje de reducción (casilla 53) para que se calculen de nuevo. %1', '1'),
   ('601A100037', 'Ha indicado un fundamento legal sin marcar exento o no sujeto.', '1'),
   ('601A100038', 'La declaración no puede tener a la vez bienes urbanos y rústicos.', '1'),
   ('601A100039', 'La clase de bienes no corresponde a la expresión abreviada %1 %2.', '1'),
@@ -125,7 +128,12 @@ INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('601A100073', 'La bonificación de la cuota exige que la vivienda sea la vivienda habitual.', '1'),
   ('601A100074', 'No consta en las tablas de tarifas un tipo o porcentaje de %1 en vigor el %2: no se puede liquidar.', '1'),
   ('601A100075', 'La autoliquidación del sujeto pasivo %1 no superaría la validación, y no se genera ninguna: %2', '1'),
-  ('601A100076', 'La expresión abreviada %1 (casilla 37) no es ninguna de las del modelo: indíquela tal como figura en la lista de expresiones abreviadas.', '1');
+  ('601A100076', 'La expresión abreviada %1 (casilla 37) no es ninguna de las del modelo: indíquela tal como figura en la lista de expresiones abreviadas.', '1'),
+  ('601A100077', 'La fecha %1 de la casilla %2 no existe en el calendario: indique una fecha válida.', '1'),
+  ('601A100078', 'El recargo (casilla 61) debe quedar vacío: la autoliquidación del programa no lleva recargo ni intereses de demora, y con un importe en esa casilla no se puede generar. Bórrelo: el total a ingresar (casilla 62) será el de la casilla 60.', '1'),
+  ('601A100079', 'Los intereses de demora (casilla 79) deben quedar vacíos: la autoliquidación del programa no lleva recargo ni intereses de demora, y con un importe en esa casilla no se puede generar. Bórrelos: el total a ingresar (casilla 62) será el de la casilla 60.', '1'),
+  ('601A100080', 'El porcentaje de reducción (casilla 53) debe estar entre 0 y 100.', '1'),
+  ('601A100081', 'La reducción (casilla 54) es %1, y la que resulta del porcentaje de reducción (casilla 53) sobre la base imponible (casilla 52) es %2: vuelva a escribir el porcentaje de reducción en la página para que se calcule.', '1');
 
 -- The abbreviated expressions the form's own rules name, with texts of our
 -- own: the scale expressions of urban and rustic property, the exempt and

@@ -1,5 +1,8 @@
 #include "basedatosprueba.h"
 
+#include "document/intercambiodeclaracion.h"
+
+#include <QBuffer>
 #include <QSqlQuery>
 
 CBaseDatosPrueba::CBaseDatosPrueba()
@@ -25,4 +28,15 @@ void CBaseDatosPrueba::Fila(const QString& tabla, const QStringList& columnas, c
     Sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(tabla, columnas.join(u", "), QStringList(valores.size(), QStringLiteral("?")).join(u", ")),
         valores);
+}
+
+QString CBaseDatosPrueba::Reimportar(const QString& sCodigo, const QString& sClaveModelo)
+{
+    QBuffer fichero;
+    fichero.open(QIODevice::ReadWrite);
+    if (!CIntercambioDeclaracion(&m_db).Exportar(sCodigo, fichero))
+        return QString();
+    fichero.seek(0);
+    QString sModelo;
+    return CIntercambioDeclaracion(&m_db).Importar(fichero, {sClaveModelo}, sModelo);
 }

@@ -21,6 +21,10 @@ public:
     QString Valor(const QString& sql, const QVariantList& valores = {});
     // One row of a table: columns and values in order.
     void Fila(const QString& tabla, const QStringList& columnas, const QVariantList& valores);
+    // The stored declaration as the program's import brings it back: written
+    // out as its exchange file and taken in again, under a new code, as a
+    // declaration of that model key. The new code; empty when refused.
+    QString Reimportar(const QString& sCodigo, const QString& sClaveModelo);
 
 private:
     QTemporaryDir m_dir;

@@ -12,6 +12,7 @@
 
 #include "dorsenprueba.h"
 
+#include "dialogs/filing/erroresdlg.h"
 #include "dialogs/filing/notariosdlg.h"
 #include "dialogs/filing/numprotocolodlg.h"
 #include "form601/dorsenp1view.h"
@@ -22,6 +23,8 @@
 
 #include <QAbstractButton>
 #include <QDateTimeEdit>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,6 +98,22 @@ struct Dorsen601EnElPrograma : CDorsenTest
         fila("I3", CONST_ROL_TRANSMITENTE, "11111111H", 1, {});
         fila("I4", CONST_ROL_PRESENTADOR, "22222222J", 1, {});
     }
+    // "Nuevo" 601, the only window, with the declaration's participants in
+    // the book: its page 1; null when it did not open.
+    V* Nueva601()
+    {
+        {
+            CContestador contestador;
+            ventana->AccionNuevo(0)->trigger();
+        }
+        if (Ventanas(*ventana).size() != 1)
+            return nullptr;
+        CTesalDoc* doc = Ventanas(*ventana)[0]->Documento();
+        auto* p1 = dynamic_cast<V*>(doc->GetVistaActual());
+        if (p1)
+            Participantes(doc->GetCodDeclar());
+        return p1;
+    }
     // The property the user adds in the urban dialog.
     void Inmueble(const QString& sCodigo)
     {
@@ -116,15 +135,9 @@ struct Dorsen601EnElPrograma : CDorsenTest
 TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
 {
     ASSERT_EQ(modelos.size(), 1);
-    {
-        CContestador contestador;
-        ventana->AccionNuevo(0)->trigger();
-    }
-    ASSERT_EQ(Ventanas(*ventana).size(), 1);
-    CTesalDoc* doc = Ventanas(*ventana)[0]->Documento();
-    auto* p1 = dynamic_cast<V*>(doc->GetVistaActual());
+    V* p1 = Nueva601();
     ASSERT_NE(p1, nullptr);
-    Participantes(doc->GetCodDeclar());
+    CTesalDoc* doc = p1->GetDocument();
 
     p1->Control<QLineEdit>(24132)->setText(QStringLiteral("OFICINA DE VARDEL"));
     p1->Control<QDateTimeEdit>(V::IDC_FECHA_DEVENGO)->setDate(QDate(2024, 3, 5));
@@ -319,4 +332,83 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
     EXPECT_EQ(pB->GetCodDeclar(), kCodigoB);
     EXPECT_EQ(pB->GetCasilla(1, 0), QStringLiteral("87654321X"));
     EXPECT_EQ(pB->GetCasilla(62, 0), QStringLiteral("35,00"));
+}
+
+// Line 10 (the surcharge) is locked on the page: it comes in with
+// "Importar datos de la declaración desde XML..." on the declaration filled
+// on its page. "Validar" lists one finding, at box 61, that says it must be
+// empty; nothing is emptied, and "Generar" asks for no code. Without it the
+// list has no finding of the liquidation.
+TEST_F(Dorsen601EnElPrograma, UnRecargoImportadoSeDiceEnSuCasilla)
+{
+    V* p1 = Nueva601();
+    ASSERT_NE(p1, nullptr);
+    CTesalDoc* doc = p1->GetDocument();
+    p1->Control<QDateTimeEdit>(V::IDC_FECHA_DEVENGO)->setDate(QDate(2024, 3, 5));
+    p1->OnKillfocusFechaDevengo();
+    {
+        CContestador contestador([](QDialog* d) { d->done(IDOK); });
+        QTest::mouseClick(p1->Control<QAbstractButton>(V::IDC_BTN_SUJETO), Qt::LeftButton);
+    }
+    {
+        CContestador contestador([this, doc](QDialog* d) {
+            Inmueble(doc->GetCodDeclar());
+            d->done(IDOK);
+        });
+        p1->Control<QLineEdit>(V::IDC_CONCEPTO)->setText(QStringLiteral("CV1 COMPRAVENTA"));
+    }
+    ASSERT_EQ(p1->Texto(62), QStringLiteral("35,00"));
+
+    const auto listados = [&] {
+        ventana->Accion(QStringLiteral("Validar"))->trigger();
+        auto* rejilla = ventana->ListaErrores()->findChild<CListaGrid*>(QString::number(CErroresDlg::IDC_REJILLA));
+        QStringList aTextos;
+        for (int nFila = 1; ventana->ListaErrores()->isVisible() && nFila < rejilla->GetRows(); ++nFila)
+            aTextos << rejilla->GetTextMatrix(nFila, 1);
+        return aTextos;
+    };
+    const auto deLaLiquidacion = [this](const QStringList& aTextos) {
+        QStringList aLiquidacion;
+        for (const char* sCodigo : {"601A100036", "601A100078", "601A100079"}) {
+            const QString sTexto = Valor(QStringLiteral("SELECT DEERRSIS FROM PAERRSIS WHERE CDERRSIS = ?"),
+                                         {QLatin1String(sCodigo)});
+            for (const QString& s : aTextos)
+                if (s.startsWith(sTexto.left(40)))
+                    aLiquidacion << s;
+        }
+        return aLiquidacion;
+    };
+    {
+        CContestador contestador;
+        EXPECT_EQ(deLaLiquidacion(listados()), QStringList());
+    }
+
+    const QString sRuta = carpeta.filePath(QStringLiteral("recargo.xml"));
+    QFile fichero(sRuta);
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.write("<Autoliquidacion601><Auxiliar1>100,00</Auxiliar1></Autoliquidacion601>");
+    fichero.close();
+    {
+        CContestador elegir([&](QDialog* d) {
+            if (auto* dialogo = qobject_cast<QFileDialog*>(d)) {
+                dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(sRuta);
+                d->accept();
+            }
+        });
+        ventana->Accion(QStringLiteral("ImportarDatosXml"))->trigger();
+    }
+    ASSERT_EQ(p1->Texto(61), QStringLiteral("100,00"));
+    ASSERT_EQ(p1->Texto(62), QStringLiteral("135,00"));
+
+    CContestador contestador;
+    EXPECT_EQ(deLaLiquidacion(listados()),
+              QStringList{QStringLiteral("El recargo (casilla 61) debe quedar vacío: la autoliquidación del programa no "
+                                         "lleva recargo ni intereses de demora, y con un importe en esa casilla no se "
+                                         "puede generar. Bórrelo: el total a ingresar (casilla 62) será el de la "
+                                         "casilla 60.")});
+    EXPECT_EQ(QStringList({p1->Texto(61), p1->Texto(62), doc->GetCasilla(61, 0), doc->GetCasilla(62, 0)}),
+              QStringList({"100,00", "135,00", "100,00", "135,00"}));
+    ventana->Accion(QStringLiteral("Generar"))->trigger();
+    EXPECT_EQ(m_nCodigos, 0);
+    EXPECT_EQ(doc->GetEstado(), QStringLiteral("0"));
 }

@@ -24,6 +24,22 @@ double Redondear(double dValor)
     return Currency2Double(Moneda(dValor));
 }
 
+// The boxes a finding emptied, named in its text: "se han borrado las
+// casillas 54, 55 y 57", "se ha borrado la casilla 57"; empty for none.
+QString CasillasBorradas(const QList<int>& aCasillas)
+{
+    QStringList aNumeros;
+    for (int n : aCasillas)
+        aNumeros << QString::number(n);
+    if (aNumeros.size() == 1)
+        return QStringLiteral("se ha borrado la casilla ") + aNumeros.first();
+    if (aNumeros.isEmpty())
+        return QString();
+    const QString sUltima = aNumeros.takeLast();
+    return QStringLiteral("se han borrado las casillas ") + aNumeros.join(QStringLiteral(", ")) + QStringLiteral(" y ")
+           + sUltima;
+}
+
 } // namespace
 
 double CDorsenDoc::BaseLiquidable(double dParticipacion, double dBase, double dReduccion)
@@ -59,9 +75,10 @@ bool CDorsenDoc::ValidarTipoExpAbreviada(QList<stError>& aErrores)
     if (Casilla(CAS_EXENTO) == CONST_SI || Casilla(CAS_NO_SUJETO) == CONST_SI || EsExpresionSinTipo(sExpresion)) {
         if (sTipo.isEmpty())
             return true;
-        aErrores.append(stError(0, PAG_FORMULARIO, ERR_TIPO, QString(), QString()));
+        AnadirConTexto(aErrores, 0, PAG_FORMULARIO, ERR_TIPO,
+                       {QStringLiteral("el acto no lleva tipo, y ") + CasillasBorradas({CAS_TIPO})});
         SetCasilla(CAS_TIPO, PAG_FORMULARIO, QString());
-        SalvarDatos();
+        SalvarCorreccion();
         return false;
     }
     // A scale has no single rate: the first page shows "ESCALA" and the
@@ -73,9 +90,9 @@ bool CDorsenDoc::ValidarTipoExpAbreviada(QList<stError>& aErrores)
                                                           Casilla(CAS_TEXTO_TARIFA)));
     if (sCalculado == sTipo)
         return true;
-    aErrores.append(stError(0, PAG_FORMULARIO, ERR_TIPO, QString(), QString()));
+    AnadirConTexto(aErrores, 0, PAG_FORMULARIO, ERR_TIPO, {QStringLiteral("se ha corregido")});
     SetCasilla(CAS_TIPO, PAG_FORMULARIO, sCalculado);
-    SalvarDatos();
+    SalvarCorreccion();
     return false;
 }
 
@@ -94,15 +111,64 @@ bool CDorsenDoc::ValidarBonificacionCuota(QList<stError>& aErrores)
             if (Moneda(sFila.toDouble()) == sPorcentaje)
                 return true;
     }
-    aErrores.append(stError(0, PAG_FORMULARIO, ERR_PORCENTAJE_BONIFICACION, QString(), QString()));
-    for (int nCasilla : {CAS_PORCENTAJE_BONIFICACION, CAS_CODIGO_BONIFICACION, CAS_DESC_BONIFICACION})
-        SetCasilla(nCasilla, PAG_FORMULARIO, QString());
-    SalvarDatos();
+    AnadirConTexto(aErrores, 0, PAG_FORMULARIO, ERR_PORCENTAJE_BONIFICACION,
+                   {CasillasBorradas(VaciarCasillas({CAS_CODIGO_BONIFICACION, CAS_DESC_BONIFICACION, CAS_PORCENTAJE_BONIFICACION}))});
+    SalvarCorreccion();
     return false;
+}
+
+void CDorsenDoc::SalvarCorreccion()
+{
+    // The save takes the page's controls first: they must show the
+    // corrected boxes by then.
+    if (GetNumPaginaAct() >= 0)
+        RefrescarPagina();
+    SalvarDatos();
+}
+
+QList<int> CDorsenDoc::VaciarCasillas(std::initializer_list<int> casillas)
+{
+    QList<int> aVaciadas;
+    for (int nCasilla : casillas) {
+        if (Casilla(nCasilla).isEmpty())
+            continue;
+        SetCasilla(nCasilla, PAG_FORMULARIO, QString());
+        aVaciadas << nCasilla;
+    }
+    return aVaciadas;
+}
+
+void CDorsenDoc::ValidarRecargoIntereses(QList<stError>& aErrores)
+{
+    // The page adds them into the total to pay; the self-assessment is
+    // filed without them.
+    for (const auto& [nCasilla, sCodigo] : {std::pair{CAS_AUXILIAR_1, ERR_RECARGO}, {CAS_AUXILIAR_2, ERR_INTERESES}})
+        if (!Casilla(nCasilla).isEmpty())
+            aErrores.append(stError(nCasilla, PAG_FORMULARIO, sCodigo, QString(), QString()));
+}
+
+void CDorsenDoc::ValidarReduccion(QList<stError>& aErrores)
+{
+    const double dPorcentaje = Currency2Double(Casilla(CAS_PORCENTAJE_REDUCCION));
+    if (dPorcentaje < 0 || dPorcentaje > 100) {
+        aErrores.append(stError(CAS_PORCENTAJE_REDUCCION, PAG_FORMULARIO, ERR_PORCENTAJE_REDUCCION, QString(), QString()));
+        return;
+    }
+    // As the page computes it; an empty box is a reduction of 0.
+    const bool bSinDatos = Casilla(CAS_BASE_IMPONIBLE).isEmpty() && Casilla(CAS_PORCENTAJE_REDUCCION).isEmpty();
+    const QString sCalculada =
+        Moneda(bSinDatos ? 0.0 : Currency2Double(Casilla(CAS_BASE_IMPONIBLE)) * dPorcentaje * 0.01);
+    const QString sGuardada = Casilla(CAS_REDUCCION);
+    if (Moneda(Currency2Double(sGuardada)) == sCalculada)
+        return;
+    AnadirConTexto(aErrores, CAS_REDUCCION, PAG_FORMULARIO, ERR_REDUCCION,
+                   {sGuardada.isEmpty() ? QStringLiteral("vacía") : sGuardada, sCalculada});
 }
 
 void CDorsenDoc::ValidarCalculos(QList<stError>& aErrores)
 {
+    ValidarReduccion(aErrores);
+    ValidarRecargoIntereses(aErrores);
     const bool bTipo = ValidarTipoExpAbreviada(aErrores);
     const bool bBonificacion = ValidarBonificacionCuota(aErrores);
     if (!bTipo || !bBonificacion)
@@ -118,7 +184,7 @@ void CDorsenDoc::ValidarCalculos(QList<stError>& aErrores)
             for (int nCasilla : {CAS_CUOTA, CAS_BONIFICACION, CAS_A_INGRESAR, CAS_TOTAL_INGRESAR})
                 if (Casilla(nCasilla) != kCeroMoneda)
                     return false;
-            return Casilla(CAS_AUXILIAR_1).isEmpty() && Casilla(CAS_AUXILIAR_2).isEmpty();
+            return true;
         }
         const double dCuota = Redondear(TipoPara(dBaseLiquidable) * dBaseLiquidable * 0.01);
         if (!coincide(CAS_CUOTA, dCuota))
@@ -132,22 +198,27 @@ void CDorsenDoc::ValidarCalculos(QList<stError>& aErrores)
         const double dIngresar = std::max(0.0, dCuota - dBonificacion);
         if (!coincide(CAS_A_INGRESAR, dIngresar))
             return false;
-        if (!Casilla(CAS_AUXILIAR_1).isEmpty() || !Casilla(CAS_AUXILIAR_2).isEmpty())
-            return false;
-        return coincide(CAS_TOTAL_INGRESAR, dIngresar);
+        // Surcharge and interest are findings of their own; the total is
+        // the page's.
+        return coincide(CAS_TOTAL_INGRESAR, valor(CAS_AUXILIAR_1) + dIngresar + valor(CAS_AUXILIAR_2));
     };
     if (consistente())
         return;
 
-    aErrores.append(stError(0, PAG_FORMULARIO, ERR_CALCULOS, QString(), QString()));
-    // Rate and reduction percentage stay: the user typed them.
-    for (int nCasilla : {CAS_REDUCCION, CAS_BASE_LIQUIDABLE, CAS_CUOTA})
-        SetCasilla(nCasilla, PAG_FORMULARIO, QString());
-    if (m_CodBonificacion.isEmpty())
-        SetCasilla(CAS_PORCENTAJE_BONIFICACION, PAG_FORMULARIO, QString());
-    for (int nCasilla : {CAS_BONIFICACION, CAS_A_INGRESAR, CAS_AUXILIAR_1, CAS_AUXILIAR_2, CAS_TOTAL_INGRESAR})
-        SetCasilla(nCasilla, PAG_FORMULARIO, QString());
-    SalvarDatos();
+    // Rate, reduction percentage, surcharge and interest stay: the user
+    // typed them, and the last two have findings of their own.
+    QList<int> aBorradas = VaciarCasillas({CAS_REDUCCION, CAS_BASE_LIQUIDABLE, CAS_CUOTA});
+    // A percentage of 0 is no bonus (the page writes it so): nothing to take.
+    if (m_CodBonificacion.isEmpty() && Currency2Double(Casilla(CAS_PORCENTAJE_BONIFICACION)) != 0)
+        aBorradas << VaciarCasillas({CAS_PORCENTAJE_BONIFICACION});
+    aBorradas << VaciarCasillas({CAS_BONIFICACION, CAS_A_INGRESAR, CAS_TOTAL_INGRESAR});
+    QString sBorradas = CasillasBorradas(aBorradas);
+    if (!sBorradas.isEmpty())
+        sBorradas = sBorradas.front().toUpper() + sBorradas.mid(1) + u'.';
+    AnadirConTexto(aErrores, 0, PAG_FORMULARIO, ERR_CALCULOS, {sBorradas});
+    aErrores.last().sTexto = aErrores.last().sTexto.trimmed();
+    m_bLiquidacionBorrada = true;
+    SalvarCorreccion();
 }
 
 bool CDorsenDoc::ValidarBonificacion(QList<stError>& aErrores)

@@ -151,5 +151,14 @@ inline const QString ERR_BONIFICACION_NO_HABITUAL = QStringLiteral("601A100073")
 inline const QString ERR_TARIFA_SIN_VIGENCIA = QStringLiteral("601A100074");
 // A further taxpayer's own declaration would not pass its validation.
 inline const QString ERR_DECLARACION_SUJETO_PASIVO = QStringLiteral("601A100075");
+// A date box holds a date the calendar does not have.
+inline const QString ERR_FECHA_INEXISTENTE = QStringLiteral("601A100077");
+// A surcharge (box 61) or late-payment interest (box 79) on the declaration.
+inline const QString ERR_RECARGO = QStringLiteral("601A100078");
+inline const QString ERR_INTERESES = QStringLiteral("601A100079");
+// A reduction percentage outside 0 to 100, or a reduction amount that is
+// not that percentage of the base.
+inline const QString ERR_PORCENTAJE_REDUCCION = QStringLiteral("601A100080");
+inline const QString ERR_REDUCCION = QStringLiteral("601A100081");
 
 } // namespace Dorsen

@@ -188,9 +188,13 @@ public:
     static double BaseLiquidable(double dParticipacion, double dBase, double dReduccion);
     // "601A100003" when the base is below the declared value.
     bool ValidarBaseImponible(QList<stError>& aErrores);
-    // Rate, bonus percentage and the whole liquidation; at the first
-    // difference the computed boxes are emptied and the declaration saved.
+    // Reduction, surcharge and interest, rate, bonus percentage and the
+    // whole liquidation; at the first difference the computed boxes are
+    // emptied, the finding names them, and the declaration is saved.
     void ValidarCalculos(QList<stError>& aErrores);
+    // Set while the page reloads after validation emptied the liquidation:
+    // the page shows the boxes as stored rather than compute them again.
+    bool LiquidacionBorrada() const { return m_bLiquidacionBorrada; }
     bool ValidarBonificacion(QList<stError>& aErrores);
     bool ValidarRangoBaseImponiblePH(QList<stError>& aErrores);
     bool ValidarRangoBaseImponibleVT(QList<stError>& aErrores);
@@ -362,6 +366,20 @@ private:
 
     bool ValidarTipoExpAbreviada(QList<stError>& aErrores);
     bool ValidarBonificacionCuota(QList<stError>& aErrores);
+    // Severe: box 53 outside 0 to 100 (at 53), or box 54 not the page's
+    // reduction, box 52 times box 53 % (at 54). Nothing is changed.
+    void ValidarReduccion(QList<stError>& aErrores);
+    // Severe, at its box: a surcharge (61) or interest (79), which the
+    // self-assessment may not carry.
+    void ValidarRecargoIntereses(QList<stError>& aErrores);
+    // Saves the boxes the checks corrected, the page shown (if any) loaded
+    // with them first.
+    void SalvarCorreccion();
+    // Empties those boxes of page 0; the ones that held a value.
+    QList<int> VaciarCasillas(std::initializer_list<int> casillas);
+    // A severe finding at the date box when its text is no date of the
+    // calendar (29/02/2023); true then. An empty box is no such date.
+    bool ValidarFechaExistente(int nCasilla, QList<stError>& aErrores);
     bool ValidarRangoBaseImponible(QList<stError>& aErrores, const QStringList& aExpresiones);
     // The rate of the page's expression for a net base.
     double TipoPara(double dBaseLiquidable);
@@ -386,4 +404,5 @@ private:
     // The prepared declarations, their rows deleted.
     void DescartarDeclaracionesSujetos();
     std::vector<stDeclaracionSujeto> m_aDeclaracionesSujetos;
+    bool m_bLiquidacionBorrada = false;
 };

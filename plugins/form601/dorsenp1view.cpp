@@ -590,8 +590,10 @@ bool CDorsenP1View::CargarDatos()
     if (pDoc->GetCasilla(CAS_TIPO_DECLARACION, -1) == kTipoSegundaCopia)
         Control<CStaticTransBold>(IDC_MARCA_SEGUNDA_COPIA)->setText(RotuloSegundaCopia(pDoc->NumPresentacion()));
     // A page that may not be edited shows the amounts as they were stored
-    // (and encoded, once generated).
-    if (pDoc->EsModoEdicion()) {
+    // (and encoded, once generated), and so does one whose liquidation
+    // validation has just emptied: computing it again here would leave out
+    // the reduction.
+    if (pDoc->EsModoEdicion() && !pDoc->LiquidacionBorrada()) {
         m_liquidacion.RecalcularBaseLiquidable();
         m_liquidacion.RecalcularCuota();
         m_liquidacion.RecalcularBonifCuotaImp();

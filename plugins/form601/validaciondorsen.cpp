@@ -61,6 +61,12 @@ QString FechaTexto(const QDate& fecha)
     return QString::asprintf("%02d/%02d/%04d", fecha.day(), fecha.month(), fecha.year());
 }
 
+// A box's text that is no date of the calendar, such as 29/02/2023.
+bool EsFechaInexistente(const QString& sFecha)
+{
+    return !sFecha.isEmpty() && !Str2Time(sFecha).isValid();
+}
+
 } // namespace
 
 // ---- Driver ----------------------------------------------------------------------------
@@ -110,6 +116,7 @@ bool CDorsenDoc::Validar(QList<stError>& aErrores)
     // corrected boxes: its next save must not write them back.
     if (bModoPagina)
         RefrescarPagina();
+    m_bLiquidacionBorrada = false;
     return true;
 }
 
@@ -276,8 +283,20 @@ void CDorsenDoc::RevisarBonifAutomaticaPagina()
 
 // ---- Dates ---------------------------------------------------------------------------------
 
+bool CDorsenDoc::ValidarFechaExistente(int nCasilla, QList<stError>& aErrores)
+{
+    const QString sFecha = Casilla(nCasilla);
+    if (!EsFechaInexistente(sFecha))
+        return false;
+    AnadirConTexto(aErrores, nCasilla, PAG_FORMULARIO, ERR_FECHA_INEXISTENTE, {sFecha, QString::number(nCasilla)});
+    return true;
+}
+
 bool CDorsenDoc::ValidarFechaDevengo(QList<stError>& aErrores)
 {
+    // Its parts would read as an incomplete date.
+    if (ValidarFechaExistente(CAS_FECHA_DEVENGO, aErrores))
+        return true;
     const CPartesFecha devengo(Casilla(CAS_FECHA_DEVENGO));
     const bool bPrescrita = Casilla(CAS_PRESCRITA) == CONST_SI;
     QString sCodigo =
@@ -323,13 +342,19 @@ bool CDorsenDoc::ValidarFechaExpresion(QList<stError>& aErrores)
 
 bool CDorsenDoc::ValidarFechaPresentacion(QList<stError>& aErrores)
 {
+    // A date the calendar lacks is told once, at its own box: the accrual
+    // date's by its own check.
+    if (ValidarFechaExistente(kCasillaFechaPresentacion, aErrores))
+        return true;
     const CPartesFecha devengo(Casilla(CAS_FECHA_DEVENGO));
     const CPartesFecha presentacion(Casilla(kCasillaFechaPresentacion));
-    const QString sCodigo = CTesalDoc::ValidarFechaPresentacion(devengo.sDia, devengo.sMes, devengo.sAnio,
-                                                                presentacion.sDia, presentacion.sMes,
-                                                                presentacion.sAnio);
-    if (!sCodigo.isEmpty())
-        aErrores.append(stError(CAS_FECHA_DEVENGO, PAG_FORMULARIO, sCodigo, QString(), QString()));
+    if (!EsFechaInexistente(Casilla(CAS_FECHA_DEVENGO))) {
+        const QString sCodigo = CTesalDoc::ValidarFechaPresentacion(devengo.sDia, devengo.sMes, devengo.sAnio,
+                                                                    presentacion.sDia, presentacion.sMes,
+                                                                    presentacion.sAnio);
+        if (!sCodigo.isEmpty())
+            aErrores.append(stError(CAS_FECHA_DEVENGO, PAG_FORMULARIO, sCodigo, QString(), QString()));
+    }
     const QDateTime fecha = presentacion.Fecha();
     if (fecha.isValid() && fecha > Ahora())
         aErrores.append(

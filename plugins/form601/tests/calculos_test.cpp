@@ -19,7 +19,7 @@ protected:
     {
         Casillas({{37, expresion}, {992, "100,00"}, {47, "10.000,00"}, {52, "10.000,00"}, {53, "0,00"},
                   {54, "0,00"}, {55, "10.000,00"}, {56, tipo}, {57, cuota}, {58, ""}, {59, "0,00"}, {60, cuota},
-                  {62, cuota}});
+                  {61, ""}, {79, ""}, {62, cuota}});
     }
 
     QStringList Calculos()
@@ -83,27 +83,64 @@ TEST_F(CalculosDorsen, UnaLiquidacionCoherentePasa)
 TEST_F(CalculosDorsen, UnaDiferenciaBorraLosImportesCalculados)
 {
     const struct {
-        int nCasilla;
-        const char* sValor;
+        std::initializer_list<std::pair<int, const char*>> casillas;
+        QStringList codigos;
+        const char* sBorradas; // what the finding says it emptied
     } casos[] = {
-        {55, "10000,00"}, // the same number, not the same text
-        {57, "51,00"},
-        {60, "49,00"},
-        {61, "1,00"},
-        {58, "5,00"},     // a percentage without a bonus chosen
+        {{{55, "9800,00"}}, {"601A100036"}, "las casillas 54, 55, 57, 59, 60 y 62"}, // the same number, not the same text
+        {{{57, "50,00"}}, {"601A100036"}, "las casillas 54, 55, 57, 59, 60 y 62"},
+        {{{60, "48,00"}}, {"601A100036"}, "las casillas 54, 55, 57, 59, 60 y 62"},
+        // The total does not add the interest.
+        {{{79, "1,00"}}, {"601A100079", "601A100036"}, "las casillas 54, 55, 57, 59, 60 y 62"},
+        {{{57, ""}, {59, ""}, {60, ""}, {62, ""}}, {"601A100036"}, "las casillas 54 y 55"},
     };
     for (const auto& caso : casos) {
+        // 2 % of the base is reduced.
+        Liquidacion("AJG", "0,50", "49,00");
+        Casillas({{53, "2,00"}, {54, "200,00"}, {55, "9.800,00"}});
+        Casillas(caso.casillas);
+        QList<CTesalDoc::stError> errores;
+        doc.ValidarCalculos(errores);
+        EXPECT_EQ(Codigos(errores), caso.codigos) << caso.sBorradas;
+        ASSERT_FALSE(errores.isEmpty());
+        doc.ObtenerDetallesListaErrores(errores);
+        EXPECT_TRUE(errores.last().sTexto.endsWith(QStringLiteral("Se han borrado ") + QLatin1String(caso.sBorradas)
+                                                   + u'.'))
+            << qPrintable(errores.last().sTexto);
+        for (int nCasilla : {54, 55, 57, 58, 59, 60, 61, 62})
+            EXPECT_EQ(Casilla(nCasilla), QString()) << caso.sBorradas << " " << nCasilla;
+        // What the user typed stays.
+        EXPECT_EQ(QStringList({Casilla(56), Casilla(53), Casilla(79)}),
+                  QStringList({"0,50", "2,00", caso.codigos.size() > 1 ? "1,00" : ""}));
+    }
+    // A bonus percentage without a code is removed before the sums.
+    Liquidacion();
+    Casillas({{58, "5,00"}});
+    QList<CTesalDoc::stError> errores;
+    doc.ValidarCalculos(errores);
+    EXPECT_EQ(Codigos(errores), QStringList({"601A100032"}));
+    doc.ObtenerDetallesListaErrores(errores);
+    EXPECT_EQ(errores.value(0).sTexto, QStringLiteral("El porcentaje de bonificación de la cuota no corresponde a "
+                                                      "ninguna bonificación en vigor (casilla 996): se ha borrado la "
+                                                      "casilla 58."));
+    EXPECT_EQ(Casilla(58), QString());
+}
+
+// Lines 10 and 11 are findings of their own, at their boxes: the total to
+// pay that adds them is the page's, and nothing is emptied.
+TEST_F(CalculosDorsen, ElRecargoYLosInteresesNoBorranLaLiquidacion)
+{
+    for (bool bExento : {false, true}) {
+        SCOPED_TRACE(bExento ? "exento" : "sujeto");
         Liquidacion();
-        Casillas({{caso.nCasilla, caso.sValor}, {53, "2,00"}});
-        // A bonus percentage without a code is removed before the sums.
-        const QStringList esperados =
-            caso.nCasilla == 58 ? QStringList({"601A100032"}) : QStringList({"601A100036"});
-        EXPECT_EQ(Calculos(), esperados) << caso.nCasilla;
-        if (caso.nCasilla == 58)
-            continue;
-        for (int nCasilla : {54, 55, 57, 58, 59, 60, 61, 79, 62})
-            EXPECT_EQ(Casilla(nCasilla), QString()) << caso.nCasilla << " " << nCasilla;
-        EXPECT_EQ(QStringList({Casilla(56), Casilla(53)}), QStringList({"0,50", "2,00"}));
+        if (bExento)
+            Casillas({{49, "S"}, {56, ""}, {57, "0,00"}, {60, "0,00"}, {62, "0,00"}});
+        else
+            Casillas({{62, "175,50"}});
+        Casillas({{61, "100,00"}, {79, "25,50"}});
+        EXPECT_EQ(Calculos(), QStringList({"601A100078", "601A100079"}));
+        EXPECT_EQ(QStringList({Casilla(57), Casilla(61), Casilla(79), Casilla(62)}),
+                  QStringList({bExento ? "0,00" : "50,00", "100,00", "25,50", bExento ? "0,00" : "175,50"}));
     }
 }
 
@@ -111,7 +148,8 @@ TEST_F(CalculosDorsen, UnaReduccionMayorQueLaBaseDejaLaBaseLiquidableEnCero)
 {
     Liquidacion();
     Casillas({{54, "20.000,00"}, {55, "0,00"}, {57, "0,00"}, {60, "0,00"}, {62, "0,00"}});
-    EXPECT_EQ(Calculos(), QStringList());
+    // No percentage of the base gives it, but the net base is 0,00.
+    EXPECT_EQ(Calculos(), QStringList({"601A100081"}));
 }
 
 TEST_F(CalculosDorsen, LaBaseLiquidableEsLaParteDeLaBaseTrasLaReduccion)

@@ -347,6 +347,51 @@ TEST_F(GeneracionDorsen, UnSoloSujetoPasivoNoSeParte)
     EXPECT_FALSE(Mensajes().join(u'\n').contains(QStringLiteral("liquidaciones")));
 }
 
+// A reduction the page would not give, in the stored rows or brought in by
+// the program's import: a severe finding at its box, and no code is asked.
+// A's half of the base after the reduction is taxed at 0,50 %.
+TEST_F(GeneracionDorsen, UnaReduccionQueLaPaginaNoDaraNoSeGenera)
+{
+    ASSERT_NE(modulo, nullptr);
+    const struct {
+        CActo acto;
+        const char* sHallazgo; // null: it is generated
+    } casos[] = {
+        {{.sPorcentajeReduccion = "50,00", .sReduccion = "0,00", .sBaseLiquidable = "5.000,00", .sCuota = "25,00"},
+         "601A100081@54"},
+        {{.sPorcentajeReduccion = "10,00", .sReduccion = "996,00", .sBaseLiquidable = "4.502,00", .sCuota = "22,51"},
+         "601A100081@54"},
+        {{.sPorcentajeReduccion = "100,01", .sReduccion = "10.001,00", .sBaseLiquidable = "0,00", .sCuota = "0,00"},
+         "601A100080@53"},
+        {{.sPorcentajeReduccion = "-1,00", .sReduccion = "-100,00", .sBaseLiquidable = "5.050,00", .sCuota = "25,25"},
+         "601A100080@53"},
+        {{.sPorcentajeReduccion = "10,00", .sReduccion = "1.000,00", .sBaseLiquidable = "4.500,00", .sCuota = "22,50"},
+         nullptr},
+    };
+    for (const auto& caso : casos)
+        for (bool bImportada : {false, true}) {
+            SCOPED_TRACE(std::string(caso.acto.sPorcentajeReduccion) + " " + caso.acto.sReduccion
+                         + (bImportada ? ", importada" : ", guardada"));
+            const auto guardada = Declaracion({kA}, caso.acto);
+            std::unique_ptr<CTesalDoc> doc(modulo->CrearModelo());
+            doc->SetInstance(&biblioteca);
+            const QString sCodigo =
+                bImportada ? bd.Reimportar(guardada->GetCodDeclar(), QStringLiteral("601A1")) : guardada->GetCodDeclar();
+            // As the program opens a declaration.
+            ASSERT_TRUE(doc->CargarDatos(sCodigo, true, false));
+            doc->CargarTablasAuxiliares();
+            const int nPedidos = m_nCodigos;
+            QStringList codigos;
+            Generar(*doc, codigos);
+            QStringList graves;
+            for (const auto& e : Graves())
+                graves << QStringLiteral("%1@%2").arg(e.sCodigo).arg(e.nCasilla);
+            EXPECT_EQ(graves, caso.sHallazgo ? QStringList{QLatin1String(caso.sHallazgo)} : QStringList());
+            EXPECT_EQ(m_nCodigos - nPedidos, caso.sHallazgo ? 0 : 1);
+            EXPECT_EQ(doc->GetEstado(), QLatin1String(caso.sHallazgo ? "0" : "1"));
+        }
+}
+
 TEST_F(GeneracionDorsen, UnaPeticionRechazadaDejaSuBorradorFueraDeLaLista)
 {
     ASSERT_NE(modulo, nullptr);

@@ -235,6 +235,45 @@ TEST_F(ValidacionDorsen, Fechas)
     }
 }
 
+// A date the calendar lacks in the accrual date (31) or the presentation
+// date (993), brought in by the program's import: one finding each, at its
+// box, saying that the date does not exist.
+TEST_F(ValidacionDorsen, UnaFechaQueNoExisteSeDiceUnaVezEnSuCasilla)
+{
+    const QStringList kFechas{"601A100077", "0000000002", "0000000003", "0000000004", "0000000005",
+                              "0000000009", "601A100021"};
+    const struct {
+        const char* s31;
+        const char* s993;
+        QStringList hallazgos;
+    } casos[] = {
+        {"29/02/2023", "05/03/2024", {"601A100077@31"}},
+        {"05/03/2024", "29/02/2023", {"601A100077@993"}},
+        {"31/04/2024", "30/02/2024", {"601A100077@31", "601A100077@993"}},
+        {"29/02/2024", "05/03/2024", {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.s31) + " " + caso.s993);
+        Nueva();
+        Casillas({{31, caso.s31}, {993, caso.s993}});
+        ASSERT_TRUE(doc.SalvarDatos());
+        CDorsen importada;
+        ASSERT_TRUE(importada.CargarDatos(bd.Reimportar(doc.GetCodDeclar(), QStringLiteral("601A1")), true, false));
+        ASSERT_EQ(importada.GetCasilla(31, 0), QLatin1String(caso.s31));
+        QStringList hallazgos;
+        for (const auto& e : Validar(importada))
+            if (kFechas.contains(e.sCodigo)) {
+                hallazgos << QStringLiteral("%1@%2").arg(e.sCodigo).arg(e.nCasilla);
+                EXPECT_EQ(e.sTexto, QStringLiteral("La fecha %1 de la casilla %2 no existe en el calendario: indique "
+                                                   "una fecha válida.")
+                                        .arg(e.nCasilla == 31 ? QLatin1String(caso.s31) : QLatin1String(caso.s993))
+                                        .arg(e.nCasilla));
+                EXPECT_EQ(e.sTipo, QStringLiteral("1"));
+            }
+        EXPECT_EQ(hallazgos, caso.hallazgos);
+    }
+}
+
 TEST_F(ValidacionDorsen, LaPrescripcionPendienteEsUnAvisoConSuFecha)
 {
     Nueva(QStringLiteral("3"));

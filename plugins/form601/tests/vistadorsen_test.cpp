@@ -4,6 +4,7 @@
 #include "marcopaginas.h"
 #include "liquidacionprueba.h"
 
+#include "document/importacioncasillasxml.h"
 #include "form601/dorsenp1view.h"
 #include "form601/dorsenp2view.h"
 #include "form601/dorsenpa2view.h"
@@ -18,10 +19,12 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QFile>
 #include <QImage>
 #include <QMdiArea>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -105,7 +108,48 @@ protected:
         return *otro;
     }
 
+    // Types the text into the box's control as a user does and leaves it.
+    void Teclear(int nCasilla, const QString& sTexto)
+    {
+        QWidget* pCasilla = P1()->ControlCasilla(nCasilla);
+        auto* pEdit = qobject_cast<QLineEdit*>(pCasilla);
+        ASSERT_NE(pEdit, nullptr) << nCasilla;
+        ASSERT_TRUE(pEdit->isEnabled()) << nCasilla;
+        pEdit->setFocus(Qt::TabFocusReason);
+        pEdit->selectAll();
+        QTest::keyClicks(pEdit, sTexto);
+        if (sTexto.isEmpty())
+            QTest::keyClick(pEdit, Qt::Key_Delete);
+        P1()->Control(V::IDC_BTN_SUJETO)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    // Page 1 filled as a user fills it: the taxpayer with the whole share,
+    // the act CV1 at 7 % chosen from the list, a base of 1.000,00.
+    void Liquidar()
+    {
+        Interviniente(QStringLiteral("Sujeto Pasivo"), QStringLiteral("11111111H"), 1, {{"DEPARTICIGUAL", true}});
+        doc.CargarTablasAuxiliares();
+        Mostrar();
+        Edit(V::IDC_CONCEPTO)->setText(QStringLiteral("CV1 ACTO CV1"));
+        Teclear(52, QStringLiteral("1000"));
+    }
+    // The findings of those codes as "code@box"; each severe.
+    QStringList Hallazgos(CDorsenDoc& d, const QStringList& aCodigos)
+    {
+        QList<CTesalDoc::stError> errores;
+        EXPECT_TRUE(d.Validar(errores));
+        QStringList hallazgos;
+        for (const auto& e : std::as_const(errores))
+            if (aCodigos.contains(e.sCodigo)) {
+                hallazgos << QStringLiteral("%1@%2").arg(e.sCodigo).arg(e.nCasilla);
+                EXPECT_EQ(e.sTipo, QStringLiteral("1")) << qPrintable(e.sCodigo);
+                m_aTextos << e.sTexto;
+            }
+        return hallazgos;
+    }
+
     std::unique_ptr<CDorsen> otro;
+    QStringList m_aTextos;
 };
 
 TEST_F(VistaDorsen, UnaEmpresaOcupaConSuNombreLosTresCampos)
@@ -314,6 +358,115 @@ TEST_F(VistaDorsen, UnDerechoRealSinBaseDejaLaBaseParaTeclearla)
     EXPECT_TRUE(p52->isEnabled());
     // The window's focus, whichever window is active after the dialog.
     EXPECT_EQ(p52->window()->focusWidget(), p52);
+}
+
+// ---- The liquidation at validation ----------------------------------------------------------
+
+// Lines 10 and 11 are locked on the page: a surcharge or interest comes in
+// with "Importar datos de la declaración desde XML..." on the declaration
+// filled on its page. One finding at each box that holds one, saying it
+// must be empty, the rest of the liquidation in order and nothing emptied;
+// with the page shown, and read again without it.
+struct CRecargoIntereses
+{
+    const char* s61;
+    const char* s79;
+    QStringList hallazgos;
+    const char* s62;
+};
+
+class RecargoIntereses : public VistaDorsen, public ::testing::WithParamInterface<CRecargoIntereses>
+{
+};
+
+TEST_P(RecargoIntereses, SeDicenEnSuCasillaSinBorrarNada)
+{
+    const QStringList kCodigos{"601A100078", "601A100079", "601A100036"};
+    const CRecargoIntereses& caso = GetParam();
+    Liquidar();
+    ASSERT_EQ(P1()->Texto(62), QStringLiteral("70,00"));
+    QByteArray xml("<Autoliquidacion601>");
+    for (const auto& [sElemento, sValor] : {std::pair{"Auxiliar1", caso.s61}, {"Auxiliar2", caso.s79}})
+        if (*sValor)
+            xml += QByteArray("<") + sElemento + '>' + sValor + "</" + sElemento + '>';
+    QTemporaryDir carpeta;
+    const QString sRuta = carpeta.filePath(QStringLiteral("recargo.xml"));
+    QFile fichero(sRuta);
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.write(xml + "</Autoliquidacion601>");
+    fichero.close();
+    // As the program's command takes the file into the page shown.
+    P1()->SalvarDatos();
+    QString sError;
+    QStringList aRechazados;
+    ASSERT_GE(CImportacionCasillasXml::Importar(doc, sRuta, sError, aRechazados), 0) << qPrintable(sError);
+    doc.ReplicarDatos();
+    doc.RefrescarPagina();
+    ASSERT_EQ(P1()->Texto(62), QLatin1String(caso.s62));
+
+    EXPECT_EQ(Hallazgos(doc, kCodigos), caso.hallazgos);
+    for (int n : {55, 57, 60, 61, 79, 62})
+        EXPECT_EQ(P1()->Texto(n), Casilla(n)) << n;
+    EXPECT_EQ(QStringList({Casilla(61), Casilla(79), Casilla(62)}),
+              QStringList({QLatin1String(caso.s61), QLatin1String(caso.s79), QLatin1String(caso.s62)}));
+    if (*caso.s61 && !*caso.s79) {
+        ASSERT_EQ(m_aTextos.size(), 1);
+        EXPECT_EQ(m_aTextos.first(),
+                  QStringLiteral("El recargo (casilla 61) debe quedar vacío: la autoliquidación del programa no "
+                                 "lleva recargo ni intereses de demora, y con un importe en esa casilla no se puede "
+                                 "generar. Bórrelo: el total a ingresar (casilla 62) será el de la casilla 60."));
+    }
+
+    // Stored and validated without a page: the same, and the rows stay.
+    ASSERT_TRUE(doc.SalvarDatos());
+    CDorsen leida;
+    ASSERT_TRUE(leida.CargarDatos(doc.GetCodDeclar(), true, false));
+    EXPECT_EQ(Hallazgos(leida, kCodigos), caso.hallazgos);
+    CDorsen otraVez;
+    ASSERT_TRUE(otraVez.CargarDatos(doc.GetCodDeclar(), true, false));
+    EXPECT_EQ(QStringList({otraVez.GetCasilla(61, 0), otraVez.GetCasilla(79, 0), otraVez.GetCasilla(62, 0)}),
+              QStringList({QLatin1String(caso.s61), QLatin1String(caso.s79), QLatin1String(caso.s62)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casillas61y79, RecargoIntereses,
+                         ::testing::Values(CRecargoIntereses{"", "", {}, "70,00"},
+                                           CRecargoIntereses{"100,00", "", {"601A100078@61"}, "170,00"},
+                                           CRecargoIntereses{"", "25,50", {"601A100079@79"}, "95,50"},
+                                           CRecargoIntereses{"100,00", "25,50",
+                                                             {"601A100078@61", "601A100079@79"}, "195,50"}));
+
+// The liquidation that validation empties stays empty on the page, which
+// shows what the document holds; the finding names the emptied boxes, and
+// the base typed again computes them.
+TEST_F(VistaDorsen, LaLiquidacionBorradaSeVeBorradaYSeCalculaAlTeclearLaBase)
+{
+    Liquidar();
+    ASSERT_EQ(P1()->Texto(55), QStringLiteral("1.000,00"));
+    // The share as the participants' rows now give it, which the page has
+    // not computed.
+    Sql(QStringLiteral("UPDATE PAINTERVIN SET DEPARTICIGUAL = 0, DEGDOPARTINIG = 50"));
+    doc.InicializarDatosIntervinientes();
+    ASSERT_EQ(Casilla(992), QStringLiteral("50,00"));
+
+    EXPECT_EQ(Hallazgos(doc, {QStringLiteral("601A100036")}), QStringList{"601A100036@0"});
+    ASSERT_EQ(m_aTextos.size(), 1);
+    EXPECT_EQ(m_aTextos.first(),
+              QStringLiteral("Los importes de la liquidación no son los que resultan de sus datos: en la página, "
+                             "vuelva a escribir la base imponible (casilla 52) o el porcentaje de reducción "
+                             "(casilla 53) para que se calculen de nuevo. Se han borrado las casillas 54, 55, 57, "
+                             "59, 60 y 62."));
+    for (int n : {54, 55, 57, 59, 60, 62}) {
+        EXPECT_EQ(Casilla(n), QString()) << n;
+        EXPECT_EQ(P1()->Texto(n), QString()) << n;
+    }
+    CDorsen guardada;
+    ASSERT_TRUE(guardada.CargarDatos(doc.GetCodDeclar(), false, false));
+    EXPECT_EQ(guardada.GetCasilla(57, 0), QString());
+
+    Teclear(52, QStringLiteral("1000"));
+    EXPECT_EQ(P1()->Texto(55), QStringLiteral("500,00"));
+    EXPECT_EQ(P1()->Texto(62), QStringLiteral("35,00"));
+    EXPECT_EQ(Hallazgos(doc, {QStringLiteral("601A100036")}), QStringList());
 }
 
 // ---- The bank copy and the annexes -----------------------------------------------------------
