@@ -144,11 +144,15 @@ TEST_F(CalculosDorsen, ElRecargoYLosInteresesNoBorranLaLiquidacion)
     }
 }
 
-TEST_F(CalculosDorsen, UnaReduccionMayorQueLaBaseDejaLaBaseLiquidableEnCero)
+TEST_F(CalculosDorsen, UnaReduccionDeTodaLaBaseDejaLaBaseLiquidableEnCero)
 {
+    // The whole base reduced, and the taxpayer holds half of it.
     Liquidacion();
-    Casillas({{54, "20.000,00"}, {55, "0,00"}, {57, "0,00"}, {60, "0,00"}, {62, "0,00"}});
-    // No percentage of the base gives it, but the net base is 0,00.
+    Casillas({{992, "50,00"}, {53, "100,00"}, {54, "10.000,00"}, {55, "0,00"}, {57, "0,00"}, {60, "0,00"},
+              {62, "0,00"}});
+    EXPECT_EQ(Calculos(), QStringList());
+    // No percentage of the base gives a reduction of twice the base.
+    Casillas({{54, "20.000,00"}});
     EXPECT_EQ(Calculos(), QStringList({"601A100081"}));
 }
 
