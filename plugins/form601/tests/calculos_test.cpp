@@ -28,6 +28,17 @@ protected:
         doc.ValidarCalculos(errores);
         return Codigos(errores);
     }
+    // The findings' whole texts, as the list shows them.
+    QStringList TextosCalculos()
+    {
+        QList<CTesalDoc::stError> errores;
+        doc.ValidarCalculos(errores);
+        doc.ObtenerDetallesListaErrores(errores);
+        QStringList aTextos;
+        for (const auto& e : std::as_const(errores))
+            aTextos << e.sTexto;
+        return aTextos;
+    }
 
     // A bonus on the declaration: members and boxes.
     void Bonificar(const char* codigo, const char* descripcion)
@@ -176,12 +187,15 @@ TEST_F(CalculosDorsen, LaBaseLiquidableEsLaParteDeLaBaseTrasLaReduccion)
 TEST_F(CalculosDorsen, ElTipoDebeSerElDeLaExpresion)
 {
     Liquidacion("AJG", "0,60");
-    EXPECT_EQ(Calculos(), QStringList({"601A100031"}));
+    EXPECT_EQ(TextosCalculos(), QStringList(QStringLiteral("El tipo de gravamen (casilla 56) no corresponde a la "
+                                                           "expresión abreviada: se ha corregido.")));
     EXPECT_EQ(Casilla(56), QStringLiteral("0,50"));
     // Exempt: no rate at all.
     Liquidacion();
     Casillas({{49, "S"}});
-    EXPECT_EQ(Calculos(), QStringList({"601A100031"}));
+    EXPECT_EQ(TextosCalculos(),
+              QStringList(QStringLiteral("El tipo de gravamen (casilla 56) no corresponde a la expresión abreviada: "
+                                         "el acto no lleva tipo, y se ha borrado la casilla 56.")));
     EXPECT_EQ(Casilla(56), QString());
     // Exempt with every amount at zero is consistent, but 57 empty is not.
     Casillas({{57, "0,00"}, {59, "0,00"}, {60, "0,00"}, {62, "0,00"}});
@@ -198,7 +212,9 @@ TEST_F(CalculosDorsen, ElPorcentajeDeBonificacionDebeEstarEnVigor)
     Casillas({{58, "95,00"}, {59, "47,50"}, {60, "2,50"}, {62, "2,50"}});
     EXPECT_EQ(Calculos(), QStringList());
     Casillas({{58, "90,00"}});
-    EXPECT_EQ(Calculos(), QStringList({"601A100032"}));
+    EXPECT_EQ(TextosCalculos(), QStringList(QStringLiteral("El porcentaje de bonificación de la cuota no corresponde "
+                                                           "a ninguna bonificación en vigor (casilla 996): se han "
+                                                           "borrado las casillas 996, 998 y 58.")));
     EXPECT_EQ(QStringList({Casilla(58), Casilla(996), Casilla(998)}), QStringList({"", "", ""}));
 }
 
