@@ -169,6 +169,8 @@ void CDorsenDoc::ValidarCalculos(QList<stError>& aErrores)
 {
     ValidarReduccion(aErrores);
     ValidarRecargoIntereses(aErrores);
+    if (!DevengoExiste())
+        return;
     const bool bTipo = ValidarTipoExpAbreviada(aErrores);
     const bool bBonificacion = ValidarBonificacionCuota(aErrores);
     if (!bTipo || !bBonificacion)
@@ -308,7 +310,7 @@ void CDorsenDoc::ValidarTarifasEnVigor(QList<stError>& aErrores)
     // let it be liquidated at 0. The rate is looked for in the very row the
     // liquidation reads: order 1, or the scale's band of the net base.
     const QString sTipoDeclaracion = Casilla(CAS_TIPO_DECLARACION);
-    if (sTipoDeclaracion == kTipoSegundaCopia || sTipoDeclaracion == kTipoPrescrita)
+    if (sTipoDeclaracion == kTipoSegundaCopia || sTipoDeclaracion == kTipoPrescrita || !DevengoExiste())
         return;
     const auto sinTarifa = [&](const QString& sTarifa) {
         QString sTexto, sTipo;

@@ -380,6 +380,11 @@ private:
     // A severe finding at the date box when its text is no date of the
     // calendar (29/02/2023); true then. An empty box is no such date.
     bool ValidarFechaExistente(int nCasilla, QList<stError>& aErrores);
+    // False when box 31 holds no date of the calendar. That date's own
+    // finding tells it; the checks that look the accrual date up in the
+    // tables (expression, bonus, rate, liquidation) are left out, since
+    // they would only add untrue findings and correct boxes on them.
+    bool DevengoExiste() const;
     bool ValidarRangoBaseImponible(QList<stError>& aErrores, const QStringList& aExpresiones);
     // The rate of the page's expression for a net base.
     double TipoPara(double dBaseLiquidable);

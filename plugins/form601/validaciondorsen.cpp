@@ -136,7 +136,7 @@ void CDorsenDoc::ValidarModoImportacion(const QString& sExpresion, const QString
     ValidarNIFRepetidos(aErrores);
     ValidarUnTipoDoc(aErrores);
     ValidarDatosNotario(aErrores);
-    const bool bBonificacion = BonificacionAceptada(false, aErrores);
+    const bool bBonificacion = DevengoExiste() && BonificacionAceptada(false, aErrores);
 
     const QString sTipo = Casilla(CAS_TIPO_DECLARACION);
     if (sTipo != kTipoSegundaCopia && sTipo != kTipoPrescrita) {
@@ -168,8 +168,8 @@ void CDorsenDoc::ValidarModoImportacion(const QString& sExpresion, const QString
 
 void CDorsenDoc::ValidarModoPagina(QList<stError>& aErrores)
 {
-    if ((!m_CodBonificacion.isEmpty() || !m_DescBonificacion.isEmpty()) && BonificacionAceptada(true, aErrores)
-        && ValidarBonificacion(aErrores))
+    if ((!m_CodBonificacion.isEmpty() || !m_DescBonificacion.isEmpty()) && DevengoExiste()
+        && BonificacionAceptada(true, aErrores) && ValidarBonificacion(aErrores))
         RevisarBonifAutomaticaPagina();
     const QString sTipo = Casilla(CAS_TIPO_DECLARACION);
     if (sTipo != kTipoSegundaCopia && sTipo != kTipoPrescrita)
@@ -283,6 +283,11 @@ void CDorsenDoc::RevisarBonifAutomaticaPagina()
 
 // ---- Dates ---------------------------------------------------------------------------------
 
+bool CDorsenDoc::DevengoExiste() const
+{
+    return !EsFechaInexistente(Casilla(CAS_FECHA_DEVENGO));
+}
+
 bool CDorsenDoc::ValidarFechaExistente(int nCasilla, QList<stError>& aErrores)
 {
     const QString sFecha = Casilla(nCasilla);
@@ -330,7 +335,7 @@ void CDorsenDoc::AvisoPrescripcion(QList<stError>& aErrores)
 bool CDorsenDoc::ValidarFechaExpresion(QList<stError>& aErrores)
 {
     const QString sExpresion = Casilla(CAS_EXPRESION);
-    if (Casilla(CAS_PRESCRITA) == CONST_SI || sExpresion.isEmpty())
+    if (Casilla(CAS_PRESCRITA) == CONST_SI || sExpresion.isEmpty() || !DevengoExiste())
         return true;
     QStringList aCodigos, aTextos;
     Get_Listas_Expr_Abreviadas_por_Fecha(aCodigos, aTextos, Casilla(CAS_FECHA_DEVENGO), CargarTexto(IDS_MODELO));
@@ -348,7 +353,7 @@ bool CDorsenDoc::ValidarFechaPresentacion(QList<stError>& aErrores)
         return true;
     const CPartesFecha devengo(Casilla(CAS_FECHA_DEVENGO));
     const CPartesFecha presentacion(Casilla(kCasillaFechaPresentacion));
-    if (!EsFechaInexistente(Casilla(CAS_FECHA_DEVENGO))) {
+    if (DevengoExiste()) {
         const QString sCodigo = CTesalDoc::ValidarFechaPresentacion(devengo.sDia, devengo.sMes, devengo.sAnio,
                                                                     presentacion.sDia, presentacion.sMes,
                                                                     presentacion.sAnio);

@@ -237,11 +237,14 @@ TEST_F(ValidacionDorsen, Fechas)
 
 // A date the calendar lacks in the accrual date (31) or the presentation
 // date (993), brought in by the program's import: one finding each, at its
-// box, saying that the date does not exist.
+// box, saying that the date does not exist. Nothing is looked up for it:
+// no finding on the expression or the tariffs, and the liquidation stays.
 TEST_F(ValidacionDorsen, UnaFechaQueNoExisteSeDiceUnaVezEnSuCasilla)
 {
+    Tarifas({{.sTarifa = "NBA", .porcentaje = 1.0}});
     const QStringList kFechas{"601A100077", "0000000002", "0000000003", "0000000004", "0000000005",
-                              "0000000009", "601A100021"};
+                              "0000000009", "601A100021", "601A100014", "601A100074", "601A100031",
+                              "601A100036"};
     const struct {
         const char* s31;
         const char* s993;
@@ -255,6 +258,7 @@ TEST_F(ValidacionDorsen, UnaFechaQueNoExisteSeDiceUnaVezEnSuCasilla)
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.s31) + " " + caso.s993);
         Nueva();
+        LiquidacionNBA(doc);
         Casillas({{31, caso.s31}, {993, caso.s993}});
         ASSERT_TRUE(doc.SalvarDatos());
         CDorsen importada;
@@ -271,6 +275,8 @@ TEST_F(ValidacionDorsen, UnaFechaQueNoExisteSeDiceUnaVezEnSuCasilla)
                 EXPECT_EQ(e.sTipo, QStringLiteral("1"));
             }
         EXPECT_EQ(hallazgos, caso.hallazgos);
+        EXPECT_EQ(QStringList({importada.GetCasilla(56, 0), importada.GetCasilla(57, 0), importada.GetCasilla(62, 0)}),
+                  QStringList({"1,00", "100,00", "100,00"}));
     }
 }
 
