@@ -47,6 +47,9 @@ enum : int {
     IDS_GUARDAR_NUEVA = 31224,
     IDS_DATOS_RECHAZADOS = 31225,
     IDS_TABLA_GUARDADA = 31226,
+    IDS_TABLA_CARGADA_UNA = 31227,
+    IDS_TABLA_GUARDADA_UNA = 31228,
+    IDS_DATO_IMPORTADO = 31229,
 };
 
 const CRegistroTextos registro({
@@ -68,10 +71,13 @@ const CRegistroTextos registro({
     {IDS_REMESA_EXPORTADA, "Remesa de la declaración %1 exportada a %2."},
     {IDS_DATOS_NO_IMPORTADOS, "No se ha importado ningún dato del fichero %1.\n\n%2"},
     {IDS_DATOS_IMPORTADOS, "Del fichero %1 se han importado %2 valores en la declaración %3."},
+    {IDS_DATO_IMPORTADO, "Del fichero %1 se ha importado %2 valor en la declaración %3."},
     {IDS_DATOS_RECHAZADOS, "No se han importado los valores más largos de lo que guarda una casilla:"},
     {IDS_CARGANDO_TABLAS, "Cargando tablas..."},
     {IDS_TABLA_CARGADA, "%1: %2 filas (%3)"},
+    {IDS_TABLA_CARGADA_UNA, "%1: %2 fila (%3)"},
     {IDS_TABLA_GUARDADA, "La tabla %1 tiene ahora %2 filas."},
+    {IDS_TABLA_GUARDADA_UNA, "La tabla %1 tiene ahora %2 fila."},
     {IDS_FICHERO_NO_CARGADO, "No se ha cargado nada del fichero %1:\n%2"},
     {IDS_TABLAS_ABIERTAS, "Las declaraciones que estén abiertas ven las tablas nuevas cuando se abren de nuevo."},
     {IDS_GUARDAR_NUEVA, "La declaración %1 no está guardada, y solo sale del programa lo que está guardado.\n\n"
@@ -91,6 +97,12 @@ public:
 QString Nativa(const QString& sRuta)
 {
     return QDir::toNativeSeparators(sRuta);
+}
+
+// The text of a count: `nUna`'s, in the singular, when the count is one.
+QString TextoCantidad(int nVarias, int nUna, int nCantidad)
+{
+    return CargarTexto(nCantidad == 1 ? nUna : nVarias);
 }
 
 } // namespace
@@ -261,7 +273,10 @@ int CComandosIntercambio::ImportarDatosXml(const QString& sRuta)
     pDoc->RefrescarPagina();
     pMarco->ActualizarTitulo();
     m_pVentana->ArbolSecciones()->Mostrar(pDoc);
-    QString sMensaje = CargarTexto(IDS_DATOS_IMPORTADOS).arg(sFichero).arg(nTomados).arg(pDoc->GetCodDeclar());
+    QString sMensaje = TextoCantidad(IDS_DATOS_IMPORTADOS, IDS_DATO_IMPORTADO, nTomados)
+                           .arg(sFichero)
+                           .arg(nTomados)
+                           .arg(pDoc->GetCodDeclar());
     if (!aRechazados.isEmpty())
         sMensaje += QStringLiteral("\n\n") + CargarTexto(IDS_DATOS_RECHAZADOS) + u'\n' + aRechazados.join(u'\n');
     MostrarMensaje(sMensaje, MB_OK | (aRechazados.isEmpty() ? MB_ICONINFORMATION : MB_ICONWARNING));
@@ -284,14 +299,17 @@ int CComandosIntercambio::CargarTablas(const QStringList& aRutas)
             }
             ++nCargados;
             for (const auto& [sTabla, nFilas] : carga.Filas())
-                aLineas << CargarTexto(IDS_TABLA_CARGADA).arg(sTabla).arg(nFilas).arg(sFichero);
+                aLineas << TextoCantidad(IDS_TABLA_CARGADA, IDS_TABLA_CARGADA_UNA, nFilas)
+                               .arg(sTabla)
+                               .arg(nFilas)
+                               .arg(sFichero);
         }
         guardadas = carga.Guardadas();
     }
     if (nCargados > 0) {
         aLineas << QString();
         for (const auto& [sTabla, nFilas] : std::as_const(guardadas))
-            aLineas << CargarTexto(IDS_TABLA_GUARDADA).arg(sTabla).arg(nFilas);
+            aLineas << TextoCantidad(IDS_TABLA_GUARDADA, IDS_TABLA_GUARDADA_UNA, nFilas).arg(sTabla).arg(nFilas);
         aLineas << QString() << CargarTexto(IDS_TABLAS_ABIERTAS);
     }
     MostrarMensaje(aLineas.join(u'\n'), MB_OK | (nCargados == aRutas.size() ? MB_ICONINFORMATION : MB_ICONWARNING));

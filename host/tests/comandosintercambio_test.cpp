@@ -4,6 +4,7 @@
 #include "abrirdeclaraciondlg.h"
 #include "ayudahost.h"
 #include "comandosintercambio.h"
+#include "dialogosfichero.h"
 #include "intercambioprueba.h"
 #include "servidorhttp.h"
 #include "traducciones.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -57,6 +59,23 @@ CContestador::Respuesta ElegirFichero(const QString& sRuta)
         nombre->setText(sRuta);
         d->accept();
     };
+}
+
+// Types the names into the window's name field as the user does, each in
+// quotes, once the window lists the files of that folder, and presses Enter.
+void TeclearNombres(QFileDialog& dialogo, const QString& sCarpeta, const QStringList& aNombres)
+{
+    dialogo.setDirectory(sCarpeta);
+    const auto* vista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(vista, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vista->model()->rowCount(vista->rootIndex()) >= aNombres.size(); }));
+    auto* nombre = dialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(nombre, nullptr);
+    dialogo.activateWindow();
+    nombre->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([nombre] { return nombre->hasFocus(); }));
+    QTest::keyClicks(nombre, u'"' + aNombres.join(QStringLiteral("\" \"")) + u'"');
+    QTest::keyClick(nombre, Qt::Key_Return);
 }
 
 struct ComandosIntercambio : CIntercambioTest
@@ -506,15 +525,20 @@ TEST_F(ComandosIntercambio, EliminarUnaGeneradaPreguntaDosVeces)
 
 // The file windows open in the user's documents folder, then in the
 // folder of the file last chosen (back in the documents folder once that
-// folder is gone); they name the kinds of entry and write the dates in the
-// program's Spanish, whatever the system's language.
+// folder is gone); they name the kinds of entry and write the sizes and
+// dates in the program's Spanish, whatever the system's language, in
+// columns wide enough for them.
 TEST_F(ComandosIntercambio, LasVentanasDeFicherosAbrenEnDocumentosYHablanEspanol)
 {
     const QString sCasa = Fichero(QStringLiteral("casa"));
     const QString sDocumentos = sCasa + QStringLiteral("/Documents");
     ASSERT_TRUE(QDir().mkpath(sDocumentos + QStringLiteral("/Cartas")));
     const QString sDatos = sDocumentos + QStringLiteral("/datos.xml");
-    QFile(sDatos).open(QIODevice::WriteOnly);
+    {
+        QFile datos(sDatos);
+        ASSERT_TRUE(datos.open(QIODevice::WriteOnly));
+        datos.write(QByteArray(354, 'x'));
+    }
     const QString sOtra = Fichero(QStringLiteral("otra"));
     ASSERT_TRUE(QDir().mkpath(sOtra));
     const QString sElegido = sOtra + QStringLiteral("/elegido.xml");
@@ -547,19 +571,32 @@ TEST_F(ComandosIntercambio, LasVentanasDeFicherosAbrenEnDocumentosYHablanEspanol
                   const auto* vista = d.findChild<QTreeView*>(QStringLiteral("treeView"));
                   ASSERT_NE(vista, nullptr);
                   const QAbstractItemModel* modelo = vista->model();
+                  const auto* delegado = dynamic_cast<const CDelegadoFicheros*>(vista->itemDelegate());
+                  ASSERT_NE(delegado, nullptr);
                   EXPECT_TRUE(QTest::qWaitFor([&] { return modelo->rowCount(vista->rootIndex()) == 2; }));
                   for (int r = 0; r < modelo->rowCount(vista->rootIndex()); ++r) {
                       QStringList aColumnas;
                       for (int c = 1; c < modelo->columnCount(vista->rootIndex()); ++c)
-                          aColumnas << modelo->index(r, c, vista->rootIndex()).data().toString();
+                          aColumnas << delegado->Texto(modelo->index(r, c, vista->rootIndex()));
                       entradas.insert(modelo->index(r, 0, vista->rootIndex()).data().toString(), aColumnas);
                   }
                   EXPECT_EQ(modelo->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Tipo"));
+                  // Every text of the list shows whole: no column is narrower
+                  // than what it writes.
+                  const QAbstractItemView& lista = *vista;
+                  const auto estrecha = [&] {
+                      for (int c = 1; c < modelo->columnCount(vista->rootIndex()); ++c)
+                          if (vista->header()->sectionSize(c) < lista.sizeHintForColumn(c))
+                              return c;
+                      return 0;
+                  };
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return estrecha() == 0; })) << estrecha();
                   d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(sElegido);
                   static_cast<QDialog&>(d).accept(); // QFileDialog's own accept() is protected
               }),
               sDocumentos);
     EXPECT_EQ(entradas.value(QStringLiteral("Cartas")).value(1), QStringLiteral("Carpeta"));
+    EXPECT_EQ(entradas.value(QStringLiteral("datos.xml")).value(0), QStringLiteral("354 bytes"));
     EXPECT_EQ(entradas.value(QStringLiteral("datos.xml")).value(2),
               QLocale(QLocale::Spanish, QLocale::Spain).toString(modificado, QLocale::ShortFormat));
     EXPECT_FALSE(Mensajes().isEmpty()); // the empty file is no declaration
@@ -567,6 +604,30 @@ TEST_F(ComandosIntercambio, LasVentanasDeFicherosAbrenEnDocumentosYHablanEspanol
     EXPECT_EQ(importar([](QFileDialog& d) { d.reject(); }), sOtra);
     ASSERT_TRUE(QDir(sOtra).removeRecursively());
     EXPECT_EQ(importar([](QFileDialog& d) { d.reject(); }), sDocumentos);
+}
+
+// The names typed into a file window, each in quotes, all come back.
+TEST_F(ComandosIntercambio, LosNombresTecleadosVuelvenTodos)
+{
+    const QStringList aFicheros{QStringLiteral("lista1.xml"), QStringLiteral("lista2.xml"), QStringLiteral("lista3.xml"),
+                                QStringLiteral("lista4.xml")};
+    for (const QString& sNombre : aFicheros)
+        Escribir(sNombre, "<PACONCOD/>");
+    for (qsizetype n = 1; n <= aFicheros.size(); ++n) {
+        const QStringList aNombres = aFicheros.mid(0, n);
+        CContestador contestador([&](QDialog* d) {
+            auto* dialogo = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(dialogo, nullptr);
+            TeclearNombres(*dialogo, carpeta.path(), aNombres);
+        });
+        QStringList aEsperados;
+        for (const QString& sNombre : aNombres)
+            aEsperados << Fichero(sNombre);
+        QStringList aElegidos = ElegirFicherosAbrir(ventana.get(), QStringLiteral("Ficheros"), QString());
+        aElegidos.sort();
+        EXPECT_EQ(aElegidos, aEsperados) << n;
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
+    }
 }
 
 // Of two files chosen together, one refused: the message names it with the
@@ -596,7 +657,7 @@ TEST_F(ComandosIntercambio, UnFicheroRechazadoSeNombraYElOtroQueda)
                        "(línea 2 del fichero) no se ha guardado: la columna FEDESDE trae «2024-12-25», que no es una "
                        "fecha: las fechas se escriben dd/mm/yyyy hh:mm:ss, como 25/12/2024 00:00:00.")))
         << qPrintable(Mensajes().first());
-    EXPECT_TRUE(Mensajes().first().contains(QStringLiteral("PACONCOD: 1 filas (notarios.xml)")))
+    EXPECT_TRUE(Mensajes().first().contains(QStringLiteral("PACONCOD: 1 fila (notarios.xml)")))
         << qPrintable(Mensajes().first());
     EXPECT_EQ(Valor(QStringLiteral("SELECT DEVALOR FROM PACONCOD WHERE CDCONCEP = 'NOT'")),
               QStringLiteral("PÉREZ PÉREZ#JUAN"));
@@ -604,9 +665,8 @@ TEST_F(ComandosIntercambio, UnFicheroRechazadoSeNombraYElOtroQueda)
 }
 
 // The sample files of the README's lists, loaded as the user does through
-// "Cargar tablas de la administración...": the municipalities of two
-// provinces chosen together, then the offices, the notaries and the
-// property types in a second load. Every shipped list stays, and both
+// "Cargar tablas de la administración...": the four files typed together
+// into the window's name field. Every shipped list stays, and both
 // municipality lists; a new form-651 declaration offers the offices, the
 // province's municipalities in the participants window, the notary and the
 // property types, and its office gives the territorial code.
@@ -630,29 +690,21 @@ TEST_F(ComandosIntercambio, LasListasDelReadmeSeCarganYSeOfrecen)
                                            "ifnull(CDFILTRO, '-') || '=' || count(*) AS l FROM PACONCOD GROUP BY "
                                            "CDCONCEP, CDFILTRO ORDER BY CDCONCEP, CDFILTRO)");
     const QString sEnviadas = Valor(sListas);
-    const auto Cargar = [&](const QStringList& aFicheros) {
-        app.m_mensajes.clear();
+    // The four files typed together into the window's name field.
+    {
         CContestador contestador([&](QDialog* d) {
             auto* dialogo = qobject_cast<QFileDialog*>(d);
             ASSERT_NE(dialogo, nullptr);
-            dialogo->setDirectory(carpeta.path());
-            dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-                ->setText(u'"' + aFicheros.join(QStringLiteral("\" \"")) + u'"');
-            d->accept();
+            TeclearNombres(*dialogo, carpeta.path(), aNombres);
         });
         ventana->Accion(u"CargarTablas"_qs)->trigger();
         EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
-    };
-    Cargar(aNombres.mid(0, 2));
+    }
     ASSERT_EQ(Mensajes().size(), 1);
-    EXPECT_TRUE(Mensajes().first().startsWith(QStringLiteral("PACONCOD: 2 filas (lista1.xml)\nPACONCOD: 1 filas "
-                                                             "(lista2.xml)\n\nLa tabla PACONCOD tiene ahora %1 filas.")
-                                                  .arg(Valor(QStringLiteral("SELECT count(*) FROM PACONCOD")))))
-        << qPrintable(Mensajes().first());
-    Cargar(aNombres.mid(2));
-    ASSERT_EQ(Mensajes().size(), 1);
-    EXPECT_TRUE(Mensajes().first().startsWith(QStringLiteral("PACONCOD: 4 filas (lista3.xml)\nPACONCOD: 4 filas "
-                                                             "(lista4.xml)\n\nLa tabla PACONCOD tiene ahora %1 filas.")
+    EXPECT_TRUE(Mensajes().first().startsWith(QStringLiteral("PACONCOD: 2 filas (lista1.xml)\nPACONCOD: 1 fila "
+                                                             "(lista2.xml)\nPACONCOD: 4 filas (lista3.xml)\n"
+                                                             "PACONCOD: 4 filas (lista4.xml)\n\n"
+                                                             "La tabla PACONCOD tiene ahora %1 filas.")
                                                   .arg(Valor(QStringLiteral("SELECT count(*) FROM PACONCOD")))))
         << qPrintable(Mensajes().first());
     QString sNuevas = Valor(sListas);
@@ -737,7 +789,7 @@ TEST_F(ComandosIntercambio, UnValorMasLargoQueUnaCasillaNoSeImporta)
     Disparar(ventana->Accion(u"ImportarDatosXml"_qs), sRuta);
     ASSERT_EQ(Mensajes().size(), 1);
     EXPECT_EQ(Mensajes().first(),
-              QStringLiteral("Del fichero datos.xml se han importado 1 valores en la declaración %1.\n\n"
+              QStringLiteral("Del fichero datos.xml se ha importado 1 valor en la declaración %1.\n\n"
                              "No se han importado los valores más largos de lo que guarda una casilla:\n"
                              "El elemento ApellidoNotario trae un valor de 300 caracteres, y la casilla 300 guarda "
                              "como mucho 255: no se ha importado.\n"
