@@ -114,17 +114,14 @@ CComandosIntercambio::CComandosIntercambio(CVentanaPrincipal* pVentana, const QL
 {
 }
 
-QString CComandosIntercambio::CodigoActivo() const
-{
-    const CTesalDoc* pDoc = m_pVentana->DocumentoActivo();
-    return pDoc ? pDoc->GetCodDeclar() : QString();
-}
-
 void CComandosIntercambio::Exportar()
 {
-    if (const QString sRuta = ElegirFicheroSalida(IDS_EXPORTAR_DECLARACION, CodigoActivo() + QStringLiteral(".xml"));
+    const CTesalDoc* pDoc = DeclaracionGuardada();
+    if (!pDoc)
+        return;
+    if (const QString sRuta = ElegirFicheroSalida(IDS_EXPORTAR_DECLARACION, pDoc->GetCodDeclar() + QStringLiteral(".xml"));
         !sRuta.isEmpty())
-        ExportarDeclaracion(sRuta);
+        ExportarDeclaracion(*pDoc, sRuta);
 }
 
 void CComandosIntercambio::Importar()
@@ -135,12 +132,13 @@ void CComandosIntercambio::Importar()
 
 void CComandosIntercambio::Remesa()
 {
-    if (!RemesaPosible())
+    CTesalDoc* pDoc = DeclaracionRemesa();
+    if (!pDoc)
         return;
-    if (const QString sRuta =
-            ElegirFicheroSalida(IDS_EXPORTAR_REMESA, QStringLiteral("remesa_") + CodigoActivo() + QStringLiteral(".xml"));
+    if (const QString sRuta = ElegirFicheroSalida(IDS_EXPORTAR_REMESA,
+                                                  QStringLiteral("remesa_") + pDoc->GetCodDeclar() + QStringLiteral(".xml"));
         !sRuta.isEmpty())
-        ExportarRemesa(sRuta);
+        ExportarRemesa(*pDoc, sRuta);
 }
 
 void CComandosIntercambio::DatosXml()
@@ -192,15 +190,12 @@ CTesalDoc* CComandosIntercambio::DeclaracionGuardada()
     }
 }
 
-bool CComandosIntercambio::ExportarDeclaracion(const QString& sRuta)
+bool CComandosIntercambio::ExportarDeclaracion(const CTesalDoc& doc, const QString& sRuta)
 {
-    const CTesalDoc* pDoc = DeclaracionGuardada();
-    if (!pDoc)
-        return false;
-    const QString sCodigo = pDoc->GetCodDeclar();
+    const QString sCodigo = doc.GetCodDeclar();
     {
         CBarraComando barra(IDS_EXPORTANDO);
-        if (!CIntercambioDeclaracion(pDoc->GetDatabase()).Exportar(sCodigo, sRuta))
+        if (!CIntercambioDeclaracion(doc.GetDatabase()).Exportar(sCodigo, sRuta))
             return false;
     }
     m_pVentana->statusBar()->showMessage(CargarTexto(IDS_EXPORTADA).arg(sCodigo, Nativa(sRuta)));
@@ -227,23 +222,28 @@ CVentanaFormulario* CComandosIntercambio::ImportarDeclaracion(const QString& sRu
     return pMarco;
 }
 
-bool CComandosIntercambio::ExportarRemesa(const QString& sRuta)
+CTesalDoc* CComandosIntercambio::DeclaracionRemesa()
 {
     if (!RemesaPosible())
-        return false;
+        return nullptr;
     CTesalDoc* pDoc = DeclaracionGuardada();
     if (!pDoc
         || (pDoc->GetEstado() != CONST_ESTADO_1
             && MostrarMensaje(CargarTexto(IDS_REMESA_SIN_GENERAR).arg(pDoc->GetCodDeclar()),
                               MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
                    != IDYES))
-        return false;
+        return nullptr;
+    return pDoc;
+}
+
+bool CComandosIntercambio::ExportarRemesa(CTesalDoc& doc, const QString& sRuta)
+{
     {
         CBarraComando barra(IDS_EXPORTANDO);
-        if (!CRemesaXml::Exportar(*pDoc, sRuta))
+        if (!CRemesaXml::Exportar(doc, sRuta))
             return false;
     }
-    m_pVentana->statusBar()->showMessage(CargarTexto(IDS_REMESA_EXPORTADA).arg(pDoc->GetCodDeclar(), Nativa(sRuta)));
+    m_pVentana->statusBar()->showMessage(CargarTexto(IDS_REMESA_EXPORTADA).arg(doc.GetCodDeclar(), Nativa(sRuta)));
     return true;
 }
 

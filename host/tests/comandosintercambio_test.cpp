@@ -271,7 +271,7 @@ TEST_F(ComandosIntercambio, DatosDe620ConDosMediosDeTransporte)
 }
 
 // The batch is for generated declarations: of a draft it goes only when
-// the user says so.
+// the user says so, which is asked before the file.
 TEST_F(ComandosIntercambio, LaRemesaDeUnBorradorPreguntaAntes)
 {
     Fila(QStringLiteral("PATIPINFMOD"), {{"CDMODELO", Modelo(QStringLiteral("libMiltra.so")).Clave()},
@@ -284,17 +284,32 @@ TEST_F(ComandosIntercambio, LaRemesaDeUnBorradorPreguntaAntes)
     const QString sCodigo = pMarco->Documento()->GetCodDeclar();
     const QString sRuta = Fichero(QStringLiteral("remesa.xml"));
 
-    // Not saved yet: saved first, then the question.
+    // Not saved yet: saved first, then the question, answered No: no file
+    // is asked for.
     app.Responder({IDYES, IDNO});
-    Disparar(ventana->Accion(u"ExportarRemesa"_qs), sRuta);
+    {
+        CContestador contestador(ElegirFichero(sRuta));
+        ventana->Accion(u"ExportarRemesa"_qs)->trigger();
+        EXPECT_TRUE(contestador.m_aVistos.isEmpty()) << qPrintable(contestador.m_aVistos.join(u'|'));
+    }
     EXPECT_FALSE(QFile::exists(sRuta));
     ASSERT_EQ(Mensajes().size(), 2);
     EXPECT_TRUE(Mensajes()[1].startsWith(QStringLiteral("La declaración %1 no está generada").arg(sCodigo)));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo}), QStringLiteral("1"));
 
+    // Answered Yes, the file is asked for after the question.
     app.m_mensajes.clear();
     app.Responder({IDYES});
-    Disparar(ventana->Accion(u"ExportarRemesa"_qs), sRuta);
+    qsizetype nPreguntasAntes = -1;
+    {
+        CContestador contestador([&](QDialog* d) {
+            nPreguntasAntes = Mensajes().size();
+            ElegirFichero(sRuta)(d);
+        });
+        ventana->Accion(u"ExportarRemesa"_qs)->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
+    }
+    EXPECT_EQ(nPreguntasAntes, 1);
     ASSERT_TRUE(QFile::exists(sRuta));
     EXPECT_EQ(Mensajes().size(), 1);
     QFile remesa(sRuta);
@@ -302,6 +317,24 @@ TEST_F(ComandosIntercambio, LaRemesaDeUnBorradorPreguntaAntes)
     EXPECT_TRUE(remesa.readAll().contains("<Autoliquidacion>\n        <FechaDonacion>"
                                           + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1()
                                           + "</FechaDonacion>"));
+}
+
+// A new declaration goes out only once saved, which is asked before the
+// file: answered No, no file is asked for.
+TEST_F(ComandosIntercambio, LaDeclaracionSinGuardarPreguntaAntesDelFichero)
+{
+    CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
+    ASSERT_NE(pMarco, nullptr);
+    app.Responder({IDNO});
+    {
+        CContestador contestador(ElegirFichero(Fichero(QStringLiteral("d.xml"))));
+        ventana->Accion(u"ExportarDeclaracion"_qs)->trigger();
+        EXPECT_TRUE(contestador.m_aVistos.isEmpty()) << qPrintable(contestador.m_aVistos.join(u'|'));
+    }
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes().first().startsWith(
+        QStringLiteral("La declaración %1 no está guardada").arg(pMarco->Documento()->GetCodDeclar())));
+    EXPECT_FALSE(QFile::exists(Fichero(QStringLiteral("d.xml"))));
 }
 
 // The administration's offices and notaries, loaded from their file,
