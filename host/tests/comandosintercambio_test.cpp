@@ -43,6 +43,7 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -639,7 +640,8 @@ TEST_F(ComandosIntercambio, LasVentanasDeFicherosAbrenEnDocumentosYHablanEspanol
     EXPECT_EQ(importar([](QFileDialog& d) { d.reject(); }), sDocumentos);
 }
 
-// The names typed into a file window, each in quotes, all come back.
+// The names typed into a file window, each in quotes, all come back, or
+// the window refuses them.
 TEST_F(ComandosIntercambio, LosNombresTecleadosVuelvenTodos)
 {
     const QStringList aFicheros{QStringLiteral("lista1.xml"), QStringLiteral("lista2.xml"), QStringLiteral("lista3.xml"),
@@ -661,6 +663,21 @@ TEST_F(ComandosIntercambio, LosNombresTecleadosVuelvenTodos)
         EXPECT_EQ(aElegidos, aEsperados) << n;
         EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
     }
+
+    // A name typed that is not there is refused with a message; the window
+    // then cancelled gives nothing back.
+    QPointer<QFileDialog> pVentana;
+    CContestador contestador([&](QDialog* d) {
+        if (auto* dialogo = qobject_cast<QFileDialog*>(d)) {
+            pVentana = dialogo;
+            TeclearNombres(*dialogo, carpeta.path(), {aFicheros.first(), QStringLiteral("nada.xml")});
+            return;
+        }
+        d->accept();
+        QTimer::singleShot(0, pVentana, [pVentana] { pVentana->reject(); });
+    });
+    EXPECT_TRUE(ElegirFicherosAbrir(ventana.get(), QStringLiteral("Ficheros"), QString()).isEmpty());
+    EXPECT_EQ(contestador.m_aVistos, (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("QMessageBox")}));
 }
 
 // Of two files chosen together, one refused: the message names it with the
