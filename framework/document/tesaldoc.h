@@ -228,6 +228,12 @@ public:
     // page shows is what is saved and reopened, and no save fails on it.
 
     static constexpr qsizetype kLongitudCasilla = 255;
+    // The most characters of a box of that page that a value from a file
+    // may bring: what the page's control for the box lets the user enter
+    // (IVistaPagina::LimiteCasilla, of any page of its type), within
+    // kLongitudCasilla. A longer value stored already is shown and saved
+    // whole; only imports refuse one.
+    qsizetype LimiteCasilla(int nPagina, int nCasilla) const;
 
     QString GetCasilla(int nCasilla, int nPagina) const;
     // Leaves `sValor` as it is when the box of the current page has no value.
@@ -251,7 +257,8 @@ public:
         int nCasilla = 0;
         int nPagina = 0;
         std::optional<QString> anterior; // none: the box had no value
-        bool bCortada = false;           // the text was longer than a box holds
+        qsizetype nCaracteres = 0;       // of the text written, which the box
+                                         // keeps up to kLongitudCasilla of
     };
     // Notes every later write of SetCasilla in `pNotas`, until called with
     // null.

@@ -62,6 +62,14 @@ CContestador::Respuesta ElegirFichero(const QString& sRuta)
     };
 }
 
+// The rows of boxes that hold a value. A reopened page writes a few boxes
+// it leaves without one, which read as the boxes absent.
+QStringList ConValor(QStringList aFilas)
+{
+    aFilas.removeIf([](const QString& sFila) { return sFila.endsWith(QLatin1String("|DEVALOR=NULL")); });
+    return aFilas;
+}
+
 // Types the names into the window's name field as the user does, each in
 // quotes, once the window lists the files of that folder, and presses Enter.
 void TeclearNombres(QFileDialog& dialogo, const QString& sCarpeta, const QStringList& aNombres)
@@ -832,18 +840,25 @@ TEST_F(ComandosIntercambio, UnValorMasLargoQueUnaCasillaNoSeImporta)
     Disparar(ventana->Accion(u"ImportarDatosXml"_qs), sRuta);
     ASSERT_EQ(pDoc->GetCasilla(300, 0), QStringLiteral("GÓMEZ")) << qPrintable(Mensajes().join(u'|'));
 
+    // The notary's names take what their edits take; the notary's code,
+    // whose edit has no limit of its own, what a box holds, counted in
+    // characters.
     app.m_mensajes.clear();
     Escribir(QStringLiteral("datos.xml"), "<Remesa><ApellidoNotario>" + QByteArray(300, 'A')
                                               + "</ApellidoNotario><NumProtocolo>77</NumProtocolo><NombreNotario>"
-                                              + QByteArray(900000, 'N') + "</NombreNotario></Remesa>");
+                                              + QByteArray(900000, 'N') + "</NombreNotario><CodNotario>"
+                                              + QStringLiteral("\U0001F600").repeated(256).toUtf8()
+                                              + "</CodNotario></Remesa>");
     Disparar(ventana->Accion(u"ImportarDatosXml"_qs), sRuta);
     ASSERT_EQ(Mensajes().size(), 1);
     EXPECT_EQ(Mensajes().first(),
               QStringLiteral("Del fichero datos.xml se ha importado 1 valor en la declaración %1.\n\n"
                              "No se han importado los valores más largos de lo que guarda una casilla:\n"
                              "El elemento ApellidoNotario trae un valor de 300 caracteres, y la casilla 300 guarda "
-                             "como mucho 255: no se ha importado.\n"
+                             "como mucho 80: no se ha importado.\n"
                              "El elemento NombreNotario trae un valor de 900000 caracteres, y la casilla 422 guarda "
+                             "como mucho 80: no se ha importado.\n"
+                             "El elemento CodNotario trae un valor de 256 caracteres, y la casilla 416 guarda "
                              "como mucho 255: no se ha importado.")
                   .arg(sCodigo));
     EXPECT_EQ(pDoc->GetCasilla(300, 0), QStringLiteral("GÓMEZ"));
@@ -863,13 +878,108 @@ TEST_F(ComandosIntercambio, UnValorMasLargoQueUnaCasillaNoSeImporta)
     ASSERT_NE(pReabierta, nullptr);
     EXPECT_EQ(pReabierta->Documento()->GetCasilla(300, 0), QStringLiteral("GÓMEZ"));
     ventana->Accion(u"Guardar"_qs)->trigger();
-    // The reopened page writes a few boxes it leaves without a value, which
-    // read as the boxes absent: every row with a value is as it was.
-    const auto ConValor = [](QStringList aFilas) {
-        aFilas.removeIf([](const QString& sFila) { return sFila.endsWith(QLatin1String("|DEVALOR=NULL")); });
-        return aFilas;
-    };
     EXPECT_EQ(ConValor(Filas(QStringLiteral("FUDETADE"), sCodigo)), ConValor(aGuardadas));
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+}
+
+// A value one character longer than the page's own edit of its box takes
+// is refused, naming the box and its limit, and the next "Guardar" stores
+// the box as it was; a value as long as the edit takes goes in and is
+// stored whole.
+TEST_F(ComandosIntercambio, UnValorMasLargoQueSuControlNoSeImporta)
+{
+    const struct
+    {
+        const char* sBiblioteca;
+        const char* sGrupo; // the element around the value's, or none
+        const char* sElemento;
+        int nCasilla;
+        int nLimite;
+    } casos[] = {
+        {"libMiltra.so", nullptr, "AnoDonacionAnterior", 307, 4},
+        {"libMiltra.so", nullptr, "ApellidoNotario", 300, 80},
+        {"libCavrel.so", "Vehiculos", "Bastidor", 60, 21},
+        {"libDorsen.so", nullptr, "ApellidoNotario", 39, 80},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.sBiblioteca) + " " + caso.sElemento);
+        CVentanaFormulario* pMarco = Nuevo(QString::fromLatin1(caso.sBiblioteca));
+        ASSERT_NE(pMarco, nullptr);
+        const QString sCodigo = pMarco->Documento()->GetCodDeclar();
+        app.Responder({IDYES});
+        ventana->Accion(u"Guardar"_qs)->trigger();
+        const QStringList aGuardadas = Filas(QStringLiteral("FUDETADE"), sCodigo);
+        ASSERT_FALSE(aGuardadas.isEmpty());
+        const auto importar = [&](const QByteArray& valor) {
+            app.m_mensajes.clear();
+            QByteArray xml = QByteArray("<") + caso.sElemento + '>' + valor + "</" + caso.sElemento + '>';
+            if (caso.sGrupo)
+                xml = QByteArray("<") + caso.sGrupo + '>' + xml + "</" + caso.sGrupo + '>';
+            Disparar(ventana->Accion(u"ImportarDatosXml"_qs), Escribir(QStringLiteral("datos.xml"), "<Remesa>" + xml + "</Remesa>"));
+            ventana->Accion(u"Guardar"_qs)->trigger();
+        };
+        // "2023" and "20231", "AAA...", as the user would write them.
+        const auto valor = [](int nLargo) {
+            QByteArray texto = "20231";
+            while (texto.size() < nLargo)
+                texto += 'A';
+            return texto.left(nLargo);
+        };
+
+        importar(valor(caso.nLimite + 1));
+        ASSERT_FALSE(Mensajes().isEmpty());
+        const QString sElemento = caso.sGrupo ? QStringLiteral("%1/%2").arg(caso.sGrupo, caso.sElemento)
+                                              : QString::fromLatin1(caso.sElemento);
+        EXPECT_TRUE(Mensajes().first().endsWith(QStringLiteral("El elemento %1 trae un valor de %2 caracteres, y la "
+                                                               "casilla %3 guarda como mucho %4: no se ha importado.")
+                                                    .arg(sElemento)
+                                                    .arg(caso.nLimite + 1)
+                                                    .arg(caso.nCasilla)
+                                                    .arg(caso.nLimite)))
+            << qPrintable(Mensajes().join(u'|'));
+        EXPECT_EQ(Filas(QStringLiteral("FUDETADE"), sCodigo), aGuardadas);
+
+        importar(valor(caso.nLimite));
+        EXPECT_TRUE(Filas(QStringLiteral("FUDETADE"), sCodigo)
+                        .contains(QStringLiteral("CDMODELO=%1|CDCASILLA=%2|CDCASREC=000|DEVALOR=%3")
+                                      .arg(pMarco->Documento()->GetCodModelo())
+                                      .arg(caso.nCasilla, 3, 10, QLatin1Char('0'))
+                                      .arg(QString::fromLatin1(valor(caso.nLimite)))))
+            << qPrintable(Filas(QStringLiteral("FUDETADE"), sCodigo).join(u'\n'));
+        ASSERT_TRUE(CerrarVentana(pMarco));
+    }
+}
+
+// A box stored longer than its page's edit takes (by an older program, or
+// another one) opens whole and unmodified, and a "Guardar" that did not
+// touch it leaves every row as stored.
+TEST_F(ComandosIntercambio, UnValorGuardadoMasLargoQueSuControlQuedaComoEsta)
+{
+    using namespace miltra;
+    CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
+    ASSERT_NE(pMarco, nullptr);
+    const QString sCodigo = pMarco->Documento()->GetCodDeclar();
+    const QString sModelo = pMarco->Documento()->GetCodModelo();
+    app.Responder({IDYES});
+    ventana->Accion(u"Guardar"_qs)->trigger();
+    ASSERT_TRUE(CerrarVentana(pMarco));
+    const QString sApellidos = QStringLiteral("Á").repeated(100);
+    Sql(QStringLiteral("INSERT OR REPLACE INTO FUDETADE (CDDECLAR, CDMODELO, CDCASILLA, CDCASREC, DEVALOR) "
+                       "VALUES (?, ?, '300', '000', ?)"),
+        {sCodigo, sModelo, sApellidos});
+    const QStringList aGuardadas = Filas(QStringLiteral("FUDETADE"), sCodigo);
+
+    CVentanaFormulario* pAbierta = AbrirDeLaLista(*ventana, sCodigo);
+    ASSERT_NE(pAbierta, nullptr);
+    auto* pPagina = dynamic_cast<CMiltraP1View*>(pAbierta->Documento()->GetVistaActual());
+    ASSERT_NE(pPagina, nullptr);
+    EXPECT_EQ(pPagina->Control<QLineEdit>(IDC_CASILLA300)->text(), sApellidos);
+    EXPECT_FALSE(pAbierta->Documento()->EstaModificado());
+    ventana->Accion(u"Guardar"_qs)->trigger();
+    const QStringList aTrasGuardar = Filas(QStringLiteral("FUDETADE"), sCodigo);
+    EXPECT_TRUE(aTrasGuardar.contains(
+        QStringLiteral("CDMODELO=%1|CDCASILLA=300|CDCASREC=000|DEVALOR=%2").arg(sModelo, sApellidos)));
+    EXPECT_EQ(ConValor(aTrasGuardar), ConValor(aGuardadas));
     EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
 }
 
