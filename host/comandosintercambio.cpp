@@ -22,6 +22,8 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 
+#include <memory>
+
 namespace {
 
 enum : int {
@@ -204,15 +206,16 @@ bool CComandosIntercambio::ExportarDeclaracion(const CTesalDoc& doc, const QStri
 
 CVentanaFormulario* CComandosIntercambio::ImportarDeclaracion(const QString& sRuta)
 {
-    QStringList aClaves;
+    CIntercambioDeclaracion::Formularios formularios;
     for (const stModeloCargado& modelo : std::as_const(m_aModelos))
-        aClaves << modelo.Clave();
+        if (const std::unique_ptr<CTesalDoc> pDoc(modelo.pModulo->CrearModelo()); pDoc)
+            formularios.insert(modelo.Clave(), pDoc->TiposPagina());
     QString sCodigo, sModelo;
     CVentanaFormulario* pMarco = nullptr;
     {
         // Opening what was taken in is part of the same wait.
         CBarraComando barra(IDS_IMPORTANDO);
-        sCodigo = CIntercambioDeclaracion(CTesalApp::Actual()->m_pDB).Importar(sRuta, aClaves, sModelo);
+        sCodigo = CIntercambioDeclaracion(CTesalApp::Actual()->m_pDB).Importar(sRuta, formularios, sModelo);
         if (!sCodigo.isEmpty())
             pMarco = m_pVentana->AbrirDeclaracion(sCodigo, sModelo, CONST_ESTADO_0);
     }

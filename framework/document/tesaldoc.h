@@ -144,6 +144,9 @@ public:
     // a declaration never saved loses every row of its code instead.
     virtual void CancelarCambios();
     virtual IVistaPagina* CrearVistaTipo(const QString& sTipoPag); // null
+    // The page types the form makes views of, all that its declarations may
+    // hold; none.
+    virtual QStringList TiposPagina() const;
     virtual void GetIdsArbol(QList<int>& aIds, QStringList& aTextos, QList<int>& aPaginas, QTreeWidget* pArbol);
     virtual QString TraducirTipoPagina(int nTipo); // the number in decimal
     virtual void SetCasillaXSD(const QString& sElemento, const QString& sCasRec, const QString& sValor);
