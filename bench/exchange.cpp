@@ -236,6 +236,7 @@ int main(int argc, char** argv)
     const QString codigo = crearDeclaracion(db);
     crearLibro(db);
     const QString modelo = CPelvanDoc().GetCodModelo();
+    const CIntercambioDeclaracion::Formularios formularios{{modelo, CPelvanDoc().TiposPagina()}};
     std::printf(" box_values=%d properties=%d participants=%d book=%d\n", contar(db, QStringLiteral("FUDETADE"), codigo),
                 contar(db, QStringLiteral("FUBIEURB"), codigo), contar(db, QStringLiteral("PAINTERVIN"), codigo),
                 kLibro);
@@ -254,7 +255,7 @@ int main(int argc, char** argv)
             fallar("the raw read's text equal to the export's");
         QString importado, sModelo;
         const double importar = milisegundos([&] {
-            importado = intercambio.Importar(fichero, {modelo}, sModelo);
+            importado = intercambio.Importar(fichero, formularios, sModelo);
             if (importado.isEmpty())
                 fallar("Importar");
         });

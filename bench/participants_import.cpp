@@ -60,7 +60,7 @@ void crearLibro(CDaoDatabase& db)
 double importar(CDaoDatabase& db, const QString& fichero, int nPrimero)
 {
     CIntercambioDeclaracion intercambio(&db);
-    const QStringList modelos{CMiltraDoc().GetCodModelo()};
+    const CIntercambioDeclaracion::Formularios modelos{{CMiltraDoc().GetCodModelo(), CMiltraDoc().TiposPagina()}};
     QList<double> tiempos;
     for (int v = 0; v < kVueltas; ++v) {
         QString codigo, modelo;

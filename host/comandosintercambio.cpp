@@ -22,6 +22,8 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 
+#include <memory>
+
 namespace {
 
 enum : int {
@@ -47,6 +49,9 @@ enum : int {
     IDS_GUARDAR_NUEVA = 31224,
     IDS_DATOS_RECHAZADOS = 31225,
     IDS_TABLA_GUARDADA = 31226,
+    IDS_TABLA_CARGADA_UNA = 31227,
+    IDS_TABLA_GUARDADA_UNA = 31228,
+    IDS_DATO_IMPORTADO = 31229,
 };
 
 const CRegistroTextos registro({
@@ -68,10 +73,13 @@ const CRegistroTextos registro({
     {IDS_REMESA_EXPORTADA, "Remesa de la declaración %1 exportada a %2."},
     {IDS_DATOS_NO_IMPORTADOS, "No se ha importado ningún dato del fichero %1.\n\n%2"},
     {IDS_DATOS_IMPORTADOS, "Del fichero %1 se han importado %2 valores en la declaración %3."},
+    {IDS_DATO_IMPORTADO, "Del fichero %1 se ha importado %2 valor en la declaración %3."},
     {IDS_DATOS_RECHAZADOS, "No se han importado los valores más largos de lo que guarda una casilla:"},
     {IDS_CARGANDO_TABLAS, "Cargando tablas..."},
     {IDS_TABLA_CARGADA, "%1: %2 filas (%3)"},
+    {IDS_TABLA_CARGADA_UNA, "%1: %2 fila (%3)"},
     {IDS_TABLA_GUARDADA, "La tabla %1 tiene ahora %2 filas."},
+    {IDS_TABLA_GUARDADA_UNA, "La tabla %1 tiene ahora %2 fila."},
     {IDS_FICHERO_NO_CARGADO, "No se ha cargado nada del fichero %1:\n%2"},
     {IDS_TABLAS_ABIERTAS, "Las declaraciones que estén abiertas ven las tablas nuevas cuando se abren de nuevo."},
     {IDS_GUARDAR_NUEVA, "La declaración %1 no está guardada, y solo sale del programa lo que está guardado.\n\n"
@@ -93,6 +101,12 @@ QString Nativa(const QString& sRuta)
     return QDir::toNativeSeparators(sRuta);
 }
 
+// The text of a count: `nUna`'s, in the singular, when the count is one.
+QString TextoCantidad(int nVarias, int nUna, int nCantidad)
+{
+    return CargarTexto(nCantidad == 1 ? nUna : nVarias);
+}
+
 } // namespace
 
 CComandosIntercambio::CComandosIntercambio(CVentanaPrincipal* pVentana, const QList<stModeloCargado>& aModelos)
@@ -102,17 +116,14 @@ CComandosIntercambio::CComandosIntercambio(CVentanaPrincipal* pVentana, const QL
 {
 }
 
-QString CComandosIntercambio::CodigoActivo() const
-{
-    const CTesalDoc* pDoc = m_pVentana->DocumentoActivo();
-    return pDoc ? pDoc->GetCodDeclar() : QString();
-}
-
 void CComandosIntercambio::Exportar()
 {
-    if (const QString sRuta = ElegirFicheroSalida(IDS_EXPORTAR_DECLARACION, CodigoActivo() + QStringLiteral(".xml"));
+    const CTesalDoc* pDoc = DeclaracionGuardada();
+    if (!pDoc)
+        return;
+    if (const QString sRuta = ElegirFicheroSalida(IDS_EXPORTAR_DECLARACION, pDoc->GetCodDeclar() + QStringLiteral(".xml"));
         !sRuta.isEmpty())
-        ExportarDeclaracion(sRuta);
+        ExportarDeclaracion(*pDoc, sRuta);
 }
 
 void CComandosIntercambio::Importar()
@@ -123,12 +134,13 @@ void CComandosIntercambio::Importar()
 
 void CComandosIntercambio::Remesa()
 {
-    if (!RemesaPosible())
+    CTesalDoc* pDoc = DeclaracionRemesa();
+    if (!pDoc)
         return;
-    if (const QString sRuta =
-            ElegirFicheroSalida(IDS_EXPORTAR_REMESA, QStringLiteral("remesa_") + CodigoActivo() + QStringLiteral(".xml"));
+    if (const QString sRuta = ElegirFicheroSalida(IDS_EXPORTAR_REMESA,
+                                                  QStringLiteral("remesa_") + pDoc->GetCodDeclar() + QStringLiteral(".xml"));
         !sRuta.isEmpty())
-        ExportarRemesa(sRuta);
+        ExportarRemesa(*pDoc, sRuta);
 }
 
 void CComandosIntercambio::DatosXml()
@@ -180,15 +192,12 @@ CTesalDoc* CComandosIntercambio::DeclaracionGuardada()
     }
 }
 
-bool CComandosIntercambio::ExportarDeclaracion(const QString& sRuta)
+bool CComandosIntercambio::ExportarDeclaracion(const CTesalDoc& doc, const QString& sRuta)
 {
-    const CTesalDoc* pDoc = DeclaracionGuardada();
-    if (!pDoc)
-        return false;
-    const QString sCodigo = pDoc->GetCodDeclar();
+    const QString sCodigo = doc.GetCodDeclar();
     {
         CBarraComando barra(IDS_EXPORTANDO);
-        if (!CIntercambioDeclaracion(pDoc->GetDatabase()).Exportar(sCodigo, sRuta))
+        if (!CIntercambioDeclaracion(doc.GetDatabase()).Exportar(sCodigo, sRuta))
             return false;
     }
     m_pVentana->statusBar()->showMessage(CargarTexto(IDS_EXPORTADA).arg(sCodigo, Nativa(sRuta)));
@@ -197,15 +206,16 @@ bool CComandosIntercambio::ExportarDeclaracion(const QString& sRuta)
 
 CVentanaFormulario* CComandosIntercambio::ImportarDeclaracion(const QString& sRuta)
 {
-    QStringList aClaves;
+    CIntercambioDeclaracion::Formularios formularios;
     for (const stModeloCargado& modelo : std::as_const(m_aModelos))
-        aClaves << modelo.Clave();
+        if (const std::unique_ptr<CTesalDoc> pDoc(modelo.pModulo->CrearModelo()); pDoc)
+            formularios.insert(modelo.Clave(), pDoc->TiposPagina());
     QString sCodigo, sModelo;
     CVentanaFormulario* pMarco = nullptr;
     {
         // Opening what was taken in is part of the same wait.
         CBarraComando barra(IDS_IMPORTANDO);
-        sCodigo = CIntercambioDeclaracion(CTesalApp::Actual()->m_pDB).Importar(sRuta, aClaves, sModelo);
+        sCodigo = CIntercambioDeclaracion(CTesalApp::Actual()->m_pDB).Importar(sRuta, formularios, sModelo);
         if (!sCodigo.isEmpty())
             pMarco = m_pVentana->AbrirDeclaracion(sCodigo, sModelo, CONST_ESTADO_0);
     }
@@ -215,23 +225,28 @@ CVentanaFormulario* CComandosIntercambio::ImportarDeclaracion(const QString& sRu
     return pMarco;
 }
 
-bool CComandosIntercambio::ExportarRemesa(const QString& sRuta)
+CTesalDoc* CComandosIntercambio::DeclaracionRemesa()
 {
     if (!RemesaPosible())
-        return false;
+        return nullptr;
     CTesalDoc* pDoc = DeclaracionGuardada();
     if (!pDoc
         || (pDoc->GetEstado() != CONST_ESTADO_1
             && MostrarMensaje(CargarTexto(IDS_REMESA_SIN_GENERAR).arg(pDoc->GetCodDeclar()),
                               MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
                    != IDYES))
-        return false;
+        return nullptr;
+    return pDoc;
+}
+
+bool CComandosIntercambio::ExportarRemesa(CTesalDoc& doc, const QString& sRuta)
+{
     {
         CBarraComando barra(IDS_EXPORTANDO);
-        if (!CRemesaXml::Exportar(*pDoc, sRuta))
+        if (!CRemesaXml::Exportar(doc, sRuta))
             return false;
     }
-    m_pVentana->statusBar()->showMessage(CargarTexto(IDS_REMESA_EXPORTADA).arg(pDoc->GetCodDeclar(), Nativa(sRuta)));
+    m_pVentana->statusBar()->showMessage(CargarTexto(IDS_REMESA_EXPORTADA).arg(doc.GetCodDeclar(), Nativa(sRuta)));
     return true;
 }
 
@@ -261,7 +276,10 @@ int CComandosIntercambio::ImportarDatosXml(const QString& sRuta)
     pDoc->RefrescarPagina();
     pMarco->ActualizarTitulo();
     m_pVentana->ArbolSecciones()->Mostrar(pDoc);
-    QString sMensaje = CargarTexto(IDS_DATOS_IMPORTADOS).arg(sFichero).arg(nTomados).arg(pDoc->GetCodDeclar());
+    QString sMensaje = TextoCantidad(IDS_DATOS_IMPORTADOS, IDS_DATO_IMPORTADO, nTomados)
+                           .arg(sFichero)
+                           .arg(nTomados)
+                           .arg(pDoc->GetCodDeclar());
     if (!aRechazados.isEmpty())
         sMensaje += QStringLiteral("\n\n") + CargarTexto(IDS_DATOS_RECHAZADOS) + u'\n' + aRechazados.join(u'\n');
     MostrarMensaje(sMensaje, MB_OK | (aRechazados.isEmpty() ? MB_ICONINFORMATION : MB_ICONWARNING));
@@ -284,14 +302,17 @@ int CComandosIntercambio::CargarTablas(const QStringList& aRutas)
             }
             ++nCargados;
             for (const auto& [sTabla, nFilas] : carga.Filas())
-                aLineas << CargarTexto(IDS_TABLA_CARGADA).arg(sTabla).arg(nFilas).arg(sFichero);
+                aLineas << TextoCantidad(IDS_TABLA_CARGADA, IDS_TABLA_CARGADA_UNA, nFilas)
+                               .arg(sTabla)
+                               .arg(nFilas)
+                               .arg(sFichero);
         }
         guardadas = carga.Guardadas();
     }
     if (nCargados > 0) {
         aLineas << QString();
         for (const auto& [sTabla, nFilas] : std::as_const(guardadas))
-            aLineas << CargarTexto(IDS_TABLA_GUARDADA).arg(sTabla).arg(nFilas);
+            aLineas << TextoCantidad(IDS_TABLA_GUARDADA, IDS_TABLA_GUARDADA_UNA, nFilas).arg(sTabla).arg(nFilas);
         aLineas << QString() << CargarTexto(IDS_TABLAS_ABIERTAS);
     }
     MostrarMensaje(aLineas.join(u'\n'), MB_OK | (nCargados == aRutas.size() ? MB_ICONINFORMATION : MB_ICONWARNING));

@@ -22,23 +22,23 @@ class CComandosIntercambio : public QObject
 public:
     CComandosIntercambio(CVentanaPrincipal* pVentana, const QList<stModeloCargado>& aModelos);
 
-    // The commands of the menus: each asks for its files, then does its work.
+    // The commands of the menus: each asks what it must of the declaration,
+    // then for its files, then does its work. What goes out of a declaration
+    // is what is stored: one with changes not saved is offered to be saved
+    // first. The batch of a declaration not generated goes out only if the
+    // user says so; of a model without record layouts nothing is asked.
     void Exportar();
     void Importar();
     void Remesa();
     void DatosXml();
     void Tablas();
 
-    // The commands on the files once chosen, on the active declaration where
-    // they need one. A declaration with changes not saved is offered to be
-    // saved first, since what goes out is what is stored.
-    bool ExportarDeclaracion(const QString& sRuta);
+    // The commands on the files once chosen.
+    bool ExportarDeclaracion(const CTesalDoc& doc, const QString& sRuta);
     // Opens the declaration imported, as a draft under its new code; null
     // when nothing was imported.
     CVentanaFormulario* ImportarDeclaracion(const QString& sRuta);
-    // A declaration not generated is exported only if the user says so;
-    // of a model without record layouts nothing is asked.
-    bool ExportarRemesa(const QString& sRuta);
+    bool ExportarRemesa(CTesalDoc& doc, const QString& sRuta);
     // The values taken into the active declaration, in edit mode, which is
     // then replicated and shown again; -1 when the file was refused.
     int ImportarDatosXml(const QString& sRuta);
@@ -49,7 +49,8 @@ private:
     // The active declaration, stored as it stands: null when there is none,
     // or the user kept it from going out unsaved.
     CTesalDoc* DeclaracionGuardada();
-    QString CodigoActivo() const;
+    // The same, when its batch may go out as well.
+    CTesalDoc* DeclaracionRemesa();
     // Whether the active declaration's model has batch records; the user is
     // told when it has none.
     bool RemesaPosible() const;

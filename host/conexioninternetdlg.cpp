@@ -7,6 +7,7 @@
 #include "database/paramuserset.h"
 #include "foundation/constantes.h"
 #include "foundation/tesalapp.h"
+#include "view/controles/limiteentrada.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -54,9 +55,9 @@ CConexionInternetDlg::CConexionInternetDlg(QWidget* parent)
     m_automatica.setObjectName(kAutomatica);
     m_manual.setObjectName(kManual);
     m_puerto.setValidator(new QIntValidator(1, kPuertoMaximo, &m_puerto));
-    // No field takes more than its user parameter keeps.
+    // No field takes more than its user parameter keeps, in whole characters.
     for (QLineEdit* campo : {&m_direccion, &m_usuario, &m_usuarioServicios})
-        campo->setMaxLength(int(CParamUserSet::kLongitudValor));
+        LimitarEntrada(*campo, int(CParamUserSet::kLongitudValor));
     m_contrasena.setValidator(new CValidadorContrasena(CONST_PROXYPWD, &m_contrasena));
     m_contrasenaServicios.setValidator(new CValidadorContrasena(CONST_WSPASSWORD, &m_contrasenaServicios));
     m_contrasena.setEchoMode(QLineEdit::Password);

@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QIdentityProxyModel>
+#include <QHeaderView>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,34 +19,29 @@ QString& CarpetaUltima()
     return sCarpeta;
 }
 
-// Qt's own window writes sizes and dates in the language of the system,
-// which may well be another than the program's: they are written anew in
-// the program's.
-class CModeloFicherosLocal : public QIdentityProxyModel
+// The window's detailed list: its cells written by CDelegadoFicheros, its
+// columns widened to their texts whenever the window has read a folder (Qt
+// sizes them once, for short English texts), as a user would drag them.
+// A native window has no such list and writes its own.
+void PrepararLista(QFileDialog& dialogo)
 {
-public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-
-    QVariant data(const QModelIndex& indice, int nRol) const override
-    {
-        enum : int { COL_TAMANO = 1, COL_FECHA = 3 };
-        const auto* pFicheros = qobject_cast<const QFileSystemModel*>(sourceModel());
-        const QModelIndex origen = mapToSource(indice);
-        if (nRol != Qt::DisplayRole || !pFicheros || !origen.isValid())
-            return QIdentityProxyModel::data(indice, nRol);
-        const QFileInfo info = pFicheros->fileInfo(origen);
-        if (indice.column() == COL_FECHA)
-            return QLocale().toString(info.lastModified(), QLocale::ShortFormat);
-        if (indice.column() == COL_TAMANO && info.isFile())
-            return QLocale().formattedDataSize(info.size());
-        return QIdentityProxyModel::data(indice, nRol);
-    }
-};
+    auto* pVista = dialogo.findChild<QTreeView*>();
+    auto* pFicheros = pVista ? qobject_cast<QFileSystemModel*>(pVista->model()) : nullptr;
+    if (!pFicheros)
+        return;
+    pVista->setItemDelegate(new CDelegadoFicheros(pVista));
+    QObject::connect(pFicheros, &QFileSystemModel::directoryLoaded, pVista, [pVista] {
+        QHeaderView* pCabecera = pVista->header();
+        const QAbstractItemView& lista = *pVista;
+        for (int c = 1; c < pCabecera->count(); ++c)
+            pCabecera->resizeSection(c, std::max(pCabecera->sectionSize(c), lista.sizeHintForColumn(c)));
+    });
+}
 
 // Runs the window; the files chosen, none when the user cancels.
 QStringList Ejecutar(QFileDialog& dialogo)
 {
-    dialogo.setProxyModel(new CModeloFicherosLocal(&dialogo));
+    PrepararLista(dialogo);
     if (dialogo.exec() != QDialog::Accepted)
         return {};
     const QStringList aFicheros = dialogo.selectedFiles();
@@ -62,6 +60,24 @@ QStringList ElegirExistentes(QWidget* parent, const QString& sTitulo, const QStr
 }
 
 } // namespace
+
+QString CDelegadoFicheros::Texto(const QModelIndex& indice) const
+{
+    enum : int { COL_TAMANO = 1, COL_FECHA = 3 };
+    const auto* pFicheros = qobject_cast<const QFileSystemModel*>(indice.model());
+    if (!pFicheros || (indice.column() != COL_TAMANO && indice.column() != COL_FECHA))
+        return indice.data().toString();
+    const QFileInfo info = pFicheros->fileInfo(indice);
+    if (indice.column() == COL_FECHA)
+        return QLocale().toString(info.lastModified(), QLocale::ShortFormat);
+    return info.isFile() ? QLocale().formattedDataSize(info.size()) : indice.data().toString();
+}
+
+void CDelegadoFicheros::initStyleOption(QStyleOptionViewItem* pOpcion, const QModelIndex& indice) const
+{
+    QStyledItemDelegate::initStyleOption(pOpcion, indice);
+    pOpcion->text = Texto(indice);
+}
 
 QString CarpetaFicheros()
 {

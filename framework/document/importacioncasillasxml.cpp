@@ -1,10 +1,12 @@
 #include "document/importacioncasillasxml.h"
 
 #include "document/tesaldoc.h"
+#include "foundation/codigos.h"
 #include "services/lectorxmlseguro.h"
 
 #include <QFile>
 #include <QList>
+#include <QMap>
 #include <functional>
 
 namespace {
@@ -117,20 +119,28 @@ int CImportacionCasillasXml::Importar(CTesalDoc& doc, const QString& sRuta, QStr
                 if (!sGrupo.isEmpty())
                     doc.SetCasillaXSD(sGrupo, sElemento, sTexto);
             }
-            QStringList aCasillas;
-            for (const CTesalDoc::stEscrituraCasilla& nota : std::as_const(aNotas))
-                if (nota.bCortada && !aCasillas.contains(QString::number(nota.nCasilla)))
-                    aCasillas << QString::number(nota.nCasilla);
-            if (!aCasillas.isEmpty()) {
+            // The boxes written longer than they take, by their limit.
+            QMap<qsizetype, QStringList> excedidas;
+            for (const CTesalDoc::stEscrituraCasilla& nota : std::as_const(aNotas)) {
+                const qsizetype nLimite = doc.LimiteCasilla(nota.nPagina, nota.nCasilla);
+                if (nota.nCaracteres <= nLimite)
+                    continue;
+                QStringList& aCasillas = excedidas[nLimite];
+                if (const QString sCasilla = QString::number(nota.nCasilla); !aCasillas.contains(sCasilla))
+                    aCasillas << sCasilla;
+            }
+            if (!excedidas.isEmpty()) {
                 doc.DeshacerEscrituras(aNotas);
-                aRechazados << QStringLiteral("El elemento %1 trae un valor de %2 caracteres, y %3 guarda como mucho "
-                                              "%4: no se ha importado.")
+                QStringList aLimites;
+                for (auto it = excedidas.cbegin(); it != excedidas.cend(); ++it)
+                    aLimites << (it->size() == 1 ? QStringLiteral("la casilla %1 guarda como mucho %2")
+                                                 : QStringLiteral("las casillas %1 guardan como mucho %2"))
+                                    .arg(it->join(QLatin1String(", ")))
+                                    .arg(it.key());
+                aRechazados << QStringLiteral("El elemento %1 trae un valor de %2 caracteres, y %3: no se ha importado.")
                                    .arg(sGrupo.isEmpty() ? sElemento : sGrupo + u'/' + sElemento)
-                                   .arg(sTexto.size())
-                                   .arg((aCasillas.size() == 1 ? QStringLiteral("la casilla ")
-                                                               : QStringLiteral("las casillas "))
-                                            + aCasillas.join(QLatin1String(", ")))
-                                   .arg(CTesalDoc::kLongitudCasilla);
+                                   .arg(ContarCaracteres(sTexto))
+                                   .arg(aLimites.join(QLatin1String(" y ")));
             } else if (doc.GetEscriturasCasillas() != nAntes) {
                 ++nTomados;
             }

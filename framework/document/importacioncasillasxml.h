@@ -22,9 +22,11 @@ public:
     // The number of values the form took (elements after which it had
     // written a box); -1, with the reason in `sError`, when the file was
     // refused. A file whose document element names a model (the attribute
-    // "modelo" of a batch) must be of the document's form. A value longer
-    // than a box holds (CTesalDoc::kLongitudCasilla) is refused whole, no
-    // box keeping anything the form wrote of it, and told in `aRechazados`
-    // with its element and box; the other values are taken.
+    // "modelo" of a batch) must be of the document's form. A value that the
+    // form writes longer than a box takes (CTesalDoc::LimiteCasilla: what
+    // the page's control for it takes) is refused whole, no box keeping
+    // anything the form wrote of it, and told in `aRechazados` with its
+    // element, its length in characters, the box and its limit; the other
+    // values are taken.
     static int Importar(CTesalDoc& doc, const QString& sRuta, QString& sError, QStringList& aRechazados);
 };

@@ -28,10 +28,19 @@ const QString kModelo = QStringLiteral("modelo");
 const QString kCodigo = QStringLiteral("codigo");
 const QString kColumnaModelo = QStringLiteral("CDMODELO");
 const QString kTablaPaginas = QStringLiteral("FUESTRUDE");
+const QString kColumnaTipoPagina = QStringLiteral("DETIPOPAG");
 
 void Avisar(const QString& sTexto)
 {
     MostrarMensaje(sTexto, MB_OK | MB_ICONERROR);
+}
+
+// "1, 2 y A".
+QString Enumeracion(const QStringList& aTextos)
+{
+    return aTextos.size() < 2 ? aTextos.value(0)
+                              : aTextos.first(aTextos.size() - 1).join(QLatin1String(", ")) + QStringLiteral(" y ")
+                                    + aTextos.last();
 }
 
 // The row's columns are the table's, in its order.
@@ -96,17 +105,17 @@ bool CIntercambioDeclaracion::Exportar(const QString& sCodigo, QIODevice& destin
     return true;
 }
 
-QString CIntercambioDeclaracion::Importar(const QString& sRuta, const QStringList& aModelos, QString& sModelo)
+QString CIntercambioDeclaracion::Importar(const QString& sRuta, const Formularios& formularios, QString& sModelo)
 {
     QFile fichero(sRuta);
     if (!fichero.open(QIODevice::ReadOnly)) {
         Avisar(QStringLiteral("No se ha podido abrir el fichero %1: %2").arg(sRuta, fichero.errorString()));
         return QString();
     }
-    return Importar(fichero, aModelos, sModelo, QFileInfo(sRuta).fileName());
+    return Importar(fichero, formularios, sModelo, QFileInfo(sRuta).fileName());
 }
 
-QString CIntercambioDeclaracion::Importar(QIODevice& origen, const QStringList& aModelos, QString& sModelo,
+QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& formularios, QString& sModelo,
                                           const QString& sFichero)
 {
     CLectorFilasXml lector(origen);
@@ -120,7 +129,7 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const QStringList& 
             return QString();
         }
         const QString sModeloFichero = lector.AtributoRaiz(kModelo);
-        if (!aModelos.contains(sModeloFichero)) {
+        if (!formularios.contains(sModeloFichero)) {
             sMotivo = QStringLiteral("El fichero es una declaración del modelo %1, que no está instalado en el "
                                      "programa.")
                           .arg(sModeloFichero);
@@ -156,6 +165,7 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const QStringList& 
             }
             const QSqlRecord columnas = m_pDB->Conexion().record(sTabla);
             const int nColumnaModelo = columnas.indexOf(kColumnaModelo);
+            const int nColumnaTipo = sTabla == kTablaPaginas ? columnas.indexOf(kColumnaTipoPagina) : -1;
             int& nFilas = filas[sTabla];
             while (lector.SiguienteFila(aColumnas, aValores, columnas.count())) {
                 AnimarBarra();
@@ -175,6 +185,16 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const QStringList& 
                     sMotivo = QStringLiteral("%1 es del modelo %2, y la declaración del fichero es del modelo %3.")
                                   .arg(lector.DescribirFila(sTabla), *aValores.at(nColumnaModelo), sModeloFichero);
                     return QString();
+                }
+                if (nColumnaTipo >= 0) {
+                    const QStringList& aTipos = formularios.value(sModeloFichero);
+                    if (const QString sTipo = aValores.at(nColumnaTipo).value_or(QString()); !aTipos.contains(sTipo)) {
+                        sMotivo = lector.FilaRechazada(
+                            sTabla, QStringLiteral("la columna %1 trae «%2», que no es un tipo de página del modelo "
+                                                   "%3, cuyas páginas son de los tipos %4")
+                                        .arg(kColumnaTipoPagina, sTipo, sModeloFichero, Enumeracion(aTipos)));
+                        return QString();
+                    }
                 }
                 QStringList aTextos;
                 aTextos.reserve(aValores.size());

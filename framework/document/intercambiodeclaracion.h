@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,9 @@ class CIntercambioDeclaracion
 {
 public:
     static const QString kRaiz;
+    // The forms whose files the import takes: each model key with the page
+    // types of its form (CTesalDoc::TiposPagina).
+    using Formularios = QMap<QString, QStringList>;
 
     explicit CIntercambioDeclaracion(CDaoDatabase* pDB);
 
@@ -32,16 +36,17 @@ public:
 
     // Stores the file's declaration under a new temporary code, as a draft,
     // in one transaction: a file refused at any point leaves the database as
-    // it was. Only files of the model keys `aModelos` are taken, holding
-    // one declaration with its pages, every box value of the root's model
-    // and at most kMaxFilasTabla rows in any table. The new code, with its
+    // it was. Only files of the forms `formularios` are taken, holding one
+    // declaration with its pages, each of a type of its form, every box
+    // value of the root's model and at most kMaxFilasTabla rows in any
+    // table: what the program's open reads. The new code, with its
     // model key in `sModelo`; empty when nothing was stored. Every value
     // goes back whole into its own column: only the declaration code of
     // every row and the own keys of participants and establishments change,
     // whatever other values hold the old code. `sFichero` names the file in
     // the message of a refusal.
-    QString Importar(const QString& sRuta, const QStringList& aModelos, QString& sModelo);
-    QString Importar(QIODevice& origen, const QStringList& aModelos, QString& sModelo,
+    QString Importar(const QString& sRuta, const Formularios& formularios, QString& sModelo);
+    QString Importar(QIODevice& origen, const Formularios& formularios, QString& sModelo,
                      const QString& sFichero = QString());
 
     // The most rows a file may bring of one table: a declaration far larger

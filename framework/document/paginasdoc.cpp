@@ -2,31 +2,17 @@
 
 #include "document/ventanapagina.h"
 #include "document/vistapagina.h"
+#include "foundation/codigos.h"
 #include "foundation/constantes.h"
 #include "foundation/fechasmoneda.h"
 
 #include <QObject>
+#include <algorithm>
 
 namespace {
 
 // Control id of a page view that is not the frame's active one.
 constexpr int kIdVistaPagina = 0xE901;
-
-// Where a text must be cut to fit a box, counting its characters as the
-// database does (a surrogate pair is one, never split); -1 when it fits.
-qsizetype CorteDeCasilla(const QString& sValor)
-{
-    if (sValor.size() <= CTesalDoc::kLongitudCasilla)
-        return -1;
-    qsizetype nCaracteres = 0;
-    for (qsizetype i = 0; i < sValor.size(); ++i) {
-        if (i > 0 && sValor.at(i).isLowSurrogate() && sValor.at(i - 1).isHighSurrogate())
-            continue;
-        if (++nCaracteres > CTesalDoc::kLongitudCasilla)
-            return i;
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -364,19 +350,31 @@ void CTesalDoc::SetCasilla(int nCasilla, int nPagina, const QString& sValor)
     CMapaCasillas* casillas = pagina.pCasillas;
     if (!casillas)
         return;
-    const qsizetype nCorte = CorteDeCasilla(sValor);
+    const qsizetype nCorte = CorteCaracteres(sValor, kLongitudCasilla);
     const QString sGuardado = nCorte < 0 ? sValor : sValor.left(nCorte);
     if (m_pNotasEscrituras) {
         const auto it = casillas->constFind(nCasilla);
         m_pNotasEscrituras->append({nCasilla, nPagina,
                                     it == casillas->constEnd() ? std::nullopt : std::optional<QString>(*it),
-                                    nCorte >= 0});
+                                    ContarCaracteres(sValor)});
     }
     if (!m_bModificado && m_nPaginaActual != -1 && casillas->value(nCasilla) != sGuardado)
         m_bModificado = true;
     casillas->insert(nCasilla, sGuardado);
     MarcarCasilla(nCasilla, pagina.nCasRec);
     ++m_nEscriturasCasillas;
+}
+
+qsizetype CTesalDoc::LimiteCasilla(int nPagina, int nCasilla) const
+{
+    // The pages of a type share their controls: any view of the type tells.
+    const stPagina pagina = GetPagina(nPagina);
+    const IVistaPagina* pVista = pagina.pVista;
+    for (auto it = m_mapPaginas.constBegin(); !pVista && pagina.pCasillas && it != m_mapPaginas.constEnd(); ++it)
+        if (it->sTipoPag == pagina.sTipoPag)
+            pVista = it->pVista;
+    const int nLimite = pVista ? pVista->LimiteCasilla(nCasilla) : 0;
+    return nLimite > 0 ? std::min<qsizetype>(nLimite, kLongitudCasilla) : kLongitudCasilla;
 }
 
 void CTesalDoc::SetCasillaPorDefecto(int nCasilla, const QString& sValor)

@@ -191,6 +191,11 @@ bool CTesalDoc::AsociarTiposEjemplares(stPagina*)
     return false;
 }
 
+QStringList CTesalDoc::TiposPagina() const
+{
+    return {};
+}
+
 IVistaPagina* CTesalDoc::CrearVistaTipo(const QString&)
 {
     return nullptr;

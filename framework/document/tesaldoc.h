@@ -144,6 +144,9 @@ public:
     // a declaration never saved loses every row of its code instead.
     virtual void CancelarCambios();
     virtual IVistaPagina* CrearVistaTipo(const QString& sTipoPag); // null
+    // The page types the form makes views of, all that its declarations may
+    // hold; none.
+    virtual QStringList TiposPagina() const;
     virtual void GetIdsArbol(QList<int>& aIds, QStringList& aTextos, QList<int>& aPaginas, QTreeWidget* pArbol);
     virtual QString TraducirTipoPagina(int nTipo); // the number in decimal
     virtual void SetCasillaXSD(const QString& sElemento, const QString& sCasRec, const QString& sValor);
@@ -228,6 +231,12 @@ public:
     // page shows is what is saved and reopened, and no save fails on it.
 
     static constexpr qsizetype kLongitudCasilla = 255;
+    // The most characters of a box of that page that a value from a file
+    // may bring: what the page's control for the box lets the user enter
+    // (IVistaPagina::LimiteCasilla, of any page of its type), within
+    // kLongitudCasilla. A longer value stored already is shown and saved
+    // whole; only imports refuse one.
+    qsizetype LimiteCasilla(int nPagina, int nCasilla) const;
 
     QString GetCasilla(int nCasilla, int nPagina) const;
     // Leaves `sValor` as it is when the box of the current page has no value.
@@ -251,7 +260,8 @@ public:
         int nCasilla = 0;
         int nPagina = 0;
         std::optional<QString> anterior; // none: the box had no value
-        bool bCortada = false;           // the text was longer than a box holds
+        qsizetype nCaracteres = 0;       // of the text written, which the box
+                                         // keeps up to kLongitudCasilla of
     };
     // Notes every later write of SetCasilla in `pNotas`, until called with
     // null.

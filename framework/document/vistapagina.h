@@ -33,6 +33,9 @@ public:
     virtual bool InicializarControlesValidacion() = 0;
     virtual void Imprimir(QPainter* pDC, CInfoImpresion* pInfo, bool bBorrador, Ejemplar ejemplar) = 0;
     virtual bool PosicionarEnCasilla(int nCasilla) = 0;
+    // The most characters the page's control for the box lets the user
+    // enter; 0 when nothing but what a box holds limits it.
+    virtual int LimiteCasilla(int /*nCasilla*/) const { return 0; }
 
     // Creates the view's window as a child of the form's frame, with that
     // control id; false when it cannot be created.

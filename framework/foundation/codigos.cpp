@@ -192,6 +192,35 @@ bool EsTextoXml(QStringView texto)
     return true;
 }
 
+namespace {
+
+// The second half of a surrogate pair, which counts with the first.
+bool SigueAPar(QStringView texto, qsizetype i)
+{
+    return i > 0 && texto.at(i).isLowSurrogate() && texto.at(i - 1).isHighSurrogate();
+}
+
+} // namespace
+
+qsizetype ContarCaracteres(QStringView texto)
+{
+    qsizetype nCaracteres = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        nCaracteres += SigueAPar(texto, i) ? 0 : 1;
+    return nCaracteres;
+}
+
+qsizetype CorteCaracteres(QStringView texto, qsizetype nMaximo)
+{
+    if (texto.size() <= nMaximo)
+        return -1;
+    qsizetype nCaracteres = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        if (!SigueAPar(texto, i) && ++nCaracteres > nMaximo)
+            return i;
+    return -1;
+}
+
 QString SQLEncode(const QString& texto)
 {
     return QString(texto).replace(u'\'', QLatin1StringView("''")).remove(u'|');

@@ -72,6 +72,13 @@ QString XMLDecode(const QString& texto);
 // U+FFFE or U+FFFF.
 bool EsTextoXml(QStringView texto);
 
+// The characters of a text as the database counts them (and the user
+// sees them): a surrogate pair is one.
+qsizetype ContarCaracteres(QStringView texto);
+// Where a text must be cut to keep its first `nMaximo` characters, never
+// inside a surrogate pair; -1 when it has no more than that.
+qsizetype CorteCaracteres(QStringView texto, qsizetype nMaximo);
+
 // Apostrophes doubled and vertical bars removed, for a text placed between
 // apostrophes in a search.
 QString SQLEncode(const QString& texto);

@@ -179,6 +179,11 @@ bool CCargaTablasAdministracion::Cargar(QIODevice& origen)
         }
         if (!lector.LeerFin())
             return false;
+        if (m_filas.isEmpty()) {
+            m_sError = QStringLiteral("El fichero no trae ninguna tabla: un fichero así no se carga, porque no trae "
+                                      "nada que guardar.");
+            return false;
+        }
         transaccion.Confirmar();
         return true;
     });

@@ -22,7 +22,8 @@ class QIODevice;
 // a table that an earlier file of the load brought taking the later file's
 // rows besides (a parameter named again takes the later value). Each file
 // goes in one transaction: when any part of it is refused, nothing of it
-// changes, and a table that comes without rows refuses the file.
+// changes; a file without any table, or with a table that comes without
+// rows, is refused.
 //
 // Only the schema's parameter tables (names beginning PA) are loaded, and of
 // those never the ones the program writes itself: the participants book

@@ -3,8 +3,8 @@
 #include "view/controles/controltrans.h"
 #include "view/controles/editnumber.h"
 #include "view/controles/edittrans.h"
+#include "view/controles/limiteentrada.h"
 #include "view/pagina/fondopagina.h"
-#include "view/pagina/plantillapagina.h"
 
 #include <QApplication>
 #include <QDateEdit>

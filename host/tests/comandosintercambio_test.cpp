@@ -4,6 +4,7 @@
 #include "abrirdeclaraciondlg.h"
 #include "ayudahost.h"
 #include "comandosintercambio.h"
+#include "dialogosfichero.h"
 #include "intercambioprueba.h"
 #include "servidorhttp.h"
 #include "traducciones.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -41,6 +43,7 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -57,6 +60,31 @@ CContestador::Respuesta ElegirFichero(const QString& sRuta)
         nombre->setText(sRuta);
         d->accept();
     };
+}
+
+// The rows of boxes that hold a value. A reopened page writes a few boxes
+// it leaves without one, which read as the boxes absent.
+QStringList ConValor(QStringList aFilas)
+{
+    aFilas.removeIf([](const QString& sFila) { return sFila.endsWith(QLatin1String("|DEVALOR=NULL")); });
+    return aFilas;
+}
+
+// Types the names into the window's name field as the user does, each in
+// quotes, once the window lists the files of that folder, and presses Enter.
+void TeclearNombres(QFileDialog& dialogo, const QString& sCarpeta, const QStringList& aNombres)
+{
+    dialogo.setDirectory(sCarpeta);
+    const auto* vista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(vista, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vista->model()->rowCount(vista->rootIndex()) >= aNombres.size(); }));
+    auto* nombre = dialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(nombre, nullptr);
+    dialogo.activateWindow();
+    nombre->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([nombre] { return nombre->hasFocus(); }));
+    QTest::keyClicks(nombre, u'"' + aNombres.join(QStringLiteral("\" \"")) + u'"');
+    QTest::keyClick(nombre, Qt::Key_Return);
 }
 
 struct ComandosIntercambio : CIntercambioTest
@@ -252,7 +280,7 @@ TEST_F(ComandosIntercambio, DatosDe620ConDosMediosDeTransporte)
 }
 
 // The batch is for generated declarations: of a draft it goes only when
-// the user says so.
+// the user says so, which is asked before the file.
 TEST_F(ComandosIntercambio, LaRemesaDeUnBorradorPreguntaAntes)
 {
     Fila(QStringLiteral("PATIPINFMOD"), {{"CDMODELO", Modelo(QStringLiteral("libMiltra.so")).Clave()},
@@ -265,17 +293,32 @@ TEST_F(ComandosIntercambio, LaRemesaDeUnBorradorPreguntaAntes)
     const QString sCodigo = pMarco->Documento()->GetCodDeclar();
     const QString sRuta = Fichero(QStringLiteral("remesa.xml"));
 
-    // Not saved yet: saved first, then the question.
+    // Not saved yet: saved first, then the question, answered No: no file
+    // is asked for.
     app.Responder({IDYES, IDNO});
-    Disparar(ventana->Accion(u"ExportarRemesa"_qs), sRuta);
+    {
+        CContestador contestador(ElegirFichero(sRuta));
+        ventana->Accion(u"ExportarRemesa"_qs)->trigger();
+        EXPECT_TRUE(contestador.m_aVistos.isEmpty()) << qPrintable(contestador.m_aVistos.join(u'|'));
+    }
     EXPECT_FALSE(QFile::exists(sRuta));
     ASSERT_EQ(Mensajes().size(), 2);
     EXPECT_TRUE(Mensajes()[1].startsWith(QStringLiteral("La declaración %1 no está generada").arg(sCodigo)));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo}), QStringLiteral("1"));
 
+    // Answered Yes, the file is asked for after the question.
     app.m_mensajes.clear();
     app.Responder({IDYES});
-    Disparar(ventana->Accion(u"ExportarRemesa"_qs), sRuta);
+    qsizetype nPreguntasAntes = -1;
+    {
+        CContestador contestador([&](QDialog* d) {
+            nPreguntasAntes = Mensajes().size();
+            ElegirFichero(sRuta)(d);
+        });
+        ventana->Accion(u"ExportarRemesa"_qs)->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
+    }
+    EXPECT_EQ(nPreguntasAntes, 1);
     ASSERT_TRUE(QFile::exists(sRuta));
     EXPECT_EQ(Mensajes().size(), 1);
     QFile remesa(sRuta);
@@ -283,6 +326,24 @@ TEST_F(ComandosIntercambio, LaRemesaDeUnBorradorPreguntaAntes)
     EXPECT_TRUE(remesa.readAll().contains("<Autoliquidacion>\n        <FechaDonacion>"
                                           + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1()
                                           + "</FechaDonacion>"));
+}
+
+// A new declaration goes out only once saved, which is asked before the
+// file: answered No, no file is asked for.
+TEST_F(ComandosIntercambio, LaDeclaracionSinGuardarPreguntaAntesDelFichero)
+{
+    CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
+    ASSERT_NE(pMarco, nullptr);
+    app.Responder({IDNO});
+    {
+        CContestador contestador(ElegirFichero(Fichero(QStringLiteral("d.xml"))));
+        ventana->Accion(u"ExportarDeclaracion"_qs)->trigger();
+        EXPECT_TRUE(contestador.m_aVistos.isEmpty()) << qPrintable(contestador.m_aVistos.join(u'|'));
+    }
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_TRUE(Mensajes().first().startsWith(
+        QStringLiteral("La declaración %1 no está guardada").arg(pMarco->Documento()->GetCodDeclar())));
+    EXPECT_FALSE(QFile::exists(Fichero(QStringLiteral("d.xml"))));
 }
 
 // The administration's offices and notaries, loaded from their file,
@@ -506,15 +567,20 @@ TEST_F(ComandosIntercambio, EliminarUnaGeneradaPreguntaDosVeces)
 
 // The file windows open in the user's documents folder, then in the
 // folder of the file last chosen (back in the documents folder once that
-// folder is gone); they name the kinds of entry and write the dates in the
-// program's Spanish, whatever the system's language.
+// folder is gone); they name the kinds of entry and write the sizes and
+// dates in the program's Spanish, whatever the system's language, in
+// columns wide enough for them.
 TEST_F(ComandosIntercambio, LasVentanasDeFicherosAbrenEnDocumentosYHablanEspanol)
 {
     const QString sCasa = Fichero(QStringLiteral("casa"));
     const QString sDocumentos = sCasa + QStringLiteral("/Documents");
     ASSERT_TRUE(QDir().mkpath(sDocumentos + QStringLiteral("/Cartas")));
     const QString sDatos = sDocumentos + QStringLiteral("/datos.xml");
-    QFile(sDatos).open(QIODevice::WriteOnly);
+    {
+        QFile datos(sDatos);
+        ASSERT_TRUE(datos.open(QIODevice::WriteOnly));
+        datos.write(QByteArray(354, 'x'));
+    }
     const QString sOtra = Fichero(QStringLiteral("otra"));
     ASSERT_TRUE(QDir().mkpath(sOtra));
     const QString sElegido = sOtra + QStringLiteral("/elegido.xml");
@@ -547,19 +613,32 @@ TEST_F(ComandosIntercambio, LasVentanasDeFicherosAbrenEnDocumentosYHablanEspanol
                   const auto* vista = d.findChild<QTreeView*>(QStringLiteral("treeView"));
                   ASSERT_NE(vista, nullptr);
                   const QAbstractItemModel* modelo = vista->model();
+                  const auto* delegado = dynamic_cast<const CDelegadoFicheros*>(vista->itemDelegate());
+                  ASSERT_NE(delegado, nullptr);
                   EXPECT_TRUE(QTest::qWaitFor([&] { return modelo->rowCount(vista->rootIndex()) == 2; }));
                   for (int r = 0; r < modelo->rowCount(vista->rootIndex()); ++r) {
                       QStringList aColumnas;
                       for (int c = 1; c < modelo->columnCount(vista->rootIndex()); ++c)
-                          aColumnas << modelo->index(r, c, vista->rootIndex()).data().toString();
+                          aColumnas << delegado->Texto(modelo->index(r, c, vista->rootIndex()));
                       entradas.insert(modelo->index(r, 0, vista->rootIndex()).data().toString(), aColumnas);
                   }
                   EXPECT_EQ(modelo->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Tipo"));
+                  // Every text of the list shows whole: no column is narrower
+                  // than what it writes.
+                  const QAbstractItemView& lista = *vista;
+                  const auto estrecha = [&] {
+                      for (int c = 1; c < modelo->columnCount(vista->rootIndex()); ++c)
+                          if (vista->header()->sectionSize(c) < lista.sizeHintForColumn(c))
+                              return c;
+                      return 0;
+                  };
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return estrecha() == 0; })) << estrecha();
                   d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(sElegido);
                   static_cast<QDialog&>(d).accept(); // QFileDialog's own accept() is protected
               }),
               sDocumentos);
     EXPECT_EQ(entradas.value(QStringLiteral("Cartas")).value(1), QStringLiteral("Carpeta"));
+    EXPECT_EQ(entradas.value(QStringLiteral("datos.xml")).value(0), QStringLiteral("354 bytes"));
     EXPECT_EQ(entradas.value(QStringLiteral("datos.xml")).value(2),
               QLocale(QLocale::Spanish, QLocale::Spain).toString(modificado, QLocale::ShortFormat));
     EXPECT_FALSE(Mensajes().isEmpty()); // the empty file is no declaration
@@ -567,6 +646,46 @@ TEST_F(ComandosIntercambio, LasVentanasDeFicherosAbrenEnDocumentosYHablanEspanol
     EXPECT_EQ(importar([](QFileDialog& d) { d.reject(); }), sOtra);
     ASSERT_TRUE(QDir(sOtra).removeRecursively());
     EXPECT_EQ(importar([](QFileDialog& d) { d.reject(); }), sDocumentos);
+}
+
+// The names typed into a file window, each in quotes, all come back, or
+// the window refuses them.
+TEST_F(ComandosIntercambio, LosNombresTecleadosVuelvenTodos)
+{
+    const QStringList aFicheros{QStringLiteral("lista1.xml"), QStringLiteral("lista2.xml"), QStringLiteral("lista3.xml"),
+                                QStringLiteral("lista4.xml")};
+    for (const QString& sNombre : aFicheros)
+        Escribir(sNombre, "<PACONCOD/>");
+    for (qsizetype n = 1; n <= aFicheros.size(); ++n) {
+        const QStringList aNombres = aFicheros.mid(0, n);
+        CContestador contestador([&](QDialog* d) {
+            auto* dialogo = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(dialogo, nullptr);
+            TeclearNombres(*dialogo, carpeta.path(), aNombres);
+        });
+        QStringList aEsperados;
+        for (const QString& sNombre : aNombres)
+            aEsperados << Fichero(sNombre);
+        QStringList aElegidos = ElegirFicherosAbrir(ventana.get(), QStringLiteral("Ficheros"), QString());
+        aElegidos.sort();
+        EXPECT_EQ(aElegidos, aEsperados) << n;
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
+    }
+
+    // A name typed that is not there is refused with a message; the window
+    // then cancelled gives nothing back.
+    QPointer<QFileDialog> pVentana;
+    CContestador contestador([&](QDialog* d) {
+        if (auto* dialogo = qobject_cast<QFileDialog*>(d)) {
+            pVentana = dialogo;
+            TeclearNombres(*dialogo, carpeta.path(), {aFicheros.first(), QStringLiteral("nada.xml")});
+            return;
+        }
+        d->accept();
+        QTimer::singleShot(0, pVentana, [pVentana] { pVentana->reject(); });
+    });
+    EXPECT_TRUE(ElegirFicherosAbrir(ventana.get(), QStringLiteral("Ficheros"), QString()).isEmpty());
+    EXPECT_EQ(contestador.m_aVistos, (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("QMessageBox")}));
 }
 
 // Of two files chosen together, one refused: the message names it with the
@@ -596,7 +715,7 @@ TEST_F(ComandosIntercambio, UnFicheroRechazadoSeNombraYElOtroQueda)
                        "(línea 2 del fichero) no se ha guardado: la columna FEDESDE trae «2024-12-25», que no es una "
                        "fecha: las fechas se escriben dd/mm/yyyy hh:mm:ss, como 25/12/2024 00:00:00.")))
         << qPrintable(Mensajes().first());
-    EXPECT_TRUE(Mensajes().first().contains(QStringLiteral("PACONCOD: 1 filas (notarios.xml)")))
+    EXPECT_TRUE(Mensajes().first().contains(QStringLiteral("PACONCOD: 1 fila (notarios.xml)")))
         << qPrintable(Mensajes().first());
     EXPECT_EQ(Valor(QStringLiteral("SELECT DEVALOR FROM PACONCOD WHERE CDCONCEP = 'NOT'")),
               QStringLiteral("PÉREZ PÉREZ#JUAN"));
@@ -604,9 +723,8 @@ TEST_F(ComandosIntercambio, UnFicheroRechazadoSeNombraYElOtroQueda)
 }
 
 // The sample files of the README's lists, loaded as the user does through
-// "Cargar tablas de la administración...": the municipalities of two
-// provinces chosen together, then the offices, the notaries and the
-// property types in a second load. Every shipped list stays, and both
+// "Cargar tablas de la administración...": the four files typed together
+// into the window's name field. Every shipped list stays, and both
 // municipality lists; a new form-651 declaration offers the offices, the
 // province's municipalities in the participants window, the notary and the
 // property types, and its office gives the territorial code.
@@ -630,29 +748,21 @@ TEST_F(ComandosIntercambio, LasListasDelReadmeSeCarganYSeOfrecen)
                                            "ifnull(CDFILTRO, '-') || '=' || count(*) AS l FROM PACONCOD GROUP BY "
                                            "CDCONCEP, CDFILTRO ORDER BY CDCONCEP, CDFILTRO)");
     const QString sEnviadas = Valor(sListas);
-    const auto Cargar = [&](const QStringList& aFicheros) {
-        app.m_mensajes.clear();
+    // The four files typed together into the window's name field.
+    {
         CContestador contestador([&](QDialog* d) {
             auto* dialogo = qobject_cast<QFileDialog*>(d);
             ASSERT_NE(dialogo, nullptr);
-            dialogo->setDirectory(carpeta.path());
-            dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-                ->setText(u'"' + aFicheros.join(QStringLiteral("\" \"")) + u'"');
-            d->accept();
+            TeclearNombres(*dialogo, carpeta.path(), aNombres);
         });
         ventana->Accion(u"CargarTablas"_qs)->trigger();
         EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
-    };
-    Cargar(aNombres.mid(0, 2));
+    }
     ASSERT_EQ(Mensajes().size(), 1);
-    EXPECT_TRUE(Mensajes().first().startsWith(QStringLiteral("PACONCOD: 2 filas (lista1.xml)\nPACONCOD: 1 filas "
-                                                             "(lista2.xml)\n\nLa tabla PACONCOD tiene ahora %1 filas.")
-                                                  .arg(Valor(QStringLiteral("SELECT count(*) FROM PACONCOD")))))
-        << qPrintable(Mensajes().first());
-    Cargar(aNombres.mid(2));
-    ASSERT_EQ(Mensajes().size(), 1);
-    EXPECT_TRUE(Mensajes().first().startsWith(QStringLiteral("PACONCOD: 4 filas (lista3.xml)\nPACONCOD: 4 filas "
-                                                             "(lista4.xml)\n\nLa tabla PACONCOD tiene ahora %1 filas.")
+    EXPECT_TRUE(Mensajes().first().startsWith(QStringLiteral("PACONCOD: 2 filas (lista1.xml)\nPACONCOD: 1 fila "
+                                                             "(lista2.xml)\nPACONCOD: 4 filas (lista3.xml)\n"
+                                                             "PACONCOD: 4 filas (lista4.xml)\n\n"
+                                                             "La tabla PACONCOD tiene ahora %1 filas.")
                                                   .arg(Valor(QStringLiteral("SELECT count(*) FROM PACONCOD")))))
         << qPrintable(Mensajes().first());
     QString sNuevas = Valor(sListas);
@@ -730,18 +840,25 @@ TEST_F(ComandosIntercambio, UnValorMasLargoQueUnaCasillaNoSeImporta)
     Disparar(ventana->Accion(u"ImportarDatosXml"_qs), sRuta);
     ASSERT_EQ(pDoc->GetCasilla(300, 0), QStringLiteral("GÓMEZ")) << qPrintable(Mensajes().join(u'|'));
 
+    // The notary's names take what their edits take; the notary's code,
+    // whose edit has no limit of its own, what a box holds, counted in
+    // characters.
     app.m_mensajes.clear();
     Escribir(QStringLiteral("datos.xml"), "<Remesa><ApellidoNotario>" + QByteArray(300, 'A')
                                               + "</ApellidoNotario><NumProtocolo>77</NumProtocolo><NombreNotario>"
-                                              + QByteArray(900000, 'N') + "</NombreNotario></Remesa>");
+                                              + QByteArray(900000, 'N') + "</NombreNotario><CodNotario>"
+                                              + QStringLiteral("\U0001F600").repeated(256).toUtf8()
+                                              + "</CodNotario></Remesa>");
     Disparar(ventana->Accion(u"ImportarDatosXml"_qs), sRuta);
     ASSERT_EQ(Mensajes().size(), 1);
     EXPECT_EQ(Mensajes().first(),
-              QStringLiteral("Del fichero datos.xml se han importado 1 valores en la declaración %1.\n\n"
+              QStringLiteral("Del fichero datos.xml se ha importado 1 valor en la declaración %1.\n\n"
                              "No se han importado los valores más largos de lo que guarda una casilla:\n"
                              "El elemento ApellidoNotario trae un valor de 300 caracteres, y la casilla 300 guarda "
-                             "como mucho 255: no se ha importado.\n"
+                             "como mucho 80: no se ha importado.\n"
                              "El elemento NombreNotario trae un valor de 900000 caracteres, y la casilla 422 guarda "
+                             "como mucho 80: no se ha importado.\n"
+                             "El elemento CodNotario trae un valor de 256 caracteres, y la casilla 416 guarda "
                              "como mucho 255: no se ha importado.")
                   .arg(sCodigo));
     EXPECT_EQ(pDoc->GetCasilla(300, 0), QStringLiteral("GÓMEZ"));
@@ -761,13 +878,108 @@ TEST_F(ComandosIntercambio, UnValorMasLargoQueUnaCasillaNoSeImporta)
     ASSERT_NE(pReabierta, nullptr);
     EXPECT_EQ(pReabierta->Documento()->GetCasilla(300, 0), QStringLiteral("GÓMEZ"));
     ventana->Accion(u"Guardar"_qs)->trigger();
-    // The reopened page writes a few boxes it leaves without a value, which
-    // read as the boxes absent: every row with a value is as it was.
-    const auto ConValor = [](QStringList aFilas) {
-        aFilas.removeIf([](const QString& sFila) { return sFila.endsWith(QLatin1String("|DEVALOR=NULL")); });
-        return aFilas;
-    };
     EXPECT_EQ(ConValor(Filas(QStringLiteral("FUDETADE"), sCodigo)), ConValor(aGuardadas));
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+}
+
+// A value one character longer than the page's own edit of its box takes
+// is refused, naming the box and its limit, and the next "Guardar" stores
+// the box as it was; a value as long as the edit takes goes in and is
+// stored whole.
+TEST_F(ComandosIntercambio, UnValorMasLargoQueSuControlNoSeImporta)
+{
+    const struct
+    {
+        const char* sBiblioteca;
+        const char* sGrupo; // the element around the value's, or none
+        const char* sElemento;
+        int nCasilla;
+        int nLimite;
+    } casos[] = {
+        {"libMiltra.so", nullptr, "AnoDonacionAnterior", 307, 4},
+        {"libMiltra.so", nullptr, "ApellidoNotario", 300, 80},
+        {"libCavrel.so", "Vehiculos", "Bastidor", 60, 21},
+        {"libDorsen.so", nullptr, "ApellidoNotario", 39, 80},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.sBiblioteca) + " " + caso.sElemento);
+        CVentanaFormulario* pMarco = Nuevo(QString::fromLatin1(caso.sBiblioteca));
+        ASSERT_NE(pMarco, nullptr);
+        const QString sCodigo = pMarco->Documento()->GetCodDeclar();
+        app.Responder({IDYES});
+        ventana->Accion(u"Guardar"_qs)->trigger();
+        const QStringList aGuardadas = Filas(QStringLiteral("FUDETADE"), sCodigo);
+        ASSERT_FALSE(aGuardadas.isEmpty());
+        const auto importar = [&](const QByteArray& valor) {
+            app.m_mensajes.clear();
+            QByteArray xml = QByteArray("<") + caso.sElemento + '>' + valor + "</" + caso.sElemento + '>';
+            if (caso.sGrupo)
+                xml = QByteArray("<") + caso.sGrupo + '>' + xml + "</" + caso.sGrupo + '>';
+            Disparar(ventana->Accion(u"ImportarDatosXml"_qs), Escribir(QStringLiteral("datos.xml"), "<Remesa>" + xml + "</Remesa>"));
+            ventana->Accion(u"Guardar"_qs)->trigger();
+        };
+        // "2023" and "20231", "AAA...", as the user would write them.
+        const auto valor = [](int nLargo) {
+            QByteArray texto = "20231";
+            while (texto.size() < nLargo)
+                texto += 'A';
+            return texto.left(nLargo);
+        };
+
+        importar(valor(caso.nLimite + 1));
+        ASSERT_FALSE(Mensajes().isEmpty());
+        const QString sElemento = caso.sGrupo ? QStringLiteral("%1/%2").arg(caso.sGrupo, caso.sElemento)
+                                              : QString::fromLatin1(caso.sElemento);
+        EXPECT_TRUE(Mensajes().first().endsWith(QStringLiteral("El elemento %1 trae un valor de %2 caracteres, y la "
+                                                               "casilla %3 guarda como mucho %4: no se ha importado.")
+                                                    .arg(sElemento)
+                                                    .arg(caso.nLimite + 1)
+                                                    .arg(caso.nCasilla)
+                                                    .arg(caso.nLimite)))
+            << qPrintable(Mensajes().join(u'|'));
+        EXPECT_EQ(Filas(QStringLiteral("FUDETADE"), sCodigo), aGuardadas);
+
+        importar(valor(caso.nLimite));
+        EXPECT_TRUE(Filas(QStringLiteral("FUDETADE"), sCodigo)
+                        .contains(QStringLiteral("CDMODELO=%1|CDCASILLA=%2|CDCASREC=000|DEVALOR=%3")
+                                      .arg(pMarco->Documento()->GetCodModelo())
+                                      .arg(caso.nCasilla, 3, 10, QLatin1Char('0'))
+                                      .arg(QString::fromLatin1(valor(caso.nLimite)))))
+            << qPrintable(Filas(QStringLiteral("FUDETADE"), sCodigo).join(u'\n'));
+        ASSERT_TRUE(CerrarVentana(pMarco));
+    }
+}
+
+// A box stored longer than its page's edit takes (by an older program, or
+// another one) opens whole and unmodified, and a "Guardar" that did not
+// touch it leaves every row as stored.
+TEST_F(ComandosIntercambio, UnValorGuardadoMasLargoQueSuControlQuedaComoEsta)
+{
+    using namespace miltra;
+    CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
+    ASSERT_NE(pMarco, nullptr);
+    const QString sCodigo = pMarco->Documento()->GetCodDeclar();
+    const QString sModelo = pMarco->Documento()->GetCodModelo();
+    app.Responder({IDYES});
+    ventana->Accion(u"Guardar"_qs)->trigger();
+    ASSERT_TRUE(CerrarVentana(pMarco));
+    const QString sApellidos = QStringLiteral("Á").repeated(100);
+    Sql(QStringLiteral("INSERT OR REPLACE INTO FUDETADE (CDDECLAR, CDMODELO, CDCASILLA, CDCASREC, DEVALOR) "
+                       "VALUES (?, ?, '300', '000', ?)"),
+        {sCodigo, sModelo, sApellidos});
+    const QStringList aGuardadas = Filas(QStringLiteral("FUDETADE"), sCodigo);
+
+    CVentanaFormulario* pAbierta = AbrirDeLaLista(*ventana, sCodigo);
+    ASSERT_NE(pAbierta, nullptr);
+    auto* pPagina = dynamic_cast<CMiltraP1View*>(pAbierta->Documento()->GetVistaActual());
+    ASSERT_NE(pPagina, nullptr);
+    EXPECT_EQ(pPagina->Control<QLineEdit>(IDC_CASILLA300)->text(), sApellidos);
+    EXPECT_FALSE(pAbierta->Documento()->EstaModificado());
+    ventana->Accion(u"Guardar"_qs)->trigger();
+    const QStringList aTrasGuardar = Filas(QStringLiteral("FUDETADE"), sCodigo);
+    EXPECT_TRUE(aTrasGuardar.contains(
+        QStringLiteral("CDMODELO=%1|CDCASILLA=300|CDCASREC=000|DEVALOR=%2").arg(sModelo, sApellidos)));
+    EXPECT_EQ(ConValor(aTrasGuardar), ConValor(aGuardadas));
     EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
 }
 

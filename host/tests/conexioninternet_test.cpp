@@ -54,14 +54,19 @@ struct ConexionInternet : ::testing::Test
 
 } // namespace
 
-// An address, a user or an account name cuts at 255 characters; a password
-// takes the characters whose UTF-8 bytes, enciphered, still fit: 158 plain
-// letters, 79 of two bytes. What is accepted is stored and read back whole.
+// An address, a user or an account name cuts at 255 characters, never
+// inside one; a password takes the characters whose UTF-8 bytes,
+// enciphered, still fit: 158 plain letters, 79 of two bytes. What is
+// accepted is stored and read back whole.
 TEST_F(ConexionInternet, CadaCampoTomaLoQueSeGuarda)
 {
     CConexionInternetDlg dlg;
     dlg.findChild<QRadioButton*>(CConexionInternetDlg::kManual)->click();
-    Campo(dlg, CConexionInternetDlg::kDireccion)->setText(QString(300, u'd'));
+    // Pasted: the first 255 characters are taken, the last of them a
+    // character outside the 16-bit range, whole.
+    const QString sCara = QStringLiteral("\U0001F600");
+    Campo(dlg, CConexionInternetDlg::kDireccion)->insert(QString(300, u'd'));
+    Campo(dlg, CConexionInternetDlg::kUsuarioServicios)->insert(QString(254, u's') + sCara + sCara);
     Teclear(dlg, CConexionInternetDlg::kPuerto, QStringLiteral("3128"));
     Teclear(dlg, CConexionInternetDlg::kUsuario, QString(260, u'u'));
     Teclear(dlg, CConexionInternetDlg::kContrasena, QString(200, u'p'));
@@ -71,6 +76,7 @@ TEST_F(ConexionInternet, CadaCampoTomaLoQueSeGuarda)
     Campo(dlg, CConexionInternetDlg::kContrasena)->insert(QString(159, u'q'));
     EXPECT_EQ(Campo(dlg, CConexionInternetDlg::kDireccion)->text(), QString(255, u'd'));
     EXPECT_EQ(Campo(dlg, CConexionInternetDlg::kUsuario)->text(), QString(255, u'u'));
+    EXPECT_EQ(Campo(dlg, CConexionInternetDlg::kUsuarioServicios)->text(), QString(254, u's') + sCara);
     EXPECT_EQ(Campo(dlg, CConexionInternetDlg::kContrasena)->text(), QString(158, u'p'));
     EXPECT_EQ(Campo(dlg, CConexionInternetDlg::kContrasenaServicios)->text(), QString(79, u'ñ'));
 
@@ -79,6 +85,7 @@ TEST_F(ConexionInternet, CadaCampoTomaLoQueSeGuarda)
     EXPECT_TRUE(app.m_mensajes.isEmpty());
     EXPECT_EQ(Parametro(CONST_PROXYADDRESS), QString(255, u'd'));
     EXPECT_EQ(Parametro(CONST_PROXYUSER), QString(255, u'u'));
+    EXPECT_EQ(Parametro(CONST_WSUSUARIO), QString(254, u's') + sCara);
     EXPECT_EQ(EnClaro(Parametro(CONST_PROXYPWD)), QString(158, u'p'));
     EXPECT_LE(Parametro(CONST_PROXYPWD).size(), 255);
     EXPECT_EQ(app.m_strPassword, QString(79, u'ñ'));

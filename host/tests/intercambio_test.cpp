@@ -1,6 +1,8 @@
 // A declaration of each form out of the program into its file and back in
 // under a new code, on a real database with the real plug-ins; and the
 // files that must be refused whole.
+#include "ayudahost.h"
+#include "comandosintercambio.h"
 #include "intercambioprueba.h"
 
 #include "document/intercambiodeclaracion.h"
@@ -93,7 +95,7 @@ TEST_P(DeclaracionDeIdaYVuelta, LasMismasFilasBajoElCodigoNuevo)
     CIntercambioDeclaracion intercambio(&bd.db());
     ASSERT_TRUE(intercambio.Exportar(sCodigo, Fichero(QStringLiteral("ida.xml"))));
     QString sModelo;
-    const QString sNuevo = intercambio.Importar(Fichero(QStringLiteral("ida.xml")), Claves(), sModelo);
+    const QString sNuevo = intercambio.Importar(Fichero(QStringLiteral("ida.xml")), Formularios(), sModelo);
     ASSERT_FALSE(sNuevo.isEmpty()) << qPrintable(Mensajes().join(u'|'));
     EXPECT_NE(sNuevo, sCodigo);
     EXPECT_EQ(sModelo, modelo.Clave());
@@ -184,6 +186,20 @@ struct FicheroRechazado : CIntercambioTest
         sModelo = Modelo(QStringLiteral("libMiltra.so")).Clave();
     }
 
+    // Where the rows of a table lie in the file: their start and length.
+    std::pair<qsizetype, qsizetype> LugarFilas(const char* sTabla) const
+    {
+        const QByteArray apertura = QByteArray("<") + sTabla + "> \r\n";
+        const qsizetype nInicio = sContenido.indexOf(apertura) + apertura.size();
+        return {nInicio, sContenido.indexOf(QByteArray("</") + sTabla + "> \r\n") - nInicio};
+    }
+    // The file without the rows of a table.
+    QByteArray SinFilas(const char* sTabla) const
+    {
+        const auto [nInicio, nLargo] = LugarFilas(sTabla);
+        return QByteArray(sContenido).remove(nInicio, nLargo);
+    }
+
     QString sCodigo;
     QByteArray sContenido;
     QString sModelo;
@@ -212,12 +228,6 @@ TEST_F(FicheroRechazado, NadaSeGuardaYSeDiceLaRazon)
     const auto PrimeraFila = [&xml](const char* sTabla) {
         const qsizetype nInicio = xml.indexOf("<Row>", xml.indexOf(QByteArray("<") + sTabla + "> "));
         return xml.mid(nInicio, xml.indexOf("</Row> \r\n", nInicio) + 9 - nInicio);
-    };
-    const auto SinFilas = [&xml](const char* sTabla) {
-        const QByteArray apertura = QByteArray("<") + sTabla + "> \r\n";
-        const qsizetype nInicio = xml.indexOf(apertura) + apertura.size();
-        const qsizetype nFin = xml.indexOf(QByteArray("</") + sTabla + "> \r\n");
-        return QByteArray(xml).remove(nInicio, nFin - nInicio);
     };
     const qsizetype nFinCasillas = xml.indexOf("</FUDETADE>");
     const QByteArray sCasillaNula = QString::fromUtf8(PrimeraFila("FUDETADE"))
@@ -268,6 +278,13 @@ TEST_F(FicheroRechazado, NadaSeGuardaYSeDiceLaRazon)
         {"casilla sin número", QByteArray(xml).replace(PrimeraFila("FUDETADE"), sCasillaNula),
          "la columna CDCASILLA es obligatoria y la fila no le da valor."},
         {"sin páginas", SinFilas("FUESTRUDE"), "no trae ninguna página de la declaración (filas de la tabla FUESTRUDE)"},
+        {"página de tipo 9", QByteArray(xml).replace("<DETIPOPAG>1</DETIPOPAG>", "<DETIPOPAG>9</DETIPOPAG>"),
+         "La fila 1 de la tabla FUESTRUDE (línea %1 del fichero) no se ha guardado: la columna DETIPOPAG trae «9», "
+         "que no es un tipo de página del modelo " + sModelo.toLatin1() + ", cuyas páginas son de los tipos 1, 2 y A."},
+        {"página de tipo -1", QByteArray(xml).replace("<DETIPOPAG>2</DETIPOPAG>", "<DETIPOPAG>-1</DETIPOPAG>"),
+         "La fila 2 de la tabla FUESTRUDE (línea %1 del fichero) no se ha guardado: la columna DETIPOPAG trae «-1»"},
+        {"página sin tipo", QByteArray(xml).replace("<DETIPOPAG>1</DETIPOPAG>", "<DETIPOPAG></DETIPOPAG>"),
+         "la columna DETIPOPAG trae «», que no es un tipo de página"},
         {"casillas de otro modelo",
          QByteArray(xml).replace("<CDMODELO>" + sModelo.toLatin1() + "</CDMODELO>", "<CDMODELO>620A3</CDMODELO>"),
          "es del modelo 620A3, y la declaración del fichero es del modelo " + sModelo.toLatin1() + "."},
@@ -284,7 +301,7 @@ TEST_F(FicheroRechazado, NadaSeGuardaYSeDiceLaRazon)
         fuente.setData(caso.contenido);
         fuente.open(QIODevice::ReadOnly);
         QString sModeloImportado;
-        EXPECT_EQ(CIntercambioDeclaracion(&bd.db()).Importar(fuente, Claves(), sModeloImportado), QString())
+        EXPECT_EQ(CIntercambioDeclaracion(&bd.db()).Importar(fuente, Formularios(), sModeloImportado), QString())
             << caso.sCaso;
         // One message, with the line of the row where the reason has one.
         ASSERT_EQ(Mensajes().size(), 1) << caso.sCaso << ": " << qPrintable(Mensajes().join(u'|'));
@@ -306,7 +323,7 @@ TEST_F(FicheroRechazado, NadaSeGuardaYSeDiceLaRazon)
                   .Importar(Escribir(QStringLiteral("fechas.xml"),
                                      QByteArray(xml).replace("<DEFECHANAC>\n</DEFECHANAC>",
                                                              "<DEFECHANAC>2024-12-25</DEFECHANAC>")),
-                            Claves(), sModeloImportado),
+                            Formularios(), sModeloImportado),
               QString());
     ASSERT_EQ(Mensajes().size(), 1);
     EXPECT_TRUE(Mensajes().first().startsWith(QStringLiteral("No se ha importado la declaración del fichero fechas.xml."
@@ -315,8 +332,67 @@ TEST_F(FicheroRechazado, NadaSeGuardaYSeDiceLaRazon)
     EXPECT_EQ(Recuento(), antes);
 
     // The file itself goes in.
-    EXPECT_FALSE(CIntercambioDeclaracion(&bd.db()).Importar(Fichero(QStringLiteral("d.xml")), Claves(), sModeloImportado)
+    EXPECT_FALSE(CIntercambioDeclaracion(&bd.db()).Importar(Fichero(QStringLiteral("d.xml")), Formularios(), sModeloImportado)
                      .isEmpty());
+}
+
+// Files the import takes though the program would not write them so: each
+// opens through the program's own open, without a word.
+TEST_F(FicheroRechazado, CadaFicheroAceptadoSeAbreEnElPrograma)
+{
+    const QByteArray xml = sContenido;
+    const auto [nPaginas, nLargoPaginas] = LugarFilas("FUESTRUDE");
+    const QList<QByteArray> aPaginas = [&] {
+        QList<QByteArray> aFilas;
+        const QByteArray filas = xml.mid(nPaginas, nLargoPaginas);
+        for (qsizetype n = 0; (n = filas.indexOf("<Row>", n)) >= 0;) {
+            const qsizetype nFin = filas.indexOf("</Row> \r\n", n) + 9;
+            aFilas << filas.mid(n, nFin - n);
+            n = nFin;
+        }
+        return aFilas;
+    }();
+    ASSERT_EQ(aPaginas.size(), 2) << xml.mid(nPaginas, nLargoPaginas).constData();
+    ASSERT_TRUE(aPaginas.at(0).contains("<CDNUMPAG>000<") && aPaginas.at(1).contains("<CDNUMPAG>001<"));
+    const auto ConPaginas = [&](const QByteArray& paginas) {
+        return QByteArray(xml).replace(nPaginas, nLargoPaginas, paginas);
+    };
+    const QByteArray anexo = QByteArray(aPaginas.at(1))
+                                 .replace("<DETIPOPAG>2</DETIPOPAG>", "<DETIPOPAG>A</DETIPOPAG>")
+                                 .replace("<CDNUMPAG>001<", "<CDNUMPAG>002<");
+    const struct
+    {
+        const char* sCaso;
+        QByteArray contenido;
+    } casos[] = {
+        {"el fichero tal cual", xml},
+        {"las páginas en otro orden", ConPaginas(aPaginas.at(1) + aPaginas.at(0))},
+        {"una sola página", ConPaginas(aPaginas.at(0))},
+        {"solo la segunda página", ConPaginas(aPaginas.at(1))},
+        {"las páginas invisibles",
+         ConPaginas(QByteArray(aPaginas.at(0) + aPaginas.at(1))
+                        .replace("<DEVISIBLE>S</DEVISIBLE>", "<DEVISIBLE>N</DEVISIBLE>"))},
+        {"una página de anexo", ConPaginas(aPaginas.at(0) + aPaginas.at(1) + anexo)},
+        {"la primera página dos veces",
+         ConPaginas(aPaginas.at(0) + aPaginas.at(1)
+                    + QByteArray(aPaginas.at(0)).replace("<CDNUMPAG>000<", "<CDNUMPAG>002<"))},
+        {"números de página con huecos",
+         ConPaginas(aPaginas.at(0) + QByteArray(aPaginas.at(1)).replace("<CDNUMPAG>001<", "<CDNUMPAG>007<"))},
+        {"ninguna casilla", SinFilas("FUDETADE")},
+        {"ningún participante", SinFilas("PAINTERVIN")},
+    };
+    const std::unique_ptr<CVentanaPrincipal> ventana = VentanaConModelos(modelos);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.sCaso);
+        app.m_mensajes.clear();
+        CVentanaFormulario* pMarco =
+            ventana->Intercambio()->ImportarDeclaracion(Escribir(QStringLiteral("raro.xml"), caso.contenido));
+        EXPECT_NE(pMarco, nullptr);
+        EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+        if (pMarco) {
+            EXPECT_TRUE(CerrarVentana(pMarco));
+        }
+    }
 }
 
 // A value without end is refused once past the limit: the reader never takes
@@ -327,7 +403,7 @@ TEST_F(FicheroRechazado, UnValorSinFinNoSeLeeEntero)
     CFuenteSinFin fuente(inicio);
     const QMap<QString, int> antes = Recuento();
     QString sModeloImportado;
-    EXPECT_EQ(CIntercambioDeclaracion(&bd.db()).Importar(fuente, Claves(), sModeloImportado), QString());
+    EXPECT_EQ(CIntercambioDeclaracion(&bd.db()).Importar(fuente, Formularios(), sModeloImportado), QString());
     EXPECT_TRUE(Mensajes().join(u'\n').contains(QStringLiteral("más de 1048576 caracteres")))
         << qPrintable(Mensajes().join(u'|'));
     EXPECT_LT(fuente.m_nLeidos, 2 * 1024 * 1024);

@@ -26,12 +26,12 @@ const stModeloCargado& CIntercambioTest::Modelo(const QString& sBiblioteca) cons
     return ninguno;
 }
 
-QStringList CIntercambioTest::Claves() const
+CIntercambioDeclaracion::Formularios CIntercambioTest::Formularios() const
 {
-    QStringList aClaves;
+    CIntercambioDeclaracion::Formularios formularios;
     for (const stModeloCargado& modelo : modelos)
-        aClaves << modelo.Clave();
-    return aClaves;
+        formularios.insert(modelo.Clave(), std::unique_ptr<CTesalDoc>(modelo.pModulo->CrearModelo())->TiposPagina());
+    return formularios;
 }
 
 std::unique_ptr<CTesalDoc> CIntercambioTest::Nueva(const stModeloCargado& modelo) const

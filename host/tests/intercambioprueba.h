@@ -2,6 +2,7 @@
 
 #include "appgrabadora.h"
 #include "basedatosprueba.h"
+#include "document/intercambiodeclaracion.h"
 #include "document/tesaldoc.h"
 #include "foundation/cargadormodelos.h"
 
@@ -27,7 +28,8 @@ protected:
 
     // The form of that library; fails the test when it is not loaded.
     const stModeloCargado& Modelo(const QString& sBiblioteca) const;
-    QStringList Claves() const;
+    // The forms, as the program's import takes them.
+    CIntercambioDeclaracion::Formularios Formularios() const;
     // A new declaration of the form, dated 15/06/2021, not saved.
     std::unique_ptr<CTesalDoc> Nueva(const stModeloCargado& modelo) const;
 

@@ -211,6 +211,8 @@ TEST_F(TablasAdministracion, UnFicheroRechazadoNoCambiaNada)
         {"tabla sin filas", "<PACONCOD></PACONCOD>", "trae la tabla PACONCOD sin ninguna fila"},
         {"una tabla sin filas entre otras", "<Tablas>" + kFundamentos + "<PACONCOD/></Tablas>",
          "trae la tabla PACONCOD sin ninguna fila"},
+        {"ninguna tabla", "<TABLAS></TABLAS>", "no trae ninguna tabla"},
+        {"ninguna tabla, solo un comentario", "<Tablas><!-- nada --></Tablas>", "no trae ninguna tabla"},
         {"una segunda tabla tras la primera", kFundamentos + kFundamentos, "sigue después de cerrar su elemento principal"},
         {"texto suelto", "<Tablas>" + kFundamentos + "hola</Tablas>", "texto fuera de las columnas"},
         {"cortado", "<Tablas>" + kFundamentos.left(kFundamentos.size() - 10), "está cortado"},

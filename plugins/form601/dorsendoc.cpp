@@ -113,6 +113,14 @@ bool CDorsenDoc::CrearEstructPaginas()
     return true;
 }
 
+QStringList CDorsenDoc::TiposPagina() const
+{
+    QStringList aTipos;
+    for (const stEjemplaresTipo& tipo : kEjemplaresPorTipo)
+        aTipos << tipo.sTipo;
+    return aTipos;
+}
+
 IVistaPagina* CDorsenDoc::CrearVistaTipo(const QString& sTipoPag)
 {
     if (!BuscarEjemplaresTipo(kEjemplaresPorTipo, sTipoPag))

@@ -48,6 +48,7 @@ public:
     bool CrearEstructPaginas() override;
     // Window-less views for "1", "2", "A" and "B"; null for any other type.
     IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;
+    QStringList TiposPagina() const override;
     // "1": copies 0, 1, 2, 10; "2": 3; "A" and "B": 6, 7, 10.
     bool AsociarTiposEjemplares(stPagina* pPagina) override;
     // Pages follow the data: nothing is added or removed on request.

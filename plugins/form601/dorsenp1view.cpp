@@ -57,11 +57,11 @@ const stControlPlantilla kPlantilla[] = {
     {24583, T::StaticBold, {73, 30, 155, 14}, 0, 0, 0},
     {24658, T::StaticBold, {40, 86, 463, 41}, 0, 0, 0},
     {24108, T::BotonImagen, {372, 64, 12, 11}, 0, 0, 0},
-    {24100, T::Edit, {392, 64, 12, 12}, kCentro|kInhabilitado, 857, 1, "Código"},
-    {24101, T::Edit, {405, 64, 12, 12}, kCentro|kInhabilitado, 0, 1},
-    {24102, T::Edit, {418, 64, 12, 12}, kCentro|kInhabilitado, 0, 1},
-    {24103, T::Edit, {431, 64, 12, 12}, kCentro|kInhabilitado, 0, 1},
-    {24104, T::Edit, {444, 64, 12, 12}, kCentro|kInhabilitado, 0, 1},
+    {24100, T::Edit, {392, 64, 12, 12}, kCentro|kInhabilitado, 857, 0, "Código"},
+    {24101, T::Edit, {405, 64, 12, 12}, kCentro|kInhabilitado, 0, 0},
+    {24102, T::Edit, {418, 64, 12, 12}, kCentro|kInhabilitado, 0, 0},
+    {24103, T::Edit, {431, 64, 12, 12}, kCentro|kInhabilitado, 0, 0},
+    {24104, T::Edit, {444, 64, 12, 12}, kCentro|kInhabilitado, 0, 0},
     {24656, T::StaticBold, {290, 128, 200, 18}, 0, 0, 0},
     {24106, T::Static, {66, 158, 235, 49}, 0, 0, 0},
     {24346, T::EditNumero, {347, 160, 23, 12}, kMayus|kCentro|kInhabilitado, 900, 0, "Día"},
@@ -234,6 +234,10 @@ CDorsenP1View::CDorsenP1View(CDorsenDoc* pDoc)
 {
     m_nIdTextoLOPD = IDC_LOPD;
     AplicarPlantilla(*this, kPlantilla);
+    // One character of box 857 in each, as the program writes them: no
+    // limit of the box's.
+    for (int nId = IDC_COD_TERR_1; nId < IDC_COD_TERR_1 + 5; ++nId)
+        Control<QLineEdit>(nId)->setMaxLength(1);
     const QDateTime ahora = QDateTime::currentDateTime();
     m_fecha78 = ahora;
     m_fechaDevengoAceptada = ahora;

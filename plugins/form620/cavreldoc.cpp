@@ -93,6 +93,11 @@ bool CCavrelDoc::CrearEstructPaginas()
     return true;
 }
 
+QStringList CCavrelDoc::TiposPagina() const
+{
+    return {kTipoPagina1, kTipoPagina2, kTipoPaginaAnexo};
+}
+
 IVistaPagina* CCavrelDoc::CrearVistaTipo(const QString& sTipoPag)
 {
     if (sTipoPag == kTipoPagina2)

@@ -71,6 +71,7 @@ public:
     // The views of types "1" (the form), "2" (the bank copy) and "A" (the
     // annex); null for any other type.
     IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;
+    QStringList TiposPagina() const override;
     // "1": copies 0, 1, 2, 10; "2": 3; "A": 4, 5, 8, 10; false for any other.
     bool AsociarTiposEjemplares(stPagina* pPagina) override;
     // Appends the annex-430 page with both signature places "VARDEL",

@@ -313,8 +313,7 @@ CCavrelP1View::CCavrelP1View(CCavrelDoc* pDoc)
     for (const stControlP1& c : kControles) {
         QWidget* pControl = Control(c.nId);
         if (auto* pEdit = qobject_cast<QLineEdit*>(pControl)) {
-            if (c.nLimite > 0)
-                pEdit->setMaxLength(c.nLimite);
+            LimitarCasilla(c.nId, c.nLimite);
             if (c.alineacion == CEN)
                 pEdit->setAlignment(Qt::AlignHCenter);
             else if (c.alineacion == DER)

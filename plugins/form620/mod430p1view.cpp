@@ -21,12 +21,7 @@ const CRegistroTextos registro({
 });
 
 // Most characters of the edits that limit them.
-struct CLimite
-{
-    int nId;
-    int nMaximo;
-};
-constexpr CLimite kLimites[] = {
+constexpr stLimiteEdit kLimites[] = {
     {C::IDC_NOMBRE_SUJETO_PASIVO, 80}, {C::IDC_NIF_SUJETO_PASIVO, 9}, {C::IDC_NOMBRE_SEGUNDO, 80},
     {C::IDC_NIF_SEGUNDO, 9},           {C::IDC_CALLE_SUJETO_PASIVO, 50}, {C::IDC_NUMERO_SUJETO_PASIVO, 8},
     {C::IDC_NOMBRE_VENDEDOR, 80},      {C::IDC_NIF_VENDEDOR, 9},     {C::IDC_CALLE_VENDEDOR, 50},
@@ -128,8 +123,7 @@ const CMod430P1View::CBloqueDomicilio CMod430P1View::s_aBloques[2] = {
 CMod430P1View::CMod430P1View(CCavrelDoc* pDoc)
     : CVistaCavrel(pDoc, s_aControles)
 {
-    for (const CLimite& limite : kLimites)
-        Edit(limite.nId)->setMaxLength(limite.nMaximo);
+    LimitarCasillas(kLimites);
     AlEntrar(IDC_MES_FIRMA_1, [this] { OnSetfocusMes(IDC_MES_FIRMA_1); });
     AlEntrar(IDC_MES_FIRMA_2, [this] { OnSetfocusMes(IDC_MES_FIRMA_2); });
     AlEntrar(IDC_PROVINCIA_SUJETO_PASIVO, [this] { OnSetfocusProvincia(BLOQUE_SUJETO_PASIVO); });

@@ -80,9 +80,14 @@ bool CSorvikDoc::CrearEstructPaginas()
     return true;
 }
 
+QStringList CSorvikDoc::TiposPagina() const
+{
+    return {kTipoPagina1, kTipoPagina2};
+}
+
 IVistaPagina* CSorvikDoc::CrearVistaTipo(const QString& sTipoPag)
 {
-    if (sTipoPag != kTipoPagina1 && sTipoPag != kTipoPagina2)
+    if (!TiposPagina().contains(sTipoPag))
         return nullptr;
     // A program without widgets (a generator of declarations) runs the
     // pages unseen.

@@ -47,6 +47,7 @@ public:
     // The page views of types "1" and "2" (views without a window in a
     // program without widgets); null for any other type.
     IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;
+    QStringList TiposPagina() const override;
     // Type "1": copies 0, 1, 2 and 10; type "2": copy 3; false for any other.
     bool AsociarTiposEjemplares(stPagina* pPagina) override;
     // Copies the bank copy's boxes from page 1 to page 2.

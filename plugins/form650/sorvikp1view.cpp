@@ -125,6 +125,9 @@ bool EsCasillaDeDatos(const stControlPagina& c)
            && (c.tipo == T::Edit || c.tipo == T::EditNumero || c.tipo == T::EditDecimal || c.tipo == T::Casilla);
 }
 
+// The most characters the page's edits take.
+constexpr stLimiteEdit kLimites[] = {{IDC_CASILLA112, 4}, {IDC_CASILLA113, 6}};
+
 } // namespace
 
 const QList<stControlPagina>& CSorvikP1View::Controles()
@@ -143,8 +146,7 @@ CSorvikP1View::CSorvikP1View(CSorvikDoc* pDoc)
         Control<QLineEdit>(nId)->setAlignment(Qt::AlignHCenter);
     for (int nId : {IDC_COD_TERR_1, IDC_COD_TERR_2, IDC_COD_TERR_3, IDC_COD_TERR_4, IDC_COD_TERR_5})
         Control<QLineEdit>(nId)->setMaxLength(1);
-    Control<QLineEdit>(IDC_CASILLA112)->setMaxLength(4);
-    Control<QLineEdit>(IDC_CASILLA113)->setMaxLength(6);
+    LimitarCasillas(kLimites);
     for (const stControlPagina& c : kControles)
         if (c.tipo == T::Edit && c.nId != IDC_CASILLA127)
             Control<QLineEdit>(c.nId)->setValidator(new CValidadorMayusculas(Control(c.nId)));

@@ -281,9 +281,14 @@ bool CMiltraDoc::AsociarTiposEjemplares(stPagina* pPagina)
     return AsociarEjemplaresTipo(kEjemplaresPorTipo, pPagina);
 }
 
+QStringList CMiltraDoc::TiposPagina() const
+{
+    return {kTipoPagina1, kTipoPagina2, kTipoAnexo};
+}
+
 IVistaPagina* CMiltraDoc::CrearVistaTipo(const QString& sTipoPag)
 {
-    if (sTipoPag != kTipoPagina1 && sTipoPag != kTipoPagina2 && sTipoPag != kTipoAnexo)
+    if (!TiposPagina().contains(sTipoPag))
         return nullptr;
     // A program without widgets (a generator of declarations) runs the
     // pages unseen.

@@ -74,6 +74,7 @@ public:
     bool AsociarTiposEjemplares(stPagina* pPagina) override;
     // Views of "1", "2" and "A"; null for any other type.
     IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;
+    QStringList TiposPagina() const override;
 
     // ---- Validation (validacionmiltra.cpp) -----------------------------------------
     // Every check appends its findings. Those that find boxes out of line

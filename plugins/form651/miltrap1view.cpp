@@ -208,6 +208,12 @@ bool EsMarca(const stControlPagina& c)
     return c.tipo == T::Casilla || c.tipo == T::Opcion;
 }
 
+// The most characters the page's edits take.
+constexpr stLimiteEdit kLimites[] = {
+    {IDC_CASILLA1, 9},    {IDC_CASILLA19, 9},   {IDC_CASILLA67, 9}, {IDC_CASILLA38, 6},
+    {IDC_CASILLA300, 80}, {IDC_CASILLA422, 80}, {IDC_CASILLA307, 4},
+};
+
 } // namespace
 
 const QList<stControlPagina>& CMiltraP1View::Controles()
@@ -225,12 +231,7 @@ CMiltraP1View::CMiltraP1View(CMiltraDoc* pDoc)
         Control<QLineEdit>(nId)->setAlignment(Qt::AlignHCenter);
     for (int nId : {IDC_COD_TERR_1, IDC_COD_TERR_2, IDC_COD_TERR_3, IDC_COD_TERR_4, IDC_COD_TERR_5})
         Control<QLineEdit>(nId)->setMaxLength(1);
-    for (int nId : {IDC_CASILLA1, IDC_CASILLA19, IDC_CASILLA67})
-        Control<QLineEdit>(nId)->setMaxLength(9);
-    Control<QLineEdit>(IDC_CASILLA38)->setMaxLength(6);
-    Control<QLineEdit>(IDC_CASILLA300)->setMaxLength(80);
-    Control<QLineEdit>(IDC_CASILLA422)->setMaxLength(80);
-    Control<QLineEdit>(IDC_CASILLA307)->setMaxLength(4);
+    LimitarCasillas(kLimites);
     for (const stControlPagina& c : kControles)
         if (c.tipo == T::Edit && c.nId != IDC_CASILLA297)
             Control<QLineEdit>(c.nId)->setValidator(new CValidadorMayusculas(Control(c.nId)));

@@ -64,6 +64,11 @@ bool CPelvanDoc::CrearEstructPaginas()
     return true;
 }
 
+QStringList CPelvanDoc::TiposPagina() const
+{
+    return TiposVistaPelvan();
+}
+
 IVistaPagina* CPelvanDoc::CrearVistaTipo(const QString& sTipoPag)
 {
     return CrearVistaPelvan(this, sTipoPag);

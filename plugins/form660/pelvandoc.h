@@ -108,6 +108,7 @@ public:
     bool CrearEstructPaginas() override;
     // A view for each page type of the form; null for any other type.
     IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;
+    QStringList TiposPagina() const override;
     // The two annex copies and the draft, in that order, for every page but
     // annex 10, which is not printed; always true.
     bool AsociarTiposEjemplares(stPagina* pPagina) override;

@@ -45,6 +45,14 @@ QList<const stPaginaPelvan*> Pelvan::PaginasDeclaradas()
     return paginas;
 }
 
+QStringList Pelvan::TiposVistaPelvan()
+{
+    QStringList aTipos;
+    for (const stVistaTipo& vista : kVistas)
+        aTipos << vista.sTipo;
+    return aTipos;
+}
+
 CPelvanView* Pelvan::CrearVistaPelvan(CPelvanDoc* pDoc, const QString& sTipoPag)
 {
     for (const stVistaTipo& vista : kVistas)

@@ -24,6 +24,8 @@ PELVAN_EXPORT QList<const stPaginaPelvan*> PaginasDeclaradas();
 // The view of a page of that type on the document; null for a type that is
 // none of the form's.
 CPelvanView* CrearVistaPelvan(CPelvanDoc* pDoc, const QString& sTipoPag);
+// The page types CrearVistaPelvan makes views of.
+QStringList TiposVistaPelvan();
 
 } // namespace Pelvan
 

@@ -39,9 +39,14 @@ bool CFormaPrueba::AnadirPagina(const QString& sTipo, int nCasRec, bool bVisible
     return CrearPagina(GetNumPaginas(), stPagina(GetNumPaginas(), sTipo, nCasRec, bVisible));
 }
 
+QStringList CFormaPrueba::TiposPagina() const
+{
+    return {QStringLiteral("1"), QStringLiteral("2")};
+}
+
 IVistaPagina* CFormaPrueba::CrearVistaTipo(const QString& sTipoPag)
 {
-    if (sTipoPag != QLatin1String("1") && sTipoPag != QLatin1String("2"))
+    if (!TiposPagina().contains(sTipoPag))
         return nullptr;
     ++s_nVistasVivas;
     return new CVistaPrueba(this);

@@ -41,6 +41,7 @@ public:
 
     bool CrearEstructPaginas() override;
     IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;
+    QStringList TiposPagina() const override;
     bool AsociarTiposEjemplares(stPagina* pPagina) override;
     void GuardarRegistrosAdicionales() override;
 

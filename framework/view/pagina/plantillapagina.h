@@ -7,8 +7,6 @@
 #include <QString>
 #include <span>
 
-class QLineEdit;
-
 // A page laid out as its dialog template did: each control at the
 // template's rectangle in dialog units, with the template's styles, states
 // and character limits, which the view applies once its controls exist.
@@ -46,8 +44,6 @@ struct stControlPlantilla
 // The page's declaration: each control at its template rectangle in page
 // units, the hidden ones declared hidden.
 QList<stControlPagina> Declaracion(std::span<const stControlPlantilla> plantilla);
-// The template's styles, limits and states on the view's controls.
+// The template's styles, limits (CTesalView::LimitarCasilla) and states on
+// the view's controls.
 void AplicarPlantilla(CTesalView& vista, std::span<const stControlPlantilla> plantilla);
-// The most characters the user can enter into the edit: the template's
-// limit, or else the edit's maximum length; 0 for no limit.
-int LimiteEntrada(const QLineEdit& edit);

@@ -7,6 +7,7 @@
 #include "view/controles/editnumber.h"
 #include "view/controles/edittrans.h"
 #include "view/controles/fecha.h"
+#include "view/controles/limiteentrada.h"
 #include "view/controles/statictrans.h"
 #include "view/fuentes.h"
 #include "view/pagina/fondopagina.h"
@@ -20,6 +21,8 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -209,6 +212,32 @@ bool CTesalView::PosicionarEnCasilla(int nCasilla)
         return false;
     pControl->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+int CTesalView::LimiteCasilla(int nCasilla) const
+{
+    return m_mapLimites.value(nCasilla);
+}
+
+void CTesalView::LimitarCasilla(int nId, int nLimite)
+{
+    auto* pEdit = Control<QLineEdit>(nId);
+    if (!pEdit || nLimite <= 0)
+        return;
+    LimitarEntrada(*pEdit, nLimite);
+    for (const stControlPagina& control : std::as_const(m_aDeclaracion)) {
+        if (control.nId != nId || control.nCasilla <= 0)
+            continue;
+        // Two edits of one box: the smaller limit holds.
+        const auto it = m_mapLimites.constFind(control.nCasilla);
+        m_mapLimites.insert(control.nCasilla, it == m_mapLimites.constEnd() ? nLimite : std::min(*it, nLimite));
+    }
+}
+
+void CTesalView::LimitarCasillas(std::span<const stLimiteEdit> aLimites)
+{
+    for (const stLimiteEdit& limite : aLimites)
+        LimitarCasilla(limite.nId, limite.nLimite);
 }
 
 void CTesalView::HabilitarControl(QWidget* pControl)

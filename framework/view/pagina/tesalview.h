@@ -8,11 +8,13 @@
 #include <QFont>
 #include <QList>
 #include <functional>
+#include <QHash>
 #include <QMap>
 #include <QPointer>
 #include <QRect>
 #include <QScrollArea>
 #include <QString>
+#include <span>
 
 class CDateTimeOptCtrl;
 class CDynDropList;
@@ -66,6 +68,13 @@ struct stControlPagina
                        // block's title
     bool bImprimir = true; // false: left out of the printed sheet
     bool bOculto = false;  // created hidden, and no box of the printed form
+};
+
+// One row of a page's table of the most characters its edits take.
+struct stLimiteEdit
+{
+    int nId;     // control number
+    int nLimite; // characters
 };
 
 // A rectangle of a page's dialog template, given in dialog units, in page
@@ -140,6 +149,15 @@ public:
     virtual bool ModeloActivo() const;
     // Focuses the control the validation map gives for the box.
     bool PosicionarEnCasilla(int nCasilla) override;
+    // The limit LimitarCasilla gave the box's edit; 0 for none.
+    int LimiteCasilla(int nCasilla) const override;
+    // No more than `nLimite` characters can be entered into the edit of that
+    // number (LimitarEntrada): a longer value its box holds is shown and
+    // saved whole. The limit is its declared box's too, which values from
+    // files must keep to (CTesalDoc::LimiteCasilla). Each page gives its
+    // edits their limits through this, from one table of its own.
+    void LimitarCasilla(int nId, int nLimite);
+    void LimitarCasillas(std::span<const stLimiteEdit> aLimites);
     // The printed form of the declaration (DibujarFormaImpresa). Pages that
     // draw more call the base first.
     virtual void DibujarFondo(QPainter& pintor) const;
@@ -198,6 +216,8 @@ private:
     CTesalDoc* m_pDocument;
     QList<stControlPagina> m_aDeclaracion;
     QMap<int, QWidget*> m_mapControles;
+    // Box number to the most characters its edit takes.
+    QHash<int, int> m_mapLimites;
     QWidget* m_pMarco = nullptr;
     bool m_bActivo = false;
 

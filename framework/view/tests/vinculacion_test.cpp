@@ -252,6 +252,9 @@ TEST(PlantillaPagina, ElLimiteDeCaracteresSoloPesaEnLoQueEntraElUsuario)
     CTesalView vista(nullptr, Declaracion(plantilla));
     AplicarPlantilla(vista, plantilla);
     CEditTrans* pEdit = vista.Control<CEditTrans>(IDC_TEXTO);
+    // The limit is the box's too.
+    EXPECT_EQ(vista.LimiteCasilla(1), 3);
+    EXPECT_EQ(vista.LimiteCasilla(2), 0);
     // A longer value given to the box is shown whole.
     pEdit->FijarCadena(QStringLiteral("ABCDEFGH"));
     EXPECT_EQ(pEdit->ObtenerCadena(), "ABCDEFGH");
@@ -270,6 +273,8 @@ TEST(PlantillaPagina, ElLimiteDeCaracteresSoloPesaEnLoQueEntraElUsuario)
     const auto pegarConTeclas = [](QLineEdit& edit) { QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier); };
     const auto pegarConInsertar = [](QLineEdit& edit) { QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier); };
     const auto pegarDelMenu = [](QLineEdit& edit) { edit.paste(); };
+    // Characters outside the 16-bit range count one each, and go whole.
+    const auto pegarCaras = [](QLineEdit& edit) { edit.insert(QStringLiteral("\U0001F601\U0001F602")); };
     const auto soltar = [](QLineEdit& edit) {
         QMimeData datos;
         datos.setText(QStringLiteral("wxyz"));
@@ -300,18 +305,23 @@ TEST(PlantillaPagina, ElLimiteDeCaracteresSoloPesaEnLoQueEntraElUsuario)
         {"ABC", 1, 1, pegarDelMenu, "AwC", 2, "", 1},
         {"ABCDEFGH", 2, 1, pegarConTeclas, "ABCDEFGH", 3, "C", 1},
         {"A", 1, 0, soltar, "Awx", 3, "", 1},
+        {"AB", 2, 0, pegarCaras, "AB\U0001F601", 4, "", 1},
+        {"A\U0001F600", 3, 0, pegarCaras, "A\U0001F600\U0001F601", 5, "", 1},
+        {"\U0001F600B", 0, 2, pegarCaras, "\U0001F601\U0001F602B", 4, "", 0},
+        // The face replaced shares its first half with the faces pasted.
+        {"A\U0001F600B", 1, 2, pegarCaras, "A\U0001F601B", 3, "", 1},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.antes) + " -> " + c.despues);
-        pEdit->setText(QString::fromLatin1(c.antes));
+        pEdit->setText(QString::fromUtf8(c.antes));
         pEdit->setCursorPosition(c.cursor);
         if (c.seleccion)
             pEdit->setSelection(c.cursor, c.seleccion);
         s_nPitidos = 0;
         c.accion(*pEdit);
-        EXPECT_EQ(pEdit->text(), QString::fromLatin1(c.despues));
+        EXPECT_EQ(pEdit->text(), QString::fromUtf8(c.despues));
         EXPECT_EQ(pEdit->cursorPosition(), c.cursorDespues);
-        EXPECT_EQ(pEdit->selectedText(), QString::fromLatin1(c.seleccionDespues));
+        EXPECT_EQ(pEdit->selectedText(), QString::fromUtf8(c.seleccionDespues));
         EXPECT_EQ(s_nPitidos, c.pitidos);
     }
     // Deleting from a longer value given to the box is no entry.
