@@ -1,6 +1,7 @@
 #include "basedatosprueba.h"
 
 #include "document/intercambiodeclaracion.h"
+#include "document/tesaldoc.h"
 
 #include <QBuffer>
 #include <QSqlQuery>
@@ -30,13 +31,13 @@ void CBaseDatosPrueba::Fila(const QString& tabla, const QStringList& columnas, c
         valores);
 }
 
-QString CBaseDatosPrueba::Reimportar(const QString& sCodigo, const QString& sClaveModelo)
+QString CBaseDatosPrueba::Reimportar(const CTesalDoc& doc, const QString& sClaveModelo)
 {
     QBuffer fichero;
     fichero.open(QIODevice::ReadWrite);
-    if (!CIntercambioDeclaracion(&m_db).Exportar(sCodigo, fichero))
+    if (!CIntercambioDeclaracion(&m_db).Exportar(doc.GetCodDeclar(), fichero))
         return QString();
     fichero.seek(0);
     QString sModelo;
-    return CIntercambioDeclaracion(&m_db).Importar(fichero, {sClaveModelo}, sModelo);
+    return CIntercambioDeclaracion(&m_db).Importar(fichero, {{sClaveModelo, doc.TiposPagina()}}, sModelo);
 }

@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 
+class CTesalDoc;
+
 // A user database created from the shipped schema and rows in a temporary
 // folder, open for the test's lifetime.
 class CBaseDatosPrueba
@@ -23,8 +25,9 @@ public:
     void Fila(const QString& tabla, const QStringList& columnas, const QVariantList& valores);
     // The stored declaration as the program's import brings it back: written
     // out as its exchange file and taken in again, under a new code, as a
-    // declaration of that model key. The new code; empty when refused.
-    QString Reimportar(const QString& sCodigo, const QString& sClaveModelo);
+    // declaration of that model key, whose form has the page types of
+    // `doc`. The new code; empty when refused.
+    QString Reimportar(const CTesalDoc& doc, const QString& sClaveModelo);
 
 private:
     QTemporaryDir m_dir;

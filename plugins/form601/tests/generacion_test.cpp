@@ -376,7 +376,7 @@ TEST_F(GeneracionDorsen, UnaReduccionQueLaPaginaNoDaraNoSeGenera)
             std::unique_ptr<CTesalDoc> doc(modulo->CrearModelo());
             doc->SetInstance(&biblioteca);
             const QString sCodigo =
-                bImportada ? bd.Reimportar(guardada->GetCodDeclar(), QStringLiteral("601A1")) : guardada->GetCodDeclar();
+                bImportada ? bd.Reimportar(*guardada, QStringLiteral("601A1")) : guardada->GetCodDeclar();
             // As the program opens a declaration.
             ASSERT_TRUE(doc->CargarDatos(sCodigo, true, false));
             doc->CargarTablasAuxiliares();

@@ -262,7 +262,7 @@ TEST_F(ValidacionDorsen, UnaFechaQueNoExisteSeDiceUnaVezEnSuCasilla)
         Casillas({{31, caso.s31}, {993, caso.s993}});
         ASSERT_TRUE(doc.SalvarDatos());
         CDorsen importada;
-        ASSERT_TRUE(importada.CargarDatos(bd.Reimportar(doc.GetCodDeclar(), QStringLiteral("601A1")), true, false));
+        ASSERT_TRUE(importada.CargarDatos(bd.Reimportar(doc, QStringLiteral("601A1")), true, false));
         ASSERT_EQ(importada.GetCasilla(31, 0), QLatin1String(caso.s31));
         QStringList hallazgos;
         for (const auto& e : Validar(importada))
