@@ -131,7 +131,12 @@ QByteArray claveParaProteger(bool bSinDependientes, QString& sError)
     case Estado::Valida:
         return lectura.clave;
     case Estado::Ausente:
-        return crearClave(ruta, sError);
+        if (bSinDependientes)
+            return crearClave(ruta, sError);
+        sError = QStringLiteral("No existe %1, con el que se protegieron otras contraseñas guardadas. Restáurelo "
+                                "desde una copia de seguridad y vuelva a intentarlo.")
+                     .arg(nombreClave(ruta));
+        return QByteArray();
     case Estado::TamanoErroneo:
         // Nothing can be read with it, and nothing stored needs it: a key of
         // its own replaces it, as a creation cut short left it.
@@ -159,6 +164,12 @@ const unsigned char* bytes(const QByteArray& b)
 }
 
 } // namespace
+
+QString ClaveQueFalta()
+{
+    const QString ruta = rutaClave();
+    return QFileInfo::exists(ruta) ? QString() : nombreClave(ruta);
+}
 
 bool EsSecretoProtegido(const QString& guardado)
 {

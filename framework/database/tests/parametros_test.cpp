@@ -367,6 +367,56 @@ TEST_F(ClaveDeContrasenas, UnaContrasenaQueNoSeDescifraSeDice)
     }
 }
 
+// The key lost while the other password depends on it: storing a password
+// asks first, as a new key would leave the other one unreadable, and this
+// one too once the lost key comes back. No leaves everything as it was, for
+// the restored key to read; Yes makes the new key. An empty password needs
+// no key and asks nothing.
+TEST_F(ClaveDeContrasenas, UnaClavePerdidaSeSustituyeSoloSiElUsuarioLoQuiere)
+{
+    ASSERT_TRUE(rs.SetValorParam(CONST_PROXYPWD, QStringLiteral("primera")));
+    const QByteArray perdida = Contenido(CCarpetaUsuario::Clave());
+    ASSERT_EQ(perdida.size(), 32);
+    ASSERT_TRUE(QFile::remove(CCarpetaUsuario::Clave()));
+    const QString sPregunta =
+        QStringLiteral("No existe el fichero de la clave de las contraseñas '%1', con el que se protegió la "
+                       "contraseña guardada del proxy.\n\n"
+                       "Si tiene una copia de seguridad de ese fichero, responda No, restáurelo y vuelva a guardar: "
+                       "la contraseña guardada del proxy se podrá leer de nuevo.\n\n"
+                       "Si responde Sí, se creará una clave nueva: la contraseña guardada del proxy no se podrá leer "
+                       "con ella y tendrá que volver a introducirla, y si más adelante restaura el fichero perdido, "
+                       "no se podrá leer la que guarda ahora.\n\n"
+                       "¿Desea crear una clave nueva?")
+            .arg(QDir::toNativeSeparators(CCarpetaUsuario::Clave()));
+
+    app.Responder({IDNO});
+    EXPECT_FALSE(rs.SetValorParam(CONST_WSPASSWORD, QStringLiteral("servicios")));
+    EXPECT_EQ(Mensajes(), QStringList{sPregunta});
+    EXPECT_EQ(app.m_mensajes.value(0).tipo, unsigned(MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2));
+    EXPECT_FALSE(QFile::exists(CCarpetaUsuario::Clave()));
+    EXPECT_EQ(Guardado(CONST_WSPASSWORD), QStringLiteral("<ninguna>"));
+    Escribir(CCarpetaUsuario::Clave(), perdida);
+    EXPECT_EQ(rs.GetValorParam(CONST_PROXYPWD), QStringLiteral("primera"));
+    EXPECT_EQ(Mensajes().size(), 1);
+
+    ASSERT_TRUE(QFile::remove(CCarpetaUsuario::Clave()));
+    app.m_mensajes.clear();
+    app.Responder({IDYES});
+    EXPECT_TRUE(rs.SetValorParam(CONST_WSPASSWORD, QStringLiteral("servicios")));
+    EXPECT_EQ(Mensajes(), QStringList{sPregunta});
+    const QByteArray nueva = Contenido(CCarpetaUsuario::Clave());
+    EXPECT_EQ(nueva.size(), 32);
+    EXPECT_NE(nueva, perdida);
+    EXPECT_EQ(rs.GetValorParam(CONST_WSPASSWORD), QStringLiteral("servicios"));
+    EXPECT_EQ(Mensajes().size(), 1);
+
+    ASSERT_TRUE(QFile::remove(CCarpetaUsuario::Clave()));
+    EXPECT_TRUE(rs.SetValorParam(CONST_PROXYPWD, QString()));
+    EXPECT_EQ(Mensajes().size(), 1);
+    EXPECT_EQ(Guardado(CONST_PROXYPWD), QString());
+    EXPECT_FALSE(QFile::exists(CCarpetaUsuario::Clave()));
+}
+
 // The key file and the database file are each put in place by a step that
 // never replaces a file: one that another instance made at that name after
 // the check keeps its bytes, and is the one used; nothing is left beside it.
