@@ -148,10 +148,13 @@ bool CPlorinApp::AbrirBaseDatos()
     // Creations cut short by a crash leave their files beside the database.
     CDaoDatabase::BorrarRestosDeCreacion(m_strRutaBD);
     auto baseDatos = std::make_unique<CDaoDatabase>();
-    const bool bCrear = !QFileInfo::exists(m_strRutaBD);
+    bool bCrear = !QFileInfo::exists(m_strRutaBD);
     try {
+        // Another instance started at once may make it first: the creation
+        // decides under its lock, and then this one opens that database.
         if (bCrear)
             CDaoDatabase::Crear(m_strRutaBD);
+        bCrear = false;
         baseDatos->Open(m_strRutaBD);
     } catch (const CDaoException& e) {
         MostrarMensaje(QStringLiteral("No se ha podido %1 la base de datos \"%2\":\n%3\n\n"

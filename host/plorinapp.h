@@ -23,7 +23,8 @@ public:
     void ProcessWndProcException(CDaoException* e) override;
 
     // Opens the user database, creating it from the shipped schema when the
-    // file is missing. On failure tells the user and goes on without one.
+    // file is missing; when another instance creates it meanwhile, opens
+    // that one. On failure tells the user and goes on without one.
     // The user's own database is first moved from where earlier versions
     // kept it, RutaBaseDatosAntigua, when it is there and not yet in its
     // place: copied, the copy opened to check it, then the old file removed,

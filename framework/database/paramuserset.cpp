@@ -31,6 +31,19 @@ bool esSecreto(const QString& clave)
 {
     return secreto(clave) != nullptr;
 }
+
+// `sClave` names the missing key file, `sOtro` the password that depends on it.
+QString preguntaClaveNueva(const QString& sClave, const QString& sOtro)
+{
+    return QStringLiteral("No existe %1, con el que se protegió la contraseña guardada %2.\n\n"
+                          "Si tiene una copia de seguridad de ese fichero, responda No, restáurelo y vuelva a "
+                          "guardar: la contraseña guardada %2 se podrá leer de nuevo.\n\n"
+                          "Si responde Sí, se creará una clave nueva: la contraseña guardada %2 no se podrá leer con "
+                          "ella y tendrá que volver a introducirla, y si más adelante restaura el fichero perdido, no "
+                          "se podrá leer la que guarda ahora.\n\n"
+                          "¿Desea crear una clave nueva?")
+        .arg(sClave, sOtro);
+}
 } // namespace
 
 CParamUserSet::CParamUserSet(CDaoDatabase* pDB)
@@ -79,7 +92,22 @@ bool CParamUserSet::SetValorParam(const QString& clave, const QString& valor)
             Edit();
         }
         QString sError;
-        m_DEVALOR = esSecreto(clave) ? ProtegerSecreto(valor, !OtroSecretoProtegido(clave), sError) : valor;
+        if (esSecreto(clave)) {
+            const QString sOtro = OtroSecretoProtegido(clave);
+            bool bSinDependientes = sOtro.isEmpty();
+            // A new key in place of a lost one leaves the other password
+            // unreadable, and this one once the lost key is restored: only
+            // when the user, told so, wants it. An empty one needs no key.
+            if (const QString sFalta = ClaveQueFalta(); !bSinDependientes && !valor.isEmpty() && !sFalta.isEmpty()) {
+                if (MostrarMensaje(preguntaClaveNueva(sFalta, sOtro), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
+                    != IDYES)
+                    return false;
+                bSinDependientes = true;
+            }
+            m_DEVALOR = ProtegerSecreto(valor, bSinDependientes, sError);
+        } else {
+            m_DEVALOR = valor;
+        }
         if (m_DEVALOR.isEmpty() && !valor.isEmpty()) {
             // Never stored in clear, never silently dropped.
             MostrarMensaje(QStringLiteral("No se ha podido proteger la contraseña; no se ha guardado.\n\n") + sError,
@@ -91,7 +119,7 @@ bool CParamUserSet::SetValorParam(const QString& clave, const QString& valor)
     });
 }
 
-bool CParamUserSet::OtroSecretoProtegido(const QString& clave)
+QString CParamUserSet::OtroSecretoProtegido(const QString& clave)
 {
     for (const stSecreto& otro : kSecretos) {
         if (otro.sClave.compare(clave, Qt::CaseInsensitive) == 0)
@@ -100,9 +128,9 @@ bool CParamUserSet::OtroSecretoProtegido(const QString& clave)
             m_pDatabase->Consultar(QStringLiteral("SELECT DEVALOR FROM FUPARAMETROS WHERE CDPARAM = ?"), {otro.sClave});
         while (m_pDatabase->Siguiente(q))
             if (EsSecretoProtegido(q.value(0).toString()))
-                return true;
+                return QString::fromUtf8(otro.szNombre);
     }
-    return false;
+    return QString();
 }
 
 bool CParamUserSet::CabeValor(const QString& clave, const QString& valor)

@@ -18,7 +18,9 @@ public:
     // (shown), a password that cannot be read back included.
     QString GetValorParam(const QString& clave);
     // Stores the value under the key, adding the row when the key is absent;
-    // false when nothing was stored (the user was told why).
+    // false when nothing was stored (the user was told why). A password that
+    // would need a new key in place of a lost one on which the other stored
+    // password depends is stored only when the user says so.
     bool SetValorParam(const QString& clave, const QString& valor);
 
     // The most characters a value keeps, as the table stores it.
@@ -36,7 +38,8 @@ public:
     QString m_DEVALOR;
 
 private:
-    // Whether the other password is stored protected, so that it depends on
-    // the key file; throws CDaoException.
-    bool OtroSecretoProtegido(const QString& clave);
+    // The words that name the other password ("del proxy") when it is
+    // stored protected, so that it depends on the key file; empty when it is
+    // not. Throws CDaoException.
+    QString OtroSecretoProtegido(const QString& clave);
 };

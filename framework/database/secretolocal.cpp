@@ -1,10 +1,11 @@
 #include "database/secretolocal.h"
 
+#include "foundation/ficherosistema.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -12,7 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -71,8 +72,8 @@ CLecturaClave leerClave(const QString& ruta)
 }
 
 // A new key file, owner-only from its creation and complete or not there at
-// all: it is written aside and moved into place. When another instance made
-// its key meanwhile, that one holds.
+// all: it is written aside and put in place by a step that never replaces a
+// file. When another instance made its key meanwhile, that one holds.
 QByteArray crearClave(const QString& ruta, QString& sError)
 {
     const auto fallo = [&](const QString& causa) {
@@ -87,24 +88,38 @@ QByteArray crearClave(const QString& ruta, QString& sError)
     const QString carpeta = QFileInfo(ruta).absolutePath();
     if (!QDir().mkpath(carpeta))
         return fallo(QStringLiteral("no se puede crear la carpeta '%1'").arg(QDir::toNativeSeparators(carpeta)));
-    // QTemporaryFile makes its file readable by its owner only.
-    QTemporaryFile temporal(ruta + QStringLiteral(".XXXXXX"));
-    if (!temporal.open())
-        return fallo(temporal.errorString());
-    if (temporal.write(nueva) != largoClave || !temporal.flush())
-        return fallo(temporal.errorString());
-    if (::fsync(temporal.handle()) != 0)
-        return fallo(QString::fromLocal8Bit(strerror(errno)));
-    temporal.close();
-    // QFile::rename never replaces a file another instance put there.
-    if (!QFile::rename(temporal.fileName(), ruta)) {
+    // mkstemp makes its file readable by its owner only.
+    QByteArray temporal = QFile::encodeName(ruta + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkstemp(temporal.data());
+    if (fd < 0)
+        return fallo(CausaErrorSistema(errno));
+    int nError = 0;
+    for (qsizetype nEscritos = 0; nEscritos < nueva.size() && nError == 0;) {
+        const ssize_t n = ::write(fd, nueva.constData() + nEscritos, size_t(nueva.size() - nEscritos));
+        if (n > 0)
+            nEscritos += n;
+        else if (n == 0 || errno != EINTR)
+            nError = n == 0 ? EIO : errno;
+    }
+    if (nError == 0 && ::fsync(fd) != 0)
+        nError = errno;
+    if (::close(fd) != 0 && nError == 0)
+        nError = errno;
+    if (nError == 0)
+        nError = ColocarSinReemplazar(QFile::decodeName(temporal), ruta);
+    if (nError == 0)
+        return nueva;
+    ::unlink(temporal.constData());
+    if (nError == EEXIST) {
         const CLecturaClave otra = leerClave(ruta);
         if (otra.estado == CLecturaClave::Estado::Valida)
             return otra.clave;
-        return fallo(QStringLiteral("no se puede poner en su sitio"));
+        if (!otra.sError.isEmpty()) {
+            sError = otra.sError;
+            return QByteArray();
+        }
     }
-    temporal.setAutoRemove(false);
-    return nueva;
+    return fallo(CausaErrorSistema(nError));
 }
 
 QByteArray claveParaProteger(bool bSinDependientes, QString& sError)
@@ -116,7 +131,12 @@ QByteArray claveParaProteger(bool bSinDependientes, QString& sError)
     case Estado::Valida:
         return lectura.clave;
     case Estado::Ausente:
-        return crearClave(ruta, sError);
+        if (bSinDependientes)
+            return crearClave(ruta, sError);
+        sError = QStringLiteral("No existe %1, con el que se protegieron otras contraseñas guardadas. Restáurelo "
+                                "desde una copia de seguridad y vuelva a intentarlo.")
+                     .arg(nombreClave(ruta));
+        return QByteArray();
     case Estado::TamanoErroneo:
         // Nothing can be read with it, and nothing stored needs it: a key of
         // its own replaces it, as a creation cut short left it.
@@ -144,6 +164,12 @@ const unsigned char* bytes(const QByteArray& b)
 }
 
 } // namespace
+
+QString ClaveQueFalta()
+{
+    const QString ruta = rutaClave();
+    return QFileInfo::exists(ruta) ? QString() : nombreClave(ruta);
+}
 
 bool EsSecretoProtegido(const QString& guardado)
 {

@@ -12,10 +12,15 @@ bool EsSecretoProtegido(const QString& guardado);
 
 // The stored form: "{AES}" and the Base64 of nonce, cipher text and tag.
 // Empty when it cannot be made, with the reason and what to do in `sError`.
-// A key file of the wrong size is made anew only when `bSinDependientes`
-// says no other stored value was protected with it; otherwise it is left
-// for the user to restore.
+// A key file that is missing or of the wrong size is made anew only when
+// `bSinDependientes` says no other stored value was protected with it (for
+// a missing one: or the user, told what that means, wants a new key);
+// otherwise it is left for the user to restore.
 QString ProtegerSecreto(const QString& texto, bool bSinDependientes, QString& sError);
+
+// When the key file is missing, the words that name it to the user ("el
+// fichero de la clave de las contraseñas '...'"); empty when it is there.
+QString ClaveQueFalta();
 
 // The text in clear; a value stored in clear by an earlier installation
 // comes back unchanged. One that cannot be read back (no key, a damaged

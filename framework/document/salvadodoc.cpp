@@ -43,7 +43,10 @@ CTesalDoc::ResultadoSello CTesalDoc::PuedoActualizarTimeStamp()
     m_eUltimoSello = ProtegerDao(ResultadoSello::Error, [&] {
         const int filas = m_pDB->Execute(
             QStringLiteral("UPDATE FUDECLAR SET FETIMESTAMP = ? WHERE CDDECLAR = ? AND ") + condicion, parametros);
-        return filas == 1 ? ResultadoSello::Concedido : ResultadoSello::Cambiado;
+        if (filas == 1)
+            return ResultadoSello::Concedido;
+        QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT 1 FROM FUDECLAR WHERE CDDECLAR = ?"), {m_sCodDeclar});
+        return m_pDB->Siguiente(q) ? ResultadoSello::Cambiado : ResultadoSello::DadaDeBaja;
     });
     return m_eUltimoSello;
 }
@@ -73,7 +76,9 @@ void CTesalDoc::ErrorTimeStamp()
 {
     if (m_eUltimoSello == ResultadoSello::Error)
         return;
-    MostrarMensaje(CargarTexto(IDS_DECLARACION_MODIFICADA), MB_OK | MB_ICONERROR);
+    MostrarMensaje(CargarTexto(m_eUltimoSello == ResultadoSello::DadaDeBaja ? IDS_DECLARACION_DADA_DE_BAJA
+                                                                             : IDS_DECLARACION_MODIFICADA),
+                   MB_OK | MB_ICONERROR);
     m_bCambioConcurrente = true;
 }
 
@@ -127,7 +132,7 @@ bool CTesalDoc::SalvarDatos()
         ProtegerDao([&] { m_pDB->Rollback(); });
     AnimarBarra();
 
-    if (sello == ResultadoSello::Cambiado) {
+    if (sello == ResultadoSello::Cambiado || sello == ResultadoSello::DadaDeBaja) {
         ErrorTimeStamp();
         m_bModificado = false;
         m_bNuevo = false;

@@ -181,13 +181,14 @@ public:
 
     // ---- Time-stamp lock, for dialogs that write declaration rows ----------
 
-    // True when another user changed the declaration since it was read (or
-    // when that could not be checked); the write must not go ahead.
+    // True when another user changed or deleted the declaration since it was
+    // read (or when that could not be checked); the write must not go ahead.
     bool CambioTimeStamp();
     // Takes the stamp for this document after a granted check.
     void ActualizarTimeStamp();
-    // Reports a refused change (message 1125) unless the check itself failed,
-    // whose database error was shown already.
+    // Reports a refused change (message 1125, or 1127 when the declaration
+    // was deleted) unless the check itself failed, whose database error was
+    // shown already.
     void ErrorTimeStamp();
 
     // ---- Pages ---------------------------------------------------------------
@@ -705,7 +706,8 @@ protected:
     CDaoDatabase* m_pDB;
 
 private:
-    enum class ResultadoSello { Concedido, SoloLectura, Cambiado, Error };
+    // DadaDeBaja: the header is gone, deleted by another instance.
+    enum class ResultadoSello { Concedido, SoloLectura, Cambiado, DadaDeBaja, Error };
 
     std::optional<QDateTime> GetTimeStamp() const;
     ResultadoSello PuedoActualizarTimeStamp();

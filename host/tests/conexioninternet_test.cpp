@@ -3,12 +3,14 @@
 // settings are stored all together or not at all.
 #include "appgrabadora.h"
 #include "basedatosprueba.h"
+#include "carpetausuario.h"
 #include "conexioninternetdlg.h"
 
 #include "database/secretolocal.h"
 #include "foundation/constantes.h"
 
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -123,4 +125,67 @@ TEST_F(ConexionInternet, SeGuardaTodoONada)
     EXPECT_EQ(EnClaro(Parametro(CONST_PROXYPWD)), QStringLiteral("uno"));
     EXPECT_EQ(app.m_strUsuario, QStringLiteral("GESTORIA1"));
     EXPECT_EQ(app.m_strPassword, QStringLiteral("censo1"));
+}
+
+// The key of the passwords lost while both are stored: the window shows them
+// empty, each with what to do, and once they are typed again a new key
+// replaces the lost one only after a question. No keeps the window open
+// with nothing stored, so that the restored key reads both; Yes stores both
+// under the new key.
+TEST_F(ConexionInternet, UnaClavePerdidaSeSustituyeTrasPreguntar)
+{
+    const QTemporaryDir carpeta;
+    const CCarpetaUsuario usuario(carpeta.path());
+    {
+        CConexionInternetDlg dlg;
+        dlg.findChild<QRadioButton*>(CConexionInternetDlg::kManual)->click();
+        Teclear(dlg, CConexionInternetDlg::kDireccion, QStringLiteral("px1.vardel.es"));
+        Teclear(dlg, CConexionInternetDlg::kPuerto, QStringLiteral("8080"));
+        Teclear(dlg, CConexionInternetDlg::kContrasena, QStringLiteral("proxy1"));
+        Teclear(dlg, CConexionInternetDlg::kContrasenaServicios, QStringLiteral("censo1"));
+        dlg.accept();
+        ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    QFile fichero(CCarpetaUsuario::Clave());
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    const QByteArray perdida = fichero.readAll();
+    fichero.close();
+    ASSERT_TRUE(fichero.remove());
+    const QString sAntes = Parametros();
+
+    CConexionInternetDlg dlg;
+    ASSERT_EQ(app.m_mensajes.size(), 2);
+    EXPECT_TRUE(app.m_mensajes[1].texto.startsWith(
+        QStringLiteral("No se puede leer la contraseña guardada de los servicios web.")));
+    EXPECT_EQ(Campo(dlg, CConexionInternetDlg::kContrasena)->text(), QString());
+    Teclear(dlg, CConexionInternetDlg::kContrasena, QStringLiteral("proxy2"));
+    Teclear(dlg, CConexionInternetDlg::kContrasenaServicios, QStringLiteral("censo2"));
+    app.Responder({IDNO});
+    dlg.accept();
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    ASSERT_EQ(app.m_mensajes.size(), 3);
+    EXPECT_TRUE(app.m_mensajes[2].texto.startsWith(
+        QStringLiteral("No existe el fichero de la clave de las contraseñas '%1', con el que se protegió la "
+                       "contraseña guardada de los servicios web.")
+            .arg(QDir::toNativeSeparators(CCarpetaUsuario::Clave()))))
+        << qPrintable(app.m_mensajes[2].texto);
+    EXPECT_EQ(app.m_mensajes[2].tipo, unsigned(MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2));
+    EXPECT_EQ(Parametros(), sAntes);
+    EXPECT_FALSE(QFile::exists(CCarpetaUsuario::Clave()));
+
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.write(perdida);
+    fichero.close();
+    EXPECT_EQ(EnClaro(Parametro(CONST_PROXYPWD)), QStringLiteral("proxy1"));
+    EXPECT_EQ(EnClaro(Parametro(CONST_WSPASSWORD)), QStringLiteral("censo1"));
+
+    ASSERT_TRUE(fichero.remove());
+    app.Responder({IDYES});
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    ASSERT_EQ(app.m_mensajes.size(), 4);
+    EXPECT_EQ(app.m_mensajes[3].texto, app.m_mensajes[2].texto);
+    EXPECT_EQ(EnClaro(Parametro(CONST_PROXYPWD)), QStringLiteral("proxy2"));
+    EXPECT_EQ(EnClaro(Parametro(CONST_WSPASSWORD)), QStringLiteral("censo2"));
+    EXPECT_EQ(app.m_strPassword, QStringLiteral("censo2"));
 }

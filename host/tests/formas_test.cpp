@@ -9,6 +9,7 @@
 #include "traducciones.h"
 
 #include "abridorurls.h"
+#include "document/declaracionesguardadas.h"
 #include "dialogs/filing/erroresdlg.h"
 #include "foundation/constantes.h"
 #include "foundation/generandodlg.h"
@@ -245,6 +246,32 @@ TEST_F(HostConFormaPrueba, CerrarConCambiosPregunta)
     EXPECT_EQ(Guardado(sCodigo, 1), QStringLiteral("SÍ"));
     // The refusal told the user the changes are lost: now it just closes.
     EXPECT_TRUE(CerrarVentana(otra));
+}
+
+// Another instance deleted the open declaration: "Guardar" says so and
+// stores nothing under its code; the window stays with what was typed.
+TEST_F(HostConFormaPrueba, GuardarUnaDadaDeBajaPorOtroLoDice)
+{
+    CVentanaFormulario* marco = Nueva();
+    const QString sCodigo = Doc(marco)->GetCodDeclar();
+    CEditTrans* pNombre = Doc(marco)->Pagina(0)->Control<CEditTrans>(IDC_NOMBRE);
+    pNombre->setText(QStringLiteral("GUARDADA"));
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    ASSERT_EQ(Guardado(sCodigo, 1), QStringLiteral("GUARDADA"));
+    ventana->statusBar()->clearMessage();
+
+    CDaoDatabase otra;
+    otra.Open(bd.ruta());
+    ASSERT_TRUE(EliminarDeclaracion(otra, sCodigo));
+    pNombre->setText(QStringLiteral("CAMBIADA"));
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    EXPECT_EQ(Mensajes(), QStringList{QStringLiteral("La declaración ha sido dada de baja por otro usuario.")});
+    EXPECT_EQ(app.m_mensajes.value(0).tipo, unsigned(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(ventana->statusBar()->currentMessage(), CVentanaPrincipal::kPreparado);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo}), u"0"_qs);
+    EXPECT_EQ(Guardado(sCodigo, 1), QStringLiteral("<ninguna>"));
+    EXPECT_EQ(Ventanas(*ventana), QList<CVentanaFormulario*>{marco});
+    EXPECT_EQ(pNombre->text(), QStringLiteral("CAMBIADA"));
 }
 
 // A new declaration closed without saving leaves none of the rows the

@@ -6,6 +6,7 @@
 
 #include "database/dao/daodatabase.h"
 #include "discolleno.h"
+#include "ficheroqueaparece.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -148,6 +149,47 @@ TEST(CPlorinApp, BaseDeOtraVersionOAjenaSeAvisaYSigueSinBase)
     }
 }
 
+// Another instance makes the database after this one found it missing:
+// before this one's creation begins, or before it puts its own in place.
+// Either way that database is opened, with its declaration, and nothing is
+// said.
+TEST(CPlorinApp, LaBaseQueOtraInstanciaCreaEntretantoSeAbre)
+{
+    QTemporaryDir dir;
+    const QString otra = dir.filePath(QStringLiteral("otra.db"));
+    CDaoDatabase::Crear(otra);
+    {
+        CDaoDatabase db;
+        db.Open(otra);
+        db.Execute(QStringLiteral("INSERT INTO FUDECLAR (CDDECLAR, CDMODELO, CDESTADO) VALUES ('OTRA', '650A1', '0')"));
+    }
+    const struct
+    {
+        const char* szMomento;
+        const char* szAntesDe;
+    } casos[] = {{"before its creation makes the folder", "antes/BD"},
+                 {"before it puts its file in place", "despues/BD/BDUsuario.db"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.szMomento);
+        const QString antesDe = dir.filePath(QString::fromLatin1(caso.szAntesDe));
+        const QString ruta = dir.filePath(QString::fromLatin1(caso.szAntesDe).section(u'/', 0, 0))
+                             + QStringLiteral("/BD/BDUsuario.db");
+        CFicheroQueAparece aparece(antesDe, [&ruta, &otra] {
+            QDir().mkpath(QFileInfo(ruta).absolutePath());
+            ASSERT_TRUE(QFile::copy(otra, ruta));
+        });
+
+        CPlorinApp host(ruta);
+        bool abierta = false;
+        EXPECT_EQ(AbrirYContestar(host, abierta), QString());
+        EXPECT_TRUE(aparece.Aparecido());
+        ASSERT_TRUE(abierta);
+        QSqlQuery q(host.m_pDB->Conexion());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT group_concat(CDDECLAR) FROM FUDECLAR")) && q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("OTRA"));
+    }
+}
+
 TEST(CAplicacionPlorin, UnaConexionPerdidaTerminaEnOrden)
 {
     QTemporaryDir dir;
@@ -211,9 +253,18 @@ struct ArranqueDelPrograma : ::testing::Test
     };
     stSalida Arrancar(const QStringList& argumentos = {})
     {
-        QProcess programa;
-        programa.setProcessEnvironment(entorno);
-        programa.start(Programa(), argumentos);
+        const std::unique_ptr<QProcess> programa = Empezar(argumentos);
+        return Esperar(*programa);
+    }
+    std::unique_ptr<QProcess> Empezar(const QStringList& argumentos = {})
+    {
+        auto programa = std::make_unique<QProcess>();
+        programa->setProcessEnvironment(entorno);
+        programa->start(Programa(), argumentos);
+        return programa;
+    }
+    static stSalida Esperar(QProcess& programa)
+    {
         EXPECT_TRUE(programa.waitForFinished(60000));
         EXPECT_EQ(programa.exitCode(), 0) << programa.readAllStandardError().toStdString();
         stSalida salida;
@@ -331,6 +382,23 @@ TEST_F(ArranqueDelPrograma, LaBaseAntiguaSeQuedaCuandoNoSePuedeOHaDeTrasladar)
     EXPECT_TRUE(salida.sBase.isEmpty());
     EXPECT_EQ(Contenido(Antigua()), antes);
     EXPECT_FALSE(QFile::exists(DelUsuario()));
+}
+
+// Two instances started together on first use: one makes the user
+// database, the other opens it once made; neither says a word, and nothing
+// but the database is left in its folder.
+TEST_F(ArranqueDelPrograma, DosInstanciasALaVezAbrenLaBaseNueva)
+{
+    const std::unique_ptr<QProcess> primera = Empezar();
+    const std::unique_ptr<QProcess> segunda = Empezar();
+    for (QProcess* programa : {primera.get(), segunda.get()}) {
+        const stSalida salida = Esperar(*programa);
+        EXPECT_TRUE(salida.aMensajes.isEmpty()) << qPrintable(salida.aMensajes.join(u'|'));
+        EXPECT_EQ(salida.sBase, DelUsuario());
+    }
+    EXPECT_EQ(QDir(QFileInfo(DelUsuario()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("BDUsuario.db")});
+    EXPECT_EQ(Declaraciones(DelUsuario()), QStringList());
 }
 
 // Under LANG=C.UTF-8 the calendar of a date picker speaks Spanish (Spain):

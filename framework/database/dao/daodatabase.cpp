@@ -1,6 +1,7 @@
 #include "database/dao/daodatabase.h"
 
 #include "database/dao/daoexception.h"
+#include "foundation/ficherosistema.h"
 
 #include <QAtomicInt>
 #include <QDateTime>
@@ -13,6 +14,8 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryFile>
+
+#include <cerrno>
 
 namespace {
 
@@ -592,7 +595,7 @@ QStringList CDaoDatabase::TablasEsquema()
     return tablas;
 }
 
-void CDaoDatabase::Crear(const QString& ruta)
+bool CDaoDatabase::Crear(const QString& ruta)
 {
     const QFileInfo destino(ruta);
     if (!QDir().mkpath(destino.absolutePath()))
@@ -608,7 +611,7 @@ void CDaoDatabase::Crear(const QString& ruta)
     if (bloqueo.isLocked())
         borrarTemporalesCreacion(destino);
     if (destino.exists())
-        throw CDaoException(3051, QStringLiteral("El archivo '%1' ya existe.").arg(QDir::toNativeSeparators(ruta)));
+        return false;
 
     // Built aside and moved into place whole: a file at `ruta` is always a
     // complete database.
@@ -619,14 +622,19 @@ void CDaoDatabase::Crear(const QString& ruta)
     const QString aparte = temporal.fileName();
 
     std::optional<CDaoException> error = aplicarEsquema(aparte, ruta);
-    // QFile::rename never replaces a file another program put there meanwhile.
-    if (!error && !QFile::rename(aparte, ruta))
-        error = CDaoException(3051, QStringLiteral("No se puede crear el archivo '%1'.").arg(QDir::toNativeSeparators(ruta)));
-    if (error) {
+    // A file that another program put there meanwhile stays as it is.
+    const int nError = error ? 0 : ColocarSinReemplazar(aparte, ruta);
+    if (nError != 0 && nError != EEXIST)
+        error = CDaoException(3051, QStringLiteral("No se puede crear el archivo '%1': %2.")
+                                        .arg(QDir::toNativeSeparators(ruta), CausaErrorSistema(nError)));
+    if (error || nError == EEXIST) {
         QFile::remove(aparte + QStringLiteral("-journal"));
-        throw *error;
+        if (error)
+            throw *error;
+        return false;
     }
     temporal.setAutoRemove(false);
+    return true;
 }
 
 void CDaoDatabase::BorrarRestosDeCreacion(const QString& ruta)

@@ -53,11 +53,13 @@ public:
 
     // Creates a new database file from the schema and the shipped rows. It is
     // built in a temporary file beside `ruta` and moved into place only once
-    // complete, so an interrupted creation leaves no file at `ruta`. Throws
-    // CDaoException when the file cannot be written (a full disk as 3026,
-    // with the file named) or `ruta` exists; 3260 when another instance
-    // keeps creating it.
-    static void Crear(const QString& ruta);
+    // complete, so an interrupted creation leaves no file at `ruta`. False,
+    // with nothing created, when a file is at `ruta` already or appears
+    // there before the new one is in place (another instance made it): that
+    // file is never replaced. Throws CDaoException when the file cannot be
+    // written (a full disk as 3026, with the file named); 3260 when another
+    // instance keeps creating it.
+    static bool Crear(const QString& ruta);
     // Removes the temporary files that creations of `ruta` cut short left
     // beside it, with the engine's files of each; not those of a creation
     // another running instance holds.

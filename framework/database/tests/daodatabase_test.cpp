@@ -211,9 +211,11 @@ TEST(CDaoDatabase, LosRestosDeUnaCreacionCortadaSeBorranSalvoLosDeUnaEnCurso)
 TEST(CDaoDatabase, CrearNoPisaUnFicheroExistente)
 {
     CBaseDatosPrueba bd;
-    EXPECT_THROW(CDaoDatabase::Crear(bd.ruta()), CDaoException);
+    bd.db().Execute(QStringLiteral("INSERT INTO FUDECLAR (CDDECLAR, CDMODELO, CDESTADO) VALUES ('X', '650A1', '0')"));
+    EXPECT_FALSE(CDaoDatabase::Crear(bd.ruta()));
     CDaoDatabase otra;
     EXPECT_NO_THROW(otra.Open(bd.ruta()));
+    EXPECT_EQ(filas(otra, QStringLiteral("FUDECLAR")), 1);
 }
 
 TEST(CDaoDatabase, TransaccionesAnidadasSonPuntosDeGuardado)

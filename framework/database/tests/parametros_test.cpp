@@ -1,6 +1,8 @@
 #include "appgrabadora.h"
 #include "basedatosprueba.h"
+#include "carpetausuario.h"
 #include "discolleno.h"
+#include "ficheroqueaparece.h"
 #include "database/contadorset.h"
 #include "database/paramsisset.h"
 #include "database/paramuserset.h"
@@ -226,27 +228,6 @@ TEST_F(Parametros, LaContrasenaDelProxySeGuardaProtegida)
 
 namespace {
 
-// The user's own folders (the key of the passwords goes to the
-// configuration one) inside `carpeta` while the object lives.
-class CCarpetaUsuario
-{
-public:
-    explicit CCarpetaUsuario(const QString& carpeta)
-        : m_antes(qgetenv("HOME"))
-    {
-        qputenv("HOME", QFile::encodeName(carpeta));
-    }
-    ~CCarpetaUsuario() { qputenv("HOME", m_antes); }
-    CCarpetaUsuario(const CCarpetaUsuario&) = delete;
-    CCarpetaUsuario& operator=(const CCarpetaUsuario&) = delete;
-
-    static QString Configuracion() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
-    static QString Clave() { return Configuracion() + QStringLiteral("/clave-parametros"); }
-
-private:
-    QByteArray m_antes;
-};
-
 struct ClaveDeContrasenas : Parametros
 {
     ClaveDeContrasenas() { QStandardPaths::setTestModeEnabled(true); }
@@ -273,11 +254,18 @@ struct ClaveDeContrasenas : Parametros
         ASSERT_TRUE(fichero.open(QIODevice::WriteOnly | QIODevice::Truncate));
         fichero.write(contenido);
     }
-    // Files beside the key that are not it: what a creation left behind.
-    static QStringList Restos()
+    static QByteArray Contenido(const QString& ruta)
     {
-        return QDir(CCarpetaUsuario::Configuracion())
-            .entryList({QStringLiteral("clave-parametros?*")}, QDir::Files | QDir::Hidden);
+        QFile fichero(ruta);
+        return fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
+    }
+    // Files beside that one (the key by default) named after it: what a
+    // creation left behind.
+    static QStringList Restos(const QString& ruta = CCarpetaUsuario::Clave())
+    {
+        const QFileInfo fichero(ruta);
+        return QDir(fichero.absolutePath())
+            .entryList({fichero.fileName() + QStringLiteral("?*")}, QDir::Files | QDir::Hidden);
     }
 
     QTemporaryDir carpeta;
@@ -379,6 +367,110 @@ TEST_F(ClaveDeContrasenas, UnaContrasenaQueNoSeDescifraSeDice)
     }
 }
 
+// The key lost while the other password depends on it: storing a password
+// asks first, as a new key would leave the other one unreadable, and this
+// one too once the lost key comes back. No leaves everything as it was, for
+// the restored key to read; Yes makes the new key. An empty password needs
+// no key and asks nothing.
+TEST_F(ClaveDeContrasenas, UnaClavePerdidaSeSustituyeSoloSiElUsuarioLoQuiere)
+{
+    ASSERT_TRUE(rs.SetValorParam(CONST_PROXYPWD, QStringLiteral("primera")));
+    const QByteArray perdida = Contenido(CCarpetaUsuario::Clave());
+    ASSERT_EQ(perdida.size(), 32);
+    ASSERT_TRUE(QFile::remove(CCarpetaUsuario::Clave()));
+    const QString sPregunta =
+        QStringLiteral("No existe el fichero de la clave de las contraseñas '%1', con el que se protegió la "
+                       "contraseña guardada del proxy.\n\n"
+                       "Si tiene una copia de seguridad de ese fichero, responda No, restáurelo y vuelva a guardar: "
+                       "la contraseña guardada del proxy se podrá leer de nuevo.\n\n"
+                       "Si responde Sí, se creará una clave nueva: la contraseña guardada del proxy no se podrá leer "
+                       "con ella y tendrá que volver a introducirla, y si más adelante restaura el fichero perdido, "
+                       "no se podrá leer la que guarda ahora.\n\n"
+                       "¿Desea crear una clave nueva?")
+            .arg(QDir::toNativeSeparators(CCarpetaUsuario::Clave()));
+
+    app.Responder({IDNO});
+    EXPECT_FALSE(rs.SetValorParam(CONST_WSPASSWORD, QStringLiteral("servicios")));
+    EXPECT_EQ(Mensajes(), QStringList{sPregunta});
+    EXPECT_EQ(app.m_mensajes.value(0).tipo, unsigned(MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2));
+    EXPECT_FALSE(QFile::exists(CCarpetaUsuario::Clave()));
+    EXPECT_EQ(Guardado(CONST_WSPASSWORD), QStringLiteral("<ninguna>"));
+    Escribir(CCarpetaUsuario::Clave(), perdida);
+    EXPECT_EQ(rs.GetValorParam(CONST_PROXYPWD), QStringLiteral("primera"));
+    EXPECT_EQ(Mensajes().size(), 1);
+
+    ASSERT_TRUE(QFile::remove(CCarpetaUsuario::Clave()));
+    app.m_mensajes.clear();
+    app.Responder({IDYES});
+    EXPECT_TRUE(rs.SetValorParam(CONST_WSPASSWORD, QStringLiteral("servicios")));
+    EXPECT_EQ(Mensajes(), QStringList{sPregunta});
+    const QByteArray nueva = Contenido(CCarpetaUsuario::Clave());
+    EXPECT_EQ(nueva.size(), 32);
+    EXPECT_NE(nueva, perdida);
+    EXPECT_EQ(rs.GetValorParam(CONST_WSPASSWORD), QStringLiteral("servicios"));
+    EXPECT_EQ(Mensajes().size(), 1);
+
+    ASSERT_TRUE(QFile::remove(CCarpetaUsuario::Clave()));
+    EXPECT_TRUE(rs.SetValorParam(CONST_PROXYPWD, QString()));
+    EXPECT_EQ(Mensajes().size(), 1);
+    EXPECT_EQ(Guardado(CONST_PROXYPWD), QString());
+    EXPECT_FALSE(QFile::exists(CCarpetaUsuario::Clave()));
+}
+
+// The key file and the database file are each put in place by a step that
+// never replaces a file: one that another instance made at that name after
+// the check keeps its bytes, and is the one used; nothing is left beside it.
+TEST_F(ClaveDeContrasenas, UnFicheroQueApareceAntesDePonerElPropioSeQueda)
+{
+    const QString sBase = carpeta.filePath(QStringLiteral("BD/BDUsuario.db"));
+    const QByteArray claveAjena(32, 'k');
+    const QByteArray baseAjena = [this] {
+        const QString ruta = carpeta.filePath(QStringLiteral("ajena.db"));
+        CDaoDatabase::Crear(ruta);
+        CDaoDatabase db;
+        db.Open(ruta);
+        for (int n = 1; n <= 6; ++n)
+            db.Execute(QStringLiteral("INSERT INTO FUDECLAR (CDDECLAR, CDMODELO, CDESTADO) VALUES (?, '650A1', '0')"),
+                       {QStringLiteral("65000000000%1").arg(n)});
+        db.Close();
+        return Contenido(ruta);
+    }();
+    const struct
+    {
+        const char* szDestino;
+        QString sRuta;
+        QByteArray ajeno;
+        std::function<void()> crear;
+        std::function<void()> usar;
+    } casos[] = {
+        {"the key file", CCarpetaUsuario::Clave(), claveAjena,
+         [this] { EXPECT_TRUE(rs.SetValorParam(CONST_PROXYPWD, QStringLiteral("s3cr3t ñ"))); },
+         [this] { EXPECT_EQ(rs.GetValorParam(CONST_PROXYPWD), QStringLiteral("s3cr3t ñ")); }},
+        {"the database file", sBase, baseAjena, [&sBase] { EXPECT_FALSE(CDaoDatabase::Crear(sBase)); },
+         [&sBase] {
+             CDaoDatabase db;
+             db.Open(sBase);
+             QSqlQuery q = db.Consultar(QStringLiteral("SELECT COUNT(*) FROM FUDECLAR"), {});
+             ASSERT_TRUE(db.Siguiente(q));
+             EXPECT_EQ(q.value(0).toInt(), 6);
+         }},
+    };
+    ASSERT_TRUE(QDir().mkpath(CCarpetaUsuario::Configuracion()));
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.szDestino);
+        {
+            CFicheroQueAparece aparece(caso.sRuta, [&caso] { Escribir(caso.sRuta, caso.ajeno); });
+            caso.crear();
+            EXPECT_TRUE(aparece.Aparecido());
+        }
+        EXPECT_EQ(Contenido(caso.sRuta), caso.ajeno);
+        caso.usar();
+        EXPECT_EQ(Contenido(caso.sRuta), caso.ajeno);
+        EXPECT_TRUE(Restos(caso.sRuta).isEmpty()) << qPrintable(Restos(caso.sRuta).join(u' '));
+        EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+    }
+}
+
 namespace {
 
 // Where the full disk comes from: a small file system of its own (when this
@@ -393,8 +485,8 @@ struct ClaveEnDiscoLleno : ClaveDeContrasenas, ::testing::WithParamInterface<Dis
 } // namespace
 
 // The first password on a full disk: refused with what happened to which
-// file and what to do, and no key file left behind; once there is room
-// again the password is stored and read back.
+// file, in Spanish, and what to do, and no key file left behind; once there
+// is room again the password is stored and read back.
 TEST_P(ClaveEnDiscoLleno, TrasLiberarEspacioSeGuardaYSeLee)
 {
     std::unique_ptr<CDiscoPequeno> pDisco;
@@ -414,16 +506,15 @@ TEST_P(ClaveEnDiscoLleno, TrasLiberarEspacioSeGuardaYSeLee)
             pLimite = std::make_unique<CLimiteFicheros>(16);
         rs.SetValorParam(CONST_PROXYPWD, QStringLiteral("s3cr3t ñ"));
     }
-    ASSERT_EQ(app.m_mensajes.size(), 1);
-    const QString sMensaje = app.m_mensajes.at(0).texto;
-    EXPECT_TRUE(sMensaje.startsWith(QStringLiteral(
-        "No se ha podido proteger la contraseña; no se ha guardado.\n\nNo se ha podido crear el fichero de la clave "
-        "de las contraseñas '%1': ")
-                                        .arg(QDir::toNativeSeparators(CCarpetaUsuario::Clave()))))
-        << sMensaje.toStdString();
-    EXPECT_TRUE(sMensaje.endsWith(QStringLiteral(". Libere espacio en ese disco o pida permiso de escritura sobre esa "
-                                                 "carpeta, y vuelva a intentarlo.")))
-        << sMensaje.toStdString();
+    EXPECT_EQ(Mensajes(),
+              QStringList{QStringLiteral("No se ha podido proteger la contraseña; no se ha guardado.\n\nNo se ha podido "
+                                         "crear el fichero de la clave de las contraseñas '%1': %2. Libere espacio en "
+                                         "ese disco o pida permiso de escritura sobre esa carpeta, y vuelva a "
+                                         "intentarlo.")
+                              .arg(QDir::toNativeSeparators(CCarpetaUsuario::Clave()),
+                                   pDisco ? QStringLiteral("no queda espacio en el disco")
+                                          : QStringLiteral("el fichero supera el tamaño máximo que permite el "
+                                                           "sistema"))});
     EXPECT_FALSE(QFile::exists(CCarpetaUsuario::Clave()));
     EXPECT_TRUE(Restos().isEmpty()) << Restos().join(u' ').toStdString();
     EXPECT_EQ(Guardado(CONST_PROXYPWD), QStringLiteral("<ninguna>"));

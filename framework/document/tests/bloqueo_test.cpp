@@ -1,5 +1,6 @@
 #include "formaprueba.h"
 
+#include "document/declaracionesguardadas.h"
 #include "document/textosdoc.h"
 
 #include <QCoreApplication>
@@ -280,6 +281,29 @@ TEST_F(Bloqueo, DialogoQueTomaElSello)
     otro.ErrorTimeStamp();
     EXPECT_EQ(Mensajes(), QStringList{CargarTexto(IDS_DECLARACION_MODIFICADA)});
     EXPECT_FALSE(otro.EstaModificado());
+}
+
+// Another instance deleted the declaration: a save, and a dialog's guard,
+// say so, nothing comes back under its code, and the changes stay in the
+// document.
+TEST_F(Bloqueo, UnaDeclaracionDadaDeBajaPorOtroSeDice)
+{
+    const QString codigo = DeclaracionGuardada();
+    CFormaPrueba doc;
+    ASSERT_TRUE(doc.CargarDatos(codigo, true, false));
+    doc.MostrarPagina(0);
+    doc.SetCasilla(1, 0, QStringLiteral("pendiente"));
+    ASSERT_TRUE(EliminarDeclaracion(otra, codigo));
+
+    EXPECT_TRUE(doc.CambioTimeStamp());
+    doc.ErrorTimeStamp();
+    EXPECT_FALSE(doc.SalvarDatos());
+    EXPECT_EQ(Mensajes(), QStringList(2, CargarTexto(IDS_DECLARACION_DADA_DE_BAJA)));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT (SELECT COUNT(*) FROM FUDECLAR WHERE CDDECLAR = ?) + "
+                                   "(SELECT COUNT(*) FROM FUDETADE WHERE CDDECLAR = ?)"),
+                    {codigo, codigo}),
+              QStringLiteral("0"));
+    EXPECT_EQ(doc.GetCasilla(1, 0), QStringLiteral("pendiente"));
 }
 
 const char* const kVariableHijo = "DOCUMENT_TESTS_GUARDADO_INTERRUMPIDO";
