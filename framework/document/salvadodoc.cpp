@@ -314,13 +314,11 @@ CTesalDoc::CCambiosCasillas CTesalDoc::ValoresCasillas(const QSet<CClaveFila>& c
     QSet<int> casRecs;
     for (const CClaveFila& clave : claves)
         casRecs.insert(clave.second);
-    QMap<int, const stPagina*> paginas;
-    for (const stPagina& pagina : m_mapPaginas)
-        if (pagina.pCasillas && casRecs.contains(pagina.nCasRec))
-            paginas.insert(pagina.nNumPag, &pagina);
     QHash<int, QList<const CMapaCasillas*>> mapasPorCasRec;
-    for (const stPagina* pagina : std::as_const(paginas))
-        mapasPorCasRec[pagina->nCasRec] << pagina->pCasillas;
+    m_mapPaginas.Recorrer([&](int, const stPagina& pagina) {
+        if (pagina.pCasillas && casRecs.contains(pagina.nCasRec))
+            mapasPorCasRec[pagina.nCasRec] << pagina.pCasillas;
+    });
 
     CCambiosCasillas valores;
     valores.reserve(claves.size());
