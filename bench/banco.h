@@ -1,7 +1,8 @@
 #pragma once
 
 // What the timing programs share: a host that prints its messages, a clock
-// in milliseconds, the median of a set of times, and the way a program
+// in milliseconds, the median of a set of times, the heap in use, the
+// deletions the event loop runs between commands, and the way a program
 // stops on a failed step of its set-up.
 #include "database/dao/daodatabase.h"
 #include "database/dao/daoexception.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <malloc.h>
 
 class CAppBanco : public CTesalApp
 {
@@ -38,6 +40,20 @@ inline double mediana(QList<double> valores)
 {
     std::sort(valores.begin(), valores.end());
     return valores.at(valores.size() / 2);
+}
+
+// The heap in use, in bytes, as the allocator counts it.
+inline double montonEnUso()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+}
+
+// What the event loop does between two commands of the user: the windows
+// closed or dropped meanwhile go.
+inline void entreOrdenes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Ends the program with the step that failed, named after the program.

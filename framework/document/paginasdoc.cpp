@@ -16,67 +16,28 @@ constexpr int kIdVistaPagina = 0xE901;
 
 } // namespace
 
-CTesalDoc::CCachePagina CTesalDoc::s_cacheLectura;
-CTesalDoc::CCachePagina CTesalDoc::s_cacheEscritura;
-
 // ---- Page store -------------------------------------------------------------------
-
-int CTesalDoc::ClavePagina(int nPagina, CCachePagina& cache) const
-{
-    // The cache may come from another document or from before a page moved:
-    // it counts only when its record still carries the number.
-    if (cache.nNumPag == nPagina) {
-        const auto it = m_mapPaginas.constFind(cache.nClave);
-        if (it != m_mapPaginas.constEnd() && it->nNumPag == nPagina)
-            return cache.nClave;
-    }
-    const auto directa = m_mapPaginas.constFind(nPagina);
-    if (directa != m_mapPaginas.constEnd() && directa->nNumPag == nPagina) {
-        cache = {nPagina, nPagina};
-        return nPagina;
-    }
-    for (auto it = m_mapPaginas.constBegin(); it != m_mapPaginas.constEnd(); ++it) {
-        if (it->nNumPag == nPagina) {
-            cache = {nPagina, it.key()};
-            return it.key();
-        }
-    }
-    return -1;
-}
 
 CTesalDoc::stPagina CTesalDoc::GetPagina(int nPagina) const
 {
-    const int clave = nPagina < 0 ? -1 : ClavePagina(nPagina, s_cacheLectura);
-    return clave < 0 ? stPagina() : m_mapPaginas.value(clave);
+    if (nPagina < 0 || nPagina >= m_mapPaginas.Tamano())
+        return stPagina();
+    stPagina pagina = m_mapPaginas.En(nPagina);
+    pagina.nNumPag = nPagina;
+    return pagina;
 }
 
 void CTesalDoc::SetPagina(int nPagina, const stPagina& pagina)
 {
-    const int clave = nPagina < 0 ? -1 : ClavePagina(nPagina, s_cacheEscritura);
-    m_mapPaginas.insert(clave < 0 ? ClaveLibre() : clave, pagina);
+    if (nPagina < 0 || nPagina >= m_mapPaginas.Tamano())
+        return;
+    m_mapPaginas.Cambiar(nPagina, [&](stPagina& guardada) {
+        IVistaPagina* pVista = guardada.pVista;
+        guardada = pagina;
+        guardada.nNumPag = nPagina;
+        guardada.pVista = pVista;
+    });
     ++m_nCambiosPaginas;
-}
-
-int CTesalDoc::ClaveLibre() const
-{
-    // Keys 0 to n-1, as pages added in turn leave them: the next is n.
-    if (m_mapPaginas.isEmpty() || m_mapPaginas.lastKey() == m_mapPaginas.size() - 1)
-        return int(m_mapPaginas.size());
-    int clave = 0;
-    while (m_mapPaginas.contains(clave))
-        ++clave;
-    return clave;
-}
-
-void CTesalDoc::MoverPagina(int nDesde, int nHasta)
-{
-    for (stPagina& pagina : m_mapPaginas) {
-        if (pagina.nNumPag == nDesde) {
-            pagina.nNumPag = nHasta;
-            ++m_nCambiosPaginas;
-            return;
-        }
-    }
 }
 
 bool CTesalDoc::CrearPagina(int nPagina, stPagina pagina)
@@ -102,17 +63,17 @@ bool CTesalDoc::CrearPagina(int nPagina, stPagina pagina)
         return false;
     AsociarTiposEjemplares(&pagina);
 
-    for (int n = m_nNumPaginas - 1; n >= nPagina; --n)
-        MoverPagina(n, n + 1);
-    // No record carries the number now: the page takes a key of its own.
     pagina.nNumPag = nPagina;
-    m_mapPaginas.insert(ClaveLibre(), pagina);
+    m_mapPaginas.Insertar(nPagina, pagina);
     ++m_nCambiosPaginas;
     ++m_nNumPaginas;
     if (pagina.pVista)
         ContarVista(pagina.sTipoPag, 1);
     casillasNuevas.release();
     vistaNueva.release();
+    for (int& n : m_aPaginasRecientes)
+        if (n >= nPagina)
+            ++n;
 
     if (m_nPaginaActual != -1)
         MostrarTituloVentana();
@@ -121,32 +82,62 @@ bool CTesalDoc::CrearPagina(int nPagina, stPagina pagina)
 
 IVistaPagina* CTesalDoc::VistaPagina(int nPagina)
 {
-    const int clave = nPagina < 0 ? -1 : ClavePagina(nPagina, s_cacheLectura);
-    if (clave < 0)
+    if (nPagina < 0 || nPagina >= m_mapPaginas.Tamano())
         return nullptr;
+    const stPagina& pagina = m_mapPaginas.En(nPagina);
+    if (pagina.pVista)
+        return pagina.pVista;
     // Only the record's view changes: what a save stores stays as it was.
-    stPagina& pagina = m_mapPaginas[clave];
-    if (!pagina.pVista) {
-        std::unique_ptr<IVistaPagina> vista(CrearVistaTipo(pagina.sTipoPag));
-        if (!vista || (m_pFrame && !vista->CrearVentana(m_pFrame, kIdVistaPagina)))
-            return nullptr;
-        pagina.pVista = vista.release();
-        ContarVista(pagina.sTipoPag, 1);
-    }
-    return pagina.pVista;
+    const QString sTipo = pagina.sTipoPag;
+    std::unique_ptr<IVistaPagina> vista(CrearVistaTipo(sTipo));
+    if (!vista || (m_pFrame && !vista->CrearVentana(m_pFrame, kIdVistaPagina)))
+        return nullptr;
+    IVistaPagina* pVista = vista.release();
+    m_mapPaginas.Cambiar(nPagina, [pVista](stPagina& guardada) { guardada.pVista = pVista; });
+    m_vistasPasajeras.insert(pVista);
+    ContarVista(sTipo, 1);
+    return pVista;
 }
 
-void CTesalDoc::DescartarVista(int nPagina)
+void CTesalDoc::DejarPagina(int nPagina)
 {
-    const int clave = nPagina < 0 || nPagina == m_nPaginaActual ? -1 : ClavePagina(nPagina, s_cacheLectura);
-    if (clave < 0)
+    m_aPaginasRecientes.removeAll(nPagina);
+    m_aPaginasRecientes.removeAll(m_nPaginaActual);
+    if (!m_vistasPasajeras.contains(GetPagina(nPagina).pVista))
         return;
-    stPagina& pagina = m_mapPaginas[clave];
-    if (!pagina.pVista)
+    m_aPaginasRecientes.prepend(nPagina);
+    while (m_aPaginasRecientes.size() > kVistasRecientes)
+        DescartarVista(m_aPaginasRecientes.takeLast(), true);
+}
+
+void CTesalDoc::DescartarVista(int nPagina, bool bDiferida)
+{
+    if (nPagina < 0 || nPagina == m_nPaginaActual || nPagina >= m_mapPaginas.Tamano())
         return;
-    delete pagina.pVista;
-    pagina.pVista = nullptr;
+    const stPagina& pagina = m_mapPaginas.En(nPagina);
+    IVistaPagina* pVista = pagina.pVista;
+    if (!pVista)
+        return;
     ContarVista(pagina.sTipoPag, -1);
+    m_mapPaginas.Cambiar(nPagina, [](stPagina& guardada) { guardada.pVista = nullptr; });
+    m_aPaginasRecientes.removeAll(nPagina);
+    DestruirVista(pVista, bDiferida);
+}
+
+void CTesalDoc::DestruirVista(IVistaPagina* pVista, bool bDiferida)
+{
+    m_vistasPasajeras.remove(pVista);
+    // A page shown in the frame may be the one whose button is being
+    // handled (a list rebuilt from a later copy of its page): it leaves the
+    // frame now, and goes once that handler has returned.
+    auto* pObjeto = dynamic_cast<QObject*>(pVista);
+    if (bDiferida && pObjeto && pVista->TieneVentana()) {
+        if (auto* pVentana = dynamic_cast<IVentanaPagina*>(pVista))
+            pVentana->MostrarEnMarco(false);
+        pObjeto->deleteLater();
+    } else {
+        delete pVista;
+    }
 }
 
 void CTesalDoc::ContarVista(const QString& sTipo, int nCambio)
@@ -155,34 +146,39 @@ void CTesalDoc::ContarVista(const QString& sTipo, int nCambio)
         m_nVistasTipo.remove(sTipo);
 }
 
+void CTesalDoc::LiberarPagina(const stPagina& pagina)
+{
+    delete pagina.pCasillas;
+    if (!pagina.pVista)
+        return;
+    ContarVista(pagina.sTipoPag, -1);
+    DestruirVista(pagina.pVista, true);
+}
+
 void CTesalDoc::EliminarPagina(int nPagina)
 {
-    for (auto it = m_mapPaginas.begin(); it != m_mapPaginas.end(); ++it) {
-        if (it->nNumPag != nPagina)
-            continue;
-        delete it->pCasillas;
-        if (it->pVista)
-            ContarVista(it->sTipoPag, -1);
-        // A page shown in the frame may be the one whose button is being
-        // handled (a list rebuilt from a later copy of its page): it leaves
-        // the frame now, and goes once that handler has returned.
-        auto* pObjeto = dynamic_cast<QObject*>(it->pVista);
-        if (pObjeto && it->pVista->TieneVentana()) {
-            if (auto* pVentana = dynamic_cast<IVentanaPagina*>(it->pVista))
-                pVentana->MostrarEnMarco(false);
-            pObjeto->deleteLater();
-        } else {
-            delete it->pVista;
-        }
-        m_mapPaginas.erase(it);
-        ++m_nCambiosPaginas;
-        --m_nNumPaginas;
-        for (int n = nPagina; n < m_nNumPaginas; ++n)
-            MoverPagina(n + 1, n);
-        if (m_nPaginaActual != -1)
-            MostrarTituloVentana();
+    if (nPagina < 0 || nPagina >= m_mapPaginas.Tamano())
         return;
-    }
+    LiberarPagina(m_mapPaginas.Quitar(nPagina));
+    ++m_nCambiosPaginas;
+    --m_nNumPaginas;
+    m_aPaginasRecientes.removeAll(nPagina);
+    for (int& n : m_aPaginasRecientes)
+        if (n > nPagina)
+            --n;
+    if (m_nPaginaActual != -1)
+        MostrarTituloVentana();
+}
+
+void CTesalDoc::QuitarPaginas()
+{
+    m_mapPaginas.Recorrer([this](int, const stPagina& pagina) { LiberarPagina(pagina); });
+    m_mapPaginas.Vaciar();
+    m_nVistasTipo.clear();
+    m_vistasPasajeras.clear();
+    m_aPaginasRecientes.clear();
+    ++m_nCambiosPaginas;
+    m_nNumPaginas = 0;
 }
 
 bool CTesalDoc::AnadirPaginaAnexo()
@@ -246,65 +242,47 @@ IVistaPagina* CTesalDoc::GetVistaActual() const
 
 int CTesalDoc::GetNumPagVisible() const
 {
-    int visibles = 0;
-    for (int n = 0; n <= m_nPaginaActual && n < m_nNumPaginas; ++n)
-        visibles += GetPagina(n).bVisible ? 1 : 0;
-    return visibles;
+    if (m_nPaginaActual < 0)
+        return 0;
+    return m_mapPaginas.VisiblesAntes(qMin(m_nPaginaActual + 1, m_mapPaginas.Tamano()));
 }
 
 int CTesalDoc::GetMaxPagsVisibles() const
 {
-    int visibles = 0;
-    for (int n = 0; n < m_nNumPaginas; ++n)
-        visibles += GetPagina(n).bVisible ? 1 : 0;
-    return visibles;
+    return m_mapPaginas.Visibles();
 }
 
 int CTesalDoc::PagVisible2NumPag(int nVisible) const
 {
-    if (m_nPaginaActual == -1)
-        return -1;
-    int visibles = 0;
-    for (int n = 0; n < m_nNumPaginas; ++n)
-        if (GetPagina(n).bVisible && ++visibles == nVisible)
-            return n;
-    return -1;
+    return m_nPaginaActual == -1 ? -1 : m_mapPaginas.PosicionVisible(nVisible);
 }
 
 int CTesalDoc::PrimeraPagVisible() const
 {
-    for (int n = 0; n < m_nPaginaActual && n < m_nNumPaginas; ++n)
-        if (GetPagina(n).bVisible)
-            return n;
-    return -1;
+    const int nAntes = m_mapPaginas.VisiblesAntes(qMin(m_nPaginaActual, m_mapPaginas.Tamano()));
+    return nAntes > 0 ? m_mapPaginas.PosicionVisible(1) : -1;
 }
 
 int CTesalDoc::AnteriorPagVisible() const
 {
-    for (int n = qMin(m_nPaginaActual, m_nNumPaginas) - 1; n >= 0; --n)
-        if (GetPagina(n).bVisible)
-            return n;
-    return -1;
+    const int nAntes = m_mapPaginas.VisiblesAntes(qMin(m_nPaginaActual, m_mapPaginas.Tamano()));
+    return nAntes > 0 ? m_mapPaginas.PosicionVisible(nAntes) : -1;
 }
 
 int CTesalDoc::SiguientePagVisible() const
 {
     if (m_nPaginaActual == -1)
         return -1;
-    for (int n = m_nPaginaActual + 1; n < m_nNumPaginas; ++n)
-        if (GetPagina(n).bVisible)
-            return n;
-    return -1;
+    const int nHasta = qBound(0, m_nPaginaActual + 1, m_mapPaginas.Tamano());
+    return m_mapPaginas.PosicionVisible(m_mapPaginas.VisiblesAntes(nHasta) + 1);
 }
 
 int CTesalDoc::UltimaPagVisible() const
 {
     if (m_nPaginaActual == -1)
         return -1;
-    for (int n = m_nNumPaginas - 1; n > m_nPaginaActual; --n)
-        if (GetPagina(n).bVisible)
-            return n;
-    return -1;
+    const int nUltima = m_mapPaginas.PosicionVisible(m_mapPaginas.Visibles());
+    return nUltima > m_nPaginaActual ? nUltima : -1;
 }
 
 void CTesalDoc::MostrarTituloVentana()

@@ -319,13 +319,11 @@ CTesalDoc::CCambiosCasillas CTesalDoc::ValoresCasillas(const QSet<CClaveFila>& c
     QSet<int> casRecs;
     for (const CClaveFila& clave : claves)
         casRecs.insert(clave.second);
-    QMap<int, const stPagina*> paginas;
-    for (const stPagina& pagina : m_mapPaginas)
-        if (pagina.pCasillas && casRecs.contains(pagina.nCasRec))
-            paginas.insert(pagina.nNumPag, &pagina);
     QHash<int, QList<const CMapaCasillas*>> mapasPorCasRec;
-    for (const stPagina* pagina : std::as_const(paginas))
-        mapasPorCasRec[pagina->nCasRec] << pagina->pCasillas;
+    m_mapPaginas.Recorrer([&](int, const stPagina& pagina) {
+        if (pagina.pCasillas && casRecs.contains(pagina.nCasRec))
+            mapasPorCasRec[pagina.nCasRec] << pagina.pCasillas;
+    });
 
     CCambiosCasillas valores;
     valores.reserve(claves.size());
@@ -348,20 +346,26 @@ bool CTesalDoc::EscribirCambiosCasillas(const CCambiosCasillas& cambios)
     if (cambios.isEmpty())
         return true;
     return ProtegerDao(false, [&] {
-        QSqlQuery escribir(m_pDB->Conexion());
-        QSqlQuery borrar(m_pDB->Conexion());
         // The same statement inserts a new box and updates a known one whose
         // value differs; a box removed that was never stored deletes nothing.
-        if (!escribir.prepare(QStringLiteral("INSERT INTO FUDETADE (CDDECLAR, CDMODELO, CDCASILLA, CDCASREC, DEVALOR) "
-                                             "VALUES (?, ?, ?, ?, ?) ON CONFLICT (CDDECLAR, CDMODELO, CDCASILLA, "
-                                             "CDCASREC) DO UPDATE SET DEVALOR = excluded.DEVALOR "
-                                             "WHERE DEVALOR IS NOT excluded.DEVALOR")))
-            throw m_pDB->ErrorMotor(escribir.lastError());
-        if (!borrar.prepare(QStringLiteral("DELETE FROM FUDETADE WHERE CDDECLAR = ? AND CDMODELO = ? "
-                                           "AND CDCASILLA = ? AND CDCASREC = ?")))
-            throw m_pDB->ErrorMotor(borrar.lastError());
+        // Each is prepared once, when a change first needs it.
+        QSqlQuery escribir(m_pDB->Conexion());
+        QSqlQuery borrar(m_pDB->Conexion());
+        const auto preparada = [this](QSqlQuery& q, const QString& sql) -> QSqlQuery& {
+            if (q.lastQuery().isEmpty() && !q.prepare(sql))
+                throw m_pDB->ErrorMotor(q.lastError());
+            return q;
+        };
         for (auto it = cambios.constBegin(); it != cambios.constEnd(); ++it) {
-            QSqlQuery& q = it.value() ? escribir : borrar;
+            QSqlQuery& q = it.value()
+                               ? preparada(escribir,
+                                           QStringLiteral("INSERT INTO FUDETADE (CDDECLAR, CDMODELO, CDCASILLA, "
+                                                          "CDCASREC, DEVALOR) VALUES (?, ?, ?, ?, ?) ON CONFLICT "
+                                                          "(CDDECLAR, CDMODELO, CDCASILLA, CDCASREC) DO UPDATE SET "
+                                                          "DEVALOR = excluded.DEVALOR WHERE DEVALOR IS NOT "
+                                                          "excluded.DEVALOR"))
+                               : preparada(borrar, QStringLiteral("DELETE FROM FUDETADE WHERE CDDECLAR = ? AND "
+                                                                  "CDMODELO = ? AND CDCASILLA = ? AND CDCASREC = ?"));
             q.bindValue(0, m_sCodDeclar);
             q.bindValue(1, m_sCodModelo);
             q.bindValue(2, QString::asprintf("%03d", it.key().first));

@@ -122,12 +122,10 @@ CTesalDoc::~CTesalDoc()
     m_mapTextosInfo.clear();
     m_nPaginaActual = -1;
     // The views go with the document, at once.
-    for (stPagina& pagina : m_mapPaginas) {
+    m_mapPaginas.Recorrer([](int, const stPagina& pagina) {
         delete pagina.pVista;
-        pagina.pVista = nullptr;
-    }
-    for (int n = m_nNumPaginas - 1; n >= 0; --n)
-        EliminarPagina(n);
+        delete pagina.pCasillas;
+    });
 }
 
 QString CTesalDoc::ParametroSistema(const QString& sClave) const
@@ -159,8 +157,10 @@ bool CTesalDoc::ReplicarDatos()
 
 bool CTesalDoc::CrearEstructPaginas()
 {
-    m_mapPaginas.clear();
+    m_mapPaginas.Vaciar();
     m_nVistasTipo.clear();
+    m_vistasPasajeras.clear();
+    m_aPaginasRecientes.clear();
     ++m_nCambiosPaginas;
     m_nNumPaginas = 0;
     return true;
@@ -286,9 +286,10 @@ bool CTesalDoc::ObtenerCodDeclaracion(QString& sCodigo)
 
 void CTesalDoc::LimpiarContenido()
 {
-    for (const stPagina& pagina : std::as_const(m_mapPaginas))
+    m_mapPaginas.Recorrer([](int, const stPagina& pagina) {
         if (pagina.pCasillas)
             pagina.pCasillas->clear();
+    });
     m_bRevisarTodo = true;
     m_mapTextosInfo.clear();
 }
@@ -303,7 +304,7 @@ bool CTesalDoc::NuevosDatos(const QString&, const QString&, const QString&, cons
 {
     if (!IniDocumento())
         return false;
-    if (m_mapPaginas.isEmpty() && !CrearEstructPaginas())
+    if (m_mapPaginas.EstaVacia() && !CrearEstructPaginas())
         return false;
     m_bModoEdicion = true;
     m_bModificado = false;
@@ -320,12 +321,7 @@ bool CTesalDoc::CargarEstructPaginas()
 {
     if (m_sCodDeclar.isEmpty())
         return false;
-    for (int n = m_nNumPaginas - 1; n >= 0; --n)
-        EliminarPagina(n);
-    m_mapPaginas.clear();
-    m_nVistasTipo.clear();
-    ++m_nCambiosPaginas;
-    m_nNumPaginas = 0;
+    QuitarPaginas();
 
     QList<stPagina> paginas;
     const bool leidas = ProtegerDao(false, [&] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/ejemplar.h"
+#include "document/secuenciapaginas.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -629,9 +630,13 @@ protected:
 
     // ---- Page store ----------------------------------------------------------
 
+    // A page's number is its place in the page order: a page inserted or
+    // removed renumbers the pages after it.
     stPagina GetPagina(int nPagina) const;
+    // Replaces the record of that page but its view, which is the
+    // document's (a copy taken before the view was made or dropped may hold
+    // another); nothing when no page carries the number.
     void SetPagina(int nPagina, const stPagina& pagina);
-    void MoverPagina(int nDesde, int nHasta);
     // Inserts the page at that position (0 to GetNumPaginas), creating its box
     // map and, through CrearVistaTipo, the view of the first page of its
     // type, whose answer tells whether the form knows the type (false when
@@ -642,8 +647,11 @@ protected:
     void EliminarPagina(int nPagina);
     // The page's view, made now (with its window once the page windows
     // exist) when the page has none; null when there is no such page or the
-    // form gives no view.
+    // form gives no view. A view made so goes again once its page has been
+    // left for kVistasRecientes other pages, or, for a page printed unseen,
+    // with its print; it is made anew when the page is shown again.
     IVistaPagina* VistaPagina(int nPagina);
+    static constexpr int kVistasRecientes = 4;
 
     // ---- Life cycle ----------------------------------------------------------
 
@@ -664,7 +672,7 @@ protected:
     void ReescribirTodo() { m_guardado.bConocido = false; }
 
     QMap<int, QString> m_mapTextosInfo;
-    QMap<int, stPagina> m_mapPaginas; // slot key -> page; look pages up by number
+    CSecuenciaPaginas<stPagina> m_mapPaginas; // the pages, in number order
     // Counts every change to m_mapPaginas, so that a save tells at once that
     // the pages are as last stored. A view made or dropped is no change.
     quint64 m_nCambiosPaginas = 0;
@@ -713,24 +721,27 @@ private:
     ResultadoSello PuedoActualizarTimeStamp();
     QString LeerSeparadorCampo() const;
     QString ParametroSistema(const QString& sClave) const;
-    // The one-entry page-lookup caches, shared by every document.
-    struct CCachePagina
-    {
-        int nNumPag = -1;
-        int nClave = -1;
-    };
-    static CCachePagina s_cacheLectura;
-    static CCachePagina s_cacheEscritura;
-
-    int ClavePagina(int nPagina, CCachePagina& cache) const;
-    // The smallest key no page record holds.
-    int ClaveLibre() const;
     // The pages holding a view, by page type.
     QHash<QString, int> m_nVistasTipo;
     void ContarVista(const QString& sTipo, int nCambio);
-    // Drops the view of a page that is not shown, as a print leaves a page it
-    // made the view for.
-    void DescartarVista(int nPagina);
+    // The views made when their page was shown or printed, and the pages
+    // last left that hold one, the last left first: the views the window
+    // keeps for a user who moves between a few pages.
+    QSet<const IVistaPagina*> m_vistasPasajeras;
+    QList<int> m_aPaginasRecientes;
+    // The page shown until now was left: its view, when one made for its
+    // showing, joins the recent ones, and the view of the page left longest
+    // ago beyond them goes.
+    void DejarPagina(int nPagina);
+    // Drops the view of a page that is not shown: at once, as a print
+    // leaves a page it made the view for, or, for a window, once the
+    // handler running has returned.
+    void DescartarVista(int nPagina, bool bDiferida);
+    void DestruirVista(IVistaPagina* pVista, bool bDiferida);
+    // Frees the box map and the view of a page taken out of the store.
+    void LiberarPagina(const stPagina& pagina);
+    // Empties the page store, freeing every page.
+    void QuitarPaginas();
     CMapaCasillas* CasillasDe(int nPagina) const;
     bool CargarCasillas();
     // The body of CargarDatos, with the code set: false when the declaration

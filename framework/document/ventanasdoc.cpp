@@ -119,9 +119,12 @@ bool CTesalDoc::PrepararVistaActual()
 
 bool CTesalDoc::CambiarVista(int nPagina)
 {
+    const int nVieja = m_nPaginaActual;
     IVistaPagina* pVieja = GetVistaActual();
+    if (!PrepararVistaActual())
+        return false;
     IVistaPagina* pNueva = VistaPagina(nPagina);
-    if (!pNueva || !PrepararVistaActual())
+    if (!pNueva)
         return false;
     if (pVieja) {
         pVieja->m_bInteractivo = false;
@@ -139,6 +142,9 @@ bool CTesalDoc::CambiarVista(int nPagina)
     MostrarTituloMarco();
     if (pVieja)
         pVieja->m_bInteractivo = true;
+    // Only now, its boxes stored, may the page left lose its view.
+    if (nVieja != nPagina)
+        DejarPagina(nVieja);
     return true;
 }
 
@@ -288,6 +294,6 @@ bool CTesalDoc::Imprimir(QPainter* pDC, CInfoImpresion* pInfo)
     pVista->Imprimir(pDC, pInfo, m_bBorrador, ejemplar);
     m_nPaginaActual = nActual;
     if (!bVistaPropia)
-        DescartarVista(nPagina);
+        DescartarVista(nPagina, false);
     return true;
 }

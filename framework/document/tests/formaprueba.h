@@ -37,7 +37,6 @@ public:
     using CTesalDoc::EliminarPagina;
     using CTesalDoc::GetPagina;
     using CTesalDoc::SetPagina;
-    using CTesalDoc::MoverPagina;
 
     bool CrearEstructPaginas() override;
     IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;

@@ -211,23 +211,110 @@ TEST_F(Paginas, PaginasDeAnexoAnadidasYQuitadas)
     EXPECT_EQ(consulta.GetNumPaginas(), 2);
 }
 
-TEST_F(Paginas, CacheDeOtroDocumentoNoConfunde)
+// A record is a copy: written back after its page got or lost a view, it
+// keeps the view the document holds.
+TEST_F(Paginas, UnaCopiaAntiguaNoCambiaLaVistaDeSuPagina)
 {
-    CFormaPrueba otro;
-    for (const char* tipo : {"1", "2", "2"})
-        ASSERT_TRUE(otro.AnadirPagina(tipo));
-    ASSERT_TRUE(doc.AnadirPagina("1"));
-    ASSERT_TRUE(doc.AnadirPagina("2"));
-    ASSERT_TRUE(doc.CrearPagina(0, stPagina(0, "2", 0, true)));
-    ASSERT_EQ(doc.GetPagina(0).sTipoPag, "2"); // leaves the caches at (0, key 2)
-    otro.SetCasilla(1, 0, "otro");              // other store, key 2 holds page 2 there
-    EXPECT_EQ(otro.GetPagina(0).sTipoPag, "1");
-    EXPECT_EQ(otro.GetCasilla(1, 0), "otro");
-    EXPECT_EQ(doc.GetCasilla(1, 0), "");
-    doc.MoverPagina(0, 5); // the cached number now names no page of doc
-    EXPECT_EQ(doc.GetPagina(0).nNumPag, -1);
-    doc.MoverPagina(5, 0);
-    EXPECT_EQ(doc.GetPagina(0).sTipoPag, "2");
+    ASSERT_TRUE(doc.NuevosDatos("1", "1", "2024", ""));
+    ASSERT_TRUE(doc.AnadirPagina("1", 1));
+    ASSERT_TRUE(doc.AnadirPagina("1", 2));
+    doc.MostrarPagina(0);
+    stPagina copia = doc.GetPagina(2);
+    ASSERT_EQ(copia.pVista, nullptr);
+    ASSERT_TRUE(doc.IrPagina(2));
+    IVistaPagina* pVista = doc.GetVistaActual();
+    ASSERT_NE(pVista, nullptr);
+    copia.bVisible = false;
+    doc.SetPagina(2, copia);
+    EXPECT_EQ(doc.GetPagina(2).pVista, pVista);
+    EXPECT_FALSE(doc.GetPagina(2).bVisible);
+
+    // No page carries the number: nothing is stored.
+    doc.SetPagina(4, copia);
+    doc.SetPagina(-1, copia);
+    EXPECT_EQ(doc.GetNumPaginas(), 4);
+    EXPECT_EQ(doc.GetPagina(4).nNumPag, -1);
+}
+
+// A view made when its page is shown stays while the page is among the last
+// pages left, then goes; what was typed on it is in the page's boxes, and
+// the page gets a view again when shown. The first page of each type keeps
+// the view it was made with.
+TEST_F(Paginas, LaVistaDeUnaPaginaDejadaSeVaTrasOtrasYSusCasillasQuedan)
+{
+    ASSERT_TRUE(doc.NuevosDatos("1", "1", "2024", ""));
+    for (int n = 1; n <= 8; ++n)
+        ASSERT_TRUE(doc.AnadirPagina("1", n));
+    const int vistasAntes = CFormaPrueba::s_nVistasVivas;
+    doc.MostrarPagina(0);
+    IVistaPagina* pPrimera = doc.Vista(0);
+    ASSERT_TRUE(doc.IrPagina(2));
+    doc.Vista(2)->m_controles = {{1, QStringLiteral("tecleado")}};
+    for (int n = 3; n <= 7; ++n)
+        ASSERT_TRUE(doc.IrPagina(n));
+    // Left for five pages, page 2 lost its view; the four pages left last
+    // and the page shown hold theirs.
+    EXPECT_EQ(doc.Vista(2), nullptr);
+    for (int n = 3; n <= 7; ++n)
+        EXPECT_NE(doc.Vista(n), nullptr) << n;
+    EXPECT_EQ(CFormaPrueba::s_nVistasVivas, vistasAntes + 5);
+    EXPECT_EQ(doc.GetCasilla(1, 2), QStringLiteral("tecleado"));
+
+    // Moving between a few pages keeps their views.
+    CVistaPrueba* pQuinta = doc.Vista(5);
+    for (int n : {5, 7, 5, 6, 7})
+        ASSERT_TRUE(doc.IrPagina(n));
+    EXPECT_EQ(doc.Vista(5), pQuinta);
+    EXPECT_EQ(CFormaPrueba::s_nVistasVivas, vistasAntes + 5);
+
+    ASSERT_TRUE(doc.IrPagina(2));
+    ASSERT_NE(doc.Vista(2), nullptr);
+    doc.Vista(2)->m_controles = {{1, QString()}};
+    ASSERT_TRUE(doc.Vista(2)->CargarDatos());
+    EXPECT_EQ(doc.Vista(2)->m_controles.value(1), QStringLiteral("tecleado"));
+    for (int n = 0; n <= 8; ++n)
+        ASSERT_TRUE(doc.IrPagina(n));
+    EXPECT_EQ(doc.Vista(0), pPrimera);
+    EXPECT_NE(doc.Vista(1), nullptr);
+    EXPECT_EQ(CFormaPrueba::s_nVistasVivas, vistasAntes + 5);
+
+    ASSERT_TRUE(doc.SalvarDatos());
+    EXPECT_EQ(Valor("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CDCASILLA = '001' AND CDCASREC = '001'",
+                    {doc.GetCodDeclar()}),
+              QStringLiteral("tecleado"));
+}
+
+// The pages left follow their page through insertions and removals before
+// them: the view that goes is the one of the page left longest ago.
+TEST_F(Paginas, LasPaginasDejadasSiguenASuPaginaAlInsertarYQuitar)
+{
+    ASSERT_TRUE(doc.NuevosDatos("1", "1", "2024", ""));
+    for (int n = 1; n <= 8; ++n)
+        ASSERT_TRUE(doc.AnadirPagina("1", n));
+    // Occurrence k of type "1" is a page after the first two.
+    const auto vista = [&](int nCasRec) {
+        for (int n = 2; n < doc.GetNumPaginas(); ++n)
+            if (doc.GetPagina(n).nCasRec == nCasRec)
+                return doc.Vista(n);
+        ADD_FAILURE() << "no occurrence " << nCasRec;
+        return static_cast<CVistaPrueba*>(nullptr);
+    };
+    doc.MostrarPagina(9);
+    for (int n = 8; n >= 5; --n)
+        ASSERT_TRUE(doc.IrPagina(n));
+    // Shown: occurrence 4; left last: 5, 6, 7, 8.
+    ASSERT_TRUE(doc.CrearPagina(6, stPagina(6, "1", 9, true)));
+    doc.EliminarPagina(8); // occurrence 6
+    ASSERT_EQ(doc.GetPagina(5).nCasRec, 4);
+
+    ASSERT_TRUE(doc.IrPagina(2)); // occurrence 1; left: 4, 5, 7, 8
+    for (int nCasRec : {4, 5, 7, 8})
+        EXPECT_NE(vista(nCasRec), nullptr) << nCasRec;
+    ASSERT_TRUE(doc.IrPagina(3)); // occurrence 2; 8 goes
+    EXPECT_EQ(vista(8), nullptr);
+    for (int nCasRec : {1, 2, 4, 5, 7})
+        EXPECT_NE(vista(nCasRec), nullptr) << nCasRec;
+    EXPECT_EQ(vista(9), nullptr);
 }
 
 TEST_F(Paginas, NumeracionDePaginasVisibles)

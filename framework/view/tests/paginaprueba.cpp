@@ -83,6 +83,13 @@ bool CPaginaForma::SalvarDatos()
     return true;
 }
 
+bool CPaginaForma::InicializarControlesAyuda()
+{
+    CTesalView::InicializarControlesAyuda();
+    MapearControlAyuda(1, IDC_NOMBRE);
+    return true;
+}
+
 bool CPaginaForma::InicializarControlesValidacion()
 {
     CTesalView::InicializarControlesValidacion();

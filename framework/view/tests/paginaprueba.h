@@ -29,6 +29,7 @@ public:
     void ModoEdicion() override;
     bool CargarDatos() override;
     bool SalvarDatos() override;
+    bool InicializarControlesAyuda() override;
     bool InicializarControlesValidacion() override;
 
     static const QList<stControlPagina> s_aControles;

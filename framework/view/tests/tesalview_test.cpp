@@ -1,3 +1,4 @@
+#include "abridorurls.h"
 #include "controlesprueba.h"
 #include "paginaprueba.h"
 #include "view/controles/botonscroll.h"
@@ -12,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -416,6 +418,62 @@ TEST_F(PaginasVentana, UnaPaginaMasDeSuTipoTomaSuVistaAlMostrarse)
     EXPECT_EQ(doc.GetCasilla(1, 3), QStringLiteral("OTRA"));
     EXPECT_EQ(doc.Pagina(2), nullptr);
     EXPECT_EQ(doc.GetCasilla(1, 2), QStringLiteral("TERCERA"));
+}
+
+// Once left for a few other pages, a page's window goes: what was typed on
+// it stays in its boxes, and shown again, for a box in error or printed, it
+// gets a window of its own that shows them and answers F1 for its boxes.
+TEST_F(PaginasVentana, LaVentanaDeUnaPaginaDejadaSeVaYVuelveConSusValores)
+{
+    for (int n = 1; n <= 7; ++n)
+        ASSERT_TRUE(doc.AnadirPagina(QStringLiteral("1"), n));
+    Mostrar();
+    ASSERT_TRUE(doc.IrPagina(2));
+    QPointer<CPaginaForma> tercera = doc.Pagina(2);
+    Nombre(2)->setFocus();
+    Teclear(Nombre(2), QStringLiteral("TERCERA"));
+    for (int n = 3; n <= 7; ++n)
+        ASSERT_TRUE(doc.IrPagina(n));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(tercera.isNull());
+    EXPECT_EQ(doc.Pagina(2), nullptr);
+    EXPECT_EQ(doc.GetCasilla(1, 2), QStringLiteral("TERCERA"));
+    // The window of the first page of the type stays.
+    EXPECT_NE(doc.Pagina(0), nullptr);
+    EXPECT_EQ(marco->findChildren<CPaginaForma*>().size(), 7);
+
+    // Printed unseen, through a window made for the print.
+    ASSERT_EQ(doc.MapearPaginasImpresion({EJ_ADMINISTRACION}), 8);
+    QImage hoja(kAnchoPagina / 2, kAltoPagina / 2, QImage::Format_RGB32);
+    hoja.fill(Qt::white);
+    QPainter pintor(&hoja);
+    CInfoImpresion info;
+    info.m_nCurPage = 2; // the page of occurrence 1
+    ASSERT_TRUE(doc.Imprimir(&pintor, &info));
+    pintor.end();
+    int nTinta = 0;
+    for (int y = 62; y < 70; ++y)
+        for (int x = 22; x < 90; ++x)
+            nTinta += qGray(hoja.pixel(x, y)) < 160;
+    EXPECT_GT(nTinta, 20);
+    EXPECT_EQ(doc.Pagina(2), nullptr);
+
+    // A box in error on it: its page is shown and the box takes the focus.
+    ASSERT_TRUE(doc.IrPaginaCasilla(2, 1));
+    ASSERT_NE(doc.Pagina(2), nullptr);
+    EXPECT_TRUE(doc.Pagina(2)->isVisible());
+    EXPECT_EQ(Nombre(2)->text(), QStringLiteral("TERCERA"));
+    QApplication::processEvents();
+    EXPECT_TRUE(Nombre(2)->hasFocus());
+
+    QTemporaryDir programa;
+    app.SetDirectorio(programa.path());
+    CAbridorUrls abridor;
+    CrearFicheroVacio(QDir(programa.path()).filePath("Ayuda/Mod650A1.chm"));
+    CrearFicheroVacio(QDir(programa.path()).filePath("Ayuda/html/ModA65A1/ModA65A1P1.html"));
+    PulsarTecla(Nombre(2), Qt::Key_F1);
+    ASSERT_EQ(abridor.m_urls.size(), 1);
+    EXPECT_EQ(abridor.m_urls[0].fragment(), "650A1_1");
 }
 
 namespace {

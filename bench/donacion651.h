@@ -1,0 +1,95 @@
+#pragma once
+
+// The form-651 donation the page benchmarks open: made, with its goods and
+// its annex pages, by a child run of the same program (so that nothing of
+// its making stays in the measuring process), then opened on its file.
+#include "banco.h"
+#include "database/dao/daodatabase.h"
+#include "database/dao/daoexception.h"
+#include "form651/miltradoc.h"
+#include "foundation/tesalapp.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <cstdio>
+
+// The goods of the donation: two urban properties, one rustic property and
+// nine other goods fill an annex page.
+struct stBienesDonacion
+{
+    int nUrbanos = 0;
+    int nRusticos = 0;
+    int nOtros = 0;
+};
+
+// The argument that makes a run of the program the child.
+inline const QString kPrepararDonacion = QStringLiteral("--preparar");
+
+// A donation with those goods in `db`, saved with its annex pages, as a
+// declaration the user reopens; its code.
+inline QString crearDonacion(CDaoDatabase& db, const stBienesDonacion& bienes)
+{
+    CMiltraDoc doc;
+    if (!doc.NuevosDatos(QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2024"), QString())
+        || !doc.SalvarDatos())
+        fallar("the new declaration");
+    const QString codigo = doc.GetCodDeclar();
+    db.BeginTrans();
+    for (int i = 1; i <= bienes.nUrbanos; ++i)
+        ejecutar(db,
+                 QStringLiteral("INSERT INTO FUBIEURB (CDDECLAR, NUMORDEN, CDCARACTER, CDTIPVIA, DELOCALI, CDNUMERO, "
+                                "CDPROVIN, CDMUNICI, CDCODPOS, CDTIPBIE, CDSUPCON, DEREFCAT, CDPORTRA, DEVALDEC) "
+                                "VALUES (?, ?, 'P', 'CL', ?, ?, '28', '079', '28001', 'VIV', 90.5, ?, 100, ?)"),
+                 {codigo, i, QStringLiteral("CALLE %1").arg(i), QString::number(i),
+                  QStringLiteral("%1AB1234N0001XY").arg(i, 6, 10, QLatin1Char('0')), 150000.0 + i});
+    for (int i = 1; i <= bienes.nRusticos; ++i)
+        ejecutar(db,
+                 QStringLiteral("INSERT INTO FUBIERUS (CDDECLAR, NUMORDEN, CDPROVIN, CDMUNICI, CDREFCAT, CDPOLIGO, "
+                                "CDPARCEL, CDPARAJE, CDSUPERF, CDPORCTRANS, DEVALDEC) "
+                                "VALUES (?, ?, '28', '079', ?, '12', ?, 'EL PRADO', 2.5, 100, ?)"),
+                 {codigo, i, QStringLiteral("28079A%1").arg(i, 9, 10, QLatin1Char('0')), QString::number(i),
+                  20000.0 + i});
+    for (int i = 1; i <= bienes.nOtros; ++i)
+        ejecutar(db,
+                 QStringLiteral("INSERT INTO FUBIEOTR (CDDECLAR, NUMORDEN, DESCRIPC, DEVAREAL, CDMETAL, NUMPORCEN, "
+                                "CDREDUCC, NUMUNID) VALUES (?, ?, ?, ?, 'N', 100, 'N', 1)"),
+                 {codigo, i, QStringLiteral("ACCIONES SERIE %1").arg(i), 1000.0 + i});
+    db.CommitTrans();
+    CMiltraDoc anexos;
+    if (!anexos.CargarDatos(codigo, true, false))
+        fallar("the first CargarDatos");
+    anexos.CargarTablasAuxiliares();
+    if (!anexos.SalvarDatos())
+        fallar("the save of the annex pages");
+    return codigo;
+}
+
+// The child's work: a new file at `ruta` holding the donation, whose code
+// it prints.
+inline int prepararDonacion(CTesalApp& app, const QString& ruta, const stBienesDonacion& bienes)
+{
+    CDaoDatabase db;
+    crearYAbrir(db, ruta);
+    app.m_pDB = &db;
+    std::printf("%s\n", qPrintable(crearDonacion(db, bienes)));
+    app.m_pDB = nullptr;
+    return 0;
+}
+
+// Has a child run of this program, given `argumentos` after the file's
+// path, make the file at `ruta`, then opens it in `db`; the donation's code.
+inline QString abrirDonacion(CDaoDatabase& db, const QString& ruta, const QStringList& argumentos = {})
+{
+    QProcess preparacion;
+    preparacion.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    preparacion.start(QCoreApplication::applicationFilePath(), QStringList{kPrepararDonacion, ruta} + argumentos);
+    if (!preparacion.waitForFinished(-1) || preparacion.exitCode() != 0)
+        fallar("the preparation");
+    try {
+        db.Open(ruta);
+    } catch (const CDaoException& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.m_ErrorInfo.m_strDescription));
+        fallar("the database");
+    }
+    return QString::fromLatin1(preparacion.readAllStandardOutput()).trimmed();
+}
