@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTreeView>
@@ -50,10 +51,30 @@ QStringList Ejecutar(QFileDialog& dialogo)
     return aFicheros;
 }
 
+// A window that opens what its name field names. Qt's window gives back
+// the files selected in its list over the names typed, and its completion
+// selects only some of the names typed: with no selection, Qt takes every
+// name of the field, and refuses one that is not there.
+class CDialogoAbrir : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override
+    {
+        const auto* pNombre = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* pLista = findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        if (pNombre && pLista && pLista->selectionModel() && !pNombre->text().trimmed().isEmpty())
+            pLista->selectionModel()->clearSelection();
+        QFileDialog::accept();
+    }
+};
+
 QStringList ElegirExistentes(QWidget* parent, const QString& sTitulo, const QString& sFiltro,
                              QFileDialog::FileMode modo)
 {
-    QFileDialog dialogo(parent, sTitulo, CarpetaFicheros(), sFiltro);
+    CDialogoAbrir dialogo(parent, sTitulo, CarpetaFicheros(), sFiltro);
     dialogo.setFileMode(modo);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     return Ejecutar(dialogo);

@@ -25,12 +25,15 @@
 #include "view/listas/listagrid.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,8 +74,10 @@ QStringList ConValor(QStringList aFilas)
 }
 
 // Types the names into the window's name field as the user does, each in
-// quotes, once the window lists the files of that folder, and presses Enter.
-void TeclearNombres(QFileDialog& dialogo, const QString& sCarpeta, const QStringList& aNombres)
+// quotes, once the window lists the files of that folder, and presses Enter
+// (after `antesDeIntro`, when given).
+void TeclearNombres(QFileDialog& dialogo, const QString& sCarpeta, const QStringList& aNombres,
+                    const std::function<void()>& antesDeIntro = {})
 {
     dialogo.setDirectory(sCarpeta);
     const auto* vista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -84,6 +89,8 @@ void TeclearNombres(QFileDialog& dialogo, const QString& sCarpeta, const QString
     nombre->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([nombre] { return nombre->hasFocus(); }));
     QTest::keyClicks(nombre, u'"' + aNombres.join(QStringLiteral("\" \"")) + u'"');
+    if (antesDeIntro)
+        antesDeIntro();
     QTest::keyClick(nombre, Qt::Key_Return);
 }
 
@@ -672,19 +679,51 @@ TEST_F(ComandosIntercambio, LosNombresTecleadosVuelvenTodos)
         EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
     }
 
-    // A name typed that is not there is refused with a message; the window
-    // then cancelled gives nothing back.
+    // Files Ctrl+clicked in the list all come back too.
+    {
+        CContestador contestador([&](QDialog* d) {
+            auto* dialogo = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(dialogo, nullptr);
+            dialogo->setDirectory(carpeta.path());
+            auto* vista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
+            const auto* modelo = qobject_cast<const QFileSystemModel*>(vista->model());
+            ASSERT_NE(modelo, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return modelo->rowCount(vista->rootIndex()) >= aFicheros.size(); }));
+            for (const QString& sNombre : aFicheros.mid(1)) {
+                const QRect celda = vista->visualRect(modelo->index(dialogo->directory().filePath(sNombre)));
+                QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::ControlModifier, celda.center());
+            }
+            dialogo->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open)->click();
+        });
+        QStringList aEsperados;
+        for (const QString& sNombre : aFicheros.mid(1))
+            aEsperados << Fichero(sNombre);
+        QStringList aElegidos = ElegirFicherosAbrir(ventana.get(), QStringLiteral("Ficheros"), QString());
+        aElegidos.sort();
+        EXPECT_EQ(aElegidos, aEsperados);
+    }
+
+    // A name typed that is not there is refused with a message, though the
+    // list holds the other one selected, as Qt's completion may leave it;
+    // the window then cancelled gives nothing back.
     QPointer<QFileDialog> pVentana;
     CContestador contestador([&](QDialog* d) {
         if (auto* dialogo = qobject_cast<QFileDialog*>(d)) {
             pVentana = dialogo;
-            TeclearNombres(*dialogo, carpeta.path(), {aFicheros.first(), QStringLiteral("nada.xml")});
+            TeclearNombres(*dialogo, carpeta.path(), {aFicheros.first(), QStringLiteral("nada.xml")}, [&, dialogo] {
+                auto* vista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
+                const auto* modelo = qobject_cast<const QFileSystemModel*>(vista->model());
+                ASSERT_NE(modelo, nullptr);
+                vista->selectionModel()->select(modelo->index(dialogo->directory().filePath(aFicheros.first())),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            });
             return;
         }
         d->accept();
         QTimer::singleShot(0, pVentana, [pVentana] { pVentana->reject(); });
     });
-    EXPECT_TRUE(ElegirFicherosAbrir(ventana.get(), QStringLiteral("Ficheros"), QString()).isEmpty());
+    const QStringList aDevueltos = ElegirFicherosAbrir(ventana.get(), QStringLiteral("Ficheros"), QString());
+    EXPECT_TRUE(aDevueltos.isEmpty()) << qPrintable(aDevueltos.join(u'|'));
     EXPECT_EQ(contestador.m_aVistos, (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("QMessageBox")}));
 }
 
