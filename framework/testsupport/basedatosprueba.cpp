@@ -1,6 +1,7 @@
 #include "basedatosprueba.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 
 CBaseDatosPrueba::CBaseDatosPrueba()
     : m_strRuta(m_dir.filePath(QStringLiteral("BD/BDUsuario.db")))
@@ -25,4 +26,32 @@ void CBaseDatosPrueba::Fila(const QString& tabla, const QStringList& columnas, c
     Sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(tabla, columnas.join(u", "), QStringList(valores.size(), QStringLiteral("?")).join(u", ")),
         valores);
+}
+
+QStringList CBaseDatosPrueba::FilasDeclaracion(const QString& sCodigo)
+{
+    const QStringList aRenovadas{QStringLiteral("FEGRABA"), QStringLiteral("FETIMESTAMP")};
+    QStringList aFilas;
+    for (const QString& sTabla : CDaoDatabase::TablasEsquema()) {
+        QStringList aValores;
+        bool bDeclaracion = false;
+        QSqlQuery columnas = m_db.Consultar(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {sTabla});
+        while (columnas.next()) {
+            const QString sColumna = columnas.value(0).toString();
+            bDeclaracion = bDeclaracion || sColumna == u"CDDECLAR";
+            if (!aRenovadas.contains(sColumna))
+                aValores << QStringLiteral("quote([%1])").arg(sColumna);
+        }
+        if (!bDeclaracion)
+            continue;
+        // Only the schema's own table and column names enter the statement.
+        QSqlQuery filas =
+            m_db.Consultar(QStringLiteral("SELECT %1 FROM [%2] WHERE CDDECLAR = ?")
+                               .arg(aValores.join(QStringLiteral(" || '|' || ")), sTabla),
+                           {sCodigo});
+        while (filas.next())
+            aFilas << sTabla + QStringLiteral(": ") + filas.value(0).toString();
+    }
+    aFilas.sort();
+    return aFilas;
 }

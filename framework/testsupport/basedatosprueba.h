@@ -21,6 +21,11 @@ public:
     QString Valor(const QString& sql, const QVariantList& valores = {});
     // One row of a table: columns and values in order.
     void Fila(const QString& tabla, const QStringList& columnas, const QVariantList& valores);
+    // Every row of the declaration in every table that has the column
+    // CDDECLAR, as "TABLE: value|value..." with the values as SQLite quotes
+    // them (so that NULL and '' tell apart), sorted; without the time stamps
+    // a save renews (FEGRABA, FETIMESTAMP).
+    QStringList FilasDeclaracion(const QString& sCodigo);
 
 private:
     QTemporaryDir m_dir;

@@ -511,7 +511,7 @@ bool CMiltraP1View::SalvarDatos()
     auto* pDoc = static_cast<CMiltraDoc*>(m_pDocumento);
     const auto edit = [this](int n) -> const CEditTrans& { return *Control<CEditTrans>(n); };
     SalvarControlCasilla(edit(IDC_SERV_TERR), 0, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
-    pDoc->SetCasilla(290, pDoc->ObtenerCodTerr(pDoc->GetCasilla(0, -1)));
+    pDoc->SetCodTerr(290, 0);
     for (const auto& [nProvincia, nMunicipio] : {std::pair{3, 4}, std::pair{21, 22}}) {
         SalvarControlCasilla(*qobject_cast<CEditTrans*>(ControlCasilla(nProvincia)), nProvincia,
                              pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);

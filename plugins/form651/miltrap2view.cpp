@@ -175,7 +175,7 @@ bool CMiltraP2View::SalvarDatos()
     auto* pMiltra = static_cast<CMiltraDoc*>(pDoc);
     const auto edit = [this](int n) -> const CEditTrans& { return *Control<CEditTrans>(n); };
     SalvarControlCasilla(edit(IDC_SERV_TERR), 0, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
-    pDoc->SetCasilla(290, pDoc->ObtenerCodTerr(pDoc->GetCasilla(0, -1)));
+    pDoc->SetCodTerr(290, 0);
     for (int n : {1, 2})
         SalvarControlCasilla(*Control<CEditTrans>(n == 1 ? IDC_CASILLA1 : IDC_CASILLA2), n);
     SalvarControlCasilla(edit(IDC_CASILLA3), 3, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
