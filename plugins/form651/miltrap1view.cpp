@@ -472,7 +472,7 @@ bool CMiltraP1View::CargarDatos()
                              pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
     }
     for (int n : {16, 413})
-        CargarControlCasilla(*qobject_cast<CEditTrans*>(ControlCasilla(n)), n, pDoc->m_aCodPAR, pDoc->m_aFiltroPAR);
+        CargarControl(*qobject_cast<CEditTrans*>(ControlCasilla(n)), pDoc->GrupoParentesco(n));
     QDateTime fecha;
     for (const auto& [nId, n] : {std::pair{IDC_CASILLA15, 15}, std::pair{IDC_CASILLA31, 31}})
         CargarControlCasilla(*Control<CDateTimeOptCtrl>(nId), fecha, n);
@@ -520,7 +520,7 @@ bool CMiltraP1View::SalvarDatos()
                              pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
     }
     for (int n : {16, 413})
-        SalvarControlCasilla(*qobject_cast<CEditTrans*>(ControlCasilla(n)), n, pDoc->m_aCodPAR, pDoc->m_aFiltroPAR);
+        pDoc->SetGrupoParentesco(n, qobject_cast<CEditTrans*>(ControlCasilla(n))->ObtenerCadena());
     for (const auto& [nId, n] : {std::pair{IDC_CASILLA15, 15}, std::pair{IDC_CASILLA31, 31}}) {
         const auto* pFecha = Control<CDateTimeOptCtrl>(nId);
         SalvarControlCasilla(*pFecha, pFecha->dateTime(), n);

@@ -148,7 +148,7 @@ bool CMiltraP2View::CargarDatos()
     QDateTime fecha;
     CargarControlCasilla(fecha, 15);
     Control<QDateTimeEdit>(IDC_CASILLA15)->setDateTime(fecha);
-    CargarControlCasilla(edit(IDC_CASILLA16), 16, pMiltra->m_aCodPAR, pMiltra->m_aFiltroPAR);
+    CargarControl(edit(IDC_CASILLA16), pMiltra->GrupoParentesco(16));
     CargarControlCasilla(m_str19, 19);
     const QSet<int> kPropias = {0, 290, 3, 4, 15, 16};
     for (const stControlPagina& c : Controles()) {
@@ -186,7 +186,7 @@ bool CMiltraP2View::SalvarDatos()
                                  std::pair{IDC_CASILLA11, 11}, std::pair{IDC_CASILLA12, 12}})
         SalvarControlCasilla(edit(nId), n);
     SalvarControlCasilla(Control<QDateTimeEdit>(IDC_CASILLA15)->dateTime(), 15);
-    SalvarControlCasilla(edit(IDC_CASILLA16), 16, pMiltra->m_aCodPAR, pMiltra->m_aFiltroPAR);
+    pMiltra->SetGrupoParentesco(16, edit(IDC_CASILLA16).ObtenerCadena());
     for (const auto& [nId, n] : {std::pair{IDC_CASILLA17, 17}, std::pair{IDC_CASILLA18, 18},
                                  std::pair{IDC_CASILLA66, 66}, std::pair{IDC_CASILLA67, 67},
                                  std::pair{IDC_CASILLA68, 68}, std::pair{IDC_CASILLA80, 80}})
