@@ -400,6 +400,13 @@ QString CTesalDoc::ObtenerCodTerr(const QString& sMunicipio)
     }
 }
 
+void CTesalDoc::SetCodTerr(int nCasilla, int nCasillaOficina)
+{
+    const QString sOficina = GetCasilla(nCasillaOficina, -1);
+    if (const QString sCodigo = ObtenerCodTerr(sOficina); !sCodigo.isEmpty() || sOficina.isEmpty())
+        SetCasilla(nCasilla, sCodigo);
+}
+
 QString CTesalDoc::ObtenerCodOficina(const QString& sMunicipio)
 {
     try {

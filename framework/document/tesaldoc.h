@@ -463,6 +463,10 @@ public:
                                        QString& sTexto);
 
     QString ObtenerCodTerr(const QString& sMunicipio);
+    // Box nCasilla of the current page := the territorial code of the office
+    // in box nCasillaOficina, empty without an office; an office the code
+    // list does not know leaves the code stored as it is.
+    void SetCodTerr(int nCasilla, int nCasillaOficina);
     QString ObtenerCodOficina(const QString& sMunicipio);
     double GetIVA(const QString& sFecha);
     static bool EsModeloValido(const QString& sModelo, const QString& sVersion, const QString& sDeclaracion,

@@ -55,6 +55,16 @@ QString TraducirCodigo(const QString& codigo, const QStringList& codigos, const 
     return {};
 }
 
+QString TraducirCodigo(const QString& codigo, const QString& grupo, const QStringList& codigos,
+                       const QStringList& grupos, const QStringList& valores)
+{
+    for (qsizetype i = 0; i < codigos.size() && !codigo.isEmpty(); ++i) {
+        if (MismoCodigo(codigos[i], codigo) && MismoCodigo(grupos.value(i), grupo))
+            return valores.value(i);
+    }
+    return TraducirCodigo(codigo, codigos, valores);
+}
+
 bool ElementoEnLista(const QStringList& lista, const QString& texto)
 {
     return lista.contains(texto);

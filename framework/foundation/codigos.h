@@ -19,6 +19,11 @@ bool MismoCodigo(const QString& a, const QString& b);
 // parallel lists (used in both directions: a description shown gives its
 // code).
 QString TraducirCodigo(const QString& codigo, const QStringList& codigos, const QStringList& valores);
+// The same for a list that holds a code once in each of several groups
+// (`grupos` parallel to the codes): the value of the code's entry in that
+// group; the code's first entry when none is in the group.
+QString TraducirCodigo(const QString& codigo, const QString& grupo, const QStringList& codigos,
+                       const QStringList& grupos, const QStringList& valores);
 
 // Puts an empty code and value in front of parallel lists whose first value
 // is not empty already, so that a list showing them can show no choice. An

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QSqlQuery>
+#include <QStringList>
 
 CBaseDatosPrueba::CBaseDatosPrueba()
     : m_strRuta(m_dir.filePath(QStringLiteral("BD/BDUsuario.db")))
@@ -40,4 +41,32 @@ QString CBaseDatosPrueba::Reimportar(const CTesalDoc& doc, const QString& sClave
     fichero.seek(0);
     QString sModelo;
     return CIntercambioDeclaracion(&m_db).Importar(fichero, {{sClaveModelo, doc.TiposPagina()}}, sModelo);
+}
+
+QStringList CBaseDatosPrueba::FilasDeclaracion(const QString& sCodigo)
+{
+    const QStringList aRenovadas{QStringLiteral("FEGRABA"), QStringLiteral("FETIMESTAMP")};
+    QStringList aFilas;
+    for (const QString& sTabla : CDaoDatabase::TablasEsquema()) {
+        QStringList aValores;
+        bool bDeclaracion = false;
+        QSqlQuery columnas = m_db.Consultar(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {sTabla});
+        while (columnas.next()) {
+            const QString sColumna = columnas.value(0).toString();
+            bDeclaracion = bDeclaracion || sColumna == u"CDDECLAR";
+            if (!aRenovadas.contains(sColumna))
+                aValores << QStringLiteral("quote([%1])").arg(sColumna);
+        }
+        if (!bDeclaracion)
+            continue;
+        // Only the schema's own table and column names enter the statement.
+        QSqlQuery filas =
+            m_db.Consultar(QStringLiteral("SELECT %1 FROM [%2] WHERE CDDECLAR = ?")
+                               .arg(aValores.join(QStringLiteral(" || '|' || ")), sTabla),
+                           {sCodigo});
+        while (filas.next())
+            aFilas << sTabla + QStringLiteral(": ") + filas.value(0).toString();
+    }
+    aFilas.sort();
+    return aFilas;
 }

@@ -28,6 +28,11 @@ public:
     // declaration of that model key, whose form has the page types of
     // `doc`. The new code; empty when refused.
     QString Reimportar(const CTesalDoc& doc, const QString& sClaveModelo);
+    // Every row of the declaration in every table that has the column
+    // CDDECLAR, as "TABLE: value|value..." with the values as SQLite quotes
+    // them (so that NULL and '' tell apart), sorted; without the time stamps
+    // a save renews (FEGRABA, FETIMESTAMP).
+    QStringList FilasDeclaracion(const QString& sCodigo);
 
 private:
     QTemporaryDir m_dir;

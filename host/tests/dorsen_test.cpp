@@ -98,28 +98,47 @@ struct Dorsen601EnElPrograma : CDorsenTest
         fila("I3", CONST_ROL_TRANSMITENTE, "11111111H", 1, {});
         fila("I4", CONST_ROL_PRESENTADOR, "22222222J", 1, {});
     }
-    // "Nuevo" 601, the only window, with the declaration's participants in
-    // the book: its page 1; null when it did not open.
-    V* Nueva601()
-    {
-        {
-            CContestador contestador;
-            ventana->AccionNuevo(0)->trigger();
-        }
-        if (Ventanas(*ventana).size() != 1)
-            return nullptr;
-        CTesalDoc* doc = Ventanas(*ventana)[0]->Documento();
-        auto* p1 = dynamic_cast<V*>(doc->GetVistaActual());
-        if (p1)
-            Participantes(doc->GetCodDeclar());
-        return p1;
-    }
     // The property the user adds in the urban dialog.
     void Inmueble(const QString& sCodigo)
     {
         Fila(QStringLiteral("FUBIEURB"),
              {"CDDECLAR", "NUMORDEN", "DEVALDEC", "CDPORTRA", "CDTIPBIE", "CDTIPVIA", "DELOCALI"},
              {sCodigo, 1, 1000.0, 100.0, QStringLiteral("VI"), QStringLiteral("CL"), QStringLiteral("MAYOR")});
+    }
+
+    // A new declaration: its office and accrual date typed, its
+    // participants taken in the participants window. Its page 1.
+    V* NuevaConParticipantes()
+    {
+        {
+            CContestador contestador;
+            ventana->AccionNuevo(0)->trigger();
+        }
+        EXPECT_EQ(Ventanas(*ventana).size(), 1);
+        CTesalDoc* doc = Ventanas(*ventana).value(0)->Documento();
+        auto* p1 = dynamic_cast<V*>(doc->GetVistaActual());
+        if (!p1)
+            return nullptr;
+        Participantes(doc->GetCodDeclar());
+        p1->Control<QLineEdit>(24132)->setText(QStringLiteral("OFICINA DE VARDEL"));
+        p1->Control<QDateTimeEdit>(V::IDC_FECHA_DEVENGO)->setDate(QDate(2024, 3, 5));
+        p1->OnKillfocusFechaDevengo();
+        EXPECT_EQ(doc->GetCasilla(31, 0), QStringLiteral("05/03/2024"));
+        // The participants are in the book already: the dialog closes with OK.
+        CContestador contestador([](QDialog* d) { d->done(IDOK); });
+        QTest::mouseClick(p1->Control<QAbstractButton>(V::IDC_BTN_SUJETO), Qt::LeftButton);
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CMtoIntervDlg")});
+        return p1;
+    }
+    // The expression chosen from the list, which opens its urban dialog.
+    void Expresion(V* p1, CTesalDoc* doc)
+    {
+        CContestador contestador([this, doc](QDialog* d) {
+            Inmueble(doc->GetCodDeclar());
+            d->done(IDOK);
+        });
+        p1->Control<QLineEdit>(V::IDC_CONCEPTO)->setText(QStringLiteral("CV1 COMPRAVENTA"));
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CMtoBienUrbDlgKPW")});
     }
 
     QTemporaryDir carpeta;
@@ -135,20 +154,9 @@ struct Dorsen601EnElPrograma : CDorsenTest
 TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
 {
     ASSERT_EQ(modelos.size(), 1);
-    V* p1 = Nueva601();
+    V* p1 = NuevaConParticipantes();
     ASSERT_NE(p1, nullptr);
     CTesalDoc* doc = p1->GetDocument();
-
-    p1->Control<QLineEdit>(24132)->setText(QStringLiteral("OFICINA DE VARDEL"));
-    p1->Control<QDateTimeEdit>(V::IDC_FECHA_DEVENGO)->setDate(QDate(2024, 3, 5));
-    p1->OnKillfocusFechaDevengo();
-    EXPECT_EQ(doc->GetCasilla(31, 0), QStringLiteral("05/03/2024"));
-    {
-        // The participants are in the book already: the dialog closes with OK.
-        CContestador contestador([](QDialog* d) { d->done(IDOK); });
-        QTest::mouseClick(p1->Control<QAbstractButton>(V::IDC_BTN_SUJETO), Qt::LeftButton);
-        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CMtoIntervDlg")});
-    }
     QTest::mouseClick(p1->Control<QAbstractButton>(24206), Qt::LeftButton);
     {
         // The notary searched and chosen from the list, the protocol typed.
@@ -173,15 +181,7 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
     EXPECT_EQ(p1->Texto(41), QStringLiteral("1234"));
     EXPECT_EQ(p1->Texto(907), QStringLiteral("2024"));
     EXPECT_EQ(doc->GetCasilla(852, 0), QStringLiteral("05/03/2024"));
-    {
-        // The expression chosen from the list opens its urban dialog.
-        CContestador contestador([this, doc](QDialog* d) {
-            Inmueble(doc->GetCodDeclar());
-            d->done(IDOK);
-        });
-        p1->Control<QLineEdit>(V::IDC_CONCEPTO)->setText(QStringLiteral("CV1 COMPRAVENTA"));
-        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CMtoBienUrbDlgKPW")});
-    }
+    Expresion(p1, doc);
     const auto caja = [p1](int nCasilla) { return p1->Texto(nCasilla); };
     EXPECT_EQ(caja(37), QStringLiteral("CV1"));
     EXPECT_EQ(caja(47), QStringLiteral("1.000,00"));
@@ -341,22 +341,10 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
 // list has no finding of the liquidation.
 TEST_F(Dorsen601EnElPrograma, UnRecargoImportadoSeDiceEnSuCasilla)
 {
-    V* p1 = Nueva601();
+    V* p1 = NuevaConParticipantes();
     ASSERT_NE(p1, nullptr);
     CTesalDoc* doc = p1->GetDocument();
-    p1->Control<QDateTimeEdit>(V::IDC_FECHA_DEVENGO)->setDate(QDate(2024, 3, 5));
-    p1->OnKillfocusFechaDevengo();
-    {
-        CContestador contestador([](QDialog* d) { d->done(IDOK); });
-        QTest::mouseClick(p1->Control<QAbstractButton>(V::IDC_BTN_SUJETO), Qt::LeftButton);
-    }
-    {
-        CContestador contestador([this, doc](QDialog* d) {
-            Inmueble(doc->GetCodDeclar());
-            d->done(IDOK);
-        });
-        p1->Control<QLineEdit>(V::IDC_CONCEPTO)->setText(QStringLiteral("CV1 COMPRAVENTA"));
-    }
+    Expresion(p1, doc);
     ASSERT_EQ(p1->Texto(62), QStringLiteral("35,00"));
 
     const auto listados = [&] {
@@ -411,4 +399,47 @@ TEST_F(Dorsen601EnElPrograma, UnRecargoImportadoSeDiceEnSuCasilla)
     ventana->Accion(QStringLiteral("Generar"))->trigger();
     EXPECT_EQ(m_nCodigos, 0);
     EXPECT_EQ(doc->GetEstado(), QStringLiteral("0"));
+}
+
+// The second taxpayer's own further amounts (boxes 61 and 79 of its page, as
+// a stored declaration holds them, its total 62 with them): "Abrir..." keeps
+// them on its page, and "Guardar" its total with them and every row as
+// stored.
+TEST_F(Dorsen601EnElPrograma, LosImportesPropiosDelSegundoSujetoPasivoSeQuedan)
+{
+    ASSERT_EQ(modelos.size(), 1);
+    V* p1 = NuevaConParticipantes();
+    ASSERT_NE(p1, nullptr);
+    CTesalDoc* doc = p1->GetDocument();
+    const QString sCodigo = doc->GetCodDeclar();
+    Expresion(p1, doc);
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    ASSERT_EQ(doc->GetCasilla(1, 2), QStringLiteral("87654321X"));
+    ASSERT_EQ(doc->GetCasilla(62, 2), QStringLiteral("35,00"));
+
+    // The second taxpayer's page is occurrence 1 of page "1"; its rows are
+    // spelled as the stored total's.
+    const QString sTotal = QStringLiteral("SELECT CDMODELO, CDCASILLA, CDCASREC FROM FUDETADE WHERE CDDECLAR = ? AND "
+                                          "CAST(CDCASILLA AS INTEGER) = 62 AND CAST(CDCASREC AS INTEGER) = 1");
+    QSqlQuery q = bd.db().Consultar(sTotal, {sCodigo});
+    ASSERT_TRUE(q.next());
+    const QString sModelo = q.value(0).toString();
+    const qsizetype nCifras = q.value(1).toString().size();
+    const QString sCasRec = q.value(2).toString();
+    for (const auto& [nCasilla, szValor] : {std::pair{61, "10,00"}, std::pair{79, "5,00"}, std::pair{62, "50,00"}})
+        Sql(QStringLiteral("INSERT OR REPLACE INTO FUDETADE (CDDECLAR, CDMODELO, CDCASILLA, CDCASREC, DEVALOR) "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            {sCodigo, sModelo, QStringLiteral("%1").arg(nCasilla, int(nCifras), 10, QLatin1Char('0')), sCasRec,
+             QLatin1String(szValor)});
+    const QStringList guardadas = bd.FilasDeclaracion(sCodigo);
+
+    ASSERT_TRUE(CerrarVentana(Ventanas(*ventana).first()));
+    CVentanaFormulario* marco = AbrirDeLaLista(*ventana, sCodigo);
+    ASSERT_TRUE(marco);
+    CTesalDoc* abierta = marco->Documento();
+    ASSERT_EQ(abierta->GetCasilla(1, 2), QStringLiteral("87654321X"));
+    EXPECT_EQ(QStringList({abierta->GetCasilla(61, 2), abierta->GetCasilla(79, 2)}), QStringList({"10,00", "5,00"}));
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    EXPECT_EQ(abierta->GetCasilla(62, 2), QStringLiteral("50,00"));
+    EXPECT_EQ(bd.FilasDeclaracion(sCodigo).join(u'\n').toStdString(), guardadas.join(u'\n').toStdString());
 }

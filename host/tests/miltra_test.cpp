@@ -274,6 +274,58 @@ TEST_F(Miltra651EnElPrograma, DonacionRellenadaValidadaGeneradaEImpresa)
     }
 }
 
+// A child of group II: the kinship list holds "HI" under groups I and II,
+// and box 16 shows the group chosen and stored in box 17, on page 1 and on
+// the bank's copy, on screen and printed; saved, opened again through
+// "Abrir..." and saved, every row stays as stored.
+TEST_F(Miltra651EnElPrograma, ElParentescoMuestraElGrupoElegido)
+{
+    ASSERT_EQ(modelos.size(), 1);
+    ventana->AccionNuevo(0)->trigger();
+    ASSERT_EQ(Ventanas(*ventana).size(), 1);
+    CTesalDoc* doc = Ventanas(*ventana)[0]->Documento();
+    pagina = dynamic_cast<CMiltraP1View*>(doc->GetVistaActual());
+    ASSERT_NE(pagina, nullptr);
+    const QString sDecl = doc->GetCodDeclar();
+    Interviniente("000000001", sDecl, CONST_ROL_SUJETO_PASIVO, "12345678Z", "GARCIA#LOPEZ#ANA",
+                  {{"CDGRUPO", "II"}, {"CDPARENT", "HI"}, {"DEPATRIMON", "TRAMO1"}});
+    {
+        CContestador contestador([](QDialog* d) { d->done(IDOK); });
+        Pulsar(IDC_INTERV_SUJETO);
+        EXPECT_EQ(contestador.m_aVistos.size(), 1);
+    }
+    EXPECT_EQ(Caja(IDC_CASILLA16), "II");
+    EXPECT_EQ(Caja(IDC_CASILLA17), "II");
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    EXPECT_EQ(Valor(u"SELECT quote(DEVALOR) FROM FUDETADE WHERE CDDECLAR = ? AND CAST(CDCASILLA AS INTEGER) = 16"_qs,
+                    {sDecl}),
+              "'HI'");
+    const QStringList guardadas = bd.FilasDeclaracion(sDecl);
+
+    ASSERT_TRUE(CerrarVentana(Ventanas(*ventana).first()));
+    CVentanaFormulario* marco = AbrirDeLaLista(*ventana, sDecl);
+    ASSERT_TRUE(marco);
+    pagina = dynamic_cast<CMiltraP1View*>(marco->Documento()->GetVistaActual());
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(Caja(IDC_CASILLA16), "II");
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    EXPECT_EQ(bd.FilasDeclaracion(sDecl).join(u'\n').toStdString(), guardadas.join(u'\n').toStdString());
+
+    const QString sPdf = carpeta.filePath(u"grupo.pdf"_qs);
+    {
+        CContestador contestador;
+        ASSERT_TRUE(ventana->ImprimirAPdf(sPdf));
+    }
+    QString sError;
+    const QStringList hojas = TextoHojasPdf(sPdf, &sError);
+    ASSERT_TRUE(sError.isEmpty()) << qPrintable(sError);
+    ASSERT_FALSE(hojas.isEmpty());
+    // Below the captions of boxes 16, 413, 17, 414 and 18: box 16, box 17
+    // and the wealth bracket.
+    EXPECT_TRUE(hojas.first().simplified().contains(u"18 Patrimonio Preexistente II II TRAMO1"_qs))
+        << qPrintable(hojas.first());
+}
+
 TEST_F(Miltra651EnElPrograma, NuevoPasaElDiaYElMesEnDosCifras)
 {
     ASSERT_EQ(modelos.size(), 1);

@@ -11,6 +11,8 @@
 #include "foundation/constantes.h"
 #include "foundation/fechasmoneda.h"
 
+#include <QHash>
+
 // The participants on the taxpayer pages and the property on the annex
 // pages, copied from their tables into boxes.
 
@@ -120,6 +122,10 @@ const QList<CCampoBien> kCamposHipotecados = {
     {"DEVAREAL", Forma::Importe, CasillasHipotecadas(504), {}},
 };
 
+// The amounts of a further taxpayer's page that are its own, not page 0's
+// nor computed.
+constexpr int kImportesSujetoPasivo[] = {CAS_AUXILIAR_1, CAS_AUXILIAR_2};
+
 constexpr int kSlotsUrbanos = 4;
 constexpr int kSlotsRusticos = 2;
 
@@ -209,10 +215,32 @@ int CDorsenDoc::AnadirPagina(const QString& sTipo, int nRecurrencia, bool bVisib
 
 bool CDorsenDoc::CrearAnexos()
 {
+    // A further taxpayer's own amounts stay with the taxpayer (by NIF)
+    // through the rebuild, as stored. A second copy and a prescribed
+    // declaration keep none: their amounts are emptied or zeroed.
+    QHash<QString, CMapaCasillas> aPropios;
+    const QString sTipo = Casilla(CAS_TIPO_DECLARACION);
+    const bool bPropios = sTipo != kTipoSegundaCopia && sTipo != kTipoPrescrita;
+    for (int nPagina = PAG_BANCO + 1; bPropios && nPagina < GetNumPaginas(); ++nPagina) {
+        const stPagina pagina = GetPagina(nPagina);
+        if (pagina.sTipoPag != kTipoPagina1 || !pagina.pCasillas)
+            continue;
+        CMapaCasillas& importes = aPropios[pagina.pCasillas->value(CAS_NIF_SUJETO_PASIVO)];
+        for (int nCasilla : kImportesSujetoPasivo)
+            if (const auto it = pagina.pCasillas->constFind(nCasilla); it != pagina.pCasillas->constEnd())
+                importes.insert(nCasilla, *it);
+    }
     while (GetNumPaginas() > PAG_BANCO + 1)
         DestruirAnexo();
     LimpiarDatosBienes();
     InicializarSujPasTransmAnexo();
+    for (int nPagina = PAG_BANCO + 1; nPagina < GetNumPaginas(); ++nPagina) {
+        if (GetPagina(nPagina).sTipoPag != kTipoPagina1)
+            continue;
+        const CMapaCasillas importes = aPropios.value(GetCasilla(CAS_NIF_SUJETO_PASIVO, nPagina));
+        for (auto it = importes.constBegin(); it != importes.constEnd(); ++it)
+            SetCasilla(it.key(), nPagina, it.value());
+    }
     if (m_TipoBien == BIEN_HIPOTECADO) {
         InicializarBienesHipoAnexo();
     } else {

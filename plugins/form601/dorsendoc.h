@@ -120,7 +120,9 @@ public:
 
     // Drops every page after page 1, deletes the rows of the kinds of
     // property not chosen, and rebuilds the further taxpayers' page pairs
-    // and the annex pages of the chosen kind.
+    // and the annex pages of the chosen kind. A further taxpayer keeps its
+    // own amounts (boxes 61 and 79) by NIF, unless the declaration is a
+    // second copy or a prescribed one.
     bool CrearAnexos();
     // The first taxpayer, first transferor (box 30: their number) and the
     // presenter into page 0.

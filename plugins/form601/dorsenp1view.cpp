@@ -635,7 +635,7 @@ bool CDorsenP1View::SalvarDatos()
 
     SalvarControlCasilla(*Control<CEditTrans>(IDC_SERV_TERR), CAS_OFICINA, pDoc->m_aCodServTerr,
                          pDoc->m_aNomServTerr);
-    pDoc->SetCasilla(857, pDoc->ObtenerCodTerr(pDoc->GetCasilla(CAS_OFICINA, -1)));
+    pDoc->SetCodTerr(857, CAS_OFICINA);
     SalvarControlCasilla(Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime(), CAS_FECHA_DEVENGO);
     textos({900, 901, 902, 1});
     for (int n : kTextosSujeto)

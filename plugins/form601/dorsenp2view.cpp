@@ -197,7 +197,7 @@ bool CDorsenP2View::SalvarDatos()
         return false;
     CTesalDoc* pDoc = m_pDocumento;
     SalvarControlCasilla(*Edit(CAS_OFICINA), CAS_OFICINA, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
-    pDoc->SetCasilla(857, pDoc->ObtenerCodTerr(pDoc->GetCasilla(CAS_OFICINA, -1)));
+    pDoc->SetCodTerr(857, CAS_OFICINA);
     SalvarControlCasilla(*Edit(1), 1);
     SalvarControlCasilla(*Edit(2), 2);
     SalvarControlCasilla(*Edit(3), 3, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);

@@ -635,7 +635,7 @@ bool CCavrelP1View::SalvarDatos()
     SalvarControlCasilla(Fecha(IDC_FECHA_DEVENGO)->dateTime(), CAS_FECHA_DEVENGO);
     SalvarCasillas({2, 3, 4});
     SalvarCodigo(CAS_OFICINA, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
-    pDoc->SetCasilla(1, pDoc->ObtenerCodTerr(pDoc->GetCasilla(CAS_OFICINA, -1)));
+    pDoc->SetCodTerr(1, CAS_OFICINA);
     for (int nDesde : {10, 30}) {
         for (int n = nDesde; n <= nDesde + 10; ++n)
             SalvarCasillas({n});

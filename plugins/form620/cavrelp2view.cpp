@@ -202,7 +202,7 @@ bool CCavrelP2View::SalvarDatos()
     SalvarCodigo(22, pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
     SalvarCasillas({13, 10});
     SalvarCodigo(0, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
-    pDoc->SetCasilla(1, pDoc->ObtenerCodTerr(pDoc->GetCasilla(0, -1)));
+    pDoc->SetCodTerr(1, 0);
     SalvarControlCasilla(Control<CScrollDateTime>(IDC_FECHA_DEVENGO)->dateTime(), 5);
     return true;
 }

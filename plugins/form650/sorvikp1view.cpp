@@ -375,7 +375,7 @@ bool CSorvikP1View::SalvarDatos()
         return false;
     CTesalDoc* pDoc = m_pDocumento;
     SalvarControlCasilla(*Control<CEditTrans>(IDC_SERV_TERR), 0, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
-    pDoc->SetCasilla(102, pDoc->ObtenerCodTerr(pDoc->GetCasilla(0, -1)));
+    pDoc->SetCodTerr(102, 0);
     SalvarControlCasilla(Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime(), 27);
     const bool bSinDonacion = DonacionSuprimida();
     for (const stControlPagina& c : kControles) {

@@ -112,7 +112,7 @@ bool CSorvikP2View::SalvarDatos()
         return false;
     CTesalDoc* pDoc = m_pDocumento;
     SalvarControlCasilla(*Control<CEditTrans>(IDC_SERV_TERR_BANCO), 0, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
-    pDoc->SetCasilla(102, pDoc->ObtenerCodTerr(pDoc->GetCasilla(0, -1)));
+    pDoc->SetCodTerr(102, 0);
     SalvarControlCasilla(Control<QDateTimeEdit>(IDC_FECHA_DEVENGO_BANCO)->dateTime(), 27);
     for (const stControlPagina& c : kControles) {
         if (!EsCasillaDeDatos(c) || c.nCasilla == 0)

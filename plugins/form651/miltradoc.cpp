@@ -15,6 +15,7 @@
 #include "form651/miltrap2view.h"
 #include "form651/miltrapaview.h"
 #include "foundation/cargadormodelos.h"
+#include "foundation/codigos.h"
 #include "foundation/fechasmoneda.h"
 #include "foundation/textos.h"
 
@@ -114,6 +115,19 @@ QDateTime CMiltraDoc::FechaDevengo()
 {
     const QString sFecha = Casilla(35);
     return sFecha.isEmpty() ? Ahora() : Str2Time(sFecha);
+}
+
+QString CMiltraDoc::GrupoParentesco(int nCasilla)
+{
+    // The group of each kinship box is the next box.
+    return TraducirCodigo(GetCasilla(nCasilla, -1), GetCasilla(nCasilla + 1, -1), m_aCodPAR, m_aFiltroPAR,
+                          m_aFiltroPAR);
+}
+
+void CMiltraDoc::SetGrupoParentesco(int nCasilla, const QString& sGrupo)
+{
+    if (!MismoCodigo(sGrupo, GrupoParentesco(nCasilla)))
+        SetCasilla(nCasilla, TraducirCodigo(sGrupo, m_aFiltroPAR, m_aCodPAR));
 }
 
 bool CMiltraDoc::CargarListas(bool bSoloTBI)

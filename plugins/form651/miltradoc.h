@@ -226,6 +226,14 @@ public:
 
     // ---- Code lists, notary, protocol and reductions ------------------------------
 
+    // The kinship boxes 16 and 413 of the current page show the group of
+    // their code, and a code the kinship list holds in several groups the
+    // group stored beside it (17, 414). A group written back that the box
+    // still shows keeps the code as stored; another gives the first code of
+    // that group.
+    QString GrupoParentesco(int nCasilla);
+    void SetGrupoParentesco(int nCasilla, const QString& sGrupo);
+
     QStringList m_aDesTipoBien, m_aCodTipoBien;
     QStringList m_aDesANT, m_aCodANT;
     QStringList m_aCodPAR, m_aDesPAR, m_aFiltroPAR;

@@ -473,7 +473,7 @@ bool CMiltraP1View::CargarDatos()
                              pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
     }
     for (int n : {16, 413})
-        CargarControlCasilla(*qobject_cast<CEditTrans*>(ControlCasilla(n)), n, pDoc->m_aCodPAR, pDoc->m_aFiltroPAR);
+        CargarControl(*qobject_cast<CEditTrans*>(ControlCasilla(n)), pDoc->GrupoParentesco(n));
     QDateTime fecha;
     for (const auto& [nId, n] : {std::pair{IDC_CASILLA15, 15}, std::pair{IDC_CASILLA31, 31}})
         CargarControlCasilla(*Control<CDateTimeOptCtrl>(nId), fecha, n);
@@ -512,7 +512,7 @@ bool CMiltraP1View::SalvarDatos()
     auto* pDoc = static_cast<CMiltraDoc*>(m_pDocumento);
     const auto edit = [this](int n) -> const CEditTrans& { return *Control<CEditTrans>(n); };
     SalvarControlCasilla(edit(IDC_SERV_TERR), 0, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
-    pDoc->SetCasilla(290, pDoc->ObtenerCodTerr(pDoc->GetCasilla(0, -1)));
+    pDoc->SetCodTerr(290, 0);
     for (const auto& [nProvincia, nMunicipio] : {std::pair{3, 4}, std::pair{21, 22}}) {
         SalvarControlCasilla(*qobject_cast<CEditTrans*>(ControlCasilla(nProvincia)), nProvincia,
                              pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
@@ -521,7 +521,7 @@ bool CMiltraP1View::SalvarDatos()
                              pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
     }
     for (int n : {16, 413})
-        SalvarControlCasilla(*qobject_cast<CEditTrans*>(ControlCasilla(n)), n, pDoc->m_aCodPAR, pDoc->m_aFiltroPAR);
+        pDoc->SetGrupoParentesco(n, qobject_cast<CEditTrans*>(ControlCasilla(n))->ObtenerCadena());
     for (const auto& [nId, n] : {std::pair{IDC_CASILLA15, 15}, std::pair{IDC_CASILLA31, 31}}) {
         const auto* pFecha = Control<CDateTimeOptCtrl>(nId);
         SalvarControlCasilla(*pFecha, pFecha->dateTime(), n);

@@ -148,7 +148,7 @@ bool CMiltraP2View::CargarDatos()
     QDateTime fecha;
     CargarControlCasilla(fecha, 15);
     Control<QDateTimeEdit>(IDC_CASILLA15)->setDateTime(fecha);
-    CargarControlCasilla(edit(IDC_CASILLA16), 16, pMiltra->m_aCodPAR, pMiltra->m_aFiltroPAR);
+    CargarControl(edit(IDC_CASILLA16), pMiltra->GrupoParentesco(16));
     CargarControlCasilla(m_str19, 19);
     const QSet<int> kPropias = {0, 290, 3, 4, 15, 16};
     for (const stControlPagina& c : Controles()) {
@@ -175,7 +175,7 @@ bool CMiltraP2View::SalvarDatos()
     auto* pMiltra = static_cast<CMiltraDoc*>(pDoc);
     const auto edit = [this](int n) -> const CEditTrans& { return *Control<CEditTrans>(n); };
     SalvarControlCasilla(edit(IDC_SERV_TERR), 0, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
-    pDoc->SetCasilla(290, pDoc->ObtenerCodTerr(pDoc->GetCasilla(0, -1)));
+    pDoc->SetCodTerr(290, 0);
     for (int n : {1, 2})
         SalvarControlCasilla(*Control<CEditTrans>(n == 1 ? IDC_CASILLA1 : IDC_CASILLA2), n);
     SalvarControlCasilla(edit(IDC_CASILLA3), 3, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
@@ -186,7 +186,7 @@ bool CMiltraP2View::SalvarDatos()
                                  std::pair{IDC_CASILLA11, 11}, std::pair{IDC_CASILLA12, 12}})
         SalvarControlCasilla(edit(nId), n);
     SalvarControlCasilla(Control<QDateTimeEdit>(IDC_CASILLA15)->dateTime(), 15);
-    SalvarControlCasilla(edit(IDC_CASILLA16), 16, pMiltra->m_aCodPAR, pMiltra->m_aFiltroPAR);
+    pMiltra->SetGrupoParentesco(16, edit(IDC_CASILLA16).ObtenerCadena());
     for (const auto& [nId, n] : {std::pair{IDC_CASILLA17, 17}, std::pair{IDC_CASILLA18, 18},
                                  std::pair{IDC_CASILLA66, 66}, std::pair{IDC_CASILLA67, 67},
                                  std::pair{IDC_CASILLA68, 68}, std::pair{IDC_CASILLA80, 80}})
