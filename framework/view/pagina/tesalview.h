@@ -237,6 +237,12 @@ public:
     bool AbrirAyudaModelo();
     // The help of a block of a page, from the folder of parameter MPathAyuda.
     static void AbrirAyudaBloque(const QString& sModelo, const QString& sPagina, const QString& sBloque);
+    // What F1 gives on the page: the help of the control with the focus, or
+    // of the read-only box clicked since the focus last moved; a control no
+    // box is mapped to, or none, gets the form's help file. The host calls
+    // it for an F1 that no box took, as on a read-only page, where no box
+    // has the focus.
+    void AyudaF1();
 
     // Territorial code into the five service edits (blanks after a short one).
     void ActualizarCodTerr(const QString& sCodigo);
@@ -334,9 +340,7 @@ protected:
     bool MapearControlAyuda(int nCasilla, int nIdControl);
     bool MapearControlValidacion(int nCasilla, int nIdControl);
 
-    // F1 asks for the help of the control with the focus, or of the
-    // read-only box clicked since the focus last moved; a control no box
-    // is mapped to, or none, gets the form's help file.
+    // F1: AyudaF1.
     void keyPressEvent(QKeyEvent* e) override;
 
     // Page drop lists: opened under `edit`, preselecting its text; false when

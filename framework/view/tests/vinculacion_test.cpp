@@ -579,7 +579,8 @@ TEST_F(Vinculacion, F1AbreElTemaDeLaCasillaOAvisa)
     PulsarTecla(&pagina.Edit(IDC_TEXTO), Qt::Key_F1);
     ASSERT_EQ(app.m_mensajes.size(), 1);
     EXPECT_EQ(app.m_mensajes[0].texto, "El fichero de Ayuda \"Mod650A1.chm\" no se encuentra disponible.");
-    EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_OK | MB_ICONERROR));
+    // Nothing failed: the program ships no help files.
+    EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_OK | MB_ICONINFORMATION));
     EXPECT_TRUE(abridor.m_urls.isEmpty());
 
     // The file, and then its topics unpacked beside it.
@@ -648,6 +649,7 @@ TEST_F(Vinculacion, AyudaDeBloqueDesdeLaCarpetaDelParametro)
     CTesalView::AbrirAyudaBloque("620A1", "2", "B3");
     ASSERT_EQ(app.m_mensajes.size(), 1);
     EXPECT_EQ(app.m_mensajes[0].texto, "El fichero de Ayuda \"Mod620A1.chm\" no se encuentra disponible.");
+    EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_OK | MB_ICONINFORMATION));
 
     CrearFicheroVacio(programa.filePath("Ayudas/Mod620A1.chm"));
     CrearFicheroVacio(programa.filePath("Ayudas/html/Mod620A1/Mod620A1P2.html"));
