@@ -479,4 +479,17 @@ TEST_F(VentanaDelante, LaDeclaracionGeneradaSigueDelante)
     QApplication::setActiveWindow(nullptr);
     QApplication::setActiveWindow(ventana.get());
     ComprobarDelante(marco, false);
+
+    // Its page is read-only, no box takes the focus: F1 still answers,
+    // whether it reaches a widget or the window.
+    app.m_mensajes.clear();
+    QWidget* pNif = pagina->Control(sorvik::IDC_NIF_CONTRIBUYENTE);
+    ASSERT_FALSE(pNif->isEnabled());
+    for (bool bSinFoco : {false, true}) {
+        SCOPED_TRACE(bSinFoco);
+        ClicYF1(pNif, bSinFoco);
+        ASSERT_EQ(app.m_mensajes.size(), 1);
+        EXPECT_EQ(app.m_mensajes[0].texto, QStringLiteral("El fichero de Ayuda \"Mod650A1.chm\" no se encuentra disponible."));
+        app.m_mensajes.clear();
+    }
 }
