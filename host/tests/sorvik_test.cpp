@@ -448,8 +448,16 @@ TEST_P(VentanaDelante, LaDeclaracionAbiertaQuedaDelante)
     CVentanaFormulario* otra = Nueva(QStringLiteral("650"));
     ASSERT_NE(otra, nullptr);
     Subventana(otra)->showMaximized();
+    QString sModeloListado;
+    ResponderAbrir(*ventana, sGuardada, [&sModeloListado](CAbrirDeclaracionDlg& d) {
+        sModeloListado = d.Lista().GetTextMatrix(d.Lista().GetRow(), CAbrirDeclaracionDlg::COL_MODELO);
+        d.reject();
+    });
     marco = AbrirDeLaLista(*ventana, sGuardada);
     ComprobarDelante(marco, true);
+    // The list names the form as its window does.
+    EXPECT_TRUE(marco->windowTitle().startsWith(u"Modelo " + sModeloListado + u" - "))
+        << qPrintable(sModeloListado) << " / " << qPrintable(marco->windowTitle());
 
     ComprobarDelante(Nueva(sCodigo), true);
 }
