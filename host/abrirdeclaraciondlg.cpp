@@ -3,6 +3,7 @@
 #include "textoshost.h"
 
 #include "database/excepciondao.h"
+#include "document/modelomostrado.h"
 #include "foundation/constantes.h"
 #include "foundation/tesalapp.h"
 #include "view/plantilladialogo.h"
@@ -77,7 +78,7 @@ void CAbrirDeclaracionDlg::Rellenar()
     for (int i = 0; i < m_aDeclaraciones.size(); ++i) {
         const stDeclaracionGuardada& d = m_aDeclaraciones[i];
         const QString aTextos[NUM_COLUMNAS] = {
-            d.sCodigo, d.sModelo, TextoEstado(d.sEstado),
+            d.sCodigo, ModeloMostrado(d.sModelo), TextoEstado(d.sEstado),
             d.fechaGrabacion.toString(QStringLiteral("dd/MM/yyyy HH:mm")), d.sNif, d.sNombre, d.sDeclaracionOrigen,
         };
         for (int c = 0; c < NUM_COLUMNAS; ++c)

@@ -49,7 +49,8 @@ const CRegistroTextos registro({
     {IDS_PROXY_INCOMPLETO, "Indique la dirección y el puerto (de 1 a 65535) del servidor proxy."},
     {IDS_DOCUMENTOS_IMPORTE, "El importe del documento de la fila %1 no es un número válido."},
     {IDS_DOCUMENTOS_LARGO, "La columna \"%1\" de la fila %2 de los %3 admite como mucho %4 caracteres."},
-    {IDS_DERIVADAS_GENERADAS, "Autoliquidaciones del modelo %1 generadas con la declaración %2:\n\n%3"},
+    {IDS_DERIVADAS_GENERADAS, "Autoliquidaciones del modelo %1 creadas en borrador con la declaración %2, listas "
+                              "para generarlas:\n\n%3"},
     {IDS_DERIVADAS_DESHECHAS,
      "La declaración %1 no se ha generado y sigue en borrador: no se ha hecho ninguna autoliquidación del modelo "
      "%2.\n\n%3"},

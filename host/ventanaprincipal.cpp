@@ -396,7 +396,7 @@ CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracion(const QString& sCodigo, 
     for (QMdiSubWindow* subventana : m_pMdi->subWindowList()) {
         auto* marco = qobject_cast<CVentanaFormulario*>(subventana->widget());
         if (marco && marco->Documento()->GetCodDeclar() == sCodigo) {
-            m_pMdi->setActiveSubWindow(subventana);
+            PonerDelante(subventana);
             return marco;
         }
     }
@@ -596,6 +596,18 @@ void CVentanaPrincipal::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+void CVentanaPrincipal::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        if (CTesalView* pVista = VistaActiva()) {
+            pVista->AyudaF1();
+            e->accept();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
 void CVentanaPrincipal::CambioVentanaActiva()
 {
     CTesalDoc* pDoc = DocumentoActivo();
@@ -662,7 +674,7 @@ void CVentanaPrincipal::ListarVentanas()
             QStringLiteral("&%1 ").arg(i + 1) + QString(sTexto).replace(u'&', QStringLiteral("&&")), this,
             [this, subventana = QPointer<QMdiSubWindow>(subventana)] {
                 if (subventana)
-                    m_pMdi->setActiveSubWindow(subventana);
+                    PonerDelante(subventana);
             });
         accion->setCheckable(true);
         accion->setChecked(subventana == m_pMdi->currentSubWindow());
@@ -690,17 +702,36 @@ void CVentanaPrincipal::AcercaDe()
 
 CVentanaFormulario* CVentanaPrincipal::AbrirDocumento(std::unique_ptr<CTesalDoc> pDoc)
 {
+    // Shown as the one in front is: maximised when it is.
+    const QMdiSubWindow* delante = m_pMdi->currentSubWindow();
+    const bool bMaximizada = delante && delante->isMaximized();
     auto* marco = new CVentanaFormulario(std::move(pDoc));
     QMdiSubWindow* subventana = m_pMdi->addSubWindow(marco);
     marco->Documento()->InicializarPaginas(marco);
     marco->ActualizarTitulo();
-    subventana->show();
-    m_pMdi->setActiveSubWindow(subventana);
+    if (bMaximizada)
+        subventana->showMaximized();
+    else
+        subventana->show();
+    PonerDelante(subventana);
     // The next form window goes one step further down the cascade.
     if (CTesalApp* pApp = CTesalApp::Actual())
         ++pApp->m_nCascada;
     CambioVentanaActiva();
     return marco;
+}
+
+void CVentanaPrincipal::PonerDelante(QMdiSubWindow* subventana)
+{
+    m_pMdi->setActiveSubWindow(subventana);
+    // The main window gives the focus back where it last was whenever it
+    // is active again (after a dialog, a message, the progress window): in
+    // another form window, that one would come in front instead.
+    const QWidget* foco = focusWidget();
+    if (!foco || !subventana->isAncestorOf(foco)) {
+        QWidget* interior = subventana->widget() ? subventana->widget()->focusWidget() : nullptr;
+        (interior ? interior : subventana)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void CVentanaPrincipal::Imprimir()

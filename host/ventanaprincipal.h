@@ -18,6 +18,7 @@ class CTesalView;
 class CVentanaFormulario;
 class QAction;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 
@@ -99,6 +100,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
     // Each form window is asked in turn; one that stays keeps the program.
     void closeEvent(QCloseEvent* e) override;
+    // F1 that no box took (on a read-only page none has the focus) is for
+    // the page in front.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // One command of the menus: its menu; its name (the action's object
@@ -128,6 +132,9 @@ private:
     // The session's form of that model key; null when it has none.
     const stModeloCargado* ModeloDeClave(const QString& sModelo) const;
     void CambioVentanaActiva();
+    // Makes that form window the active one, in front, and the one the
+    // focus comes back to.
+    void PonerDelante(QMdiSubWindow* subventana);
     // The Ventana menu's entries of the open windows, made anew as it opens.
     void ListarVentanas();
     void ActualizarComandos();

@@ -1,5 +1,6 @@
 #include "document/tesaldoc.h"
 
+#include "document/modelomostrado.h"
 #include "document/ventanapagina.h"
 #include "document/vistapagina.h"
 #include "foundation/codigos.h"
@@ -285,13 +286,18 @@ int CTesalDoc::UltimaPagVisible() const
     return nUltima > m_nPaginaActual ? nUltima : -1;
 }
 
-void CTesalDoc::MostrarTituloVentana()
+QString ModeloMostrado(const QString& sCodModelo)
 {
     // Form 660 is stored under the key "A65A1".
-    const QString modelo = m_sCodModelo.startsWith(QLatin1String("A65"))
-                               ? QStringLiteral("660") + m_sCodModelo.right(2)
-                               : m_sCodModelo;
-    m_sTitulo = QStringLiteral("Modelo %1 - Página %2 de %3").arg(modelo).arg(GetNumPagVisible()).arg(GetMaxPagsVisibles());
+    return sCodModelo.startsWith(QLatin1String("A65")) ? QStringLiteral("660") + sCodModelo.right(2) : sCodModelo;
+}
+
+void CTesalDoc::MostrarTituloVentana()
+{
+    m_sTitulo = QStringLiteral("Modelo %1 - Página %2 de %3")
+                    .arg(ModeloMostrado(m_sCodModelo))
+                    .arg(GetNumPagVisible())
+                    .arg(GetMaxPagsVisibles());
 }
 
 // ---- Box values -------------------------------------------------------------------

@@ -127,3 +127,15 @@ void PulsarDesdeElBucle(const QWidget& d, int nId)
 {
     QMetaObject::invokeMethod(Hijo<QAbstractButton>(d, nId), &QAbstractButton::click, Qt::QueuedConnection);
 }
+
+void ClicYF1(QWidget* pWidget, bool bSinFoco)
+{
+    // The desktop gives the window back once the dialogs before have gone.
+    pWidget->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pWidget->window()));
+    QTest::mouseClick(pWidget, Qt::LeftButton, {}, pWidget->rect().center());
+    if (bSinFoco && QApplication::focusWidget())
+        QApplication::focusWidget()->clearFocus();
+    QWidget* pDestino = QApplication::focusWidget() ? QApplication::focusWidget() : pWidget->window();
+    QTest::keyClick(pDestino, Qt::Key_F1);
+}

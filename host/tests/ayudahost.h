@@ -77,3 +77,8 @@ void Teclear(const QWidget& d, int nId, const QString& sTexto);
 void Elegir(const QWidget& d, int nId, const QString& sTexto);
 // A click the dialog's own loop runs: a dialog it opens is answered too.
 void PulsarDesdeElBucle(const QWidget& d, int nId);
+
+// A click on that widget, enabled or not, and then F1 as the window system
+// delivers it: to the widget with the focus, or to the window when none has
+// it; `bSinFoco`, none has it, as on a page whose boxes are all disabled.
+void ClicYF1(QWidget* pWidget, bool bSinFoco);

@@ -243,6 +243,19 @@ TEST_F(Miltra651EnElPrograma, DonacionRellenadaValidadaGeneradaEImpresa)
     ASSERT_EQ(doc->GetCodDeclar(), kCodigoOficial);
     EXPECT_EQ(doc->GetEstado(), QStringLiteral("1"));
 
+    // The generated page is read-only, no box takes the focus: F1 still
+    // answers, whether it reaches a widget or the window.
+    app.m_mensajes.clear();
+    QWidget* pFecha = pagina->Control(IDC_FECHA_DONACION);
+    ASSERT_FALSE(pFecha->isEnabled());
+    for (bool bSinFoco : {false, true}) {
+        SCOPED_TRACE(bSinFoco);
+        ClicYF1(pFecha, bSinFoco);
+        ASSERT_EQ(app.m_mensajes.size(), 1);
+        EXPECT_EQ(app.m_mensajes[0].texto, u"El fichero de Ayuda \"Mod651A2.chm\" no se encuentra disponible."_qs);
+        app.m_mensajes.clear();
+    }
+
     const QString sPdf = carpeta.filePath(u"651.pdf"_qs);
     {
         CContestador contestador;

@@ -632,7 +632,8 @@ TEST_F(Pelvan660EnElPrograma, DeLasPaginasALosSimbolosDeSusEjemplares)
     ASSERT_EQ(Mensajes().size(), 2);
     EXPECT_EQ(Mensajes().first(), QStringLiteral("¿Desea generar documento privado de manifestación de herencia?"));
     EXPECT_TRUE(Mensajes().last().startsWith(
-        QStringLiteral("Autoliquidaciones del modelo 650 generadas con la declaración A650000000001:")));
+        QStringLiteral("Autoliquidaciones del modelo 650 creadas en borrador con la declaración A650000000001, "
+                       "listas para generarlas:")));
     ASSERT_EQ(Doc()->GetCodDeclar(), kOficial);
     EXPECT_EQ(Doc()->GetEstado(), QStringLiteral("1"));
     EXPECT_FALSE(Doc()->EsModoEdicion());
@@ -1027,8 +1028,8 @@ TEST_F(Pelvan660EnElPrograma, ElConyugeLlegaAlSimboloYSeDiceLaAutoliquidacionDeC
                         {CONST_ROL_SUJETO_PASIVO, QLatin1String(szNif)});
     };
     EXPECT_EQ(Mensajes().last(),
-              QStringLiteral("Autoliquidaciones del modelo 650 generadas con la declaración %1:\n\n%2: %3\n%4: "
-                             "%5\n%6: %7")
+              QStringLiteral("Autoliquidaciones del modelo 650 creadas en borrador con la declaración %1, listas para "
+                             "generarlas:\n\n%2: %3\n%4: %5\n%6: %7")
                   .arg(kOficial, sPrimero, codigo650("33333333P"), sSegundo, codigo650("11111111H"), sTercero,
                        codigo650("22222222J")));
     EXPECT_EQ(app.m_mensajes.last().tipo, unsigned(MB_OK | MB_ICONINFORMATION));

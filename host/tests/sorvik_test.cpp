@@ -26,6 +26,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -365,4 +366,138 @@ TEST_F(Sorvik650EnElPrograma, BorradorEnUnaHojaSinCodigos)
     EXPECT_FALSE(sTexto.contains(u"EJEMPLAR"_qs));
     EXPECT_FALSE(Leer(impresion.aHojas[0], ZXing::BarcodeFormat::PDF417).valida);
     EXPECT_FALSE(Leer(impresion.aHojas[0], ZXing::BarcodeFormat::Code128).valida);
+}
+
+namespace {
+
+// Forms 650, 660 and 620 side by side in the program's window, the form 650
+// filled as above.
+class VentanaDelante : public Sorvik650EnElPrograma, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    VentanaDelante()
+    {
+        ventana.reset();
+        modelos = CCargadorModelos::CargarModelos(
+            CCargadorModelos::RutaEnPrograma(QString()),
+            {QStringLiteral("libSorvik.so"), QStringLiteral("libPelvan.so"), QStringLiteral("libCavrel.so")});
+        ventana = VentanaConModelos(modelos);
+    }
+
+    // A new declaration of that form from the tool bar, in front.
+    CVentanaFormulario* Nueva(const QString& sCodigo)
+    {
+        for (qsizetype i = 0; i < modelos.size(); ++i)
+            if (modelos[i].sCodigo == sCodigo)
+                ventana->AccionNuevo(int(i))->trigger();
+        CVentanaFormulario* marco = ventana->VentanaActiva();
+        EXPECT_TRUE(marco && marco->Documento()->GetCodModelo().startsWith(sCodigo)) << qPrintable(sCodigo);
+        return marco;
+    }
+
+    static QMdiSubWindow* Subventana(const CVentanaFormulario* marco)
+    {
+        return marco ? qobject_cast<QMdiSubWindow*>(marco->parentWidget()) : nullptr;
+    }
+
+    // The name "Imprimir a PDF..." proposes for the file.
+    QString NombreOfrecido()
+    {
+        QString sNombre;
+        CContestador contestador([&sNombre](QDialog* d) {
+            if (auto* pNombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                sNombre = pNombre->text();
+            d->reject();
+        });
+        ventana->Accion(QStringLiteral("ImprimirPdf"))->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("QFileDialog")});
+        return sNombre;
+    }
+
+    // The one in front is that window: the active one, shown like the
+    // others, and the one the commands act on.
+    void ComprobarDelante(CVentanaFormulario* marco, bool bMaximizada)
+    {
+        QApplication::processEvents();
+        ASSERT_NE(marco, nullptr);
+        EXPECT_EQ(ventana->AreaMdi()->activeSubWindow(), Subventana(marco));
+        EXPECT_EQ(ventana->VentanaActiva(), marco);
+        EXPECT_EQ(Subventana(marco)->isMaximized(), bMaximizada);
+        // A maximised one names itself in the main window's title.
+        if (bMaximizada) {
+            EXPECT_TRUE(ventana->windowTitle().endsWith(QStringLiteral(" - [") + marco->windowTitle() + u']'))
+                << qPrintable(ventana->windowTitle());
+        }
+        EXPECT_EQ(NombreOfrecido(), marco->Documento()->GetCodDeclar() + QStringLiteral(".pdf"));
+    }
+};
+
+} // namespace
+
+// A stored declaration opened with "Abrir..." over another one maximised,
+// and a new one from the tool bar, come in front, maximised like it.
+TEST_P(VentanaDelante, LaDeclaracionAbiertaQuedaDelante)
+{
+    const QString sCodigo = QString::fromLatin1(GetParam());
+    CVentanaFormulario* marco = Nueva(sCodigo);
+    ASSERT_NE(marco, nullptr);
+    const QString sGuardada = marco->Documento()->GetCodDeclar();
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    ASSERT_TRUE(CerrarVentana(marco));
+
+    CVentanaFormulario* otra = Nueva(QStringLiteral("650"));
+    ASSERT_NE(otra, nullptr);
+    Subventana(otra)->showMaximized();
+    QString sModeloListado;
+    ResponderAbrir(*ventana, sGuardada, [&sModeloListado](CAbrirDeclaracionDlg& d) {
+        sModeloListado = d.Lista().GetTextMatrix(d.Lista().GetRow(), CAbrirDeclaracionDlg::COL_MODELO);
+        d.reject();
+    });
+    marco = AbrirDeLaLista(*ventana, sGuardada);
+    ComprobarDelante(marco, true);
+    // The list names the form as its window does.
+    EXPECT_TRUE(marco->windowTitle().startsWith(u"Modelo " + sModeloListado + u" - "))
+        << qPrintable(sModeloListado) << " / " << qPrintable(marco->windowTitle());
+
+    ComprobarDelante(Nueva(sCodigo), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formularios, VentanaDelante, ::testing::Values("650", "A65", "620"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// A form 650 generated with another declaration open stays in front, and
+// the print command offers it under its official code.
+TEST_F(VentanaDelante, LaDeclaracionGeneradaSigueDelante)
+{
+    CVentanaFormulario* otra = Nueva(QStringLiteral("620"));
+    ASSERT_NE(otra, nullptr);
+    CVentanaFormulario* marco = Nueva(QStringLiteral("650"));
+    ASSERT_NE(marco, nullptr);
+    CTesalDoc* doc = marco->Documento();
+    Rellenar(doc);
+    auto* pagina = dynamic_cast<CTesalView*>(doc->GetVistaActual());
+    ASSERT_NE(pagina, nullptr);
+    QTest::mouseClick(pagina->Control<QAbstractButton>(sorvik::IDC_PLENO_DOMINIO), Qt::LeftButton);
+    {
+        CContestador contestador;
+        ventana->Accion(QStringLiteral("Generar"))->trigger();
+    }
+    ASSERT_EQ(doc->GetCodDeclar(), kCodigoOficial);
+    // The desktop gives the main window back once the messages have gone.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(ventana.get());
+    ComprobarDelante(marco, false);
+
+    // Its page is read-only, no box takes the focus: F1 still answers,
+    // whether it reaches a widget or the window.
+    app.m_mensajes.clear();
+    QWidget* pNif = pagina->Control(sorvik::IDC_NIF_CONTRIBUYENTE);
+    ASSERT_FALSE(pNif->isEnabled());
+    for (bool bSinFoco : {false, true}) {
+        SCOPED_TRACE(bSinFoco);
+        ClicYF1(pNif, bSinFoco);
+        ASSERT_EQ(app.m_mensajes.size(), 1);
+        EXPECT_EQ(app.m_mensajes[0].texto, QStringLiteral("El fichero de Ayuda \"Mod650A1.chm\" no se encuentra disponible."));
+        app.m_mensajes.clear();
+    }
 }

@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWheelEvent>
 
 namespace {
@@ -69,8 +70,14 @@ void CDateTimeFixFormatCtrl::keyPressEvent(QKeyEvent* e)
         QDateEdit::keyPressEvent(e);
         return;
     }
-    if (!m_tecleo.bActivo)
+    if (!m_tecleo.bActivo) {
         m_tecleo = stTecleo{date(), QString(), QString(), QString(), true};
+        // A caret inside a part, or a selection over several (the whole
+        // date selected), would make the picker refuse the digit: the
+        // typing starts over the whole part the caret is in.
+        if (bCifra && lineEdit()->selectedText() != sectionText(currentSection()))
+            setSelectedSection(currentSection());
+    }
     if (bSeparador) {
         // "15/" must not skip the month the "5" has already moved to.
         if (!m_bAvanceAutomatico) {

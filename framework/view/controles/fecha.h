@@ -12,12 +12,14 @@ class QWheelEvent;
 // calendar that shows day/month/year ("dd/MM/yyyy") and brings itself into
 // view on a page when it gets the focus.
 //
-// Digits typed fill day, month and year; "/", "-" or "." end a part. The
-// date typed is taken whole once its year has four digits, or when the
-// typing stops (another key, a click, the focus leaving): the parts not
-// typed keep the date shown when the typing began. A date that does not
-// exist (31/04, 29/02 of a common year, a year of fewer digits) is refused
-// with a beep and the picker shows again what it showed before.
+// Digits typed fill day, month and year, from the part the caret is in (the
+// day when the whole date is selected), each replacing what its part
+// showed; "/", "-" or "." end a part. The date typed is taken whole once its
+// year has four digits, or when the typing stops (another key, a click, the
+// focus leaving): the parts not typed keep the date shown when the typing
+// began. A date that does not exist (31/04, 29/02 of a common year, a year
+// of fewer digits) is refused with a beep and the picker shows again what it
+// showed before.
 class CDateTimeFixFormatCtrl : public QDateEdit
 {
     Q_OBJECT

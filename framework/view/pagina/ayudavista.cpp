@@ -69,6 +69,12 @@ bool AbrirTema(const QString& sFichero, const QString& sTema)
     return QDesktopServices::openUrl(url);
 }
 
+// A help file not installed is no failure: the program ships none.
+void AvisarSinAyuda(int nTexto, const QString& sFichero)
+{
+    MostrarMensaje(CargarTexto(nTexto).replace(QStringLiteral("%1"), sFichero), MB_OK | MB_ICONINFORMATION);
+}
+
 // Sees every click on the widgets it watches before they do, a disabled
 // one's too, and tells of it.
 class CVigilantePulsaciones : public QObject
@@ -120,8 +126,7 @@ bool CTesalView::OnHelpInfo(int nIdControl)
     const QString sModelo = m_pDocumento->GetCodModelo();
     if (AbrirTema(FicheroAyuda(sModelo), TemaAyuda(sModelo, m_pDocumento->GetTipoPaginaAct(), aCasillas.first())))
         return true;
-    MostrarMensaje(CargarTexto(IDS_AYUDA_NO_DISPONIBLE).replace(QStringLiteral("%1"), sModelo),
-                   MB_OK | MB_ICONERROR);
+    AvisarSinAyuda(IDS_AYUDA_NO_DISPONIBLE, sModelo);
     return false;
 }
 
@@ -132,8 +137,7 @@ bool CTesalView::AbrirAyudaModelo()
     const QString sModelo = m_pDocumento->GetCodModelo();
     if (AbrirTema(FicheroAyuda(sModelo), QString()))
         return true;
-    MostrarMensaje(CargarTexto(IDS_AYUDA_NO_DISPONIBLE).replace(QStringLiteral("%1"), sModelo),
-                   MB_OK | MB_ICONERROR);
+    AvisarSinAyuda(IDS_AYUDA_NO_DISPONIBLE, sModelo);
     return false;
 }
 
@@ -147,8 +151,7 @@ void CTesalView::AbrirAyudaBloque(const QString& sModelo, const QString& sPagina
     }
     if (AbrirTema(sCarpeta + QStringLiteral("/") + NombreFichero(sModelo), TemaAyudaBloque(sModelo, sPagina, sBloque)))
         return;
-    MostrarMensaje(CargarTexto(IDS_AYUDA_BLOQUE_NO_DISPONIBLE).replace(QStringLiteral("%1"), NombreFichero(sModelo)),
-                   MB_OK | MB_ICONERROR);
+    AvisarSinAyuda(IDS_AYUDA_BLOQUE_NO_DISPONIBLE, NombreFichero(sModelo));
 }
 
 QWidget* CTesalView::ControlDe(QWidget* pWidget) const
@@ -170,12 +173,8 @@ QWidget* CTesalView::ControlAyuda() const
     return ControlDe(QApplication::focusWidget());
 }
 
-void CTesalView::keyPressEvent(QKeyEvent* e)
+void CTesalView::AyudaF1()
 {
-    if (e->key() != Qt::Key_F1) {
-        QScrollArea::keyPressEvent(e);
-        return;
-    }
     const QWidget* pControl = ControlAyuda();
     const int nId = pControl ? pControl->objectName().toInt() : 0;
     // Where no box's topic applies, the form's help as a whole.
@@ -183,6 +182,15 @@ void CTesalView::keyPressEvent(QKeyEvent* e)
         OnHelpInfo(nId);
     else
         AbrirAyudaModelo();
+}
+
+void CTesalView::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_F1) {
+        QScrollArea::keyPressEvent(e);
+        return;
+    }
+    AyudaF1();
     e->accept();
 }
 

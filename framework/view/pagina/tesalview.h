@@ -257,6 +257,12 @@ public:
     bool AbrirAyudaModelo();
     // The help of a block of a page, from the folder of parameter MPathAyuda.
     static void AbrirAyudaBloque(const QString& sModelo, const QString& sPagina, const QString& sBloque);
+    // What F1 gives on the page: the help of the control with the focus, or
+    // of the read-only box clicked since the focus last moved; a control no
+    // box is mapped to, or none, gets the form's help file. The host calls
+    // it for an F1 that no box took, as on a read-only page, where no box
+    // has the focus.
+    void AyudaF1();
 
     // Territorial code into the five service edits (blanks after a short one).
     void ActualizarCodTerr(const QString& sCodigo);
@@ -354,9 +360,7 @@ protected:
     bool MapearControlAyuda(int nCasilla, int nIdControl);
     bool MapearControlValidacion(int nCasilla, int nIdControl);
 
-    // F1 asks for the help of the control with the focus, or of the
-    // read-only box clicked since the focus last moved; a control no box
-    // is mapped to, or none, gets the form's help file.
+    // F1: AyudaF1.
     void keyPressEvent(QKeyEvent* e) override;
 
     // Page drop lists: opened under `edit`, preselecting its text; false when
@@ -398,6 +402,9 @@ private:
     QString m_strMaestro;
     QList<QPointer<QLineEdit>> m_aEditsServTerr;
     QString m_strServTerr;
+    // Whether the page has said that the offices are not loaded: once, as
+    // the lists stay what the declaration was opened with.
+    bool m_bAvisoSinOficinas = false;
     // Receives the close-ups; it goes before the page's widgets, whose
     // destruction makes the open list lose the focus and close.
     QObject m_receptorListas;

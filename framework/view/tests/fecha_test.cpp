@@ -189,6 +189,50 @@ TEST_F(FechaTest, LasCifrasTecleadasLlenanDiaMesYAnio)
     }
 }
 
+// Over a date shown, digits typed replace it whether the user selected the
+// whole date (Ctrl+A) or clicked into its day, where the caret stands
+// between the day's digits: the date is the one typed.
+TEST_F(FechaTest, LasCifrasTecleadasSustituyenLaFechaMostrada)
+{
+    const QDateTime kFebrero(QDate(1950, 2, 1), QTime(0, 0));
+    enum class Entrada { SeleccionarTodo, ClicEnElDia };
+    const struct
+    {
+        const char* nombre;
+        Entrada entrada;
+    } entradas[] = {{"select all", Entrada::SeleccionarTodo}, {"click into the day", Entrada::ClicEnElDia}};
+    const struct
+    {
+        const char* tecleado;
+        QDate fecha;
+    } tecleos[] = {{"02021950", QDate(1950, 2, 2)}, {"15031960", QDate(1960, 3, 15)}};
+    for (const auto& entrada : entradas) {
+        for (const auto& tecleo : tecleos) {
+            SCOPED_TRACE(std::string(entrada.nombre) + " then " + tecleo.tecleado);
+            Salir();
+            m_fecha->MostrarFecha();
+            m_fecha->SetTime(kFebrero);
+            ASSERT_EQ(m_fecha->text(), "01/02/1950");
+            if (entrada.entrada == Entrada::SeleccionarTodo) {
+                Enfocar(m_fecha);
+                QTest::keyClick(m_fecha, Qt::Key_A, Qt::ControlModifier);
+            } else {
+                // Just right of the day's first digit, as the window system
+                // delivers the click: to the picker's text.
+                const QLineEdit* pTexto = m_fecha->findChild<QLineEdit*>();
+                ASSERT_NE(pTexto, nullptr);
+                const QPoint punto(pTexto->fontMetrics().horizontalAdvance(u'0') + 3, pTexto->height() / 2);
+                QTest::mouseClick(m_ventana.windowHandle(), Qt::LeftButton, {}, pTexto->mapTo(&m_ventana, punto));
+            }
+            ASSERT_TRUE(m_fecha->hasFocus());
+            QTest::keyClicks(m_fecha, QString::fromLatin1(tecleo.tecleado));
+            Salir();
+            EXPECT_EQ(m_fecha->text().toStdString(), tecleo.fecha.toString("dd/MM/yyyy").toStdString());
+            EXPECT_EQ(m_fecha->GetTime().date(), tecleo.fecha);
+        }
+    }
+}
+
 TEST_F(FechaTest, LaRuedaActuaSobreLaFechaRetenida)
 {
     m_fecha->SetTime(kMarzo);

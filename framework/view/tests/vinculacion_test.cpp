@@ -589,7 +589,8 @@ TEST_F(Vinculacion, F1AbreElTemaDeLaCasillaOAvisa)
     PulsarTecla(&pagina.Edit(IDC_TEXTO), Qt::Key_F1);
     ASSERT_EQ(app.m_mensajes.size(), 1);
     EXPECT_EQ(app.m_mensajes[0].texto, "El fichero de Ayuda \"Mod650A1.chm\" no se encuentra disponible.");
-    EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_OK | MB_ICONERROR));
+    // Nothing failed: the program ships no help files.
+    EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_OK | MB_ICONINFORMATION));
     EXPECT_TRUE(abridor.m_urls.isEmpty());
 
     // The file, and then its topics unpacked beside it.
@@ -658,6 +659,7 @@ TEST_F(Vinculacion, AyudaDeBloqueDesdeLaCarpetaDelParametro)
     CTesalView::AbrirAyudaBloque("620A1", "2", "B3");
     ASSERT_EQ(app.m_mensajes.size(), 1);
     EXPECT_EQ(app.m_mensajes[0].texto, "El fichero de Ayuda \"Mod620A1.chm\" no se encuentra disponible.");
+    EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_OK | MB_ICONINFORMATION));
 
     CrearFicheroVacio(programa.filePath("Ayudas/Mod620A1.chm"));
     CrearFicheroVacio(programa.filePath("Ayudas/html/Mod620A1/Mod620A1P2.html"));
@@ -819,4 +821,32 @@ TEST_F(Vinculacion, ServicioTerritorialEnCincoCasillas)
     doc.SetCasilla(1, QStringLiteral("98765"));
     EXPECT_TRUE(pagina.CargarControlCasilla(c[0], c[1], c[2], c[3], c[4], 1, 2));
     EXPECT_EQ(c[4].text(), "5");
+}
+
+// With no offices in the database the list does not drop open empty: the
+// user is told that they are not loaded and how to load them, once, as the
+// box takes the focus again when the message goes.
+TEST_F(Vinculacion, SinOficinasCargadasDiceComoCargarlas)
+{
+    QLineEdit c[5];
+    QLineEdit& lista = pagina.Edit(IDC_TEXTO);
+    doc.m_aNomServTerr.clear();
+    doc.m_aCodServTerr.clear();
+    for (int i = 0; i < 2; ++i) {
+        pagina.ActivarServTerr(lista, c[0], c[1], c[2], c[3], c[4]);
+        EXPECT_EQ(pagina.DropListAbierta(), nullptr);
+    }
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(app.m_mensajes[0].texto,
+              "No se han cargado en la base de datos las oficinas liquidadoras, así que todavía no se puede "
+              "elegir la oficina liquidadora de la declaración.\n\nPuede cargarlas con Archivo > Cargar tablas "
+              "de la administración..., eligiendo el fichero de la administración que trae los servicios "
+              "territoriales y las oficinas liquidadoras.");
+    EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_OK | MB_ICONINFORMATION));
+
+    doc.m_aNomServTerr = {"CENTRAL"};
+    doc.m_aCodServTerr = {"S1"};
+    pagina.ActivarServTerr(lista, c[0], c[1], c[2], c[3], c[4]);
+    EXPECT_NE(pagina.DropListAbierta(), nullptr);
+    EXPECT_EQ(app.m_mensajes.size(), 1);
 }
