@@ -2,25 +2,12 @@
 
 #include "document/tesaldoc.h"
 #include "foundation/codigos.h"
-#include "foundation/tesalapp.h"
-#include "foundation/textos.h"
 #include "view/listas/droplist.h"
 #include "view/listas/editgrid.h"
 
 #include <QLineEdit>
 
-#include <algorithm>
-
 namespace {
-
-enum : int { IDS_OFICINAS_SIN_CARGAR = 1314 };
-
-const CRegistroTextos registro({
-    {IDS_OFICINAS_SIN_CARGAR, "No se han cargado en la base de datos las oficinas liquidadoras, así que todavía no "
-                              "se puede elegir la oficina liquidadora de la declaración.\n\nPuede cargarlas con "
-                              "Archivo > Cargar tablas de la administración..., eligiendo el fichero de la "
-                              "administración que trae los servicios territoriales y las oficinas liquidadoras."},
-});
 
 const QStringList kMeses = {
     QStringLiteral("ENERO"),   QStringLiteral("FEBRERO"),   QStringLiteral("MARZO"),
@@ -152,18 +139,8 @@ void CTesalView::ActivarServTerr(QLineEdit& lista, QLineEdit& c1, QLineEdit& c2,
 {
     if (!ModeloActivo())
         return;
-    // An empty list would drop open as an empty strip: the user is told why,
-    // once.
-    const QStringList& aNombres = m_pDocumento->m_aNomServTerr;
-    if (std::all_of(aNombres.cbegin(), aNombres.cend(), [](const QString& s) { return s.isEmpty(); })) {
-        if (!m_bAvisoSinOficinas) {
-            m_bAvisoSinOficinas = true;
-            MostrarMensaje(CargarTexto(IDS_OFICINAS_SIN_CARGAR), MB_OK | MB_ICONINFORMATION);
-        }
-        return;
-    }
     ActualizarDatos(true);
-    ActivarDropList(lista, aNombres);
+    ActivarDropList(lista, m_pDocumento->m_aNomServTerr);
     m_strServTerr = lista.text();
     m_aEditsServTerr = {&c1, &c2, &c3, &c4, &c5};
 }

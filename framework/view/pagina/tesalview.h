@@ -402,9 +402,6 @@ private:
     QString m_strMaestro;
     QList<QPointer<QLineEdit>> m_aEditsServTerr;
     QString m_strServTerr;
-    // Whether the page has said that the offices are not loaded: once, as
-    // the lists stay what the declaration was opened with.
-    bool m_bAvisoSinOficinas = false;
     // Receives the close-ups; it goes before the page's widgets, whose
     // destruction makes the open list lose the focus and close.
     QObject m_receptorListas;

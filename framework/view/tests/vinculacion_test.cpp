@@ -822,31 +822,3 @@ TEST_F(Vinculacion, ServicioTerritorialEnCincoCasillas)
     EXPECT_TRUE(pagina.CargarControlCasilla(c[0], c[1], c[2], c[3], c[4], 1, 2));
     EXPECT_EQ(c[4].text(), "5");
 }
-
-// With no offices in the database the list does not drop open empty: the
-// user is told that they are not loaded and how to load them, once, as the
-// box takes the focus again when the message goes.
-TEST_F(Vinculacion, SinOficinasCargadasDiceComoCargarlas)
-{
-    QLineEdit c[5];
-    QLineEdit& lista = pagina.Edit(IDC_TEXTO);
-    doc.m_aNomServTerr.clear();
-    doc.m_aCodServTerr.clear();
-    for (int i = 0; i < 2; ++i) {
-        pagina.ActivarServTerr(lista, c[0], c[1], c[2], c[3], c[4]);
-        EXPECT_EQ(pagina.DropListAbierta(), nullptr);
-    }
-    ASSERT_EQ(app.m_mensajes.size(), 1);
-    EXPECT_EQ(app.m_mensajes[0].texto,
-              "No se han cargado en la base de datos las oficinas liquidadoras, así que todavía no se puede "
-              "elegir la oficina liquidadora de la declaración.\n\nPuede cargarlas con Archivo > Cargar tablas "
-              "de la administración..., eligiendo el fichero de la administración que trae los servicios "
-              "territoriales y las oficinas liquidadoras.");
-    EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_OK | MB_ICONINFORMATION));
-
-    doc.m_aNomServTerr = {"CENTRAL"};
-    doc.m_aCodServTerr = {"S1"};
-    pagina.ActivarServTerr(lista, c[0], c[1], c[2], c[3], c[4]);
-    EXPECT_NE(pagina.DropListAbierta(), nullptr);
-    EXPECT_EQ(app.m_mensajes.size(), 1);
-}
