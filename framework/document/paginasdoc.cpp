@@ -354,9 +354,9 @@ qsizetype CTesalDoc::LimiteCasilla(int nPagina, int nCasilla) const
     // The pages of a type share their controls: any view of the type tells.
     const stPagina pagina = GetPagina(nPagina);
     const IVistaPagina* pVista = pagina.pVista;
-    for (auto it = m_mapPaginas.constBegin(); !pVista && pagina.pCasillas && it != m_mapPaginas.constEnd(); ++it)
-        if (it->sTipoPag == pagina.sTipoPag)
-            pVista = it->pVista;
+    for (int n = 0; !pVista && pagina.pCasillas && n < m_mapPaginas.Tamano(); ++n)
+        if (const stPagina& otra = m_mapPaginas.En(n); otra.sTipoPag == pagina.sTipoPag)
+            pVista = otra.pVista;
     const int nLimite = pVista ? pVista->LimiteCasilla(nCasilla) : 0;
     return nLimite > 0 ? std::min<qsizetype>(nLimite, kLongitudCasilla) : kLongitudCasilla;
 }

@@ -456,7 +456,7 @@ TEST_P(VentanaDelante, LaDeclaracionAbiertaQuedaDelante)
     marco = AbrirDeLaLista(*ventana, sGuardada);
     ComprobarDelante(marco, true);
     // The list names the form as its window does.
-    EXPECT_TRUE(marco->windowTitle().startsWith(u"Modelo " + sModeloListado + u" - "))
+    EXPECT_TRUE(marco->windowTitle().startsWith(QStringLiteral("Modelo ") + sModeloListado + QStringLiteral(" - ")))
         << qPrintable(sModeloListado) << " / " << qPrintable(marco->windowTitle());
 
     ComprobarDelante(Nueva(sCodigo), true);
