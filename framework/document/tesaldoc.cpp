@@ -157,12 +157,7 @@ bool CTesalDoc::ReplicarDatos()
 
 bool CTesalDoc::CrearEstructPaginas()
 {
-    m_mapPaginas.Vaciar();
-    m_nVistasTipo.clear();
-    m_vistasPasajeras.clear();
-    m_aPaginasRecientes.clear();
-    ++m_nCambiosPaginas;
-    m_nNumPaginas = 0;
+    QuitarPaginas();
     return true;
 }
 
