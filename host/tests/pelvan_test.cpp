@@ -24,6 +24,7 @@
 #include "foundation/cargadormodelos.h"
 #include "foundation/constantes.h"
 #include "view/impresion/impresiondlg.h"
+#include "view/listas/listagrid.h"
 #include "view/pagina/tesalview.h"
 
 #include <QAbstractButton>
@@ -122,8 +123,10 @@ struct stPersona
     const char* szApellido2;
     const char* szNombre;
     QString sRol;
-    // A taxpayer's kinship, as the role dialog lists it.
+    // A taxpayer's kinship and succession title, as the role dialog lists
+    // them.
     const char* szParentesco = "Hijo";
+    const char* szTitulo = "Heredero";
 };
 
 const stPersona kCausante{"00000001R", "PÉREZ", "GIL", "JUAN", CONST_ROL_CAUSANTE};
@@ -235,7 +238,7 @@ struct Pelvan660EnElPrograma : ::testing::Test
         Hijo<QAbstractButton>(d, I::IDC_ACEPTAR)->click();
     }
     // In the role dialog: the person's role; a taxpayer is a child born in
-    // 1990, heir, in the first bracket of wealth.
+    // 1990, of the person's title, in the first bracket of wealth.
     static void Roles(QDialog& d, const stPersona& p)
     {
         for (int nId : {R::IDC_ROL_1, R::IDC_ROL_2, R::IDC_ROL_3, R::IDC_ROL_4})
@@ -244,17 +247,19 @@ struct Pelvan660EnElPrograma : ::testing::Test
         if (p.sRol == CONST_ROL_SUJETO_PASIVO) {
             Elegir(d, R::IDC_PARENTESCO, QString::fromUtf8(p.szParentesco));
             Hijo<QDateTimeEdit>(d, R::IDC_FECHA_NACIMIENTO)->setDate(QDate(1990, 5, 20));
-            Elegir(d, R::IDC_TITULO_SUCESORIO, QStringLiteral("Heredero"));
+            Elegir(d, R::IDC_TITULO_SUCESORIO, QString::fromUtf8(p.szTitulo));
             Elegir(d, R::IDC_PATRIMONIO, QStringLiteral("De 0 a 402.678,11 euros"));
         }
         Hijo<QAbstractButton>(d, R::IDC_ACEPTAR)->click();
     }
 
-    // Page 1: the deceased, the two children and the presenter; no will
-    // unless IDC_TESTAMENTO_SI is given, a private document.
-    void Identificacion(int nTestamento = P1::IDC_TESTAMENTO_NO)
+    // Page 1: those people, by default the deceased, the two children and
+    // the presenter; no will unless IDC_TESTAMENTO_SI is given, a private
+    // document.
+    void Identificacion(int nTestamento = P1::IDC_TESTAMENTO_NO,
+                        const QList<const stPersona*>& personas = {&kCausante, &kHija, &kHijo, &kPresentador})
     {
-        Personas({&kCausante, &kHija, &kHijo, &kPresentador});
+        Personas(personas);
         auto* p1 = dynamic_cast<P1*>(Doc()->GetVistaActual());
         ASSERT_TRUE(p1);
         QTest::mouseClick(p1->Control<QAbstractButton>(nTestamento), Qt::LeftButton);
@@ -334,8 +339,10 @@ struct Pelvan660EnElPrograma : ::testing::Test
     }
 
     // Page 10: the participation, by default "Causante viudo con hijos"; with
-    // a will, "Otros casos" is kOtrosCasosTestada.
+    // a will, "Otros casos" is kOtrosCasosTestada, without one
+    // kOtrosCasosIntestada.
     static constexpr int kViudoConHijos = 1532;
+    static constexpr int kOtrosCasosIntestada = 1543;
     static constexpr int kConyugeEHijos = 1533;
     static constexpr int kOtrosCasosTestada = 1549;
     CTesalView* Participacion(int nCaso = kViudoConHijos)
@@ -348,6 +355,27 @@ struct Pelvan660EnElPrograma : ::testing::Test
         QTest::mouseClick(p10->Control<QAbstractButton>(CPelvanP10View::IDC_PARTICIPACION), Qt::LeftButton);
         EXPECT_EQ(contestador.m_aVistos.size(), 1);
         return p10;
+    }
+
+    // Page 10: "Otros casos", by default a will's, and those percentages
+    // typed into those slots; another page shown and page 10 again. The
+    // page, null when a slot would not take its percentage.
+    CTesalView* TeclearReparto(const QList<std::pair<int, const char*>>& reparto, int nOtrosCasos = kOtrosCasosTestada)
+    {
+        CTesalView* p10 = Participacion(nOtrosCasos);
+        // Back in the window from the succession dialog.
+        QApplication::setActiveWindow(ventana.get());
+        for (const auto& [nSlot, szPorcentaje] : reparto) {
+            auto* pPorcentaje = p10->Control<QLineEdit>(CPelvanP10View::IdPorcentaje(nSlot));
+            pPorcentaje->setFocus();
+            if (!pPorcentaje->isEnabled() || !QTest::qWaitFor([pPorcentaje] { return pPorcentaje->hasFocus(); })) {
+                ADD_FAILURE() << "slot " << nSlot;
+                return nullptr;
+            }
+            QTest::keyClicks(pPorcentaje, QString::fromLatin1(szPorcentaje));
+        }
+        Mostrar(QStringLiteral("8"));
+        return Mostrar(QStringLiteral("10"));
     }
 
     // ---- Closing and opening again --------------------------------------------------------
@@ -393,6 +421,44 @@ struct Pelvan660EnElPrograma : ::testing::Test
                                       "WHERE CDDECLAR = ? AND CDCASILLA IN (SELECT CDCASILLA FROM PADEMOTIPA "
                                       "WHERE CDMODELO = D.CDMODELO AND DETIPOPAG IN ('1', '10')) "
                                       "UNION ALL SELECT 'FUCARSUC ' || SWSUCTES || ' ' || CDTIPSUC FROM FUCARSUC "
+                                      "WHERE CDDECLAR = ? ORDER BY 1"),
+                       {sCodigo, sCodigo});
+    }
+    // The stored annex-10 columns of those heirs below their NIF and name,
+    // "NIF: place below the NIF=value" with values as the engine quotes
+    // them, found by the NIF wherever the heir's slot is.
+    QStringList ColumnasGuardadas(const QString& sCodigo, const QStringList& aNifs)
+    {
+        QMap<std::pair<QString, int>, QMap<int, QString>> aSlots;
+        QSqlQuery q = bd.db().Consultar(QStringLiteral("SELECT CDCASREC, CAST(CDCASILLA AS INTEGER), DEVALOR, "
+                                                       "quote(DEVALOR) FROM FUDETADE WHERE CDDECLAR = ? AND "
+                                                       "CAST(CDCASILLA AS INTEGER) BETWEEN 1901 AND 1950"),
+                                        {sCodigo});
+        while (q.next()) {
+            const int nDesde1950 = 1950 - q.value(1).toInt();
+            QMap<int, QString>& slot = aSlots[{q.value(0).toString(), nDesde1950 / 10}];
+            slot[nDesde1950 % 10] = nDesde1950 % 10 == 0 ? q.value(2).toString() : q.value(3).toString();
+        }
+        QStringList columnas;
+        for (const QMap<int, QString>& slot : std::as_const(aSlots)) {
+            if (!aNifs.contains(slot.value(0)))
+                continue;
+            QStringList valores;
+            for (auto it = slot.constBegin(); it != slot.constEnd(); ++it)
+                if (it.key() > 1)
+                    valores << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
+            columnas << slot.value(0) + QStringLiteral(": ") + valores.join(u' ');
+        }
+        columnas.sort();
+        return columnas;
+    }
+    // Box 188 of every page and the succession record as stored, values as
+    // the engine quotes them.
+    QStringList SucesionGuardada(const QString& sCodigo)
+    {
+        return Columna(QStringLiteral("SELECT 'casilla 188/' || CDCASREC || '=' || quote(DEVALOR) FROM FUDETADE "
+                                      "WHERE CDDECLAR = ? AND CAST(CDCASILLA AS INTEGER) = 188 UNION ALL "
+                                      "SELECT 'FUCARSUC ' || quote(SWSUCTES) || ' ' || quote(CDTIPSUC) FROM FUCARSUC "
                                       "WHERE CDDECLAR = ? ORDER BY 1"),
                        {sCodigo, sCodigo});
     }
@@ -668,21 +734,10 @@ TEST_F(Pelvan660EnElPrograma, UnRepartoTecleadoVuelveAlAbrirDeNuevo)
     Identificacion(P1::IDC_TESTAMENTO_SI);
     Vivienda();
     Cuenta();
-    CTesalView* p10 = Participacion(kOtrosCasosTestada);
+    CTesalView* p10 = TeclearReparto({{1, "60"}, {2, "40"}});
+    ASSERT_TRUE(p10);
     ASSERT_TRUE(Doc()->m_bSucesionTestada);
     ASSERT_EQ(Doc()->m_sTipoSucesion, QStringLiteral("006"));
-    // Back in the window from the succession dialog.
-    QApplication::setActiveWindow(ventana.get());
-    for (const auto& [nSlot, sPorcentaje] : {std::pair{1, "60"}, std::pair{2, "40"}}) {
-        auto* pPorcentaje = p10->Control<QLineEdit>(CPelvanP10View::IdPorcentaje(nSlot));
-        ASSERT_TRUE(pPorcentaje->isEnabled()) << nSlot;
-        pPorcentaje->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([pPorcentaje] { return pPorcentaje->hasFocus(); })) << nSlot;
-        QTest::keyClicks(pPorcentaje, QString::fromLatin1(sPorcentaje));
-    }
-    // Another page and back.
-    Mostrar(QStringLiteral("8"));
-    p10 = Mostrar(QStringLiteral("10"));
     const QStringList tecleado({"60,00", "40,00", "74.160,00", "49.440,00"});
     ASSERT_EQ(Mostrado(p10, {1948, 1938, 1947, 1937}), tecleado);
     ventana->Accion(QStringLiteral("Guardar"))->trigger();
@@ -705,6 +760,148 @@ TEST_F(Pelvan660EnElPrograma, UnRepartoTecleadoVuelveAlAbrirDeNuevo)
     ventana->Accion(QStringLiteral("Guardar"))->trigger();
     EXPECT_EQ(Guardado(sCodigo), guardado);
 }
+
+// A succession whose shares are typed by hand: with a will or without one,
+// and the "Otros casos" of its group in the succession dialog.
+struct stSucesionTecleada
+{
+    const char* szCaso;
+    int nTestamento;
+    int nOtrosCasos;
+    const char* szRegistro; // FUCARSUC as stored
+};
+void PrintTo(const stSucesionTecleada& sucesion, std::ostream* os)
+{
+    *os << sucesion.szCaso;
+}
+const stSucesionTecleada kSucesionesTecleadas[] = {
+    {"ConTestamento", P1::IDC_TESTAMENTO_SI, Pelvan660EnElPrograma::kOtrosCasosTestada, "FUCARSUC -1 '006'"},
+    {"SinTestamento", P1::IDC_TESTAMENTO_NO, Pelvan660EnElPrograma::kOtrosCasosIntestada, "FUCARSUC 0 '013'"},
+};
+
+// What the user does in the participants window opened again from page 1,
+// and whether it changes who inherits.
+struct stCambioPartes
+{
+    const char* szCaso;
+    void (*cambio)(QDialog&);
+    bool bOtrosHerederos;
+};
+void PrintTo(const stCambioPartes& cambio, std::ostream* os)
+{
+    *os << cambio.szCaso;
+}
+
+// A niece who takes a legacy, and a nephew heir: beside a child, no
+// kinship that decides a succession without a will by itself.
+const stPersona kLegataria{"44444444A", "PÉREZ", "LUNA", "ROSA", CONST_ROL_SUJETO_PASIVO, "Sobrina", "Legatario"};
+const stPersona kSobrino{"22222222J", "PÉREZ", "SANZ", "LUIS", CONST_ROL_SUJETO_PASIVO, "Sobrino"};
+
+// The row of the declaration's list with that name, picked.
+void ElegirEnDeclaracion(QDialog& d, const QString& sNombre)
+{
+    auto* pLista = Hijo<CListaGrid>(d, I::IDC_REJILLA_DECL);
+    for (int r = 1; r < pLista->GetRows(); ++r)
+        if (pLista->GetTextMatrix(r, 1) == sNombre)
+            return pLista->SetRow(r);
+    ADD_FAILURE() << qPrintable(sNombre);
+}
+
+const stCambioPartes kCambiosPartes[] = {
+    {"UnPresentador", [](QDialog& d) { Pelvan660EnElPrograma::Alta(d, kPresentador); }, false},
+    {"UnRepresentante",
+     [](QDialog& d) {
+         Pelvan660EnElPrograma::Alta(d, {"66666666Q", "LUNA", "MAS", "PEDRO", CONST_ROL_REPRESENTANTE});
+     },
+     false},
+    {"ElDomicilioDeUnHeredero",
+     [](QDialog& d) {
+         ElegirEnDeclaracion(d, QStringLiteral("PÉREZ SANZ ANA"));
+         Hijo<QAbstractButton>(d, I::IDC_MODIFICAR)->click();
+         Teclear(d, I::IDC_NUMERO, QStringLiteral("5"));
+         Hijo<QAbstractButton>(d, I::IDC_ACEPTAR)->click();
+     },
+     false},
+    {"FueraLaLegataria",
+     [](QDialog& d) {
+         ElegirEnDeclaracion(d, QStringLiteral("PÉREZ LUNA ROSA"));
+         Hijo<QAbstractButton>(d, I::IDC_RETIRAR)->click();
+     },
+     false},
+    {"OtroHeredero",
+     [](QDialog& d) {
+         Pelvan660EnElPrograma::Alta(d, {"33333333P", "PÉREZ", "SANZ", "EVA", CONST_ROL_SUJETO_PASIVO});
+     },
+     true},
+};
+
+struct RepartoTecleadoYPartes : Pelvan660EnElPrograma,
+                                ::testing::WithParamInterface<std::tuple<stSucesionTecleada, stCambioPartes>>
+{
+};
+
+// A reopened declaration whose shares were typed by hand ("Otros casos"; a
+// legatee between the two heirs), and the participants window opened again
+// from page 1. While the heirs stay who they were, their columns of annex
+// 10, box 188 and the succession record stay as stored. Another heir resets
+// the succession, which the user is told; the heirs who stay keep their
+// columns.
+TEST_P(RepartoTecleadoYPartes, LasCuotasDeLosHerederosQueSiguenSeQuedan)
+{
+    const auto& [sucesion, cambio] = GetParam();
+    ventana->AccionNuevo(0)->trigger();
+    ASSERT_TRUE(Doc());
+    const QString sCodigo = Doc()->GetCodDeclar();
+    Identificacion(sucesion.nTestamento, {&kCausante, &kHija, &kLegataria, &kSobrino});
+    Vivienda();
+    Cuenta();
+    ASSERT_TRUE(TeclearReparto({{1, "60"}, {3, "40"}}, sucesion.nOtrosCasos));
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    Cerrar();
+    Abrir(sCodigo);
+    const QStringList herederos{QString::fromLatin1(kHija.szNif), QString::fromLatin1(kSobrino.szNif)};
+    const QStringList columnas = ColumnasGuardadas(sCodigo, herederos);
+    ASSERT_EQ(columnas.size(), 2);
+    ASSERT_TRUE(columnas[0].startsWith(QStringLiteral("11111111H: 2='60' 3='74.160,00'"))) << qPrintable(columnas[0]);
+    const QStringList guardada = SucesionGuardada(sCodigo);
+    ASSERT_EQ(guardada, QStringList({sucesion.szRegistro, "casilla 188/000='06'"}));
+
+    auto* p1 = dynamic_cast<P1*>(Mostrar(QStringLiteral("1")));
+    ASSERT_TRUE(p1);
+    app.m_mensajes.clear();
+    {
+        CContestador contestador([&cambio](QDialog* d) {
+            if (!qobject_cast<I*>(d))
+                return;
+            cambio.cambio(*d);
+            Hijo<QAbstractButton>(*d, I::IDC_CERRAR)->click();
+        });
+        QTest::mouseClick(p1->Control<QAbstractButton>(P1::IDC_INTERV_SUJETO), Qt::LeftButton);
+        ASSERT_EQ(contestador.m_aVistos.value(0), QStringLiteral("CMtoIntervDlg"));
+    }
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+
+    EXPECT_EQ(ColumnasGuardadas(sCodigo, herederos), columnas);
+    const QString sReiniciada = QStringLiteral(
+        "Han cambiado los herederos de la declaración: se han borrado el tipo de sucesión y el caso de cálculo "
+        "(casilla 188). Elija de nuevo el reparto con el botón de participación de la página 10; los herederos que "
+        "siguen conservan sus porcentajes e importes.");
+    EXPECT_EQ(Mensajes().count(sReiniciada), cambio.bOtrosHerederos ? 1 : 0);
+    if (!cambio.bOtrosHerederos)
+        EXPECT_EQ(SucesionGuardada(sCodigo), guardada);
+    else
+        // No record, and no case: box 188 is empty.
+        EXPECT_TRUE(QList<QStringList>({{"casilla 188/000=NULL"}, {"casilla 188/000=''"}})
+                        .contains(SucesionGuardada(sCodigo)))
+            << qPrintable(SucesionGuardada(sCodigo).join(u'|'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cambios, RepartoTecleadoYPartes, ::testing::Combine(::testing::ValuesIn(kSucesionesTecleadas),
+                                                        ::testing::ValuesIn(kCambiosPartes)),
+    [](const ::testing::TestParamInfo<RepartoTecleadoYPartes::ParamType>& info) {
+        return std::string(std::get<0>(info.param).szCaso) + "_" + std::get<1>(info.param).szCaso;
+    });
 
 // The kinships whose descriptions carry accented letters, and a plain one,
 // chosen in the role dialog as the list spells them: page 1 shows them in

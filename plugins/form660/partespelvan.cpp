@@ -10,6 +10,8 @@
 #include "foundation/codigos.h"
 #include "foundation/fechasmoneda.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
@@ -200,6 +202,21 @@ void AbrirRol(CIntervSet& rs, const QString& sCodDeclar, const QString& sRol)
         rs.Open(dbOpenSnapshot);
 }
 
+// Each of the declaration's heirs (its taxpayers whose title is heir) in
+// their order; a database error is shown and ends the reading.
+template <class TFuncion>
+void ConCadaHeredero(CDaoDatabase* pDB, const QString& sCodDeclar, TFuncion&& funcion)
+{
+    ProtegerDao([&] {
+        CIntervSet rs(pDB);
+        CDaoCierre cierre(rs);
+        AbrirRol(rs, sCodDeclar, CONST_ROL_SUJETO_PASIVO);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            if (MismoCodigo(rs.m_CDTITSUC, CONST_TIT_H))
+                funcion(rs);
+    });
+}
+
 // The taxpayer choices of annexes 8 and 9: first box and how many.
 struct stBloqueElecciones
 {
@@ -253,6 +270,10 @@ void CPelvanDoc::InicializarDatosIntervinientes()
     // heir's share and amounts follow the heir's NIF to its slot.
     const QList<stColumnasHeredero> aColumnas =
         EsDeclaracionOrdinaria() ? ColumnasHerederos() : QList<stColumnasHeredero>();
+    // A taxpayer who stays keeps whether its share was typed by hand.
+    QHash<QString, bool> aModificados;
+    for (qsizetype n = m_aNifSujetoPasivo.size() - 1; n >= 0; --n)
+        aModificados.insert(m_aNifSujetoPasivo[n], m_aImporteModificado.value(n, true));
     LimpiarDatosIntervinientes();
 
     struct stRelleno
@@ -277,6 +298,8 @@ void CPelvanDoc::InicializarDatosIntervinientes()
         }
     });
     QuitarPaginasSinSujetosPasivos();
+    for (qsizetype n = 0; n < m_aNifSujetoPasivo.size() && n < m_aImporteModificado.size(); ++n)
+        m_aImporteModificado[n] = aModificados.value(m_aNifSujetoPasivo[n], true);
 
     if (EsDeclaracionOrdinaria()) {
         DevolverColumnasHerederos(aColumnas);
@@ -452,6 +475,28 @@ void CPelvanDoc::CargarArraySujetosPasivos()
     });
 }
 
+QStringList CPelvanDoc::HerederosSucesion()
+{
+    QStringList aHerederos;
+    ConCadaHeredero(m_pDB, GetCodDeclar(), [&](const CIntervSet& rs) {
+        aHerederos << QStringList{rs.m_DENIF, rs.m_CDPARENT, Time2Str(rs.m_DEFECHANAC)}.join(u'|');
+    });
+    aHerederos.sort();
+    return aHerederos;
+}
+
+QString CPelvanDoc::ActualizarCaracSucesionConservandoCuotas()
+{
+    const QList<stColumnasHeredero> aColumnas = ColumnasHerederos();
+    const QList<bool> aModificados = m_aImporteModificado;
+    const QString sTipo = ActualizarCaracSucesion(false);
+    if (sTipo.isEmpty()) {
+        DevolverColumnasHerederos(aColumnas);
+        m_aImporteModificado = aModificados;
+    }
+    return sTipo;
+}
+
 // ---- Choices that depend on the taxpayers -----------------------------------------------------
 
 void CPelvanDoc::LimpiarSujetosPasivosInexistentes()
@@ -554,14 +599,7 @@ bool CPelvanDoc::SonTodosSPBen() const
 int CPelvanDoc::GetNumeroHerederos() const
 {
     int nHerederos = 0;
-    ProtegerDao([&] {
-        CIntervSet rs(m_pDB);
-        CDaoCierre cierre(rs);
-        AbrirRol(rs, GetCodDeclar(), CONST_ROL_SUJETO_PASIVO);
-        for (; !rs.IsEOF(); rs.MoveNext())
-            if (MismoCodigo(rs.m_CDTITSUC, CONST_TIT_H))
-                ++nHerederos;
-    });
+    ConCadaHeredero(m_pDB, GetCodDeclar(), [&](const CIntervSet&) { ++nHerederos; });
     return nHerederos;
 }
 

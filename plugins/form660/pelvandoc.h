@@ -157,7 +157,7 @@ public:
     // No will and no type; the special-succession marks stay as they are.
     void InicializarSucesion();
     // No will, no type and neither special-succession mark: the succession
-    // starts over, as when the parties have changed.
+    // starts over, as when other heirs inherit.
     void ReiniciarSucesion();
     // Replaces the declaration's row by the record and writes box 188; with
     // no type the row goes and box 188 is left alone. False after a
@@ -229,12 +229,22 @@ public:
     // Rebuilds annex 1, the other parties of page 0 and, for an ordinary
     // declaration, the heirs' NIF and name on annex 10 from the
     // participants, one pair of pages for every four taxpayers. Each heir
-    // keeps the other columns of annex 10 by NIF, and the succession record
-    // stays as it is. A database error is shown and ends the reading.
+    // keeps the other columns of annex 10 by NIF, each taxpayer who stays
+    // its hand-edit flag, and the succession record stays as it is. A
+    // database error is shown and ends the reading.
     void InicializarDatosIntervinientes();
     // The taxpayer lists from the participants, in their order; after a
     // database error (shown) those read so far.
     void CargarArraySujetosPasivos();
+    // The heirs as the split of the estate knows them: the NIF, kinship and
+    // birth date of each taxpayer whose title is heir, sorted (their order
+    // counts for nothing in the split). After a database error (shown)
+    // those read so far.
+    QStringList HerederosSucesion();
+    // ActualizarCaracSucesion after the heirs changed: when their kinship
+    // gives no case, the heirs who stay keep the columns of annex 10 they
+    // had, and their hand-edit flags.
+    QString ActualizarCaracSucesionConservandoCuotas();
     // Empties the taxpayer choices of annexes 8 and 9 that name no current
     // taxpayer.
     void LimpiarSujetosPasivosInexistentes();

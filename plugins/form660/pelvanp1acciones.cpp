@@ -25,6 +25,10 @@ const CRegistroTextos registro({
     {CPelvanP1View::IDS_ELIMINAR_REDUCCION_AGRARIA,
      "Para contrato privado, no pueden existir reducciones por Adquisición de explotación agraria o fincas "
      "rústicas. ¿Desea eliminarlas ahora?"},
+    {CPelvanP1View::IDS_SUCESION_REINICIADA,
+     "Han cambiado los herederos de la declaración: se han borrado el tipo de sucesión y el caso de cálculo "
+     "(casilla 188). Elija de nuevo el reparto con el botón de participación de la página 10; los herederos que "
+     "siguen conservan sus porcentajes e importes."},
 });
 
 // What a click on a kind of document writes in box 187 (no document date
@@ -69,19 +73,28 @@ void CPelvanP1View::OnBtnIntervinientes()
     SalvarDatos();
     if (!PasarGuardiaTimeStamp(pDoc))
         return;
+    const QStringList aHerederos = pDoc->HerederosSucesion();
     CMtoIntervDlg dlg(pDoc->EsModoEdicion(), pDoc->GetCodModelo(), pDoc->GetCodDeclar(), m_fechaDevengo);
     if (dlg.DoModal() != IDOK || !pDoc->EsModoEdicion())
         return;
     pDoc->InicializarDatosIntervinientes();
-    // Other parties, another succession: it is asked for again.
-    pDoc->ReiniciarSucesion();
+    // The succession stands while the same heirs inherit; other heirs,
+    // another succession: it is asked for again.
+    const bool bOtrosHerederos = pDoc->HerederosSucesion() != aHerederos;
+    const bool bHabiaSucesion = !pDoc->m_sTipoSucesion.isEmpty();
+    if (bOtrosHerederos)
+        pDoc->ReiniciarSucesion();
     pDoc->LimpiarSujetosPasivosInexistentes();
     if (const QString sMunicipio = pDoc->GetCasilla(kCasMunicipioCausante, 0); !sMunicipio.isEmpty())
         pDoc->SetCasilla(kCasOficina, pDoc->ObtenerCodOficina(sMunicipio));
     CargarDatos();
+    if (!bOtrosHerederos)
+        return;
     // The heirs may make another case of a succession without a will.
-    if (Marcada(*this, IDC_TESTAMENTO_NO) && EsTipoOrdinarioDoc())
-        FijarTipoSucesion(pDoc->ActualizarCaracSucesion(false));
+    const bool bSinTestamento = Marcada(*this, IDC_TESTAMENTO_NO) && EsTipoOrdinarioDoc();
+    FijarTipoSucesion(bSinTestamento ? pDoc->ActualizarCaracSucesionConservandoCuotas() : QString());
+    if (bHabiaSucesion && pDoc->m_sTipoSucesion.isEmpty())
+        MostrarMensaje(CargarTexto(IDS_SUCESION_REINICIADA), MB_OK | MB_ICONINFORMATION);
 }
 
 // ---- The accrual date ----------------------------------------------------------------------

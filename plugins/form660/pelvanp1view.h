@@ -42,10 +42,11 @@ public:
         IDC_PROTOCOLO = 9381,
     };
 
-    // Framework texts the page shows.
+    // Texts the page shows.
     enum : int {
         IDS_INTRODUZCA_INTERVINIENTES = 1042,
         IDS_ELIMINAR_REDUCCION_AGRARIA = 1234,
+        IDS_SUCESION_REINICIADA = 9060,
     };
 
     explicit CPelvanP1View(CPelvanDoc* pDoc);
@@ -73,7 +74,8 @@ public:
     // ---- Actions ----------------------------------------------------------------
 
     // The participants dialog; confirmed in edit mode, the people of every
-    // page "1" are written again and the succession recomputed.
+    // page "1" are written again. When other heirs inherit, the succession
+    // is recomputed, and the user told when it must be chosen again.
     void OnBtnIntervinientes();
     // The calendar closed: with declaration kind "2", the finding the
     // accrual-date check gives alone is shown here.

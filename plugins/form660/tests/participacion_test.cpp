@@ -170,6 +170,8 @@ TEST_F(Participacion, DejarOtrosCasosConReduccionesAutomaticasPreguntaAntesDeBor
         bd.Sql(QStringLiteral("DELETE FROM PAINTERVIN"));
         bd.Sql(QStringLiteral("DELETE FROM FUBIERBF"));
         bd.Sql(QStringLiteral("DELETE FROM FUBIEOBD"));
+        // The document sees the previous case's heirs go.
+        Intervinientes();
         Mostrar(0);
         DosHijos();
         Sucesion(false, "013");

@@ -299,8 +299,6 @@ TEST_F(Pagina1, LosIntervinientesConfirmadosLlenanCadaPersonaConSuMunicipioYReha
     P1()->Control<QAbstractButton>(P1::IDC_TESTAMENTO_NO)->setChecked(true);
     doc.m_sTipoSucesion = QStringLiteral("013");
     doc.SetCasilla(188, 0, QStringLiteral("06"));
-    // What the user enters in the dialog.
-    Familia();
     const struct
     {
         int nResultado;
@@ -309,7 +307,11 @@ TEST_F(Pagina1, LosIntervinientesConfirmadosLlenanCadaPersonaConSuMunicipioYReha
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nResultado);
         const qsizetype nMensajes = app.m_mensajes.size();
-        CRespuestaDialogo respuesta(caso.nResultado);
+        // What the user enters in the dialog, confirmed.
+        CRespuestaDialogo respuesta(caso.nResultado, [&] {
+            if (caso.bCambia)
+                Familia();
+        });
         QTest::mouseClick(P1()->Control<QAbstractButton>(P1::IDC_INTERV_SUJETO), Qt::LeftButton);
         ASSERT_EQ(respuesta.m_nVeces, 1);
         EXPECT_EQ(respuesta.m_sClase, "CMtoIntervDlg");
@@ -349,7 +351,10 @@ TEST_F(Pagina1, LosIntervinientesConfirmadosConTestamentoDejanLaSucesionPorElegi
     const int n10 = doc.PosPag(Pelvan::kPagina10);
     doc.SetCasilla(1948, n10, QStringLiteral("70"));
 
-    CRespuestaDialogo respuesta(IDOK);
+    // One heir removed in the dialog: the others keep their shares.
+    CRespuestaDialogo respuesta(IDOK, [this] {
+        bd.Sql(QStringLiteral("DELETE FROM PAINTERVIN WHERE DENIF = '55555555K'"));
+    });
     QTest::mouseClick(P1()->Control<QAbstractButton>(P1::IDC_INTERV_SUJETO), Qt::LeftButton);
     ASSERT_EQ(respuesta.m_nVeces, 1);
     EXPECT_FALSE(doc.m_bSucesionTestada);
