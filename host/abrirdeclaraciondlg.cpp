@@ -34,8 +34,9 @@ CAbrirDeclaracionDlg::CAbrirDeclaracionDlg(const QList<stDeclaracionGuardada>& a
     : QDialog(parent)
     , m_aDeclaraciones(aDeclaraciones)
 {
-    const CPlantillaDialogo plantilla(*this, IDD, TextoHost(IDS_ABRIR_TITULO), 500, 190);
-    plantilla.Colocar(m_lista, IDC_LISTA, 7, 7, 486, 152);
+    // The list as wide as its columns and its scroll bar.
+    const CPlantillaDialogo plantilla(*this, IDD, TextoHost(IDS_ABRIR_TITULO), 522, 190);
+    plantilla.Colocar(m_lista, IDC_LISTA, 7, 7, 508, 152);
     const struct
     {
         QPushButton& boton;
@@ -43,10 +44,10 @@ CAbrirDeclaracionDlg::CAbrirDeclaracionDlg(const QList<stDeclaracionGuardada>& a
         int nTexto;
         int x;
     } botones[] = {
-        {m_btnAbrir, IDC_ABRIR, IDS_ABRIR_BOTON, 229},
-        {m_btnCopia, IDC_ABRIR_COPIA, IDS_ABRIR_COPIA, 283},
-        {m_btnEliminar, IDC_ELIMINAR, IDS_ELIMINAR_BOTON, 363},
-        {m_btnCancelar, IDC_CANCELAR, IDS_CANCELAR, 443},
+        {m_btnAbrir, IDC_ABRIR, IDS_ABRIR_BOTON, 251},
+        {m_btnCopia, IDC_ABRIR_COPIA, IDS_ABRIR_COPIA, 305},
+        {m_btnEliminar, IDC_ELIMINAR, IDS_ELIMINAR_BOTON, 385},
+        {m_btnCancelar, IDC_CANCELAR, IDS_CANCELAR, 465},
     };
     for (const auto& b : botones) {
         b.boton.setText(TextoHost(b.nTexto));

@@ -28,6 +28,7 @@
 #include <QDate>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -35,9 +36,11 @@
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -148,6 +151,8 @@ bool CVentanaPrincipal::eventFilter(QObject* objeto, QEvent* e)
         if (auto* pInterv = qobject_cast<CMtoIntervDlg*>(objeto))
             OfrecerConsultaCenso(*pInterv);
     }
+    if (e->type() == QEvent::Resize && objeto == m_pMdi->viewport() && !m_bColocandoArbol)
+        AjustarVentanas();
     // A box would keep Ctrl+Inicio and Ctrl+Fin for its caret; on a form
     // page they go to the first and last page.
     if (e->type() == QEvent::ShortcutOverride && objeto->isWidgetType()
@@ -580,8 +585,55 @@ void CVentanaPrincipal::DocumentoCambiado(CTesalDoc* pDoc)
 {
     if (CVentanaFormulario* marco = VentanaActiva(); marco && marco->Documento() == pDoc)
         marco->ActualizarTitulo();
-    m_pArbol->Mostrar(pDoc);
+    MostrarArbol(pDoc);
     ActualizarComandos();
+}
+
+void CVentanaPrincipal::MostrarArbol(CTesalDoc* pDoc)
+{
+    if (!m_pArbol->isHidden()) {
+        m_pArbol->Mostrar(pDoc);
+        return;
+    }
+    // The form window in front keeps the width that shows its page whole
+    // where the main window leaves room for both; a maximised one takes
+    // whatever the tree leaves. The room is measured before the tree takes
+    // it, and the windows are fitted to where the tree ends.
+    const QMdiSubWindow* delante = m_pMdi->currentSubWindow();
+    int nLibre = 0;
+    if (delante && !delante->isMaximized())
+        nLibre = m_pMdi->viewport()->width() - delante->geometry().right() - 1
+                 - style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    {
+        const QScopedValueRollback<bool> sinAjustar(m_bColocandoArbol, true);
+        m_pArbol->Mostrar(pDoc);
+        if (m_pArbol->isHidden())
+            return;
+        const int nMinimo = m_pArbol->AnchoMinimo();
+        resizeDocks({m_pArbol}, {std::clamp(nLibre, nMinimo, std::max(nMinimo, m_pArbol->AnchoEnUnaLinea()))},
+                    Qt::Horizontal);
+        layout()->activate();
+    }
+    AjustarVentanas();
+}
+
+void CVentanaPrincipal::AjustarVentanas()
+{
+    // A window past the area's edge would put its buttons, and the page's
+    // right side, behind the area's scroll bar. Until the area shows, its
+    // size is none the user sees.
+    if (!m_pMdi->isVisible())
+        return;
+    const QRect area = m_pMdi->viewport()->rect();
+    for (QMdiSubWindow* subventana : m_pMdi->subWindowList()) {
+        QRect marco = subventana->geometry();
+        if (subventana->isMaximized() || subventana->isMinimized() || area.contains(marco))
+            continue;
+        marco.setSize(marco.size().boundedTo(area.size()));
+        marco.moveTo(std::clamp(marco.left(), 0, area.width() - marco.width()),
+                     std::clamp(marco.top(), 0, area.height() - marco.height()));
+        subventana->setGeometry(marco);
+    }
 }
 
 void CVentanaPrincipal::closeEvent(QCloseEvent* e)
@@ -613,7 +665,7 @@ void CVentanaPrincipal::CambioVentanaActiva()
     CTesalDoc* pDoc = DocumentoActivo();
     if (CTesalApp* pApp = CTesalApp::Actual())
         pApp->m_pDocumentoActivo = pDoc;
-    m_pArbol->Mostrar(pDoc);
+    MostrarArbol(pDoc);
     SeguirListaErrores();
     ActualizarComandos();
 }

@@ -95,8 +95,9 @@ public:
     static constexpr int kEsperaProgresoMs = 500;
 
 protected:
-    // Lets the page commands' keys through from inside a box, and gives
-    // every participants window that opens its census look-up.
+    // Lets the page commands' keys through from inside a box, gives every
+    // participants window that opens its census look-up, and keeps the form
+    // windows inside the area as it changes size.
     bool eventFilter(QObject* objeto, QEvent* e) override;
     // Each form window is asked in turn; one that stays keeps the program.
     void closeEvent(QCloseEvent* e) override;
@@ -143,6 +144,12 @@ private:
     // After the document's pages or rows changed: its window, title, section
     // tree and commands follow.
     void DocumentoCambiado(CTesalDoc* pDoc);
+    // The section tree of that document; shown anew, as wide as the room
+    // the form window in front leaves it.
+    void MostrarArbol(CTesalDoc* pDoc);
+    // Brings every form window that is neither maximised nor minimised
+    // inside the area, narrower where it is wider.
+    void AjustarVentanas();
 
     // ---- The error list follows the active declaration ----
     // The active declaration's findings of its validation or generation,
@@ -209,6 +216,9 @@ private:
     QPointer<CVentanaFormulario> m_pVentanaLista;
     bool m_bListaRetirada = true;
     CArbolSecciones* m_pArbol;
+    // While the tree takes its width the area passes through other sizes:
+    // the windows are fitted once it has it.
+    bool m_bColocandoArbol = false;
     QList<QMenu*> m_aMenus;
     QToolBar* m_pBarraModelos = nullptr;
     QList<QAction*> m_aAccionesNuevo;

@@ -14,7 +14,12 @@ class QWidget;
 // ("MS Sans Serif" 8), its number as the dialog's object name, its caption
 // and fixed size, and control positions in dialog units of that font (a
 // quarter of its average character width across, an eighth of its height
-// down).
+// down). The face that stands in for the template's is a little wider in
+// places: as the dialog shows, and whenever a text changes while it shows,
+// a label, check box or radio button whose one-line text needs more room
+// than it has grows toward where its text runs, into the free room beside
+// it (up to the next control, the edge of the frame round it or of the
+// dialog), as far as its text needs.
 class CPlantillaDialogo
 {
 public:
@@ -40,6 +45,14 @@ public:
     // The icon of a notice, by default the information icon.
     void ColocarIcono(QLabel& icono, int x, int y,
                       QStyle::StandardPixmap tipo = QStyle::SP_MessageBoxInformation) const;
+
+    // The width a label, check box or radio button needs to show its text on
+    // one line; 0 for another control, or a label that wraps its text.
+    static int AnchoTexto(const QWidget& control);
+    // The height a label's plain text takes, broken into lines at that
+    // width, or only at its line breaks with a width of 0: the font's height
+    // a line, the space between lines aside.
+    static int AltoTexto(const QLabel& etiqueta, const QString& sTexto, int nAncho);
 
 private:
     QDialog& m_dialogo;

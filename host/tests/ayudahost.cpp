@@ -2,6 +2,7 @@
 #include "abrirdeclaraciondlg.h"
 #include "serviciosprueba.h"
 #include "document/tesaldoc.h"
+#include "foundation/cargadormodelos.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,6 +61,20 @@ std::unique_ptr<CVentanaPrincipal> VentanaConModelos(const QList<stModeloCargado
     QApplication::setActiveWindow(ventana.get());
     QApplication::processEvents();
     return ventana;
+}
+
+CProgramaConForma::CProgramaConForma(const char* szBiblioteca)
+{
+    app.m_pDB = &bd.db();
+    app.SetDirectorio(carpeta.path());
+    modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()),
+                                              {QLatin1String(szBiblioteca)});
+    ventana = VentanaConModelos(modelos);
+}
+
+CProgramaConForma::~CProgramaConForma()
+{
+    ventana.reset();
 }
 
 QList<CVentanaFormulario*> Ventanas(const CVentanaPrincipal& ventana)

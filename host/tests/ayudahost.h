@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appgrabadora.h"
+#include "basedatosprueba.h"
 #include "servidorhttp.h"
 #include "services/ajustesinternet.h"
 #include "ventanaformulario.h"
@@ -7,6 +9,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -49,6 +52,20 @@ public:
 
 // The main window of the program with those forms, shown and active.
 std::unique_ptr<CVentanaPrincipal> VentanaConModelos(const QList<stModeloCargado>& aModelos);
+
+// The program with one form's plug-in from the program's folder, on a new
+// database and program folder, its main window shown and active.
+struct CProgramaConForma
+{
+    explicit CProgramaConForma(const char* szBiblioteca);
+    ~CProgramaConForma();
+
+    CBaseDatosPrueba bd;
+    CAppGrabadora app;
+    QTemporaryDir carpeta;
+    QList<stModeloCargado> modelos;
+    std::unique_ptr<CVentanaPrincipal> ventana;
+};
 
 // The form windows of the MDI area, in their order.
 QList<CVentanaFormulario*> Ventanas(const CVentanaPrincipal& ventana);

@@ -2,20 +2,18 @@
 // form's plug-in from its folder: stored while the code list had the office,
 // it stays stored, with every other row, through "Abrir..." and "Guardar"
 // once the list no longer gives the office a code; the office emptied, the
-// code goes with it.
+// code goes with it. Without the list, a click on the office box says how
+// to load it.
 #include "ayudahost.h"
-
-#include "appgrabadora.h"
-#include "basedatosprueba.h"
 
 #include "document/tesaldoc.h"
 #include "form650/controlessorvik.h"
-#include "foundation/cargadormodelos.h"
+#include "foundation/tesalapp.h"
 #include "view/pagina/tesalview.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -36,6 +34,11 @@ void PrintTo(const stFormaOficina& forma, std::ostream* os)
     *os << forma.szBiblioteca;
 }
 
+std::string NombreForma(const ::testing::TestParamInfo<stFormaOficina>& info)
+{
+    return QString::fromLatin1(info.param.szBiblioteca).mid(3).section(u'.', 0, 0).toStdString();
+}
+
 const stFormaOficina kFormas[] = {
     {"libSorvik.so", sorvik::IDC_SERV_TERR, 102, sorvik::IDC_PLENO_DOMINIO},
     {"libMiltra.so", 8121, 290},
@@ -43,21 +46,23 @@ const stFormaOficina kFormas[] = {
     {"libDorsen.so", 24132, 857},
 };
 
-struct CodigoTerritorialGuardado : ::testing::TestWithParam<stFormaOficina>
+struct CodigoTerritorialGuardado : ::testing::TestWithParam<stFormaOficina>, CProgramaConForma
 {
     CodigoTerritorialGuardado()
+        : CProgramaConForma(GetParam().szBiblioteca)
     {
-        app.m_pDB = &bd.db();
-        app.SetDirectorio(carpeta.path());
+        CargarOficinas();
+    }
+
+    // The office of the administration's list and its territorial code.
+    void CargarOficinas()
+    {
         for (const char* szConcepto : {"ST", "COT"})
             bd.Fila(QStringLiteral("PACONCOD"), {"CDCONCEP", "CDFILTRO", "CDCODIGO", "DEVALOR"},
                     {QLatin1String(szConcepto), QString(), QStringLiteral("X01"),
-                     szConcepto == QLatin1String("ST") ? QStringLiteral("OFICINA DE VARDEL") : QStringLiteral("28079")});
-        modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()),
-                                                  {QLatin1String(GetParam().szBiblioteca)});
-        ventana = VentanaConModelos(modelos);
+                     szConcepto == QLatin1String("ST") ? QStringLiteral("OFICINA DE VARDEL")
+                                                       : QStringLiteral("28079")});
     }
-    ~CodigoTerritorialGuardado() override { ventana.reset(); }
 
     QString Codigo(const QString& sDeclaracion)
     {
@@ -65,12 +70,6 @@ struct CodigoTerritorialGuardado : ::testing::TestWithParam<stFormaOficina>
                                        "CAST(CDCASILLA AS INTEGER) = ? AND CAST(CDCASREC AS INTEGER) = 0"),
                         {sDeclaracion, GetParam().nCasillaCodigo});
     }
-
-    CBaseDatosPrueba bd;
-    CAppGrabadora app;
-    QTemporaryDir carpeta;
-    QList<stModeloCargado> modelos;
-    std::unique_ptr<CVentanaPrincipal> ventana;
 };
 
 } // namespace
@@ -112,7 +111,77 @@ TEST_P(CodigoTerritorialGuardado, SeQuedaCuandoLaListaYaNoTieneLaOficina)
     EXPECT_TRUE(QStringList({"''", "NULL", ""}).contains(Codigo(sCodigo))) << qPrintable(Codigo(sCodigo));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formas, CodigoTerritorialGuardado, ::testing::ValuesIn(kFormas),
-                         [](const ::testing::TestParamInfo<stFormaOficina>& info) {
-                             return QString::fromLatin1(info.param.szBiblioteca).mid(3).section(u'.', 0, 0).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Formas, CodigoTerritorialGuardado, ::testing::ValuesIn(kFormas), NombreForma);
+
+namespace {
+
+// The same forms on a database without the administration's lists.
+struct OficinasSinCargar : CodigoTerritorialGuardado
+{
+    OficinasSinCargar() { bd.Sql(QStringLiteral("DELETE FROM PACONCOD WHERE CDCONCEP IN ('ST', 'COT')")); }
+
+    // "Nuevo", made ready for the office: its page 1 and office box.
+    std::pair<CTesalView*, QLineEdit*> Nueva()
+    {
+        ventana->AccionNuevo(0)->trigger();
+        QApplication::processEvents();
+        auto* p1 = dynamic_cast<CTesalView*>(ventana->DocumentoActivo()->GetVistaActual());
+        EXPECT_TRUE(p1);
+        if (!p1)
+            return {};
+        if (GetParam().nIdPrimero)
+            QTest::mouseClick(p1->Control<QAbstractButton>(GetParam().nIdPrimero), Qt::LeftButton);
+        return {p1, p1->Control<QLineEdit>(GetParam().nIdOficina)};
+    }
+};
+
+const QString kOficinasSinCargar = QStringLiteral(
+    "No se han cargado en la base de datos las oficinas liquidadoras, así que todavía no se puede elegir la "
+    "oficina liquidadora de la declaración.\n\nPuede cargarlas con Archivo > Cargar tablas de la "
+    "administración..., eligiendo el fichero de la administración que trae los servicios territoriales y las "
+    "oficinas liquidadoras.");
+
+} // namespace
+
+// The office list has nothing to drop open: each click on its box says why
+// and how to load the offices, whether the click gives it the focus or it
+// has the focus already. The focus reaching the box otherwise, as the page
+// opens or by Tab, says nothing. With the offices loaded, the click opens
+// the list.
+TEST_P(OficinasSinCargar, UnClicEnLaOficinaDiceComoCargarlas)
+{
+    const auto [p1, oficina] = Nueva();
+    ASSERT_TRUE(oficina);
+    const auto clic = [&, p1 = p1, oficina = oficina](qsizetype nAvisos) {
+        QTest::mouseClick(oficina, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app.m_mensajes.size() >= nAvisos; }));
+        QApplication::processEvents();
+        ASSERT_EQ(app.m_mensajes.size(), nAvisos);
+        EXPECT_EQ(app.m_mensajes.last().texto, kOficinasSinCargar);
+        EXPECT_EQ(app.m_mensajes.last().tipo, unsigned(MB_OK | MB_ICONINFORMATION));
+        EXPECT_EQ(p1->DropListAbierta(), nullptr);
+    };
+    ASSERT_TRUE(oficina->isEnabled());
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+    oficina->clearFocus();
+    clic(1);
+    EXPECT_TRUE(oficina->hasFocus());
+    oficina->clearFocus();
+    oficina->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(app.m_mensajes.size(), 1);
+    clic(2);
+
+    CargarOficinas();
+    const auto [p1Cargada, oficinaCargada] = Nueva();
+    ASSERT_TRUE(oficinaCargada);
+    oficinaCargada->clearFocus();
+    QTest::mouseClick(oficinaCargada, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([p = p1Cargada] { return p->DropListAbierta() != nullptr; }));
+    EXPECT_EQ(app.m_mensajes.size(), 2);
+}
+
+// Form 620 takes its office from the buyer's municipality: its box is
+// never for the user.
+INSTANTIATE_TEST_SUITE_P(Formas, OficinasSinCargar, ::testing::Values(kFormas[0], kFormas[1], kFormas[3]),
+                         NombreForma);

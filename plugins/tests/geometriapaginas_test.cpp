@@ -1,10 +1,75 @@
 // Every page of every form reads as a printed form: nothing past the page's
 // edge, no box over another, every box with its number and caption, no text
 // hidden or run into another, no block title crossed by a frame, and every
-// box wide enough for its widest value on the page's view.
+// box wide enough for its widest value on the page's view. Every dialog of
+// the program reads whole: nothing past its edge or over another control,
+// no text cut.
+#include "abrirdeclaraciondlg.h"
 #include "appgrabadora.h"
 #include "basedatosprueba.h"
+#include "bienrusticocatastrodlg.h"
+#include "conexioninternetdlg.h"
+#include "documentosficherosdlg.h"
+#include "geometriadialogo.h"
 #include "geometriapagina.h"
+
+#include "dialogs/assets/identbienesdlg.h"
+#include "dialogs/assets/mtoactividadesdlg.h"
+#include "dialogs/assets/mtoadicionesdlg.h"
+#include "dialogs/assets/mtobienderechodlg.h"
+#include "dialogs/assets/mtobienhipodlg.h"
+#include "dialogs/assets/mtobienmoblriodlg.h"
+#include "dialogs/assets/mtobienrustdlg.h"
+#include "dialogs/assets/mtobienurbdlg.h"
+#include "dialogs/assets/mtocargadeudadlg.h"
+#include "dialogs/assets/mtocuentasbancariasdlg.h"
+#include "dialogs/assets/mtodeudasexencionesdlg.h"
+#include "dialogs/assets/mtogastosdlg.h"
+#include "dialogs/assets/mtootrosbienesdlg.h"
+#include "dialogs/assets/mtoreducbenfiscdlg.h"
+#include "dialogs/assets/mtoreduccion.h"
+#include "dialogs/assets/mtorelbienesdlg.h"
+#include "dialogs/assets/mtosegurosdlg.h"
+#include "dialogs/assets/mtosujpasreducciondlg.h"
+#include "dialogs/assets/mtovalmobneg.h"
+#include "dialogs/assets/mtovalmobnoneg.h"
+#include "dialogs/assets/mtovehiculosdlg.h"
+#include "dialogs/assets/natbienesdlg.h"
+#include "dialogs/assets/tiporentadlg.h"
+#include "dialogs/assets/tiprentaurbanadlg.h"
+#include "dialogs/filing/beneficiariossegurosdlg.h"
+#include "dialogs/filing/bonifcuotadlg.h"
+#include "dialogs/filing/caracsucesiondlg.h"
+#include "dialogs/filing/claseliquidaciondlg.h"
+#include "dialogs/filing/dchorealdlg.h"
+#include "dialogs/filing/dlgredsegvida.h"
+#include "dialogs/filing/erroresdlg.h"
+#include "dialogs/filing/leyfraudefiscaldlg.h"
+#include "dialogs/filing/monedadlg.h"
+#include "dialogs/filing/msjrefcatdlg.h"
+#include "dialogs/filing/notariosdlg.h"
+#include "dialogs/filing/nuevonifdlg.h"
+#include "dialogs/filing/numpresentdlg.h"
+#include "dialogs/filing/numprotocolodlg.h"
+#include "dialogs/filing/origenvehiculodlg.h"
+#include "dialogs/filing/pasosaseguirdlg.h"
+#include "dialogs/filing/sucesiondlg.h"
+#include "dialogs/gambling/datosmaquinadlg.h"
+#include "dialogs/gambling/mtoestablecimientosdlg.h"
+#include "dialogs/gambling/mtomaquinasdlg.h"
+#include "dialogs/gambling/pliegosdlg.h"
+#include "dialogs/gambling/tombolasdlg.h"
+#include "dialogs/participants/intervienecomodlg.h"
+#include "dialogs/participants/mtointervdlg.h"
+#include "dialogs/participants/nifduplicadodlg.h"
+#include "dialogs/participants/seleccionintervdlg.h"
+#include "foundation/constantes.h"
+#include "foundation/generandodlg.h"
+#include "services/avisos/actualizardlg.h"
+#include "services/avisos/avisoversiondlg.h"
+#include "view/impresion/avisogenerardlg.h"
+#include "view/impresion/avisoimpresiondlg.h"
+#include "view/impresion/impresiondlg.h"
 
 #include "form601/dorsendoc.h"
 #include "form601/dorsenp1view.h"
@@ -25,7 +90,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <typeinfo>
 
 namespace {
 
@@ -206,5 +273,326 @@ TEST(PaginaIlegible, UnaCasillaDel651SobreSuVecina)
     EXPECT_TRUE(problemas.contains("el control 8165 (casilla 47) y el control 8176 (casilla 48) se solapan"))
         << problemas.join(QLatin1Char('\n')).toStdString();
 }
+
+// ---- Dialogs ----
+
+// The declarations the dialogs are opened on: a new one of each form.
+class CDialogos
+{
+public:
+    CDialogos() { app.m_pDB = &bd.db(); }
+
+    template <class Documento>
+    Documento& Doc()
+    {
+        std::unique_ptr<CTesalDoc>& pDoc = m_documentos[&typeid(Documento)];
+        if (!pDoc)
+            pDoc = Nuevo<Documento>()();
+        return static_cast<Documento&>(*pDoc);
+    }
+
+private:
+    CAppGrabadora app;
+    CBaseDatosPrueba bd;
+    std::map<const std::type_info*, std::unique_ptr<CTesalDoc>> m_documentos;
+};
+
+using Dialogo = std::unique_ptr<QDialog>;
+// How a dialog is opened, as its opener opens it.
+using AbrirDialogo = std::function<Dialogo(CDialogos&)>;
+
+// The declaration of that form, its model and its code.
+template <class Documento>
+struct stDe
+{
+    CDialogos& t;
+    Documento& doc = t.template Doc<Documento>();
+    QString modelo = doc.GetCodModelo();
+    QString codigo = doc.GetCodDeclar();
+};
+
+QDateTime Fecha()
+{
+    return QDateTime(QDate(2021, 6, 15), QTime());
+}
+
+// More declarations than "Abrir..." shows at once, of each kind it lists.
+QList<stDeclaracionGuardada> Guardadas()
+{
+    const QDateTime fecha(QDate(2021, 12, 31), QTime(23, 59));
+    QList<stDeclaracionGuardada> guardadas;
+    for (int i = 0; i < 10; ++i)
+        guardadas << stDeclaracionGuardada{u"650A1ZZZZZZZZZZ"_qs, u"650A1"_qs, CONST_ESTADO_0, fecha, u"12345678Z"_qs,
+                                           u"GARCÍA LÓPEZ ANA"_qs, u"A65A1ZZZZZZZZZZ"_qs}
+                  << stDeclaracionGuardada{u"A65A1ZZZZZZZZZZ"_qs, u"A65A1"_qs, CONST_ESTADO_1, fecha, u"X1234567L"_qs,
+                                           u"GARCÍA LÓPEZ ANA"_qs, {}};
+    return guardadas;
+}
+
+// The urban and the rustic properties of that form's declaration, the
+// activity (0: none) and the region as their openers give them.
+template <class Documento>
+Dialogo Urbanos(CDialogos& t, bool bRefObligatoria, int nActividad, int nRegion)
+{
+    stDe<Documento> d{t};
+    return std::make_unique<CMtoBienUrbDlgKPW>(&d.doc, true, d.modelo, d.codigo, bRefObligatoria, nActividad > 0,
+                                               nActividad, nRegion);
+}
+
+template <class Documento>
+Dialogo Rusticos(CDialogos& t, int nActividad, int nRegion, bool bReduccion)
+{
+    stDe<Documento> d{t};
+    return std::make_unique<CMtoBienRustDlg>(&d.doc, true, d.modelo, d.codigo, nActividad > 0, nActividad, nRegion,
+                                             bReduccion);
+}
+
+// The participants and the print options of that form's declaration.
+template <class Documento>
+Dialogo Intervinientes(CDialogos& t)
+{
+    stDe<Documento> d{t};
+    return std::make_unique<CMtoIntervDlg>(true, d.modelo, d.codigo, Fecha());
+}
+
+template <class Documento, bool bAnexos>
+Dialogo Impresion(CDialogos& t)
+{
+    return std::make_unique<CImpresionDlg>(stDe<Documento>{t}.modelo, bAnexos, false, false, true);
+}
+
+// A list of form 660's annexes, as its page opens it.
+template <class TDialogo, bool bMarca = false>
+Dialogo Lista660(CDialogos& t)
+{
+    stDe<CPelvanDoc> d{t};
+    return std::make_unique<TDialogo>(true, d.modelo, d.codigo, bMarca);
+}
+
+const QMap<QString, AbrirDialogo>& Dialogos()
+{
+    using B = CMtoBienInmuebleDlg;
+    static const QMap<QString, AbrirDialogo> dialogos = {
+        // The goods of form 660's annexes.
+        {"660_urbanos", [](CDialogos& t) { return Urbanos<CPelvanDoc>(t, true, 0, B::REGION_PROPIA); }},
+        {"660_urbanos_actividad", [](CDialogos& t) { return Urbanos<CPelvanDoc>(t, false, 1, B::REGION_TODAS); }},
+        {"660_rusticos", [](CDialogos& t) { return Rusticos<CPelvanDoc>(t, 0, B::REGION_PROPIA, true); }},
+        {"660_rusticos_actividad", [](CDialogos& t) { return Rusticos<CPelvanDoc>(t, 1, B::REGION_TODAS, false); }},
+        {"660_actividades", [](CDialogos& t) -> Dialogo {
+             stDe<CPelvanDoc> d{t};
+             return std::make_unique<CMtoActividadesDlg>(&d.doc, true, d.modelo, d.codigo, false);
+         }},
+        {"660_cuentas", [](CDialogos& t) -> Dialogo {
+             stDe<CPelvanDoc> d{t};
+             return std::make_unique<CMtoCuentasBancariasDlg>(true, d.modelo, d.codigo);
+         }},
+        {"660_valores_negociados", &Lista660<CMtoValMobNeg, true>},
+        {"660_valores_no_negociados", [](CDialogos& t) -> Dialogo {
+             stDe<CPelvanDoc> d{t};
+             return std::make_unique<CMtoValMobNoNeg>(true, d.modelo, d.codigo);
+         }},
+        {"660_vehiculos", &Lista660<CMtoVehiculosDlg, true>},
+        {"660_otros_bienes", [](CDialogos& t) -> Dialogo {
+             stDe<CPelvanDoc> d{t};
+             return std::make_unique<CMtoBienDerechoDlg>(&d.doc, true, d.modelo, d.codigo, true);
+         }},
+        {"660_adicionables_caudal", &Lista660<CMtoBienAdicionalDlg>},
+        {"660_adicionables_porcion", &Lista660<CMtoBienAdicionalPorcDlg>},
+        {"660_donaciones", &Lista660<CMtoAcumDonacionesDlg>},
+        {"660_deudas", &Lista660<CMtoDeudasDlg>},
+        {"660_gastos", &Lista660<CMtoGastosDlg>},
+        {"660_exenciones_comunes", &Lista660<CMtoEFCHDlg>},
+        {"660_exencion_individual", &Lista660<CMtoEFLDlg>},
+        {"660_reducciones", [](CDialogos& t) -> Dialogo {
+             stDe<CPelvanDoc> d{t};
+             return std::make_unique<CMtoReducBenFiscDlg>(true, d.modelo, d.codigo, false, false);
+         }},
+        {"660_legados", &Lista660<CMtoRelBienesDlg>},
+        {"660_seguros", [](CDialogos& t) -> Dialogo {
+             stDe<CPelvanDoc> d{t};
+             return std::make_unique<CMtoSegurosDlg>(QStringList{u"12345678Z"_qs},
+                                                     QStringList{u"GARCÍA LÓPEZ ANA"_qs},
+                                                     true, d.modelo, d.codigo, false);
+         }},
+        {"660_ajuar", [](CDialogos& t) -> Dialogo {
+             stDe<CPelvanDoc> d{t};
+             return std::make_unique<CMtoBienMoblrioDlg>(&d.doc, true, d.codigo);
+         }},
+        {"660_reduccion_sujeto_pasivo", [](CDialogos& t) -> Dialogo {
+             stDe<CPelvanDoc> d{t};
+             return std::make_unique<CMtoSujPasReduccionDlg>(d.codigo, d.modelo, true, u"05"_qs, 1);
+         }},
+        {"660_intervinientes", &Intervinientes<CPelvanDoc>},
+        {"660_sucesion", [](CDialogos& t) -> Dialogo {
+             stDe<CPelvanDoc> d{t};
+             return std::make_unique<CSucesionDlg>(true, d.codigo, Fecha());
+         }},
+        {"660_sucesion_censo", [](CDialogos& t) -> Dialogo {
+             stDe<CPelvanDoc> d{t};
+             return std::make_unique<SucesionDlgCENSO>(true, d.codigo, Fecha());
+         }},
+        {"660_seguro_vida", [](CDialogos& t) -> Dialogo {
+             stDe<CPelvanDoc> d{t};
+             return std::make_unique<CDlgRedSegVida>(true, d.modelo, d.codigo);
+         }},
+        {"660_impresion", &Impresion<CPelvanDoc, true>},
+        // Form 650.
+        {"650_caracteristicas_sucesion", [](CDialogos& t) -> Dialogo {
+             return std::make_unique<CCaracSucesionDlg>(true, stDe<CSorvikDoc>{t}.codigo, Fecha());
+         }},
+        {"650_intervinientes", &Intervinientes<CSorvikDoc>},
+        {"650_impresion", &Impresion<CSorvikDoc, false>},
+        // Form 651.
+        {"651_naturaleza_bienes", [](CDialogos& t) -> Dialogo {
+             stDe<CMiltraDoc> d{t};
+             return std::make_unique<CNatBienesDlg>(&d.doc, true, d.modelo, d.codigo, u"1"_qs);
+         }},
+        {"651_urbanos", [](CDialogos& t) { return Urbanos<CMiltraDoc>(t, false, 0, B::REGION_TODAS); }},
+        {"651_rusticos", [](CDialogos& t) { return Rusticos<CMiltraDoc>(t, 0, B::REGION_TODAS, false); }},
+        {"651_rusticos_catastro", [](CDialogos& t) -> Dialogo {
+             stDe<CMiltraDoc> d{t};
+             return std::make_unique<CBienRusticoCatastroDlg>(true, d.modelo, d.codigo);
+         }},
+        {"651_otros_bienes", [](CDialogos& t) -> Dialogo {
+             stDe<CMiltraDoc> d{t};
+             return std::make_unique<CMtoOtrosBienesDlg>(&d.doc, true, d.codigo);
+         }},
+        {"651_cargas_deudas", [](CDialogos& t) -> Dialogo {
+             return std::make_unique<CMtoCargaDeudaDlg>(true, stDe<CMiltraDoc>{t}.codigo);
+         }},
+        {"651_reducciones", [](CDialogos& t) -> Dialogo {
+             stDe<CMiltraDoc> d{t};
+             return std::make_unique<CMtoReduccion>(u"04"_qs, true, d.modelo, d.codigo, false);
+         }},
+        {"651_intervinientes", &Intervinientes<CMiltraDoc>},
+        {"651_interviene_como", [](CDialogos& t) -> Dialogo {
+             stDe<CMiltraDoc> d{t};
+             return std::make_unique<CIntervieneComoDlg>(d.modelo.left(3), d.modelo.mid(3), Fecha(), false,
+                                                         d.codigo);
+         }},
+        {"651_impresion", &Impresion<CMiltraDoc, true>},
+        // Form 620.
+        {"620_origen_vehiculo", [](CDialogos& t) -> Dialogo {
+             const QString sModelo = stDe<CCavrelDoc>{t}.modelo;
+             return std::make_unique<COrigenVehiculoDlg>(sModelo.left(3), sModelo.mid(3), QString());
+         }},
+        {"620_intervinientes", &Intervinientes<CCavrelDoc>},
+        {"620_impresion", &Impresion<CCavrelDoc, true>},
+        // Form 601.
+        {"601_identificacion_bienes", [](CDialogos& t) -> Dialogo {
+             stDe<CDorsenDoc> d{t};
+             return std::make_unique<CIdentBienesDlg>(&d.doc, true, d.modelo, d.codigo, true);
+         }},
+        {"601_urbanos", [](CDialogos& t) { return Urbanos<CDorsenDoc>(t, true, 0, B::REGION_TODAS); }},
+        {"601_rusticos", [](CDialogos& t) { return Rusticos<CDorsenDoc>(t, 0, B::REGION_TODAS, false); }},
+        {"601_hipotecados", [](CDialogos& t) -> Dialogo {
+             stDe<CDorsenDoc> d{t};
+             return std::make_unique<CMtoBienHipoDlg>(&d.doc, true, d.modelo, d.codigo, false);
+         }},
+        {"601_derecho_real",
+         [](CDialogos&) -> Dialogo { return std::make_unique<CDchoRealDlg>(true, Fecha(), 1000.0); }},
+        {"601_tipo_renta", [](CDialogos&) -> Dialogo { return std::make_unique<CTipoRentaDlg>(true, 1000.0); }},
+        {"601_renta_urbana", [](CDialogos&) -> Dialogo {
+             return std::make_unique<CTipRentaUrbanaDlg>(true, true, u"S"_qs, 12, 24, 1000.0, 0.0, 500.0);
+         }},
+        {"601_bonificacion_cuota", [](CDialogos& t) -> Dialogo {
+             return std::make_unique<CBonifCuotaDlg>(Fecha(), stDe<CDorsenDoc>{t}.modelo, QString());
+         }},
+        {"601_intervinientes", &Intervinientes<CDorsenDoc>},
+        {"601_impresion", &Impresion<CDorsenDoc, true>},
+        // The filing dialogs every form may open.
+        {"beneficiarios_seguros", [](CDialogos&) -> Dialogo { return std::make_unique<CBeneficiariosSegurosDlg>(); }},
+        {"clase_liquidacion", [](CDialogos&) -> Dialogo { return std::make_unique<CClaseLiquidacionDlg>(); }},
+        {"errores", [](CDialogos&) -> Dialogo { return std::make_unique<CErroresDlg>(); }},
+        {"ley_fraude_fiscal", [](CDialogos&) -> Dialogo { return std::make_unique<CLeyFraudeFiscalDlg>(); }},
+        {"moneda", [](CDialogos&) -> Dialogo { return std::make_unique<CMonedaDlg>(true); }},
+        {"referencia_obligatoria", [](CDialogos&) -> Dialogo {
+             return std::make_unique<CMsjRefCatDlg>(nullptr, CMsjRefCatDlg::MODO_OBLIGATORIA);
+         }},
+        {"referencia_aconsejada", [](CDialogos&) -> Dialogo {
+             return std::make_unique<CMsjRefCatDlg>(nullptr, CMsjRefCatDlg::MODO_ACONSEJADA);
+         }},
+        {"referencia_formato", [](CDialogos&) -> Dialogo {
+             return std::make_unique<CMsjRefCatDlg>(nullptr, CMsjRefCatDlg::MODO_FORMATO);
+         }},
+        {"notarios", [](CDialogos& t) -> Dialogo {
+             return std::make_unique<CNotariosDlg>(QString(), QString(), QString(), stDe<CSorvikDoc>{t}.modelo);
+         }},
+        {"nuevo_nif", [](CDialogos&) -> Dialogo { return std::make_unique<CNuevoNifDlg>(u"12345678Z"_qs); }},
+        {"numero_presentacion", [](CDialogos&) -> Dialogo { return std::make_unique<CNumPresentDlg>(true); }},
+        {"protocolo", [](CDialogos&) -> Dialogo { return std::make_unique<CNumProtocoloDlg>(false); }},
+        {"protocolo_con_fecha", [](CDialogos&) -> Dialogo { return std::make_unique<CNumProtocoloDlg>(true); }},
+        {"pasos_a_seguir", [](CDialogos&) -> Dialogo { return std::make_unique<CPasosASeguirDlg>(); }},
+        {"nif_duplicado", [](CDialogos&) -> Dialogo {
+             CensoRegistro registro;
+             registro.Nif = u"12345678Z"_qs;
+             registro.Nombre = u"MARÍA ÁNGELES"_qs;
+             registro.Apellido1 = u"FERNÁNDEZ DE CÓRDOBA"_qs;
+             registro.Apellido2 = u"MONTESINOS"_qs;
+             registro.PersonaFisica = true;
+             return std::make_unique<CNifDuplicadoDlg>(QList<CensoRegistro>{registro, registro});
+         }},
+        {"seleccion_interviniente", [](CDialogos&) -> Dialogo {
+             return std::make_unique<CSeleccionIntervDlg>(u"12345678Z"_qs);
+         }},
+        // The print notices.
+        {"aviso_generar", [](CDialogos&) -> Dialogo { return std::make_unique<CAvisoGenerarDlg>(); }},
+        {"aviso_impresion", [](CDialogos&) -> Dialogo { return std::make_unique<CAvisoImpresionDlg>(); }},
+        // The gambling-tax dialogs.
+        {"maquinas", [](CDialogos&) -> Dialogo { return std::make_unique<CMtoMaquinasDlg>(true, QString(), true); }},
+        {"datos_maquina", [](CDialogos&) -> Dialogo {
+             return std::make_unique<CDatosMaquinaDlg>(true, CDatosMaquinaDlg::MODO_ALTA, QString(), QString(),
+                                                       QString(), Fecha());
+         }},
+        {"establecimientos", [](CDialogos&) -> Dialogo {
+             return std::make_unique<CMtoEstablecimientosDlg>(true, u"045A1"_qs, QString());
+         }},
+        {"pliegos", [](CDialogos&) -> Dialogo { return std::make_unique<CPliegosDlg>(1); }},
+        {"tombolas", [](CDialogos&) -> Dialogo { return std::make_unique<CTombolasDlg>(true, u"045A1"_qs); }},
+        // The program's own.
+        {"abrir", [](CDialogos&) -> Dialogo { return std::make_unique<CAbrirDeclaracionDlg>(Guardadas()); }},
+        {"conexion_internet", [](CDialogos&) -> Dialogo { return std::make_unique<CConexionInternetDlg>(); }},
+        {"documentos_ficheros", [](CDialogos& t) -> Dialogo {
+             return std::make_unique<CDocumentosFicherosDlg>(true, stDe<CSorvikDoc>{t}.codigo);
+         }},
+        {"generando", [](CDialogos&) -> Dialogo { return std::make_unique<CGenerandoDlg>(); }},
+        {"actualizar", [](CDialogos&) -> Dialogo { return std::make_unique<CActualizarDlg>(); }},
+        {"version_nueva", [](CDialogos&) -> Dialogo { return std::make_unique<CAvisoVersionDlg>(-2); }},
+        {"version_no_vigente", [](CDialogos&) -> Dialogo { return std::make_unique<CAvisoVersionDlg>(-3); }},
+    };
+    return dialogos;
+}
+
+std::vector<const char*> NombresDialogos()
+{
+    static const QList<QByteArray> nombres = [] {
+        QList<QByteArray> n;
+        for (const QString& s : Dialogos().keys())
+            n << s.toLatin1();
+        return n;
+    }();
+    std::vector<const char*> v;
+    for (const QByteArray& n : nombres)
+        v.push_back(n.constData());
+    return v;
+}
+
+class DialogoLegible : public ::testing::TestWithParam<const char*>
+{
+protected:
+    CDialogos entorno;
+};
+
+TEST_P(DialogoLegible, SeLeeEntero)
+{
+    const AbrirDialogo abrir = Dialogos().value(QString::fromLatin1(GetParam()));
+    ASSERT_TRUE(abrir);
+    const Dialogo pDialogo = abrir(entorno);
+    const QStringList problemas = ProblemasGeometriaDialogo(*pDialogo);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programa, DialogoLegible, ::testing::ValuesIn(NombresDialogos()),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace

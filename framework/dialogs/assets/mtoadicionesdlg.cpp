@@ -49,7 +49,7 @@ constexpr CCampoMto kCamposAcumulacion[] = {
      .nTipoSujetos = 3},
     ValorDeclarado({14, 134, 60, 8}, {76, 132, 80, 12}),
     {.nId = CMtoAcumDonacionesDlg::IDC_DESCRIPCION, .eTipo = ETipoCampoMto::Texto, .szColumna = "DEDESCBIENDERDON",
-     .szEtiqueta = "Descripción:*", .rEtiqueta = {14, 116, 40, 8}, .rControl = {56, 114, 333, 12},
+     .szEtiqueta = "Descripción:*", .rEtiqueta = {14, 116, 44, 8}, .rControl = {60, 114, 329, 12},
      .eCondicion = ECondicionMto::Texto, .nMensaje = IDS_INTRODUZCA_DESCRIPCION, .nLongitud = 50,
      .bMayusculas = true},
     CampoCaracter("Carácter:*"),

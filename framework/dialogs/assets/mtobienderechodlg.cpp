@@ -23,7 +23,7 @@ constexpr CCampoMto kCampos[] = {
      .nMensaje = IDS_VALOR_DECLARADO_POSITIVO},
     CampoCaracter("Carácter:*", false),
     {.nId = D::IDC_DESCRIPCION, .eTipo = ETipoCampoMto::Texto, .szColumna = "DEDESC", .szEtiqueta = "Descripción:*",
-     .rEtiqueta = {14, 116, 40, 8}, .rControl = {56, 114, 333, 12}, .nLongitud = 50},
+     .rEtiqueta = {14, 116, 44, 8}, .rControl = {60, 114, 329, 12}, .nLongitud = 50},
 };
 
 constexpr int kOrdenDetalle[] = {IDC_PORCTIT, D::IDC_DESCRIPCION, D::IDC_VALDEC, IDC_CARACTER};

@@ -115,8 +115,8 @@ constexpr CCampoMto kCampos[] = {
     {.nId = D::IDC_PORCENTAJE, .eTipo = ETipoCampoMto::Importe, .szColumna = "CDPORTRA",
      .rControl = {66, 208, 40, 12}, .nDigitos = 5, .bDerecha = true},
     {.nId = D::IDC_VALDEC, .eTipo = ETipoCampoMto::Importe, .szColumna = "DEVALDEC", .szEtiqueta = "Valor",
-     .rEtiqueta = {112, 210, 20, 8}, .rControl = {176, 208, 80, 12}, .bDerecha = true},
-    {.nId = D::IDC_BTN_VALORES, .eTipo = ETipoCampoMto::BotonWeb, .rControl = {258, 208, 12, 12},
+     .rEtiqueta = {112, 210, 20, 8}, .rControl = {186, 208, 80, 12}, .bDerecha = true},
+    {.nId = D::IDC_BTN_VALORES, .eTipo = ETipoCampoMto::BotonWeb, .rControl = {268, 208, 12, 12},
      .szParametro = "MBValores_SIVA", .pDibujo = &IconoAccesoInternet},
     {.nId = D::IDC_CARACTER, .eTipo = ETipoCampoMto::ListaOrdenada, .rControl = {346, 208, 100, 100},
      .bObligatorio = false, .szConcepto = "CAR"},
@@ -133,7 +133,7 @@ constexpr CValorFijoMto kFijos[] = {{"DEVAREAL", "0"}};
 constexpr const char* kConservadas[] = {"DEVAREAL", "CDSITUAC", "CDANTIGU", "CDDESCUP"};
 
 constexpr CRectDlu kLblPorcentaje{14, 210, 50, 8};
-constexpr CRectDlu kLblValor{134, 210, 40, 8};
+constexpr CRectDlu kLblValor{134, 210, 50, 8};
 constexpr CRectDlu kLblCaracter{302, 210, 40, 8};
 constexpr CRectDlu kLblActividad{14, 228, 50, 8};
 constexpr CRectDlu kChkVivienda{112, 226, 90, 10};

@@ -15,13 +15,13 @@ const QString kCodigoDIP = QStringLiteral("DIP");
 constexpr CCampoMto Descripcion(int nId, const char* szConcepto, const char* szFiltro = nullptr)
 {
     return {.nId = nId, .eTipo = ETipoCampoMto::Lista, .szColumna = "DEDESC", .szEtiqueta = "Descripción:*",
-            .rEtiqueta = {14, 116, 40, 8}, .rControl = {56, 114, 333, 12}, .eCondicion = ECondicionMto::Seleccion,
+            .rEtiqueta = {14, 116, 44, 8}, .rControl = {60, 114, 329, 12}, .eCondicion = ECondicionMto::Seleccion,
             .nMensaje = IDS_INTRODUZCA_DESCRIPCION, .szConcepto = szConcepto, .szFiltro = szFiltro};
 }
 
 constexpr CCampoMto kValorExencion{.nId = IDC_VALEXE, .eTipo = ETipoCampoMto::Importe, .szColumna = "DEVALEXE",
-                                   .szEtiqueta = "Valor de exención:*", .rEtiqueta = {14, 134, 60, 8},
-                                   .rControl = {76, 132, 80, 12}, .eCondicion = ECondicionMto::Positivo,
+                                   .szEtiqueta = "Valor de exención:*", .rEtiqueta = {14, 134, 64, 8},
+                                   .rControl = {80, 132, 80, 12}, .eCondicion = ECondicionMto::Positivo,
                                    .nMensaje = IDS_VALOR_EXENCION_POSITIVO};
 
 constexpr CColumnaMto ColumnaDescripcion(int nTwips, int nCampo)

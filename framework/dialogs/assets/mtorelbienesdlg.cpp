@@ -19,7 +19,7 @@ constexpr CCampoMto kCampos[] = {
      .rEtiqueta = {14, 134, 60, 8}, .rControl = {76, 132, 80, 12}, .eCondicion = ECondicionMto::Positivo,
      .nMensaje = IDS_VALOR_LEGADO_POSITIVO},
     {.nId = D::IDC_DESCRIPCION, .eTipo = ETipoCampoMto::Texto, .szColumna = "DEDESC", .szEtiqueta = "Descripción:*",
-     .rEtiqueta = {14, 116, 40, 8}, .rControl = {56, 114, 333, 12}, .eCondicion = ECondicionMto::Texto,
+     .rEtiqueta = {14, 116, 44, 8}, .rControl = {60, 114, 329, 12}, .eCondicion = ECondicionMto::Texto,
      .nMensaje = IDS_INTRODUZCA_DESCRIPCION, .nLongitud = 60, .bMayusculas = true},
     {.nId = D::IDC_NIF, .eTipo = ETipoCampoMto::SujetoPasivo, .szColumna = "DENIFSUJPASIVO",
      .szEtiqueta = "NIF del sujeto pasivo al que\ncorresopnde el legado:*", .rEtiqueta = {160, 94, 100, 18},

@@ -28,7 +28,7 @@ constexpr CCampoMto kCampos[] = {
      .nMensaje = IDS_VALOR_DECLARADO_POSITIVO},
     // Required for Aceptar, with no check of its own.
     {.nId = D::IDC_DESCRIPCION, .eTipo = ETipoCampoMto::Texto, .szColumna = "DEDESC", .szEtiqueta = "Descripción*:",
-     .rEtiqueta = {14, 116, 40, 8}, .rControl = {56, 114, 333, 12}, .nLongitud = 50, .bMayusculas = true},
+     .rEtiqueta = {14, 116, 44, 8}, .rControl = {60, 114, 329, 12}, .nLongitud = 50, .bMayusculas = true},
     {.nId = D::IDC_COTIZACION, .eTipo = ETipoCampoMto::Importe, .szColumna = "DECOTIZ", .szEtiqueta = "Cotización:**",
      .rEtiqueta = {14, 134, 45, 8}, .rControl = {61, 132, 70, 12}, .bObligatorio = false},
     {.nId = D::IDC_BTN_COTIZACION, .eTipo = ETipoCampoMto::BotonWeb, .rControl = {133, 132, 11, 11},

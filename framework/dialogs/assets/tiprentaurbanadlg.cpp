@@ -40,13 +40,13 @@ CTipRentaUrbanaDlg::CTipRentaUrbanaDlg(bool bEditable, bool bEleccionVivienda, c
     const CPlantillaDialogo plantilla(*this, IDD, QString(), 224, 186);
     plantilla.Colocar(m_grupo, 0, 7, 7, 210, 130);
     plantilla.Colocar(m_lblDestino, 0, 14, 24, 120, 8);
-    plantilla.Colocar(m_cmbDestino, IDC_ARRENDA_URBANO, 136, 22, 74, 12);
+    plantilla.Colocar(m_cmbDestino, IDC_ARRENDA_URBANO, 138, 22, 72, 12);
     plantilla.Colocar(m_lblImporte, 0, 14, 44, 120, 8);
-    plantilla.Colocar(m_edtImporte, IDC_IMPORTE_MENSUAL, 136, 42, 74, 12);
+    plantilla.Colocar(m_edtImporte, IDC_IMPORTE_MENSUAL, 138, 42, 72, 12);
     plantilla.Colocar(m_lblMeses, 0, 14, 64, 120, 8);
-    plantilla.Colocar(m_edtMeses, IDC_NUMERO_MESES, 136, 62, 74, 12);
+    plantilla.Colocar(m_edtMeses, IDC_NUMERO_MESES, 138, 62, 72, 12);
     plantilla.Colocar(m_lblBase, 0, 14, 84, 120, 8);
-    plantilla.Colocar(m_stcBase, IDC_BASE_IMPONIBLE, 136, 84, 74, 8);
+    plantilla.Colocar(m_stcBase, IDC_BASE_IMPONIBLE, 138, 84, 72, 8);
     plantilla.Colocar(m_nota, IDC_NOTA, 14, 104, 196, 20);
     plantilla.Colocar(m_btnAceptar, IDC_ACEPTAR, 56, 150, 50, 14);
     plantilla.Colocar(m_btnCancelar, IDC_CANCELAR, 118, 150, 50, 14);

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int kAncho = 400;
+// Wide enough for the longest case on one line.
+constexpr int kAncho = 410;
 constexpr int kAlto = 232;
 constexpr int kAltoFila = 11;
 
@@ -69,8 +70,8 @@ void CCaracSucesionDlg::Colocar(const CPlantillaDialogo& plantilla)
 {
     const int y = ColocarGrupo(plantilla, false, 4);
     ColocarGrupo(plantilla, true, y + 4);
-    plantilla.Colocar(m_btnAceptar, IDC_ACEPTAR, 286, kAlto - 18, 50, 14);
-    plantilla.Colocar(m_btnCancelar, IDC_CANCELAR, 343, kAlto - 18, 50, 14);
+    plantilla.Colocar(m_btnAceptar, IDC_ACEPTAR, kAncho - 114, kAlto - 18, 50, 14);
+    plantilla.Colocar(m_btnCancelar, IDC_CANCELAR, kAncho - 57, kAlto - 18, 50, 14);
     m_btnAceptar.setDefault(true);
     connect(&m_btnAceptar, &QPushButton::clicked, this, &CCaracSucesionDlg::accept);
     connect(&m_btnCancelar, &QPushButton::clicked, this, &CCaracSucesionDlg::reject);

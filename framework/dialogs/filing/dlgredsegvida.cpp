@@ -50,8 +50,8 @@ CDlgRedSegVida::CDlgRedSegVida(bool, const QString&, const QString& sCodDeclar)
     plantilla.Colocar(m_edtImporte, IDC_IMPORTE, 75, 156, 70, 12);
     plantilla.Colocar(m_rotuloReduccion, 0, 155, 158, 55, 9);
     plantilla.Colocar(m_edtReduccion, IDC_REDUCCION, 210, 156, 70, 12);
-    plantilla.Colocar(m_btnAceptar, IDC_ACEPTAR, 286, 137, 32, 14);
-    plantilla.Colocar(m_btnCancelar, IDC_CANCELAR, 286, 155, 32, 14);
+    plantilla.Colocar(m_btnAceptar, IDC_ACEPTAR, 282, 137, 36, 14);
+    plantilla.Colocar(m_btnCancelar, IDC_CANCELAR, 282, 155, 36, 14);
     plantilla.Colocar(m_btnContinuar, IDC_CONTINUAR, 140, 185, 50, 14);
     m_marcoEdicion.lower();
 

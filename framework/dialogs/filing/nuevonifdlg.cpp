@@ -9,13 +9,13 @@ CNuevoNifDlg::CNuevoNifDlg(const QString& sNuevoNif, QWidget* parent)
     , m_nuevoNif(QStringLiteral("Su nuevo NIF es: ") + sNuevoNif)
     , m_btnAceptar(QStringLiteral("OK"))
 {
-    const CPlantillaDialogo plantilla(*this, IDD, QStringLiteral("Plorin"), 230, 78);
-    plantilla.Colocar(m_marco, IDC_MARCO, 7, 7, 216, 44);
+    const CPlantillaDialogo plantilla(*this, IDD, QStringLiteral("Plorin"), 264, 78);
+    plantilla.Colocar(m_marco, IDC_MARCO, 7, 7, 250, 44);
     plantilla.ColocarIcono(m_icono, 14, 13);
     m_icono.setObjectName(QString::number(IDC_ICONO));
-    plantilla.Colocar(m_aviso, IDC_AVISO, 45, 16, 172, 9);
-    plantilla.Colocar(m_nuevoNif, IDC_NUEVO_NIF, 45, 32, 172, 9);
-    plantilla.Colocar(m_btnAceptar, IDC_ACEPTAR, 90, 58, 50, 14);
+    plantilla.Colocar(m_aviso, IDC_AVISO, 45, 16, 206, 9);
+    plantilla.Colocar(m_nuevoNif, IDC_NUEVO_NIF, 45, 32, 206, 9);
+    plantilla.Colocar(m_btnAceptar, IDC_ACEPTAR, 107, 58, 50, 14);
 
     m_marco.setFrameShape(QFrame::Box);
     m_marco.lower();

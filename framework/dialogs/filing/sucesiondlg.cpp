@@ -19,7 +19,8 @@ const CRegistroTextos registro({
 
 constexpr int kAltoPlantilla = 206;
 constexpr int kAltoPlantillaCenso = 233;
-constexpr int kAncho = 390;
+// Wide enough for the longest case on one line.
+constexpr int kAncho = 402;
 constexpr int kAltoFila = 10;
 
 const QString kCodigoCenso = QStringLiteral("000");
@@ -119,8 +120,8 @@ void CSucesionDlg::Construir(int nIdd, int nAlto)
     const CPlantillaDialogo plantilla(*this, nIdd, QStringLiteral("Características de la Sucesión"), kAncho, nAlto);
     int y = ColocarGrupo(plantilla, false, 4, IDC_NO_TESTAMENTO, QStringLiteral("No Otorgó Testamento"));
     y = ColocarGrupo(plantilla, true, y + 4, IDC_TESTAMENTO, QStringLiteral("Otorgó Testamento"));
-    plantilla.Colocar(m_btnAceptar, IDC_ACEPTAR, 276, y + 8, 50, 14);
-    plantilla.Colocar(m_btnCancelar, IDC_CANCELAR, 333, y + 8, 50, 14);
+    plantilla.Colocar(m_btnAceptar, IDC_ACEPTAR, kAncho - 114, y + 8, 50, 14);
+    plantilla.Colocar(m_btnCancelar, IDC_CANCELAR, kAncho - 57, y + 8, 50, 14);
     m_btnAceptar.setDefault(true);
     connect(&m_btnAceptar, &QPushButton::clicked, this, &CSucesionDlg::accept);
     connect(&m_btnCancelar, &QPushButton::clicked, this, &CSucesionDlg::reject);

@@ -79,11 +79,11 @@ CDatosMaquinaDlg::CDatosMaquinaDlg(bool bElegirSP, Modos modo, const QString& sC
     plantilla.Colocar(m_lblNumAutor, 0, 7, 45, 90, 8);
     plantilla.Colocar(m_edtNumAutor, IDC_NUMAUTOR, 100, 43, 50, 12);
     plantilla.Colocar(m_lblNumFabSe, 0, 160, 45, 70, 8);
-    plantilla.Colocar(m_edtNumFabSe, IDC_NUMFABSE, 232, 43, 90, 12);
+    plantilla.Colocar(m_edtNumFabSe, IDC_NUMFABSE, 234, 43, 88, 12);
     plantilla.Colocar(m_lblFecha, 0, 7, 63, 90, 8);
     plantilla.Colocar(m_fecha, IDC_FECHA, 100, 61, 60, 12);
     plantilla.Colocar(m_lblTipo, 0, 7, 81, 90, 8);
-    plantilla.Colocar(m_cmbTipo, IDC_TIPO, 100, 79, 120, 60);
+    plantilla.Colocar(m_cmbTipo, IDC_TIPO, 100, 79, 120, 12);
     plantilla.Colocar(m_lblPrecio, 0, 7, 99, 90, 8);
     plantilla.Colocar(m_edtPrecio, IDC_PRECIO, 100, 97, 50, 12);
     plantilla.Colocar(m_lblJugadores, 0, 160, 99, 70, 8);
@@ -95,9 +95,9 @@ CDatosMaquinaDlg::CDatosMaquinaDlg(bool bElegirSP, Modos modo, const QString& sC
     plantilla.Colocar(m_lblTitular, 0, 7, 153, 90, 8);
     plantilla.Colocar(m_edtTitular, IDC_TITULAR, 100, 151, 222, 12);
     plantilla.Colocar(m_lblProvincia, 0, 7, 171, 90, 8);
-    plantilla.Colocar(m_cmbProvincia, IDC_PROVINCIA, 100, 169, 120, 60);
+    plantilla.Colocar(m_cmbProvincia, IDC_PROVINCIA, 100, 169, 120, 12);
     plantilla.Colocar(m_lblEstado, 0, 7, 189, 90, 8);
-    plantilla.Colocar(m_cmbEstado, IDC_ESTADO, 100, 187, 120, 60);
+    plantilla.Colocar(m_cmbEstado, IDC_ESTADO, 100, 187, 120, 12);
     plantilla.Colocar(m_lblObligatorio, 0, 7, 207, 150, 8);
     plantilla.Colocar(m_btnAceptar, IDC_ACEPTAR, 216, 203, 50, 14);
     plantilla.Colocar(m_btnCancelar, IDC_CANCELAR, 272, 203, 50, 14);

@@ -23,6 +23,8 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace {
 
 const QString kParamMaxMaquinas = QStringLiteral("MMQNMaxMaq");
@@ -100,8 +102,9 @@ CMtoMaquinasDlg::CMtoMaquinasDlg(bool bMultiSel, const QString& sCodInterv, bool
 {
     m_nMaxMaquinas = MaxMaquinas(*m_pParamSisSet);
 
-    const CPlantillaDialogo plantilla(*this, IDD, QStringLiteral("Alta y Seguimiento de Máquinas"), 420, 290);
-    plantilla.Colocar(m_marcoCriterios, 0, 7, 4, 406, 96);
+    // Wide enough for the list's columns with their header texts.
+    const CPlantillaDialogo plantilla(*this, IDD, QStringLiteral("Alta y Seguimiento de Máquinas"), 436, 290);
+    plantilla.Colocar(m_marcoCriterios, 0, 7, 4, 422, 96);
     plantilla.Colocar(m_lblNif, 0, 14, 18, 80, 8);
     plantilla.Colocar(m_edtNif, IDC_NIF, 96, 16, 60, 12);
     plantilla.Colocar(m_btnSelInterv, IDC_SEL_INTERV, 160, 15, 14, 14);
@@ -110,24 +113,24 @@ CMtoMaquinasDlg::CMtoMaquinasDlg(bool bMultiSel, const QString& sCodInterv, bool
     plantilla.Colocar(m_lblNumAutor, 0, 14, 54, 50, 8);
     plantilla.Colocar(m_edtNumAutor, IDC_NUMAUTOR, 66, 52, 40, 12);
     plantilla.Colocar(m_lblEstado, 0, 114, 54, 30, 8);
-    plantilla.Colocar(m_cmbEstado, IDC_ESTADO, 146, 52, 90, 60);
+    plantilla.Colocar(m_cmbEstado, IDC_ESTADO, 146, 52, 90, 12);
     plantilla.Colocar(m_lblTipo, 0, 244, 54, 50, 8);
-    plantilla.Colocar(m_cmbTipo, IDC_TIPO, 296, 52, 110, 60);
+    plantilla.Colocar(m_cmbTipo, IDC_TIPO, 296, 52, 110, 12);
     plantilla.Colocar(m_lblFecha, 0, 14, 72, 80, 8);
     plantilla.Colocar(m_fechaDesde, IDC_FECHA_DESDE, 96, 70, 60, 12);
     plantilla.Colocar(m_lblFechaA, 0, 160, 72, 8, 8);
     plantilla.Colocar(m_fechaHasta, IDC_FECHA_HASTA, 170, 70, 60, 12);
     plantilla.Colocar(m_lblProvincia, 0, 14, 86, 80, 8);
-    plantilla.Colocar(m_cmbProvincia, IDC_PROVINCIA, 96, 84, 120, 60);
-    plantilla.Colocar(m_btnBuscar, IDC_BUSCAR, 296, 82, 50, 14);
-    plantilla.Colocar(m_btnListado, IDC_LISTADO, 352, 82, 50, 14);
+    plantilla.Colocar(m_cmbProvincia, IDC_PROVINCIA, 96, 84, 120, 12);
+    plantilla.Colocar(m_btnBuscar, IDC_BUSCAR, 312, 82, 50, 14);
+    plantilla.Colocar(m_btnListado, IDC_LISTADO, 368, 82, 50, 14);
     plantilla.Colocar(m_chkSelTodas, IDC_SELTODAS, 7, 104, 80, 10);
-    plantilla.Colocar(m_rejilla, IDC_REJILLA, 7, 116, 406, 146);
+    plantilla.Colocar(m_rejilla, IDC_REJILLA, 7, 116, 422, 146);
     plantilla.Colocar(m_btnCumplimentar, IDC_CUMPLIMENTAR, 7, 270, 80, 14);
-    plantilla.Colocar(m_btnAlta, IDC_ALTA, 193, 270, 50, 14);
-    plantilla.Colocar(m_btnEliminar, IDC_ELIMINAR, 249, 270, 50, 14);
-    plantilla.Colocar(m_btnModificar, IDC_MODIFICAR, 305, 270, 50, 14);
-    plantilla.Colocar(m_btnConsultar, IDC_CONSULTAR, 361, 270, 50, 14);
+    plantilla.Colocar(m_btnAlta, IDC_ALTA, 209, 270, 50, 14);
+    plantilla.Colocar(m_btnEliminar, IDC_ELIMINAR, 265, 270, 50, 14);
+    plantilla.Colocar(m_btnModificar, IDC_MODIFICAR, 321, 270, 50, 14);
+    plantilla.Colocar(m_btnConsultar, IDC_CONSULTAR, 377, 270, 50, 14);
 
     Mayusculas(m_edtNif, 9);
     Mayusculas(m_edtNumAutor, 7);
@@ -208,8 +211,10 @@ void CMtoMaquinasDlg::InicializarRejilla()
     m_rejilla.setRowCount(m_nMaxMaquinas);
     m_rejilla.Init();
     for (int c = 0; c < NUM_COLUMNAS; ++c) {
-        m_rejilla.setColumnWidth(c, kColumnas[c].nTwips / kTwipsPorPixel);
         m_rejilla.setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(kColumnas[c].pszTitulo)));
+        // Never narrower than its header text.
+        m_rejilla.setColumnWidth(c, std::max(kColumnas[c].nTwips / kTwipsPorPixel,
+                                             m_rejilla.horizontalHeader()->sectionSizeHint(c)));
     }
     OnSelChangeGrid();
 }

@@ -68,7 +68,7 @@ CTombolasDlg::CTombolasDlg(bool bEdicion, const QString& sModelo, QWidget* paren
     plantilla.Colocar(m_editDias, IDC_DIAS, 96, 26, 24, 12);
     plantilla.Colocar(m_lblUnidadDias, 0, 124, 28, 20, 8);
     plantilla.Colocar(m_lblPoblacion, 0, 30, 46, 62, 8);
-    plantilla.Colocar(m_cmbPoblacion, IDC_POBLACION, 96, 44, 100, 60);
+    plantilla.Colocar(m_cmbPoblacion, IDC_POBLACION, 96, 44, 100, 12);
     plantilla.Colocar(m_chkTipo, IDC_TIPO_GENERAL, 30, 66, 70, 10);
     plantilla.Colocar(m_chkEurosDia, IDC_EUROS_DIA, 110, 66, 60, 10);
     // The tab order is the order the controls are placed in.

@@ -20,14 +20,14 @@ CSeleccionIntervDlg::CSeleccionIntervDlg(const QString& sNif)
     , m_btnCancelar(QStringLiteral("&Cancelar"))
     , m_strNif(sNif)
 {
-    const CPlantillaDialogo plantilla(*this, IDD, QStringLiteral("Seleccione un Interviniente"), 212, 142);
+    const CPlantillaDialogo plantilla(*this, IDD, QStringLiteral("Seleccione un Interviniente"), 212, 150);
     plantilla.Colocar(m_marcoCriterios, 0, 7, 4, 198, 28);
     plantilla.Colocar(m_rotuloNif, 0, 14, 16, 75, 9);
     plantilla.Colocar(m_edtNif, IDC_NIF, 90, 14, 70, 12);
-    plantilla.Colocar(m_explicacion, 0, 7, 36, 198, 18);
-    plantilla.Colocar(m_rejilla, IDC_REJILLA, 7, 56, 198, 60);
-    plantilla.Colocar(m_btnAceptar, IDC_ACEPTAR, 45, 121, 50, 14);
-    plantilla.Colocar(m_btnCancelar, IDC_CANCELAR, 117, 121, 50, 14);
+    plantilla.Colocar(m_explicacion, 0, 7, 36, 198, 26);
+    plantilla.Colocar(m_rejilla, IDC_REJILLA, 7, 64, 198, 60);
+    plantilla.Colocar(m_btnAceptar, IDC_ACEPTAR, 45, 129, 50, 14);
+    plantilla.Colocar(m_btnCancelar, IDC_CANCELAR, 117, 129, 50, 14);
     m_marcoCriterios.lower();
     m_explicacion.setWordWrap(true);
     m_edtNif.setReadOnly(true);

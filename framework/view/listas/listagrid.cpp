@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTwipsPorPixel = 15;
@@ -65,6 +67,7 @@ void CListaGrid::SetTextMatrix(int nFila, int nColumna, const QString& sTexto)
         return;
     if (nFila == 0) {
         horizontalHeaderItem(nColumna)->setText(sTexto);
+        AjustarACabecera(nColumna);
         return;
     }
     Celda(nFila, nColumna)->setText(sTexto);
@@ -104,6 +107,15 @@ void CListaGrid::SetColWidth(int nColumna, int nTwips)
 {
     setColumnHidden(nColumna, nTwips <= 0);
     setColumnWidth(nColumna, nTwips / kTwipsPorPixel);
+    AjustarACabecera(nColumna);
+}
+
+void CListaGrid::AjustarACabecera(int nColumna)
+{
+    const QTableWidgetItem* pCabecera = horizontalHeaderItem(nColumna);
+    if (isColumnHidden(nColumna) || !pCabecera || pCabecera->text().isEmpty())
+        return;
+    setColumnWidth(nColumna, std::max(columnWidth(nColumna), horizontalHeader()->sectionSizeHint(nColumna)));
 }
 
 void CListaGrid::SetColDerecha(int nColumna, bool bDerecha)

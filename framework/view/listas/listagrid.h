@@ -29,7 +29,8 @@ public:
     QPixmap GetCellPicture(int nFila, int nColumna) const;
     void SetCellPicture(int nFila, int nColumna, const QPixmap& imagen);
 
-    // A width of 0 hides the column (it keeps its texts).
+    // A width of 0 hides the column (it keeps its texts). A column is never
+    // narrower than its header text needs.
     int GetColWidth(int nColumna) const;
     void SetColWidth(int nColumna, int nTwips);
     // Right-aligned columns (amounts); the others are left-aligned.
@@ -58,6 +59,8 @@ signals:
 private:
     // The item of a data row's cell, made when missing; null out of range.
     QTableWidgetItem* Celda(int nFila, int nColumna);
+    // Widens a shown column whose header text does not fit it.
+    void AjustarACabecera(int nColumna);
 
     QList<bool> m_lstDerecha;
 };

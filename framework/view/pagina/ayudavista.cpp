@@ -200,6 +200,9 @@ void CTesalView::VigilarPulsaciones()
         QWidget* pControl = ControlDe(pPulsado);
         m_pControlPulsado = pControl && !pControl->isEnabled() ? pControl : nullptr;
         m_pFocoAlPulsar = QApplication::focusWidget();
+        m_pPulsadoSinAviso = pControl;
+        if (pControl && pControl == m_pEditSinOficinas)
+            AvisarSinOficinasTrasPulsar(pControl);
     });
     Hoja()->installEventFilter(pVigilante);
     for (QWidget* pHijo : Hoja()->findChildren<QWidget*>())

@@ -2,12 +2,25 @@
 
 #include "document/tesaldoc.h"
 #include "foundation/codigos.h"
+#include "foundation/tesalapp.h"
+#include "foundation/textos.h"
 #include "view/listas/droplist.h"
 #include "view/listas/editgrid.h"
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
+
+enum : int { IDS_OFICINAS_SIN_CARGAR = 1314 };
+
+const CRegistroTextos registro({
+    {IDS_OFICINAS_SIN_CARGAR, "No se han cargado en la base de datos las oficinas liquidadoras, así que todavía no "
+                              "se puede elegir la oficina liquidadora de la declaración.\n\nPuede cargarlas con "
+                              "Archivo > Cargar tablas de la administración..., eligiendo el fichero de la "
+                              "administración que trae los servicios territoriales y las oficinas liquidadoras."},
+});
 
 const QStringList kMeses = {
     QStringLiteral("ENERO"),   QStringLiteral("FEBRERO"),   QStringLiteral("MARZO"),
@@ -139,10 +152,35 @@ void CTesalView::ActivarServTerr(QLineEdit& lista, QLineEdit& c1, QLineEdit& c2,
 {
     if (!ModeloActivo())
         return;
+    const QStringList& aNombres = m_pDocumento->m_aNomServTerr;
+    if (std::all_of(aNombres.cbegin(), aNombres.cend(), [](const QString& s) { return s.isEmpty(); })) {
+        // It would drop open as an empty strip. The box takes the focus by
+        // a click as well as by Tab or as the page opens: only the click
+        // asked for the list.
+        m_pEditSinOficinas = &lista;
+        AvisarSinOficinasTrasPulsar(&lista);
+        return;
+    }
+    m_pEditSinOficinas = nullptr;
     ActualizarDatos(true);
-    ActivarDropList(lista, m_pDocumento->m_aNomServTerr);
+    ActivarDropList(lista, aNombres);
     m_strServTerr = lista.text();
     m_aEditsServTerr = {&c1, &c2, &c3, &c4, &c5};
+}
+
+void CTesalView::AvisarSinOficinasTrasPulsar(QWidget* pEdit)
+{
+    // The focus a click gives comes before the click itself, and some pages
+    // handle it later still.
+    QMetaObject::invokeMethod(
+        &m_receptorListas,
+        [this, pEdit = QPointer<QWidget>(pEdit)] {
+            if (!pEdit || m_pPulsadoSinAviso != pEdit)
+                return;
+            m_pPulsadoSinAviso = nullptr;
+            MostrarMensaje(CargarTexto(IDS_OFICINAS_SIN_CARGAR), MB_OK | MB_ICONINFORMATION);
+        },
+        Qt::QueuedConnection);
 }
 
 void CTesalView::ActualizarCodTerr(const QString& sCodigo)

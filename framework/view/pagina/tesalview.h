@@ -269,7 +269,9 @@ public:
     void ActualizarCodTerr(QLineEdit& c1, QLineEdit& c2, QLineEdit& c3, QLineEdit& c4, QLineEdit& c5,
                            const QString& sCodigo);
     // Opens the territorial-service names on `lista`; choosing another
-    // service writes its code into c1 to c5.
+    // service writes its code into c1 to c5. With no office loaded nothing
+    // drops open: a click on `lista` says that the offices are not loaded
+    // and how to load them.
     void ActivarServTerr(QLineEdit& lista, QLineEdit& c1, QLineEdit& c2, QLineEdit& c3, QLineEdit& c4,
                          QLineEdit& c5);
     // The drop list open on the page and the one before it; null when none.
@@ -388,6 +390,9 @@ private:
     // Codes mode when `pCodigos` is given.
     bool AbrirDropList(QLineEdit& edit, const QStringList& aNombres, const QStringList* pCodigos);
     void AlCerrarDropList();
+    // Once the click being handled is through: when it was on the office
+    // box of an empty list, says why nothing opens, once for that click.
+    void AvisarSinOficinasTrasPulsar(QWidget* pEdit);
 
     QPointer<QWidget> m_pStaticCodPuntos;
     QPointer<QWidget> m_pStaticCodBarras;
@@ -402,6 +407,10 @@ private:
     QString m_strMaestro;
     QList<QPointer<QLineEdit>> m_aEditsServTerr;
     QString m_strServTerr;
+    // The control of the last click not yet answered with the notice of the
+    // offices, and the office box whose list has no office.
+    QPointer<QWidget> m_pPulsadoSinAviso;
+    QPointer<QWidget> m_pEditSinOficinas;
     // Receives the close-ups; it goes before the page's widgets, whose
     // destruction makes the open list lose the focus and close.
     QObject m_receptorListas;
