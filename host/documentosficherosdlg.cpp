@@ -278,23 +278,3 @@ void CDocumentosFicherosDlg::accept()
     if (ComprobarCeldas() && Escribir())
         QDialog::accept();
 }
-
-bool CopiarDocumentosFicheros(const QString& sCodigoOrigen, const QString& sCodigoCopia)
-{
-    // Each table with every column but the code, which the copy gives anew.
-    static const std::pair<const char*, const char*> kTablas[] = {
-        {"FUDOCUMENTOS", "NUMORDEN, CDMODELO, EJERCICIO, MES, NIFDECLARANTE, NIFDECLARADO, DENOMINACION, TIPO, "
-                         "DESCRIPCION, NUMDOCUMENTO, IMPORTE"},
-        {"FUFICHEROS", "NUMORDEN, FICHERO"},
-    };
-    CDaoDatabase* pDB = BaseDatos();
-    return pDB && ProtegerDao(false, [&] {
-        CDaoTransaccion transaccion(*pDB);
-        for (const auto& [szTabla, szColumnas] : kTablas)
-            pDB->Execute(QStringLiteral("INSERT INTO %1 (CDDECLAR, %2) SELECT ?, %2 FROM %1 WHERE CDDECLAR = ?")
-                             .arg(QLatin1String(szTabla), QLatin1String(szColumnas)),
-                         {sCodigoCopia, sCodigoOrigen});
-        transaccion.Confirmar();
-        return true;
-    });
-}

@@ -56,8 +56,3 @@ private:
     QPushButton m_btnAnadirFichero;
     QPushButton m_btnQuitarFichero;
 };
-
-// A copy of the declaration `sCodigoOrigen`, under `sCodigoCopia`, takes a
-// copy of its documents and files too; false after a failure, which is
-// shown, and nothing is then copied.
-bool CopiarDocumentosFicheros(const QString& sCodigoOrigen, const QString& sCodigoCopia);

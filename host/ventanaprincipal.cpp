@@ -5,7 +5,6 @@
 #include "comandosintercambio.h"
 #include "consultacenso.h"
 #include "dialogosfichero.h"
-#include "documentosficherosdlg.h"
 #include "esperaprogreso.h"
 #include "textoshost.h"
 #include "ventanaformulario.h"
@@ -392,6 +391,16 @@ std::unique_ptr<CTesalDoc> CargarGuardada(const CModuloModelo& modulo, const QSt
     return pDoc;
 }
 
+// An open that failed: what could not be read or written, then `sFallo`, in
+// one message; `sFallo` alone when nothing was kept.
+void DecirFallo(CErroresDiferidos& errores, const QString& sFallo)
+{
+    if (errores.HayErrores())
+        errores.Terminar(sFallo);
+    else
+        MostrarMensaje(sFallo, MB_OK | MB_ICONERROR);
+}
+
 } // namespace
 
 CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracion(const QString& sCodigo, const QString& sModelo,
@@ -412,11 +421,7 @@ CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracion(const QString& sCodigo, 
     if (modelo)
         pDoc = CargarGuardada(*modelo->pModulo, sCodigo, sEstado != QLatin1String("1"), errores);
     if (!pDoc) {
-        const QString sFallo = TextoHost(IDS_ABRIR_FALLO).arg(sCodigo);
-        if (errores.HayErrores())
-            errores.Terminar(sFallo);
-        else
-            MostrarMensaje(sFallo, MB_OK | MB_ICONERROR);
+        DecirFallo(errores, TextoHost(IDS_ABRIR_FALLO).arg(sCodigo));
         return nullptr;
     }
     errores.Terminar(CargarTexto(IDS_CARGA_INCOMPLETA));
@@ -433,17 +438,21 @@ const stModeloCargado* CVentanaPrincipal::ModeloDeClave(const QString& sModelo) 
 CVentanaFormulario* CVentanaPrincipal::AbrirCopiaDeclaracion(const QString& sCodigo, const QString& sModelo)
 {
     const stModeloCargado* modelo = ModeloDeClave(sModelo);
+    // What the copy could not read or write is told once, with its outcome.
+    CErroresDiferidos errores;
     std::unique_ptr<CTesalDoc> pDoc(modelo ? modelo->pModulo->CrearModelo() : nullptr);
-    // The form's rows come with the load; the documents and files after it.
-    // A copy that stops half-way leaves nothing under its code.
+    // Every row of the declaration comes with the load, then what the form
+    // derives from them. A copy that stops half-way leaves nothing under its
+    // code.
     const bool bCopiada = pDoc && pDoc->CargarDatos(sCodigo, true, true) && pDoc->EsNuevo();
-    if (!bCopiada || !CopiarDocumentosFicheros(sCodigo, pDoc->GetCodDeclar())) {
+    if (bCopiada)
+        pDoc->CargarTablasAuxiliares();
+    if (!bCopiada || errores.HayErrores()) {
         if (pDoc && pDoc->EsNuevo())
             pDoc->CancelarCambios();
-        MostrarMensaje(TextoHost(IDS_COPIA_FALLO).arg(sCodigo), MB_OK | MB_ICONERROR);
+        DecirFallo(errores, TextoHost(IDS_COPIA_FALLO).arg(sCodigo));
         return nullptr;
     }
-    pDoc->CargarTablasAuxiliares();
     return AbrirDeclaracionDeModelo(std::move(pDoc), *modelo->pModulo);
 }
 

@@ -71,9 +71,10 @@ public:
     CVentanaFormulario* AbrirDeclaracion(const QString& sCodigo, const QString& sModelo, const QString& sEstado);
     // Opens a copy of the stored declaration of that code and model key in a
     // new window: a new draft under a new temporary code, holding its values
-    // and copies of its participants, its form's rows, documents and files,
-    // stored once saved (closed unsaved, none of it stays). Null, nothing
-    // copied, when it could not be made.
+    // and a copy of every row it holds (CCopiaDeclaracion), stored once saved
+    // (closed unsaved, none of it stays). Null, nothing copied and the user
+    // told once why, when it could not be made: a declaration that cannot be
+    // read whole is not copied at all.
     CVentanaFormulario* AbrirCopiaDeclaracion(const QString& sCodigo, const QString& sModelo);
 
     // The window of the active declaration; null when there is none.

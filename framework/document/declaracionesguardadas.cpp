@@ -3,11 +3,15 @@
 #include "database/dao/daodatabase.h"
 #include "database/documentossets.h"
 #include "database/excepciondao.h"
+#include "database/intervset.h"
+#include "database/juegosets.h"
 #include "database/paramsisset.h"
 #include "document/tesaldoc.h"
 #include "foundation/constantes.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -78,4 +82,103 @@ bool EliminarDeclaracion(CDaoDatabase& db, const QString& sCodigo)
         transaccion.Confirmar();
         return true;
     });
+}
+
+namespace {
+
+// Tables whose rows have a code of their own, unique over the whole table
+// (book rows included): a copied row takes the next one. Its time stamp,
+// which tells another user's change of that row, is not carried.
+struct stCodigoPropio
+{
+    const char* szTabla;
+    const char* szColumna;
+    QString (*siguiente)(CDaoDatabase*);
+};
+const stCodigoPropio kCodigosPropios[] = {
+    {"PAINTERVIN", "CDINTERVIN", &CIntervSet::CodigoSiguiente},
+    {"FUESTABLECIMIENTOS", "CDESTABL", &CEstablecimientoSet::CodigoSiguiente},
+};
+const QString kColumnaSello = QStringLiteral("FETIMESTAMP");
+
+const stCodigoPropio* CodigoPropio(const QString& sTabla)
+{
+    for (const stCodigoPropio& codigo : kCodigosPropios)
+        if (sTabla == QLatin1String(codigo.szTabla))
+            return &codigo;
+    return nullptr;
+}
+
+} // namespace
+
+const QStringList& CCopiaDeclaracion::Tablas()
+{
+    // The pages and boxes are the document's; a batch lists the
+    // declarations sent in it, which the copy was not.
+    static const QStringList tablas = [] {
+        QStringList aTablas = CTesalDoc::TablasCodDecl() + TablasDocumentosFicheros();
+        for (const char* szFuera : {"FUESTRUDE", "FUDETADE", "FUDECREM"})
+            aTablas.removeOne(QLatin1String(szFuera));
+        return aTablas;
+    }();
+    return tablas;
+}
+
+void CCopiaDeclaracion::Leer(CDaoDatabase& db, const QString& sCodigo)
+{
+    m_aTablas.clear();
+    for (const QString& sTabla : Tablas()) {
+        stTabla tabla{sTabla, {}, {}};
+        // In the order they were stored, which the copy's unordered reads
+        // then follow. Only the fixed table names enter the statement.
+        QSqlQuery q = db.Consultar(QStringLiteral("SELECT * FROM [%1] WHERE CDDECLAR = ? ORDER BY rowid").arg(sTabla),
+                                   {sCodigo});
+        const QSqlRecord columnas = q.record();
+        for (int i = 0; i < columnas.count(); ++i)
+            tabla.aColumnas << columnas.fieldName(i);
+        while (db.Siguiente(q)) {
+            QVariantList valores;
+            valores.reserve(columnas.count());
+            for (int i = 0; i < columnas.count(); ++i)
+                valores << q.value(i);
+            tabla.aFilas << valores;
+        }
+        m_aTablas << tabla;
+    }
+}
+
+void CCopiaDeclaracion::Escribir(CDaoDatabase& db, const QString& sCopia) const
+{
+    CDaoTransaccion transaccion(db);
+    for (const stTabla& tabla : m_aTablas) {
+        if (tabla.aFilas.isEmpty())
+            continue;
+        const int nDeclaracion = int(tabla.aColumnas.indexOf(QStringLiteral("CDDECLAR")));
+        const stCodigoPropio* pCodigo = CodigoPropio(tabla.sNombre);
+        const int nCodigo = pCodigo ? int(tabla.aColumnas.indexOf(QLatin1String(pCodigo->szColumna))) : -1;
+        const int nSello = pCodigo ? int(tabla.aColumnas.indexOf(kColumnaSello)) : -1;
+
+        QStringList aColumnas;
+        for (const QString& sColumna : tabla.aColumnas)
+            aColumnas << u'[' + sColumna + u']';
+        // One prepared statement serves every row of the table.
+        QSqlQuery alta(db.Conexion());
+        if (!alta.prepare(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                              .arg(tabla.sNombre, aColumnas.join(QStringLiteral(", ")),
+                                   QStringList(aColumnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")))))
+            throw db.ErrorMotor(alta.lastError());
+        for (QVariantList valores : tabla.aFilas) {
+            valores[nDeclaracion] = sCopia;
+            // Drawn once the rows before it are stored.
+            if (nCodigo >= 0)
+                valores[nCodigo] = pCodigo->siguiente(&db);
+            if (nSello >= 0)
+                valores[nSello] = QVariant();
+            for (int i = 0; i < valores.size(); ++i)
+                alta.bindValue(i, valores.at(i));
+            if (!alta.exec())
+                throw db.ErrorMotor(alta.lastError());
+        }
+    }
+    transaccion.Confirmar();
 }

@@ -4,11 +4,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class CDaoDatabase;
 
-// The stored declarations as a whole: the list the host offers to open, and
-// the removal of one of them with everything stored under its code.
+// The stored declarations as a whole: the list the host offers to open, the
+// removal of one of them with everything stored under its code, and the
+// copy of those rows under another code.
 
 // One stored declaration, with what tells it apart from the others of its
 // form.
@@ -37,3 +39,36 @@ QList<stDeclaracionGuardada> LeerDeclaracionesGuardadas(CDaoDatabase& db, const 
 // (CTesalDoc::TablasCodDecl) and its documents and files, in one
 // transaction, all or none. False after a database error, which is shown.
 bool EliminarDeclaracion(CDaoDatabase& db, const QString& sCodigo);
+
+// The rows a stored declaration holds under its code besides its header,
+// its pages and its boxes (which the document holds and its save writes):
+// read whole first, from one state of the file, then written as the rows of
+// a copy, so that a copy that cannot be read writes nothing.
+class CCopiaDeclaracion
+{
+public:
+    // The tables of those rows: every one that holds a declaration's rows
+    // under its code (CTesalDoc::TablasCodDecl, its documents and files) but
+    // the pages, the boxes and the batches the declaration went in.
+    static const QStringList& Tablas();
+
+    // Reads every row of declaration `sCodigo` in those tables. Throws
+    // CDaoException.
+    void Leer(CDaoDatabase& db, const QString& sCodigo);
+    // Writes the rows read under `sCopia`, in one transaction: all or none.
+    // Each row keeps every value but the declaration code, so rows that
+    // point to others of the declaration (by their order number, or a
+    // policy number) point to the copies. A participant or an establishment,
+    // whose code is unique over its table, takes a new code and no time
+    // stamp. Throws CDaoException.
+    void Escribir(CDaoDatabase& db, const QString& sCopia) const;
+
+private:
+    struct stTabla
+    {
+        QString sNombre;
+        QStringList aColumnas;
+        QList<QVariantList> aFilas;
+    };
+    QList<stTabla> m_aTablas;
+};

@@ -229,22 +229,6 @@ bool CTesalDoc::RefCatObligatoria()
 
 // ---- Participants kept beside the declaration -------------------------------
 
-bool CTesalDoc::CopiarRegistrosAdicionales(const QString& sCodOrigen, const QString& sCodDestino)
-{
-    // The collection reports its own failure but keeps what it copied before
-    // it; the savepoint makes the copy all or nothing.
-    CDaoDatabase* pDB = baseDelAnfitrion();
-    if (!pDB)
-        return false;
-    return ProtegerDao(false, [&] {
-        CDaoTransaccion transaccion(*pDB);
-        if (!CIntervinientes::CopiarRegistros(sCodOrigen, sCodDestino))
-            return false;
-        transaccion.Confirmar();
-        return true;
-    });
-}
-
 void CTesalDoc::LimpiarRegistrosAdicionales()
 {
     CIntervinientes::BorrarRegistros(m_sCodDeclar);
@@ -500,7 +484,15 @@ bool CTesalDoc::LeerDeclaracion(bool bEdicion, bool bCopia, const CErroresDiferi
         bEdicion = false;
 
     bool bResultado = CargarCasillas();
-    if (!bCopia)
+    // A copy's rows come from the state of the file its pages and boxes were
+    // read from; one that cannot be read whole writes nothing.
+    CCopiaDeclaracion copia;
+    if (bCopia)
+        bResultado = bResultado && ProtegerDao(false, [&] {
+            copia.Leer(*m_pDB, m_sCodDeclar);
+            return true;
+        });
+    else
         GuardarRegistrosAdicionales();
     lectura.reset();
 
@@ -513,7 +505,10 @@ bool CTesalDoc::LeerDeclaracion(bool bEdicion, bool bCopia, const CErroresDiferi
         if (bResultado && ObtenerCodDeclaracion(sCodNuevo)) {
             m_sCodDeclar = sCodNuevo;
             GuardarRegistrosAdicionales();
-            bResultado = CopiarRegistrosAdicionales(sCodOrigen, sCodNuevo);
+            bResultado = ProtegerDao(false, [&] {
+                copia.Escribir(*m_pDB, sCodNuevo);
+                return true;
+            });
         } else {
             bResultado = false;
         }

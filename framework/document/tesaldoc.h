@@ -620,10 +620,10 @@ private:
 
 protected:
     // ---- Extension hooks for rows kept per declaration (participants) -------
-    // Plug-ins that keep more rows override them and call the base.
+    // Plug-ins that keep more rows override them and call the base. A copy
+    // takes every row of the declaration, whatever form keeps it
+    // (CCopiaDeclaracion).
 
-    // False when the copy failed; the rows it did copy are gone again.
-    virtual bool CopiarRegistrosAdicionales(const QString& sCodOrigen, const QString& sCodDestino);
     virtual void LimpiarRegistrosAdicionales();
     virtual void GuardarRegistrosAdicionales();
     virtual void RestaurarRegistrosAdicionales();

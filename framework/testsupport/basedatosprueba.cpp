@@ -43,9 +43,9 @@ QString CBaseDatosPrueba::Reimportar(const CTesalDoc& doc, const QString& sClave
     return CIntercambioDeclaracion(&m_db).Importar(fichero, {{sClaveModelo, doc.TiposPagina()}}, sModelo);
 }
 
-QStringList CBaseDatosPrueba::FilasDeclaracion(const QString& sCodigo)
+QStringList CBaseDatosPrueba::FilasDeclaracion(const QString& sCodigo, const QStringList& aSinComparar)
 {
-    const QStringList aRenovadas{QStringLiteral("FEGRABA"), QStringLiteral("FETIMESTAMP")};
+    const QStringList aRenovadas = QStringList{QStringLiteral("FEGRABA"), QStringLiteral("FETIMESTAMP")} + aSinComparar;
     QStringList aFilas;
     for (const QString& sTabla : CDaoDatabase::TablasEsquema()) {
         QStringList aValores;

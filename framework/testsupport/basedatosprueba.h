@@ -31,8 +31,8 @@ public:
     // Every row of the declaration in every table that has the column
     // CDDECLAR, as "TABLE: value|value..." with the values as SQLite quotes
     // them (so that NULL and '' tell apart), sorted; without the time stamps
-    // a save renews (FEGRABA, FETIMESTAMP).
-    QStringList FilasDeclaracion(const QString& sCodigo);
+    // a save renews (FEGRABA, FETIMESTAMP) and the columns `aSinComparar`.
+    QStringList FilasDeclaracion(const QString& sCodigo, const QStringList& aSinComparar = {});
 
 private:
     QTemporaryDir m_dir;

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -37,6 +38,21 @@ CContestador::CContestador(Respuesta respuesta)
             else
                 dialogo->accept();
         });
+    });
+    m_reloj.start(5);
+}
+
+CFicheroElegido::CFicheroElegido(const QString& sFichero, std::function<void()> despues)
+{
+    QObject::connect(&m_reloj, &QTimer::timeout, &m_reloj, [this, sFichero, despues = std::move(despues)] {
+        auto* pFichero = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!pFichero)
+            return;
+        m_reloj.stop();
+        pFichero->selectFile(sFichero);
+        static_cast<QDialog*>(pFichero)->accept();
+        if (despues)
+            QTimer::singleShot(1, despues);
     });
     m_reloj.start(5);
 }

@@ -34,6 +34,18 @@ private:
     Respuesta m_respuesta;
 };
 
+// Answers the next file window with that file, from a clock of its own, so
+// that a window a dialog's handler opens is answered too; then runs
+// `despues`, when given, once the window has closed.
+class CFicheroElegido
+{
+public:
+    explicit CFicheroElegido(const QString& sFichero, std::function<void()> despues = {});
+
+private:
+    QTimer m_reloj;
+};
+
 class CAbrirDeclaracionDlg;
 class CDaoDatabase;
 

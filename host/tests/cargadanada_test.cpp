@@ -6,6 +6,7 @@
 // happened and what became of the open; nothing is written. Damage in a
 // goods table opens the declaration read-only with every page it was saved
 // with; damage in what the pages and boxes are read from opens nothing.
+#include "abrirdeclaraciondlg.h"
 #include "ayudahost.h"
 
 #include "appgrabadora.h"
@@ -18,6 +19,7 @@
 #include "document/textosdoc.h"
 #include "foundation/cargadormodelos.h"
 
+#include <QAbstractButton>
 #include <QMdiArea>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -212,6 +214,31 @@ TEST_P(CargaDanada, SeAbreDeSoloLecturaConTodasSusPaginasYUnSoloAviso)
     dano.Reparar();
     EXPECT_EQ(FilasBienes(sCodigo).join(u' ').toStdString(), filas.join(u' ').toStdString());
     EXPECT_TRUE(CasillasGuardadas(sCodigo) == guardadas);
+}
+
+// "Abrir como copia" over the same damage: a copy of what cannot be read
+// whole is not begun, and nothing is written, not even a new code; one
+// message says what is wrong and that no copy was opened.
+TEST_P(CargaDanada, LaCopiaNoSeHaceNiEscribeNadaYLoDiceUnaVez)
+{
+    ASSERT_EQ(modelos.size(), 1);
+    const QString sCodigo = DeclaracionConBienes();
+    const QStringList filas = FilasBienes(sCodigo);
+    app.m_mensajes.clear();
+    ASSERT_GE(dano.Danar(QString::fromLatin1(GetParam().szTabla)), 3);
+    const QByteArray danado = dano.Contenido();
+
+    ResponderAbrir(*ventana, sCodigo, [](CAbrirDeclaracionDlg& d) {
+        Hijo<QAbstractButton>(d, CAbrirDeclaracionDlg::IDC_ABRIR_COPIA)->click();
+    });
+    EXPECT_TRUE(Ventanas(*ventana).isEmpty());
+    EXPECT_EQ(Mensajes().join(u'|').toStdString(),
+              (dano.Mensaje() + QStringLiteral("\n\n") + TextoHost(IDS_COPIA_FALLO).arg(sCodigo)).toStdString());
+    EXPECT_EQ(app.m_mensajes.value(0).tipo, unsigned(MB_OK | MB_ICONERROR));
+    EXPECT_TRUE(dano.Contenido() == danado) << "the file was written";
+    dano.Reparar();
+    EXPECT_EQ(FilasBienes(sCodigo).join(u' ').toStdString(), filas.join(u' ').toStdString());
+    EXPECT_EQ(bd.Valor(QStringLiteral("SELECT count(*) FROM FUDECLAR")), QStringLiteral("1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formas, CargaDanada,

@@ -261,16 +261,7 @@ TEST_F(ComandosConFormaPrueba, DocumentosYFicherosDeLaDeclaracion)
         // The file dialog opens from a posted click and is answered at once
         // from a clock of its own; the rest follows once it has closed.
         std::function<void()> continuar;
-        QTimer fichero;
-        QObject::connect(&fichero, &QTimer::timeout, [&] {
-            if (auto* pFichero = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                fichero.stop();
-                pFichero->selectFile(sFichero);
-                static_cast<QDialog*>(pFichero)->accept();
-                QTimer::singleShot(1, continuar);
-            }
-        });
-        fichero.start(5);
+        CFicheroElegido fichero(sFichero, [&continuar] { continuar(); });
         CContestador contestador([&](QDialog* d) {
             if (qobject_cast<QFileDialog*>(d))
                 return;

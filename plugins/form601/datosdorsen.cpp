@@ -429,14 +429,6 @@ void CDorsenDoc::CargarTablasAuxiliares()
     CrearAnexos();
 }
 
-bool CDorsenDoc::CopiarRegistrosAdicionales(const QString& sCodOrigen, const QString& sCodDestino)
-{
-    if (!CModeloDoc::CopiarRegistrosAdicionales(sCodOrigen, sCodDestino))
-        return false;
-    return CBienUrb::CopiarRegistros(sCodOrigen, sCodDestino) && CBienRust::CopiarRegistros(sCodOrigen, sCodDestino)
-           && COtrosBienes::CopiarRegistros(sCodOrigen, sCodDestino);
-}
-
 void CDorsenDoc::GuardarRegistrosAdicionales()
 {
     CModeloDoc::GuardarRegistrosAdicionales();

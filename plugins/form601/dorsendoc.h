@@ -303,7 +303,6 @@ protected:
     // The real right and income rows, replaced inside the save's
     // transaction: a row that cannot be written fails the whole save.
     bool SalvarRegistrosPropios() override;
-    bool CopiarRegistrosAdicionales(const QString& sCodOrigen, const QString& sCodDestino) override;
     void LimpiarRegistrosAdicionales() override;
     void GuardarRegistrosAdicionales() override;
     void RestaurarRegistrosAdicionales() override;

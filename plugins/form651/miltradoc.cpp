@@ -5,7 +5,6 @@
 #include "database/colecciones/inmuebles.h"
 #include "database/colecciones/reducciones.h"
 #include "database/dao/daodatabase.h"
-#include "database/excepciondao.h"
 #include "database/intervset.h"
 #include "dialogs/filing/notariosdlg.h"
 #include "document/ejemplarestipo.h"
@@ -316,24 +315,6 @@ IVistaPagina* CMiltraDoc::CrearVistaTipo(const QString& sTipoPag)
 }
 
 // ---- Rows kept with the declaration ------------------------------------------------------
-
-bool CMiltraDoc::CopiarRegistrosAdicionales(const QString& sCodOrigen, const QString& sCodDestino)
-{
-    // All or nothing: the participants' copy and the five tables' copies are
-    // savepoints of this one.
-    return ProtegerDao(false, [&] {
-        CDaoTransaccion transaccion(*m_pDB);
-        const bool bCopiados = CTesalDoc::CopiarRegistrosAdicionales(sCodOrigen, sCodDestino)
-                               && CBienUrb::CopiarRegistros(sCodOrigen, sCodDestino)
-                               && CBienRust::CopiarRegistros(sCodOrigen, sCodDestino)
-                               && COtrosBienes::CopiarRegistros(sCodOrigen, sCodDestino)
-                               && CCargaDeuda::CopiarRegistros(sCodOrigen, sCodDestino)
-                               && CMantReduccion::CopiarRegistros(sCodOrigen, sCodDestino);
-        if (bCopiados)
-            transaccion.Confirmar();
-        return bCopiados;
-    });
-}
 
 void CMiltraDoc::LimpiarRegistrosAdicionales()
 {

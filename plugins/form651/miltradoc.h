@@ -268,7 +268,6 @@ public:
 protected:
     // The participants (base), then the urban, rustic, other goods, debts and
     // reductions of the declaration.
-    bool CopiarRegistrosAdicionales(const QString& sCodOrigen, const QString& sCodDestino) override;
     void LimpiarRegistrosAdicionales() override;
     void GuardarRegistrosAdicionales() override;
     void RestaurarRegistrosAdicionales() override;

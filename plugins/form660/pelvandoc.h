@@ -411,8 +411,7 @@ protected:
     // snapshot of the rows is taken; false rolls the save back.
     bool SalvarRegistrosPropios() override;
     // The participants, the succession record and the nineteen asset and
-    // liability tables. A copy is all or nothing.
-    bool CopiarRegistrosAdicionales(const QString& sCodOrigen, const QString& sCodDestino) override;
+    // liability tables.
     void LimpiarRegistrosAdicionales() override;
     void GuardarRegistrosAdicionales() override;
     void RestaurarRegistrosAdicionales() override;

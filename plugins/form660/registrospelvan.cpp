@@ -10,8 +10,6 @@
 #include "database/colecciones/reducciones.h"
 #include "database/colecciones/segurosvida.h"
 #include "database/colecciones/sucesion.h"
-#include "database/dao/daodatabase.h"
-#include "database/excepciondao.h"
 
 #include <array>
 
@@ -22,11 +20,6 @@ namespace {
 template <class... TColeccion>
 struct CTablasDeclaracion
 {
-    // Stops at the first table that fails.
-    static bool Copiar(const QString& sOrigen, const QString& sDestino)
-    {
-        return (TColeccion::CopiarRegistros(sOrigen, sDestino) && ...);
-    }
     static void Borrar(const QString& sCodigo) { (TColeccion::BorrarRegistros(sCodigo), ...); }
 };
 using CTablasPelvan =
@@ -48,20 +41,6 @@ std::array<CColeccionBase*, 20> Instantaneas(const CPelvanDoc& doc)
 }
 
 } // namespace
-
-bool CPelvanDoc::CopiarRegistrosAdicionales(const QString& sCodOrigen, const QString& sCodDestino)
-{
-    // A copy missing some of its rows would pass for the whole declaration:
-    // the participants' copy and each table's are savepoints of this one.
-    return ProtegerDao(false, [&] {
-        CDaoTransaccion transaccion(*m_pDB);
-        const bool bCopiados = CModeloDoc::CopiarRegistrosAdicionales(sCodOrigen, sCodDestino)
-                               && CTablasPelvan::Copiar(sCodOrigen, sCodDestino);
-        if (bCopiados)
-            transaccion.Confirmar();
-        return bCopiados;
-    });
-}
 
 void CPelvanDoc::LimpiarRegistrosAdicionales()
 {

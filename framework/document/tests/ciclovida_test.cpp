@@ -1,6 +1,7 @@
 #include "formaprueba.h"
 
 #include "database/dao/daoexception.h"
+#include "document/declaracionesguardadas.h"
 #include "document/textosdoc.h"
 
 #include <QSqlQuery>
@@ -19,11 +20,13 @@ struct CicloVida : EntornoDoc
                                     "VALUES (?, ?, 'Sujeto Pasivo', ?)"),
                      {interv, codigo, nombre});
     }
-    // One row of the declaration in every table that holds declaration
-    // rows, with a value of its type in every column that needs one.
-    void FilaEnCadaTabla(const QString& codigo)
+    // One row of the declaration in every one of those tables, with a value
+    // of its type in every column that needs one, or with `bLlena` in every
+    // column.
+    void FilaEnCadaTabla(const QString& codigo, const QStringList& tablas = CTesalDoc::TablasCodDecl(),
+                         bool bLlena = false)
     {
-        for (const QString& tabla : CTesalDoc::TablasCodDecl()) {
+        for (const QString& tabla : tablas) {
             QStringList columnas;
             QVariantList valores;
             QSqlQuery q = db().Consultar(QStringLiteral("SELECT name, type, [notnull] OR pk FROM pragma_table_info(?)"),
@@ -34,7 +37,7 @@ struct CicloVida : EntornoDoc
                 QVariant valor;
                 if (columna == QLatin1String("CDDECLAR"))
                     valor = codigo;
-                else if (!q.value(2).toBool())
+                else if (!bLlena && !q.value(2).toBool())
                     continue;
                 else if (tipo.contains(QLatin1String("INT")))
                     valor = ++m_nValor;
@@ -60,6 +63,25 @@ struct CicloVida : EntornoDoc
             if (Filas(tabla, codigo) > 0)
                 tablas << tabla;
         return tablas;
+    }
+
+    // The declaration's rows in the table, each as its columns but `fuera`
+    // quote them, sorted.
+    QStringList FilasSin(const QString& tabla, const QString& codigo, const QStringList& fuera)
+    {
+        QStringList columnas;
+        QSqlQuery q = db().Consultar(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabla});
+        while (db().Siguiente(q))
+            if (!fuera.contains(q.value(0).toString()))
+                columnas << QStringLiteral("quote([%1])").arg(q.value(0).toString());
+        QStringList filas;
+        q = db().Consultar(QStringLiteral("SELECT %1 FROM [%2] WHERE CDDECLAR = ?")
+                               .arg(columnas.join(QStringLiteral(" || '|' || ")), tabla),
+                           {codigo});
+        while (db().Siguiente(q))
+            filas << q.value(0).toString();
+        filas.sort();
+        return filas;
     }
 
     int m_nValor = 0;
@@ -174,6 +196,55 @@ TEST_F(CicloVida, CopiaEsNuevaConSusParticipantes)
     ASSERT_TRUE(doc.SalvarDatos());
     EXPECT_EQ(Valor("SELECT CDESTADO FROM FUDECLAR WHERE CDDECLAR = ?", {copia}), "0");
     EXPECT_EQ(Filas("FUDETADE", copia), 1);
+}
+
+// A copy holds every row of every table the declaration holds rows in,
+// every value as it is but the code: order numbers with gaps, and the
+// numbers and texts by which rows point to others, stay, so each copy points
+// to the copy of its row. A participant or an establishment, whose code is
+// unique over the table, takes the next free one and no time stamp. Pages
+// and boxes wait for the copy's save; a batch the source went in does not
+// hold the copy. The source is left as it was.
+TEST_F(CicloVida, UnaCopiaLlevaCadaFilaConElCodigoNuevo)
+{
+    // Every table whose rows a declaration holds under its code is copied,
+    // or is written by the copy's save, or is the batches'.
+    const QStringList aGuardadas{"FUDECLAR", "FUESTRUDE", "FUDETADE"};
+    const QString kLotes = QStringLiteral("FUDECREM");
+    QStringList aSinCopia;
+    for (const QString& tabla : CDaoDatabase::TablasEsquema())
+        if (Valor(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = 'CDDECLAR'"), {tabla}) == u"1"
+            && !CCopiaDeclaracion::Tablas().contains(tabla) && !aGuardadas.contains(tabla) && tabla != kLotes)
+            aSinCopia << tabla;
+    EXPECT_EQ(aSinCopia, QStringList());
+
+    const QString origen = DeclaracionGuardada();
+    for (int n = 0; n < 2; ++n)
+        FilaEnCadaTabla(origen, CCopiaDeclaracion::Tablas() + QStringList{kLotes}, true);
+    db().Execute(QStringLiteral("INSERT INTO PAINTERVIN (CDINTERVIN, DENOMBRE) VALUES ('000000777', 'LIBRO')"));
+    const QStringList guardadas = bd.FilasDeclaracion(origen);
+
+    CFormaPrueba doc;
+    ASSERT_TRUE(doc.CargarDatos(origen, true, true));
+    const QString copia = doc.GetCodDeclar();
+    ASSERT_NE(copia, origen);
+    const QStringList aPropias{"CDDECLAR", "CDINTERVIN", "CDESTABL", "FETIMESTAMP"};
+    for (const QString& tabla : CCopiaDeclaracion::Tablas()) {
+        EXPECT_EQ(FilasSin(tabla, copia, aPropias), FilasSin(tabla, origen, aPropias)) << qPrintable(tabla);
+        EXPECT_EQ(Filas(tabla, copia), 2) << qPrintable(tabla);
+    }
+    EXPECT_EQ(Valor("SELECT group_concat(CDINTERVIN || '/' || quote(FETIMESTAMP)) FROM (SELECT * FROM PAINTERVIN "
+                    "WHERE CDDECLAR = ? ORDER BY CDINTERVIN)",
+                    {copia}),
+              "000000778/NULL,000000779/NULL");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM FUESTABLECIMIENTOS WHERE CDDECLAR = ? AND FETIMESTAMP IS NULL AND CDESTABL "
+                    "NOT IN (SELECT CDESTABL FROM FUESTABLECIMIENTOS WHERE CDDECLAR = ?)",
+                    {copia, origen}),
+              "2");
+    for (const QString& tabla : aGuardadas + QStringList{kLotes})
+        EXPECT_EQ(Filas(tabla, copia), 0) << qPrintable(tabla);
+    EXPECT_EQ(bd.FilasDeclaracion(origen), guardadas);
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
 }
 
 TEST_F(CicloVida, CopiaQueFallaNoDejaNada)

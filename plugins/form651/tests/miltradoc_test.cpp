@@ -262,10 +262,13 @@ TEST_F(CincoTablas, UnaCopiaLlevaLasFilasConElCodigoNuevo)
 TEST_F(CincoTablas, UnaCopiaQueFallaNoDejaNingunaFila)
 {
     // The reductions cannot be copied: nothing of the copy stays.
-    Sql("ALTER TABLE FUBIEMRE RENAME COLUMN DEIMPORTE TO OTRA");
+    Sql(QStringLiteral("CREATE TRIGGER sin_copia BEFORE INSERT ON FUBIEMRE WHEN NEW.CDDECLAR <> '%1' "
+                       "BEGIN SELECT RAISE(ABORT, 'copia rechazada'); END")
+            .arg(codigo));
     CMiltra copia;
-    EXPECT_FALSE(copia.CopiarRegistrosAdicionales(codigo, QStringLiteral("651D0000099T")));
-    EXPECT_EQ(Valor("SELECT COUNT(*) FROM FUBIEURB WHERE CDDECLAR = '651D0000099T'"), QStringLiteral("0"));
+    EXPECT_FALSE(copia.CargarDatos(codigo, true, true));
+    EXPECT_EQ(copia.GetCodDeclar(), codigo);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM FUBIEURB WHERE CDDECLAR <> ?", {codigo}), QStringLiteral("0"));
     EXPECT_FALSE(app.m_mensajes.isEmpty());
 }
 

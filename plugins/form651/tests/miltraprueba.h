@@ -22,7 +22,6 @@ class CMiltra : public CMiltraDoc
 {
 public:
     using CMiltraDoc::GetPagina;
-    using CMiltraDoc::CopiarRegistrosAdicionales;
     using CMiltraDoc::LimpiarRegistrosAdicionales;
 
     void FijarEstado(const QString& sEstado) { m_sEstado = sEstado; }
