@@ -1,5 +1,12 @@
 include(GoogleTest)
 
+# Qt Test defines each test target's source and build folders for
+# QFINDTESTDATA, which these tests don't use. Those absolute paths made every
+# test file compile anew in each checkout, past the compiler cache.
+get_target_property(_definiciones_qttest Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+list(FILTER _definiciones_qttest EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS ${_definiciones_qttest})
+
 # One precompiled header shared by the framework, plug-ins, host and tests.
 # Every target that reuses it links modelo_qt, so that all of them compile
 # with the same definitions and the header stays valid for each.
