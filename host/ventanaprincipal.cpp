@@ -480,7 +480,7 @@ void CVentanaPrincipal::Validar()
     // The page's boxes count as typed so far, as when leaving the page.
     if (!pDoc || !TomarPaginaActual(*pDoc))
         return;
-    pDoc->ReplicarDatos();
+    pDoc->ReplicarSinModificar();
     QList<CTesalDoc::stError> aErrores;
     pDoc->Validar(aErrores);
     MostrarHallazgos(aErrores, true);

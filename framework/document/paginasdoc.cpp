@@ -363,9 +363,14 @@ qsizetype CTesalDoc::LimiteCasilla(int nPagina, int nCasilla) const
 
 void CTesalDoc::SetCasillaPorDefecto(int nCasilla, const QString& sValor)
 {
+    SetCasillaPorDefecto(nCasilla, m_nPaginaActual, sValor);
+}
+
+void CTesalDoc::SetCasillaPorDefecto(int nCasilla, int nPagina, const QString& sValor)
+{
     const bool bModificado = m_bModificado;
-    const bool bVacia = GetCasilla(nCasilla, -1).isEmpty();
-    SetCasilla(nCasilla, sValor);
+    const bool bVacia = GetCasilla(nCasilla, nPagina).isEmpty();
+    SetCasilla(nCasilla, nPagina, sValor);
     if (bVacia)
         m_bModificado = bModificado;
 }

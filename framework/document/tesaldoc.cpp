@@ -567,12 +567,21 @@ bool CTesalDoc::BaseEscribible()
 
 bool CTesalDoc::EstaModificado()
 {
-    if (IVistaPagina* pVista = GetVistaActual())
+    // Read-only, the page has nothing of the user's to store.
+    if (IVistaPagina* pVista = GetVistaActual(); pVista && m_bModoEdicion)
         pVista->SalvarDatos();
-    ReplicarDatos();
+    ReplicarSinModificar();
     if (m_bCambioConcurrente)
         m_bModificado = false;
     return m_bModificado;
+}
+
+bool CTesalDoc::ReplicarSinModificar()
+{
+    const bool bModificado = m_bModificado;
+    const bool bReplicado = ReplicarDatos();
+    m_bModificado = bModificado;
+    return bReplicado;
 }
 
 void CTesalDoc::CancelarCambios()

@@ -173,6 +173,11 @@ public:
     // since the last load or save; false after a save refused for another
     // user's change.
     bool EstaModificado();
+    // ReplicarDatos as the program runs it when a page is left, before a
+    // print or a validation and when asked whether anything changed: what
+    // it copies and recomputes follows from the boxes given, so it leaves
+    // the modified flag as it was.
+    bool ReplicarSinModificar();
 
     // The temporary code of counter value `lValor` for a model key: its first
     // three characters, `sOrigen`, its last character, the value in seven
@@ -247,11 +252,13 @@ public:
     void SetCasilla(int nCasilla, int nPagina, const QString& sValor);
     void SetCasilla(int nCasilla, int nPagina, double dValor, int nDecimales);
     void SetCasilla(int nCasilla, int nPagina, const QDateTime& fecha);
-    // What a page shows of its own for an empty box of the current page (an
-    // unticked box's "N", the date an empty date shows), stored as SetCasilla
-    // stores it: over nothing it is no change of the user's and leaves the
-    // modified flag as it was.
+    // What a page shows or stores of its own for an empty box of the current
+    // page, or of page `nPagina` (an unticked box's "N", the date an empty
+    // date shows, a constant of the form), stored as SetCasilla stores it:
+    // over nothing it is no change of the user's and leaves the modified
+    // flag as it was.
     void SetCasillaPorDefecto(int nCasilla, const QString& sValor);
+    void SetCasillaPorDefecto(int nCasilla, int nPagina, const QString& sValor);
     // Box writes through SetCasilla since the document was made: an import
     // tells by it which of its values the form took.
     quint64 GetEscriturasCasillas() const { return m_nEscriturasCasillas; }

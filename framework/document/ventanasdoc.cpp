@@ -132,7 +132,7 @@ bool CTesalDoc::CambiarVista(int nPagina)
             pVentana->MostrarEnMarco(false);
         if (m_bModoEdicion) {
             pVieja->SalvarDatos();
-            ReplicarDatos();
+            ReplicarSinModificar();
         }
     }
     m_nPaginaActual = nPagina;

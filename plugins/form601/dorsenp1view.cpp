@@ -679,7 +679,7 @@ bool CDorsenP1View::SalvarDatos()
         pDoc->SetCasilla(CAS_DESC_BONIFICACION, m_liquidacion.BonMelfoDesc(sCodigo));
     }
     if (Primera(CAS_PORCENTAJE_BONIFICACION).isEmpty())
-        pDoc->SetCasilla(CAS_PORCENTAJE_BONIFICACION, 0, kCeroMoneda);
+        pDoc->SetCasillaPorDefecto(CAS_PORCENTAJE_BONIFICACION, 0, kCeroMoneda);
     textos({59, 60});
     for (int n : {61, 79, 62})
         importe(n);
@@ -688,7 +688,7 @@ bool CDorsenP1View::SalvarDatos()
     textos({915, 916, 917, 918});
     SalvarControlCasilla(Control<QDateTimeEdit>(IDC_FECHA_FIRMA)->dateTime(), CAS_FECHA_PRESENTACION);
     pDoc->SetCasilla(CAS_PROTOCOLO_BIS, 0, pDoc->m_ProtocoloBis);
-    pDoc->SetCasilla(CAS_LETRA_ANTERIOR, 0, kLetraNumeroAnterior);
+    pDoc->SetCasillaPorDefecto(CAS_LETRA_ANTERIOR, 0, kLetraNumeroAnterior);
     return true;
 }
 

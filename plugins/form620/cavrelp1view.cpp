@@ -725,7 +725,7 @@ void CCavrelP1View::ModoEdicion()
     // A new declaration opens with the vehicle chosen and its origin not yet
     // asked: national, as most are, until a click on the vehicle asks it.
     if (Marcado(IDC_VEHICULO) && m_pDocumento->GetCasilla(CAS_MATRICULA_ORIGEN, PAG_FORMULARIO).isEmpty())
-        m_pDocumento->SetCasilla(CAS_MATRICULA_ORIGEN, PAG_FORMULARIO, kMatriculaNacional);
+        m_pDocumento->SetCasillaPorDefecto(CAS_MATRICULA_ORIGEN, PAG_FORMULARIO, kMatriculaNacional);
     Control(IDC_MATRICULA)->setEnabled(m_pDocumento->GetCasilla(CAS_MATRICULA_ORIGEN, PAG_FORMULARIO)
                                        == kMatriculaNacional);
     CVistaCavrel::Habilitar({IDC_NO_SUJETO, IDC_EXENTO, IDC_BASE}, true);

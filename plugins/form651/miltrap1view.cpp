@@ -548,7 +548,7 @@ bool CMiltraP1View::SalvarDatos()
     SalvarControlCasilla(pDoc->m_sCodNotario, 416);
     SalvarControlCasilla(RedMelfo(edit(IDC_CASILLA601).ObtenerCadena()), 601);
     pDoc->SetCasilla(417, 0, pDoc->m_sProtocoloBis);
-    pDoc->SetCasilla(424, 0, CONST_SI);
+    pDoc->SetCasillaPorDefecto(424, 0, CONST_SI);
     return true;
 }
 

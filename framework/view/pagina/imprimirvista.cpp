@@ -176,7 +176,7 @@ bool CTesalView::OnPreparePrinting(QPrinter& impresora, bool bVistaPrevia)
         nHojas = pDoc->GetNumPagsImpresion();
     } else {
         SalvarDatos();
-        pDoc->ReplicarDatos();
+        pDoc->ReplicarSinModificar();
         if (pDoc->m_bImprimirEjemplares) {
             const QString sModelo = pDoc->GetCodModelo();
             const bool bAnexos = sModelo.startsWith(QLatin1String("A65")) || sModelo.startsWith(QLatin1String("039"))

@@ -1,0 +1,213 @@
+// Closing a form window in the program, for each form with its plug-in from
+// the program's folder: it asks to save only after a change of the user's.
+// Nothing done, a click on a read-only box, F1, paging through every page
+// or a window opened and cancelled is none, in a new declaration, in one
+// filled, saved and opened again through "Abrir...", in a generated one,
+// and in one taken in from a file that has its pages but no box values;
+// and no stored row changes.
+#include "rellenoformas.h"
+
+#include "document/intercambiodeclaracion.h"
+#include "document/tesaldoc.h"
+#include "foundation/constantes.h"
+#include "view/pagina/tesalview.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+// Texts read as texts in the failure messages.
+inline void PrintTo(const QString& texto, std::ostream* os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
+
+namespace {
+
+struct stFormaCierre
+{
+    const char* szNombre;
+    const char* szBiblioteca;
+    // What the user fills in the new declaration's windows.
+    void (*rellenar)(CFormaRellenada& prueba);
+};
+void PrintTo(const stFormaCierre& forma, std::ostream* os)
+{
+    *os << forma.szNombre;
+}
+
+const stFormaCierre kFormas[] = {
+    {"Sorvik", "libSorvik.so", &Rellenar650}, {"Miltra", "libMiltra.so", &Rellenar651},
+    {"Cavrel", "libCavrel.so", &Rellenar620}, {"Dorsen", "libDorsen.so", &Rellenar601},
+    {"Pelvan", "libPelvan.so", &Rellenar660},
+};
+
+struct CierreEnElPrograma : ::testing::TestWithParam<stFormaCierre>, CFormaRellenada
+{
+    CierreEnElPrograma()
+        : CFormaRellenada(GetParam().szBiblioteca)
+    {
+    }
+
+    // The stored declaration: every row, and when its header was last written.
+    QStringList Guardada(const QString& sCodigo)
+    {
+        return bd.FilasDeclaracion(sCodigo)
+               << bd.Valor(u"SELECT quote(FEGRABA) || quote(FETIMESTAMP) FROM FUDECLAR WHERE CDDECLAR = ?"_qs,
+                           {sCodigo});
+    }
+
+    // A new declaration filled, saved and closed: its code.
+    QString Guardar()
+    {
+        ventana->AccionNuevo(0)->trigger();
+        const QString sCodigo = Doc()->GetCodDeclar();
+        GetParam().rellenar(*this);
+        Accion("Guardar")->trigger();
+        app.m_mensajes.clear();
+        EXPECT_TRUE(CerrarVentana(ventana->VentanaActiva()));
+        EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+        return sCodigo;
+    }
+
+    // For each step: the window `abrir` opens, the step, and the window
+    // closed: no question, and every row as stored before it opened (that
+    // of `sCodigo`), or once it opened.
+    void CerrarTrasCadaPaso(const std::function<CVentanaFormulario*()>& abrir, const QString& sCodigo = {});
+};
+
+// What the user does before closing, none of it a change.
+struct stPaso
+{
+    const char* szNombre;
+    void (*dar)(CierreEnElPrograma& t);
+};
+
+// A box the page shows and the user cannot type into.
+QLineEdit* CasillaSoloLectura(const CierreEnElPrograma& t)
+{
+    for (QLineEdit* pCasilla : t.Pagina()->findChildren<QLineEdit*>())
+        if (pCasilla->isVisible() && !pCasilla->isEnabled())
+            return pCasilla;
+    return nullptr;
+}
+
+const stPaso kPasos[] = {
+    {"nada", [](CierreEnElPrograma&) {}},
+    {"clic en una casilla de solo lectura",
+     [](CierreEnElPrograma& t) {
+         QLineEdit* pCasilla = CasillaSoloLectura(t);
+         ASSERT_NE(pCasilla, nullptr);
+         QTest::mouseClick(pCasilla, Qt::LeftButton, {}, pCasilla->rect().center());
+     }},
+    {"F1",
+     [](CierreEnElPrograma& t) {
+         QLineEdit* pCasilla = CasillaSoloLectura(t);
+         ASSERT_NE(pCasilla, nullptr);
+         ClicYF1(pCasilla, false);
+         // The help files are not installed: the user is told so.
+         EXPECT_EQ(t.app.m_mensajes.size(), 1);
+         t.app.m_mensajes.clear();
+     }},
+    {"todas las páginas",
+     [](CierreEnElPrograma& t) {
+         CTesalDoc* pDoc = t.Doc();
+         QAction* pSiguiente = t.Accion("PaginaSiguiente");
+         while (pDoc->GetNumPagVisible() < pDoc->GetMaxPagsVisibles()) {
+             const int nAntes = pDoc->GetNumPagVisible();
+             pSiguiente->trigger();
+             ASSERT_EQ(pDoc->GetNumPagVisible(), nAntes + 1);
+         }
+         t.Accion("PrimeraPagina")->trigger();
+     }},
+    {"ventana cancelada",
+     [](CierreEnElPrograma& t) {
+         CContestador contestador([](QDialog* d) { d->reject(); });
+         t.Accion("DocumentosFicheros")->trigger();
+         EXPECT_EQ(contestador.m_aVistos, QStringList{u"CDocumentosFicherosDlg"_qs});
+     }},
+};
+
+void CierreEnElPrograma::CerrarTrasCadaPaso(const std::function<CVentanaFormulario*()>& abrir,
+                                            const QString& sCodigo)
+{
+    const QStringList guardada = sCodigo.isEmpty() ? QStringList() : Guardada(sCodigo);
+    for (const stPaso& paso : kPasos) {
+        SCOPED_TRACE(paso.szNombre);
+        CVentanaFormulario* marco = abrir();
+        ASSERT_NE(marco, nullptr);
+        const QString sAbierta = marco->Documento()->GetCodDeclar();
+        const QStringList antes = sCodigo.isEmpty() ? Guardada(sAbierta) : guardada;
+        paso.dar(*this);
+        EXPECT_TRUE(CerrarVentana(marco));
+        EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+        app.m_mensajes.clear();
+        EXPECT_EQ(Diferencias(antes, Guardada(sAbierta)), QStringList());
+    }
+}
+
+} // namespace
+
+// Made with "Nuevo" and closed after each step: no question, nothing
+// stored under its code.
+TEST_P(CierreEnElPrograma, NuevaSinCambiosNoPregunta)
+{
+    CerrarTrasCadaPaso([this] {
+        ventana->AccionNuevo(0)->trigger();
+        return ventana->VentanaActiva();
+    });
+}
+
+// Filled, saved and closed, then opened through "Abrir..." and closed
+// after each step: no question, every row as saved.
+TEST_P(CierreEnElPrograma, GuardadaYAbiertaSinCambiosNoPregunta)
+{
+    const QString sCodigo = Guardar();
+    CerrarTrasCadaPaso([&] { return AbrirDeLaLista(*ventana, sCodigo); }, sCodigo);
+}
+
+// Filled, saved and marked generated as its generation stores it: opened
+// read-only, it closes after each step without a question, and its rows
+// stay as stored.
+TEST_P(CierreEnElPrograma, GeneradaNoPregunta)
+{
+    const QString sCodigo = Guardar();
+    bd.Sql(u"UPDATE FUDECLAR SET CDESTADO = ? WHERE CDDECLAR = ?"_qs, {CONST_ESTADO_1, sCodigo});
+    CerrarTrasCadaPaso(
+        [&] {
+            CVentanaFormulario* marco = AbrirDeLaLista(*ventana, sCodigo);
+            EXPECT_TRUE(marco && !marco->Documento()->EsModoEdicion());
+            return marco;
+        },
+        sCodigo);
+}
+
+// A file with the declaration's pages and none of its box values, taken in
+// through "Importar declaración...": the window it opens closes after each
+// step without a question, and the rows stay as taken in.
+TEST_P(CierreEnElPrograma, ImportadaSinCasillasNoPregunta)
+{
+    ventana->AccionNuevo(0)->trigger();
+    ASSERT_NE(Doc(), nullptr);
+    const QString sOrigen = Doc()->GetCodDeclar();
+    Accion("Guardar")->trigger();
+    ASSERT_TRUE(CerrarVentana(ventana->VentanaActiva()));
+    bd.Sql(u"DELETE FROM FUDETADE WHERE CDDECLAR = ?"_qs, {sOrigen});
+    ASSERT_GT(Filas(u"FUESTRUDE"_qs, sOrigen), 0);
+    const QString sFichero = carpeta.filePath(QStringLiteral("sincasillas.xml"));
+    ASSERT_TRUE(CIntercambioDeclaracion(&bd.db()).Exportar(sOrigen, sFichero));
+    app.m_mensajes.clear();
+
+    CerrarTrasCadaPaso([&]() -> CVentanaFormulario* {
+        CFicheroElegido fichero(sFichero);
+        Accion("ImportarDeclaracion")->trigger();
+        CVentanaFormulario* marco = ventana->VentanaActiva();
+        return marco && marco->Documento()->GetCodDeclar() != sOrigen ? marco : nullptr;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Formas, CierreEnElPrograma, ::testing::ValuesIn(kFormas),
+                         [](const ::testing::TestParamInfo<stFormaCierre>& info) {
+                             return std::string(info.param.szNombre);
+                         });
