@@ -312,6 +312,10 @@ bool CTesalDoc::CargarEstructPaginas()
                                 EnteroInicial(q.value(2).toString()), q.value(3).toString() != CONST_NO);
         return true;
     });
+    // The numbers sort as texts, which past page 999 ("1000" before "101")
+    // is not their order.
+    std::stable_sort(paginas.begin(), paginas.end(),
+                     [](const stPagina& a, const stPagina& b) { return a.nNumPag < b.nNumPag; });
     bool bResultado = leidas;
     for (const stPagina& pagina : std::as_const(paginas))
         if (!CrearPagina(m_nNumPaginas, pagina))
