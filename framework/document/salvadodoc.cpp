@@ -13,6 +13,54 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Where a box or occurrence number written "%03d" sorts among the others
+// as a text: its digits scaled to ten places, then their count.
+quint64 PosicionTexto(int n)
+{
+    if (n < 0)
+        return 0;
+    int nCifras = 1;
+    for (int resto = n; resto >= 10; resto /= 10)
+        ++nCifras;
+    nCifras = std::max(nCifras, 3);
+    quint64 escala = 1;
+    for (int i = nCifras; i < 10; ++i)
+        escala *= 10;
+    return (quint64(n) * escala) << 4 | quint64(nCifras);
+}
+
+// Where a row sorts in the table's key: box, then occurrence, as their
+// texts sort. Rows written in that order lie in sequence in the file, so
+// that a read of the declaration, which follows the key, goes through the
+// file once instead of back and forth.
+std::pair<quint64, quint64> PosicionClave(const std::pair<int, int>& clave)
+{
+    return {PosicionTexto(clave.first), PosicionTexto(clave.second)};
+}
+
+// The rows of `filas` in the order of the table's key.
+template <class CFilas>
+std::vector<typename CFilas::const_iterator> EnOrdenDeClave(const CFilas& filas)
+{
+    std::vector<std::pair<std::pair<quint64, quint64>, typename CFilas::const_iterator>> orden;
+    orden.reserve(filas.size());
+    for (auto it = filas.constBegin(); it != filas.constEnd(); ++it)
+        orden.emplace_back(PosicionClave(it.key()), it);
+    std::sort(orden.begin(), orden.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<typename CFilas::const_iterator> iteradores;
+    iteradores.reserve(orden.size());
+    for (const auto& fila : orden)
+        iteradores.push_back(fila.second);
+    return iteradores;
+}
+
+} // namespace
+
 // ---- Time stamp ------------------------------------------------------------------------
 
 std::optional<QDateTime> CTesalDoc::GetTimeStamp() const
@@ -202,21 +250,21 @@ bool CTesalDoc::SalvarDetDeclaracion()
     // with what is stored; otherwise only the boxes written since.
     if (!m_bRevisarTodo && !m_pendiente.estructura)
         return EscribirCambiosCasillas(ValoresCasillas(m_casillasCambiadas));
-    CFilasCasillas guardadas;
+    CCambiosCasillas cambios;
     bool bPropias = true;
-    if (!ProtegerDao(false, [&] { bPropias = LeerFilasGuardadas(guardadas); return true; }))
+    if (!ProtegerDao(false, [&] { bPropias = CambiosCasillas(cambios); return true; }))
         return false;
-    return bPropias ? EscribirCambiosCasillas(CambiosCasillas(guardadas)) : ReescribirCasillas();
+    return bPropias ? EscribirCambiosCasillas(cambios) : ReescribirCasillas();
 }
 
 bool CTesalDoc::ReescribirCasillas()
 {
-    const CFilasCasillas todas = FilasCasillas();
+    const std::vector<stFilaCasilla> todas = FilasCasillas();
     QList<QVariantList> filas;
-    filas.reserve(todas.size());
-    for (auto it = todas.constBegin(); it != todas.constEnd(); ++it)
-        filas << QVariantList{m_sCodDeclar, m_sCodModelo, QString::asprintf("%03d", it.key().first),
-                              QString::asprintf("%03d", it.key().second), it.value()};
+    filas.reserve(qsizetype(todas.size()));
+    for (const stFilaCasilla& fila : todas)
+        filas << QVariantList{m_sCodDeclar, m_sCodModelo, QString::asprintf("%03d", fila.clave.first),
+                              QString::asprintf("%03d", fila.clave.second), *fila.pValor};
     return SalvarFilas(QStringLiteral("DELETE FROM FUDETADE WHERE CDDECLAR = ? AND CDMODELO = ?"),
                        {m_sCodDeclar, m_sCodModelo},
                        QStringLiteral("INSERT INTO FUDETADE (CDDECLAR, CDMODELO, CDCASILLA, CDCASREC, DEVALOR) "
@@ -261,55 +309,71 @@ CTesalDoc::stEstructura CTesalDoc::EstructuraActual() const
     return estructura;
 }
 
-CTesalDoc::CFilasCasillas CTesalDoc::FilasCasillas() const
+std::vector<CTesalDoc::stFilaCasilla> CTesalDoc::FilasCasillas() const
 {
-    CFilasCasillas filas;
-    for (int n = 0; n < m_nNumPaginas; ++n) {
-        const stPagina pagina = GetPagina(n);
+    std::vector<std::pair<std::pair<quint64, quint64>, stFilaCasilla>> filas;
+    m_mapPaginas.Recorrer([&](int, const stPagina& pagina) {
         if (!pagina.pCasillas)
-            continue;
-        // A box written from two pages of the same occurrence is stored
-        // once, from the first page.
-        for (auto it = pagina.pCasillas->constBegin(); it != pagina.pCasillas->constEnd(); ++it)
-            if (!filas.contains({it.key(), pagina.nCasRec}))
-                filas.insert({it.key(), pagina.nCasRec}, it.value());
-    }
-    return filas;
+            return;
+        for (auto it = pagina.pCasillas->constBegin(); it != pagina.pCasillas->constEnd(); ++it) {
+            const CClaveFila clave{it.key(), pagina.nCasRec};
+            filas.push_back({PosicionClave(clave), {clave, &*it}});
+        }
+    });
+    // A box written from two pages of the same occurrence is stored once,
+    // from the first page.
+    const auto antes = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::stable_sort(filas.begin(), filas.end(), antes);
+    const auto fin = std::unique(filas.begin(), filas.end(),
+                                 [](const auto& a, const auto& b) { return a.first == b.first; });
+    std::vector<stFilaCasilla> orden;
+    orden.reserve(fin - filas.begin());
+    for (auto it = filas.begin(); it != fin; ++it)
+        orden.push_back(it->second);
+    return orden;
 }
 
 QSqlQuery CTesalDoc::ConsultarCasillas() const
 {
     return m_pDB->Consultar(QStringLiteral("SELECT CDCASILLA, CDCASREC, DEVALOR FROM FUDETADE "
-                                           "WHERE CDDECLAR = ? AND CDMODELO = ?"),
+                                           "WHERE CDDECLAR = ? AND CDMODELO = ? ORDER BY CDCASILLA, CDCASREC"),
                             {m_sCodDeclar, m_sCodModelo});
 }
 
-bool CTesalDoc::LeerFilasGuardadas(CFilasCasillas& filas) const
+bool CTesalDoc::CambiosCasillas(CCambiosCasillas& cambios) const
 {
+    // Both sides come in the key's order and are walked side by side.
+    const std::vector<stFilaCasilla> filas = FilasCasillas();
+    auto fila = filas.cbegin();
+    const auto anotarHasta = [&](const std::pair<quint64, quint64>& posicion) {
+        for (; fila != filas.cend() && PosicionClave(fila->clave) < posicion; ++fila)
+            cambios.insert(fila->clave, *fila->pValor);
+    };
+    std::optional<std::pair<quint64, quint64>> anterior;
     QSqlQuery q = ConsultarCasillas();
     while (m_pDB->Siguiente(q)) {
         const QString casilla = q.value(0).toString();
         const QString casRec = q.value(1).toString();
         if (!EsNumeroGuardado(casilla) || !EsNumeroGuardado(casRec))
             return false;
-        filas.insert({casilla.toInt(), casRec.toInt()}, q.value(2).toString());
+        const CClaveFila clave{NumeroGuardado(casilla), NumeroGuardado(casRec)};
+        const auto posicion = PosicionClave(clave);
+        // Rows that do not come in the order the comparison walks are not
+        // compared: the rewrite stores every row.
+        if (anterior && posicion <= *anterior)
+            return false;
+        anterior = posicion;
+        anotarHasta(posicion);
+        if (fila != filas.cend() && fila->clave == clave) {
+            if (*fila->pValor != q.value(2).toString())
+                cambios.insert(clave, *fila->pValor);
+            ++fila;
+        } else {
+            cambios.emplace(clave, std::nullopt);
+        }
     }
+    anotarHasta({~quint64(0), ~quint64(0)});
     return true;
-}
-
-CTesalDoc::CCambiosCasillas CTesalDoc::CambiosCasillas(const CFilasCasillas& guardadas) const
-{
-    CCambiosCasillas cambios;
-    const CFilasCasillas filas = FilasCasillas();
-    for (auto it = filas.constBegin(); it != filas.constEnd(); ++it) {
-        const auto guardada = guardadas.constFind(it.key());
-        if (guardada == guardadas.constEnd() || *guardada != it.value())
-            cambios.insert(it.key(), it.value());
-    }
-    for (auto it = guardadas.constBegin(); it != guardadas.constEnd(); ++it)
-        if (!filas.contains(it.key()))
-            cambios.emplace(it.key(), std::nullopt);
-    return cambios;
 }
 
 CTesalDoc::CCambiosCasillas CTesalDoc::ValoresCasillas(const QSet<CClaveFila>& claves) const
@@ -356,7 +420,7 @@ bool CTesalDoc::EscribirCambiosCasillas(const CCambiosCasillas& cambios)
                 throw m_pDB->ErrorMotor(q.lastError());
             return q;
         };
-        for (auto it = cambios.constBegin(); it != cambios.constEnd(); ++it) {
+        for (const auto& it : EnOrdenDeClave(cambios)) {
             QSqlQuery& q = it.value()
                                ? preparada(escribir,
                                            QStringLiteral("INSERT INTO FUDETADE (CDDECLAR, CDMODELO, CDCASILLA, "

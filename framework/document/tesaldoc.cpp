@@ -27,19 +27,6 @@ const QString kAlfabetoBase36 = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUV
 constexpr int kDigitosCodigo = 7;
 constexpr long kContadorDeclaraciones = 1;
 
-// The value of a number as a save spells it, which has only digits: read
-// at once, where EnteroInicial would go through a conversion.
-int NumeroGuardado(const QString& texto)
-{
-    constexpr qsizetype kCifrasSinDesbordar = 9;
-    if (texto.size() > kCifrasSinDesbordar)
-        return EnteroInicial(texto);
-    int numero = 0;
-    for (const QChar c : texto)
-        numero = numero * 10 + (c.unicode() - u'0');
-    return numero;
-}
-
 CDaoDatabase* baseDelAnfitrion()
 {
     CTesalApp* app = CTesalApp::Actual();
@@ -312,6 +299,10 @@ bool CTesalDoc::CargarEstructPaginas()
                                 EnteroInicial(q.value(2).toString()), q.value(3).toString() != CONST_NO);
         return true;
     });
+    // The numbers sort as texts, which past page 999 ("1000" before "101")
+    // is not their order.
+    std::stable_sort(paginas.begin(), paginas.end(),
+                     [](const stPagina& a, const stPagina& b) { return a.nNumPag < b.nNumPag; });
     bool bResultado = leidas;
     for (const stPagina& pagina : std::as_const(paginas))
         if (!CrearPagina(m_nNumPaginas, pagina))
@@ -324,6 +315,19 @@ bool CTesalDoc::EsNumeroGuardado(const QString& texto)
     if (texto.size() < 3 || (texto.size() > 3 && texto.front() == u'0'))
         return false;
     return std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+int CTesalDoc::NumeroGuardado(const QString& texto)
+{
+    // Only digits: read at once, where EnteroInicial would go through a
+    // conversion.
+    constexpr qsizetype kCifrasSinDesbordar = 9;
+    if (texto.size() > kCifrasSinDesbordar)
+        return EnteroInicial(texto);
+    int numero = 0;
+    for (const QChar c : texto)
+        numero = numero * 10 + (c.unicode() - u'0');
+    return numero;
 }
 
 bool CTesalDoc::CargarCasillas()

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class CDaoDatabase;
 class CErroresDiferidos;
@@ -776,7 +777,6 @@ private:
     // ---- What is stored, so that a save writes only what changed -----------
     // (salvadodoc.cpp). A FUDETADE row by box and page occurrence.
     using CClaveFila = std::pair<int, int>;
-    using CFilasCasillas = QHash<CClaveFila, QString>;
     // The pages as FUESTRUDE holds them (number, type, occurrence, visible)
     // and the box map of each, in number order.
     struct stEstructura
@@ -807,17 +807,25 @@ private:
     // A box or occurrence number as the save writes it: three digits at
     // least, no leading zero beyond them.
     static bool EsNumeroGuardado(const QString& texto);
+    // The value of such a number.
+    static int NumeroGuardado(const QString& texto);
     stEstructura EstructuraActual() const;
-    // The rows a full rewrite stores: each box of each page, the first page
-    // of an occurrence in number order winning.
-    CFilasCasillas FilasCasillas() const;
+    // A row a full rewrite stores; its value stays in its page's map.
+    struct stFilaCasilla
+    {
+        CClaveFila clave;
+        const QString* pValor;
+    };
+    // The rows a full rewrite stores, in the table's key order (box, then
+    // occurrence, as their stored texts sort): each box of each page, the
+    // first page of an occurrence in number order winning.
+    std::vector<stFilaCasilla> FilasCasillas() const;
     // The declaration's box rows, in the table's key order: box by box.
     QSqlQuery ConsultarCasillas() const;
-    // The declaration's stored rows, read inside the save's transaction;
-    // false when one is spelled otherwise than a save writes it.
-    bool LeerFilasGuardadas(CFilasCasillas& filas) const;
-    // The rows that differ between `guardadas` and FilasCasillas().
-    CCambiosCasillas CambiosCasillas(const CFilasCasillas& guardadas) const;
+    // The rows that differ between what is stored, read inside the save's
+    // transaction, and FilasCasillas(); false when a stored row is spelled
+    // otherwise than a save writes it.
+    bool CambiosCasillas(CCambiosCasillas& cambios) const;
     // The values the written boxes `claves` hold now.
     CCambiosCasillas ValoresCasillas(const QSet<CClaveFila>& claves) const;
     // Stores `cambios`; a row that already holds its value is left alone.

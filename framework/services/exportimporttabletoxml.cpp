@@ -13,9 +13,11 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -141,6 +143,51 @@ QString TextoDeValor(const QVariant& valor, short tipo)
     }
     default: return TextoEscapado(valor.toString());
     }
+}
+
+// A date as the engine keeps it, "yyyy-MM-dd HH:mm:ss" with or without
+// ".zzz", as TextoDeValor writes it, read without a QDateTime (the
+// export's dearest step otherwise); nothing when it is spelt otherwise.
+std::optional<QString> FechaDelMotor(const QString& s)
+{
+    if (s.size() != 19 && s.size() != 23)
+        return std::nullopt;
+    const auto cifras = [&s](int desde, int cuantas) {
+        int n = 0;
+        for (int i = desde; i < desde + cuantas; ++i) {
+            if (s.at(i) < u'0' || s.at(i) > u'9')
+                return -1;
+            n = n * 10 + (s.at(i).unicode() - u'0');
+        }
+        return n;
+    };
+    if (s.at(4) != u'-' || s.at(7) != u'-' || s.at(10) != u' ' || s.at(13) != u':' || s.at(16) != u':'
+        || (s.size() == 23 && s.at(19) != u'.'))
+        return std::nullopt;
+    const int nMs = s.size() == 23 ? cifras(20, 3) : 0;
+    const QDate dia(cifras(0, 4), cifras(5, 2), cifras(8, 2));
+    const QTime hora(cifras(11, 2), cifras(14, 2), cifras(17, 2), nMs);
+    if (!dia.isValid() || !hora.isValid() || cifras(0, 4) < 0)
+        return std::nullopt;
+    if (dia == FechaCero().date() && hora == QTime(0, 0))
+        return QString();
+    QString texto = s.mid(8, 2) + u'/' + s.mid(5, 2) + u'/' + s.left(4) + u' ' + s.mid(11, 8);
+    if (nMs != 0)
+        texto += s.mid(19, 4);
+    return texto;
+}
+
+// A value as the engine gives it, as TextoDeValor writes it.
+QString TextoDelMotor(const QVariant& valor, short tipo)
+{
+    if (valor.isNull())
+        return nulo;
+    if (tipo == dbText || tipo == dbMemo)
+        return TextoEscapado(valor.toString());
+    if (tipo == dbDate)
+        if (const std::optional<QString> fecha = FechaDelMotor(valor.toString()))
+            return *fecha;
+    return TextoDeValor(CDaoDatabase::ValorDesdeMotor(valor, tipo), tipo);
 }
 
 [[noreturn]] void NoConvierte(const QString& columna)
@@ -312,21 +359,31 @@ QString CExportImportTableToXML::GetExport(const QString& codigo, const QString&
 {
     return ProtegerDao(QString(), [&] {
         const QString nombre = TablaDelEsquema(m_pDatabase, tabla);
-        CDaoCierre cierre(*this);
-        m_strFilter.clear();
-        m_strSort.clear();
-        m_lstParametros = {codigo};
-        Open(AFX_DAO_USE_DEFAULT_TYPE, QStringLiteral("SELECT * FROM [%1] WHERE [CDDECLAR] = ?").arg(nombre));
-        if (!IsEOF() && !ColumnasSoportadas(Campos(*this), nombre))
-            return QString();
+        // The rows go straight from the engine into the text, one by one.
+        QSqlQuery q = m_pDatabase->Consultar(QStringLiteral("SELECT * FROM [%1] WHERE [CDDECLAR] = ?").arg(nombre),
+                                             {codigo});
+        const QSqlRecord registro = q.record();
+        QList<CDaoFieldInfo> campos;
+        QList<std::pair<QString, QString>> etiquetas;
+        for (int i = 0; i < registro.count(); ++i) {
+            CDaoFieldInfo info;
+            info.m_strName = registro.fieldName(i);
+            info.m_nType = m_pDatabase->TipoColumna(nombre, info.m_strName);
+            campos << info;
+            etiquetas.append({u'<' + info.m_strName + u'>', QStringLiteral("</%1> \r\n").arg(info.m_strName)});
+        }
 
         QString xml = Linea(nombre);
-        CDaoFieldInfo info;
-        for (; !IsEOF(); MoveNext()) {
+        bool bPrimera = true;
+        while (m_pDatabase->Siguiente(q)) {
+            if (bPrimera && !ColumnasSoportadas(campos, nombre))
+                return QString();
+            bPrimera = false;
             xml += Linea(QStringLiteral("Row"));
-            for (int i = 0; i < GetFieldCount(); ++i) {
-                GetFieldInfo(i, info);
-                xml += QStringLiteral("<%1>%2</%1> \r\n").arg(info.m_strName, TextoDeValor(GetFieldValue(i), info.m_nType));
+            for (int i = 0; i < campos.size(); ++i) {
+                xml += etiquetas.at(i).first;
+                xml += TextoDelMotor(q.value(i), campos.at(i).m_nType);
+                xml += etiquetas.at(i).second;
             }
             xml += Linea(QStringLiteral("/Row"));
         }

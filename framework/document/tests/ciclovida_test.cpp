@@ -139,6 +139,77 @@ TEST_F(CicloVida, NuevaGuardadaYAbiertaDeNuevo)
     EXPECT_TRUE(Mensajes().isEmpty()) << Mensajes().join('\n').toStdString();
 }
 
+// Past page 999 the page numbers and occurrences take four digits: a
+// declaration of more pages opens with each page where it was saved, its
+// boxes with it, after a full save, a save of one value and a save after
+// every later page moved down one.
+TEST_F(CicloVida, MasDeMilPaginasSeAbrenEnSuOrden)
+{
+    constexpr int kPaginas = 1105;
+    const auto abierta = [&](const QString& codigo) {
+        auto doc = std::make_unique<CFormaPrueba>();
+        EXPECT_TRUE(doc->CargarDatos(codigo, true, false));
+        return doc;
+    };
+    QStringList guardadas;
+    // The first page of `doc` that is not what `guardadas` says, told; an
+    // empty text when none.
+    const auto diferencia = [&](CFormaPrueba& doc) {
+        if (doc.GetNumPaginas() != guardadas.size())
+            return QStringLiteral("%1 pages").arg(doc.GetNumPaginas()).toStdString();
+        for (int n = 0; n < doc.GetNumPaginas(); ++n) {
+            const CTesalDoc::stPagina pagina = doc.GetPagina(n);
+            const QString leida = QStringLiteral("%1 %2 %3 %4")
+                                      .arg(pagina.sTipoPag)
+                                      .arg(pagina.nCasRec)
+                                      .arg(pagina.bVisible ? QStringLiteral("S") : QStringLiteral("N"))
+                                      .arg(doc.GetCasilla(pagina.sTipoPag == u"1" ? 1 : 10, n));
+            if (leida != guardadas.at(n))
+                return QStringLiteral("page %1: %2, saved as %3").arg(n).arg(leida, guardadas.at(n)).toStdString();
+        }
+        return std::string();
+    };
+
+    CFormaPrueba nueva;
+    ASSERT_TRUE(nueva.NuevosDatos("5", "3", "2024", ""));
+    for (int n = 0; n < kPaginas; ++n) {
+        if (n >= nueva.GetNumPaginas()) {
+            ASSERT_TRUE(nueva.AnadirPagina(n % 2 ? QStringLiteral("2") : QStringLiteral("1"), n / 2, n % 7 != 0));
+        } else {
+            CTesalDoc::stPagina pagina = nueva.GetPagina(n);
+            pagina.bVisible = n % 7 != 0;
+            nueva.SetPagina(n, pagina);
+        }
+        nueva.SetCasilla(n % 2 ? 10 : 1, n, QStringLiteral("página %1").arg(n));
+        guardadas << QStringLiteral("%1 %2 %3 página %4")
+                         .arg(n % 2 ? QStringLiteral("2") : QStringLiteral("1"))
+                         .arg(n / 2)
+                         .arg(n % 7 ? QStringLiteral("S") : QStringLiteral("N"))
+                         .arg(n);
+    }
+    ASSERT_TRUE(nueva.SalvarDatos());
+    const QString codigo = nueva.GetCodDeclar();
+    EXPECT_EQ(diferencia(*abierta(codigo)), "");
+
+    {
+        const auto doc = abierta(codigo);
+        doc->SetCasilla(10, 1051, QStringLiteral("cambiada"));
+        ASSERT_TRUE(doc->SalvarDatos());
+    }
+    guardadas[1051] = QStringLiteral("2 525 S cambiada");
+    EXPECT_EQ(diferencia(*abierta(codigo)), "");
+
+    // A page taken out near the start moves every later one down.
+    {
+        const auto doc = abierta(codigo);
+        doc->EliminarPagina(2);
+        ASSERT_TRUE(doc->SalvarDatos());
+    }
+    guardadas.removeAt(2);
+    EXPECT_EQ(diferencia(*abierta(codigo)), "");
+    EXPECT_TRUE(Mensajes().isEmpty()) << Mensajes().join('\n').toStdString();
+}
+
 TEST_F(CicloVida, ContadorQueFaltaNoDaCodigo)
 {
     db().Execute(QStringLiteral("DELETE FROM PACONTADOR"));

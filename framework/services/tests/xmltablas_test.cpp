@@ -295,6 +295,41 @@ TEST_F(XmlTablas, FechasConMilisegundosYRetornosDeCarro)
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
 
+// A date is written from what the engine holds, however it is spelt there:
+// milliseconds only when there are some, the zero date as nothing, and a
+// text that is no date as a null.
+TEST_F(XmlTablas, FechasComoLasGuardaElMotor)
+{
+    const struct
+    {
+        const char* guardada;
+        const char* escrita;
+    } casos[] = {
+        {"2024-03-04 05:06:07", "04/03/2024 05:06:07"},
+        {"2024-03-04 05:06:07.000", "04/03/2024 05:06:07"},
+        {"2024-03-04 05:06:07.5", "04/03/2024 05:06:07.500"},
+        {"2024-03-04T05:06:07", "04/03/2024 05:06:07"},
+        {"2024-03-04", "04/03/2024 00:00:00"},
+        {"1899-12-30 00:00:00.000", ""},
+        {"1899-12-30 00:00:00.001", "30/12/1899 00:00:00.001"},
+        {"2024-02-30 00:00:00", "\n"},
+        {"2024-03-04 24:00:00", "05/03/2024 00:00:00"},
+        {"2024-03-04 05:06:07.0x9", "\n"},
+        {"+024-03-04 05:06:07", "\n"},
+        {"ayer", "\n"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.guardada);
+        Sql(QStringLiteral("DELETE FROM FUPRUEBA"));
+        Sql(QStringLiteral("INSERT INTO FUPRUEBA (CDDECLAR, FECHA) VALUES ('D1', ?)"),
+            {QString::fromLatin1(caso.guardada)});
+        const QList<QStringList> filas = Valores(xml.GetExport(QStringLiteral("D1"), QStringLiteral("FUPRUEBA")));
+        ASSERT_EQ(filas.size(), 1);
+        EXPECT_EQ(filas.first().last().toStdString(), caso.escrita);
+    }
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+}
+
 TEST_F(XmlTablas, ColumnasBinariasNoSeIntercambian)
 {
     Sql(QStringLiteral("CREATE TABLE FUBINARIO (CDDECLAR VARCHAR(255), DATOS BLOB)"));
