@@ -716,7 +716,8 @@ public:
     void InicializarDatosCaudalHereditario();
     void InicializarDatosPorcionHereditaria();
     void InicializarDatosAcumulacionDonaciones();
-    // Writes the debt sums also when the declaration has no debt.
+    // Writes the debt sums also when the declaration has no debt, once
+    // the boxes hold sums.
     void InicializarDatosDeudas();
     void InicializarDatosGastos();
     void RellenarCaudalHereditario(CBienAdcCauHerSet* pRs);
