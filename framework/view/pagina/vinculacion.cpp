@@ -10,6 +10,7 @@
 #include "view/controles/editnumber.h"
 #include "view/controles/edittrans.h"
 #include "view/controles/fecha.h"
+#include "view/controles/validadormayusculas.h"
 #include "view/listas/editgrid.h"
 
 #include <QApplication>
@@ -177,7 +178,16 @@ void CTesalView::SalvarControlCasilla(const CScrollButton& casilla, int nCasilla
 
 void CTesalView::SalvarControlCasilla(const CEditTrans& edit, int nCasilla)
 {
-    m_pDocumento->SetCasilla(nCasilla, edit.ObtenerCadena());
+    // An upper-case edit shows a stored text in capitals: while it shows
+    // just that, the text stays as stored ("Tramo1" is not rewritten
+    // "TRAMO1").
+    const QString sTexto = edit.ObtenerCadena();
+    if (dynamic_cast<const CValidadorMayusculas*>(edit.validator())) {
+        const QString sGuardado = m_pDocumento->GetCasilla(nCasilla, -1);
+        if (sTexto != sGuardado && sTexto == sGuardado.toUpper())
+            return;
+    }
+    m_pDocumento->SetCasilla(nCasilla, sTexto);
 }
 
 void CTesalView::SalvarControlCasilla(const CEditTrans& edit, int nCasilla, const QStringList& aCodigos,
