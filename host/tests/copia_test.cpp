@@ -5,46 +5,11 @@
 // declaration holds, under its own code (its participants under codes of
 // their own), and the declaration is left as it was stored.
 #include "abrirdeclaraciondlg.h"
-#include "ayudahost.h"
-#include "documentosficherosdlg.h"
+#include "rellenoformas.h"
 
-#include "appgrabadora.h"
-#include "basedatosprueba.h"
-
-#include "dialogs/assets/mtobienderechodlg.h"
-#include "dialogs/assets/mtobienmoblriodlg.h"
-#include "dialogs/assets/mtocargadeudadlg.h"
-#include "dialogs/assets/mtocuentasbancariasdlg.h"
-#include "dialogs/assets/mtootrosbienesdlg.h"
-#include "dialogs/assets/mtoreduccion.h"
-#include "dialogs/assets/mtovehiculosdlg.h"
-#include "dialogs/assets/natbienesdlg.h"
-#include "dialogs/filing/sucesiondlg.h"
-#include "dialogs/participants/mtointervdlg.h"
 #include "document/tesaldoc.h"
-#include "form620/cavrelp1view.h"
-#include "form650/controlessorvik.h"
-#include "form651/controlesmiltra.h"
-#include "form651/miltrap1view.h"
-#include "form601/dorsenp1view.h"
-#include "form660/pelvanp10view.h"
-#include "form660/pelvanp1view.h"
-#include "foundation/cargadormodelos.h"
-#include "foundation/constantes.h"
-#include "view/controles/edittrans.h"
-#include "view/pagina/tesalview.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QCheckBox>
-#include <QDateTimeEdit>
-#include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QTemporaryDir>
-#include <QTest>
 
 // Texts read as texts in the failure messages.
 inline void PrintTo(const QString& texto, std::ostream* os)
@@ -54,14 +19,12 @@ inline void PrintTo(const QString& texto, std::ostream* os)
 
 namespace {
 
-struct CopiaEnElPrograma;
-
 struct stFormaCopia
 {
     const char* szNombre;
     const char* szBiblioteca;
     // What the user fills in the new declaration's windows.
-    void (*rellenar)(CopiaEnElPrograma& prueba);
+    void (*rellenar)(CFormaRellenada& prueba);
     // The rows that filling gives each table, besides header, pages and
     // boxes.
     QList<std::pair<const char*, int>> aFilas;
@@ -71,356 +34,13 @@ void PrintTo(const stFormaCopia& forma, std::ostream* os)
     *os << forma.szNombre;
 }
 
-struct CopiaEnElPrograma : ::testing::TestWithParam<stFormaCopia>
+struct CopiaEnElPrograma : ::testing::TestWithParam<stFormaCopia>, CFormaRellenada
 {
     CopiaEnElPrograma()
+        : CFormaRellenada(GetParam().szBiblioteca)
     {
-        app.m_pDB = &bd.db();
-        app.SetDirectorio(carpeta.path());
-        // The lists the windows offer that the administration ships.
-        Concepto("MUN", "28", "079", "VILLAMAYOR");
-        Concepto("DED", "651", "01", "PRÉSTAMO HIPOTECARIO");
-        Concepto("MRE", "0104", "R1", "REDUCCIÓN POR PARENTESCO");
-        Concepto("ST", nullptr, "X01", "OFICINA DE VARDEL");
-        Concepto("ST", "OL", "28001", "OFICINA LIQUIDADORA DE VARDEL");
-        bd.Fila(QStringLiteral("PA_EXPR_ABREVIADAS"), {"CDMODELO", "CDCODIGO", "DEVALOR", "ADMITE_BIENES", "NATURALEZA_BIEN"},
-                {QStringLiteral("601"), QStringLiteral("CV1"), QStringLiteral("COMPRAVENTA"), QStringLiteral("S"),
-                 QStringLiteral("U")});
-        bd.Fila(QStringLiteral("PATARIFA"),
-                {"CDMODELO", "CDTARIFA", "CDTIPTAF", "NUMORDEN", "PORCENTJ", "FECDESDE", "FECHASTA"},
-                {QStringLiteral("601A1"), QStringLiteral("CV1"), QStringLiteral("PORCENTAJE"), 1, 7.0,
-                 QStringLiteral("2000-01-01 00:00:00"), QStringLiteral("2099-12-31 00:00:00")});
-        modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()),
-                                                  {QString::fromLatin1(GetParam().szBiblioteca)});
-        ventana = VentanaConModelos(modelos);
     }
-    ~CopiaEnElPrograma() override { ventana.reset(); }
-
-    void Concepto(const char* szConcepto, const char* szFiltro, const char* szCodigo, const char* szValor)
-    {
-        bd.Fila(QStringLiteral("PACONCOD"), {"CDCONCEP", "CDFILTRO", "CDCODIGO", "DEVALOR"},
-                {QString::fromUtf8(szConcepto), szFiltro ? QString::fromUtf8(szFiltro) : QString(),
-                 QString::fromUtf8(szCodigo), QString::fromUtf8(szValor)});
-    }
-    QStringList Mensajes() const
-    {
-        QStringList textos;
-        for (const CAppGrabadora::Mensaje& m : app.m_mensajes)
-            textos << m.texto;
-        return textos;
-    }
-    CTesalDoc* Doc() const { return ventana->DocumentoActivo(); }
-    CTesalView* Pagina() const { return dynamic_cast<CTesalView*>(Doc()->GetVistaActual()); }
-    QAction* Accion(const char* szNombre) const { return ventana->Accion(QString::fromLatin1(szNombre)); }
-    void Pulsar(int nId) const { QTest::mouseClick(Pagina()->Control<QAbstractButton>(nId), Qt::LeftButton); }
-    // The page's date control set as the user picks the date, and left.
-    void Fecha(int nId, const QDate& fecha) const
-    {
-        auto* pFecha = Pagina()->Control<QDateTimeEdit>(nId);
-        QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(pFecha, &entrada);
-        pFecha->setDate(fecha);
-        QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(pFecha, &salida);
-        QApplication::processEvents();
-    }
-
-    // The participants window opened from the page's button: the rows it
-    // stores for the declaration, as its role dialog leaves them, each
-    // "role, NIF, name" and the further columns, then "Cerrar".
-    struct stParticipante
-    {
-        QString sRol;
-        const char* szNif;
-        const char* szNombre;
-        QVariantMap columnas;
-    };
-    void Participantes(int nIdBoton, const QList<stParticipante>& aParticipantes)
-    {
-        CContestador contestador([&](QDialog* d) {
-            int nOrden = 0;
-            for (const stParticipante& p : aParticipantes) {
-                QVariantMap columnas = p.columnas;
-                columnas.insert(QStringLiteral("CDINTERVIN"), QStringLiteral("%1").arg(++nOrden, 9, 10, QChar(u'0')));
-                columnas.insert(QStringLiteral("CDDECLAR"), Doc()->GetCodDeclar());
-                columnas.insert(QStringLiteral("CDROL"), p.sRol);
-                columnas.insert(QStringLiteral("DENIF"), QString::fromLatin1(p.szNif));
-                columnas.insert(QStringLiteral("DENOMBRE"), QString::fromUtf8(p.szNombre));
-                columnas.insert(QStringLiteral("NUMORDEN"), nOrden);
-                columnas.insert(QStringLiteral("CDPROVIN"), QStringLiteral("28"));
-                columnas.insert(QStringLiteral("CDMUNICI"), QStringLiteral("079"));
-                columnas.insert(QStringLiteral("CDSIGLAS"), QStringLiteral("CL"));
-                columnas.insert(QStringLiteral("DENOMVIA"), QStringLiteral("MAYOR"));
-                columnas.insert(QStringLiteral("DENUMERO"), QString::number(nOrden));
-                columnas.insert(QStringLiteral("DECODPOS"), QStringLiteral("28013"));
-                bd.Fila(QStringLiteral("PAINTERVIN"), columnas.keys(), columnas.values());
-            }
-            Hijo<QAbstractButton>(*d, CMtoIntervDlg::IDC_CERRAR)->click();
-            if (d->isVisible()) {
-                ADD_FAILURE() << "the participants window stays: " << Mensajes().join(u'|').toStdString();
-                d->done(QDialog::Accepted);
-            }
-        });
-        Pulsar(nIdBoton);
-        EXPECT_EQ(contestador.m_aVistos.value(0), QStringLiteral("CMtoIntervDlg"));
-    }
-
-    // A window of the goods family: each good's fields typed or chosen in
-    // turn after "Alta", then its accept button; "Continuar" at the end.
-    using Campos = QList<std::pair<int, QString>>;
-    static void Bienes(QDialog& d, const QList<Campos>& aBienes, int nAceptar)
-    {
-        for (const Campos& campos : aBienes) {
-            Hijo<QAbstractButton>(d, IDC_BTN_ALTA)->click();
-            for (const auto& [nId, sTexto] : campos) {
-                if (qobject_cast<QComboBox*>(Hijo(d, nId)))
-                    Elegir(d, nId, sTexto);
-                else
-                    Teclear(d, nId, sTexto);
-            }
-            Hijo<QAbstractButton>(d, nAceptar)->click();
-        }
-        Hijo<QAbstractButton>(d, IDC_BTN_CONTINUAR)->click();
-    }
-    // The goods window that the menu command or the page's button opens.
-    void BienesDesde(const std::function<void()>& abrir, const char* szClase, const QList<Campos>& aBienes,
-                     int nAceptar)
-    {
-        CContestador contestador([&](QDialog* d) { Bienes(*d, aBienes, nAceptar); });
-        abrir();
-        EXPECT_EQ(contestador.m_aVistos, QStringList{QString::fromLatin1(szClase)});
-    }
-
-    // "Documentos y ficheros...": a document typed into its grid and a file
-    // chosen in the file window.
-    void DocumentosYFicheros()
-    {
-        using D = CDocumentosFicherosDlg;
-        const QString sFichero = carpeta.filePath(QStringLiteral("escritura.pdf"));
-        QFile(sFichero).open(QIODevice::WriteOnly);
-        CFicheroElegido fichero(sFichero);
-        CContestador contestador([&](QDialog* d) {
-            if (qobject_cast<QFileDialog*>(d))
-                return;
-            d->findChild<QPushButton*>(D::kAnadirDocumento)->click();
-            auto* pDocumentos = d->findChild<QTableWidget*>(D::kDocumentos);
-            const QStringList aTextos{Doc()->GetCodModelo().left(3), u"2024"_qs, u"03"_qs, u"12345678Z"_qs,
-                                      u"87654321X"_qs, u"GÓMEZ PEÑA, ANA"_qs, u"ESC"_qs, u"Escritura pública"_qs,
-                                      u"1234"_qs, u"1.234,5"_qs};
-            for (int c = 0; c < D::NUM_COLUMNAS; ++c)
-                pDocumentos->item(0, c)->setText(aTextos.at(c));
-            d->findChild<QPushButton*>(D::kAnadirFichero)->click();
-            d->accept();
-        });
-        Accion("DocumentosFicheros")->trigger();
-        EXPECT_EQ(contestador.m_aVistos.value(0), u"CDocumentosFicherosDlg"_qs);
-    }
-
-    int Filas(const QString& sTabla, const QString& sCodigo)
-    {
-        return bd.Valor(QStringLiteral("SELECT count(*) FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo}).toInt();
-    }
-
-    CBaseDatosPrueba bd;
-    CAppGrabadora app;
-    QTemporaryDir carpeta;
-    QList<stModeloCargado> modelos;
-    std::unique_ptr<CVentanaPrincipal> ventana;
 };
-
-using P = CopiaEnElPrograma;
-using A = CMtoBienMoblrioDlg;
-
-// Form 650: page 1's people and amounts typed, two household goods.
-void Rellenar650(P& t)
-{
-    using namespace sorvik;
-    CTesalView* p1 = t.Pagina();
-    for (const auto& [nId, szTexto] : {std::pair{IDC_NIF_CONTRIBUYENTE, "12345678Z"},
-                                       {IDC_NOMBRE_CONTRIBUYENTE, "GÓMEZ PEÑA, ANA"},
-                                       {IDC_NIF_CAUSANTE, "87654321X"},
-                                       {IDC_NOMBRE_CAUSANTE, "GÓMEZ RUIZ, LUIS"},
-                                       {IDC_CASILLA35, "60123,45"}})
-        Teclear(*p1, nId, QString::fromUtf8(szTexto));
-    t.BienesDesde([&t] { t.Accion("AjuarDomestico")->trigger(); }, "CMtoBienMoblrioDlg",
-                  {{{A::IDC_PORCENTAJE, u"100"_qs}, {A::IDC_DESCRIPCION, u"muebles del salon"_qs},
-                    {A::IDC_VALDEC, u"3000"_qs}},
-                   {{A::IDC_PORCENTAJE, u"50"_qs}, {A::IDC_DESCRIPCION, u"cuadro al oleo"_qs},
-                    {A::IDC_VALDEC, u"1200,5"_qs}}},
-                  IDC_BTN_OK_LISTA);
-    t.DocumentosYFicheros();
-}
-
-// Form 651: the donation date, donee and donor, the office; other goods
-// through the nature-of-goods window, a debt, a reduction of box 04.
-void Rellenar651(P& t)
-{
-    using namespace miltra;
-    using O = CMtoOtrosBienesDlg;
-    using N = CNatBienesDlg;
-    using R = CMtoReduccion;
-    auto* p1 = dynamic_cast<CMiltraP1View*>(t.Pagina());
-    ASSERT_NE(p1, nullptr);
-    p1->Control<QDateTimeEdit>(IDC_FECHA_DONACION)->setDate(QDate(2023, 3, 5));
-    p1->OnKillfocus35FecDonacion();
-    t.Participantes(IDC_INTERV_SUJETO, {{CONST_ROL_SUJETO_PASIVO, "12345678Z", "GÓMEZ#PEÑA#ANA",
-                                         {{"CDGRUPO", "II"}, {"CDPARENT", "HI"}, {"DEPATRIMON", "TRAMO1"}}},
-                                        {CONST_ROL_DONANTE, "87654321X", "GÓMEZ#RUIZ#LUIS", {}}});
-    p1->Control<CEditTrans>(IDC_SERV_TERR)->FijarCadena(QStringLiteral("OFICINA LIQUIDADORA DE VARDEL"));
-    t.Pulsar(IDC_CASILLA303);
-    {
-        CContestador contestador([](QDialog* d) {
-            if (qobject_cast<O*>(d))
-                return P::Bienes(*d,
-                                 {{{O::IDC_PORCENTAJE, u"100"_qs}, {O::IDC_DESCRIPCION, u"dinero en metalico"_qs},
-                                   {O::IDC_VALOR, u"20000"_qs}, {O::IDC_METALICO, u"Si"_qs},
-                                   {O::IDC_REDUCCION, u"No"_qs}},
-                                  {{O::IDC_PORCENTAJE, u"100"_qs}, {O::IDC_DESCRIPCION, u"joyas"_qs},
-                                   {O::IDC_VALOR, u"1500"_qs}, {O::IDC_METALICO, u"No"_qs}}},
-                                 IDC_BTN_OK_LISTA);
-            Hijo<QCheckBox>(*d, N::IDC_CHK_OTROS)->click();
-            Hijo<QAbstractButton>(*d, N::IDC_BTN_OTROS)->click();
-            Hijo<QAbstractButton>(*d, N::IDC_BTN_CONTINUAR)->click();
-        });
-        t.Pulsar(IDC_BIENES);
-        EXPECT_EQ(contestador.m_aVistos, (QStringList{u"CNatBienesDlg"_qs, u"CMtoOtrosBienesDlg"_qs}));
-    }
-    t.BienesDesde([&t] { t.Pulsar(IDC_CARGAS); }, "CMtoCargaDeudaDlg",
-                  {{{CMtoCargaDeudaDlg::IDC_DESCRIPCION, u"PRÉSTAMO HIPOTECARIO"_qs},
-                    {CMtoCargaDeudaDlg::IDC_IMPORTE, u"2000"_qs}}},
-                  IDC_BTN_OK_LISTA);
-    {
-        CContestador contestador([](QDialog* d) {
-            Hijo<QAbstractButton>(*d, R::IDC_BTN_ALTA_RED)->click();
-            Elegir(*d, R::IDC_DESCRIPCION, u"REDUCCIÓN POR PARENTESCO"_qs);
-            Teclear(*d, R::IDC_IMPORTE, u"250,5"_qs);
-            Hijo<QAbstractButton>(*d, R::IDC_BTN_OK)->click();
-            Hijo<QAbstractButton>(*d, R::IDC_BTN_CERRAR_RED)->click();
-        });
-        t.Accion("Reducciones")->trigger();
-        EXPECT_EQ(contestador.m_aVistos, QStringList{u"CMtoReduccion"_qs});
-    }
-    t.DocumentosYFicheros();
-}
-
-// Form 620 with its annex 430: the accrual date, buyer, seller and
-// presenter, the vehicle's origin and registration.
-void Rellenar620(P& t)
-{
-    using C = CCavrelP1View;
-    t.Accion("AnadirAnexo")->trigger();
-    t.Fecha(C::IDC_FECHA_DEVENGO, QDate(2023, 5, 10));
-    t.Participantes(C::IDC_INTERV_COMPRADOR, {{CONST_ROL_SUJETO_PASIVO, "12345678Z", "MUÑOZ#GARCÍA#ANA", {}},
-                                              {CONST_ROL_TRANSMITENTE, "87654321X", "RUIZ#PÉREZ#LUIS",
-                                               {{"DEPARTICIGUAL", -1}}},
-                                              {CONST_ROL_PRESENTADOR, "11111111H", "SOTO#VIDAL#EVA", {}}});
-    {
-        CContestador origen([](QDialog* d) {
-            d->findChild<QAbstractButton*>(QStringLiteral("1821"))->click();
-            d->accept();
-        });
-        t.Pulsar(C::IDC_VEHICULO);
-        EXPECT_EQ(origen.m_aVistos, QStringList{u"COrigenVehiculoDlg"_qs});
-    }
-    Teclear(*t.Pagina(), C::IDC_MATRICULA, u"1234BCD"_qs);
-    t.DocumentosYFicheros();
-}
-
-// Form 601: office and accrual date, two taxpayers with equal shares, a
-// transferor and the presenter; the expression whose urban-property window
-// opens by itself, the property added there.
-void Rellenar601(P& t)
-{
-    using V = CDorsenP1View;
-    auto* p1 = dynamic_cast<V*>(t.Pagina());
-    ASSERT_NE(p1, nullptr);
-    p1->Control<QLineEdit>(24132)->setText(QStringLiteral("OFICINA DE VARDEL"));
-    p1->Control<QDateTimeEdit>(V::IDC_FECHA_DEVENGO)->setDate(QDate(2024, 3, 5));
-    p1->OnKillfocusFechaDevengo();
-    const QVariantMap mitad{{"DEPARTICIGUAL", 0}, {"DEGDOPARTINIG", 50.0}};
-    t.Participantes(V::IDC_BTN_SUJETO, {{CONST_ROL_SUJETO_PASIVO, "12345678Z", "GÓMEZ#PEÑA#ANA", mitad},
-                                        {CONST_ROL_SUJETO_PASIVO, "87654321X", "GÓMEZ#RUIZ#LUIS", mitad},
-                                        {CONST_ROL_TRANSMITENTE, "11111111H", "SOTO#VIDAL#EVA",
-                                         {{"DEPARTICIGUAL", -1}}},
-                                        {CONST_ROL_PRESENTADOR, "22222222J", "GIL#ROS#JUAN", {}}});
-    {
-        // The property as the urban window stores it.
-        CContestador contestador([&t](QDialog* d) {
-            t.bd.Fila(QStringLiteral("FUBIEURB"),
-                      {"CDDECLAR", "NUMORDEN", "DEVALDEC", "CDPORTRA", "CDTIPBIE", "CDTIPVIA", "DELOCALI"},
-                      {t.Doc()->GetCodDeclar(), 1, 1000.0, 100.0, u"VI"_qs, u"CL"_qs, u"MAYOR"_qs});
-            d->done(IDOK);
-        });
-        p1->Control<QLineEdit>(V::IDC_CONCEPTO)->setText(QStringLiteral("CV1 COMPRAVENTA"));
-        EXPECT_EQ(contestador.m_aVistos, QStringList{u"CMtoBienUrbDlgKPW"_qs});
-    }
-    t.DocumentosYFicheros();
-}
-
-// Form 660: the deceased, two children who inherit and the presenter, no
-// will; an account, vehicles and other goods on annex 5; the succession's
-// case chosen on page 10.
-void Rellenar660(P& t)
-{
-    using P1 = CPelvanP1View;
-    using VH = CMtoVehiculosDlg;
-    using BD = CMtoBienDerechoDlg;
-    using CB = CMtoCuentasBancariasDlg;
-    t.Fecha(P1::IDC_FECHA_DEVENGO, QDate(2021, 3, 15));
-    const QVariantMap hijo{{"CDPARENT", "HI"}, {"CDGRUPO", "II"}, {"CDTITSUC", "H"}, {"DEPATRIMON", "Tramo1"},
-                           {"DEFECHANAC", "1990-05-20 00:00:00"}, {"DEPARTICIGUAL", -1}, {"DEMINUSVA", 0}};
-    t.Participantes(P1::IDC_INTERV_SUJETO, {{CONST_ROL_CAUSANTE, "00000001R", "PÉREZ#GIL#JUAN", {}},
-                                            {CONST_ROL_SUJETO_PASIVO, "11111111H", "PÉREZ#SANZ#ANA", hijo},
-                                            {CONST_ROL_SUJETO_PASIVO, "22222222J", "PÉREZ#SANZ#LUIS", hijo},
-                                            {CONST_ROL_PRESENTADOR, "55555555K", "GIL#ROS#EVA", {}}});
-    t.Pulsar(P1::IDC_TESTAMENTO_NO);
-    t.Pulsar(P1::IDC_PRIVADO);
-
-    CPelvanDoc* pDoc = dynamic_cast<CPelvanDoc*>(t.Doc());
-    ASSERT_NE(pDoc, nullptr);
-    ASSERT_TRUE(pDoc->IrPagina(pDoc->PosPag(u"5"_qs)));
-    t.BienesDesde([&t] { t.Pulsar(9597); }, "CMtoCuentasBancariasDlg",
-                  {{{CB::IDC_CARACTER, u"Privativo"_qs}, {CB::IDC_PORCTIT, u"100"_qs},
-                    {CB::IDC_ENTIDAD, u"CAJA VARDEL"_qs}, {CB::IDC_CUENTA1, u"2100"_qs}, {CB::IDC_CUENTA2, u"0418"_qs},
-                    {CB::IDC_CUENTA3, u"45"_qs}, {CB::IDC_CUENTA4, u"0200051332"_qs}, {CB::IDC_VALDEC, u"20000"_qs}}},
-                  IDC_BTN_ACEPTAR);
-    t.BienesDesde([&t] { t.Pulsar(9980); }, "CMtoVehiculosDlg",
-                  {{{VH::IDC_CARACTER, u"Privativo"_qs}, {VH::IDC_PORCTIT, u"100"_qs},
-                    {VH::IDC_MARCA, u"SEAT IBIZA"_qs}, {VH::IDC_VALDEC, u"3000"_qs}},
-                   {{VH::IDC_CARACTER, u"Ganancial"_qs}, {VH::IDC_PORCTIT, u"50"_qs},
-                    {VH::IDC_MARCA, u"VESPA"_qs}, {VH::IDC_VALDEC, u"800"_qs}}},
-                  IDC_BTN_ACEPTAR);
-    t.BienesDesde([&t] { t.Pulsar(9982); }, "CMtoBienDerechoDlg",
-                  {{{IDC_PORCTIT, u"100"_qs}, {BD::IDC_DESCRIPCION, u"DERECHOS DE AUTOR"_qs},
-                    {BD::IDC_VALDEC, u"5000"_qs}, {IDC_CARACTER, u"Privativo"_qs}}},
-                  IDC_BTN_ACEPTAR);
-
-    ASSERT_TRUE(pDoc->IrPagina(pDoc->PosPag(u"10"_qs)));
-    {
-        CContestador sucesion([](QDialog* d) {
-            Hijo<QAbstractButton>(*d, 1532)->click(); // "Causante viudo con hijos"
-            Hijo<QAbstractButton>(*d, CSucesionDlg::IDC_ACEPTAR)->click();
-        });
-        t.Pulsar(CPelvanP10View::IDC_PARTICIPACION);
-        EXPECT_EQ(sucesion.m_aVistos, QStringList{u"SucesionDlgCENSO"_qs});
-    }
-    t.DocumentosYFicheros();
-}
-
-// The rows of `aEsperadas` that `aFilas` lacks ("falta ...") and those it
-// has besides ("sobra ...").
-QStringList Diferencias(const QStringList& aEsperadas, const QStringList& aFilas)
-{
-    QStringList aDiferencias;
-    for (const QString& sFila : aEsperadas)
-        if (aEsperadas.count(sFila) > aFilas.count(sFila))
-            aDiferencias << u"falta "_qs + sFila;
-    for (const QString& sFila : aFilas)
-        if (aFilas.count(sFila) > aEsperadas.count(sFila))
-            aDiferencias << u"sobra "_qs + sFila;
-    aDiferencias.removeDuplicates();
-    return aDiferencias;
-}
 
 const stFormaCopia kFormas[] = {
     {"Sorvik", "libSorvik.so", &Rellenar650, {{"FUBIEOTR", 2}, {"FUDOCUMENTOS", 1}, {"FUFICHEROS", 1}}},
@@ -429,7 +49,7 @@ const stFormaCopia kFormas[] = {
     {"Cavrel", "libCavrel.so", &Rellenar620, {{"PAINTERVIN", 3}, {"FUDOCUMENTOS", 1}, {"FUFICHEROS", 1}}},
     {"Dorsen", "libDorsen.so", &Rellenar601,
      {{"PAINTERVIN", 4}, {"FUBIEURB", 1}, {"FUDERREAL", 1}, {"FUTIPREN", 1}, {"FUDOCUMENTOS", 1}, {"FUFICHEROS", 1}}},
-    {"Pelvan", "libPelvan.so", &Rellenar660,
+    {"Pelvan", "libPelvan.so", [](CFormaRellenada& t) { Rellenar660(t, 2); },
      {{"PAINTERVIN", 4}, {"FUBIECB", 1}, {"FUBIEVAE", 2}, {"FUBIEOBD", 1}, {"FUCARSUC", 1}, {"FUDOCUMENTOS", 1},
       {"FUFICHEROS", 1}}},
 };
@@ -440,12 +60,8 @@ const stFormaCopia kFormas[] = {
 // aside, and the declaration stays as stored; nothing is told.
 TEST_P(CopiaEnElPrograma, LaCopiaTieneCadaFilaYElOriginalQuedaComoEstaba)
 {
-    ASSERT_EQ(modelos.size(), 1);
-    ventana->AccionNuevo(0)->trigger();
-    ASSERT_NE(Doc(), nullptr);
-    const QString sCodigo = Doc()->GetCodDeclar();
-    GetParam().rellenar(*this);
-    Accion("Guardar")->trigger();
+    const QString sCodigo = NuevaGuardada(GetParam().rellenar);
+    ASSERT_FALSE(sCodigo.isEmpty());
     for (const auto& [szTabla, nFilas] : GetParam().aFilas)
         EXPECT_EQ(Filas(QString::fromLatin1(szTabla), sCodigo), nFilas) << szTabla;
     // Opened and saved once more, it is stored as the program keeps it once

@@ -1,0 +1,89 @@
+#pragma once
+
+// Declarations of each form filled in the program as the user fills them:
+// through the form's page and the windows it and the menu open, on a new
+// database with the lists those windows offer that the administration
+// ships.
+
+#include "ayudahost.h"
+
+#include <QDate>
+#include <QVariantMap>
+
+class CTesalDoc;
+class CTesalView;
+class QAction;
+
+// The program with one form's plug-in from the program's folder.
+struct CFormaRellenada
+{
+    explicit CFormaRellenada(const char* szBiblioteca);
+    ~CFormaRellenada();
+
+    void Concepto(const char* szConcepto, const char* szFiltro, const char* szCodigo, const char* szValor);
+    QStringList Mensajes() const;
+    CTesalDoc* Doc() const;
+    CTesalView* Pagina() const;
+    QAction* Accion(const char* szNombre) const;
+    void Pulsar(int nId) const;
+    // The page's date control set as the user picks the date, and left.
+    void Fecha(int nId, const QDate& fecha) const;
+
+    // The participants window opened from the page's button: the rows it
+    // stores for the declaration, as its role dialog leaves them, each
+    // "role, NIF, name" and the further columns, then "Cerrar".
+    struct stParticipante
+    {
+        QString sRol;
+        const char* szNif;
+        const char* szNombre;
+        QVariantMap columnas;
+    };
+    void Participantes(int nIdBoton, const QList<stParticipante>& aParticipantes);
+
+    // A window of the goods family: each good's fields typed or chosen in
+    // turn after "Alta", then its accept button; "Continuar" at the end.
+    using Campos = QList<std::pair<int, QString>>;
+    static void Bienes(QDialog& d, const QList<Campos>& aBienes, int nAceptar);
+    // The goods window that the menu command or the page's button opens.
+    void BienesDesde(const std::function<void()>& abrir, const char* szClase, const QList<Campos>& aBienes,
+                     int nAceptar);
+
+    // "Documentos y ficheros...": a document typed into its grid and a file
+    // chosen in the file window.
+    void DocumentosYFicheros();
+
+    // "Nuevo" of the form, the declaration filled by `rellenar` and saved:
+    // its code; empty, after a failure, when no form window opened.
+    QString NuevaGuardada(void (*rellenar)(CFormaRellenada& prueba));
+
+    // The declaration's rows in that table.
+    int Filas(const QString& sTabla, const QString& sCodigo);
+
+    CBaseDatosPrueba bd;
+    CAppGrabadora app;
+    QTemporaryDir carpeta;
+    QList<stModeloCargado> modelos;
+    std::unique_ptr<CVentanaPrincipal> ventana;
+};
+
+// Form 650: page 1's people and amounts typed, two household goods.
+void Rellenar650(CFormaRellenada& t);
+// Form 651: the donation date, donee and donor, the office; other goods
+// through the nature-of-goods window, a debt, a reduction of box 04.
+void Rellenar651(CFormaRellenada& t);
+// Form 620 with its annex 430: the accrual date, buyer, seller and
+// presenter, the vehicle's origin and registration.
+void Rellenar620(CFormaRellenada& t);
+// Form 601: office and accrual date, two taxpayers with equal shares, a
+// transferor and the presenter; the expression whose urban-property window
+// opens by itself, the property added there.
+void Rellenar601(CFormaRellenada& t);
+// Form 660: the deceased, `nHijos` children who inherit (two to six) and
+// the presenter, no will; an account, vehicles and other goods on annex 5;
+// the succession's case chosen on page 10.
+void Rellenar660(CFormaRellenada& t, int nHijos = 2);
+
+// The rows of `aEsperadas` that `aFilas` lacks ("falta ...") and those it
+// has besides ("sobra ...").
+QStringList Diferencias(const QStringList& aEsperadas, const QStringList& aFilas);
