@@ -342,11 +342,30 @@ void CTesalDoc::SetCasilla(int nCasilla, int nPagina, const QString& sValor)
                                     it == casillas->constEnd() ? std::nullopt : std::optional<QString>(*it),
                                     ContarCaracteres(sValor)});
     }
-    if (!m_bModificado && m_nPaginaActual != -1 && casillas->value(nCasilla) != sGuardado)
-        m_bModificado = true;
-    casillas->insert(nCasilla, sGuardado);
-    MarcarCasilla(nCasilla, pagina.nCasRec);
     ++m_nEscriturasCasillas;
+    if (!EscribirEnMapa(*casillas, nCasilla, sGuardado))
+        return;
+    if (m_nPaginaActual != -1)
+        m_bModificado = true;
+    MarcarCasilla(nCasilla, pagina.nCasRec);
+}
+
+bool CTesalDoc::EscribirEnMapa(CMapaCasillas& casillas, int nCasilla, const QString& sValor)
+{
+    // An empty value is no value: over a box without one it adds none, and
+    // over an empty one it leaves that one as it is, so that what is stored
+    // ('' or NULL, or no row at all) stays so.
+    const auto it = casillas.find(nCasilla);
+    if (it == casillas.end()) {
+        if (sValor.isEmpty())
+            return false;
+        casillas.insert(nCasilla, sValor);
+        return true;
+    }
+    if (*it == sValor)
+        return false;
+    *it = sValor;
+    return true;
 }
 
 qsizetype CTesalDoc::LimiteCasilla(int nPagina, int nCasilla) const
@@ -409,8 +428,9 @@ void CTesalDoc::CopiarCasilla(const stPagina& origen, stPagina& destino, int nCa
 {
     if (!destino.pCasillas)
         return;
-    destino.pCasillas->insert(nCasillaDestino, origen.pCasillas ? origen.pCasillas->value(nCasillaOrigen) : QString());
-    MarcarCasilla(nCasillaDestino, destino.nCasRec);
+    if (EscribirEnMapa(*destino.pCasillas, nCasillaDestino,
+                       origen.pCasillas ? origen.pCasillas->value(nCasillaOrigen) : QString()))
+        MarcarCasilla(nCasillaDestino, destino.nCasRec);
 }
 
 // ---- Multi-value texts --------------------------------------------------------------

@@ -237,6 +237,10 @@ public:
     // A box holds at most kLongitudCasilla characters, what FUDETADE.DEVALOR
     // stores: SetCasilla cuts a longer text to that many, so that what a
     // page shows is what is saved and reopened, and no save fails on it.
+    //
+    // An empty value written over a box that holds none, or an empty one,
+    // leaves the box as it is: the write gives the box no row, and an empty
+    // row keeps its '' or NULL. The copies between pages do the same.
 
     static constexpr qsizetype kLongitudCasilla = 255;
     // The most characters of a box of that page that a value from a file
@@ -755,6 +759,10 @@ private:
     // Empties the page store, freeing every page.
     void QuitarPaginas();
     CMapaCasillas* CasillasDe(int nPagina) const;
+    // Writes a value into a box map; false when the box reads as before,
+    // which an empty value over an empty box or none always does: the box
+    // keeps what it had.
+    static bool EscribirEnMapa(CMapaCasillas& casillas, int nCasilla, const QString& sValor);
     bool CargarCasillas();
     // The body of CargarDatos, with the code set: false when the declaration
     // could not be read whole; read-only when anything met an error kept in

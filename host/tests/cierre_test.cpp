@@ -40,7 +40,7 @@ void PrintTo(const stFormaCierre& forma, std::ostream* os)
 const stFormaCierre kFormas[] = {
     {"Sorvik", "libSorvik.so", &Rellenar650}, {"Miltra", "libMiltra.so", &Rellenar651},
     {"Cavrel", "libCavrel.so", &Rellenar620}, {"Dorsen", "libDorsen.so", &Rellenar601},
-    {"Pelvan", "libPelvan.so", &Rellenar660},
+    {"Pelvan", "libPelvan.so", [](CFormaRellenada& t) { Rellenar660(t, 2); }},
 };
 
 struct CierreEnElPrograma : ::testing::TestWithParam<stFormaCierre>, CFormaRellenada

@@ -49,7 +49,7 @@ const stFormaCopia kFormas[] = {
     {"Cavrel", "libCavrel.so", &Rellenar620, {{"PAINTERVIN", 3}, {"FUDOCUMENTOS", 1}, {"FUFICHEROS", 1}}},
     {"Dorsen", "libDorsen.so", &Rellenar601,
      {{"PAINTERVIN", 4}, {"FUBIEURB", 1}, {"FUDERREAL", 1}, {"FUTIPREN", 1}, {"FUDOCUMENTOS", 1}, {"FUFICHEROS", 1}}},
-    {"Pelvan", "libPelvan.so", &Rellenar660,
+    {"Pelvan", "libPelvan.so", [](CFormaRellenada& t) { Rellenar660(t, 2); },
      {{"PAINTERVIN", 4}, {"FUBIECB", 1}, {"FUBIEVAE", 2}, {"FUBIEOBD", 1}, {"FUCARSUC", 1}, {"FUDOCUMENTOS", 1},
       {"FUFICHEROS", 1}}},
 };
@@ -60,12 +60,8 @@ const stFormaCopia kFormas[] = {
 // aside, and the declaration stays as stored; nothing is told.
 TEST_P(CopiaEnElPrograma, LaCopiaTieneCadaFilaYElOriginalQuedaComoEstaba)
 {
-    ASSERT_EQ(modelos.size(), 1);
-    ventana->AccionNuevo(0)->trigger();
-    ASSERT_NE(Doc(), nullptr);
-    const QString sCodigo = Doc()->GetCodDeclar();
-    GetParam().rellenar(*this);
-    Accion("Guardar")->trigger();
+    const QString sCodigo = NuevaGuardada(GetParam().rellenar);
+    ASSERT_FALSE(sCodigo.isEmpty());
     for (const auto& [szTabla, nFilas] : GetParam().aFilas)
         EXPECT_EQ(Filas(QString::fromLatin1(szTabla), sCodigo), nFilas) << szTabla;
     // Opened and saved once more, it is stored as the program keeps it once

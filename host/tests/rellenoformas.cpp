@@ -1,7 +1,5 @@
 #include "rellenoformas.h"
 
-#include "documentosficherosdlg.h"
-
 #include "dialogs/assets/mtobienderechodlg.h"
 #include "dialogs/assets/mtobienmoblriodlg.h"
 #include "dialogs/assets/mtocargadeudadlg.h"
@@ -13,11 +11,13 @@
 #include "dialogs/filing/sucesiondlg.h"
 #include "dialogs/participants/mtointervdlg.h"
 #include "document/tesaldoc.h"
+#include "documentosficherosdlg.h"
+#include "form601/dorsenp1view.h"
 #include "form620/cavrelp1view.h"
 #include "form650/controlessorvik.h"
 #include "form651/controlesmiltra.h"
 #include "form651/miltrap1view.h"
-#include "form601/dorsenp1view.h"
+#include "form660/pelvandoc.h"
 #include "form660/pelvanp10view.h"
 #include "form660/pelvanp1view.h"
 #include "foundation/cargadormodelos.h"
@@ -32,6 +32,7 @@
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -65,7 +66,7 @@ CFormaRellenada::~CFormaRellenada()
 }
 
 void CFormaRellenada::Concepto(const char* szConcepto, const char* szFiltro, const char* szCodigo,
-                                   const char* szValor)
+                               const char* szValor)
 {
     bd.Fila(QStringLiteral("PACONCOD"), {"CDCONCEP", "CDFILTRO", "CDCODIGO", "DEVALOR"},
             {QString::fromUtf8(szConcepto), szFiltro ? QString::fromUtf8(szFiltro) : QString(),
@@ -157,7 +158,7 @@ void CFormaRellenada::Bienes(QDialog& d, const QList<Campos>& aBienes, int nAcep
 }
 
 void CFormaRellenada::BienesDesde(const std::function<void()>& abrir, const char* szClase,
-                                      const QList<Campos>& aBienes, int nAceptar)
+                                  const QList<Campos>& aBienes, int nAceptar)
 {
     CContestador contestador([&](QDialog* d) { Bienes(*d, aBienes, nAceptar); });
     abrir();
@@ -187,6 +188,20 @@ void CFormaRellenada::DocumentosYFicheros()
     EXPECT_EQ(contestador.m_aVistos.value(0), u"CDocumentosFicherosDlg"_qs);
 }
 
+QString CFormaRellenada::NuevaGuardada(void (*rellenar)(CFormaRellenada& prueba))
+{
+    EXPECT_EQ(modelos.size(), 1);
+    ventana->AccionNuevo(0)->trigger();
+    if (!Doc()) {
+        ADD_FAILURE() << "no form window: " << Mensajes().join(u'|').toStdString();
+        return QString();
+    }
+    const QString sCodigo = Doc()->GetCodDeclar();
+    rellenar(*this);
+    Accion("Guardar")->trigger();
+    return sCodigo;
+}
+
 int CFormaRellenada::Filas(const QString& sTabla, const QString& sCodigo)
 {
     return bd.Valor(QStringLiteral("SELECT count(*) FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo}).toInt();
@@ -205,10 +220,11 @@ QStringList Diferencias(const QStringList& aEsperadas, const QStringList& aFilas
     return aDiferencias;
 }
 
+// ---- The forms -------------------------------------------------------------------------
+
 using P = CFormaRellenada;
 using A = CMtoBienMoblrioDlg;
 
-// Form 650: page 1's people and amounts typed, two household goods.
 void Rellenar650(P& t)
 {
     using namespace sorvik;
@@ -228,8 +244,6 @@ void Rellenar650(P& t)
     t.DocumentosYFicheros();
 }
 
-// Form 651: the donation date, donee and donor, the office; other goods
-// through the nature-of-goods window, a debt, a reduction of box 04.
 void Rellenar651(P& t)
 {
     using namespace miltra;
@@ -280,8 +294,6 @@ void Rellenar651(P& t)
     t.DocumentosYFicheros();
 }
 
-// Form 620 with its annex 430: the accrual date, buyer, seller and
-// presenter, the vehicle's origin and registration.
 void Rellenar620(P& t)
 {
     using C = CCavrelP1View;
@@ -303,9 +315,6 @@ void Rellenar620(P& t)
     t.DocumentosYFicheros();
 }
 
-// Form 601: office and accrual date, two taxpayers with equal shares, a
-// transferor and the presenter; the expression whose urban-property window
-// opens by itself, the property added there.
 void Rellenar601(P& t)
 {
     using V = CDorsenP1View;
@@ -334,10 +343,7 @@ void Rellenar601(P& t)
     t.DocumentosYFicheros();
 }
 
-// Form 660: the deceased, two children who inherit and the presenter, no
-// will; an account, vehicles and other goods on annex 5; the succession's
-// case chosen on page 10.
-void Rellenar660(P& t)
+void Rellenar660(P& t, int nHijos)
 {
     using P1 = CPelvanP1View;
     using VH = CMtoVehiculosDlg;
@@ -346,10 +352,15 @@ void Rellenar660(P& t)
     t.Fecha(P1::IDC_FECHA_DEVENGO, QDate(2021, 3, 15));
     const QVariantMap hijo{{"CDPARENT", "HI"}, {"CDGRUPO", "II"}, {"CDTITSUC", "H"}, {"DEPATRIMON", "Tramo1"},
                            {"DEFECHANAC", "1990-05-20 00:00:00"}, {"DEPARTICIGUAL", -1}, {"DEMINUSVA", 0}};
-    t.Participantes(P1::IDC_INTERV_SUJETO, {{CONST_ROL_CAUSANTE, "00000001R", "PÉREZ#GIL#JUAN", {}},
-                                            {CONST_ROL_SUJETO_PASIVO, "11111111H", "PÉREZ#SANZ#ANA", hijo},
-                                            {CONST_ROL_SUJETO_PASIVO, "22222222J", "PÉREZ#SANZ#LUIS", hijo},
-                                            {CONST_ROL_PRESENTADOR, "55555555K", "GIL#ROS#EVA", {}}});
+    const std::pair<const char*, const char*> hijos[] = {
+        {"11111111H", "PÉREZ#SANZ#ANA"},  {"22222222J", "PÉREZ#SANZ#LUIS"}, {"33333333P", "PÉREZ#SANZ#EVA"},
+        {"44444444A", "PÉREZ#SANZ#ROSA"}, {"66666666Q", "PÉREZ#SANZ#PEDRO"}, {"77777777B", "PÉREZ#SANZ#MARTA"},
+    };
+    QList<P::stParticipante> partes{{CONST_ROL_CAUSANTE, "00000001R", "PÉREZ#GIL#JUAN", {}}};
+    for (int n = 0; n < nHijos && n < int(std::size(hijos)); ++n)
+        partes << P::stParticipante{CONST_ROL_SUJETO_PASIVO, hijos[n].first, hijos[n].second, hijo};
+    partes << P::stParticipante{CONST_ROL_PRESENTADOR, "55555555K", "GIL#ROS#EVA", {}};
+    t.Participantes(P1::IDC_INTERV_SUJETO, partes);
     t.Pulsar(P1::IDC_TESTAMENTO_NO);
     t.Pulsar(P1::IDC_PRIVADO);
 
@@ -383,3 +394,4 @@ void Rellenar660(P& t)
     }
     t.DocumentosYFicheros();
 }
+

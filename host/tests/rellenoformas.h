@@ -53,6 +53,10 @@ struct CFormaRellenada
     // chosen in the file window.
     void DocumentosYFicheros();
 
+    // "Nuevo" of the form, the declaration filled by `rellenar` and saved:
+    // its code; empty, after a failure, when no form window opened.
+    QString NuevaGuardada(void (*rellenar)(CFormaRellenada& prueba));
+
     // The declaration's rows in that table.
     int Filas(const QString& sTabla, const QString& sCodigo);
 
@@ -75,10 +79,10 @@ void Rellenar620(CFormaRellenada& t);
 // transferor and the presenter; the expression whose urban-property window
 // opens by itself, the property added there.
 void Rellenar601(CFormaRellenada& t);
-// Form 660: the deceased, two children who inherit and the presenter, no
-// will; an account, vehicles and other goods on annex 5; the succession's
-// case chosen on page 10.
-void Rellenar660(CFormaRellenada& t);
+// Form 660: the deceased, `nHijos` children who inherit (two to six) and
+// the presenter, no will; an account, vehicles and other goods on annex 5;
+// the succession's case chosen on page 10.
+void Rellenar660(CFormaRellenada& t, int nHijos = 2);
 
 // The rows of `aEsperadas` that `aFilas` lacks ("falta ...") and those it
 // has besides ("sobra ...").

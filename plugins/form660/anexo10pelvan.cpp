@@ -58,25 +58,6 @@ int CPelvanDoc::IdsCas37SujetoPasivo11(int nSlot)
     return CasillaColumna(nSlot, DESP_COLUMNA_37);
 }
 
-bool CPelvanDoc::InicializarCasillasANEXO10(const int& nPagina)
-{
-    const int nPrimera = PosPag(kPagina10);
-    const int nPaginas = NumeroPaginasTipo(kPagina10);
-    // The first page has its boxes from the start.
-    if (nPagina <= nPrimera || nPagina >= nPrimera + nPaginas)
-        return true;
-    const stPagina pagina = GetPagina(nPagina);
-    if (pagina.sTipoPag != kPagina10)
-        return false;
-    for (int nDesplazamiento = 0; nDesplazamiento < kCasillasSlot; ++nDesplazamiento)
-        for (int nSlot = 1; nSlot <= kSlotsAnexo1; ++nSlot) {
-            const int nCasilla = CasillaBase(nSlot) - nDesplazamiento;
-            if (!pagina.pCasillas->contains(nCasilla))
-                SetCasilla(nCasilla, nPagina, QString());
-        }
-    return true;
-}
-
 void CPelvanDoc::LimpiarPorcentajes()
 {
     for (int nPagina = PosPag(kPagina10); nPagina < GetNumPaginas(); ++nPagina)

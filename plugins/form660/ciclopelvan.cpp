@@ -187,10 +187,6 @@ bool CPelvanDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
         CalcularTotalesAnexo7();
         ReplicarDatosTipo7();
     }
-    // Every annex-10 copy but the first takes its heirs afresh.
-    const int nAnexo10 = PosPag(kPagina10);
-    for (int n = nAnexo10 + 1; n < nAnexo10 + NumeroPaginasTipo(kPagina10); ++n)
-        InicializarCasillasANEXO10(n);
     return InicializarClaseCultivo();
 }
 

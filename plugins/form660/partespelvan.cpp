@@ -420,7 +420,6 @@ void CPelvanDoc::RellenarSujetosPasivos(CIntervSet& rs)
             if (bOrdinaria && NumeroPaginasTipo(kPagina10) <= nDesplazamiento) {
                 const int nNueva10 = PosPag(kPagina10) + nDesplazamiento;
                 CrearPagina(nNueva10, stPagina(nNueva10, kPagina10, NumeroPaginasTipo(kPagina10), true));
-                InicializarCasillasANEXO10(nNueva10);
             }
         }
         for (const stCampoSlot& c : kCamposSlot)

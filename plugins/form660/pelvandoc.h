@@ -289,10 +289,6 @@ public:
     // The same through the plain succession dialog, whatever box 188 holds.
     QString ActualizarCaracSucesion_WEB(bool bSoloLimpiar);
 
-    // Gives an annex-10 page after the first an empty entry for each heir
-    // box of slots 1 to 4 that has none; false when the page at that index
-    // is not of annex 10.
-    bool InicializarCasillasANEXO10(const int& nPagina);
     // Empties the percentages of every annex-10 page.
     void LimpiarPorcentajes();
     // Empties each heir's part of the estate on annex 10 and drops the
@@ -720,7 +716,8 @@ public:
     void InicializarDatosCaudalHereditario();
     void InicializarDatosPorcionHereditaria();
     void InicializarDatosAcumulacionDonaciones();
-    // Writes the debt sums also when the declaration has no debt.
+    // Writes the debt sums also when the declaration has no debt, once
+    // the boxes hold sums.
     void InicializarDatosDeudas();
     void InicializarDatosGastos();
     void RellenarCaudalHereditario(CBienAdcCauHerSet* pRs);

@@ -121,7 +121,8 @@ TEST_F(CicloVida, NuevaGuardadaYAbiertaDeNuevo)
     EXPECT_EQ(Valor("SELECT group_concat(CDNUMPAG || DETIPOPAG || CDCASREC || DEVISIBLE, ',') FROM "
                     "(SELECT * FROM FUESTRUDE WHERE CDDECLAR = ? ORDER BY CDNUMPAG)", {codigo}),
               "0001000S,0012000S,0021001N");
-    EXPECT_EQ(Filas("FUDETADE", codigo), 5); // the empty box 2 is stored too
+    // Box 2, shown empty and never given a value, has no row.
+    EXPECT_EQ(Filas("FUDETADE", codigo), 4);
 
     // A box row whose box is not on the page type never reaches a page.
     db().Execute(QStringLiteral("INSERT INTO FUDETADE VALUES (?, '650A1', '099', '000', 'suelta')"), {codigo});
@@ -133,7 +134,7 @@ TEST_F(CicloVida, NuevaGuardadaYAbiertaDeNuevo)
     EXPECT_FALSE(doc.EstaModificado());
     ASSERT_EQ(doc.GetNumPaginas(), 3);
     EXPECT_FALSE(doc.GetPagina(2).bVisible);
-    EXPECT_EQ(*doc.GetPagina(0).pCasillas, (CMapaCasillas{{1, "uno"}, {2, ""}, {3, "tres"}}));
+    EXPECT_EQ(*doc.GetPagina(0).pCasillas, (CMapaCasillas{{1, "uno"}, {3, "tres"}}));
     EXPECT_EQ(*doc.GetPagina(1).pCasillas, (CMapaCasillas{{11, "once"}}));
     EXPECT_EQ(*doc.GetPagina(2).pCasillas, (CMapaCasillas{{1, "uno bis"}}));
     EXPECT_TRUE(Mensajes().isEmpty()) << Mensajes().join('\n').toStdString();

@@ -361,8 +361,9 @@ TEST_F(Paginas, EscriturasMarcanModificadoSoloConPaginaActual)
     doc.MostrarPagina(0);
     doc.SetCasilla(1, QStringLiteral("a")); // same value
     EXPECT_FALSE(doc.EstaModificado());
-    doc.SetCasilla(12, 1, QStringLiteral("")); // missing counts as empty
+    doc.SetCasilla(12, 1, QStringLiteral("")); // missing counts as empty, and stays missing
     EXPECT_FALSE(doc.EstaModificado());
+    EXPECT_FALSE(doc.GetPagina(1).pCasillas->contains(12));
     doc.SetCasilla(12, 1, QStringLiteral("b")); // another page than the current one
     EXPECT_TRUE(doc.EstaModificado());
 
@@ -377,7 +378,11 @@ TEST_F(Paginas, EscriturasMarcanModificadoSoloConPaginaActual)
     doc.ReplicarCasilla(doc.GetPagina(0), destino, 1);
     doc.CopiarCasilla(doc.GetPagina(0), destino, 2, 3);
     EXPECT_EQ(doc.GetCasilla(1, 1), QStringLiteral("a"));
-    EXPECT_TRUE(doc.GetPagina(1).pCasillas->contains(3));
+    // A box without a value gives none.
+    EXPECT_FALSE(doc.GetPagina(1).pCasillas->contains(3));
+    doc.SetCasilla(3, 1, QStringLiteral("c"));
+    doc.CopiarCasilla(doc.GetPagina(0), destino, 2, 3);
+    EXPECT_EQ(doc.GetPagina(1).pCasillas->value(3, QStringLiteral("<ninguno>")), QString());
 }
 
 TEST_F(Paginas, CasillasDePaginasQueNoExistenNoFallan)

@@ -69,7 +69,10 @@ TEST_F(Salvado, EscribeSoloLoQueCambio)
         {"nothing changed", [] {}, 2},
         {"a value written again as it was", [&] { doc.SetCasilla(1, 0, QStringLiteral("uno")); }, 2},
         {"one value", [&] { doc.SetCasilla(1, 0, QStringLiteral("otro")); }, 3},
-        {"one new box", [&] { doc.SetCasilla(3, 0, QString()); }, 3},
+        {"an empty value over a box without one", [&] { doc.SetCasilla(3, 0, QString()); }, 2},
+        {"one new box", [&] { doc.SetCasilla(3, 0, QStringLiteral("tres")); }, 3},
+        {"that box emptied", [&] { doc.SetCasilla(3, 0, QString()); }, 3},
+        {"and emptied again", [&] { doc.SetCasilla(3, 0, QStringLiteral("")); }, 2},
         {"one value copied to another page",
          [&] {
              CTesalDoc::stPagina destino = doc.GetPagina(1);

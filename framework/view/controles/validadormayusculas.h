@@ -3,7 +3,8 @@
 #include <QValidator>
 
 // Turns what is typed into upper case, as the upper-case edits of the
-// templates do; a text the program sets is left as it is.
+// templates do. A text the program sets shows in upper case too; the page
+// stores it back as it was (CTesalView::SalvarControlCasilla).
 class CValidadorMayusculas : public QValidator
 {
 public:

@@ -244,6 +244,49 @@ TEST_F(Vinculacion, UnaDescripcionConAcentosEnMayusculasGuardaSuCodigo)
                       });
 }
 
+// An upper-case edit shows a stored text in capitals: left as shown, the
+// text goes back as stored, in its own spelling; typed, it goes as typed.
+// Without that edit's capitals, the text shown is the text stored.
+TEST_F(Vinculacion, UnTextoEnMayusculasDeLaEdicionSeGuardaComoEstaba)
+{
+    CEditTrans& edit = pagina.Edit(IDC_TEXTO);
+    edit.setValidator(new CValidadorMayusculas(&edit));
+    const struct
+    {
+        const char* guardado;
+        const char* tecleado; // nullptr: the user leaves the edit as it shows
+        const char* mostrado;
+        const char* esperado;
+    } casos[] = {
+        {"Tramo1", nullptr, "TRAMO1", "Tramo1"},
+        {"Cónyuge", nullptr, "CÓNYUGE", "Cónyuge"},
+        {"Tramo1", "tramo1", "TRAMO1", "Tramo1"},
+        {"Tramo1", "tramo2", "TRAMO2", "TRAMO2"},
+        {"Tramo1", "", "", ""},
+        {"", "tramo1", "TRAMO1", "TRAMO1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.guardado + std::string(" / ") + (c.tecleado ? c.tecleado : "-"));
+        doc.SetCasilla(1, QString::fromUtf8(c.guardado));
+        doc.m_bModificado = false;
+        ASSERT_TRUE(pagina.CargarControlCasilla(edit, 1));
+        if (c.tecleado) {
+            edit.clear();
+            QTest::keyClicks(&edit, QString::fromUtf8(c.tecleado));
+        }
+        EXPECT_EQ(edit.ObtenerCadena(), QString::fromUtf8(c.mostrado));
+        pagina.SalvarControlCasilla(edit, 1);
+        EXPECT_EQ(doc.GetCasilla(1, -1), QString::fromUtf8(c.esperado));
+        EXPECT_EQ(doc.m_bModificado, strcmp(c.guardado, c.esperado) != 0);
+    }
+    edit.setValidator(nullptr);
+    doc.SetCasilla(1, QStringLiteral("Tramo1"));
+    ASSERT_TRUE(pagina.CargarControlCasilla(edit, 1));
+    edit.setText(QStringLiteral("TRAMO1"));
+    pagina.SalvarControlCasilla(edit, 1);
+    EXPECT_EQ(doc.GetCasilla(1, -1), QStringLiteral("TRAMO1"));
+}
+
 TEST(PlantillaPagina, ElLimiteDeCaracteresSoloPesaEnLoQueEntraElUsuario)
 {
     static int s_nPitidos = 0;

@@ -47,27 +47,6 @@ TEST_F(Anexo10Pelvan, LosPorcentajesVanAlHerederoDeNifYNombreExactos)
     EXPECT_EQ(Porcentajes(n10), (QStringList{"", "", "", "", ""}));
 }
 
-TEST_F(Anexo10Pelvan, SoloLasPaginasDespuesDeLaPrimeraSePreparan)
-{
-    const int n10 = Pagina("10");
-    EXPECT_TRUE(doc.InicializarCasillasANEXO10(n10));
-    EXPECT_TRUE(doc.GetPagina(n10).pCasillas->isEmpty());
-    doc.AnadirPagina(QStringLiteral("10"));
-    doc.SetCasilla(1930, n10 + 1, QStringLiteral("C"));
-    EXPECT_TRUE(doc.InicializarCasillasANEXO10(n10 + 1));
-    const CMapaCasillas casillas = *doc.GetPagina(n10 + 1).pCasillas;
-    EXPECT_EQ(casillas.size(), 40);
-    EXPECT_EQ(casillas.firstKey(), 1911);
-    EXPECT_EQ(casillas.lastKey(), 1950);
-    EXPECT_EQ(casillas.value(1930), QStringLiteral("C"));
-    // Past the last annex-10 page, nothing to do.
-    EXPECT_TRUE(doc.InicializarCasillasANEXO10(n10 + 2));
-
-    // Another page amid the annex-10 pages is refused.
-    doc.CrearPagina(n10 + 1, CTesalDoc::stPagina(n10 + 1, QStringLiteral("P1"), 0, true));
-    EXPECT_FALSE(doc.InicializarCasillasANEXO10(n10 + 1));
-    EXPECT_TRUE(doc.GetPagina(n10 + 1).pCasillas->isEmpty());
-}
 
 TEST_F(Anexo10Pelvan, LimpiarLaBaseDejaLosPorcentajesYLosCaudalesVacios)
 {

@@ -75,10 +75,13 @@ TEST_F(AnexosDeduccionesPelvan, LasDeudasDanSusDosSumasEnLaPrimeraPagina6)
         const char* sCFD;
         const char* sOtras;
     } casos[] = {
-        {"sin deudas", {}, "0,00", "0,00"},
+        // With no sum before: nothing to store.
+        {"sin deudas", {}, "", ""},
         {"mitad si no es privativa", {{"CFD", "G", 1000}, {"HIP", "P", 500}}, "500,00", "500,00"},
         {"privativa entera", {{"CFD", "P", 2468}}, "2.468,00", "0,00"},
         {"el código se compara tal cual", {{"cfd", "", 300}, {"CFD", "P", 1}}, "1,00", "150,00"},
+        // Over the sums before, the sums of no debt.
+        {"sin deudas ya", {}, "0,00", "0,00"},
     };
     doc.AnadirPagina(QStringLiteral("6"));
     for (const auto& caso : casos) {

@@ -64,8 +64,9 @@ TEST_F(PartesPelvan, ElQuintoSujetoPasivoAbreOtraPaginaDeAnexo1YOtraDeAnexo10)
     EXPECT_EQ(Casilla(77, 1), QString());
     EXPECT_EQ(Casilla(1950, 13), QStringLiteral("N5"));
     EXPECT_EQ(Casilla(1949, 13), NombreSinSep(QStringLiteral("N5")));
-    // The new annex-10 page has its heir boxes; slot 5 is not annex 1's.
-    EXPECT_TRUE(doc.GetPagina(13).pCasillas->contains(1911));
+    // The new annex-10 page holds its heir and no empty box besides; slot 5
+    // is not annex 1's.
+    EXPECT_EQ(doc.GetPagina(13).pCasillas->keys(), (QList<int>{1949, 1950}));
     EXPECT_FALSE(doc.GetPagina(12).pCasillas->contains(1910));
 
     // The lists keep the names as stored.

@@ -187,10 +187,11 @@ TEST_F(CVistasPelvanTest, CargarYSalvarDejanCadaCasillaComoEstabaSalvoLasMarcasV
         EXPECT_EQ(pVista->Control<QLineEdit>(Vinculo(*pagina, 28)->nId)->text(),
                   QString(CTesalDoc::kLongitudCasilla, u'X'));
         ASSERT_TRUE(pVista->SalvarDatos());
-        const CMapaCasillas despues = *doc.GetPagina(n).pCasillas;
-        for (auto it = antes.cbegin(); it != antes.cend(); ++it)
-            EXPECT_EQ(despues.value(it.key()), esperado.value(it.key(), it.value())) << it.key();
-        EXPECT_EQ(despues.size(), antes.size());
+        // The empty marks, which hold no value, come back as the page's "N".
+        CMapaCasillas previsto = antes;
+        for (auto it = esperado.cbegin(); it != esperado.cend(); ++it)
+            previsto.insert(it.key(), it.value());
+        EXPECT_EQ(*doc.GetPagina(n).pCasillas, previsto);
     }
 }
 

@@ -1,0 +1,77 @@
+// "Abrir..." and "Guardar" of a stored declaration, in the program, for each
+// form with its plug-in from the program's folder: a declaration filled
+// through its page and the windows it and the menu open and saved, then
+// twice closed, opened from the list of "Abrir..." and saved. Every row of
+// every table the declaration holds stays as the first save stored it, with
+// the same spelling and the same NULL or ''.
+#include "rellenoformas.h"
+
+#include "document/tesaldoc.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct stFormaReabierta
+{
+    const char* szNombre;
+    const char* szBiblioteca;
+    void (*rellenar)(CFormaRellenada& prueba);
+    // The pages of a type the declaration must hold for the case to say
+    // what it is meant to (0: none asked).
+    const char* szTipoPagina = nullptr;
+    int nPaginasTipo = 0;
+};
+void PrintTo(const stFormaReabierta& forma, std::ostream* os)
+{
+    *os << forma.szNombre;
+}
+
+const stFormaReabierta kFormas[] = {
+    {"Sorvik", "libSorvik.so", &Rellenar650},
+    {"Miltra", "libMiltra.so", &Rellenar651},
+    // With its annex 430.
+    {"Cavrel", "libCavrel.so", &Rellenar620, "A", 1},
+    // Two taxpayers.
+    {"Dorsen", "libDorsen.so", &Rellenar601},
+    // Six heirs: two annex-1 pages and two annex-10 pages.
+    {"Pelvan", "libPelvan.so", [](CFormaRellenada& t) { Rellenar660(t, 6); }, "10", 2},
+};
+
+struct ReaperturaEnElPrograma : ::testing::TestWithParam<stFormaReabierta>, CFormaRellenada
+{
+    ReaperturaEnElPrograma()
+        : CFormaRellenada(GetParam().szBiblioteca)
+    {
+    }
+};
+
+} // namespace
+
+TEST_P(ReaperturaEnElPrograma, CadaFilaQuedaComoLaGuardoElPrimerGuardado)
+{
+    const QString sCodigo = NuevaGuardada(GetParam().rellenar);
+    ASSERT_FALSE(sCodigo.isEmpty());
+    const QStringList guardadas = bd.FilasDeclaracion(sCodigo);
+    if (GetParam().szTipoPagina) {
+        ASSERT_EQ(bd.Valor(u"SELECT count(*) FROM FUESTRUDE WHERE CDDECLAR = ? AND DETIPOPAG = ?"_qs,
+                           {sCodigo, QString::fromLatin1(GetParam().szTipoPagina)}),
+                  QString::number(GetParam().nPaginasTipo));
+    }
+    app.m_mensajes.clear();
+
+    for (int nVuelta = 1; nVuelta <= 2; ++nVuelta) {
+        SCOPED_TRACE(nVuelta);
+        ASSERT_TRUE(CerrarVentana(ventana->VentanaActiva()));
+        ASSERT_NE(AbrirDeLaLista(*ventana, sCodigo), nullptr);
+        Accion("Guardar")->trigger();
+        const QStringList aDiferencias = Diferencias(guardadas, bd.FilasDeclaracion(sCodigo));
+        EXPECT_TRUE(aDiferencias.isEmpty()) << qPrintable(aDiferencias.join(u'\n'));
+    }
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formas, ReaperturaEnElPrograma, ::testing::ValuesIn(kFormas),
+                         [](const ::testing::TestParamInfo<stFormaReabierta>& info) {
+                             return std::string(info.param.szNombre);
+                         });
