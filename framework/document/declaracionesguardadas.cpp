@@ -124,6 +124,17 @@ const QStringList& CCopiaDeclaracion::Tablas()
     return tablas;
 }
 
+bool TieneFilasAdicionales(CDaoDatabase& db, const QString& sCodigo)
+{
+    // Only the fixed table names enter the statement.
+    for (const QString& sTabla : CCopiaDeclaracion::Tablas()) {
+        QSqlQuery q = db.Consultar(QStringLiteral("SELECT 1 FROM [%1] WHERE CDDECLAR = ? LIMIT 1").arg(sTabla), {sCodigo});
+        if (db.Siguiente(q))
+            return true;
+    }
+    return false;
+}
+
 void CCopiaDeclaracion::Leer(CDaoDatabase& db, const QString& sCodigo)
 {
     m_aTablas.clear();

@@ -40,6 +40,11 @@ QList<stDeclaracionGuardada> LeerDeclaracionesGuardadas(CDaoDatabase& db, const 
 // transaction, all or none. False after a database error, which is shown.
 bool EliminarDeclaracion(CDaoDatabase& db, const QString& sCodigo);
 
+// Whether declaration `sCodigo` holds a row in any table of
+// CCopiaDeclaracion::Tablas(): what its windows wrote beside its boxes.
+// Throws CDaoException.
+bool TieneFilasAdicionales(CDaoDatabase& db, const QString& sCodigo);
+
 // The rows a stored declaration holds under its code besides its header,
 // its pages and its boxes (which the document holds and its save writes):
 // read whole first, from one state of the file, then written as the rows of

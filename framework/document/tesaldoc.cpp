@@ -575,6 +575,11 @@ bool CTesalDoc::EstaModificado()
     if (IVistaPagina* pVista = GetVistaActual(); pVista && m_bModoEdicion)
         pVista->SalvarDatos();
     ReplicarSinModificar();
+    // A cancel takes away with a declaration never saved what its windows
+    // wrote beside the boxes (documents, goods, participants): a change of
+    // the user's as much as a box.
+    if (!m_bModificado && m_bNuevo && m_bModoEdicion)
+        m_bModificado = ProtegerDao(false, [&] { return TieneFilasAdicionales(*m_pDB, m_sCodDeclar); });
     if (m_bCambioConcurrente)
         m_bModificado = false;
     return m_bModificado;

@@ -7,6 +7,8 @@
 // and no stored row changes.
 #include "rellenoformas.h"
 
+#include "documentosficherosdlg.h"
+
 #include "document/intercambiodeclaracion.h"
 #include "document/tesaldoc.h"
 #include "foundation/constantes.h"
@@ -15,6 +17,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 // Texts read as texts in the failure messages.
@@ -205,6 +209,35 @@ TEST_P(CierreEnElPrograma, ImportadaSinCasillasNoPregunta)
         CVentanaFormulario* marco = ventana->VentanaActiva();
         return marco && marco->Documento()->GetCodDeclar() != sOrigen ? marco : nullptr;
     });
+}
+
+// Made with "Nuevo", with nothing but a document given in "Documentos y
+// ficheros": closing asks, as the document would go with the declaration,
+// and "Sí" keeps both.
+TEST_P(CierreEnElPrograma, NuevaConSoloUnDocumentoPreguntaYLoGuarda)
+{
+    using D = CDocumentosFicherosDlg;
+    ventana->AccionNuevo(0)->trigger();
+    CVentanaFormulario* marco = ventana->VentanaActiva();
+    ASSERT_NE(marco, nullptr);
+    const QString sCodigo = marco->Documento()->GetCodDeclar();
+    {
+        CContestador contestador([](QDialog* d) {
+            d->findChild<QPushButton*>(D::kAnadirDocumento)->click();
+            d->findChild<QTableWidget*>(D::kDocumentos)->item(0, D::COL_DESCRIPCION)->setText(u"Escritura de donación"_qs);
+            d->accept();
+        });
+        Accion("DocumentosFicheros")->trigger();
+        ASSERT_EQ(contestador.m_aVistos, QStringList{u"CDocumentosFicherosDlg"_qs});
+    }
+    ASSERT_EQ(Filas(u"FUDOCUMENTOS"_qs, sCodigo), 1);
+    app.m_mensajes.clear();
+
+    app.Responder({IDYES});
+    EXPECT_TRUE(CerrarVentana(marco));
+    EXPECT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(Filas(u"FUDOCUMENTOS"_qs, sCodigo), 1);
+    EXPECT_EQ(Filas(u"FUDECLAR"_qs, sCodigo), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formas, CierreEnElPrograma, ::testing::ValuesIn(kFormas),
