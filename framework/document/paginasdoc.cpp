@@ -394,6 +394,32 @@ void CTesalDoc::SetCasillaPorDefecto(int nCasilla, int nPagina, const QString& s
         m_bModificado = bModificado;
 }
 
+CTesalDoc::CPorDefectoPaginas CTesalDoc::GetPorDefectoDesde(int nPrimera) const
+{
+    CPorDefectoPaginas aPorDefecto;
+    for (int nPagina = nPrimera; nPagina < GetNumPaginas(); ++nPagina) {
+        const stPagina pagina = GetPagina(nPagina);
+        if (!pagina.pCasillas)
+            continue;
+        CMapaCasillas& casillas = aPorDefecto[{pagina.sTipoPag, pagina.nCasRec}];
+        for (auto it = pagina.pCasillas->cbegin(); it != pagina.pCasillas->cend(); ++it)
+            if (*it == CONST_NO || Str2Time(*it).isValid())
+                casillas.insert(it.key(), *it);
+    }
+    return aPorDefecto;
+}
+
+void CTesalDoc::ReponerPorDefecto(const CPorDefectoPaginas& aPorDefecto)
+{
+    for (int nPagina = 0; nPagina < GetNumPaginas(); ++nPagina) {
+        const stPagina pagina = GetPagina(nPagina);
+        const CMapaCasillas casillas = aPorDefecto.value({pagina.sTipoPag, pagina.nCasRec});
+        for (auto it = casillas.cbegin(); it != casillas.cend(); ++it)
+            if (GetCasilla(it.key(), nPagina).isEmpty())
+                SetCasillaPorDefecto(it.key(), nPagina, *it);
+    }
+}
+
 void CTesalDoc::DeshacerEscrituras(const QList<stEscrituraCasilla>& aNotas)
 {
     for (auto it = aNotas.crbegin(); it != aNotas.crend(); ++it) {

@@ -264,6 +264,14 @@ public:
     // flag as it was.
     void SetCasillaPorDefecto(int nCasilla, const QString& sValor);
     void SetCasillaPorDefecto(int nCasilla, int nPagina, const QString& sValor);
+    // Those a shown page stored for its marks and dates (an unticked "N", a
+    // date) on the pages from `nPrimera` on, by page type and recurrence:
+    // taken before those pages are built again from the declaration's rows,
+    // and put back with SetCasillaPorDefecto into the rebuilt pages' boxes
+    // that the rows left without a value.
+    using CPorDefectoPaginas = QHash<std::pair<QString, int>, CMapaCasillas>;
+    CPorDefectoPaginas GetPorDefectoDesde(int nPrimera) const;
+    void ReponerPorDefecto(const CPorDefectoPaginas& aPorDefecto);
     // Box writes through SetCasilla since the document was made: an import
     // tells by it which of its values the form took.
     quint64 GetEscriturasCasillas() const { return m_nEscriturasCasillas; }

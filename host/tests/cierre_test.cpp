@@ -114,17 +114,7 @@ const stPaso kPasos[] = {
          EXPECT_EQ(t.app.m_mensajes.size(), 1);
          t.app.m_mensajes.clear();
      }},
-    {"todas las páginas",
-     [](CierreEnElPrograma& t) {
-         CTesalDoc* pDoc = t.Doc();
-         QAction* pSiguiente = t.Accion("PaginaSiguiente");
-         while (pDoc->GetNumPagVisible() < pDoc->GetMaxPagsVisibles()) {
-             const int nAntes = pDoc->GetNumPagVisible();
-             pSiguiente->trigger();
-             ASSERT_EQ(pDoc->GetNumPagVisible(), nAntes + 1);
-         }
-         t.Accion("PrimeraPagina")->trigger();
-     }},
+    {"todas las páginas", [](CierreEnElPrograma& t) { t.RecorrerPaginas(); }},
     {"ventana cancelada",
      [](CierreEnElPrograma& t) {
          CContestador contestador([](QDialog* d) { d->reject(); });

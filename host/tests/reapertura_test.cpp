@@ -44,13 +44,18 @@ struct ReaperturaEnElPrograma : ::testing::TestWithParam<stFormaReabierta>, CFor
         : CFormaRellenada(GetParam().szBiblioteca)
     {
     }
+    // The declaration filled (and, with `bRecorrer`, every page shown
+    // before the first save), saved, then twice opened and saved.
+    void GuardarYReabrir(bool bRecorrer);
 };
 
-} // namespace
-
-TEST_P(ReaperturaEnElPrograma, CadaFilaQuedaComoLaGuardoElPrimerGuardado)
+void ReaperturaEnElPrograma::GuardarYReabrir(bool bRecorrer)
 {
-    const QString sCodigo = NuevaGuardada(GetParam().rellenar);
+    const QString sCodigo = NuevaGuardada(bRecorrer ? +[](CFormaRellenada& t) {
+        GetParam().rellenar(t);
+        t.RecorrerPaginas();
+    }
+                                                    : GetParam().rellenar);
     ASSERT_FALSE(sCodigo.isEmpty());
     const QStringList guardadas = bd.FilasDeclaracion(sCodigo);
     if (GetParam().szTipoPagina) {
@@ -69,6 +74,20 @@ TEST_P(ReaperturaEnElPrograma, CadaFilaQuedaComoLaGuardoElPrimerGuardado)
         EXPECT_TRUE(aDiferencias.isEmpty()) << qPrintable(aDiferencias.join(u'\n'));
     }
     EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+}
+
+} // namespace
+
+TEST_P(ReaperturaEnElPrograma, CadaFilaQuedaComoLaGuardoElPrimerGuardado)
+{
+    GuardarYReabrir(false);
+}
+
+// The defaults a page shown before the first save stores (unticked marks,
+// today's date in an empty date) stay as stored.
+TEST_P(ReaperturaEnElPrograma, LoQueGuardanLasPaginasMostradasQuedaTrasReabrir)
+{
+    GuardarYReabrir(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formas, ReaperturaEnElPrograma, ::testing::ValuesIn(kFormas),

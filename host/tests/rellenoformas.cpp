@@ -202,6 +202,18 @@ QString CFormaRellenada::NuevaGuardada(void (*rellenar)(CFormaRellenada& prueba)
     return sCodigo;
 }
 
+void CFormaRellenada::RecorrerPaginas() const
+{
+    CTesalDoc* pDoc = Doc();
+    QAction* pSiguiente = Accion("PaginaSiguiente");
+    while (pDoc->GetNumPagVisible() < pDoc->GetMaxPagsVisibles()) {
+        const int nAntes = pDoc->GetNumPagVisible();
+        pSiguiente->trigger();
+        ASSERT_EQ(pDoc->GetNumPagVisible(), nAntes + 1);
+    }
+    Accion("PrimeraPagina")->trigger();
+}
+
 int CFormaRellenada::Filas(const QString& sTabla, const QString& sCodigo)
 {
     return bd.Valor(QStringLiteral("SELECT count(*) FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo}).toInt();

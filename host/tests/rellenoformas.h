@@ -28,6 +28,8 @@ struct CFormaRellenada
     void Pulsar(int nId) const;
     // The page's date control set as the user picks the date, and left.
     void Fecha(int nId, const QDate& fecha) const;
+    // Every page shown in turn with "PaginaSiguiente", then "PrimeraPagina".
+    void RecorrerPaginas() const;
 
     // The participants window opened from the page's button: the rows it
     // stores for the declaration, as its role dialog leaves them, each

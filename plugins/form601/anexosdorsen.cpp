@@ -230,6 +230,8 @@ bool CDorsenDoc::CrearAnexos()
             if (const auto it = pagina.pCasillas->constFind(nCasilla); it != pagina.pCasillas->constEnd())
                 importes.insert(nCasilla, *it);
     }
+    // The marks and dates a shown page stored for its empty boxes stay.
+    const CPorDefectoPaginas aPorDefecto = GetPorDefectoDesde(PAG_BANCO + 1);
     while (GetNumPaginas() > PAG_BANCO + 1)
         DestruirAnexo();
     LimpiarDatosBienes();
@@ -247,6 +249,7 @@ bool CDorsenDoc::CrearAnexos()
         InicializarBienesUrbAnexo();
         InicializarBienesRustAnexo();
     }
+    ReponerPorDefecto(aPorDefecto);
     return true;
 }
 

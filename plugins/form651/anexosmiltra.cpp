@@ -231,6 +231,8 @@ void CMiltraDoc::CrearAnexos(bool bUrbanos, bool bRusticos, bool bOtros, bool bD
     if (!bDeudas)
         CCargaDeuda::BorrarRegistros(sCodigo);
 
+    // What a shown annex page stored for its empty places stays.
+    const CPorDefectoPaginas aPorDefecto = GetPorDefectoDesde(kPrimerAnexo);
     while (GetNumPaginas() > kPrimerAnexo)
         DestruirAnexo();
 
@@ -244,6 +246,7 @@ void CMiltraDoc::CrearAnexos(bool bUrbanos, bool bRusticos, bool bOtros, bool bD
     }
     dDeudas = RellenarTipo(*this, m_pDB, kCargasDeudas).dTotal;
     dBienes = otros.dTotal + dRusticos + dUrbanos;
+    ReponerPorDefecto(aPorDefecto);
 }
 
 void CMiltraDoc::InicializarNaturalezaBien()
