@@ -311,26 +311,23 @@ CTesalDoc::stEstructura CTesalDoc::EstructuraActual() const
 
 std::vector<CTesalDoc::stFilaCasilla> CTesalDoc::FilasCasillas() const
 {
-    std::vector<std::pair<std::pair<quint64, quint64>, stFilaCasilla>> filas;
+    std::vector<stFilaCasilla> filas;
     m_mapPaginas.Recorrer([&](int, const stPagina& pagina) {
         if (!pagina.pCasillas)
             return;
         for (auto it = pagina.pCasillas->constBegin(); it != pagina.pCasillas->constEnd(); ++it) {
             const CClaveFila clave{it.key(), pagina.nCasRec};
-            filas.push_back({PosicionClave(clave), {clave, &*it}});
+            filas.push_back({clave, &*it, PosicionClave(clave)});
         }
     });
     // A box written from two pages of the same occurrence is stored once,
     // from the first page.
-    const auto antes = [](const auto& a, const auto& b) { return a.first < b.first; };
-    std::stable_sort(filas.begin(), filas.end(), antes);
-    const auto fin = std::unique(filas.begin(), filas.end(),
-                                 [](const auto& a, const auto& b) { return a.first == b.first; });
-    std::vector<stFilaCasilla> orden;
-    orden.reserve(fin - filas.begin());
-    for (auto it = filas.begin(); it != fin; ++it)
-        orden.push_back(it->second);
-    return orden;
+    std::stable_sort(filas.begin(), filas.end(),
+                     [](const stFilaCasilla& a, const stFilaCasilla& b) { return a.posicion < b.posicion; });
+    filas.erase(std::unique(filas.begin(), filas.end(),
+                            [](const stFilaCasilla& a, const stFilaCasilla& b) { return a.posicion == b.posicion; }),
+                filas.end());
+    return filas;
 }
 
 QSqlQuery CTesalDoc::ConsultarCasillas() const
@@ -346,7 +343,7 @@ bool CTesalDoc::CambiosCasillas(CCambiosCasillas& cambios) const
     const std::vector<stFilaCasilla> filas = FilasCasillas();
     auto fila = filas.cbegin();
     const auto anotarHasta = [&](const std::pair<quint64, quint64>& posicion) {
-        for (; fila != filas.cend() && PosicionClave(fila->clave) < posicion; ++fila)
+        for (; fila != filas.cend() && fila->posicion < posicion; ++fila)
             cambios.insert(fila->clave, *fila->pValor);
     };
     std::optional<std::pair<quint64, quint64>> anterior;

@@ -831,6 +831,8 @@ private:
     {
         CClaveFila clave;
         const QString* pValor;
+        // Where the row sorts in the table's key.
+        std::pair<quint64, quint64> posicion;
     };
     // The rows a full rewrite stores, in the table's key order (box, then
     // occurrence, as their stored texts sort): each box of each page, the
