@@ -5,7 +5,9 @@
 #include "dialogs/assets/mtocargadeudadlg.h"
 #include "dialogs/assets/mtocuentasbancariasdlg.h"
 #include "dialogs/assets/mtootrosbienesdlg.h"
+#include "dialogs/assets/mtobienurbdlg.h"
 #include "dialogs/assets/mtoreduccion.h"
+#include "dialogs/assets/mtosujpasreducciondlg.h"
 #include "dialogs/assets/mtovehiculosdlg.h"
 #include "dialogs/assets/natbienesdlg.h"
 #include "dialogs/filing/sucesiondlg.h"
@@ -48,6 +50,9 @@ CFormaRellenada::CFormaRellenada(const char* szBiblioteca)
     Concepto("MRE", "0104", "R1", "REDUCCIÓN POR PARENTESCO");
     Concepto("ST", nullptr, "X01", "OFICINA DE VARDEL");
     Concepto("ST", "OL", "28001", "OFICINA LIQUIDADORA DE VARDEL");
+    Concepto("TBI", "URB", "VIV", "VIVIENDA");
+    bd.Sql(QStringLiteral("INSERT OR REPLACE INTO PAPARSIS (CDPARSIS, CDVALOR) VALUES (?, ?)"),
+           {QStringLiteral("Codigos_TBI_Vivienda_Habitual"), QStringLiteral("VIV;")});
     bd.Fila(QStringLiteral("PA_EXPR_ABREVIADAS"), {"CDMODELO", "CDCODIGO", "DEVALOR", "ADMITE_BIENES", "NATURALEZA_BIEN"},
             {QStringLiteral("601"), QStringLiteral("CV1"), QStringLiteral("COMPRAVENTA"), QStringLiteral("S"),
              QStringLiteral("U")});
@@ -378,6 +383,36 @@ void Rellenar660(P& t, int nHijos)
 
     CPelvanDoc* pDoc = dynamic_cast<CPelvanDoc*>(t.Doc());
     ASSERT_NE(pDoc, nullptr);
+    ASSERT_TRUE(pDoc->IrPagina(pDoc->PosPag(u"2A"_qs)));
+    {
+        // The habitual home, private, and a half of a flat, shared.
+        using U = CMtoBienUrbDlgKPW;
+        CContestador contestador([](QDialog* d) {
+            if (!qobject_cast<U*>(d))
+                return Hijo<QAbstractButton>(*d, CMtoSujPasReduccionDlg::IDC_BTN_CONTINUAR_RED)->click();
+            for (const bool bVivienda : {true, false}) {
+                Hijo<QAbstractButton>(*d, IDC_BTN_ALTA)->click();
+                Elegir(*d, U::IDC_PROVINCIA, u"VARDEL"_qs);
+                Elegir(*d, U::IDC_MUNICIPIO, u"VILLAMAYOR"_qs);
+                Elegir(*d, U::IDC_TIPOBIEN, u"VIVIENDA"_qs);
+                Elegir(*d, U::IDC_TIPOVIA, u"Calle"_qs);
+                Teclear(*d, U::IDC_NOMBREVIA, bVivienda ? u"MAYOR"_qs : u"REAL"_qs);
+                Teclear(*d, U::IDC_NUMERO, bVivienda ? u"3"_qs : u"12"_qs);
+                Elegir(*d, U::IDC_ARRENDAMIENTO, u"No"_qs);
+                Elegir(*d, U::IDC_VPO, u"No"_qs);
+                Teclear(*d, U::IDC_PORCENTAJE, bVivienda ? u"100"_qs : u"50"_qs);
+                Teclear(*d, U::IDC_VALDEC, bVivienda ? u"100000"_qs : u"60000"_qs);
+                Elegir(*d, U::IDC_CARACTER, bVivienda ? u"Privativo"_qs : u"Ganancial"_qs);
+                Teclear(*d, U::IDC_REFCAT, bVivienda ? u"9872023VH5797S0001WX"_qs : u"9872024VH5797S0001AX"_qs);
+                if (bVivienda)
+                    Hijo<QCheckBox>(*d, U::IDC_VIVIENDA_HABITUAL)->click();
+                Hijo<QAbstractButton>(*d, IDC_BTN_OK_LISTA)->click();
+            }
+            Hijo<QAbstractButton>(*d, IDC_BTN_CONTINUAR)->click();
+        });
+        t.Pulsar(9614);
+        EXPECT_EQ(contestador.m_aVistos, (QStringList{u"CMtoBienUrbDlgKPW"_qs, u"CMtoSujPasReduccionDlg"_qs}));
+    }
     ASSERT_TRUE(pDoc->IrPagina(pDoc->PosPag(u"5"_qs)));
     t.BienesDesde([&t] { t.Pulsar(9597); }, "CMtoCuentasBancariasDlg",
                   {{{CB::IDC_CARACTER, u"Privativo"_qs}, {CB::IDC_PORCTIT, u"100"_qs},

@@ -82,8 +82,9 @@ void Rellenar620(CFormaRellenada& t);
 // opens by itself, the property added there.
 void Rellenar601(CFormaRellenada& t);
 // Form 660: the deceased, `nHijos` children who inherit (two to six) and
-// the presenter, no will; an account, vehicles and other goods on annex 5;
-// the succession's case chosen on page 10.
+// the presenter, no will; the habitual home and half of a shared flat on
+// annex 2A, an account, vehicles and other goods on annex 5; the
+// succession's case chosen on page 10.
 void Rellenar660(CFormaRellenada& t, int nHijos = 2);
 
 // The rows of `aEsperadas` that `aFilas` lacks ("falta ...") and those it

@@ -202,7 +202,13 @@ void CPelvanDoc::CargarTablasAuxiliares()
         SetCasilla(CAS_NOTARIO_SEGUNDA_PARTE, 0, m_sNotarioNombre2);
     }
     // The annexes copied from the participants and the asset tables; the
-    // totals page and annex 10 are computed, not copied.
+    // totals page and annex 10 are computed, not copied. The unticked marks
+    // a shown page stored in the rows the rebuild leaves empty are put back;
+    // a date there may be that of a good the user has removed since, so
+    // dates are not.
+    CPorDefectoPaginas aMarcas = GetPorDefectoDesde(0);
+    for (CMapaCasillas& casillas : aMarcas)
+        casillas.removeIf([](CMapaCasillas::iterator it) { return *it != CONST_NO; });
     InicializarDatosIntervinientes();
     // The shares and percentages read back agree with each other: none of
     // them is typed by hand until the user types it again.
@@ -227,6 +233,7 @@ void CPelvanDoc::CargarTablasAuxiliares()
     CalcularTotalesAnexo5();
     CalcularTotalesAnexo6();
     CalcularTotalesAnexo7();
+    ReponerPorDefecto(aMarcas);
 }
 
 void CPelvanDoc::ActualizarPagina()
