@@ -221,6 +221,32 @@ TEST_F(Reapertura, ConyugeEHijosVuelvenConSusPorcentajesYSuSucesion)
               QStringLiteral("002"));
 }
 
+// The unticked marks a shown page stores in the rows it leaves empty, on
+// the second annex-1 page (its third and fourth heirs' slots) and in annex
+// 2A's rows past its one property, come back after the annexes are built
+// again from their rows.
+TEST_F(Reapertura, LasMarcasDeLasFilasVaciasVuelvenTrasReconstruirLosAnexos)
+{
+    bd.Fila(QStringLiteral("FUBIEURB"),
+            {"CDDECLAR", "NUMORDEN", "CDPROVIN", "CDMUNICI", "CDTIPVIA", "DELOCALI", "CDTIPBIE", "CDCARACTER",
+             "DEVALDEC", "CDPORTRA"},
+            {doc.GetCodDeclar(), 1, "28", "079", "CL", "MAYOR", "VIV", "G", 90000, 100});
+    Herederos(6);
+    const QList<int> aAnexo1 = Paginas(QStringLiteral("1"));
+    ASSERT_EQ(aAnexo1.size(), 2);
+    const int n2A = doc.PosPag(QStringLiteral("2A"));
+    const std::pair<int, QList<int>> marcas[] = {
+        {aAnexo1[1], {151, 152, 153, 154, 163, 164, 165, 166}},
+        {n2A, {2303, 2304, 2307, 2308, 2379, 2380, 2391, 2392, 2403, 2404}},
+    };
+    for (const auto& [nPagina, aCasillas] : marcas)
+        for (int nCasilla : aCasillas) {
+            ASSERT_TRUE(doc.GetCasilla(nCasilla, nPagina).isEmpty()) << nCasilla;
+            doc.SetCasillaPorDefecto(nCasilla, nPagina, CONST_NO);
+        }
+    GuardarYReabrir();
+}
+
 // "Otros casos" of a succession without a will: the shares typed by hand.
 TEST_F(Reapertura, UnRepartoTecleadoVuelveConSusCuotas)
 {
