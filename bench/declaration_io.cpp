@@ -8,7 +8,9 @@
 // - a save after one value changed, against a transaction that updates one
 //   row;
 // - a load into a new document, against raw selects of what it reads: the
-//   header, the pages, the model's box types and the same rows.
+//   header, the pages, the model's box types and the same rows, the
+//   declaration's participants (kept for a cancel), and the lists and the
+//   help texts that every declaration offers.
 // Each case prints the medians of its times and the median of its pairs'
 // ratios: save_ratio=, save1_ratio=, load_ratio=.
 //
@@ -22,6 +24,7 @@
 #include "database/dao/daoexception.h"
 #include "document/tesaldoc.h"
 #include "document/vistasinventana.h"
+#include "foundation/constantes.h"
 #include "foundation/tesalapp.h"
 
 #include <QCoreApplication>
@@ -180,10 +183,12 @@ void caso(int nPaginas)
             fallar("CargarDatos");
     };
     // What a load must read: the header, the pages, the model's box types
-    // and the declaration's own rows.
+    // and the declaration's own rows, its participants, the lists and the
+    // help texts.
     const auto seleccionar = [&](int) {
-        int leidas = 0;
+        // The rows whose every column holds a value.
         const auto leer = [&](const QString& sql, const QVariantList& valores) {
+            int leidas = 0;
             QSqlQuery q(db.Conexion());
             q.setForwardOnly(true);
             q.prepare(sql);
@@ -198,15 +203,22 @@ void caso(int nPaginas)
                     llena = !q.value(c).toString().isEmpty() && llena;
                 leidas += llena ? 1 : 0;
             }
+            return leidas;
         };
-        leer(QStringLiteral("SELECT CDESTADO, FETIMESTAMP FROM FUDECLAR WHERE CDDECLAR = ?"), {codigo});
-        leer(QStringLiteral("SELECT CDNUMPAG, DETIPOPAG, CDCASREC, DEVISIBLE FROM FUESTRUDE WHERE CDDECLAR = ?"),
-             {codigo});
-        leer(QStringLiteral("SELECT CDCASILLA, DETIPOPAG FROM PADEMOTIPA WHERE CDMODELO = ?"), {kModelo});
-        leer(QStringLiteral("SELECT CDCASILLA, CDCASREC, DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CDMODELO = ?"),
-             {codigo, kModelo});
+        int leidas = leer(QStringLiteral("SELECT CDESTADO, FETIMESTAMP FROM FUDECLAR WHERE CDDECLAR = ?"), {codigo});
+        leidas += leer(QStringLiteral("SELECT CDNUMPAG, DETIPOPAG, CDCASREC, DEVISIBLE FROM FUESTRUDE WHERE CDDECLAR = ?"),
+                       {codigo});
+        leidas += leer(QStringLiteral("SELECT CDCASILLA, DETIPOPAG FROM PADEMOTIPA WHERE CDMODELO = ?"), {kModelo});
+        leidas += leer(
+            QStringLiteral("SELECT CDCASILLA, CDCASREC, DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CDMODELO = ?"),
+            {codigo, kModelo});
         if (leidas != 1 + nPaginas + kCasillasPorPagina + nPaginas * kCasillasPorPagina)
             fallar("raw select count");
+        leer(QStringLiteral("SELECT * FROM PAINTERVIN WHERE CDDECLAR = ?"), {codigo});
+        leer(QStringLiteral("SELECT CDCONCEP, CDCODIGO, DEVALOR FROM PACONCOD WHERE CDCONCEP IN (?, ?, ?, ?, ?) "
+                            "ORDER BY CDCONCEP, CDFILTRO, CDCODIGO"),
+             {CONST_CON_PRV, CONST_CON_SGL, CONST_CON_ST, CONST_CON_OL, CONST_CON_CLC});
+        leer(QStringLiteral("SELECT * FROM PADETAMO WHERE CDMODELO = ?"), {kModelo});
     };
     const Pares carga = medirPares([&](int) { otro = std::make_unique<CDocBanco>(&db, nPaginas); }, cargar,
                                    seleccionar);

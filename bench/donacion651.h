@@ -77,19 +77,33 @@ inline int prepararDonacion(CTesalApp& app, const QString& ruta, const stBienesD
 }
 
 // Has a child run of this program, given `argumentos` after the file's
-// path, make the file at `ruta`, then opens it in `db`; the donation's code.
-inline QString abrirDonacion(CDaoDatabase& db, const QString& ruta, const QStringList& argumentos = {})
+// path, make the file at `ruta`; the donation's code.
+inline QString hacerDonacion(const QString& ruta, const QStringList& argumentos = {})
 {
     QProcess preparacion;
     preparacion.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     preparacion.start(QCoreApplication::applicationFilePath(), QStringList{kPrepararDonacion, ruta} + argumentos);
     if (!preparacion.waitForFinished(-1) || preparacion.exitCode() != 0)
         fallar("the preparation");
+    return QString::fromLatin1(preparacion.readAllStandardOutput()).trimmed();
+}
+
+// Opens the file at `ruta` in `db`; a failure ends the program with the
+// engine's text.
+inline void abrirFichero(CDaoDatabase& db, const QString& ruta)
+{
     try {
         db.Open(ruta);
     } catch (const CDaoException& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.m_ErrorInfo.m_strDescription));
         fallar("the database");
     }
-    return QString::fromLatin1(preparacion.readAllStandardOutput()).trimmed();
+}
+
+// hacerDonacion, then the file opened in `db`; the donation's code.
+inline QString abrirDonacion(CDaoDatabase& db, const QString& ruta, const QStringList& argumentos = {})
+{
+    const QString codigo = hacerDonacion(ruta, argumentos);
+    abrirFichero(db, ruta);
+    return codigo;
 }

@@ -7,12 +7,15 @@
 // - save: one box of the last page changed, then SalvarDatos;
 // - close: FinalizarPaginas and the document deleted.
 // The event loop's deferred deletions run after each step, as between two
-// commands of the user. Prints, at each size, open_ms=, last_page_ms=,
-// save_ms=, close_ms= and heap_kb_per_page= (the heap the open document
-// holds, as the allocator counts it, per page), then each figure's ratio
-// between the two sizes (the ideal, for a cost that grows with the pages,
-// is 10). Each declaration is made by a child process, so that nothing of
-// its making stays in this one.
+// commands of the user. Each declaration is made once, by a child process,
+// so that nothing of its making stays in this one; then rounds of a pair,
+// the smaller declaration and the larger one, are run in turn, each on a
+// connection of its own opened for the round (a round finds no page of its
+// file in the engine's cache). Prints, at each size, the medians of
+// open_ms=, last_page_ms=, save_ms=, close_ms= and heap_kb_per_page= (the
+// heap the open document holds, as the allocator counts it, per page), then
+// the median of each figure's ratios between the two sizes over the pairs
+// (the ideal, for a cost that grows with the pages, is 10).
 #include "banco.h"
 #include "donacion651.h"
 #include "form651/miltradoc.h"
@@ -22,60 +25,64 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <array>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
 constexpr int kCasillaReferencia = 219; // the cadastral reference of a rustic property
+constexpr int kPares = 5;
 
-struct Figuras
+// One round's figures, in the order they are printed.
+enum Figura { kAbrir, kUltima, kSalvar, kCerrar, kKbPorPagina, kFiguras };
+using Figuras = std::array<double, kFiguras>;
+
+struct stDeclaracion
 {
-    double abrir_ms = 0;
-    double ultima_ms = 0;
-    double salvar_ms = 0;
-    double cerrar_ms = 0;
-    double kb_por_pagina = 0;
-    int paginas = 0;
+    int nRusticos = 0;
+    QString sRuta;
+    QString sCodigo;
 };
 
-Figuras medir(CTesalApp& app, int nRusticos)
+Figuras medir(CTesalApp& app, const stDeclaracion& declaracion, int nRonda)
 {
-    QTemporaryDir dir;
     CDaoDatabase db;
-    const QString codigo =
-        abrirDonacion(db, dir.filePath(QStringLiteral("banco.db")), {QString::number(nRusticos)});
+    abrirFichero(db, declaracion.sRuta);
     app.m_pDB = &db;
 
-    Figuras f;
+    Figuras f{};
     auto marco = std::make_unique<QWidget>();
     marco->setLayout(new QVBoxLayout);
     const double antes = montonEnUso();
     auto doc = std::make_unique<CMiltraDoc>();
-    f.abrir_ms = milisegundos([&] {
-        if (!doc->CargarDatos(codigo, true, false))
+    f[kAbrir] = milisegundos([&] {
+        if (!doc->CargarDatos(declaracion.sCodigo, true, false))
             fallar("CargarDatos");
         doc->CargarTablasAuxiliares();
         doc->InicializarPaginas(marco.get());
         entreOrdenes();
     });
-    f.paginas = doc->GetNumPaginas();
-    if (f.paginas != nRusticos + 2)
+    const int nPaginas = doc->GetNumPaginas();
+    if (nPaginas != declaracion.nRusticos + 2)
         fallar("the annex pages");
-    f.kb_por_pagina = (montonEnUso() - antes) / 1024.0 / f.paginas;
-    f.ultima_ms = milisegundos([&] {
+    f[kKbPorPagina] = (montonEnUso() - antes) / 1024.0 / nPaginas;
+    f[kUltima] = milisegundos([&] {
         if (!doc->PagUltima())
             fallar("PagUltima");
         entreOrdenes();
     });
     const int nUltima = doc->GetNumPaginaAct();
-    f.salvar_ms = milisegundos([&] {
-        doc->SetCasilla(kCasillaReferencia, nUltima, QStringLiteral("28079A999999999"));
+    // Each round stores a reference of its own, so that every save has one
+    // row to write.
+    const QString sReferencia = QStringLiteral("28079A99999%1").arg(nRonda, 4, 10, QLatin1Char('0'));
+    f[kSalvar] = milisegundos([&] {
+        doc->SetCasilla(kCasillaReferencia, nUltima, sReferencia);
         if (!doc->SalvarDatos())
             fallar("SalvarDatos");
         entreOrdenes();
     });
-    f.cerrar_ms = milisegundos([&] {
+    f[kCerrar] = milisegundos([&] {
         doc->FinalizarPaginas();
         doc.reset();
         marco.reset();
@@ -85,10 +92,22 @@ Figuras medir(CTesalApp& app, int nRusticos)
     return f;
 }
 
-void imprimir(const Figuras& f)
+Figuras medianas(const QList<Figuras>& rondas)
 {
-    std::printf("pages=%d open_ms=%.0f last_page_ms=%.1f save_ms=%.0f close_ms=%.0f heap_kb_per_page=%.2f\n",
-                f.paginas, f.abrir_ms, f.ultima_ms, f.salvar_ms, f.cerrar_ms, f.kb_por_pagina);
+    Figuras m{};
+    for (int i = 0; i < kFiguras; ++i) {
+        QList<double> valores;
+        for (const Figuras& f : rondas)
+            valores << f[i];
+        m[i] = mediana(valores);
+    }
+    return m;
+}
+
+void imprimir(const char* sTitulo, int nPaginas, const Figuras& f)
+{
+    std::printf("%s pages=%d open_ms=%.0f last_page_ms=%.1f save_ms=%.0f close_ms=%.0f heap_kb_per_page=%.2f\n",
+                sTitulo, nPaginas, f[kAbrir], f[kUltima], f[kSalvar], f[kCerrar], f[kKbPorPagina]);
     std::fflush(stdout);
 }
 
@@ -106,14 +125,31 @@ int main(int argc, char** argv)
         CTesalApp::EstablecerActual(nullptr);
         return resultado;
     }
-    const Figuras pequena = medir(app, 10000);
-    imprimir(pequena);
-    const Figuras grande = medir(app, 100000);
-    imprimir(grande);
+    QTemporaryDir dir;
+    std::array<stDeclaracion, 2> declaraciones{stDeclaracion{10000, dir.filePath(QStringLiteral("pequena.db")), {}},
+                                               stDeclaracion{100000, dir.filePath(QStringLiteral("grande.db")), {}}};
+    for (stDeclaracion& declaracion : declaraciones)
+        declaracion.sCodigo = hacerDonacion(declaracion.sRuta, {QString::number(declaracion.nRusticos)});
+
+    std::array<QList<Figuras>, 2> rondas;
+    QList<Figuras> razones;
+    for (int nPar = 0; nPar < kPares; ++nPar) {
+        std::array<Figuras, 2> par;
+        for (int i = 0; i < 2; ++i) {
+            par[i] = medir(app, declaraciones[i], nPar);
+            rondas[i] << par[i];
+        }
+        Figuras razon{};
+        for (int k = 0; k < kFiguras; ++k)
+            razon[k] = par[1][k] / par[0][k];
+        razones << razon;
+    }
+    std::printf("%d pairs, medians\n", kPares);
+    for (int i = 0; i < 2; ++i)
+        imprimir("", declaraciones[i].nRusticos + 2, medianas(rondas[i]));
+    const Figuras r = medianas(razones);
     std::printf("ratios 100,000 / 10,000: open=%.2f last_page=%.2f save=%.2f close=%.2f heap_per_page=%.2f\n",
-                grande.abrir_ms / pequena.abrir_ms, grande.ultima_ms / pequena.ultima_ms,
-                grande.salvar_ms / pequena.salvar_ms, grande.cerrar_ms / pequena.cerrar_ms,
-                grande.kb_por_pagina / pequena.kb_por_pagina);
+                r[kAbrir], r[kUltima], r[kSalvar], r[kCerrar], r[kKbPorPagina]);
     CTesalApp::EstablecerActual(nullptr);
     return 0;
 }

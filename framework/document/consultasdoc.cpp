@@ -272,10 +272,10 @@ bool CTesalDoc::IniciarConceptos()
         lista.pValores->clear();
     }
     return ProtegerDao(false, [&] {
-        QSqlQuery q = m_pDB->Consultar(
+        CDaoSentencia consulta = m_pDB->Preparada(
             QStringLiteral("SELECT CDCONCEP, CDCODIGO, DEVALOR FROM PACONCOD WHERE CDCONCEP IN (?, ?, ?, ?, ?) "
-                           "ORDER BY CDCONCEP, CDFILTRO, CDCODIGO"),
-            {CONST_CON_PRV, CONST_CON_SGL, CONST_CON_ST, CONST_CON_OL, CONST_CON_CLC});
+                           "ORDER BY CDCONCEP, CDFILTRO, CDCODIGO"));
+        QSqlQuery& q = *consulta.Ejecutar({CONST_CON_PRV, CONST_CON_SGL, CONST_CON_ST, CONST_CON_OL, CONST_CON_CLC});
         while (m_pDB->Siguiente(q))
             if (stLista* lista = porConcepto.value(q.value(0).toString()))
                 lista->filas.append({q.value(1).toString(), q.value(2).toString(), QString()});

@@ -304,7 +304,7 @@ void CTesalDoc::MostrarTituloVentana()
 
 CMapaCasillas* CTesalDoc::CasillasDe(int nPagina) const
 {
-    return nPagina < 0 ? nullptr : GetPagina(nPagina).pCasillas;
+    return nPagina < 0 || nPagina >= m_mapPaginas.Tamano() ? nullptr : m_mapPaginas.En(nPagina).pCasillas;
 }
 
 QString CTesalDoc::GetCasilla(int nCasilla, int nPagina) const
@@ -330,10 +330,10 @@ void CTesalDoc::SetCasilla(int nCasilla, const QString& sValor)
 
 void CTesalDoc::SetCasilla(int nCasilla, int nPagina, const QString& sValor)
 {
-    const stPagina pagina = GetPagina(nPagina);
-    CMapaCasillas* casillas = pagina.pCasillas;
+    CMapaCasillas* casillas = CasillasDe(nPagina);
     if (!casillas)
         return;
+    const int nCasRec = m_mapPaginas.En(nPagina).nCasRec;
     const qsizetype nCorte = CorteCaracteres(sValor, kLongitudCasilla);
     const QString sGuardado = nCorte < 0 ? sValor : sValor.left(nCorte);
     if (m_pNotasEscrituras) {
@@ -347,7 +347,7 @@ void CTesalDoc::SetCasilla(int nCasilla, int nPagina, const QString& sValor)
         return;
     if (m_nPaginaActual != -1)
         m_bModificado = true;
-    MarcarCasilla(nCasilla, pagina.nCasRec);
+    MarcarCasilla(nCasilla, nCasRec);
 }
 
 bool CTesalDoc::EscribirEnMapa(CMapaCasillas& casillas, int nCasilla, const QString& sValor)
@@ -397,27 +397,30 @@ void CTesalDoc::SetCasillaPorDefecto(int nCasilla, int nPagina, const QString& s
 CTesalDoc::CPorDefectoPaginas CTesalDoc::GetPorDefectoDesde(int nPrimera) const
 {
     CPorDefectoPaginas aPorDefecto;
-    for (int nPagina = nPrimera; nPagina < GetNumPaginas(); ++nPagina) {
-        const stPagina pagina = GetPagina(nPagina);
-        if (!pagina.pCasillas)
-            continue;
+    m_mapPaginas.Recorrer([&](int nPagina, const stPagina& pagina) {
+        if (nPagina < nPrimera || !pagina.pCasillas)
+            return;
         CMapaCasillas& casillas = aPorDefecto[{pagina.sTipoPag, pagina.nCasRec}];
         for (auto it = pagina.pCasillas->cbegin(); it != pagina.pCasillas->cend(); ++it)
             if (*it == CONST_NO || Str2Time(*it).isValid())
                 casillas.insert(it.key(), *it);
-    }
+    });
     return aPorDefecto;
 }
 
 void CTesalDoc::ReponerPorDefecto(const CPorDefectoPaginas& aPorDefecto)
 {
-    for (int nPagina = 0; nPagina < GetNumPaginas(); ++nPagina) {
-        const stPagina pagina = GetPagina(nPagina);
-        const CMapaCasillas casillas = aPorDefecto.value({pagina.sTipoPag, pagina.nCasRec});
-        for (auto it = casillas.cbegin(); it != casillas.cend(); ++it)
+    if (aPorDefecto.isEmpty())
+        return;
+    // The writes change no page's place: the walk stays valid.
+    m_mapPaginas.Recorrer([&](int nPagina, const stPagina& pagina) {
+        const auto casillas = aPorDefecto.constFind({pagina.sTipoPag, pagina.nCasRec});
+        if (casillas == aPorDefecto.cend())
+            return;
+        for (auto it = casillas->cbegin(); it != casillas->cend(); ++it)
             if (GetCasilla(it.key(), nPagina).isEmpty())
                 SetCasillaPorDefecto(it.key(), nPagina, *it);
-    }
+    });
 }
 
 void CTesalDoc::DeshacerEscrituras(const QList<stEscrituraCasilla>& aNotas)

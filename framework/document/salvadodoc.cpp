@@ -66,8 +66,8 @@ std::vector<typename CFilas::const_iterator> EnOrdenDeClave(const CFilas& filas)
 std::optional<QDateTime> CTesalDoc::GetTimeStamp() const
 {
     try {
-        QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT FETIMESTAMP FROM FUDECLAR WHERE CDDECLAR = ?"),
-                                       {m_sCodDeclar});
+        CDaoSentencia consulta = m_pDB->Preparada(QStringLiteral("SELECT FETIMESTAMP FROM FUDECLAR WHERE CDDECLAR = ?"));
+        QSqlQuery& q = *consulta.Ejecutar({m_sCodDeclar});
         if (!m_pDB->Siguiente(q))
             return FechaCero();
         return q.isNull(0) ? QDateTime() : CDaoDatabase::ValorDesdeMotor(q.value(0), dbDate).toDateTime();
@@ -234,8 +234,12 @@ bool CTesalDoc::SalvarEstructPaginas()
     }
     m_pendiente.estructura = actual;
     QList<QVariantList> filas;
-    for (const QVariantList& pagina : actual.aFilas)
-        filas << (QVariantList{m_sCodDeclar} << pagina);
+    filas.reserve(actual.aFilas.size());
+    for (int n = 0; n < int(actual.aFilas.size()); ++n) {
+        const stFilaPagina& pagina = actual.aFilas.at(n);
+        filas << QVariantList{m_sCodDeclar, QString::asprintf("%03d", n), pagina.sTipoPag,
+                              QString::asprintf("%03d", pagina.nCasRec), pagina.bVisible ? CONST_SI : CONST_NO};
+    }
     return SalvarFilas(QStringLiteral("DELETE FROM FUESTRUDE WHERE CDDECLAR = ?"), {m_sCodDeclar},
                        QStringLiteral("INSERT INTO FUESTRUDE (CDDECLAR, CDNUMPAG, DETIPOPAG, CDCASREC, DEVISIBLE) "
                                       "VALUES (?, ?, ?, ?, ?)"),
@@ -279,15 +283,9 @@ bool CTesalDoc::SalvarFilas(const QString& sBorrado, const QVariantList& claves,
         m_pDB->Execute(sBorrado, claves);
 
         // One prepared statement serves every row.
-        QSqlQuery alta(m_pDB->Conexion());
-        if (!alta.prepare(sAlta))
-            throw m_pDB->ErrorMotor(alta.lastError());
-        for (const QVariantList& fila : filas) {
-            for (int i = 0; i < fila.size(); ++i)
-                alta.bindValue(i, CDaoDatabase::ValorMotor(fila.at(i)));
-            if (!alta.exec())
-                throw m_pDB->ErrorMotor(alta.lastError());
-        }
+        CDaoSentencia alta = m_pDB->Preparada(sAlta);
+        for (const QVariantList& fila : filas)
+            alta.Ejecutar(fila);
         return true;
     });
 }
@@ -299,13 +297,10 @@ CTesalDoc::stEstructura CTesalDoc::EstructuraActual() const
     stEstructura estructura;
     estructura.aFilas.reserve(m_nNumPaginas);
     estructura.aMapas.reserve(m_nNumPaginas);
-    for (int n = 0; n < m_nNumPaginas; ++n) {
-        const stPagina pagina = GetPagina(n);
-        estructura.aFilas << QVariantList{QString::asprintf("%03d", n), pagina.sTipoPag,
-                                          QString::asprintf("%03d", pagina.nCasRec),
-                                          pagina.bVisible ? CONST_SI : CONST_NO};
+    m_mapPaginas.Recorrer([&](int, const stPagina& pagina) {
+        estructura.aFilas << stFilaPagina{pagina.sTipoPag, pagina.nCasRec, pagina.bVisible};
         estructura.aMapas << pagina.pCasillas;
-    }
+    });
     return estructura;
 }
 
@@ -409,32 +404,31 @@ bool CTesalDoc::EscribirCambiosCasillas(const CCambiosCasillas& cambios)
     return ProtegerDao(false, [&] {
         // The same statement inserts a new box and updates a known one whose
         // value differs; a box removed that was never stored deletes nothing.
-        // Each is prepared once, when a change first needs it.
-        QSqlQuery escribir(m_pDB->Conexion());
-        QSqlQuery borrar(m_pDB->Conexion());
-        const auto preparada = [this](QSqlQuery& q, const QString& sql) -> QSqlQuery& {
-            if (q.lastQuery().isEmpty() && !q.prepare(sql))
-                throw m_pDB->ErrorMotor(q.lastError());
-            return q;
+        // Each is taken once, when a change first needs it.
+        std::optional<CDaoSentencia> escribir;
+        std::optional<CDaoSentencia> borrar;
+        const auto preparada = [this](std::optional<CDaoSentencia>& sentencia,
+                                      const QString& sql) -> CDaoSentencia& {
+            if (!sentencia)
+                sentencia.emplace(m_pDB->Preparada(sql));
+            return *sentencia;
         };
         for (const auto& it : EnOrdenDeClave(cambios)) {
-            QSqlQuery& q = it.value()
-                               ? preparada(escribir,
-                                           QStringLiteral("INSERT INTO FUDETADE (CDDECLAR, CDMODELO, CDCASILLA, "
-                                                          "CDCASREC, DEVALOR) VALUES (?, ?, ?, ?, ?) ON CONFLICT "
-                                                          "(CDDECLAR, CDMODELO, CDCASILLA, CDCASREC) DO UPDATE SET "
-                                                          "DEVALOR = excluded.DEVALOR WHERE DEVALOR IS NOT "
-                                                          "excluded.DEVALOR"))
-                               : preparada(borrar, QStringLiteral("DELETE FROM FUDETADE WHERE CDDECLAR = ? AND "
-                                                                  "CDMODELO = ? AND CDCASILLA = ? AND CDCASREC = ?"));
-            q.bindValue(0, m_sCodDeclar);
-            q.bindValue(1, m_sCodModelo);
-            q.bindValue(2, QString::asprintf("%03d", it.key().first));
-            q.bindValue(3, QString::asprintf("%03d", it.key().second));
+            CDaoSentencia& sentencia =
+                it.value() ? preparada(escribir, QStringLiteral("INSERT INTO FUDETADE (CDDECLAR, CDMODELO, CDCASILLA, "
+                                                                "CDCASREC, DEVALOR) VALUES (?, ?, ?, ?, ?) ON CONFLICT "
+                                                                "(CDDECLAR, CDMODELO, CDCASILLA, CDCASREC) DO UPDATE "
+                                                                "SET DEVALOR = excluded.DEVALOR WHERE DEVALOR IS NOT "
+                                                                "excluded.DEVALOR"))
+                           : preparada(borrar, QStringLiteral("DELETE FROM FUDETADE WHERE CDDECLAR = ? AND CDMODELO = "
+                                                              "? AND CDCASILLA = ? AND CDCASREC = ?"));
+            sentencia->bindValue(0, m_sCodDeclar);
+            sentencia->bindValue(1, m_sCodModelo);
+            sentencia->bindValue(2, QString::asprintf("%03d", it.key().first));
+            sentencia->bindValue(3, QString::asprintf("%03d", it.key().second));
             if (it.value())
-                q.bindValue(4, *it.value());
-            if (!q.exec())
-                throw m_pDB->ErrorMotor(q.lastError());
+                sentencia->bindValue(4, *it.value());
+            sentencia.Ejecutar();
         }
         return true;
     });

@@ -25,8 +25,17 @@ public:
     bool EstaVacia() const { return m_pRaiz == nullptr; }
     int Visibles() const { return Vis(m_pRaiz); }
 
-    // The page at position n, 0 <= n < Tamano().
-    const T& En(int n) const { return NodoEn(n)->valor; }
+    // The page at position n, 0 <= n < Tamano(). The page last found is
+    // kept at hand, as a form reads and writes the boxes of one page in a
+    // row.
+    const T& En(int n) const
+    {
+        if (!m_pUltimo || m_nUltimo != n) {
+            m_pUltimo = NodoEn(n);
+            m_nUltimo = n;
+        }
+        return m_pUltimo->valor;
+    }
     // Changes the page at position n, its visibility included.
     template <class F>
     void Cambiar(int n, F&& cambio)
@@ -37,6 +46,7 @@ public:
     // move up one.
     void Insertar(int n, T valor)
     {
+        m_pUltimo = nullptr;
         Nodo* pNuevo = new Nodo{std::move(valor), nullptr, nullptr, Azar(), 1, 0};
         Actualizar(pNuevo);
         Nodo* pAntes = nullptr;
@@ -48,6 +58,7 @@ public:
     // move down one.
     T Quitar(int n)
     {
+        m_pUltimo = nullptr;
         Nodo* pAntes = nullptr;
         Nodo* pResto = nullptr;
         Nodo* pQuitado = nullptr;
@@ -61,6 +72,7 @@ public:
     }
     void Vaciar()
     {
+        m_pUltimo = nullptr;
         std::vector<Nodo*> pendientes;
         if (m_pRaiz)
             pendientes.push_back(m_pRaiz);
@@ -220,4 +232,7 @@ private:
 
     Nodo* m_pRaiz = nullptr;
     std::uint32_t m_nAzar = 2463534242u;
+    // The page En found last and its position, until pages come or go.
+    mutable const Nodo* m_pUltimo = nullptr;
+    mutable int m_nUltimo = -1;
 };

@@ -291,9 +291,9 @@ bool CTesalDoc::CargarEstructPaginas()
 
     QList<stPagina> paginas;
     const bool leidas = ProtegerDao(false, [&] {
-        QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT CDNUMPAG, DETIPOPAG, CDCASREC, DEVISIBLE FROM FUESTRUDE "
-                                                      "WHERE CDDECLAR = ? ORDER BY CDNUMPAG"),
-                                       {m_sCodDeclar});
+        CDaoSentencia consulta = m_pDB->Preparada(QStringLiteral(
+            "SELECT CDNUMPAG, DETIPOPAG, CDCASREC, DEVISIBLE FROM FUESTRUDE WHERE CDDECLAR = ? ORDER BY CDNUMPAG"));
+        QSqlQuery& q = *consulta.Ejecutar({m_sCodDeclar});
         while (m_pDB->Siguiente(q))
             paginas << stPagina(EnteroInicial(q.value(0).toString()), q.value(1).toString(),
                                 EnteroInicial(q.value(2).toString()), q.value(3).toString() != CONST_NO);
@@ -339,15 +339,14 @@ bool CTesalDoc::CargarCasillas()
     QList<CMapaCasillas*> mapas;
     using CMapasPorCasRec = QHash<int, QList<qsizetype>>;
     QHash<QString, CMapasPorCasRec> mapasPorTipo;
-    for (int n = 0; n < m_nNumPaginas; ++n) {
+    m_mapPaginas.Recorrer([&](int, const stPagina& pagina) {
         AnimarBarra();
-        const stPagina pagina = GetPagina(n);
         if (!pagina.pCasillas)
-            continue;
+            return;
         pagina.pCasillas->clear();
         mapasPorTipo[pagina.sTipoPag][pagina.nCasRec] << mapas.size();
         mapas << pagina.pCasillas;
-    }
+    });
 
     // The rows come box by box, and so would go to the pages in turn: they
     // are kept in the order they come and put in page by page, which fills
@@ -367,8 +366,9 @@ bool CTesalDoc::CargarCasillas()
     const bool bLeidas = ProtegerDao(false, [&] {
         // A box may lie on several page types.
         QHash<QString, QStringList> tiposDeCasilla;
-        QSqlQuery tipos = m_pDB->Consultar(
-            QStringLiteral("SELECT CDCASILLA, DETIPOPAG FROM PADEMOTIPA WHERE CDMODELO = ?"), {m_sCodModelo});
+        CDaoSentencia consultaTipos =
+            m_pDB->Preparada(QStringLiteral("SELECT CDCASILLA, DETIPOPAG FROM PADEMOTIPA WHERE CDMODELO = ?"));
+        QSqlQuery& tipos = *consultaTipos.Ejecutar({m_sCodModelo});
         while (m_pDB->Siguiente(tipos))
             tiposDeCasilla[tipos.value(0).toString()].append(tipos.value(1).toString());
 

@@ -793,11 +793,19 @@ private:
     // ---- What is stored, so that a save writes only what changed -----------
     // (salvadodoc.cpp). A FUDETADE row by box and page occurrence.
     using CClaveFila = std::pair<int, int>;
-    // The pages as FUESTRUDE holds them (number, type, occurrence, visible)
-    // and the box map of each, in number order.
+    // A page's FUESTRUDE row but its number, which is its place.
+    struct stFilaPagina
+    {
+        QString sTipoPag;
+        int nCasRec = 0;
+        bool bVisible = true;
+        bool operator==(const stFilaPagina&) const = default;
+    };
+    // The pages as FUESTRUDE holds them and the box map of each, in number
+    // order.
     struct stEstructura
     {
-        QList<QVariantList> aFilas;
+        QList<stFilaPagina> aFilas;
         QList<const CMapaCasillas*> aMapas;
         bool operator==(const stEstructura&) const = default;
     };

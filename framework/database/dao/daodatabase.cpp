@@ -16,10 +16,14 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <utility>
 
 namespace {
 
 constexpr int kCachePaginasKiB = 32 * 1024;
+// The statements a connection keeps prepared; past that many it starts
+// over, which only the rare texts built from a caller's filter reach.
+constexpr qsizetype kSentenciasPreparadas = 64;
 // How long a creation waits for another instance's creation of the same file.
 constexpr int kEsperaCreacionMs = 30000;
 
@@ -194,6 +198,8 @@ void CDaoDatabase::Close()
     m_transaccionPerdida.reset();
     m_tipos.clear();
     m_claves.clear();
+    m_sentencias.clear();
+    ++m_nApertura;
     m_bEscrituraComprobada = false;
     m_db.close();
     m_db = QSqlDatabase();
@@ -381,7 +387,62 @@ bool CDaoDatabase::Siguiente(QSqlQuery& q)
 
 int CDaoDatabase::Execute(const QString& sql, const QVariantList& parametros)
 {
-    return Consultar(sql, parametros).numRowsAffected();
+    CDaoSentencia sentencia = Preparada(sql);
+    return sentencia.Ejecutar(parametros)->numRowsAffected();
+}
+
+CDaoSentencia CDaoDatabase::Preparada(const QString& sql)
+{
+    ComprobarConexion();
+    if (const auto guardada = m_sentencias.find(sql); guardada != m_sentencias.end()) {
+        QSqlQuery q = std::move(*guardada);
+        m_sentencias.erase(guardada);
+        return CDaoSentencia(*this, sql, std::move(q));
+    }
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw ErrorMotor(q.lastError());
+    return CDaoSentencia(*this, sql, std::move(q));
+}
+
+CDaoSentencia::CDaoSentencia(CDaoDatabase& db, const QString& sql, QSqlQuery q)
+    : m_pDB(&db)
+    , m_nApertura(db.m_nApertura)
+    , m_sql(sql)
+    , m_q(std::move(q))
+{
+}
+
+CDaoSentencia::CDaoSentencia(CDaoSentencia&& otra) noexcept
+    : m_pDB(std::exchange(otra.m_pDB, nullptr))
+    , m_nApertura(otra.m_nApertura)
+    , m_sql(std::move(otra.m_sql))
+    , m_q(std::move(otra.m_q))
+    , m_bFallida(otra.m_bFallida)
+{
+}
+
+CDaoSentencia::~CDaoSentencia()
+{
+    if (!m_pDB || m_bFallida || m_pDB->m_nApertura != m_nApertura || m_pDB->m_sentencias.contains(m_sql))
+        return;
+    m_q.finish();
+    if (m_pDB->m_sentencias.size() >= kSentenciasPreparadas)
+        m_pDB->m_sentencias.clear();
+    m_pDB->m_sentencias.insert(m_sql, std::move(m_q));
+}
+
+CDaoSentencia& CDaoSentencia::Ejecutar(const QVariantList& parametros)
+{
+    m_pDB->ComprobarConexion();
+    for (qsizetype i = 0; i < parametros.size(); ++i)
+        m_q.bindValue(int(i), CDaoDatabase::ValorMotor(parametros.at(i)));
+    if (!m_q.exec()) {
+        m_bFallida = true;
+        throw m_pDB->ErrorMotor(m_q.lastError());
+    }
+    return *this;
 }
 
 namespace {

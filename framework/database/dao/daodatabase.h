@@ -4,14 +4,15 @@
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <optional>
 
+class CDaoSentencia;
 class QSqlError;
-class QSqlQuery;
 
 // Jet field types, as the field descriptions report them.
 enum : short {
@@ -103,6 +104,11 @@ public:
     // Runs one statement with its bound values; returns the rows affected.
     int Execute(const QString& sql, const QVariantList& parametros = QVariantList());
 
+    // A statement this connection keeps prepared (CDaoSentencia); throws
+    // 3043 unless the connection is open, or the engine's error when the
+    // text does not prepare.
+    CDaoSentencia Preparada(const QString& sql);
+
     // Prepares and runs a query with its bound values, forward only.
     QSqlQuery Consultar(const QString& sql, const QVariantList& parametros);
     // Moves a query of this database to its next row: false after the last
@@ -143,6 +149,8 @@ public:
     void ComprobarConexion() const;
 
 private:
+    friend class CDaoSentencia;
+
     void Sentencia(const QString& sql);
     void ComprobarEsquema();
     void FijarEspera(int milisegundos);
@@ -150,12 +158,47 @@ private:
 
     QSqlDatabase m_db;
     QString m_strConexion;
+    // Counts the openings of the connection: a statement taken before the
+    // last one is not given back.
+    quint64 m_nApertura = 0;
+    QHash<QString, QSqlQuery> m_sentencias;
     int m_nNivel = 0;
     int m_nEspera = 2000;
     bool m_bEscrituraComprobada = false;
     std::optional<CDaoException> m_transaccionPerdida;
     QHash<QString, QHash<QString, short>> m_tipos;
     QHash<QString, QStringList> m_claves;
+};
+
+// A statement that the connection keeps prepared from one use to the next,
+// so that a statement run again and again (a save's, a load's) is parsed by
+// the engine once. The handle holds it alone until it goes, when the
+// statement goes back to its connection reset, holding no lock; a text whose
+// statement is out already (a nested use) gets one of its own, and a
+// statement that met an error is not kept.
+class CDaoSentencia
+{
+public:
+    CDaoSentencia(CDaoSentencia&& otra) noexcept;
+    CDaoSentencia& operator=(CDaoSentencia&&) = delete;
+    ~CDaoSentencia();
+
+    // Binds `parametros` in order, in the engine's form, and runs it with
+    // them, or with the values bound through the query when none are given;
+    // throws the engine's error.
+    CDaoSentencia& Ejecutar(const QVariantList& parametros = {});
+    QSqlQuery& operator*() { return m_q; }
+    QSqlQuery* operator->() { return &m_q; }
+
+private:
+    friend class CDaoDatabase;
+    CDaoSentencia(CDaoDatabase& db, const QString& sql, QSqlQuery q);
+
+    CDaoDatabase* m_pDB;
+    quint64 m_nApertura;
+    QString m_sql;
+    QSqlQuery m_q;
+    bool m_bFallida = false;
 };
 
 // Scope guard of a read of several statements (BeginLectura): begun on

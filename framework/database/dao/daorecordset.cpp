@@ -60,10 +60,17 @@ short tipoDeValor(const QSqlField& campo)
 // "FUDETADE.CDMODELO" -> "[FUDETADE].[CDMODELO]"
 QString entreCorchetes(const QString& nombre)
 {
-    QStringList partes = nombre.split(u'.');
-    for (QString& parte : partes)
-        parte = u'[' + parte + u']';
-    return partes.join(u'.');
+    QString texto;
+    texto.reserve(nombre.size() + 2 * (nombre.count(u'.') + 1));
+    texto += u'[';
+    for (const QChar c : nombre) {
+        if (c == u'.')
+            texto += QLatin1String("].[");
+        else
+            texto += c;
+    }
+    texto += u']';
+    return texto;
 }
 
 QString sinTabla(const QString& nombre)
@@ -99,6 +106,7 @@ void CDaoRecordset::Columnas(std::initializer_list<CDaoColumna> columnas)
 {
     m_columnas = columnas;
     m_nFields = int(m_columnas.size());
+    m_indicesPorNombre.clear();
 }
 
 namespace {
@@ -286,8 +294,8 @@ void CDaoRecordset::Requery()
 void CDaoRecordset::Leer()
 {
     m_pDatabase->ComprobarConexion();
-    const QString sentencia = Sentencia(m_strSQL);
-    QSqlQuery q = m_pDatabase->Consultar(sentencia, m_lstParametros);
+    CDaoSentencia sentencia = m_pDatabase->Preparada(Sentencia(m_strSQL));
+    QSqlQuery& q = *sentencia.Ejecutar(m_lstParametros);
 
     const QSqlRecord registro = q.record();
     const bool conRowid = !m_strTabla.isEmpty();
@@ -329,6 +337,7 @@ void CDaoRecordset::Leer()
     }
 
     m_campos = campos;
+    m_indicesPorNombre.clear();
     m_filas = filas;
     m_nBorradas = 0;
     m_sinVincular = QVariantList(n);
@@ -346,6 +355,7 @@ void CDaoRecordset::Close()
     m_filas.clear();
     m_nBorradas = 0;
     m_campos.clear();
+    m_indicesPorNombre.clear();
     m_sinVincular.clear();
 }
 
@@ -675,6 +685,15 @@ void CDaoRecordset::GetFieldInfo(const QString& nombre, CDaoFieldInfo& info) con
 }
 
 int CDaoRecordset::IndiceCampo(const QString& nombre) const
+{
+    if (const auto it = m_indicesPorNombre.constFind(nombre); it != m_indicesPorNombre.cend())
+        return *it;
+    const int indice = BuscarCampo(nombre);
+    m_indicesPorNombre.insert(nombre, indice);
+    return indice;
+}
+
+int CDaoRecordset::BuscarCampo(const QString& nombre) const
 {
     CDaoFieldInfo info;
     for (int i = 0; i < GetFieldCount(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -187,6 +188,7 @@ private:
     void ComprobarActualizable() const;
     void ComprobarFilaActual() const;
     int IndiceCampo(const QString& nombre) const;
+    int BuscarCampo(const QString& nombre) const;
     int IndiceDe(const void* miembro) const;
     int ColumnaDe(int indice) const;
     QVariant ValorColumna(int columna) const;
@@ -203,6 +205,10 @@ private:
 
     QList<CDaoColumna> m_columnas;
     QList<Campo> m_campos;
+    // The fields found by name since the fields last changed (a read, a
+    // close), by the name as asked: a loop that reads its fields by name
+    // row after row looks each up once.
+    mutable QHash<QString, int> m_indicesPorNombre;
     QList<Fila> m_filas;
     // The rows of m_filas deleted, so that counting the rows, which every
     // IsEOF does, takes no walk over them.
