@@ -290,3 +290,64 @@ TEST(CDaoDatabase, UnaLecturaVeUnSoloEstadoDelFichero)
     CDaoLectura sinConexion(cerrada);
     EXPECT_EQ(cerrada.GetNivelTransaccion(), 0);
 }
+
+TEST(CDaoDatabase, UnaSentenciaGuardadaSeReutilizaSinRetenerElFichero)
+{
+    CBaseDatosPrueba bd;
+    CDaoDatabase& db = bd.db();
+    for (int n = 1; n <= 3; ++n)
+        db.Execute(QStringLiteral("INSERT INTO PACONTADOR (CDCONT, DEVALOR) VALUES (?, ?)"), {20 + n, n});
+    CDaoDatabase otra;
+    otra.Open(bd.ruta());
+    otra.SetEsperaBloqueo(0);
+    const auto escribirOtra = [&otra](int nValor) {
+        try {
+            otra.Execute(QStringLiteral("UPDATE PACONTADOR SET DEVALOR = ? WHERE CDCONT = 21"), {nValor});
+            return true;
+        } catch (const CDaoException&) {
+            return false;
+        }
+    };
+    const QString sql = QStringLiteral("SELECT DEVALOR FROM PACONTADOR WHERE CDCONT > ? ORDER BY CDCONT");
+    const auto valores = [&db](CDaoSentencia& sentencia) {
+        QStringList leidos;
+        while (db.Siguiente(*sentencia))
+            leidos << sentencia->value(0).toString();
+        return leidos;
+    };
+    {
+        // Read half-way, the statement keeps the file from the other
+        // connection's writes; given back so, it keeps it no more.
+        CDaoSentencia sentencia = db.Preparada(sql);
+        sentencia.Ejecutar({20});
+        ASSERT_TRUE(db.Siguiente(*sentencia));
+        EXPECT_EQ(sentencia->value(0).toString(), QStringLiteral("1"));
+        EXPECT_FALSE(escribirOtra(10));
+    }
+    EXPECT_TRUE(escribirOtra(10));
+    {
+        // The same text at once: one of its own, read from its start.
+        CDaoSentencia sentencia = db.Preparada(sql);
+        sentencia.Ejecutar({20});
+        ASSERT_TRUE(db.Siguiente(*sentencia));
+        CDaoSentencia anidada = db.Preparada(sql);
+        anidada.Ejecutar({21});
+        EXPECT_EQ(valores(anidada), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+        EXPECT_EQ(valores(sentencia), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+    }
+
+    // Taken again it runs with its new values, after a reopening too.
+    CDaoSentencia otraVez = db.Preparada(sql);
+    otraVez.Ejecutar({22});
+    EXPECT_EQ(valores(otraVez), QStringList{QStringLiteral("3")});
+    db.Close();
+    db.Open(bd.ruta());
+    CDaoSentencia reabierta = db.Preparada(sql);
+    reabierta.Ejecutar({20});
+    EXPECT_EQ(valores(reabierta), (QStringList{QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("3")}));
+
+    // After a refused row the same text stores the next one.
+    const QString alta = QStringLiteral("INSERT INTO PACONTADOR (CDCONT, DEVALOR) VALUES (?, ?)");
+    EXPECT_THROW(db.Execute(alta, {21, 0}), CDaoException);
+    EXPECT_EQ(db.Execute(alta, {30, 0}), 1);
+}
