@@ -365,15 +365,26 @@ void CDaoDatabase::FijarEspera(int milisegundos)
 QSqlQuery CDaoDatabase::Consultar(const QString& sql, const QVariantList& parametros)
 {
     ComprobarConexion();
+    QSqlQuery q = Preparar(sql);
+    Ejecutar(q, parametros);
+    return q;
+}
+
+QSqlQuery CDaoDatabase::Preparar(const QString& sql)
+{
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
         throw ErrorMotor(q.lastError());
-    for (const QVariant& valor : parametros)
-        q.addBindValue(ValorMotor(valor));
+    return q;
+}
+
+void CDaoDatabase::Ejecutar(QSqlQuery& q, const QVariantList& parametros)
+{
+    for (qsizetype i = 0; i < parametros.size(); ++i)
+        q.bindValue(int(i), ValorMotor(parametros.at(i)));
     if (!q.exec())
         throw ErrorMotor(q.lastError());
-    return q;
 }
 
 bool CDaoDatabase::Siguiente(QSqlQuery& q)
@@ -399,11 +410,7 @@ CDaoSentencia CDaoDatabase::Preparada(const QString& sql)
         m_sentencias.erase(guardada);
         return CDaoSentencia(*this, sql, std::move(q));
     }
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw ErrorMotor(q.lastError());
-    return CDaoSentencia(*this, sql, std::move(q));
+    return CDaoSentencia(*this, sql, Preparar(sql));
 }
 
 CDaoSentencia::CDaoSentencia(CDaoDatabase& db, const QString& sql, QSqlQuery q)
@@ -436,11 +443,11 @@ CDaoSentencia::~CDaoSentencia()
 CDaoSentencia& CDaoSentencia::Ejecutar(const QVariantList& parametros)
 {
     m_pDB->ComprobarConexion();
-    for (qsizetype i = 0; i < parametros.size(); ++i)
-        m_q.bindValue(int(i), CDaoDatabase::ValorMotor(parametros.at(i)));
-    if (!m_q.exec()) {
+    try {
+        m_pDB->Ejecutar(m_q, parametros);
+    } catch (const CDaoException&) {
         m_bFallida = true;
-        throw m_pDB->ErrorMotor(m_q.lastError());
+        throw;
     }
     return *this;
 }

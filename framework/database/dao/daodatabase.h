@@ -152,6 +152,12 @@ private:
     friend class CDaoSentencia;
 
     void Sentencia(const QString& sql);
+    // A new forward-only statement of the text; throws the engine's error
+    // when it does not prepare.
+    QSqlQuery Preparar(const QString& sql);
+    // Binds `parametros` in order, in the engine's form, and runs `q`;
+    // throws the engine's error.
+    void Ejecutar(QSqlQuery& q, const QVariantList& parametros);
     void ComprobarEsquema();
     void FijarEspera(int milisegundos);
     bool EnTransaccionDelMotor();
