@@ -19,7 +19,6 @@
 #include <QSqlQuery>
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -348,17 +347,17 @@ bool CTesalDoc::CargarCasillas()
         mapas << pagina.pCasillas;
     });
 
-    // The rows come box by box, and so would go to the pages in turn: they
-    // are kept in the order they come and put in page by page, which fills
-    // each page's map while it is at hand.
+    // The rows come box by box: they are kept in the order they come, and
+    // only once read does each go at the end of its pages' maps, each made
+    // at once to the size its rows take.
     struct stColocada
     {
-        qsizetype nMapa;
+        int nMapa;
         int nCasilla;
         QString sValor;
     };
     std::vector<stColocada> colocadas;
-    std::vector<qsizetype> porMapa(mapas.size() + 1, 0);
+    std::vector<qsizetype> filasPorMapa(mapas.size(), 0);
     QList<CClaveFila> sueltas;
     // Rows the save would not write as they stand: stored under another
     // spelling of their numbers.
@@ -407,8 +406,8 @@ bool CTesalDoc::CargarCasillas()
                     if (indices == porCasRec->constEnd())
                         continue;
                     for (const qsizetype nMapa : *indices) {
-                        colocadas.push_back({nMapa, clave.first, valor});
-                        ++porMapa[nMapa + 1];
+                        colocadas.push_back({int(nMapa), clave.first, valor});
+                        ++filasPorMapa[nMapa];
                     }
                     bColocada = true;
                 }
@@ -419,16 +418,10 @@ bool CTesalDoc::CargarCasillas()
         return true;
     });
 
-    // Page by page, each page's boxes in the ascending order they came in:
-    // each goes at its map's end.
-    std::partial_sum(porMapa.begin(), porMapa.end(), porMapa.begin());
-    std::vector<stColocada> porPaginas(colocadas.size());
+    for (qsizetype nMapa = 0; nMapa < mapas.size(); ++nMapa)
+        mapas.at(nMapa)->reserve(filasPorMapa[nMapa]);
     for (stColocada& colocada : colocadas)
-        porPaginas[porMapa[colocada.nMapa]++] = std::move(colocada);
-    for (stColocada& colocada : porPaginas) {
-        CMapaCasillas* mapa = mapas.at(colocada.nMapa);
-        mapa->insert(mapa->cend(), colocada.nCasilla, std::move(colocada.sValor));
-    }
+        mapas.at(colocada.nMapa)->insert(colocada.nCasilla, std::move(colocada.sValor));
 
     // What is stored now; a row no page holds goes at the next save, as a
     // full rewrite would drop it.

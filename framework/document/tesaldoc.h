@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/ejemplar.h"
+#include "document/mapacasillas.h"
 #include "document/secuenciapaginas.h"
 
 #include <QDateTime>
@@ -31,8 +32,6 @@ class QRect;
 class QSize;
 struct CInfoImpresion;
 
-// Box number to value text of one page.
-using CMapaCasillas = QMap<int, QString>;
 
 // The barcode side of a page view, which the document uses for the trial
 // drawing of a page payload while it generates a self-assessment. A page

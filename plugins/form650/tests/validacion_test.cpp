@@ -21,7 +21,9 @@ using Casillas = std::map<int, QString>;
 void Liquidar(CSorvik& doc)
 {
     CCasillasMapa casillas(doc, &CLiquidacionSorvik::DecimalesCasilla);
-    casillas.m_textos = *doc.GetPagina(0).pCasillas;
+    const CMapaCasillas& pagina = *doc.GetPagina(0).pCasillas;
+    for (auto it = pagina.cbegin(); it != pagina.cend(); ++it)
+        casillas.m_textos.insert(it.key(), *it);
     for (auto it = casillas.m_textos.constBegin(); it != casillas.m_textos.constEnd(); ++it)
         if (it.value() == CONST_SI)
             casillas.m_marcadas.insert(it.key());
