@@ -4,6 +4,7 @@
 #include "database/dao/daoexception.h"
 #include "foundation/fechasmoneda.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlField>
@@ -205,6 +206,36 @@ QString conFiltroYOrden(const QString& base, const QString& filtro, const QStrin
 } // namespace
 
 QString CDaoRecordset::Sentencia(const QString& sql)
+{
+    // A recordset opened again, as the participants' snapshot at every save
+    // is, takes the statement its columns, filter and sort were built into
+    // before.
+    struct stCompuesta
+    {
+        QString sentencia;
+        QString tabla;
+        bool bColumnasPropias = false;
+    };
+    constexpr qsizetype kMaxCompuestas = 256;
+    static QHash<QString, stCompuesta> compuestas;
+    QStringList partes{sql.trimmed().isEmpty() ? GetDefaultSQL() : sql, QString::number(m_nTipo),
+                       QString::number(m_nFields), m_strFilter, m_strSort};
+    for (const CDaoColumna& c : std::as_const(m_columnas))
+        partes << c.m_strNombre;
+    const QString clave = partes.join(QChar());
+    if (const auto it = compuestas.constFind(clave); it != compuestas.cend()) {
+        m_strTabla = it->tabla;
+        m_bColumnasPropias = it->bColumnasPropias;
+        return it->sentencia;
+    }
+    const QString sentencia = Componer(sql);
+    if (compuestas.size() >= kMaxCompuestas)
+        compuestas.clear();
+    compuestas.insert(clave, {sentencia, m_strTabla, m_bColumnasPropias});
+    return sentencia;
+}
+
+QString CDaoRecordset::Componer(const QString& sql)
 {
     static const QRegularExpression seleccion(QStringLiteral(R"(^\s*SELECT\b)"),
                                               QRegularExpression::CaseInsensitiveOption);

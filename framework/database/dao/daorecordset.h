@@ -180,7 +180,10 @@ private:
         bool borrada = false;
     };
 
+    // The statement an open runs: the caller's, or one built from the
+    // columns, the filter and the sort.
     QString Sentencia(const QString& sql);
+    QString Componer(const QString& sql);
     void Leer();
     void CargarFila();
     void VaciarMiembros();

@@ -107,6 +107,39 @@ TEST(CDaoRecordset, RecorridoOrdenFiltroYBorrado)
     EXPECT_EQ(vacio.GetRecordCount(), 0);
 }
 
+TEST(CDaoRecordset, AbiertoDeNuevoSigueSuTipoSuFiltroYSuOrden)
+{
+    CBaseDatosPrueba bd;
+    for (const char* c : {"C", "A", "B"})
+        altaRemesa(bd.db(), QString::fromLatin1(c), FechaCero());
+    const auto leer = [](CRemesaSet& rs) {
+        QStringList vistos;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            vistos << rs.m_CDREMESA;
+        rs.Close();
+        return vistos;
+    };
+
+    // The same set opened again and again, each time as something else.
+    CRemesaSet rs(&bd.db());
+    rs.m_strSort = QStringLiteral("CDREMESA ASC");
+    rs.Open(dbOpenSnapshot);
+    EXPECT_FALSE(rs.CanUpdate());
+    EXPECT_EQ(leer(rs), QStringList({"A", "B", "C"}));
+    rs.Open(dbOpenDynaset);
+    EXPECT_TRUE(rs.CanUpdate());
+    EXPECT_EQ(leer(rs), QStringList({"A", "B", "C"}));
+    rs.m_strSort = QStringLiteral("CDREMESA DESC");
+    rs.Open(dbOpenSnapshot);
+    EXPECT_FALSE(rs.CanUpdate());
+    EXPECT_EQ(leer(rs), QStringList({"C", "B", "A"}));
+    rs.m_strFilter = QStringLiteral("[CDREMESA] <> ?");
+    rs.m_lstParametros = {QStringLiteral("B")};
+    rs.Open(dbOpenDynaset);
+    EXPECT_TRUE(rs.CanUpdate());
+    EXPECT_EQ(leer(rs), QStringList({"C", "A"}));
+}
+
 TEST(CDaoRecordset, EditEscribeSoloLoCambiadoYCancelUpdateDeshace)
 {
     CBaseDatosPrueba bd;
