@@ -71,8 +71,6 @@ class CMapaCasillas
     };
 
 public:
-    using key_type = int;
-    using mapped_type = QString;
     using iterator = CIterador<CFilas::iterator, QString>;
     using const_iterator = CIterador<CFilas::const_iterator, const QString>;
 

@@ -32,7 +32,6 @@ class QRect;
 class QSize;
 struct CInfoImpresion;
 
-
 // The barcode side of a page view, which the document uses for the trial
 // drawing of a page payload while it generates a self-assessment. A page
 // view that draws barcodes implements it next to IVistaPagina.
