@@ -110,9 +110,9 @@ void CDorsenDoc::AnadirConTexto(QList<stError>& aErrores, int nCasilla, int nPag
 
 // ---- Declaration data ----------------------------------------------------------------------
 
-bool CDorsenDoc::ValidarDatosObligatorios(const QString&, const QString& sTransmitente, const QString& sAdmiteBienes,
-                                          const QString& sNaturaleza, const QString& sRefCatastral,
-                                          QList<stError>& aErrores)
+bool CDorsenDoc::ValidarDatosObligatorios(const QString& sExpresion, const QString& sTransmitente,
+                                          const QString& sAdmiteBienes, const QString& sNaturaleza,
+                                          const QString& sRefCatastral, QList<stError>& aErrores)
 {
     const QString sTipo = TipoDeclaracion();
     const bool bOrdinaria = sTipo != kTipoSegundaCopia && sTipo != kTipoPrescrita;
@@ -160,8 +160,11 @@ bool CDorsenDoc::ValidarDatosObligatorios(const QString&, const QString& sTransm
         ValidarObligatorio(aErrores, CAS_ANIO_ANTERIOR, PAG_FORMULARIO, kErrorAnioPrimera);
         ValidarObligatorio(aErrores, CAS_NUMERO_ANTERIOR, PAG_FORMULARIO, kErrorNumeroPrimera);
     }
-    if (bOrdinaria)
+    if (bOrdinaria) {
         ValidarObligatorio(aErrores, CAS_BASE_IMPONIBLE, PAG_FORMULARIO, kErrorBaseImponible);
+        if (LiquidacionSinExpresion(sExpresion))
+            aErrores.append(Hallazgo(CAS_EXPRESION, PAG_FORMULARIO, ERR_SIN_EXPRESION));
+    }
     ValidarObligatorio(aErrores, CAS_NIF_PRESENTADOR, PAG_FORMULARIO, kErrorPresentador);
 
     if (const QString s912 = Casilla(CAS_ANIO_ANTERIOR); !s912.isEmpty()) {

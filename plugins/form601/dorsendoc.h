@@ -144,6 +144,8 @@ public:
     void LimpiarDatosBienes();
     void LimpiarIdentBien();
     bool ContadorSujPasivosTransmit(int& nSujetos, int& nTransmitentes);
+    // The taxpayers' pages "1", page 0 first.
+    QList<int> PaginasSujetosPasivos() const;
     bool ContadorBienesUrbanos(int& nBienes);
     bool ContadorBienesRusticos(int& nBienes);
 
@@ -324,6 +326,10 @@ private:
     // Participants: one role's rows of the declaration by order.
     void AbrirRol(CIntervSet& rs, const QString& sRol) const;
     void RellenarSujetoPasivo(const CIntervSet& rs, int nPagina, int nSujetos);
+    // Each taxpayer row marked as an equal share takes, as its own
+    // percentage, the share its page shows: an equal share is worked out
+    // from the number of taxpayers, which the split per taxpayer changes.
+    void FijarParticipaciones();
     void RellenarTransmitente(const CIntervSet& rs);
     void RellenarPresentador(const CIntervSet& rs);
     void BuscarPresentadorPorDefecto();
@@ -371,9 +377,12 @@ private:
     // Severe: box 53 outside 0 to 100 (at 53), or box 54 not the page's
     // reduction, box 52 times box 53 % (at 54). Nothing is changed.
     void ValidarReduccion(QList<stError>& aErrores);
-    // Severe, at its box: a surcharge (61) or interest (79), which the
-    // self-assessment may not carry.
+    // Severe, at its box on each taxpayer's page: a surcharge (61) or
+    // interest (79), which the self-assessments may not carry.
     void ValidarRecargoIntereses(QList<stError>& aErrores);
+    // A taxed act (not exempt nor subject-free) with a base and no
+    // expression: its rate cannot be known.
+    bool LiquidacionSinExpresion(const QString& sExpresion) const;
     // Saves the boxes the checks corrected, the page shown (if any) loaded
     // with them first.
     void SalvarCorreccion();

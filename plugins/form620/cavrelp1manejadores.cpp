@@ -433,9 +433,9 @@ void CCavrelP1View::OnBtnIntervinientes()
     CMtoIntervDlg dialogo(bEdicion, pDoc->GetCodModelo(), pDoc->GetCodDeclar(), QDateTime::currentDateTime());
     if (dialogo.DoModal() == IDOK && bEdicion) {
         pDoc->InicializarDatosIntervinientes(bHayTransmitente);
-        const QString sMunicipio = pDoc->GetCasilla(CAS_MUNICIPIO_SUJETO_PASIVO, PAG_FORMULARIO);
-        if (!sMunicipio.isEmpty())
-            pDoc->SetCasilla(CAS_OFICINA, PAG_FORMULARIO, pDoc->ObtenerCodOficina(sMunicipio));
+        // A municipality the table gives no office leaves the one chosen.
+        if (const QString sOficina = pDoc->OficinaDelSujetoPasivo(); !sOficina.isEmpty())
+            pDoc->SetCasilla(CAS_OFICINA, PAG_FORMULARIO, sOficina);
         CargarDatosVista();
         pDoc->GetPorcentajeTransmision();
         CargarDatosVista();
