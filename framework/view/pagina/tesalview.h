@@ -147,8 +147,12 @@ public:
     // Prints the page picture scaled to the device.
     void Imprimir(QPainter* pDC, CInfoImpresion* pInfo, bool bBorrador, Ejemplar ejemplar) override;
     virtual bool ModeloActivo() const;
-    // Focuses the control the validation map gives for the box.
+    // Shows the control the validation map gives for the box: the page
+    // scrolls to it and it takes the focus; one that takes none (read-only)
+    // is framed until the next click on the page.
     bool PosicionarEnCasilla(int nCasilla) override;
+    // That frame; null while none shows.
+    QWidget* MarcaCasilla() const;
     // The limit LimitarCasilla gave the box's edit; 0 for none.
     int LimiteCasilla(int nCasilla) const override;
     // No more than `nLimite` characters can be entered into the edit of that
@@ -394,6 +398,7 @@ private:
     // box of an empty list, says why nothing opens, once for that click.
     void AvisarSinOficinasTrasPulsar(QWidget* pEdit);
 
+    QPointer<QWidget> m_pMarca;
     QPointer<QWidget> m_pStaticCodPuntos;
     QPointer<QWidget> m_pStaticCodBarras;
     // The read-only box last clicked, and the focus that click left.
