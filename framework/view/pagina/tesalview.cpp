@@ -198,7 +198,12 @@ bool CTesalView::InicializarControles()
 
 bool CTesalView::SalvarDatos()
 {
-    return ModeloActivo();
+    return ModeloActivo() && m_pDocumento->EsModoEdicion();
+}
+
+void CTesalView::ModoSoloLectura()
+{
+    DestruirDropLists();
 }
 
 bool CTesalView::CargarDatos()

@@ -125,14 +125,17 @@ public:
 
     // ---- Virtual slots (IVistaPagina and the page's own) --------------------
 
-    // Nothing: pages disable or enable their editable controls.
-    void ModoSoloLectura() override {}
+    // Closes the page's drop lists, which a read-only page no longer
+    // offers; pages then disable their editable controls.
+    void ModoSoloLectura() override;
+    // Nothing: pages enable their editable controls.
     void ModoEdicion() override {}
     // Bind the view to its document; true.
     bool InicializarTooltips() override;
     bool InicializarControles() override;
-    // True only when the view is bound and active: pages store their
-    // controls only then.
+    // True only when the view is bound and active and the declaration is
+    // editable: pages store their controls only then, so that a read-only
+    // declaration keeps, prints and validates what is stored.
     bool SalvarDatos() override;
     // Binds the view, makes it active; true. Pages then load their controls.
     bool CargarDatos() override;
@@ -370,7 +373,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
     // Page drop lists: opened under `edit`, preselecting its text; false when
-    // the view is not active or the edit has no window.
+    // the view is not active, the declaration is read-only or the edit has
+    // no window.
     bool ActivarDropList(QLineEdit& edit, const QStringList& aElementos);
     bool ActivarDropList(QLineEdit& edit, const QStringList& aCodigos, const QStringList& aNombres);
     bool ActivarDropListDosElem(QLineEdit& edit, const QString& sPrimero, const QString& sSegundo);
@@ -394,6 +398,8 @@ private:
     // Codes mode when `pCodigos` is given.
     bool AbrirDropList(QLineEdit& edit, const QStringList& aNombres, const QStringList* pCodigos);
     void AlCerrarDropList();
+    // Both lists go, and what they remembered, without a close-up.
+    void DestruirDropLists();
     // Once the click being handled is through: when it was on the office
     // box of an empty list, says why nothing opens, once for that click.
     void AvisarSinOficinasTrasPulsar(QWidget* pEdit);
