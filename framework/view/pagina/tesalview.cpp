@@ -165,6 +165,8 @@ QWidget* CTesalView::CrearControl(const stControlPagina& control)
         pControl->setObjectName(QString::number(control.nId));
         if (control.bOculto)
             pControl->hide();
+        if (auto* pFecha = qobject_cast<QDateTimeEdit*>(pControl); pFecha && control.nCasilla > 0)
+            VigilarFecha(pFecha, control.nCasilla);
     }
     return pControl;
 }
@@ -209,6 +211,7 @@ void CTesalView::ModoSoloLectura()
 bool CTesalView::CargarDatos()
 {
     Vincular();
+    m_mapFechasSinMostrar.clear();
     m_bActivo = true;
     return true;
 }

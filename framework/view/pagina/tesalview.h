@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMap>
 #include <QPointer>
+#include <QDate>
 #include <QRect>
 #include <QScrollArea>
 #include <QString>
@@ -25,6 +26,7 @@ class CScrollButton;
 class CStaticTransBold;
 class CTesalDoc;
 class QComboBox;
+class QDateTimeEdit;
 class QKeyEvent;
 class QLineEdit;
 class QPainter;
@@ -298,7 +300,13 @@ protected:
     bool CargarControlCasilla(QComboBox& combo, int nCasilla);
     bool CargarControlCasilla(QComboBox& combo, int nCasilla, const QStringList& aCodigos,
                               const QStringList& aNombres);
+    // A date box: its date; today for a box that holds none a picker can
+    // show (empty, or an impossible date such as 29/02/2023), which then
+    // keeps its text (FechaSinElegir) until the user gives it a date. Only
+    // the empty boxes of a new declaration take the date shown. True for an
+    // empty box.
     bool CargarControlCasilla(QDateTime& fecha, int nCasilla);
+    // The same into an optional picker, which shows no date for such a box.
     bool CargarControlCasilla(CDateTimeOptCtrl& control, QDateTime& fecha, int nCasilla);
     bool CargarControlCasilla(int& nMarca, int nCasilla);
     bool CargarControlCasilla(CScrollButton& casilla, int nCasilla);
@@ -330,6 +338,15 @@ protected:
     void SalvarControlCasilla(const CEditTrans& edit, int nCasilla, const QStringList& aCodigos,
                               const QStringList& aNombres);
     void SalvarControlCasillaFecha(const QString& sMiembro, int nCasilla);
+    // True while the date box keeps a text its picker could not show and the
+    // user has given it no date: `fecha` is still the date the load gave it
+    // and nothing was picked or typed in its picker since. Its stores leave
+    // it as it is, and the page's handlers of its date have nothing to do.
+    bool FechaSinElegir(int nCasilla, const QDateTime& fecha) const;
+    // The text of a date box whose picker shows `fecha`: the stored one
+    // while FechaSinElegir, so that what is looked up or checked with the
+    // page is what is stored.
+    QString TextoFecha(int nCasilla, const QDateTime& fecha) const;
 
     // The same rules on a given text, without a box.
     static bool CargarControl(QString& sMiembro, const QString& sValor);
@@ -404,6 +421,17 @@ private:
     // box of an empty list, says why nothing opens, once for that click.
     void AvisarSinOficinasTrasPulsar(QWidget* pEdit);
 
+    // The date pickers declared for a box tell the page when the user gives
+    // it a date.
+    void VigilarFecha(QDateTimeEdit* pFecha, int nCasilla);
+    // A box's date as the page loaded it for a text no picker can show, and
+    // whether the user has given it a date since.
+    struct stFechaSinMostrar
+    {
+        QDate mostrada;
+        bool bElegida = false;
+    };
+    QHash<int, stFechaSinMostrar> m_mapFechasSinMostrar;
     QPointer<QWidget> m_pMarca;
     QPointer<QWidget> m_pStaticCodPuntos;
     QPointer<QWidget> m_pStaticCodBarras;
