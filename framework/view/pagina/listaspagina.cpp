@@ -210,8 +210,10 @@ bool CTesalView::CargarControlCasilla(QLineEdit& c1, QLineEdit& c2, QLineEdit& c
                                       int nCasilla, int nCasillaMunicipio)
 {
     QString sCodigo = m_pDocumento->GetCasilla(nCasilla, -1);
+    m_strOficinaCodTerr = m_pDocumento->GetCasilla(nCasillaMunicipio, -1);
+    m_strCodTerrCargado = sCodigo;
     if (sCodigo.isEmpty())
-        sCodigo = m_pDocumento->ObtenerCodTerr(m_pDocumento->GetCasilla(nCasillaMunicipio, -1));
+        sCodigo = m_pDocumento->ObtenerCodTerr(m_strOficinaCodTerr);
     ActualizarCodTerr(c1, c2, c3, c4, c5, sCodigo);
     return true;
 }
@@ -239,7 +241,10 @@ void CTesalView::AlCerrarDropList()
         if (sElegido != m_strServTerr) {
             const QString sServicio =
                 TraducirCodigo(sElegido, m_pDocumento->m_aNomServTerr, m_pDocumento->m_aCodServTerr);
-            ActualizarCodTerr(m_pDocumento->ObtenerCodTerr(sServicio));
+            QString sCodigo = m_pDocumento->ObtenerCodTerr(sServicio);
+            if (sCodigo.isEmpty() && !sServicio.isEmpty() && sServicio == m_strOficinaCodTerr)
+                sCodigo = m_strCodTerrCargado;
+            ActualizarCodTerr(sCodigo);
         }
         m_aEditsServTerr.clear();
         m_strServTerr.clear();

@@ -446,6 +446,10 @@ private:
     QString m_strMaestro;
     QList<QPointer<QLineEdit>> m_aEditsServTerr;
     QString m_strServTerr;
+    // The office the territorial code was loaded with, and that code: chosen
+    // again, the office shows the code it keeps.
+    QString m_strOficinaCodTerr;
+    QString m_strCodTerrCargado;
     // The control of the last click not yet answered with the notice of the
     // offices, and the office box whose list has no office.
     QPointer<QWidget> m_pPulsadoSinAviso;
