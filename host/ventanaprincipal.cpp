@@ -115,6 +115,8 @@ CVentanaPrincipal::CVentanaPrincipal(const QList<stModeloCargado>& aModelos, QWi
     setWindowTitle(QStringLiteral("Plorin - Autoliquidaciones de la Comunidad de Vardel"));
     m_pMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A window closed gives way to the one the user was in before it.
+    m_pMdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_pMdi);
     addDockWidget(Qt::LeftDockWidgetArea, m_pArbol);
     m_pArbol->hide();
@@ -187,13 +189,15 @@ void CVentanaPrincipal::CrearMenus()
          QKeySequence::Print},
         {Archivo, "VistaPreliminar", "&Vista preliminar", &C::VistaPreliminar, &C::HayDocumento,
          "Preparando la vista preliminar..."},
-        {Archivo, "ImprimirPdf", "Imprimir a PDF...", &C::ElegirPdf, &C::HayDocumento, "Imprimiendo la declaración..."},
+        {Archivo, "ImprimirPdf", "Imprimir a PDF...", &C::ElegirPdf, &C::HayDocumento, "Imprimiendo la declaración...",
+         Qt::CTRL | Qt::SHIFT | Qt::Key_P},
         {Archivo, ""},
         {Archivo, "Salir", "&Salir", nullptr, nullptr, nullptr, QKeySequence::Quit},
 
-        {Declaracion, "Validar", "&Validar", &C::Validar, &C::HayDocumento, "Validando la declaración..."},
+        {Declaracion, "Validar", "&Validar", &C::Validar, &C::HayDocumento, "Validando la declaración...",
+         Qt::Key_F7},
         {Declaracion, "Generar", "&Generar autoliquidación", &C::Generar, &C::EnEdicion,
-         "Se está generando la Autoliquidación"},
+         "Se está generando la Autoliquidación", Qt::Key_F9},
         {Declaracion, ""},
         {Declaracion, "AnadirAnexo", "Añadir &anexo...", &C::AnadirAnexo, &C::PuedeAnadirAnexo},
         {Declaracion, "QuitarAnexo", "&Quitar anexo...", &C::QuitarAnexo, &C::PuedeQuitarAnexo},

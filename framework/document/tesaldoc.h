@@ -482,9 +482,14 @@ public:
 
     QString ObtenerCodTerr(const QString& sMunicipio);
     // Box nCasilla of the current page := the territorial code of the office
-    // in box nCasillaOficina, empty without an office; an office the code
-    // list does not know leaves the code stored as it is.
+    // in box nCasillaOficina, empty without an office; while the office is
+    // the stored one and the code list does not know it, the stored code
+    // stays.
     void SetCodTerr(int nCasilla, int nCasillaOficina);
+    // A warning at box nCasilla of page nPagina when the office in box
+    // nCasillaOficina has no territorial code there and the code list, which
+    // is loaded, does not give it one.
+    void ValidarCodTerr(QList<stError>& aErrores, int nCasilla, int nCasillaOficina, int nPagina = 0);
     QString ObtenerCodOficina(const QString& sMunicipio);
     double GetIVA(const QString& sFecha);
     static bool EsModeloValido(const QString& sModelo, const QString& sVersion, const QString& sDeclaracion,
@@ -743,6 +748,9 @@ private:
     ResultadoSello PuedoActualizarTimeStamp();
     QString LeerSeparadorCampo() const;
     QString ParametroSistema(const QString& sClave) const;
+    // The box of the current page as the last save or load left it stored;
+    // empty when there is none.
+    QString CasillaGuardada(int nCasilla) const;
     // The pages holding a view, by page type.
     QHash<QString, int> m_nVistasTipo;
     void ContarVista(const QString& sTipo, int nCambio);

@@ -79,6 +79,7 @@ bool CDorsenDoc::Validar(QList<stError>& aErrores)
                          sObservaciones);
 
     CModeloDoc::Validar(aErrores);
+    ValidarCodTerr(aErrores, 857, CAS_OFICINA, PAG_FORMULARIO);
     ValidarCodigoExpresion(sExpresion, aErrores);
     ValidarDatosObligatorios(sExpresion, sTransmitente, sAdmiteBienes, sNaturaleza, sRefCatastral, aErrores);
     const bool bSegundaCopia = Casilla(CAS_SEGUNDA_COPIA) == CONST_SI;

@@ -180,6 +180,7 @@ void CCavrelDoc::Anadir(QList<stError>& aErrores, const QString& sCodigo, int nC
 bool CCavrelDoc::Validar(QList<stError>& aErrores)
 {
     CTesalDoc::Validar(aErrores);
+    ValidarCodTerr(aErrores, 1, CAS_OFICINA, PAG_FORMULARIO);
     ValidarDatosObligatorios(aErrores);
     const bool bAnexo = GetNumPaginas() > PAG_ANEXO;
     if (bAnexo)

@@ -241,7 +241,7 @@ QString CSorvikP1View::Texto(int nCasilla) const
     case kCasillaBaseCreacion:
         return m_strBaseCreacion;
     case 27:
-        return Time2Str(Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime());
+        return TextoFecha(27, Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime());
     default:
         break;
     }

@@ -100,6 +100,7 @@ bool Difieren(const QString& sGuardado, const QString& sCalculado, int nDecimale
 bool CSorvikDoc::Validar(QList<stError>& aErrores)
 {
     CModeloDoc::Validar(aErrores);
+    ValidarCodTerr(aErrores, 102, 0);
     // Whatever the case: without them the self-assessment is an empty one.
     ValidarObligatorioGrave(aErrores, 1, 0, kErrorNifSujetoPasivo);
     ValidarObligatorioGrave(aErrores, 15, 0, kErrorNifCausante);
