@@ -4,6 +4,7 @@
 #include "database/dao/daoexception.h"
 #include "database/excepciondao.h"
 #include "database/paramuserset.h"
+#include "database/versiondatos.h"
 #include "foundation/traza.h"
 #include "services/parametrosws.h"
 
@@ -13,6 +14,8 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QStandardPaths>
+
+#include <optional>
 
 namespace {
 
@@ -50,6 +53,7 @@ bool CopiarBaseDatos(const QString& origen, const QString& destino, QString& sEr
         copiados << destino + sufijo;
     }
     try {
+        CVersionDatos::Actualizar(destino);
         CDaoDatabase copia;
         copia.Open(destino);
         copia.Close();
@@ -148,19 +152,25 @@ bool CPlorinApp::AbrirBaseDatos()
     // Creations cut short by a crash leave their files beside the database.
     CDaoDatabase::BorrarRestosDeCreacion(m_strRutaBD);
     auto baseDatos = std::make_unique<CDaoDatabase>();
-    bool bCrear = !QFileInfo::exists(m_strRutaBD);
+    const char* szPaso = "crear";
+    std::optional<CDaoException> fallo;
     try {
         // Another instance started at once may make it first: the creation
         // decides under its lock, and then this one opens that database.
-        if (bCrear)
+        if (!QFileInfo::exists(m_strRutaBD))
             CDaoDatabase::Crear(m_strRutaBD);
-        bCrear = false;
+        szPaso = "actualizar";
+        CVersionDatos::Actualizar(m_strRutaBD);
+        szPaso = "abrir";
         baseDatos->Open(m_strRutaBD);
     } catch (const CDaoException& e) {
+        fallo = e;
+    }
+    if (fallo) {
+        baseDatos.reset();
         MostrarMensaje(QStringLiteral("No se ha podido %1 la base de datos \"%2\":\n%3\n\n"
                                       "El programa se inicia sin base de datos.")
-                           .arg(bCrear ? QStringLiteral("crear") : QStringLiteral("abrir"),
-                                QDir::toNativeSeparators(m_strRutaBD), MotivoFallo(e)),
+                           .arg(QString::fromLatin1(szPaso), QDir::toNativeSeparators(m_strRutaBD), MotivoFallo(*fallo)),
                        MB_OK | MB_ICONERROR);
         return false;
     }

@@ -24,12 +24,14 @@ public:
 
     // Opens the user database, creating it from the shipped schema when the
     // file is missing; when another instance creates it meanwhile, opens
-    // that one. On failure tells the user and goes on without one.
+    // that one. A database of an earlier version is first brought up to
+    // this one's (CVersionDatos). On failure tells the user and goes on
+    // without one.
     // The user's own database is first moved from where earlier versions
     // kept it, RutaBaseDatosAntigua, when it is there and not yet in its
-    // place: copied, the copy opened to check it, then the old file removed,
-    // and the user told. When that fails the old file stays, and is the one
-    // opened.
+    // place: copied, the copy brought up to date and opened to check it,
+    // then the old file removed, and the user told. When that fails the old
+    // file stays, and is the one opened.
     bool AbrirBaseDatos();
 
     QString RutaBaseDatos() const { return m_strRutaBD; }
