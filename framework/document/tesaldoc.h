@@ -826,11 +826,6 @@ private:
     // A row's value to store, or none: the row goes.
     using CCambiosCasillas = QHash<CClaveFila, std::optional<QString>>;
 
-    // A box or occurrence number as the save writes it: three digits at
-    // least, no leading zero beyond them.
-    static bool EsNumeroGuardado(const QString& texto);
-    // The value of such a number.
-    static int NumeroGuardado(const QString& texto);
     stEstructura EstructuraActual() const;
     // A row a full rewrite stores; its value stays in its page's map.
     struct stFilaCasilla
@@ -917,6 +912,11 @@ public:
     // The tables that hold a declaration's rows under its code (CDDECLAR),
     // besides the header FUDECLAR, in renaming order.
     static const QStringList& TablasCodDecl();
+    // A page, box or occurrence number as the save writes it: three digits
+    // at least, no leading zero beyond them.
+    static bool EsNumeroGuardado(const QString& texto);
+    // The value of such a number.
+    static int NumeroGuardado(const QString& texto);
     // Sends one usage record (user, model, declaration) to the census
     // service; the outcome is neither shown nor returned.
     void GuardarEstadistica();
