@@ -282,11 +282,13 @@ public:
         std::optional<QString> anterior; // none: the box had no value
         qsizetype nCaracteres = 0;       // of the text written, which the box
                                          // keeps up to kLongitudCasilla of
+        bool bModificado = false;        // the document, before the write
     };
     // Notes every later write of SetCasilla in `pNotas`, until called with
     // null.
     void AnotarEscrituras(QList<stEscrituraCasilla>* pNotas) { m_pNotasEscrituras = pNotas; }
-    // Puts the boxes of `aNotas` back as they were, the last write first.
+    // Puts the boxes of `aNotas` back as they were, the last write first,
+    // and the document as changed as it was before them.
     void DeshacerEscrituras(const QList<stEscrituraCasilla>& aNotas);
     // Copy a value between page records; they never mark the document.
     void ReplicarCasilla(const stPagina& origen, stPagina& destino, int nCasilla) const;
