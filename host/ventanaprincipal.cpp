@@ -518,11 +518,19 @@ void CVentanaPrincipal::Generar()
     QString sModelo;
     QStringList aCodigos;
     const bool bGenerada = pDoc->GetEstado() == CONST_ESTADO_1;
-    pDoc->GenerarAutoliquidacion(aErrores, sModelo, aCodigos);
-    // Each self-assessment generated counts in the administration's usage
-    // statistics.
-    if (!bGenerada && pDoc->GetEstado() == CONST_ESTADO_1)
-        pDoc->GuardarEstadistica();
+    const QString sCodigo = pDoc->GetCodDeclar();
+    {
+        // Each step that met the same database error (a full disk) would
+        // say so again: it is told once, with what became of the generation.
+        CErroresDiferidos errores;
+        pDoc->GenerarAutoliquidacion(aErrores, sModelo, aCodigos);
+        // Each self-assessment generated counts in the administration's
+        // usage statistics.
+        if (!bGenerada && pDoc->GetEstado() == CONST_ESTADO_1)
+            pDoc->GuardarEstadistica();
+        errores.Terminar(pDoc->GetEstado() == CONST_ESTADO_1 ? QString()
+                                                             : TextoHost(IDS_GENERACION_FALLO).arg(sCodigo));
+    }
     // The list shows this generation's findings, never an earlier one's.
     MostrarHallazgos(aErrores, false);
     // Generated, the declaration has its official code and is read-only.

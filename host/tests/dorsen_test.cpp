@@ -22,6 +22,7 @@
 #include "services/ajustesinternet.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QFileDialog>
@@ -130,6 +131,26 @@ struct Dorsen601EnElPrograma : CDorsenTest
         EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CMtoIntervDlg")});
         return p1;
     }
+    // The notary searched and chosen from the list, the protocol typed.
+    void Notario(V* p1)
+    {
+        QTest::mouseClick(p1->Control<QAbstractButton>(24206), Qt::LeftButton);
+        CContestador contestador([](QDialog* d) {
+            if (auto* pApellidos = d->findChild<QLineEdit*>(QString::number(CNotariosDlg::IDC_APELLIDOS))) {
+                pApellidos->setText(QStringLiteral("GARCIA"));
+                d->findChild<QAbstractButton*>(QString::number(CNotariosDlg::IDC_BUSCAR))->click();
+            }
+            if (auto* pGrid = d->findChild<CListaGrid*>(QString::number(CNotariosDlg::IDC_GRID)))
+                pGrid->SetRow(1);
+            if (auto* pNumero = d->findChild<QLineEdit*>(QString::number(CNumProtocoloDlg::IDC_NUM_PROTOCOLO)))
+                pNumero->setText(QStringLiteral("1234"));
+            d->accept();
+        });
+        QTest::mouseClick(p1->Control<QAbstractButton>(V::IDC_BTN_NOTARIO), Qt::LeftButton);
+        QTest::mouseClick(p1->Control<QAbstractButton>(V::IDC_BTN_PROTOCOLO), Qt::LeftButton);
+        EXPECT_EQ(
+            contestador.m_aVistos, QStringList({QStringLiteral("CNotariosDlg"), QStringLiteral("CNumProtocoloDlg")}));
+    }
     // The expression chosen from the list, which opens its urban dialog.
     void Expresion(V* p1, CTesalDoc* doc)
     {
@@ -157,25 +178,7 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
     V* p1 = NuevaConParticipantes();
     ASSERT_NE(p1, nullptr);
     CTesalDoc* doc = p1->GetDocument();
-    QTest::mouseClick(p1->Control<QAbstractButton>(24206), Qt::LeftButton);
-    {
-        // The notary searched and chosen from the list, the protocol typed.
-        CContestador contestador([](QDialog* d) {
-            if (auto* pApellidos = d->findChild<QLineEdit*>(QString::number(CNotariosDlg::IDC_APELLIDOS))) {
-                pApellidos->setText(QStringLiteral("GARCIA"));
-                d->findChild<QAbstractButton*>(QString::number(CNotariosDlg::IDC_BUSCAR))->click();
-            }
-            if (auto* pGrid = d->findChild<CListaGrid*>(QString::number(CNotariosDlg::IDC_GRID)))
-                pGrid->SetRow(1);
-            if (auto* pNumero = d->findChild<QLineEdit*>(QString::number(CNumProtocoloDlg::IDC_NUM_PROTOCOLO)))
-                pNumero->setText(QStringLiteral("1234"));
-            d->accept();
-        });
-        QTest::mouseClick(p1->Control<QAbstractButton>(V::IDC_BTN_NOTARIO), Qt::LeftButton);
-        QTest::mouseClick(p1->Control<QAbstractButton>(V::IDC_BTN_PROTOCOLO), Qt::LeftButton);
-        EXPECT_EQ(
-            contestador.m_aVistos, QStringList({QStringLiteral("CNotariosDlg"), QStringLiteral("CNumProtocoloDlg")}));
-    }
+    Notario(p1);
     EXPECT_EQ(p1->Texto(39), QStringLiteral("GARCIA LOPEZ"));
     EXPECT_EQ(p1->Texto(994), QStringLiteral("JUAN"));
     EXPECT_EQ(p1->Texto(41), QStringLiteral("1234"));
@@ -442,4 +445,33 @@ TEST_F(Dorsen601EnElPrograma, LosImportesPropiosDelSegundoSujetoPasivoSeQuedan)
     ventana->Accion(QStringLiteral("Guardar"))->trigger();
     EXPECT_EQ(abierta->GetCasilla(62, 2), QStringLiteral("50,00"));
     EXPECT_EQ(bd.FilasDeclaracion(sCodigo).join(u'\n').toStdString(), guardadas.join(u'\n').toStdString());
+}
+
+// A generation whose second taxpayer's self-assessment meets a full disk:
+// every step that met it would say so; the user reads it once.
+TEST_F(Dorsen601EnElPrograma, UnDiscoLlenoEnLaGeneracionSeDiceUnaVez)
+{
+    V* p1 = NuevaConParticipantes();
+    ASSERT_NE(p1, nullptr);
+    CTesalDoc* doc = p1->GetDocument();
+    Notario(p1);
+    Expresion(p1, doc);
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    // Not a page more than the saved draft takes.
+    bd.db().Execute(QStringLiteral("PRAGMA max_page_count = %1").arg(Valor(QStringLiteral("PRAGMA page_count"))));
+    {
+        CContestador contestador;
+        app.m_mensajes.clear();
+        ventana->Accion(QStringLiteral("Generar"))->trigger();
+    }
+    bd.db().Execute(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+    const QString sLleno = QStringLiteral("No queda espacio en el disco del fichero de base de datos '%1'.")
+                               .arg(QDir::toNativeSeparators(bd.ruta()));
+    QStringList aMensajes;
+    qsizetype nLleno = 0;
+    for (const auto& m : app.m_mensajes) {
+        aMensajes << m.texto;
+        nLleno += m.texto.count(sLleno);
+    }
+    EXPECT_EQ(nLleno, 1) << aMensajes.join(u'|').toStdString();
 }
