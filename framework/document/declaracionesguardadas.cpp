@@ -99,6 +99,12 @@ void BorrarFilas(CDaoDatabase& db, const QString& sCodigo)
 
 } // namespace
 
+bool DeclaracionGuardada(CDaoDatabase& db, const QString& sCodigo)
+{
+    QSqlQuery q = db.Consultar(QStringLiteral("SELECT 1 FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo});
+    return db.Siguiente(q);
+}
+
 bool EliminarDeclaracion(CDaoDatabase& db, const QString& sCodigo)
 {
     return ProtegerDao(false, [&] {

@@ -34,6 +34,10 @@ struct stDeclaracionGuardada
 // saved first (then by code). Throws CDaoException.
 QList<stDeclaracionGuardada> LeerDeclaracionesGuardadas(CDaoDatabase& db, const QStringList& aModelos);
 
+// Whether declaration `sCodigo` has its header FUDECLAR in `db`: another
+// instance may delete it at any time. Throws CDaoException.
+bool DeclaracionGuardada(CDaoDatabase& db, const QString& sCodigo);
+
 // Deletes declaration `sCodigo` from `db`, stored or only begun: its header,
 // its rows of every table that holds rows under its code
 // (CTesalDoc::TablasCodDecl) and its documents and files, in one
