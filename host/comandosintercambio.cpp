@@ -52,6 +52,7 @@ enum : int {
     IDS_TABLA_CARGADA_UNA = 31227,
     IDS_TABLA_GUARDADA_UNA = 31228,
     IDS_DATO_IMPORTADO = 31229,
+    IDS_DATOS_REPETIDOS = 31230,
 };
 
 const CRegistroTextos registro({
@@ -75,6 +76,8 @@ const CRegistroTextos registro({
     {IDS_DATOS_IMPORTADOS, "Del fichero %1 se han importado %2 valores en la declaración %3."},
     {IDS_DATO_IMPORTADO, "Del fichero %1 se ha importado %2 valor en la declaración %3."},
     {IDS_DATOS_RECHAZADOS, "No se han importado los valores más largos de lo que guarda una casilla:"},
+    {IDS_DATOS_REPETIDOS, "Estos elementos vienen repetidos en el fichero, y de cada uno se ha importado solo el "
+                          "primer valor:"},
     {IDS_CARGANDO_TABLAS, "Cargando tablas..."},
     {IDS_TABLA_CARGADA, "%1: %2 filas (%3)"},
     {IDS_TABLA_CARGADA_UNA, "%1: %2 fila (%3)"},
@@ -261,11 +264,12 @@ int CComandosIntercambio::ImportarDatosXml(const QString& sRuta)
         pVista->SalvarDatos();
     QString sError;
     QStringList aRechazados;
+    QStringList aRepetidos;
     int nTomados = -1;
     {
         CBarraComando barra(IDS_IMPORTANDO);
-        nTomados = CImportacionCasillasXml::Importar(*pDoc, sRuta, sError, aRechazados);
-        if (nTomados >= 0)
+        nTomados = CImportacionCasillasXml::Importar(*pDoc, sRuta, sError, aRechazados, aRepetidos);
+        if (nTomados > 0)
             pDoc->ReplicarDatos();
     }
     const QString sFichero = QFileInfo(sRuta).fileName();
@@ -282,7 +286,11 @@ int CComandosIntercambio::ImportarDatosXml(const QString& sRuta)
                            .arg(pDoc->GetCodDeclar());
     if (!aRechazados.isEmpty())
         sMensaje += QStringLiteral("\n\n") + CargarTexto(IDS_DATOS_RECHAZADOS) + u'\n' + aRechazados.join(u'\n');
-    MostrarMensaje(sMensaje, MB_OK | (aRechazados.isEmpty() ? MB_ICONINFORMATION : MB_ICONWARNING));
+    if (!aRepetidos.isEmpty())
+        sMensaje += QStringLiteral("\n\n") + CargarTexto(IDS_DATOS_REPETIDOS) + u'\n' + aRepetidos.join(u'\n');
+    MostrarMensaje(sMensaje, MB_OK
+                                 | (aRechazados.isEmpty() && aRepetidos.isEmpty() ? MB_ICONINFORMATION
+                                                                                  : MB_ICONWARNING));
     return nTomados;
 }
 

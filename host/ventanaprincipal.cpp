@@ -10,9 +10,11 @@
 #include "ventanaformulario.h"
 
 #include "database/erroresdiferidos.h"
+#include "database/excepciondao.h"
 #include "database/paramsisset.h"
 #include "dialogs/filing/erroresdlg.h"
 #include "dialogs/participants/mtointervdlg.h"
+#include "document/declaracionesguardadas.h"
 #include "document/tesaldoc.h"
 #include "document/textosdoc.h"
 #include "document/vistapagina.h"
@@ -372,6 +374,15 @@ namespace {
 // error (kept in `errores`, the innermost keeping), it is as stored,
 // read-only, not rebuilt: every page shown and nothing written. Null when it
 // could not be read whole.
+// Whether another instance deleted the declaration since its open began:
+// its header is gone. Not when that cannot be read (the error is kept).
+bool DadaDeBaja(const QString& sCodigo)
+{
+    const CTesalApp* pApp = CTesalApp::Actual();
+    return pApp && pApp->m_pDB
+           && ProtegerDao(false, [&] { return !DeclaracionGuardada(*pApp->m_pDB, sCodigo); });
+}
+
 std::unique_ptr<CTesalDoc> CargarGuardada(const CModuloModelo& modulo, const QString& sCodigo, bool bEdicion,
                                           const CErroresDiferidos& errores)
 {
@@ -381,6 +392,13 @@ std::unique_ptr<CTesalDoc> CargarGuardada(const CModuloModelo& modulo, const QSt
     if (!errores.HayErrores()) {
         // The participants may have changed in the book since it was stored.
         pDoc->CargarTablasAuxiliares();
+        // A delete by another instance once the load had read the
+        // declaration leaves pages rebuilt from none of its rows: nothing
+        // of it is shown.
+        if (!errores.HayErrores() && DadaDeBaja(sCodigo)) {
+            MostrarMensaje(CargarTexto(IDS_DECLARACION_DADA_DE_BAJA), MB_OK | MB_ICONERROR);
+            return nullptr;
+        }
         if (!errores.HayErrores())
             return pDoc;
     } else if (!pDoc->EsModoEdicion()) {
@@ -425,7 +443,9 @@ CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracion(const QString& sCodigo, 
     if (modelo)
         pDoc = CargarGuardada(*modelo->pModulo, sCodigo, sEstado != QLatin1String("1"), errores);
     if (!pDoc) {
-        DecirFallo(errores, TextoHost(IDS_ABRIR_FALLO).arg(sCodigo));
+        // A declaration another instance deleted has said so.
+        if (!modelo || !DadaDeBaja(sCodigo) || errores.HayErrores())
+            DecirFallo(errores, TextoHost(IDS_ABRIR_FALLO).arg(sCodigo));
         return nullptr;
     }
     errores.Terminar(CargarTexto(IDS_CARGA_INCOMPLETA));
@@ -522,11 +542,19 @@ void CVentanaPrincipal::Generar()
     QString sModelo;
     QStringList aCodigos;
     const bool bGenerada = pDoc->GetEstado() == CONST_ESTADO_1;
-    pDoc->GenerarAutoliquidacion(aErrores, sModelo, aCodigos);
-    // Each self-assessment generated counts in the administration's usage
-    // statistics.
-    if (!bGenerada && pDoc->GetEstado() == CONST_ESTADO_1)
-        pDoc->GuardarEstadistica();
+    const QString sCodigo = pDoc->GetCodDeclar();
+    {
+        // Each step that met the same database error (a full disk) would
+        // say so again: it is told once, with what became of the generation.
+        CErroresDiferidos errores;
+        pDoc->GenerarAutoliquidacion(aErrores, sModelo, aCodigos);
+        // Each self-assessment generated counts in the administration's
+        // usage statistics.
+        if (!bGenerada && pDoc->GetEstado() == CONST_ESTADO_1)
+            pDoc->GuardarEstadistica();
+        errores.Terminar(pDoc->GetEstado() == CONST_ESTADO_1 ? QString()
+                                                             : TextoHost(IDS_GENERACION_FALLO).arg(sCodigo));
+    }
     // The list shows this generation's findings, never an earlier one's.
     MostrarHallazgos(aErrores, false);
     // Generated, the declaration has its official code and is read-only.

@@ -340,7 +340,7 @@ void CTesalDoc::SetCasilla(int nCasilla, int nPagina, const QString& sValor)
         const auto it = casillas->constFind(nCasilla);
         m_pNotasEscrituras->append({nCasilla, nPagina,
                                     it == casillas->constEnd() ? std::nullopt : std::optional<QString>(*it),
-                                    ContarCaracteres(sValor)});
+                                    ContarCaracteres(sValor), m_bModificado});
     }
     ++m_nEscriturasCasillas;
     if (!EscribirEnMapa(*casillas, nCasilla, sGuardado))
@@ -435,6 +435,8 @@ void CTesalDoc::DeshacerEscrituras(const QList<stEscrituraCasilla>& aNotas)
             pagina.pCasillas->remove(it->nCasilla);
         MarcarCasilla(it->nCasilla, pagina.nCasRec);
     }
+    if (!aNotas.isEmpty())
+        m_bModificado = aNotas.first().bModificado;
 }
 
 void CTesalDoc::SetCasilla(int nCasilla, int nPagina, double dValor, int nDecimales)

@@ -282,11 +282,13 @@ public:
         std::optional<QString> anterior; // none: the box had no value
         qsizetype nCaracteres = 0;       // of the text written, which the box
                                          // keeps up to kLongitudCasilla of
+        bool bModificado = false;        // the document, before the write
     };
     // Notes every later write of SetCasilla in `pNotas`, until called with
     // null.
     void AnotarEscrituras(QList<stEscrituraCasilla>* pNotas) { m_pNotasEscrituras = pNotas; }
-    // Puts the boxes of `aNotas` back as they were, the last write first.
+    // Puts the boxes of `aNotas` back as they were, the last write first,
+    // and the document as changed as it was before them.
     void DeshacerEscrituras(const QList<stEscrituraCasilla>& aNotas);
     // Copy a value between page records; they never mark the document.
     void ReplicarCasilla(const stPagina& origen, stPagina& destino, int nCasilla) const;
@@ -834,11 +836,6 @@ private:
     // A row's value to store, or none: the row goes.
     using CCambiosCasillas = QHash<CClaveFila, std::optional<QString>>;
 
-    // A box or occurrence number as the save writes it: three digits at
-    // least, no leading zero beyond them.
-    static bool EsNumeroGuardado(const QString& texto);
-    // The value of such a number.
-    static int NumeroGuardado(const QString& texto);
     stEstructura EstructuraActual() const;
     // A row a full rewrite stores; its value stays in its page's map.
     struct stFilaCasilla
@@ -925,6 +922,11 @@ public:
     // The tables that hold a declaration's rows under its code (CDDECLAR),
     // besides the header FUDECLAR, in renaming order.
     static const QStringList& TablasCodDecl();
+    // A page, box or occurrence number as the save writes it: three digits
+    // at least, no leading zero beyond them.
+    static bool EsNumeroGuardado(const QString& texto);
+    // The value of such a number.
+    static int NumeroGuardado(const QString& texto);
     // Sends one usage record (user, model, declaration) to the census
     // service; the outcome is neither shown nor returned.
     void GuardarEstadistica();

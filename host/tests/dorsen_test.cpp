@@ -22,6 +22,7 @@
 #include "services/ajustesinternet.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QFileDialog>
@@ -501,4 +502,33 @@ TEST_F(Dorsen601EnElPrograma, ConLasPartesMarcadasIgualesCadaSujetoPasivoSeGener
                   QStringLiteral("35,00"))
             << sCodigo.toStdString();
     }
+}
+
+// A generation whose second taxpayer's self-assessment meets a full disk:
+// every step that met it would say so; the user reads it once.
+TEST_F(Dorsen601EnElPrograma, UnDiscoLlenoEnLaGeneracionSeDiceUnaVez)
+{
+    V* p1 = NuevaConParticipantes();
+    ASSERT_NE(p1, nullptr);
+    CTesalDoc* doc = p1->GetDocument();
+    Notario(p1);
+    Expresion(p1, doc);
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    // Not a page more than the saved draft takes.
+    bd.db().Execute(QStringLiteral("PRAGMA max_page_count = %1").arg(Valor(QStringLiteral("PRAGMA page_count"))));
+    {
+        CContestador contestador;
+        app.m_mensajes.clear();
+        ventana->Accion(QStringLiteral("Generar"))->trigger();
+    }
+    bd.db().Execute(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+    const QString sLleno = QStringLiteral("No queda espacio en el disco del fichero de base de datos '%1'.")
+                               .arg(QDir::toNativeSeparators(bd.ruta()));
+    QStringList aMensajes;
+    qsizetype nLleno = 0;
+    for (const auto& m : app.m_mensajes) {
+        aMensajes << m.texto;
+        nLleno += m.texto.count(sLleno);
+    }
+    EXPECT_EQ(nLleno, 1) << aMensajes.join(u'|').toStdString();
 }

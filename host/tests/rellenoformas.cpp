@@ -44,7 +44,14 @@ CFormaRellenada::CFormaRellenada(const char* szBiblioteca)
 {
     app.m_pDB = &bd.db();
     app.SetDirectorio(carpeta.path());
-    // The lists the windows offer that the administration ships.
+    ListasDeLaAdministracion();
+    modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()),
+                                              {QString::fromLatin1(szBiblioteca)});
+    ventana = VentanaConModelos(modelos);
+}
+
+void CFormaRellenada::ListasDeLaAdministracion()
+{
     Concepto("MUN", "28", "079", "VILLAMAYOR");
     Concepto("DED", "651", "01", "PRÉSTAMO HIPOTECARIO");
     Concepto("MRE", "0104", "R1", "REDUCCIÓN POR PARENTESCO");
@@ -60,9 +67,6 @@ CFormaRellenada::CFormaRellenada(const char* szBiblioteca)
             {"CDMODELO", "CDTARIFA", "CDTIPTAF", "NUMORDEN", "PORCENTJ", "FECDESDE", "FECHASTA"},
             {QStringLiteral("601A1"), QStringLiteral("CV1"), QStringLiteral("PORCENTAJE"), 1, 7.0,
              QStringLiteral("2000-01-01 00:00:00"), QStringLiteral("2099-12-31 00:00:00")});
-    modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()),
-                                              {QString::fromLatin1(szBiblioteca)});
-    ventana = VentanaConModelos(modelos);
 }
 
 CFormaRellenada::~CFormaRellenada()

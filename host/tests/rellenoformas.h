@@ -20,6 +20,9 @@ struct CFormaRellenada
     explicit CFormaRellenada(const char* szBiblioteca);
     ~CFormaRellenada();
 
+    // The lists the windows offer that the administration ships, into the
+    // database open.
+    void ListasDeLaAdministracion();
     void Concepto(const char* szConcepto, const char* szFiltro, const char* szCodigo, const char* szValor);
     QStringList Mensajes() const;
     CTesalDoc* Doc() const;

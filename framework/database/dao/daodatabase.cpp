@@ -18,6 +18,8 @@
 #include <cerrno>
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int kCachePaginasKiB = 32 * 1024;
@@ -31,6 +33,15 @@ QString nuevoNombreConexion()
 {
     static QAtomicInt contador;
     return QStringLiteral("modelo-%1").arg(contador.fetchAndAddRelaxed(1));
+}
+
+// The device and inode of the file at `ruta`; none when there is none.
+std::optional<std::pair<quint64, quint64>> identidadFichero(const QString& ruta)
+{
+    struct stat datos {};
+    if (::stat(QFile::encodeName(ruta).constData(), &datos) != 0)
+        return std::nullopt;
+    return std::pair<quint64, quint64>(datos.st_dev, datos.st_ino);
 }
 
 // A trigger's body holds statements of its own: its semicolons end the
@@ -97,6 +108,9 @@ CDaoException errorDeFichero(const QSqlError& error, const QString& ruta)
     case DAO_ERROR_DISCO:
         estado = "no se puede leer o escribir";
         break;
+    case DAO_FICHERO_MOVIDO:
+        estado = "ya no está donde se abrió";
+        break;
     default:
         break;
     }
@@ -138,6 +152,7 @@ void CDaoDatabase::Open(const QString& ruta)
         Close();
         throw;
     }
+    m_fichero = identidadFichero(ruta);
     QSqlQuery(m_db).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     // A page cache that holds a large declaration whole: with the engine's
     // 2 MB a load of 500 pages rereads the file and costs three times as
@@ -196,6 +211,7 @@ void CDaoDatabase::Close()
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
     m_nNivel = 0;
     m_transaccionPerdida.reset();
+    m_fichero.reset();
     m_tipos.clear();
     m_claves.clear();
     m_sentencias.clear();
@@ -225,9 +241,31 @@ void CDaoDatabase::ComprobarConexion() const
         throw *m_transaccionPerdida;
 }
 
+std::optional<CDaoException> CDaoDatabase::FicheroCambiado() const
+{
+    if (!m_fichero)
+        return std::nullopt;
+    const auto actual = identidadFichero(GetName());
+    if (actual == m_fichero)
+        return std::nullopt;
+    const QString nativa = QDir::toNativeSeparators(GetName());
+    if (!actual)
+        return CDaoException(DAO_FICHERO_MOVIDO,
+                             QStringLiteral("El archivo '%1' ya no está donde se abrió: se ha movido o borrado.").arg(nativa));
+    return CDaoException(DAO_FICHERO_SUSTITUIDO,
+                         QStringLiteral("El archivo '%1' no es el que se abrió: otro lo ha sustituido.").arg(nativa));
+}
+
+void CDaoDatabase::ComprobarFichero() const
+{
+    if (const std::optional<CDaoException> cambio = FicheroCambiado())
+        throw *cambio;
+}
+
 void CDaoDatabase::Sentencia(const QString& sql)
 {
     ComprobarConexion();
+    ComprobarFichero();
     QSqlQuery q(m_db);
     if (!q.exec(sql))
         throw ErrorMotor(q.lastError());
@@ -236,6 +274,10 @@ void CDaoDatabase::Sentencia(const QString& sql)
 CDaoException CDaoDatabase::ErrorMotor(const QSqlError& error)
 {
     CDaoException e = errorDeFichero(error, GetName());
+    // The engine tells a file moved only when it writes; where it went is
+    // told by the path.
+    if (e.m_ErrorInfo.m_lErrorCode == DAO_FICHERO_MOVIDO)
+        e = FicheroCambiado().value_or(e);
     if (m_nNivel > 0 && !m_transaccionPerdida && !EnTransaccionDelMotor())
         m_transaccionPerdida = e;
     return e;
@@ -365,6 +407,7 @@ void CDaoDatabase::FijarEspera(int milisegundos)
 QSqlQuery CDaoDatabase::Consultar(const QString& sql, const QVariantList& parametros)
 {
     ComprobarConexion();
+    ComprobarFichero();
     QSqlQuery q = Preparar(sql);
     Ejecutar(q, parametros);
     return q;
@@ -405,6 +448,7 @@ int CDaoDatabase::Execute(const QString& sql, const QVariantList& parametros)
 CDaoSentencia CDaoDatabase::Preparada(const QString& sql)
 {
     ComprobarConexion();
+    ComprobarFichero();
     if (const auto guardada = m_sentencias.find(sql); guardada != m_sentencias.end()) {
         QSqlQuery q = std::move(*guardada);
         m_sentencias.erase(guardada);
@@ -573,20 +617,24 @@ QVariant CDaoDatabase::ValorDesdeMotor(const QVariant& valor, short tipo)
     }
 }
 
-namespace {
-
-// The shipped scripts, in the order they are applied.
-QStringList guionesEsquema()
+QStringList CDaoDatabase::GuionesEsquema()
 {
     return QDir(QStringLiteral(":/data")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
 }
 
-QString leerGuion(const QString& nombre)
+QString CDaoDatabase::LeerGuion(const QString& nombre)
 {
     QFile guion(QStringLiteral(":/data/") + nombre);
     guion.open(QIODevice::ReadOnly);
     return QString::fromUtf8(guion.readAll());
 }
+
+QStringList CDaoDatabase::SentenciasGuion(const QString& guion)
+{
+    return sentencias(guion);
+}
+
+namespace {
 
 // Runs every script on the new file `aparte` in one transaction; the error,
 // with the database `ruta` named, or nothing when all went in.
@@ -606,8 +654,8 @@ std::optional<CDaoException> aplicarEsquema(const QString& aparte, const QString
             QSqlQuery q(db);
             if (!q.exec(QStringLiteral("BEGIN")))
                 error = errorDeFichero(q.lastError(), ruta);
-            for (const QString& nombre : guionesEsquema()) {
-                for (const QString& sql : sentencias(leerGuion(nombre))) {
+            for (const QString& nombre : CDaoDatabase::GuionesEsquema()) {
+                for (const QString& sql : sentencias(CDaoDatabase::LeerGuion(nombre))) {
                     if (!error && !q.exec(sql))
                         error = errorDeFichero(q.lastError(), ruta);
                 }
@@ -654,8 +702,8 @@ QStringList CDaoDatabase::TablasEsquema()
             QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?\[?(\w+)\]?)"),
             QRegularExpression::CaseInsensitiveOption);
         QStringList nombres;
-        for (const QString& guion : guionesEsquema())
-            for (const QString& sql : sentencias(leerGuion(guion)))
+        for (const QString& guion : GuionesEsquema())
+            for (const QString& sql : sentencias(LeerGuion(guion)))
                 if (const auto m = creacion.match(sql); m.hasMatch())
                     nombres << m.captured(1);
         return nombres;

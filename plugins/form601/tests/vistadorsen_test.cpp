@@ -399,7 +399,8 @@ TEST_P(RecargoIntereses, SeDicenEnSuCasillaSinBorrarNada)
     P1()->SalvarDatos();
     QString sError;
     QStringList aRechazados;
-    ASSERT_GE(CImportacionCasillasXml::Importar(doc, sRuta, sError, aRechazados), 0) << qPrintable(sError);
+    QStringList aRepetidos;
+    ASSERT_GE(CImportacionCasillasXml::Importar(doc, sRuta, sError, aRechazados, aRepetidos), 0) << qPrintable(sError);
     doc.ReplicarDatos();
     doc.RefrescarPagina();
     ASSERT_EQ(P1()->Texto(62), QLatin1String(caso.s62));
