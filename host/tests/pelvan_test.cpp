@@ -72,10 +72,11 @@ const QString kOficial = QStringLiteral("A650000000001");
 #define HIJO(NIF, NOMBRE)                                                                                      \
     NIF "#P\xC9REZ#SANZ#" NOMBRE "#S#N#N#CL#Calle#MAYOR#3####28#VARDEL#079#VILLAMAYOR#28001##20/05/1990#N#S#0#" \
         "HI#2#1"
-// Page 8's section: the 22 boxes from 8001 to 8011 in the summary's order.
+// Page 8's section: the 22 boxes from 8001 to 8011 in the summary's order;
+// the debt sums 6001 and 6002 "0,00" without debts.
 #define RESUMEN                                                                                               \
-    CABECERA "8#" CAUSANTE "100.000,00#0,00##20.000,00#####120.000,00#3.600,00##0,00#3.600,00####123.600,00####" \
-             "0,00#123.600,00"
+    CABECERA "8#" CAUSANTE "100.000,00#0,00##20.000,00#####120.000,00#3.600,00##0,00#3.600,00####123.600,00#"   \
+             "0,00#0,00##0,00#123.600,00"
 
 const QByteArray kPayload1 = QByteArrayLiteral(
     CABECERA "1#" CAUSANTE
