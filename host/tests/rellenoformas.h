@@ -42,6 +42,10 @@ struct CFormaRellenada
         QVariantMap columnas;
     };
     void Participantes(int nIdBoton, const QList<stParticipante>& aParticipantes);
+    // In the participants window: a person living in Vardel typed after
+    // "Alta", the role chosen in its role dialog, then "Aceptar".
+    static void AltaParticipante(QDialog& d, const QString& sRol, const char* szNif, const char* szApellido1,
+                                 const char* szApellido2, const char* szNombre);
 
     // A window of the goods family: each good's fields typed or chosen in
     // turn after "Alta", then its accept button; "Continuar" at the end.
