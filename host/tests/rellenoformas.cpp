@@ -42,7 +42,7 @@
 #include <QTest>
 #include <QTimer>
 
-CFormaRellenada::CFormaRellenada(const char* szBiblioteca)
+CFormaRellenada::CFormaRellenada(const char* szBiblioteca, const char* szDerivada)
 {
     app.m_pDB = &bd.db();
     app.SetDirectorio(carpeta.path());
@@ -62,8 +62,10 @@ CFormaRellenada::CFormaRellenada(const char* szBiblioteca)
             {"CDMODELO", "CDTARIFA", "CDTIPTAF", "NUMORDEN", "PORCENTJ", "FECDESDE", "FECHASTA"},
             {QStringLiteral("601A1"), QStringLiteral("CV1"), QStringLiteral("PORCENTAJE"), 1, 7.0,
              QStringLiteral("2000-01-01 00:00:00"), QStringLiteral("2099-12-31 00:00:00")});
-    modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()),
-                                              {QString::fromLatin1(szBiblioteca)});
+    QStringList aBibliotecas{QString::fromLatin1(szBiblioteca)};
+    if (szDerivada)
+        aBibliotecas << QString::fromLatin1(szDerivada);
+    modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()), aBibliotecas);
     ventana = VentanaConModelos(modelos);
 }
 

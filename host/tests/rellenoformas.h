@@ -14,10 +14,11 @@ class CTesalDoc;
 class CTesalView;
 class QAction;
 
-// The program with one form's plug-in from the program's folder.
+// The program with one form's plug-in from the program's folder (and that
+// of the form its generation makes drafts of, when given).
 struct CFormaRellenada
 {
-    explicit CFormaRellenada(const char* szBiblioteca);
+    explicit CFormaRellenada(const char* szBiblioteca, const char* szDerivada = nullptr);
     ~CFormaRellenada();
 
     void Concepto(const char* szConcepto, const char* szFiltro, const char* szCodigo, const char* szValor);
