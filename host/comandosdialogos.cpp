@@ -54,14 +54,22 @@ void CVentanaPrincipal::CaracteristicasSucesion()
     }
     m_aSucesiones.insert(sCodigo, {dialogo.m_bTestamento, dialogo.m_strCaso});
     QStringList aLineas;
+    bool bSinPorcion = false;
     for (const CHerederosSucesion::stInterviniente& heredero : std::as_const(dialogo.m_aHerederos)) {
+        bSinPorcion |= heredero.dPorcentaje < 0;
         const QString sPorcion = heredero.dPorcentaje < 0
                                      ? TextoHost(IDS_SUCESION_SIN_PORCION)
                                      : Double2Currency(heredero.dPorcentaje, 2, true, false) + QStringLiteral(" %");
         aLineas << QStringLiteral("%1 %2: %3").arg(heredero.strNIF, pDoc->QuitarSep(heredero.strNombre), sPorcion);
     }
-    if (!aLineas.isEmpty())
-        MostrarMensaje(TextoHost(IDS_SUCESION_PORCIONES).arg(aLineas.join(u'\n')), MB_OK | MB_ICONINFORMATION);
+    if (aLineas.isEmpty())
+        return;
+    QString sTexto = TextoHost(IDS_SUCESION_PORCIONES).arg(aLineas.join(u'\n'));
+    // A succession declaration takes the shares its case leaves open on
+    // annex 10.
+    if (bSinPorcion && DeModelos({"A65"}))
+        sTexto += TextoHost(IDS_SUCESION_TECLEAR_ANEXO10);
+    MostrarMensaje(sTexto, MB_OK | MB_ICONINFORMATION);
 }
 
 void CVentanaPrincipal::AjuarDomestico()

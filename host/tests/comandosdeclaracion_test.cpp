@@ -346,6 +346,29 @@ TEST_F(DeclaracionEnElPrograma, CaracteristicasDeLaSucesion)
                                       u"obtener el porcentaje hereditario correspondiente a cada sujeto pasivo."_qs});
 }
 
+// "Características de la sucesión..." of a succession declaration with
+// "Otros casos": no heir's portion is computed, and the user is told where
+// to type them.
+TEST_F(DeclaracionEnElPrograma, OtrosCasosDeLaSucesionDicenDondeTeclearLasPorciones)
+{
+    using S = CCaracSucesionDlg;
+    CTesalDoc* pDoc = Nueva(u"A65"_qs);
+    ASSERT_TRUE(pDoc);
+    Fila(u"PAINTERVIN"_qs, {"CDINTERVIN", "CDDECLAR", "CDROL", "DENIF", "DENOMBRE", "CDPARENT", "CDTITSUC"},
+         {u"000000001"_qs, pDoc->GetCodDeclar(), CONST_ROL_SUJETO_PASIVO, u"12345678Z"_qs, u"GOMEZ#RUIZ#ANA"_qs,
+          u"SO"_qs, u"H"_qs});
+    CContestador contestador([](QDialog* d) {
+        Hijo<QAbstractButton>(*d, S::IDC_TESTAMENTO)->click();
+        Hijo<QAbstractButton>(*d, 1694)->click();
+        Hijo<QAbstractButton>(*d, S::IDC_ACEPTAR)->click();
+    });
+    Accion("CaracteristicasSucesion")->trigger();
+    EXPECT_EQ(Mensajes(), QStringList{u"Porcentaje hereditario de cada heredero:\n\n12345678Z GOMEZ RUIZ ANA: sin "
+                                      u"determinar\n\nCon este caso el programa no calcula el porcentaje "
+                                      u"hereditario: tecléelo para cada heredero en la columna 31 del anexo 10, "
+                                      u"«Valor neto de las adquisiciones individuales»."_qs});
+}
+
 // "Ajuar doméstico..." and "Reducciones..." write their rows on the active
 // declaration; once it is generated they open read-only.
 TEST_F(DeclaracionEnElPrograma, AjuarYReduccionesDeLaDeclaracion)

@@ -11,6 +11,7 @@
 #include "dialogs/assets/mtovehiculosdlg.h"
 #include "dialogs/assets/natbienesdlg.h"
 #include "dialogs/filing/sucesiondlg.h"
+#include "dialogs/participants/intervienecomodlg.h"
 #include "dialogs/participants/mtointervdlg.h"
 #include "document/tesaldoc.h"
 #include "documentosficherosdlg.h"
@@ -39,14 +40,17 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
-CFormaRellenada::CFormaRellenada(const char* szBiblioteca)
+CFormaRellenada::CFormaRellenada(const char* szBiblioteca, const char* szDerivada)
 {
     app.m_pDB = &bd.db();
     app.SetDirectorio(carpeta.path());
     ListasDeLaAdministracion();
-    modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()),
-                                              {QString::fromLatin1(szBiblioteca)});
+    QStringList aBibliotecas{QString::fromLatin1(szBiblioteca)};
+    if (szDerivada)
+        aBibliotecas << QString::fromLatin1(szDerivada);
+    modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()), aBibliotecas);
     ventana = VentanaConModelos(modelos);
 }
 
@@ -151,6 +155,39 @@ void CFormaRellenada::Participantes(int nIdBoton, const QList<stParticipante>& a
     EXPECT_EQ(contestador.m_aVistos.value(0), QStringLiteral("CMtoIntervDlg"));
 }
 
+void CFormaRellenada::AltaParticipante(QDialog& d, const QString& sRol, const char* szNif, const char* szApellido1,
+                                       const char* szApellido2, const char* szNombre)
+{
+    using I = CMtoIntervDlg;
+    using R = CIntervieneComoDlg;
+    Hijo<QAbstractButton>(d, I::IDC_ALTA)->click();
+    Teclear(d, I::IDC_NIF, QString::fromLatin1(szNif));
+    Teclear(d, I::IDC_APELLIDO1, QString::fromUtf8(szApellido1));
+    Teclear(d, I::IDC_APELLIDO2, QString::fromUtf8(szApellido2));
+    Teclear(d, I::IDC_NOMBRE, QString::fromUtf8(szNombre));
+    Elegir(d, I::IDC_SIGLAS, u"Calle"_qs);
+    Teclear(d, I::IDC_NOMBRE_VIA, u"MAYOR"_qs);
+    Teclear(d, I::IDC_NUMERO, u"3"_qs);
+    Elegir(d, I::IDC_PROVINCIA, u"VARDEL"_qs);
+    Elegir(d, I::IDC_MUNICIPIO, u"VILLAMAYOR"_qs);
+    Teclear(d, I::IDC_CODPOSTAL, u"28001"_qs);
+    // The role dialog opens from the window's own click.
+    QTimer reloj;
+    QObject::connect(&reloj, &QTimer::timeout, &reloj, [&] {
+        auto* pRoles = qobject_cast<R*>(QApplication::activeModalWidget());
+        if (!pRoles || !pRoles->isVisible())
+            return;
+        reloj.stop();
+        for (int nId : {R::IDC_ROL_1, R::IDC_ROL_2, R::IDC_ROL_3, R::IDC_ROL_4})
+            if (auto* pRol = Hijo<QAbstractButton>(*pRoles, nId); pRol->text() == sRol)
+                pRol->click();
+        Hijo<QAbstractButton>(*pRoles, R::IDC_ACEPTAR)->click();
+    });
+    reloj.start(5);
+    Hijo<QAbstractButton>(d, I::IDC_PARTICIP)->click();
+    Hijo<QAbstractButton>(d, I::IDC_ACEPTAR)->click();
+}
+
 void CFormaRellenada::Bienes(QDialog& d, const QList<Campos>& aBienes, int nAceptar)
 {
     for (const Campos& campos : aBienes) {
@@ -215,6 +252,7 @@ void CFormaRellenada::RecorrerPaginas() const
 {
     CTesalDoc* pDoc = Doc();
     QAction* pSiguiente = Accion("PaginaSiguiente");
+    Accion("PrimeraPagina")->trigger();
     while (pDoc->GetNumPagVisible() < pDoc->GetMaxPagsVisibles()) {
         const int nAntes = pDoc->GetNumPagVisible();
         pSiguiente->trigger();

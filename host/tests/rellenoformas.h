@@ -14,10 +14,11 @@ class CTesalDoc;
 class CTesalView;
 class QAction;
 
-// The program with one form's plug-in from the program's folder.
+// The program with one form's plug-in from the program's folder (and that
+// of the form its generation makes drafts of, when given).
 struct CFormaRellenada
 {
-    explicit CFormaRellenada(const char* szBiblioteca);
+    explicit CFormaRellenada(const char* szBiblioteca, const char* szDerivada = nullptr);
     ~CFormaRellenada();
 
     // The lists the windows offer that the administration ships, into the
@@ -45,6 +46,10 @@ struct CFormaRellenada
         QVariantMap columnas;
     };
     void Participantes(int nIdBoton, const QList<stParticipante>& aParticipantes);
+    // In the participants window: a person living in Vardel typed after
+    // "Alta", the role chosen in its role dialog, then "Aceptar".
+    static void AltaParticipante(QDialog& d, const QString& sRol, const char* szNif, const char* szApellido1,
+                                 const char* szApellido2, const char* szNombre);
 
     // A window of the goods family: each good's fields typed or chosen in
     // turn after "Alta", then its accept button; "Continuar" at the end.

@@ -71,6 +71,13 @@ bool CSorvikDoc::NuevosDatos()
     return NuevosDatos(QString(), QString(), QString(), QString());
 }
 
+void CSorvikDoc::SalvarCalculoAlAbrir(IVistaPagina& vista)
+{
+    const bool bModificado = m_bModificado;
+    vista.SalvarDatos();
+    m_bModificado = bModificado;
+}
+
 bool CSorvikDoc::CrearEstructPaginas()
 {
     if (!CModeloDoc::CrearEstructPaginas())
