@@ -85,8 +85,8 @@ const CModuloModelo* CCargadorModelos::Cargar(const QString& sRuta, QString* pEr
 
 QStringList CCargadorModelos::BibliotecasConocidas()
 {
-    return {QStringLiteral("libSorvik.so"), QStringLiteral("libMiltra.so"), QStringLiteral("libCavrel.so"),
-            QStringLiteral("libDorsen.so"), QStringLiteral("libPelvan.so")};
+    // The build names the plug-ins it makes (modelo_add_plugin).
+    return QString::fromLatin1(MODELO_BIBLIOTECAS_FORMAS).split(u' ', Qt::SkipEmptyParts);
 }
 
 QList<stModeloCargado> CCargadorModelos::CargarModelos(const QString& sCarpeta, const QStringList& aFicheros,

@@ -75,8 +75,9 @@ public:
     // lacks either entry point (which is unloaded again).
     static const CModuloModelo* Cargar(const QString& sRuta, QString* pError = nullptr);
 
-    // The library files of the known forms (Sorvik, Miltra, Cavrel, Dorsen,
-    // Pelvan), the only ones the host loads.
+    // The library files of the form plug-ins the program was built with
+    // (modelo_add_plugin), in the order it offers them: the only ones the
+    // host loads.
     static QStringList BibliotecasConocidas();
 
     // The forms of the libraries named in `aFicheros` inside the absolute
