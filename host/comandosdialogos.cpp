@@ -26,7 +26,7 @@
 
 namespace {
 
-// The box whose reductions the host keeps (form 651's reduction box).
+// The box whose reductions the host's dialog lists, as its title names it.
 const QString kCasillaReducciones = QStringLiteral("04");
 // The gambling model the dialogs are opened for without a gambling form:
 // the one whose tariff gives the machines' price per game. It refuses no

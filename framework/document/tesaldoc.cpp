@@ -167,6 +167,21 @@ bool CTesalDoc::PosibleDestruirAnexo()
     return m_bModoEdicion;
 }
 
+CTesalDoc::ComandosHost CTesalDoc::GetComandosHost() const
+{
+    return {};
+}
+
+bool CTesalDoc::PermiteAnadirAnexo()
+{
+    return PosibleCrearAnexo();
+}
+
+bool CTesalDoc::PermiteQuitarAnexo()
+{
+    return PosibleDestruirAnexo();
+}
+
 bool CTesalDoc::AsociarTiposEjemplares(stPagina*)
 {
     return false;

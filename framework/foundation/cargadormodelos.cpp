@@ -1,5 +1,7 @@
 #include "foundation/cargadormodelos.h"
 
+#include "foundation/textos.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -117,6 +119,20 @@ QList<stModeloCargado> CCargadorModelos::CargarModelos(const QString& sCarpeta, 
         aModelos << modelo;
     }
     return aModelos;
+}
+
+int EntradasModelo::Informar(const stTextos& textos, const QString& sClaveVersion, QString* pCodigo,
+                             QString* pVersion, QString* pDescripcion, QString* pEtiquetaFecha)
+{
+    *pCodigo = CargarTexto(textos.nCodigo);
+    *pVersion = CargarTexto(textos.nVersion);
+    *pDescripcion = CargarTexto(textos.nDescripcion);
+    *pEtiquetaFecha = CargarTexto(textos.nEtiquetaFecha);
+    if (pEtiquetaFecha->isEmpty())
+        return 0;
+    if (!sClaveVersion.isEmpty())
+        *pEtiquetaFecha += u';' + sClaveVersion;
+    return 1;
 }
 
 QString CCargadorModelos::RutaEnPrograma(const QString& sFichero)

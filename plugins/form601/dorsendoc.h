@@ -57,6 +57,8 @@ public:
     bool DestruirAnexo() override;
     bool PosibleCrearAnexo() override;
     bool PosibleDestruirAnexo() override;
+    // The rustic properties.
+    ComandosHost GetComandosHost() const override;
 
     // Box 31; now when it is empty.
     QDateTime FechaDevengo() override;

@@ -118,6 +118,9 @@ public:
     // The current page may go when the visible page before it has its type,
     // one of "2A" to "9".
     bool PosibleDestruirAnexo() override;
+    // The succession's characteristics, the household goods and the rustic
+    // properties.
+    ComandosHost GetComandosHost() const override;
 
     // Index of the first page of that type; the number of pages when there
     // is none.
