@@ -39,8 +39,6 @@ public:
     // the reason, when anything but comments follows the document element.
     bool LeerFin();
 
-    // The row last read, counted from 1 within its table.
-    int NumeroFila() const { return m_nFila; }
     // Where the row last read stands, for a message: "La fila 2 de la tabla
     // PAPARSIS (línea 14 del fichero)".
     QString DescribirFila(const QString& sTabla) const;
