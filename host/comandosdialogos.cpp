@@ -26,7 +26,7 @@
 
 namespace {
 
-// The box whose reductions the host keeps (form 651's reduction box).
+// The box whose reductions the host's dialog lists, as its title names it.
 const QString kCasillaReducciones = QStringLiteral("04");
 // The gambling model the dialogs are opened for without a gambling form:
 // the one whose tariff gives the machines' price per game. It refuses no
@@ -65,10 +65,8 @@ void CVentanaPrincipal::CaracteristicasSucesion()
     if (aLineas.isEmpty())
         return;
     QString sTexto = TextoHost(IDS_SUCESION_PORCIONES).arg(aLineas.join(u'\n'));
-    // A succession declaration takes the shares its case leaves open on
-    // annex 10.
-    if (bSinPorcion && DeModelos({"A65"}))
-        sTexto += TextoHost(IDS_SUCESION_TECLEAR_ANEXO10);
+    if (const QString sDonde = pDoc->DondeTeclearPorciones(); bSinPorcion && !sDonde.isEmpty())
+        sTexto += QStringLiteral("\n\n") + sDonde;
     MostrarMensaje(sTexto, MB_OK | MB_ICONINFORMATION);
 }
 

@@ -45,9 +45,6 @@ const CRegistroTextos registro({
      "pasivo."},
     {IDS_SUCESION_PORCIONES, "Porcentaje hereditario de cada heredero:\n\n%1"},
     {IDS_SUCESION_SIN_PORCION, "sin determinar"},
-    {IDS_SUCESION_TECLEAR_ANEXO10,
-     "\n\nCon este caso el programa no calcula el porcentaje hereditario: tecléelo para cada heredero en la columna "
-     "31 del anexo 10, «Valor neto de las adquisiciones individuales»."},
     {IDS_TOTAL_REDUCCIONES, "Total de las reducciones de la casilla %1: %2"},
     {IDS_PROXY_INCOMPLETO, "Indique la dirección y el puerto (de 1 a 65535) del servidor proxy."},
     {IDS_DOCUMENTOS_IMPORTE, "El importe del documento de la fila %1 no es un número válido."},

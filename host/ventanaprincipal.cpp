@@ -15,6 +15,7 @@
 #include "dialogs/filing/erroresdlg.h"
 #include "dialogs/participants/mtointervdlg.h"
 #include "document/declaracionesguardadas.h"
+#include "document/modelomostrado.h"
 #include "document/tesaldoc.h"
 #include "document/textosdoc.h"
 #include "document/vistapagina.h"
@@ -45,54 +46,6 @@
 #include <optional>
 
 namespace {
-
-// The number the user knows a form by: form 660's model code is "A65".
-QString NumeroFormulario(const QString& sCodigo)
-{
-    return sCodigo == u"A65" ? QStringLiteral("660") : sCodigo;
-}
-
-// How a form takes and gives back annex pages. By default the form says, on
-// its current page, whether that page may take a further page of its type
-// or go; form 620 takes its one annex-430 page through the form itself,
-// while it has its two pages and may be changed, and never gives it back.
-struct stReglaAnexo
-{
-    const char* szModelo;
-    bool (*pPuedeAnadir)(CTesalDoc&);
-    bool (*pAnadir)(CTesalDoc&);
-    bool (*pPuedeQuitar)(CTesalDoc&);
-};
-
-constexpr int kPaginasSinAnexo430 = 2;
-
-const stReglaAnexo kReglaComun{
-    "",
-    [](CTesalDoc& doc) { return doc.PosibleCrearAnexo(); },
-    [](CTesalDoc& doc) { return doc.AnadirPaginaAnexo(); },
-    [](CTesalDoc& doc) { return doc.PosibleDestruirAnexo(); },
-};
-
-const stReglaAnexo kReglas[] = {
-    {"620A3",
-     [](CTesalDoc& doc) { return doc.EsModoEdicion() && doc.GetNumPaginas() == kPaginasSinAnexo430; },
-     [](CTesalDoc& doc) {
-         if (!doc.CrearAnexo())
-             return false;
-         // The annex takes in the declaration's participants.
-         doc.CargarTablasAuxiliares();
-         return true;
-     },
-     [](CTesalDoc&) { return false; }},
-};
-
-const stReglaAnexo& ReglaAnexo(const CTesalDoc& doc)
-{
-    for (const stReglaAnexo& regla : kReglas)
-        if (doc.GetCodModelo() == QLatin1String(regla.szModelo))
-            return regla;
-    return kReglaComun;
-}
 
 // The current page's boxes go into the document, as when leaving the page;
 // false when a value typed there fails its check.
@@ -483,7 +436,8 @@ CVentanaFormulario* CVentanaPrincipal::AbrirCopiaDeclaracion(const QString& sCod
 CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracionDeModelo(std::unique_ptr<CTesalDoc> pDoc,
                                                                const CModuloModelo& modulo)
 {
-    // Form 601 reaches its own library again to split its generation.
+    // A form may reach its own library again, to make further documents of
+    // its own (a generation split per taxpayer).
     pDoc->SetInstance(modulo.Instancia());
     // The print commands give the form's official copies (or its draft)
     // through the print options, not the pages on screen.
@@ -512,9 +466,9 @@ void CVentanaPrincipal::Validar()
 
 namespace {
 
-// What a generation made for the declaration's taxpayers (form 660: a form
-// 650 per heir), one line each: name, NIF, and the code or why there is
-// none. Empty when it made nothing of the kind.
+// What a generation made for the declaration's taxpayers (a succession
+// declaration's self-assessment per heir), one line each: name, NIF, and the
+// code or why there is none. Empty when it made nothing of the kind.
 QString TextoAutoliquidacionesDerivadas(const CTesalDoc& doc, const QString& sModelo)
 {
     const QList<CTesalDoc::stAutoliquidacionDerivada>& derivadas = doc.GetAutoliquidacionesDerivadas();
@@ -567,9 +521,9 @@ void CVentanaPrincipal::Generar()
 void CVentanaPrincipal::AnadirAnexo()
 {
     CTesalDoc* pDoc = DocumentoActivo();
-    if (!pDoc || !ReglaAnexo(*pDoc).pPuedeAnadir(*pDoc) || !TomarPaginaActual(*pDoc))
+    if (!pDoc || !pDoc->PermiteAnadirAnexo() || !TomarPaginaActual(*pDoc))
         return;
-    if (!ReglaAnexo(*pDoc).pAnadir(*pDoc))
+    if (!pDoc->AnadirPaginaAnexo())
         return;
     pDoc->RefrescarPagina();
     DocumentoCambiado(pDoc);
@@ -578,7 +532,7 @@ void CVentanaPrincipal::AnadirAnexo()
 void CVentanaPrincipal::QuitarAnexo()
 {
     CTesalDoc* pDoc = DocumentoActivo();
-    if (!pDoc || !ReglaAnexo(*pDoc).pPuedeQuitar(*pDoc)
+    if (!pDoc || !pDoc->PermiteQuitarAnexo()
         || MostrarMensaje(TextoHost(IDS_QUITAR_ANEXO_PREGUNTA).arg(pDoc->GetNumPagVisible()),
                           MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
                != IDYES
@@ -591,13 +545,13 @@ void CVentanaPrincipal::QuitarAnexo()
 bool CVentanaPrincipal::PuedeAnadirAnexo() const
 {
     CTesalDoc* pDoc = DocumentoActivo();
-    return pDoc && pDoc->GetNumPaginaAct() >= 0 && ReglaAnexo(*pDoc).pPuedeAnadir(*pDoc);
+    return pDoc && pDoc->GetNumPaginaAct() >= 0 && pDoc->PermiteAnadirAnexo();
 }
 
 bool CVentanaPrincipal::PuedeQuitarAnexo() const
 {
     CTesalDoc* pDoc = DocumentoActivo();
-    return pDoc && pDoc->GetNumPaginaAct() >= 0 && ReglaAnexo(*pDoc).pPuedeQuitar(*pDoc);
+    return pDoc && pDoc->GetNumPaginaAct() >= 0 && pDoc->PermiteQuitarAnexo();
 }
 
 bool CVentanaPrincipal::EnEdicion() const
@@ -612,14 +566,10 @@ bool CVentanaPrincipal::HayBaseDatos() const
     return pApp && pApp->m_pDB;
 }
 
-bool CVentanaPrincipal::DeModelos(std::initializer_list<const char*> aModelos) const
+bool CVentanaPrincipal::ConComando(CTesalDoc::EComandoHost eComando) const
 {
     const CTesalDoc* pDoc = DocumentoActivo();
-    if (!pDoc)
-        return false;
-    const QString sModelo = pDoc->GetCodModelo().left(3);
-    return std::any_of(aModelos.begin(), aModelos.end(),
-                       [&sModelo](const char* szModelo) { return sModelo == QLatin1String(szModelo); });
+    return pDoc && pDoc->GetComandosHost().testFlag(eComando);
 }
 
 void CVentanaPrincipal::DocumentoCambiado(CTesalDoc* pDoc)

@@ -167,6 +167,26 @@ bool CTesalDoc::PosibleDestruirAnexo()
     return m_bModoEdicion;
 }
 
+CTesalDoc::ComandosHost CTesalDoc::GetComandosHost() const
+{
+    return {};
+}
+
+QString CTesalDoc::DondeTeclearPorciones() const
+{
+    return QString();
+}
+
+bool CTesalDoc::PermiteAnadirAnexo()
+{
+    return PosibleCrearAnexo();
+}
+
+bool CTesalDoc::PermiteQuitarAnexo()
+{
+    return PosibleDestruirAnexo();
+}
+
 bool CTesalDoc::AsociarTiposEjemplares(stPagina*)
 {
     return false;

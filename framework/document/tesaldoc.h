@@ -5,6 +5,7 @@
 #include "document/secuenciapaginas.h"
 
 #include <QDateTime>
+#include <QFlags>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -155,6 +156,28 @@ public:
     virtual bool ValidarIntervinientes(QStringList& aMensajes); // false
     virtual bool RefCatObligatoria();            // false
 
+    // ---- The host's commands the form offers --------------------------------
+
+    // The host's commands that open a dialog over rows of the declaration;
+    // a form offers those its declarations keep.
+    enum EComandoHost {
+        CMD_CARACTERISTICAS_SUCESION = 0x1,
+        CMD_AJUAR_DOMESTICO = 0x2,
+        CMD_REDUCCIONES = 0x4,
+        CMD_BIENES_RUSTICOS = 0x8,
+    };
+    Q_DECLARE_FLAGS(ComandosHost, EComandoHost)
+    virtual ComandosHost GetComandosHost() const; // none
+    // Where the user types the heirs' portions that the succession's case
+    // leaves undetermined, told after the portions the succession dialog
+    // gives; empty where the form has no such place.
+    virtual QString DondeTeclearPorciones() const; // empty
+    // Whether the host's annex commands (AnadirPaginaAnexo,
+    // QuitarPaginaAnexo) may act on the current page: what
+    // PosibleCrearAnexo and PosibleDestruirAnexo answer.
+    virtual bool PermiteAnadirAnexo();
+    virtual bool PermiteQuitarAnexo();
+
     // ---- State ---------------------------------------------------------------
 
     void SetInstance(QLibrary* hInstance) { m_hInstance = hInstance; }
@@ -216,13 +239,14 @@ public:
 
     // The host's annex commands, on the current page. A further page of the
     // current page's type goes after the last page of that type, with the
-    // next occurrence number, and is shown. The current page goes when
+    // next occurrence number, and is shown (a form that takes its annex
+    // otherwise overrides AnadirPaginaAnexo). The current page goes when
     // another page of its type stays: the page before it (or after it) is
     // shown, and the later pages of its type come down one occurrence. Each
     // marks the declaration modified; false, and nothing changed, when the
-    // form does not allow it (PosibleCrearAnexo, PosibleDestruirAnexo) or the
+    // form does not allow it (PermiteAnadirAnexo, PermiteQuitarAnexo) or the
     // page cannot be made or left.
-    bool AnadirPaginaAnexo();
+    virtual bool AnadirPaginaAnexo();
     bool QuitarPaginaAnexo();
 
     // Refreshes the title "Modelo %s - Página %d de %d".
@@ -684,6 +708,9 @@ protected:
 
     // ---- Life cycle ----------------------------------------------------------
 
+    // The model key (GetCodModelo): the form's code followed by its version,
+    // as its constructor sets it.
+    void SetCodModelo(const QString& sModelo, const QString& sVersion) { m_sCodModelo = sModelo + sVersion; }
     bool ObtenerCodDeclaracion(QString& sCodigo);
     void LimpiarContenido();
     bool CargarEstructPaginas();
@@ -961,3 +988,5 @@ private:
     // with its code.
     bool TrasladarDocumentosFicheros(const QString& sViejo, const QString& sNuevo);
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(CTesalDoc::ComandosHost)

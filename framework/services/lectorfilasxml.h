@@ -47,7 +47,6 @@ public:
         qint64 nLinea = 0;
     };
     // The row last read.
-    int NumeroFila() const { return m_nFila; }
     stPosicion Posicion() const { return {m_nFila, m_nLineaFila}; }
     // Where the row last read stands, for a message: "La fila 2 de la tabla
     // PAPARSIS (línea 14 del fichero)"; and where a row read earlier does.

@@ -1,9 +1,10 @@
 // The host's commands on the active declaration, through the real main
-// window offscreen with the test form and the real form-660, form-651 and
-// form-620 plug-ins: which models offer which dialog, the annex pages of
-// form 660, the census look-up of every participants window and the
-// cadastral look-up of the rustic properties against loopback services,
-// the succession characteristics, household goods and box reductions.
+// window offscreen with the test form and the real form-660, form-651,
+// form-620 and form-601 plug-ins: which models offer which dialog, the
+// annex pages of form 660, the census look-up of every participants window
+// and the cadastral look-up of the rustic properties against loopback
+// services, the succession characteristics, household goods and box
+// reductions.
 #include "arbolsecciones.h"
 #include "ayudahost.h"
 #include "bienrusticocatastrodlg.h"
@@ -52,7 +53,7 @@ struct DeclaracionEnElPrograma : EntornoDoc
         modelos = CCargadorModelos::CargarModelos(QStringLiteral(CARPETA_FORMAS), {QStringLiteral("libFormaPrueba.so")})
                   + CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()),
                                                     {QStringLiteral("libPelvan.so"), QStringLiteral("libMiltra.so"),
-                                                     QStringLiteral("libCavrel.so")});
+                                                     QStringLiteral("libCavrel.so"), QStringLiteral("libDorsen.so")});
         ventana = VentanaConModelos(modelos);
         Fila(u"PACONCOD"_qs, {"CDCONCEP", "CDFILTRO", "CDCODIGO", "DEVALOR"}, {u"MUN"_qs, u"28"_qs, u"079"_qs, u"VARDEL"_qs});
     }
@@ -98,7 +99,7 @@ struct DeclaracionEnElPrograma : EntornoDoc
 // documents of a declaration for every model.
 TEST_F(DeclaracionEnElPrograma, CadaDialogoParaSusModelos)
 {
-    ASSERT_EQ(modelos.size(), 4);
+    ASSERT_EQ(modelos.size(), 5);
     const char* const aComandos[] = {"CaracteristicasSucesion", "AjuarDomestico", "Reducciones", "BienesRusticos",
                                      "DocumentosFicheros"};
     const struct
@@ -110,6 +111,7 @@ TEST_F(DeclaracionEnElPrograma, CadaDialogoParaSusModelos)
         {"A65", "SSNSS"},
         {"651", "NNSSS"},
         {"620", "NNNNS"},
+        {"601", "NNNSS"},
     };
     for (const auto& c : casos) {
         ASSERT_TRUE(Nueva(QString::fromLatin1(c.szModelo)));

@@ -60,7 +60,6 @@ const QString kErrorAnioAnterior = QStringLiteral("601A100027");
 const QString kErrorVariosTiposDoc = QStringLiteral("601A100028");
 const QString kErrorDatosNotario = QStringLiteral("601A100029");
 const QString kErrorSumaValores = QStringLiteral("601A100030");
-const QString kErrorPrescrita = QStringLiteral("601A100033");
 const QString kErrorExentoYNoSujeto = QStringLiteral("601A100034");
 const QString kErrorDatosPrimera = QStringLiteral("601A100035");
 const QString kErrorFundamentoSinMarca = QStringLiteral("601A100037");
@@ -267,12 +266,6 @@ void CDorsenDoc::ValidarDatosLiqComplementaria(QList<stError>& aErrores)
                            && s902.toInt() <= s912.toInt() && s912.toInt() <= Ahora().date().year();
     if (!bCorrecto)
         AnadirConTexto(aErrores, 0, PAG_FORMULARIO, kErrorAnioSegundaCopia, {});
-}
-
-void CDorsenDoc::ValidarPrescrita(QList<stError>& aErrores)
-{
-    if (Casilla(CAS_PRESCRITA) == CONST_SI)
-        aErrores.append(Hallazgo(0, PAG_FORMULARIO, kErrorPrescrita));
 }
 
 bool CDorsenDoc::ValidarIntervinientes(QStringList& aRoles)

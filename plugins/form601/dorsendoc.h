@@ -57,6 +57,8 @@ public:
     bool DestruirAnexo() override;
     bool PosibleCrearAnexo() override;
     bool PosibleDestruirAnexo() override;
+    // The rustic properties.
+    ComandosHost GetComandosHost() const override;
 
     // Box 31; now when it is empty.
     QDateTime FechaDevengo() override;
@@ -364,7 +366,6 @@ private:
     void ValidarDatosNotario(QList<stError>& aErrores);
     bool ValidarNIFRepetidos(QList<stError>& aErrores);
     void ValidarDatosLiqComplementaria(QList<stError>& aErrores);
-    void ValidarPrescrita(QList<stError>& aErrores);
     void ValidarExentoNoSujeto_en_Importar_Ficheros(QList<stError>& aErrores);
     void ValidarValorDeclarado(QList<stError>& aErrores);
     void ValidarExpresionUrbana(QList<stError>& aErrores);

@@ -82,6 +82,12 @@ public:
     bool DestruirAnexo() override;
     bool PosibleCrearAnexo() override;
     bool PosibleDestruirAnexo() override;
+    // The host adds the annex-430 page (CrearAnexo) once, while the
+    // declaration has its two pages and may be changed, and the annex then
+    // takes in the declaration's participants; it never removes it.
+    bool PermiteAnadirAnexo() override;
+    bool PermiteQuitarAnexo() override;
+    bool AnadirPaginaAnexo() override;
 
     // Box 6 of page 0: the rate kind.
     QString GetTag() override;

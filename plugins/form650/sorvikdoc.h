@@ -58,6 +58,8 @@ public:
     // Form 650 has no annexes.
     bool PosibleCrearAnexo() override;
     bool PosibleDestruirAnexo() override;
+    // The succession's characteristics and the household goods.
+    ComandosHost GetComandosHost() const override;
 
     using CModeloDoc::NuevosDatos;
     // A new declaration, as NuevosDatos with four empty texts.

@@ -79,6 +79,7 @@ public:
         IDS_VERSION = 9001,
         IDS_DESCRIPCION = 9002,
         IDS_ETIQUETA_FECHA = 9003,
+        IDS_TECLEAR_PORCIONES = 9004,
     };
 
     // Page codes of the section tree for the annex-2 and annex-3 pages; the
@@ -118,6 +119,10 @@ public:
     // The current page may go when the visible page before it has its type,
     // one of "2A" to "9".
     bool PosibleDestruirAnexo() override;
+    // The succession's characteristics, the household goods and the rustic
+    // properties.
+    ComandosHost GetComandosHost() const override;
+    QString DondeTeclearPorciones() const override; // annex 10
 
     // Index of the first page of that type; the number of pages when there
     // is none.
