@@ -79,7 +79,7 @@ public:
         IDS_VERSION = 9001,
         IDS_DESCRIPCION = 9002,
         IDS_ETIQUETA_FECHA = 9003,
-        IDS_TECLEAR_PORCIONES = 9004,
+        IDS_TECLEAR_PORCIONES = 9008,
     };
 
     // Page codes of the section tree for the annex-2 and annex-3 pages; the
