@@ -266,6 +266,9 @@ public:
     std::unique_ptr<CBienUrb> m_BienesUrbanos;
     std::unique_ptr<COtrosBienes> m_OtrosBienes;
     bool m_DiferenciaImportacion = false;
+    // The XML import wrote the declaration's values: unseen, they are
+    // checked and repaired as a file gives them, not as the page left them.
+    bool m_bValoresImportados = false;
     QStringList m_DescProvincias, m_CodProvincias;
     QStringList m_DescAntiguedad, m_CodAntiguedad;
     QStringList m_DescTiposBien, m_CodTiposBien;

@@ -101,7 +101,9 @@ bool CDorsenDoc::Validar(QList<stError>& aErrores)
         ValidarBaseImponible(aErrores);
     ValidarDatosLiqComplementaria(aErrores);
 
-    if (bModoPagina)
+    // What the page stored went through its rules, also when the
+    // declaration is read without it.
+    if (bModoPagina || !m_bValoresImportados)
         ValidarModoPagina(aErrores);
     else
         ValidarModoImportacion(sExpresion, sAdmiteBienes, sNaturaleza, aErrores);

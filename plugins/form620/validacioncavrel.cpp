@@ -207,8 +207,9 @@ bool CCavrelDoc::Validar(QList<stError>& aErrores)
     ValidarValoracionBarcoEnVigor(aErrores);
 
     // Imported values never went through the page's guards and
-    // computations, whether a page shows them now or not.
-    if (GetNumPaginaAct() < 0 || ImportacionPendiente())
+    // computations, whether a page shows them now or not; values the page
+    // stored did, also when the declaration is read without it.
+    if (ImportacionPendiente())
         RevisarImportacion(aErrores);
     Validar_Intervinientes_Errores_2012(aErrores, CAS_NIF_SUJETO_PASIVO, GetCodDeclar());
     ObtenerDetallesListaErrores(aErrores);

@@ -422,6 +422,28 @@ TEST_F(GeneracionDorsen, UnSujetoPasivoQueNoPasariaLaValidacionDetieneLaGeneraci
             << tabla;
 }
 
+// A notary the user adds in the notaries window, not in its list, and a
+// document dated before the accrual date, as the page stores them: each
+// taxpayer's declaration passes as the source does.
+TEST_F(GeneracionDorsen, UnNotarioNuevoYUnaFechaDelDocumentoPropiaSeParten)
+{
+    ASSERT_NE(modulo, nullptr);
+    const auto doc = Declaracion({Igual(kA), Igual(kB)});
+    for (const auto& [casilla, valor] : {std::pair{39, "NUEVO NOTARIO"}, {994, "EVA"}, {40, "N77"},
+                                         {852, "01/03/2024"}, {856, ""}})
+        doc->SetCasilla(casilla, 0, QString::fromLatin1(valor));
+    ASSERT_TRUE(doc->SalvarDatos());
+    QStringList codigos;
+    ASSERT_TRUE(Generar(*doc, codigos));
+    for (const auto& e : Graves())
+        ADD_FAILURE() << qPrintable(e.sCodigo + u' ' + e.sTexto);
+    EXPECT_EQ(codigos, QStringList{QStringLiteral("6010000000022")});
+    const std::unique_ptr<CTesalDoc> nuevo(modulo->CrearModelo());
+    ASSERT_TRUE(nuevo->CargarDatos(codigos.value(0), false, false));
+    EXPECT_EQ(QStringList({nuevo->GetCasilla(40, 0), nuevo->GetCasilla(852, 0)}),
+              QStringList({QStringLiteral("N77"), QStringLiteral("01/03/2024")}));
+}
+
 TEST_F(GeneracionDorsen, UnSoloSujetoPasivoNoSeParte)
 {
     ASSERT_NE(modulo, nullptr);

@@ -81,6 +81,9 @@ protected:
         return leida.GetCasilla(nCasilla, 0);
     }
 
+    // Marked as the XML import leaves a declaration whose values it wrote.
+    static void Importada(CCavrel& d) { d.SetCasilla(8, 0, QStringLiteral("S")); }
+
     QWidget marco; // outlives the document's page windows
     CCavrel doc;
 };
@@ -109,7 +112,7 @@ const QStringList kCodigosDeMedio = {"620A100002", "620A100005", "620A100006", "
 
 // ---- Modes -------------------------------------------------------------------------------
 
-TEST_F(Validacion, ConPaginaSoloInformaSinPaginaReparaYGuarda)
+TEST_F(Validacion, LoQueLaPaginaGuardoSeInformaLoImportadoSeReparaYGuarda)
 {
     // An office the page can show by its name.
     Concepto(QStringLiteral("ST"), QStringLiteral("OL"), QStringLiteral("OF1"), QStringLiteral("OFICINA UNO"));
@@ -121,10 +124,22 @@ TEST_F(Validacion, ConPaginaSoloInformaSinPaginaReparaYGuarda)
     EXPECT_TRUE(Codigos(aErrores).contains(QStringLiteral("620A100012")));
     EXPECT_EQ(doc.GetCasilla(0, 0), QStringLiteral("OF1"));
 
-    // The same declaration read back unseen: box 10 empty empties the office.
+    // Read back unseen, the values the page stored pass as they are.
+    {
+        CCavrel leida;
+        ASSERT_TRUE(leida.CargarDatos(doc.GetCodDeclar(), true, false));
+        ASSERT_EQ(leida.GetNumPaginaAct(), -1);
+        QList<CTesalDoc::stError> aLeida;
+        ASSERT_TRUE(leida.Validar(aLeida));
+        EXPECT_EQ(leida.GetCasilla(0, 0), QStringLiteral("OF1"));
+        EXPECT_EQ(Guardada(0), QStringLiteral("OF1"));
+    }
+
+    // The same declaration as imported, unseen: box 10 empty empties the
+    // office.
     CCavrel importada;
     ASSERT_TRUE(importada.CargarDatos(doc.GetCodDeclar(), true, false));
-    ASSERT_EQ(importada.GetNumPaginaAct(), -1);
+    Importada(importada);
     QList<CTesalDoc::stError> aImportada;
     ASSERT_TRUE(importada.Validar(aImportada));
     EXPECT_EQ(importada.GetCasilla(0, 0), QString());
@@ -523,6 +538,7 @@ TEST_F(Validacion, ComprobacionesDeUnaDeclaracionImportada)
         importada.SetCasilla(24, 0, QStringLiteral("100,00"));
         for (auto it = caso.casillas.constBegin(); it != caso.casillas.constEnd(); ++it)
             importada.SetCasilla(it.key(), 0, it.value());
+        Importada(importada);
         QList<CTesalDoc::stError> aErrores;
         ASSERT_TRUE(importada.Validar(aErrores));
         const QStringList codigos = Codigos(aErrores);
@@ -621,6 +637,7 @@ TEST_F(Validacion, ExentoSinFundamentoSeGuarda)
 {
     TipoGeneral();
     Casillas({{90, "S"}, {92, ""}});
+    Importada(doc);
     const QStringList codigos = Codigos(Validar(false));
     EXPECT_TRUE(codigos.contains(QStringLiteral("620A200050")));
     EXPECT_TRUE(codigos.contains(QStringLiteral("620A100010")));
@@ -636,6 +653,7 @@ TEST_F(Validacion, ElMismoNifEnSujetoPasivoYTransmitenteQuitaAlTransmitente)
     Interviniente(QStringLiteral("000000002"), doc.GetCodDeclar(), QStringLiteral("Transmitente"),
                   QStringLiteral("12345678Z"), QStringLiteral("GARCIA#LOPEZ#ANA"));
     Casillas({{10, "12345678Z"}, {21, "28"}, {30, "12345678Z"}});
+    Importada(doc);
     const QList<CTesalDoc::stError> aErrores = Validar(false);
     const CTesalDoc::stError* pError = Buscar(aErrores, QStringLiteral("620A200053"));
     ASSERT_NE(pError, nullptr);
@@ -789,6 +807,7 @@ TEST_F(Validacion, RecalculoDeLaValoracion)
         importada.SetCasilla(96, 0, QStringLiteral("4,00"));
         for (auto it = caso.casillas.constBegin(); it != caso.casillas.constEnd(); ++it)
             importada.SetCasilla(it.key(), 0, it.value());
+        Importada(importada);
         QList<CTesalDoc::stError> aErrores;
         ASSERT_TRUE(importada.Validar(aErrores));
         const QStringList codigos = Codigos(aErrores);
