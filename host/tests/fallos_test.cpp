@@ -1,9 +1,10 @@
-// The fault table: every command of the program that writes, given as the
-// user gives it, with each of its statements in turn meeting each kind of
-// engine error (a failing disk, a full one, a busy database, a locked
-// table). Every run leaves the database whole, as before the command or as
-// the command without a fault leaves it; the user is told once; the windows
-// keep what was typed; the command given again then does its work.
+// The fault table: the commands of the program that write, and its first
+// start on a new database, given as the user gives them, with each of their
+// statements in turn meeting the engine's errors (a failing disk, a full
+// one, a busy database, a locked table). Every run leaves the database
+// whole, as before the command or as the command without a fault leaves it;
+// the user is told once; the windows keep what was typed; the command given
+// again then does its work.
 #include "abrirdeclaraciondlg.h"
 #include "conexioninternetdlg.h"
 #include "documentosficherosdlg.h"
@@ -37,6 +38,8 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <iostream>
@@ -484,20 +487,71 @@ const stOrden kOrdenes[] = {
     {"ConexionInternet", "libCavrel.so", nullptr, nullptr, &ConexionInternet},
 };
 
-void PrintTo(const stOrden* pOrden, std::ostream* os)
+// The program's first start on a database that is not there yet, which it
+// creates and opens; its messages answered as the user answers them.
+class CPrimerArranque : public IOrdenConFallos
 {
-    *os << pOrden->szNombre;
+public:
+    void Preparar() override
+    {
+        m_pPrograma.reset();
+        QDir(m_carpeta.filePath(QStringLiteral("BD"))).removeRecursively();
+        m_aMensajes.clear();
+        m_pPrograma = std::make_unique<CPlorinApp>(RutaBase());
+    }
+    void Ejecutar() override
+    {
+        QTimer respuestas;
+        QObject::connect(&respuestas, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* caja = qobject_cast<QMessageBox*>(w); caja && caja->isVisible()) {
+                    m_aMensajes << caja->text();
+                    caja->accept();
+                }
+        });
+        respuestas.start(5);
+        m_pPrograma->AbrirBaseDatos();
+    }
+    QString RutaBase() const override { return m_carpeta.filePath(QStringLiteral("BD/BDUsuario.db")); }
+    CDaoDatabase* Conexion() const override { return m_pPrograma->m_pDB; }
+    QStringList Mensajes() const override { return m_aMensajes; }
+    QStringList Estado() const override
+    {
+        return {m_pPrograma->m_pDB ? QStringLiteral("con base de datos") : QStringLiteral("sin base de datos")};
+    }
+    QStringList Ventanas() const override { return {}; }
+
+private:
+    QTemporaryDir m_carpeta;
+    std::unique_ptr<CPlorinApp> m_pPrograma;
+    QStringList m_aMensajes;
+};
+
+// A row of the table: a command, and the program it is given in.
+struct stFila
+{
+    const char* szNombre;
+    std::function<std::unique_ptr<IOrdenConFallos>()> crear;
+};
+void PrintTo(const stFila& fila, std::ostream* os)
+{
+    *os << fila.szNombre;
 }
 
-std::vector<const stOrden*> Casos()
+std::vector<stFila> Casos()
 {
-    std::vector<const stOrden*> casos;
+    std::vector<stFila> filas;
     for (const stOrden& orden : kOrdenes)
-        casos.push_back(&orden);
-    return casos;
+        filas.push_back({orden.szNombre, [&orden]() -> std::unique_ptr<IOrdenConFallos> {
+                             auto pPrograma = std::make_unique<CProgramaFallos>(orden);
+                             pPrograma->Iniciar();
+                             return pPrograma;
+                         }});
+    filas.push_back({"PrimerArranque", [] { return std::make_unique<CPrimerArranque>(); }});
+    return filas;
 }
 
-struct FallosEnElPrograma : ::testing::TestWithParam<const stOrden*>
+struct FallosEnElPrograma : ::testing::TestWithParam<stFila>
 {
 };
 
@@ -511,15 +565,12 @@ void Informar(const char* szOrden, int nFallos)
 
 TEST_P(FallosEnElPrograma, CadaSentenciaQueFallaDejaLaBaseEnteraYLoDiceUnaVez)
 {
-    CProgramaFallos programa(*GetParam());
-    programa.Iniciar();
+    const std::unique_ptr<IOrdenConFallos> pOrden = GetParam().crear();
     QList<const stTipoFallo*> aTipos;
     for (const stTipoFallo& tipo : kTiposFallo)
         aTipos << &tipo;
-    Informar(GetParam()->szNombre, BarrerFallos(programa, aTipos));
+    Informar(GetParam().szNombre, BarrerFallos(*pOrden, aTipos));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ordenes, FallosEnElPrograma, ::testing::ValuesIn(Casos()),
-                         [](const ::testing::TestParamInfo<const stOrden*>& info) {
-                             return std::string(info.param->szNombre);
-                         });
+                         [](const ::testing::TestParamInfo<stFila>& info) { return std::string(info.param.szNombre); });
