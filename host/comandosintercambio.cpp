@@ -3,9 +3,11 @@
 #include "arbolsecciones.h"
 #include "dialogosfichero.h"
 #include "esperaprogreso.h"
+#include "database/erroresdiferidos.h"
 #include "document/importacioncasillasxml.h"
 #include "document/intercambiodeclaracion.h"
 #include "document/remesaxml.h"
+#include "document/textosdoc.h"
 #include "document/tesaldoc.h"
 #include "document/vistapagina.h"
 #include "foundation/constantes.h"
@@ -53,6 +55,7 @@ enum : int {
     IDS_TABLA_GUARDADA_UNA = 31228,
     IDS_DATO_IMPORTADO = 31229,
     IDS_DATOS_REPETIDOS = 31230,
+    IDS_IMPORTADA_SIN_ABRIR = 31231,
 };
 
 const CRegistroTextos registro({
@@ -71,6 +74,8 @@ const CRegistroTextos registro({
     {IDS_EXPORTADA, "Declaración %1 exportada a %2."},
     {IDS_IMPORTANDO, "Importando..."},
     {IDS_IMPORTADA, "Declaración importada con el código %1."},
+    {IDS_IMPORTADA_SIN_ABRIR, "La declaración se ha importado con el código %1, pero no se ha podido abrir. Ábrala "
+                              "con «Abrir...»."},
     {IDS_REMESA_EXPORTADA, "Remesa de la declaración %1 exportada a %2."},
     {IDS_DATOS_NO_IMPORTADOS, "No se ha importado ningún dato del fichero %1.\n\n%2"},
     {IDS_DATOS_IMPORTADOS, "Del fichero %1 se han importado %2 valores en la declaración %3."},
@@ -219,8 +224,13 @@ CVentanaFormulario* CComandosIntercambio::ImportarDeclaracion(const QString& sRu
         // Opening what was taken in is part of the same wait.
         CBarraComando barra(IDS_IMPORTANDO);
         sCodigo = CIntercambioDeclaracion(CTesalApp::Actual()->m_pDB).Importar(sRuta, formularios, sModelo);
-        if (!sCodigo.isEmpty())
+        if (!sCodigo.isEmpty()) {
+            // What the open could not read is told once, with what is stored.
+            CErroresDiferidos errores;
             pMarco = m_pVentana->AbrirDeclaracion(sCodigo, sModelo, CONST_ESTADO_0);
+            errores.Terminar(pMarco ? CargarTexto(IDS_CARGA_INCOMPLETA)
+                                    : CargarTexto(IDS_IMPORTADA_SIN_ABRIR).arg(sCodigo));
+        }
     }
     if (sCodigo.isEmpty())
         return nullptr;
@@ -299,6 +309,8 @@ int CComandosIntercambio::CargarTablas(const QStringList& aRutas)
     QStringList aLineas;
     int nCargados = 0;
     CCargaTablasAdministracion::Recuento guardadas;
+    // What the database could not do is told once, with what was loaded.
+    CErroresDiferidos errores;
     {
         CBarraComando barra(IDS_CARGANDO_TABLAS);
         CCargaTablasAdministracion carga(CTesalApp::Actual()->m_pDB);
@@ -323,6 +335,9 @@ int CComandosIntercambio::CargarTablas(const QStringList& aRutas)
             aLineas << TextoCantidad(IDS_TABLA_GUARDADA, IDS_TABLA_GUARDADA_UNA, nFilas).arg(sTabla).arg(nFilas);
         aLineas << QString() << CargarTexto(IDS_TABLAS_ABIERTAS);
     }
-    MostrarMensaje(aLineas.join(u'\n'), MB_OK | (nCargados == aRutas.size() ? MB_ICONINFORMATION : MB_ICONWARNING));
+    if (errores.HayErrores())
+        errores.Terminar(aLineas.join(u'\n'));
+    else
+        MostrarMensaje(aLineas.join(u'\n'), MB_OK | (nCargados == aRutas.size() ? MB_ICONINFORMATION : MB_ICONWARNING));
     return nCargados;
 }

@@ -66,12 +66,13 @@ bool CopiarBaseDatos(const QString& origen, const QString& destino, QString& sEr
     return true;
 }
 
-// Why the database could not be had: for the file's own conditions the
-// message a save gives (what happened to which file, and what to do), else
-// the error's own text.
+// Why the database could not be had: for the file's own conditions and for
+// a file another user holds the message a save gives (what happened, and
+// what to do), else the error's own text.
 QString MotivoFallo(const CDaoException& e)
 {
     switch (e.m_ErrorInfo.m_lErrorCode) {
+    case 3260:
     case DAO_DISCO_LLENO:
     case DAO_SOLO_LECTURA:
     case DAO_ERROR_DISCO:

@@ -9,6 +9,8 @@
 #include "textoshost.h"
 #include "ventanaformulario.h"
 
+#include "database/dao/daodatabase.h"
+#include "database/excepciondao.h"
 #include "database/erroresdiferidos.h"
 #include "database/excepciondao.h"
 #include "database/paramsisset.h"
@@ -305,12 +307,14 @@ void CVentanaPrincipal::Abrir()
     QStringList aClaves;
     for (const stModeloCargado& modelo : std::as_const(m_aModelos))
         aClaves << modelo.Clave();
-    const QList<stDeclaracionGuardada> aDeclaraciones = CAbrirDeclaracionDlg::LeerDeclaraciones(aClaves);
-    if (aDeclaraciones.isEmpty()) {
+    const std::optional<QList<stDeclaracionGuardada>> aDeclaraciones = CAbrirDeclaracionDlg::LeerDeclaraciones(aClaves);
+    if (!aDeclaraciones)
+        return;
+    if (aDeclaraciones->isEmpty()) {
         MostrarMensaje(TextoHost(IDS_ABRIR_VACIO), MB_OK | MB_ICONINFORMATION);
         return;
     }
-    CAbrirDeclaracionDlg dialogo(aDeclaraciones, this);
+    CAbrirDeclaracionDlg dialogo(*aDeclaraciones, this);
     if (dialogo.exec() != QDialog::Accepted)
         return;
     const stDeclaracionGuardada elegida = dialogo.Elegida();
@@ -419,14 +423,18 @@ CVentanaFormulario* CVentanaPrincipal::AbrirCopiaDeclaracion(const QString& sCod
     CErroresDiferidos errores;
     std::unique_ptr<CTesalDoc> pDoc(modelo ? modelo->pModulo->CrearModelo() : nullptr);
     // Every row of the declaration comes with the load, then what the form
-    // derives from them. A copy that stops half-way leaves nothing under its
-    // code.
-    const bool bCopiada = pDoc && pDoc->CargarDatos(sCodigo, true, true) && pDoc->EsNuevo();
+    // derives from them, stored together with the code drawn for them. A
+    // copy that stops half-way leaves nothing, nor a code drawn.
+    std::optional<CDaoTransaccion> transaccion;
+    if (pDoc && !errores.HayErrores())
+        ProtegerDao([&] { transaccion.emplace(*pDoc->GetDatabase()); });
+    const bool bCopiada = transaccion && pDoc->CargarDatos(sCodigo, true, true) && pDoc->EsNuevo();
     if (bCopiada)
         pDoc->CargarTablasAuxiliares();
+    if (bCopiada && !errores.HayErrores())
+        ProtegerDao([&] { transaccion->Confirmar(); });
+    transaccion.reset();
     if (!bCopiada || errores.HayErrores()) {
-        if (pDoc && pDoc->EsNuevo())
-            pDoc->CancelarCambios();
         DecirFallo(errores, TextoHost(IDS_COPIA_FALLO).arg(sCodigo));
         return nullptr;
     }

@@ -240,11 +240,10 @@ void CCopiaDeclaracion::Escribir(CDaoDatabase& db, const QString& sCopia) const
         for (const QString& sColumna : tabla.aColumnas)
             aColumnas << u'[' + sColumna + u']';
         // One prepared statement serves every row of the table.
-        QSqlQuery alta(db.Conexion());
-        if (!alta.prepare(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                              .arg(tabla.sNombre, aColumnas.join(QStringLiteral(", ")),
-                                   QStringList(aColumnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")))))
-            throw db.ErrorMotor(alta.lastError());
+        CDaoSentencia alta = db.Preparada(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                                              .arg(tabla.sNombre, aColumnas.join(QStringLiteral(", ")),
+                                                   QStringList(aColumnas.size(), QStringLiteral("?"))
+                                                       .join(QStringLiteral(", "))));
         for (QVariantList valores : tabla.aFilas) {
             valores[nDeclaracion] = sCopia;
             // Drawn once the rows before it are stored.
@@ -252,10 +251,7 @@ void CCopiaDeclaracion::Escribir(CDaoDatabase& db, const QString& sCopia) const
                 valores[nCodigo] = pCodigo->siguiente(&db);
             if (nSello >= 0)
                 valores[nSello] = QVariant();
-            for (int i = 0; i < valores.size(); ++i)
-                alta.bindValue(i, valores.at(i));
-            if (!alta.exec())
-                throw db.ErrorMotor(alta.lastError());
+            alta.Ejecutar(valores);
         }
     }
     transaccion.Confirmar();

@@ -3,6 +3,7 @@
 #include "database/contadorset.h"
 #include "database/dao/daodatabase.h"
 #include "database/dao/daoexception.h"
+#include "database/erroresdiferidos.h"
 #include "database/declaracionsets.h"
 #include "database/excepciondao.h"
 #include "database/paramsisset.h"
@@ -110,7 +111,9 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
 {
     CLectorFilasXml lector(origen);
     QString sMotivo;
-    // The transaction ends before the user is told.
+    // The transaction ends before the user is told, once, of what the
+    // database could not do and of what became of the import.
+    CErroresDiferidos errores;
     const QString sNuevo = ProtegerDao(QString(), [&]() -> QString {
         if (!lector.LeerRaiz())
             return QString();
@@ -190,9 +193,17 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
         sModelo = sModeloFichero;
         return sCodigo;
     });
-    if (sNuevo.isEmpty() && (lector.HayError() || !sMotivo.isEmpty()))
-        Avisar((sFichero.isEmpty() ? QStringLiteral("No se ha importado la declaración.")
-                                   : QStringLiteral("No se ha importado la declaración del fichero %1.").arg(sFichero))
-               + QStringLiteral("\n\n") + (lector.HayError() ? lector.Error() : sMotivo));
+    QString sDesenlace;
+    if (sNuevo.isEmpty()) {
+        sDesenlace = sFichero.isEmpty()
+                         ? QStringLiteral("No se ha importado la declaración.")
+                         : QStringLiteral("No se ha importado la declaración del fichero %1.").arg(sFichero);
+        if (lector.HayError() || !sMotivo.isEmpty())
+            sDesenlace += QStringLiteral("\n\n") + (lector.HayError() ? lector.Error() : sMotivo);
+    }
+    if (errores.HayErrores())
+        errores.Terminar(sDesenlace);
+    else if (sNuevo.isEmpty() && (lector.HayError() || !sMotivo.isEmpty()))
+        Avisar(sDesenlace);
     return sNuevo;
 }

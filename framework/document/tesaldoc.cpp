@@ -518,8 +518,9 @@ bool CTesalDoc::LeerDeclaracion(bool bEdicion, bool bCopia, const CErroresDiferi
         const QString sEstadoOrigen = m_sEstado;
         QString sCodNuevo;
         // A copy that cannot be completed leaves the source as it was read,
-        // read-only, so that nothing can overwrite it by mistake.
-        if (bResultado && ObtenerCodDeclaracion(sCodNuevo)) {
+        // read-only, so that nothing can overwrite it by mistake; one of a
+        // load that met an error draws no code either.
+        if (bResultado && !errores.HayErrores() && ObtenerCodDeclaracion(sCodNuevo)) {
             m_sCodDeclar = sCodNuevo;
             GuardarRegistrosAdicionales();
             bResultado = ProtegerDao(false, [&] {

@@ -211,7 +211,7 @@ void CFormaRellenada::BienesDesde(const std::function<void()>& abrir, const char
     EXPECT_EQ(contestador.m_aVistos, QStringList{QString::fromLatin1(szClase)});
 }
 
-void CFormaRellenada::DocumentosYFicheros()
+void CFormaRellenada::DocumentosYFicheros(const std::function<void(QDialog&)>& aceptar)
 {
     using D = CDocumentosFicherosDlg;
     const QString sFichero = carpeta.filePath(QStringLiteral("escritura.pdf"));
@@ -228,7 +228,10 @@ void CFormaRellenada::DocumentosYFicheros()
         for (int c = 0; c < D::NUM_COLUMNAS; ++c)
             pDocumentos->item(0, c)->setText(aTextos.at(c));
         d->findChild<QPushButton*>(D::kAnadirFichero)->click();
-        d->accept();
+        if (aceptar)
+            aceptar(*d);
+        else
+            d->accept();
     });
     Accion("DocumentosFicheros")->trigger();
     EXPECT_EQ(contestador.m_aVistos.value(0), u"CDocumentosFicherosDlg"_qs);
@@ -266,19 +269,6 @@ int CFormaRellenada::Filas(const QString& sTabla, const QString& sCodigo)
     return bd.Valor(QStringLiteral("SELECT count(*) FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo}).toInt();
 }
 
-QStringList Diferencias(const QStringList& aEsperadas, const QStringList& aFilas)
-{
-    QStringList aDiferencias;
-    for (const QString& sFila : aEsperadas)
-        if (aEsperadas.count(sFila) > aFilas.count(sFila))
-            aDiferencias << u"falta "_qs + sFila;
-    for (const QString& sFila : aFilas)
-        if (aFilas.count(sFila) > aEsperadas.count(sFila))
-            aDiferencias << u"sobra "_qs + sFila;
-    aDiferencias.removeDuplicates();
-    return aDiferencias;
-}
-
 // ---- The forms -------------------------------------------------------------------------
 
 using P = CFormaRellenada;
@@ -303,11 +293,26 @@ void Rellenar650(P& t)
     t.DocumentosYFicheros();
 }
 
+void OtrosBienes651(P& t, const QList<P::Campos>& aBienes)
+{
+    using N = CNatBienesDlg;
+    CContestador contestador([&aBienes](QDialog* d) {
+        if (qobject_cast<CMtoOtrosBienesDlg*>(d))
+            return P::Bienes(*d, aBienes, IDC_BTN_OK_LISTA);
+        // The box stays ticked once the declaration has such goods.
+        if (!Hijo<QCheckBox>(*d, N::IDC_CHK_OTROS)->isChecked())
+            Hijo<QCheckBox>(*d, N::IDC_CHK_OTROS)->click();
+        Hijo<QAbstractButton>(*d, N::IDC_BTN_OTROS)->click();
+        Hijo<QAbstractButton>(*d, N::IDC_BTN_CONTINUAR)->click();
+    });
+    t.Pulsar(miltra::IDC_BIENES);
+    EXPECT_EQ(contestador.m_aVistos, (QStringList{u"CNatBienesDlg"_qs, u"CMtoOtrosBienesDlg"_qs}));
+}
+
 void Rellenar651(P& t)
 {
     using namespace miltra;
     using O = CMtoOtrosBienesDlg;
-    using N = CNatBienesDlg;
     using R = CMtoReduccion;
     auto* p1 = dynamic_cast<CMiltraP1View*>(t.Pagina());
     ASSERT_NE(p1, nullptr);
@@ -318,23 +323,10 @@ void Rellenar651(P& t)
                                         {CONST_ROL_DONANTE, "87654321X", "GÓMEZ#RUIZ#LUIS", {}}});
     p1->Control<CEditTrans>(IDC_SERV_TERR)->FijarCadena(QStringLiteral("OFICINA LIQUIDADORA DE VARDEL"));
     t.Pulsar(IDC_CASILLA303);
-    {
-        CContestador contestador([](QDialog* d) {
-            if (qobject_cast<O*>(d))
-                return P::Bienes(*d,
-                                 {{{O::IDC_PORCENTAJE, u"100"_qs}, {O::IDC_DESCRIPCION, u"dinero en metalico"_qs},
-                                   {O::IDC_VALOR, u"20000"_qs}, {O::IDC_METALICO, u"Si"_qs},
-                                   {O::IDC_REDUCCION, u"No"_qs}},
-                                  {{O::IDC_PORCENTAJE, u"100"_qs}, {O::IDC_DESCRIPCION, u"joyas"_qs},
-                                   {O::IDC_VALOR, u"1500"_qs}, {O::IDC_METALICO, u"No"_qs}}},
-                                 IDC_BTN_OK_LISTA);
-            Hijo<QCheckBox>(*d, N::IDC_CHK_OTROS)->click();
-            Hijo<QAbstractButton>(*d, N::IDC_BTN_OTROS)->click();
-            Hijo<QAbstractButton>(*d, N::IDC_BTN_CONTINUAR)->click();
-        });
-        t.Pulsar(IDC_BIENES);
-        EXPECT_EQ(contestador.m_aVistos, (QStringList{u"CNatBienesDlg"_qs, u"CMtoOtrosBienesDlg"_qs}));
-    }
+    OtrosBienes651(t, {{{O::IDC_PORCENTAJE, u"100"_qs}, {O::IDC_DESCRIPCION, u"dinero en metalico"_qs},
+                        {O::IDC_VALOR, u"20000"_qs}, {O::IDC_METALICO, u"Si"_qs}, {O::IDC_REDUCCION, u"No"_qs}},
+                       {{O::IDC_PORCENTAJE, u"100"_qs}, {O::IDC_DESCRIPCION, u"joyas"_qs},
+                        {O::IDC_VALOR, u"1500"_qs}, {O::IDC_METALICO, u"No"_qs}}});
     t.BienesDesde([&t] { t.Pulsar(IDC_CARGAS); }, "CMtoCargaDeudaDlg",
                   {{{CMtoCargaDeudaDlg::IDC_DESCRIPCION, u"PRÉSTAMO HIPOTECARIO"_qs},
                     {CMtoCargaDeudaDlg::IDC_IMPORTE, u"2000"_qs}}},

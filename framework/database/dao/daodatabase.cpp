@@ -29,6 +29,19 @@ constexpr qsizetype kSentenciasPreparadas = 64;
 // How long a creation waits for another instance's creation of the same file.
 constexpr int kEsperaCreacionMs = 30000;
 
+CDaoDatabase::FalloPrueba& falloPrueba()
+{
+    static CDaoDatabase::FalloPrueba fallo;
+    return fallo;
+}
+
+// The error a test makes the statement meet; none unless one is set.
+std::optional<QSqlError> falloProgramado(QSqlDatabase& db, const QString& sql)
+{
+    const CDaoDatabase::FalloPrueba& fallo = falloPrueba();
+    return fallo ? fallo(db, sql) : std::nullopt;
+}
+
 QString nuevoNombreConexion()
 {
     static QAtomicInt contador;
@@ -266,9 +279,16 @@ void CDaoDatabase::Sentencia(const QString& sql)
 {
     ComprobarConexion();
     ComprobarFichero();
+    if (const auto fallo = falloProgramado(m_db, sql))
+        throw ErrorMotor(*fallo);
     QSqlQuery q(m_db);
     if (!q.exec(sql))
         throw ErrorMotor(q.lastError());
+}
+
+void CDaoDatabase::SetFalloPrueba(FalloPrueba fallo)
+{
+    falloPrueba() = std::move(fallo);
 }
 
 CDaoException CDaoDatabase::ErrorMotor(const QSqlError& error)
@@ -426,6 +446,8 @@ void CDaoDatabase::Ejecutar(QSqlQuery& q, const QVariantList& parametros)
 {
     for (qsizetype i = 0; i < parametros.size(); ++i)
         q.bindValue(int(i), ValorMotor(parametros.at(i)));
+    if (const auto fallo = falloProgramado(m_db, q.lastQuery()))
+        throw ErrorMotor(*fallo);
     if (!q.exec())
         throw ErrorMotor(q.lastError());
 }
@@ -652,16 +674,19 @@ std::optional<CDaoException> aplicarEsquema(const QString& aparte, const QString
             // own commit drops the engine's error code, which tells a full
             // disk from any other failure.
             QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("BEGIN")))
-                error = errorDeFichero(q.lastError(), ruta);
-            for (const QString& nombre : CDaoDatabase::GuionesEsquema()) {
-                for (const QString& sql : sentencias(CDaoDatabase::LeerGuion(nombre))) {
-                    if (!error && !q.exec(sql))
-                        error = errorDeFichero(q.lastError(), ruta);
-                }
-            }
-            if (!error && !q.exec(QStringLiteral("COMMIT")))
-                error = errorDeFichero(q.lastError(), ruta);
+            const auto ejecutar = [&](const QString& sql) {
+                if (error)
+                    return;
+                if (const auto fallo = falloProgramado(db, sql))
+                    error = errorDeFichero(*fallo, ruta);
+                else if (!q.exec(sql))
+                    error = errorDeFichero(q.lastError(), ruta);
+            };
+            ejecutar(QStringLiteral("BEGIN"));
+            for (const QString& nombre : CDaoDatabase::GuionesEsquema())
+                for (const QString& sql : sentencias(CDaoDatabase::LeerGuion(nombre)))
+                    ejecutar(sql);
+            ejecutar(QStringLiteral("COMMIT"));
             if (error)
                 q.exec(QStringLiteral("ROLLBACK"));
             q = QSqlQuery();

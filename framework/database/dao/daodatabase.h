@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 class CDaoSentencia;
@@ -157,6 +158,14 @@ public:
     // Throws 3043 unless the connection is open, and the error that ended
     // the transaction while the engine's own end of it stands.
     void ComprobarConexion() const;
+
+    // For tests only: a function that every statement of every connection
+    // (BEGIN, COMMIT and ROLLBACK among them, and a creation's) passes
+    // through, with the connection and the text, just before the engine
+    // runs it. An error it returns is the statement's, as though the engine
+    // had reported it, and the statement does not run. Empty by default.
+    using FalloPrueba = std::function<std::optional<QSqlError>(QSqlDatabase& conexion, const QString& sql)>;
+    static void SetFalloPrueba(FalloPrueba fallo);
 
 private:
     friend class CDaoSentencia;
