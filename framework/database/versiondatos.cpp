@@ -4,7 +4,6 @@
 #include "database/dao/daoexception.h"
 
 #include <QAtomicInt>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -234,17 +233,7 @@ int CVersionDatos::Programa()
 
 QString CVersionDatos::Huella()
 {
-    static const QString sHuella = [] {
-        QCryptographicHash huella(QCryptographicHash::Sha256);
-        for (const QString& sGuion : CDaoDatabase::GuionesEsquema()) {
-            huella.addData(sGuion.toUtf8());
-            huella.addData(QByteArrayView("\0", 1));
-            huella.addData(CDaoDatabase::LeerGuion(sGuion).toUtf8());
-            huella.addData(QByteArrayView("\0", 1));
-        }
-        return QString::fromLatin1(huella.result().toHex());
-    }();
-    return sHuella;
+    return CDaoDatabase::HuellaGuiones();
 }
 
 bool CVersionDatos::Actualizar(const QString& ruta)

@@ -31,8 +31,8 @@ public:
     static QString Huella();
 
     // Brings the database at `ruta` up to the program's version when it is
-    // of an earlier one, or of the same one brought up to date from other
-    // scripts (or from none: a new database). True when it changed it;
+    // of an earlier one, or of the same one made or brought up to date from
+    // other scripts. True when it changed it;
     // false when it was up to date, of a later version, or not a database
     // of the program at all (which its open then tells). Another instance
     // doing the same at once waits for this one, and finds it up to date.

@@ -4,6 +4,7 @@
 #include "foundation/ficherosistema.h"
 
 #include <QAtomicInt>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -656,6 +657,21 @@ QStringList CDaoDatabase::SentenciasGuion(const QString& guion)
     return sentencias(guion);
 }
 
+QString CDaoDatabase::HuellaGuiones()
+{
+    static const QString sHuella = [] {
+        QCryptographicHash huella(QCryptographicHash::Sha256);
+        for (const QString& sGuion : GuionesEsquema()) {
+            huella.addData(sGuion.toUtf8());
+            huella.addData(QByteArrayView("\0", 1));
+            huella.addData(LeerGuion(sGuion).toUtf8());
+            huella.addData(QByteArrayView("\0", 1));
+        }
+        return QString::fromLatin1(huella.result().toHex());
+    }();
+    return sHuella;
+}
+
 namespace {
 
 // Runs every script on the new file `aparte` in one transaction; the error,
@@ -674,18 +690,30 @@ std::optional<CDaoException> aplicarEsquema(const QString& aparte, const QString
             // own commit drops the engine's error code, which tells a full
             // disk from any other failure.
             QSqlQuery q(db);
-            const auto ejecutar = [&](const QString& sql) {
+            const auto ejecutar = [&](const QString& sql, const QVariantList& valores = {}) {
                 if (error)
                     return;
-                if (const auto fallo = falloProgramado(db, sql))
+                if (const auto fallo = falloProgramado(db, sql)) {
                     error = errorDeFichero(*fallo, ruta);
-                else if (!q.exec(sql))
+                    return;
+                }
+                bool bHecha = false;
+                if (valores.isEmpty()) {
+                    bHecha = q.exec(sql);
+                } else if ((bHecha = q.prepare(sql))) {
+                    for (const QVariant& valor : valores)
+                        q.addBindValue(valor);
+                    bHecha = q.exec();
+                }
+                if (!bHecha)
                     error = errorDeFichero(q.lastError(), ruta);
             };
             ejecutar(QStringLiteral("BEGIN"));
             for (const QString& nombre : CDaoDatabase::GuionesEsquema())
                 for (const QString& sql : sentencias(CDaoDatabase::LeerGuion(nombre)))
                     ejecutar(sql);
+            // Made from these scripts, it is up to date with them.
+            ejecutar(QStringLiteral("UPDATE FUVERSIONBD SET DEHUELLA = ?"), {CDaoDatabase::HuellaGuiones()});
             ejecutar(QStringLiteral("COMMIT"));
             if (error)
                 q.exec(QStringLiteral("ROLLBACK"));

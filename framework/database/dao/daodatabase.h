@@ -79,6 +79,9 @@ public:
     static QStringList GuionesEsquema();
     static QString LeerGuion(const QString& nombre);
     static QStringList SentenciasGuion(const QString& guion);
+    // The fingerprint of the shipped scripts, names and texts: a database
+    // made or brought up to date from them keeps it in FUVERSIONBD.
+    static QString HuellaGuiones();
 
     // Transactions nest: the outer level takes the write lock at once (so a
     // save never meets a lock half-way), inner levels are savepoints that

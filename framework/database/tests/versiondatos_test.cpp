@@ -44,14 +44,13 @@ struct VersionDatos : ::testing::Test
 
 } // namespace
 
-// A new database is brought up to date once, which records the scripts it
-// came from; then it is left as it is.
-TEST_F(VersionDatos, UnaBaseNuevaSePoneAlDiaUnaVez)
+// A new database records the scripts it was made from, so that its first
+// start finds it up to date and leaves it as it is.
+TEST_F(VersionDatos, UnaBaseNuevaNaceAlDia)
 {
-    EXPECT_EQ(bd.Valor(QStringLiteral("SELECT NUMVERSION || '/' || quote(DEHUELLA) FROM FUVERSIONBD")),
-              QStringLiteral("%1/NULL").arg(CVersionDatos::Programa()));
+    EXPECT_EQ(bd.Valor(QStringLiteral("SELECT NUMVERSION || '/' || DEHUELLA || '/' || quote(FEACTUALIZA) FROM FUVERSIONBD")),
+              QStringLiteral("%1/%2/NULL").arg(CVersionDatos::Programa()).arg(CVersionDatos::Huella()));
     bd.db().Close();
-    EXPECT_TRUE(CVersionDatos::Actualizar(bd.ruta()));
     EXPECT_FALSE(CVersionDatos::Actualizar(bd.ruta()));
     EXPECT_EQ(Valor(QStringLiteral("SELECT NUMVERSION || '/' || DEHUELLA || '/' || count(*) FROM FUVERSIONBD")),
               QStringLiteral("%1/%2/1").arg(CVersionDatos::Programa()).arg(CVersionDatos::Huella()));
