@@ -10,6 +10,7 @@
 #include "database/colecciones/reducciones.h"
 #include "database/colecciones/segurosvida.h"
 #include "database/colecciones/sucesion.h"
+#include "form660/codigopdf417pelvan.h"
 #include "form660/paginaspelvan.h"
 #include "foundation/cargadormodelos.h"
 #include "foundation/fechasmoneda.h"
@@ -59,6 +60,7 @@ CPelvanDoc::CPelvanDoc(CDaoDatabase* pDB)
     , m_pRelBieDerLeg(std::make_unique<CRelBieDerLeg>())
     , m_pConSegVid(std::make_unique<CConSegVid>())
     , m_pConSegVidDetail(std::make_unique<CConSegVidDetail>())
+    , m_pCodigoPDF417(std::make_unique<CCodigoPDF417Pelvan>(*this))
 {
     // The model key alone: the model and version of the base stay empty.
     SetCodModelo(CargarTexto(IDS_MODELO), CargarTexto(IDS_VERSION));
