@@ -184,7 +184,7 @@ QString CCodigoPDF417Pelvan::BloquePersonaPDF417(const QString& sNif, const QStr
                                                  const QString& sGuardado) const
 {
     QString s1, s2, s3;
-    if (m_doc.Tratar_como_NIF(sNif))
+    if (CPelvanDoc::Tratar_como_NIF(sNif))
         m_doc.ExtraerCadBD(sGuardado, s1, s2, s3);
     else
         s1 = sNombre;
@@ -213,7 +213,7 @@ QString CCodigoPDF417Pelvan::Nube_Puntos_Causante_Pag_1(int nPagina)
 QString CCodigoPDF417Pelvan::Nube_Puntos_Interviniente_por_NIF(int, const QString& sNif, const QString& sNombre)
 {
     QString sGuardado;
-    if (m_doc.Tratar_como_NIF(sNif)) {
+    if (CPelvanDoc::Tratar_como_NIF(sNif)) {
         const std::unique_ptr<CParticipantesDeclaracion> participantes = ParticipantesPDF417();
         participantes->LocalizarIntervinienteDecl(sNif, sNombre);
         sGuardado = participantes->m_pIntervSet->m_DENOMBRE;

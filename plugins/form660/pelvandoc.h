@@ -6,12 +6,12 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <vector>
 
 class CAcmDonaciones;
 class CActividades;
+class CAnexosPelvan;
 class CBienAdcCauHer;
 class CBienAdcPorHerInd;
 class CBienRust;
@@ -32,38 +32,18 @@ class CParticipantesDeclaracion;
 class CRedBenFiscales;
 class CRelBieDerLeg;
 class CSucesion;
+class CTotalesAnexosPelvan;
 class CValMobNeg;
 class CValMobNoNeg;
 class CVehiculosAerEmb;
 
-// The asset tables the annexes are rebuilt from, and their box layouts.
+// The policies' box layouts.
 namespace Pelvan {
-struct stAnexoBienes;
-struct stColumnaBien;
-struct stSeccionAnexo;
 struct stDisposicionPolizas;
 struct stDetalleSeguro;
 } // namespace Pelvan
-class CAcmDonacionesSet;
-class CActividadesSet;
-class CBienAdcCauHerSet;
-class CBienAdcPorHerIndSet;
-class CBienRustSet;
-class CBienUrbSet;
 class CConSegVidDetailSet;
 class CConSegVidSet;
-class CCuentasBancariasSet;
-class CDaoRecordset;
-class CDeuCarDeduciblesSet;
-class CExeFisComunesSet;
-class CExeFisLegPorHerSet;
-class CGastosDeduciblesSet;
-class COtrBienDerSet;
-class CRedBenFiscalesSet;
-class CRelBieDerLegSet;
-class CValMobNegSet;
-class CValMobNoNegSet;
-class CVehiculosAerEmbSet;
 
 // Form 660, the succession declaration (model key "A65A1"). An ordinary
 // declaration has twelve pages, annex 1 (the parties) to annex 10 (the net
@@ -478,39 +458,23 @@ public:
     QString Tratar_Polizas_Beneficiarios_Totales(int nPagina);
 
 public:
-    // ---- Annex totals, the estate and the net value of each heir ------------
-    // The annex grids list one asset, debt, exemption or legacy per row; the
-    // box of row j (from 0) in column c (from 1) of a grid whose first box
-    // is b and which has r rows is b + (c - 1) * r + j. Column 1 marks the
-    // privately owned rows, column 2 the community property, which counts at
-    // half: with "S" on the property annexes "2A" to "4", with the codes "P"
-    // and "G" on the others. Every page of the type adds its rows. Amounts
-    // are money texts; a total of exactly 0 is written as the empty text
-    // unless told otherwise.
+    // ---- Annex totals (CTotalesAnexosPelvan, totalesanexospelvan.h) ------------
+    // Each of these hands the call to its operation of the same name.
 
-    // The value column of the rows owned as `sCaracter` ("P" privately, "G"
-    // as community property) over every page of the type.
     double TotalBienes(int nPrimera, int nFilas, int nColumnaValor, const QString& sTipoPag,
                        const QString& sCaracter) const;
-    // The value column of every row, whoever owns it.
     double TotalBienes(int nPrimera, int nFilas, int nColumnaValor, const QString& sTipoPag) const;
-
-    // The three total boxes under each grid (privately owned, half the
-    // community property, their sum): on every page of the property annexes,
-    // on the first page of annexes 5 to 7.
     void CalcularTotalesAnexo2A();
     void CalcularTotalesAnexo2B();
     void CalcularTotalesAnexo3A();
     void CalcularTotalesAnexo3B();
-    // Annex 4 adds, besides its property grids, the amount of each business
-    // activity once, however many consecutive pages it runs over.
     void CalcularTotalesAnexo4();
     void CalcularTotalesAnexo5();
-    // Annex 6 ends with the deductible expenses, one box with all rows.
     void CalcularTotalesAnexo6();
     void CalcularTotalesAnexo7();
-    // The totals of "2A", "2B", "3A" and "3B" in one pass over the pages.
     void CalcularTotalesAnexos2_3();
+
+    // ---- The estate and the net value of each heir ----------------------------
 
     // Totals page (page "8", at index nPagina): the net estate to share, box
     // 8011, from the deductions of the first page "6", box 8010. The steps
@@ -568,20 +532,11 @@ protected:
     QList<int> PaginasTipo(const QString& sTipoPag) const;
     // The amount of the box, 0 when it is empty.
     double ImporteCasilla(int nCasilla, int nPagina) const;
-    // Over the per-heir grids of annexes 6 and 7, whose key column (the
-    // heir's NIF) begins at box nPrimeraClave: the sum of the amounts, in the
-    // column after it, of the rows whose key is sClave (every row when it is
-    // empty). With bMitadGanancial a row marked as community property, two
-    // columns before the key column, counts at half.
+    // The annex totals' grid sums (CTotalesAnexosPelvan).
     double TotalValor(const QString& sClave, int nPrimeraClave, int nFilas, const QString& sTipoPag,
                       bool bMitadGanancial) const;
-    // Over a grid of the type (first box nPrimera, nFilas rows): the sum of
-    // the value column of the rows whose column nColumnaClave1 holds
-    // sClave1 and column nColumnaClave2 holds sClave2 exactly; every row when
-    // sClave1 is empty. The fifth argument is not read.
-    double TotalValorConcepto(const QString& sClave1, const QString& sClave2, int nPrimera, int nFilas, int,
-                              int nColumnaClave1, int nColumnaValor, int nColumnaClave2,
-                              const QString& sTipoPag) const;
+    double TotalValorConcepto(const QString& sClave1, const QString& sClave2, int nPrimera, int nFilas, int nNoLeido,
+                              int nColumnaClave1, int nColumnaValor, int nColumnaClave2, const QString& sTipoPag) const;
     // Totals page, in this order: the assets (boxes 8001 to 8003), the
     // household goods by the 3 % rule (8004, 8006, 8007), the estate (8009).
     void CalcularBienes(int nPagina);
@@ -597,157 +552,28 @@ protected:
 
 public:
     // ---- Asset annexes -------------------------------------------------------
-    // The asset annexes copy the declaration's rows of the asset tables into
-    // their pages: a rebuild takes the annex back to its first page with its
-    // boxes empty, then writes the rows in NUMORDEN order into the row slots,
-    // adding pages of the annex's type when a page is full. Totals are not
-    // computed here. A database error is shown; what was written stays.
+    // CAnexosPelvan rebuilds them from the asset tables (anexospelvan.h);
+    // each of these hands the call to its operation of the same name.
 
-    // Annexes 2 and 3: the urban ("2A", "2B") and rustic ("3A", "3B")
-    // property with no business activity, in the region's province (A) or
-    // in another one (B). Row 1 of the first "2A" page is the habitual home.
     void InicializarDatosAnexo2A();
     void InicializarDatosAnexo2B();
     void InicializarDatosAnexo3A();
     void InicializarDatosAnexo3B();
-    // Writes the declaration's urban (rustic) rows: with the activity flag
-    // those of that activity on its annex-4 pages, giving the number of
-    // pages inserted; otherwise those of the region's province when the
-    // province text is the region's code, those of any other province when
-    // it is not, giving 0. 0 also after a database error.
     int InicializarBienesUrbanos(QString sProvincia, bool bActividad, QString sActividad);
     int InicializarBienesRusticos(QString sProvincia, bool bActividad, QString sActividad);
-    // The rustic fillers of "3A" and "3B", from the recordset's current row
-    // to its end.
-    void RellenarBienesRusticosVardel(CBienRustSet* pRs);
-    void RellenarBienesRusticosNoVardel(CBienRustSet* pRs);
-    // The rows of one activity on its annex-4 pages (two urban, one rustic
-    // per page), from the page whose box 4500 holds the activity; the pages
-    // it inserts repeat the activity's boxes 4500 to 4520. The number of
-    // pages inserted.
-    int RellenarDatosBienesUrbanos(CBienUrbSet* pRs);
-    int RellenarDatosBienesRusticos(CBienRustSet* pRs);
-    // Annex "2A" or "2B" (rustic: "3A" or "3B") back to its first page, its
-    // boxes empty; any other type loses its further pages only.
-    void LimpiarDatosBienesUrbanos(QString sTipoPag);
-    void LimpiarDatosBienesRusticos(QString sTipoPag);
-
-    // Annex 4: one page per business activity, with its urban and rustic
-    // property after it.
     void InicializarDatosAnexo4();
-    void LimpiarDatosAnexo4();
-    void InicializarDatosActividad();
-    void RellenarValoresActividad(CActividadesSet* pRs);
-    // Annex 5: bank accounts, traded and non-traded securities, vehicles and
-    // other goods, the sections side by side on the same pages.
     void InicializarDatosAnexo5();
-    void LimpiarDatosAnexo5();
-    void InicializarDatosCuentasBancarias();
-    void InicializarDatosValoresNegociados();
-    void InicializarDatosValoresNoNegociados();
-    void InicializarDatosVehiculos();
-    void InicializarDatosOtrosBienes();
-    void RellenarCuentas(CCuentasBancariasSet* pRs);
-    void RellenarValoresNegociados(CValMobNegSet* pRs);
-    void RellenarValoresNoNegociados(CValMobNoNegSet* pRs);
-    void RellenarValoresVehiculos(CVehiculosAerEmbSet* pRs);
-    void RellenarValoresOtrosBienes(COtrBienDerSet* pRs);
-
-    // Annex 6: additions to the estate (I) and to a share (J), accumulated
-    // donations (K), deductible debts (L) and expenses (M); the debts also
-    // give the two sums of the first page "6": box 6001 those of code "CFD",
-    // box 6002 the others, each counted half unless privative.
     void InicializarDatosAnexo6();
-    void LimpiarDatosAnexo6();
-    void InicializarDatosCaudalHereditario();
-    void InicializarDatosPorcionHereditaria();
-    void InicializarDatosAcumulacionDonaciones();
-    // Writes the debt sums also when the declaration has no debt.
-    void InicializarDatosDeudas();
-    void InicializarDatosGastos();
-    void RellenarCaudalHereditario(CBienAdcCauHerSet* pRs);
-    void RellenarPorcionHereditaria(CBienAdcPorHerIndSet* pRs);
-    void RellenarAcumulacionDonaciones(CAcmDonacionesSet* pRs);
-    void RellenarDeudasCargas(CDeuCarDeduciblesSet* pRs);
-    // Boxes 6001 and 6002 of the first page "6", "0,00" when zero: a new
-    // declaration has them from the start, as every rebuild writes them.
-    void EscribirSumasDeudas(double dDeudasCFD, double dOtrasDeudas);
-    void RellenarGastos(CGastosDeduciblesSet* pRs);
-    // Annex 7: exemptions common to all heirs (N1) and in a legacy or share
-    // (N2), reductions for tax benefits (O) and bequeathed goods (P). The
-    // codes of debts, expenses and reductions are shown by their
-    // description in the document's lists; those of exemptions by the
-    // description of concept "EFD", matched exactly.
     void InicializarDatosAnexo7();
-    void LimpiarDatosAnexo7();
-    void InicializarDatosExencionesHerederos();
-    void InicializarDatosExencionLegadoPorcion();
-    void InicializarDatosReducciones();
-    void InicializarDatosRelacionBienes();
-    void RellenarExencionesHerederos(CExeFisComunesSet* pRs);
-    void RellenarExencionLegadoPorcion(CExeFisLegPorHerSet* pRs);
-    void RellenarReducciones(CRedBenFiscalesSet* pRs);
-    void RellenarRelacionBienes(CRelBieDerLegSet* pRs);
+    void InicializarDatosAnexo9();
+    static int GetNumCasilla(int nBase, int nSlot);
 
 private:
-    void RellenarBienesUrbanosVardel(CBienUrbSet* pRs);
-    void RellenarBienesUrbanosNoVardel(CBienUrbSet* pRs);
-    // The first page of the type with the boxes nDesde to nHasta empty, the
-    // pages of the type right after it removed.
-    void VaciarAnexo(const QString& sTipoPag, int nDesde, int nHasta);
     // Inserts a visible page of the type at that index, with the next
     // occurrence number of the type.
     bool InsertarPaginaAnexo(const QString& sTipoPag, int nPagina);
-    // The property rows from the current one to the end on the annex's
-    // pages, four row slots a page from its first page.
-    void RellenarPaginasBienes(CDaoRecordset& rs, const Pelvan::stAnexoBienes& anexo);
-    // The property rows of one activity, nFilas a page, on its annex-4
-    // pages; the number of pages inserted.
-    int RellenarPaginasActividad(CDaoRecordset& rs, const QList<Pelvan::stColumnaBien>& columnas, int nFilas);
-    // A section of the annex pages of that type, slot after slot from its
-    // first page, creating the pages the earlier sections did not.
-    // `escribir`, when given, writes what else a row gives, with the row's
-    // page and slot.
-    void RellenarSeccionAnexo(CDaoRecordset& rs, const QString& sTipoPag, const Pelvan::stSeccionAnexo& seccion,
-                              const std::function<void(int nPagina, int nSlot)>& escribir = {});
 
-public:
-    // ---- Annex 9: life insurance -------------------------------------------------
-    // The deceased's life-insurance contracts (FUBIECSV) and their
-    // beneficiaries (FUBIECSVDETAIL) copied into the annex-9 pages, laid out
-    // three ways on the same pages: four contract slots a page, six
-    // beneficiary lines under each contract slot, and a summary of six
-    // beneficiaries a page. A beneficiary text is the name, one separating
-    // character and the nine-character NIF. A database error is shown, what
-    // was written stays and the next reader runs.
-
-    // The clearing step, then the contracts, the beneficiary lines and the
-    // summary, in that order.
-    void InicializarDatosAnexo9();
-    // Annex 9 back to its first page, the contract, beneficiary and summary
-    // boxes empty, no contract remembered.
-    void LimpiarDatosAnexo9();
-    void InicializarDatosSeguros();
-    void InicializarDatosBeneficiarios();
-    // The distinct beneficiaries, in NUMORDEN order of first appearance, into
-    // m_aBeneficiariosSeguro, and their summary.
-    void InicializarSumas();
-    // The contracts from the recordset's current row, four a page from the
-    // first page "9", each policy number once into m_aContratosSeguro.
-    void RellenarSeguros(CConSegVidSet* pRs);
-    // The beneficiary lines of each contract of m_aContratosSeguro under its
-    // slot; a contract with more than six beneficiaries continues on further
-    // pages right after its group's page, which repeat its contract boxes.
-    void RellenarSegurosBen(CConSegVidDetailSet* pRs);
-    // Per beneficiary of the list, six a page from the first page "9": the
-    // name, the sum of its amounts, the reduction of its last row and the
-    // NIF.
-    void RellenarSumas(const QStringList& aBeneficiarios, CConSegVidDetailSet* pRs);
-    // The summary box of a slot (0 to 5) for a base: 9080 name, 9085 total,
-    // 9090 reduction, 9095 NIF; slots 0 to 4 are base + slot, slot 5 has
-    // boxes 9401, 9402, 9403 and 9400. The slot itself for any other base.
-    static int GetNumCasilla(int nBase, int nSlot);
-
+    // ---- Life-insurance policies in blocks (annex 9, "P4", "S2") --------------
 private:
     // The policies laid out as `disposicion` says: the contracts from the
     // recordset's current row on, each policy number once into
@@ -1214,5 +1040,9 @@ private:
     // The parts of the document's work that read and write it through its
     // own members.
     friend class CCodigoPDF417Pelvan;
+    friend class CAnexosPelvan;
+    friend class CTotalesAnexosPelvan;
     const std::unique_ptr<CCodigoPDF417Pelvan> m_pCodigoPDF417;
+    const std::unique_ptr<CAnexosPelvan> m_pAnexos;
+    const std::unique_ptr<CTotalesAnexosPelvan> m_pTotales;
 };
