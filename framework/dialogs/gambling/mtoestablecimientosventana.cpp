@@ -1,6 +1,5 @@
 #include "dialogs/gambling/mtoestablecimientosdlg.h"
 
-#include "database/excepciondao.h"
 #include "dialogs/filing/listaordenada.h"
 #include "document/tesaldoc.h"
 #include "foundation/codigos.h"

@@ -8,7 +8,6 @@
 #include "foundation/tesalapp.h"
 #include "foundation/textos.h"
 
-#include <algorithm>
 #include <cmath>
 
 // The rules a participant must keep to be saved, and the declaration's

@@ -1,6 +1,5 @@
 #include "dialogs/participants/mtointervdlg.h"
 
-#include "database/excepciondao.h"
 #include "dialogs/filing/listaordenada.h"
 #include "dialogs/participants/intervienecomodlg.h"
 #include "document/tesaldoc.h"
