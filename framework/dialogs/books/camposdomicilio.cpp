@@ -64,7 +64,9 @@ CCamposDomicilio::CCamposDomicilio(const CTesalDoc& documento)
 
 void CCamposDomicilio::Colocar(const CPlantillaDialogo& plantilla, int y, const QString& sRotuloSiglas)
 {
-    plantilla.Colocar(*this, 0, 14, y, 446, 46);
+    // Up to the frame round the window's form: the postcode button takes the
+    // size of its picture.
+    plantilla.Colocar(*this, 0, 14, y, 456, 48);
     const CPlantillaDialogo campos(plantilla, *this);
     campos.ColocarCampo(m_lblSiglas, sRotuloSiglas, m_cmbSiglas, IDC_SIGLAS, 14, y, 40, 90);
     campos.ColocarCampo(m_lblNombreVia, QStringLiteral("Nombre Vía:*"), m_edtNombreVia, IDC_NOMBRE_VIA, 152, y, 45,
