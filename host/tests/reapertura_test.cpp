@@ -10,6 +10,7 @@
 #include "rellenoformas.h"
 
 #include "dialogs/assets/mtobienmoblriodlg.h"
+#include "dialogs/assets/mtootrosbienesdlg.h"
 #include "dialogs/assets/mtovehiculosdlg.h"
 #include "dialogs/filing/erroresdlg.h"
 #include "dialogs/participants/mtointervdlg.h"
@@ -60,8 +61,10 @@ struct stFormaReabierta
     const char* szTablaBien = nullptr;
     const char* szBien = nullptr;
     // Whether the pages are built again from the goods rows when the
-    // declaration opens (their lists and totals).
+    // declaration opens (their lists and totals), and the box of page 1
+    // that totals the goods (0: none).
     bool bPaginasDeBienes = false;
+    int nCasillaBienes = 0;
     // A file for "Importar datos de la declaración desde XML...", and the
     // boxes of page 1 the form fills from it (none when null).
     const char* szDatosXml = nullptr;
@@ -97,6 +100,13 @@ void Ajuar650(CFormaRellenada& t)
                   {{{A::IDC_PORCENTAJE, u"100"_qs}, {A::IDC_DESCRIPCION, u"lampara de pie"_qs},
                     {A::IDC_VALDEC, u"300"_qs}}},
                   IDC_BTN_OK_LISTA);
+}
+
+void OtroBien651(CFormaRellenada& t)
+{
+    using O = CMtoOtrosBienesDlg;
+    OtrosBienes651(t, {{{O::IDC_PORCENTAJE, u"50"_qs}, {O::IDC_DESCRIPCION, u"cuadro"_qs}, {O::IDC_VALOR, u"800"_qs},
+                        {O::IDC_METALICO, u"No"_qs}}});
 }
 
 void Vehiculo660(CFormaRellenada& t)
@@ -162,6 +172,11 @@ const stFormaReabierta kFormas[] = {
      .rellenar = &Rellenar651,
      .nIdParticipantes = miltra::IDC_INTERV_SUJETO,
      .aCasillasPresentador = {67, 68},
+     .bien = &OtroBien651,
+     .szTablaBien = "FUBIEOTR",
+     .szBien = "cuadro",
+     .bPaginasDeBienes = true,
+     .nCasillaBienes = 47,
      .szDatosXml = "<Remesa><NumProtocolo>77</NumProtocolo></Remesa>",
      .aCasillasXml = {302},
      .generable = &Generable651},
@@ -208,6 +223,7 @@ const stFormaReabierta kFormas[] = {
      .szTablaBien = "FUBIEVAE",
      .szBien = "RENAULT CLIO",
      .bPaginasDeBienes = true,
+     .nCasillaBienes = 3032,
      .szDatosXml = "<Remesa><NumProtocolo>77</NumProtocolo></Remesa>",
      .aCasillasXml = {170},
      .generable = [](CFormaRellenada&) {},
@@ -375,6 +391,13 @@ struct ReaperturaTrasUnPaso : ::testing::TestWithParam<stRonda>, CFormaRellenada
         Accion("Guardar")->trigger();
         return sCopia;
     }
+    // The goods' total as stored on page 1.
+    QString TotalBienes(const QString& sCodigo)
+    {
+        return bd.Valor(u"SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CAST(CDCASILLA AS INTEGER) = ? "
+                        u"AND CDCASREC = '000'"_qs,
+                        {sCodigo, Forma().nCasillaBienes});
+    }
     // What the error list shows, one text a finding.
     QStringList Hallazgos() const
     {
@@ -445,10 +468,11 @@ const stPaso kPasos[] = {
     // and its document go without a save or a cancel. After the next start
     // of the program the declaration, opened again and saved, holds the
     // good's row, which its window stored; where the pages are built from
-    // the goods rows (form 660), their boxes show the good too; nothing
-    // else changes.
+    // the goods rows (forms 651 and 660), their lists and totals count the
+    // good too, as when the window closes; nothing else changes.
     {"BienesYCaida", [](const stFormaReabierta& f) { return f.bien != nullptr; }, nullptr,
      [](ReaperturaTrasUnPaso& t, const QString& sCodigo) {
+         const QString sTotal = t.TotalBienes(sCodigo);
          t.Forma().bien(t);
          t.ventana.reset();
          {
@@ -460,6 +484,10 @@ const stPaso kPasos[] = {
          if (!AbrirDeLaLista(*t.ventana, sCodigo))
              return QString();
          t.Accion("Guardar")->trigger();
+         // The goods' total counts the good.
+         if (t.Forma().nCasillaBienes) {
+             EXPECT_NE(t.TotalBienes(sCodigo), sTotal);
+         }
          return sCodigo;
      },
      [](const stFormaReabierta& f, const QString& sFila) {
