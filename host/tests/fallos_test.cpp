@@ -13,7 +13,6 @@
 
 #include "database/dao/daodatabase.h"
 #include "database/paramuserset.h"
-#include "dialogs/filing/claseliquidaciondlg.h"
 #include "dialogs/assets/mtootrosbienesdlg.h"
 #include "dialogs/gambling/mtoestablecimientosdlg.h"
 #include "dialogs/participants/mtointervdlg.h"
@@ -105,6 +104,10 @@ struct stOrden
     // Columns besides the times of a save that the command fills with the
     // time it runs.
     QStringList aColumnasVariables = {};
+    // A generation swept from the code service's first answer on: what it
+    // stores under the code (the renaming, the declarations it makes, the
+    // generated declaration). What runs before, the save rows sweep.
+    bool bDesdeElCodigo = false;
 };
 
 // The program with the command's form, its database put back before each
@@ -194,6 +197,8 @@ struct CProgramaFallos : CFormaRellenada, IOrdenConFallos
     // the command given last.
     std::unique_ptr<CServicioCodigos> m_pServicio;
     int m_nCodigos = 0;
+    // The statements counted since the service's answer (bDesdeElCodigo).
+    std::optional<CFallosContados> m_contados;
 };
 
 // The account the program uses with the services, and each form window's
@@ -428,6 +433,8 @@ void Generable(T& t)
     t.m_pServicio->servidor.m_responder = [&t](const CPeticionHttp& peticion) {
         if (!peticion.m_cuerpo.contains("obtenerCodigo"))
             return RespuestaRpc(QStringLiteral("insertarEstadisticas"), QStringLiteral("OK"));
+        if (t.m_orden.bDesdeElCodigo && !t.m_contados)
+            t.m_contados.emplace(true);
         return RespuestaRpc(QStringLiteral("obtenerCodigo"),
                             QStringLiteral("%1%2").arg(t.m_sModelo.left(3)).arg(++t.m_nCodigos, 10, 10, QChar(u'0')));
     };
@@ -437,24 +444,14 @@ void Generable(T& t)
 void Generar(T& t)
 {
     t.m_nCodigos = 0;
-    CContestador contestador;
-    t.Accion("Generar")->trigger();
-}
-
-// "Generar" of a form 660, its statements counted from the user's answer to
-// the class of the liquidation on: what the generation's first save runs
-// before it, the save rows sweep.
-void Generar660(T& t)
-{
-    t.m_nCodigos = 0;
-    CFallosContados fuera(false);
-    std::optional<CFallosContados> dentro;
-    CContestador contestador([&dentro](QDialog* d) {
-        if (!dentro && qobject_cast<CClaseLiquidacionDlg*>(d))
-            dentro.emplace(true);
-        d->accept();
-    });
-    t.Accion("Generar")->trigger();
+    std::optional<CFallosContados> antes;
+    if (t.m_orden.bDesdeElCodigo)
+        antes.emplace(false);
+    {
+        CContestador contestador;
+        t.Accion("Generar")->trigger();
+    }
+    t.m_contados.reset();
 }
 
 void Rellenar660ConDosHijos(CFormaRellenada& t)
@@ -580,9 +577,9 @@ const stOrden kOrdenes[] = {
      &AbrirGuardada, &Generar},
     // A new declaration's usufructuary is born, until told, when it is made.
     {"Generar601", "libDorsen.so", &Generable<RellenarGenerable601>, &AbrirGuardada, &Generar, {}, false, nullptr,
-     {QStringLiteral("FECNACIM")}},
-    {"Generar660", "libPelvan.so", &Generable<Rellenar660ConDosHijos>, &AbrirGuardada, &Generar660, {}, false,
-     "libSorvik.so"},
+     {QStringLiteral("FECNACIM")}, true},
+    {"Generar660", "libPelvan.so", &Generable<Rellenar660ConDosHijos>, &AbrirGuardada, &Generar, {}, false,
+     "libSorvik.so", {}, true},
 };
 
 // The program's first start on a database that is not there yet, which it

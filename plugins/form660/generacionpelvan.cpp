@@ -3,6 +3,7 @@
 #include "form660/paginaspelvan.h"
 #include "form660/pelvandoc.h"
 
+#include "database/erroresdiferidos.h"
 #include "dialogs/filing/claseliquidaciondlg.h"
 #include "database/participantesdeclaracion.h"
 #include "document/vistapagina.h"
@@ -655,7 +656,15 @@ bool CPelvanDoc::GenerarAutoliquidaciones650(const CModuloModelo& modulo, QStrin
             continue;
         }
         QString sCodigo650;
+        CErroresDiferidos errores;
         const QString sMotivo = CrearAutoliquidacion650(modulo, participantes, nSlot, j, nPagina10, herencia, sCodigo650);
+        if (errores.HayErrores()) {
+            // The database's error says why, once, with the generation
+            // undone: nobody keeps a form 650.
+            m_aDerivadas.clear();
+            aCodigos.clear();
+            return false;
+        }
         if (!sMotivo.isEmpty()) {
             // The generation is undone: nobody keeps a form 650.
             const QString sDeshecha = kMotivoDeshecha.arg(NombreSujetoPasivo(nSlot, j), NifSujetoPasivo(nSlot, j));
@@ -681,8 +690,11 @@ QString CPelvanDoc::CrearAutoliquidacion650(const CModuloModelo& modulo, CPartic
         return kMotivoSinDocumento;
     }
     pDoc650->SetInstance(modulo.Instancia());
+    CErroresDiferidos errores;
     if (!pDoc650->NuevosDatos(QString(), QString(), QString(), QString())) {
-        MostrarError(CargarTexto(IDS_ERROR_PREPARACION));
+        // A database error says why by itself.
+        if (!errores.HayErrores())
+            MostrarError(CargarTexto(IDS_ERROR_PREPARACION));
         return kMotivoSinDocumento;
     }
     RellenarSujetoPasivo650(pDoc650.get(), nSlot, nPagina);
