@@ -235,7 +235,10 @@ bool CDorsenDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodi
     std::vector<stPaginaQuitada> aQuitadas;
     bool bHecha = CModeloDoc::GenerarAutoliquidacion(aErrores, sCodigo, aCodigos);
     const bool bGenerada = bHecha && !HayErroresGravesEnLista(aErrores) && GetEstado() == kEstadoGenerada;
-    if (bGenerada) {
+    // Without its own library the source is generated alone and keeps its
+    // taxpayers.
+    const bool bSinBiblioteca = bGenerada && m_aDeclaracionesSujetos.empty();
+    if (bGenerada && !bSinBiblioteca) {
         AnotarEscrituras(&aNotas);
         bHecha = RepartirEntreSujetos(aCodigos, aQuitadas);
         AnotarEscrituras(nullptr);
@@ -245,6 +248,12 @@ bool CDorsenDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodi
     m_aDeclaracionesSujetos.clear();
     bHecha = bHecha && !errores.HayErrores();
     if (bGenerada && bHecha && ProtegerDao(false, [&] { m_pDB->CommitTrans(); return true; })) {
+        if (bSinBiblioteca) {
+            QString sMensaje;
+            ModuloPropio(GetInstance(), CodigoModelo(), sMensaje);
+            MostrarError(sMensaje);
+            return false;
+        }
         MostrarMensaje(CargarTexto(IDS_LIQUIDACIONES_GENERADAS).arg(aCodigos.size() + 1), MB_OK | MB_ICONINFORMATION);
         return true;
     }
@@ -264,12 +273,6 @@ bool CDorsenDoc::RepartirEntreSujetos(QStringList& aCodigos, std::vector<stPagin
 {
     if (GetNumPaginaAct() > PAG_FORMULARIO)
         CambiarVista(PAG_FORMULARIO);
-    if (m_aDeclaracionesSujetos.empty()) {
-        QString sMensaje;
-        ModuloPropio(GetInstance(), CodigoModelo(), sMensaje);
-        MostrarError(sMensaje);
-        return false;
-    }
 
     // The taxpayers leave the source under its official code.
     CParticipantesDeclaracion intervinientes(m_pDB, GetCodDeclar());
@@ -280,7 +283,11 @@ bool CDorsenDoc::RepartirEntreSujetos(QStringList& aCodigos, std::vector<stPagin
         QList<stError> aErroresNuevo;
         QString sCodigoNuevo;
         QStringList aCodigosNuevo;
+        CErroresDiferidos erroresNuevo;
         nuevo.GenerarAutoliquidacion(aErroresNuevo, sCodigoNuevo, aCodigosNuevo);
+        // A database error, told once, undoes the whole generation.
+        if (erroresNuevo.HayErrores())
+            return false;
         if (nuevo.GetEstado() != kEstadoGenerada) {
             // Refused by the service: the taxpayer stays in the source, its
             // draft keeps its rows.
