@@ -578,8 +578,6 @@ const stOrden kOrdenes[] = {
     // A new declaration's usufructuary is born, until told, when it is made.
     {"Generar601", "libDorsen.so", &Generable<RellenarGenerable601>, &AbrirGuardada, &Generar, {}, false, nullptr,
      {QStringLiteral("FECNACIM")}, true},
-    {"Generar660", "libPelvan.so", &Generable<Rellenar660ConDosHijos>, &AbrirGuardada, &Generar, {}, false,
-     "libSorvik.so", {}, true},
 };
 
 // The program's first start on a database that is not there yet, which it

@@ -656,15 +656,7 @@ bool CPelvanDoc::GenerarAutoliquidaciones650(const CModuloModelo& modulo, QStrin
             continue;
         }
         QString sCodigo650;
-        CErroresDiferidos errores;
         const QString sMotivo = CrearAutoliquidacion650(modulo, participantes, nSlot, j, nPagina10, herencia, sCodigo650);
-        if (errores.HayErrores()) {
-            // The database's error says why, once, with the generation
-            // undone: nobody keeps a form 650.
-            m_aDerivadas.clear();
-            aCodigos.clear();
-            return false;
-        }
         if (!sMotivo.isEmpty()) {
             // The generation is undone: nobody keeps a form 650.
             const QString sDeshecha = kMotivoDeshecha.arg(NombreSujetoPasivo(nSlot, j), NifSujetoPasivo(nSlot, j));
