@@ -10,9 +10,12 @@
 #include <QVariant>
 
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 class CDaoSentencia;
 class QSqlError;
+struct sqlite3;
 
 // Jet field types, as the field descriptions report them.
 enum : short {
@@ -134,6 +137,14 @@ public:
     // opened.
     qint64 GetFilasEscritas();
 
+    // A number that moves whenever the rows of `tabla` may have changed
+    // since it was last given: a row of it written through this connection,
+    // a rollback here, a change of the schema, or a commit of another
+    // connection to the file. The same number twice means the table reads as
+    // it did, so that what was read of it then still holds. Throws 3043
+    // unless the connection is open.
+    quint64 VersionTabla(const QString& tabla);
+
     // Declared Jet type of a table's column, dbText when unknown.
     short TipoColumna(const QString& tabla, const QString& columna);
     // The columns that tell a table's rows apart, upper-cased: its primary
@@ -161,6 +172,13 @@ private:
     void ComprobarEsquema();
     void FijarEspera(int milisegundos);
     bool EnTransaccionDelMotor();
+    // The engine tells this connection's row writes, which VersionTabla
+    // follows.
+    void SeguirEscrituras();
+    static void AnotarEscritura(void* pBase, int nOperacion, const char* szBase, const char* szTabla,
+                                long long nFila);
+    // Every table may have changed.
+    void Invalidar();
 
     QSqlDatabase m_db;
     QString m_strConexion;
@@ -174,6 +192,27 @@ private:
     std::optional<CDaoException> m_transaccionPerdida;
     QHash<QString, QHash<QString, short>> m_tipos;
     QHash<QString, QStringList> m_claves;
+
+    // What VersionTabla answers from: the engine's handle while it tells
+    // the writes (null otherwise), the last write of each table (its name
+    // upper-cased) and of every table at once, numbered in one sequence of
+    // the whole program so that no two connections give the same number.
+    sqlite3* m_pMotor = nullptr;
+    std::unordered_map<std::string, quint64> m_versiones;
+    std::string m_sUltimaTabla;
+    quint64* m_pVersionUltima = nullptr;
+    quint64 m_nInvalidacion = 0;
+    // The rows the engine told of against its own count since then, and
+    // its file and schema versions: any change that the engine counts but
+    // did not tell (a table emptied at once), or made by another connection,
+    // changes every table.
+    qint64 m_nFilasBase = 0;
+    qint64 m_nFilasAnotadas = 0;
+    QVariantList m_versionFichero;
+    // The transactions begun at the outer level, numbered, and the one in
+    // which the file's versions were last read (0: none).
+    quint64 m_nTransaccion = 0;
+    quint64 m_nFicheroVistoEn = 0;
 };
 
 // A statement that the connection keeps prepared from one use to the next,
