@@ -32,13 +32,18 @@ void CTesalDoc::SetPagina(int nPagina, const stPagina& pagina)
 {
     if (nPagina < 0 || nPagina >= m_mapPaginas.Tamano())
         return;
+    bool bCambio = false;
     m_mapPaginas.Cambiar(nPagina, [&](stPagina& guardada) {
+        // Only what a save stores of the page counts as a change of it.
+        bCambio = guardada.sTipoPag != pagina.sTipoPag || guardada.nCasRec != pagina.nCasRec
+                  || guardada.bVisible != pagina.bVisible || guardada.pCasillas != pagina.pCasillas;
         IVistaPagina* pVista = guardada.pVista;
         guardada = pagina;
         guardada.nNumPag = nPagina;
         guardada.pVista = pVista;
     });
-    ++m_nCambiosPaginas;
+    if (bCambio)
+        ++m_nCambiosPaginas;
 }
 
 bool CTesalDoc::CrearPagina(int nPagina, stPagina pagina)
@@ -70,6 +75,8 @@ bool CTesalDoc::CrearPagina(int nPagina, stPagina pagina)
     ++m_nNumPaginas;
     if (pagina.pVista)
         ContarVista(pagina.sTipoPag, 1);
+    if (m_pReconstruccion && casillasNuevas)
+        m_pReconstruccion->nuevas.insert(casillasNuevas.get());
     casillasNuevas.release();
     vistaNueva.release();
     for (int& n : m_aPaginasRecientes)
@@ -149,7 +156,12 @@ void CTesalDoc::ContarVista(const QString& sTipo, int nCambio)
 
 void CTesalDoc::LiberarPagina(const stPagina& pagina)
 {
-    delete pagina.pCasillas;
+    // A rebuild compares the page made in its place with it.
+    if (m_pReconstruccion && pagina.pCasillas && !m_pReconstruccion->nuevas.remove(pagina.pCasillas))
+        m_pReconstruccion->aRetiradas.emplace_back(stFilaPagina{pagina.sTipoPag, pagina.nCasRec, pagina.bVisible},
+                                                   std::unique_ptr<CMapaCasillas>(pagina.pCasillas));
+    else
+        delete pagina.pCasillas;
     if (!pagina.pVista)
         return;
     ContarVista(pagina.sTipoPag, -1);
@@ -347,7 +359,7 @@ void CTesalDoc::SetCasilla(int nCasilla, int nPagina, const QString& sValor)
         return;
     if (m_nPaginaActual != -1)
         m_bModificado = true;
-    MarcarCasilla(nCasilla, nCasRec);
+    MarcarCasilla(nCasilla, nCasRec, casillas);
 }
 
 bool CTesalDoc::EscribirEnMapa(CMapaCasillas& casillas, int nCasilla, const QString& sValor)
@@ -433,7 +445,7 @@ void CTesalDoc::DeshacerEscrituras(const QList<stEscrituraCasilla>& aNotas)
             pagina.pCasillas->insert(it->nCasilla, *it->anterior);
         else
             pagina.pCasillas->remove(it->nCasilla);
-        MarcarCasilla(it->nCasilla, pagina.nCasRec);
+        MarcarCasilla(it->nCasilla, pagina.nCasRec, pagina.pCasillas);
     }
 }
 
@@ -459,7 +471,7 @@ void CTesalDoc::CopiarCasilla(const stPagina& origen, stPagina& destino, int nCa
         return;
     if (EscribirEnMapa(*destino.pCasillas, nCasillaDestino,
                        origen.pCasillas ? origen.pCasillas->value(nCasillaOrigen) : QString()))
-        MarcarCasilla(nCasillaDestino, destino.nCasRec);
+        MarcarCasilla(nCasillaDestino, destino.nCasRec, destino.pCasillas);
 }
 
 // ---- Multi-value texts --------------------------------------------------------------

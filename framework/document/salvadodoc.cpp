@@ -76,7 +76,7 @@ std::optional<QDateTime> CTesalDoc::GetTimeStamp() const
     }
 }
 
-CTesalDoc::ResultadoSello CTesalDoc::PuedoActualizarTimeStamp()
+CTesalDoc::ResultadoSello CTesalDoc::PuedoActualizarTimeStamp(bool bCabecera)
 {
     if (!m_bModoEdicion)
         return m_eUltimoSello = ResultadoSello::SoloLectura;
@@ -86,13 +86,23 @@ CTesalDoc::ResultadoSello CTesalDoc::PuedoActualizarTimeStamp()
         MostrarMensaje(CargarTexto(IDS_SELLO_NO_COMPROBADO), MB_OK | MB_ICONERROR);
         return m_eUltimoSello = ResultadoSello::Error;
     }
-    QVariantList parametros{TextoSello(NuevoSello(*m_pTimeStamp)), m_sCodDeclar};
+    const QDateTime sello = NuevoSello(*m_pTimeStamp);
+    const QString sSello = TextoSello(sello);
+    QString sql = QStringLiteral("UPDATE FUDECLAR SET FETIMESTAMP = ?");
+    QVariantList parametros{sSello};
+    if (bCabecera) {
+        sql += QStringLiteral(", FEGRABA = ?, CDESTADO = ?");
+        parametros << sSello << m_sEstado;
+    }
+    parametros << m_sCodDeclar;
     const QString condicion = CondicionSello(*m_pTimeStamp, parametros);
     m_eUltimoSello = ProtegerDao(ResultadoSello::Error, [&] {
-        const int filas = m_pDB->Execute(
-            QStringLiteral("UPDATE FUDECLAR SET FETIMESTAMP = ? WHERE CDDECLAR = ? AND ") + condicion, parametros);
-        if (filas == 1)
+        const int filas = m_pDB->Execute(sql + QStringLiteral(" WHERE CDDECLAR = ? AND ") + condicion, parametros);
+        if (filas == 1) {
+            if (bCabecera)
+                m_selloPendiente = sello;
             return ResultadoSello::Concedido;
+        }
         QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT 1 FROM FUDECLAR WHERE CDDECLAR = ?"), {m_sCodDeclar});
         return m_pDB->Siguiente(q) ? ResultadoSello::Cambiado : ResultadoSello::DadaDeBaja;
     });
@@ -152,7 +162,10 @@ bool CTesalDoc::SalvarDatos()
     const int nNivel = m_pDB->GetNivelTransaccion();
     if (!ProtegerDao(false, [&] { m_pDB->BeginTrans(); return true; }))
         return false;
-    const ResultadoSello sello = PuedoActualizarTimeStamp();
+    // A stored declaration's header is written by the guarded update
+    // itself: one statement checks the stamp and stores the header.
+    const bool bCabeceraGuardada = !m_bNuevo;
+    const ResultadoSello sello = PuedoActualizarTimeStamp(bCabeceraGuardada);
     bool bResultado = sello == ResultadoSello::Concedido;
     // A new declaration has nothing stored to compare with.
     if (m_bNuevo)
@@ -163,7 +176,7 @@ bool CTesalDoc::SalvarDatos()
         // may), the steps left have nothing to write into.
         const auto sigue = [this] { return !m_pDB->TransaccionPerdida(); };
         AnimarBarra();
-        const bool cabecera = SalvarCabDeclaracion(m_bNuevo);
+        const bool cabecera = bCabeceraGuardada || SalvarCabDeclaracion(true);
         AnimarBarra();
         const bool estructura = sigue() && SalvarEstructPaginas();
         AnimarBarra();
@@ -227,12 +240,10 @@ bool CTesalDoc::SalvarEstructPaginas()
     if (m_guardado.bConocido && m_guardado.nCambiosPaginas == m_nCambiosPaginas)
         return true;
     const stEstructura actual = EstructuraActual();
-    if (m_guardado.bConocido && actual.aFilas == m_guardado.estructura.aFilas) {
-        if (actual.aMapas != m_guardado.estructura.aMapas)
-            m_pendiente.estructura = actual;
-        return true;
-    }
     m_pendiente.estructura = actual;
+    m_pendiente.bRevisarCasillas = !m_guardado.bConocido || actual != m_guardado.base;
+    if (m_guardado.bConocido && actual.aFilas == m_guardado.aFilas)
+        return true;
     QList<QVariantList> filas;
     filas.reserve(actual.aFilas.size());
     for (int n = 0; n < int(actual.aFilas.size()); ++n) {
@@ -252,7 +263,7 @@ bool CTesalDoc::SalvarDetDeclaracion()
         return ReescribirCasillas();
     // Pages moved, or maps emptied or filled at once: every row is compared
     // with what is stored; otherwise only the boxes written since.
-    if (!m_bRevisarTodo && !m_pendiente.estructura)
+    if (!m_bRevisarTodo && !m_pendiente.bRevisarCasillas)
         return EscribirCambiosCasillas(ValoresCasillas(m_casillasCambiadas));
     CCambiosCasillas cambios;
     bool bPropias = true;
@@ -370,31 +381,41 @@ bool CTesalDoc::CambiosCasillas(CCambiosCasillas& cambios) const
 
 CTesalDoc::CCambiosCasillas CTesalDoc::ValoresCasillas(const QSet<CClaveFila>& claves) const
 {
-    // The maps of the occurrences written, in page order: the first that
+    // The maps of the occurrence written, in page order: the first that
     // holds a box gives its row.
-    QSet<int> casRecs;
-    for (const CClaveFila& clave : claves)
-        casRecs.insert(clave.second);
-    QHash<int, QList<const CMapaCasillas*>> mapasPorCasRec;
-    m_mapPaginas.Recorrer([&](int, const stPagina& pagina) {
-        if (pagina.pCasillas && casRecs.contains(pagina.nCasRec))
-            mapasPorCasRec[pagina.nCasRec] << pagina.pCasillas;
-    });
-
+    const std::vector<std::pair<int, const CMapaCasillas*>>& mapas = MapasPorCasRec();
     CCambiosCasillas valores;
     valores.reserve(claves.size());
     for (const CClaveFila& clave : claves) {
         std::optional<QString> valor;
-        for (const CMapaCasillas* mapa : mapasPorCasRec.value(clave.second)) {
-            const auto it = mapa->constFind(clave.first);
-            if (it != mapa->constEnd()) {
-                valor = *it;
-                break;
-            }
+        const auto [primero, ultimo] = std::equal_range(
+            mapas.cbegin(), mapas.cend(), std::pair<int, const CMapaCasillas*>{clave.second, nullptr},
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto it = primero; it != ultimo && !valor; ++it) {
+            const auto casilla = it->second->constFind(clave.first);
+            if (casilla != it->second->constEnd())
+                valor = *casilla;
         }
         valores.insert(clave, valor);
     }
     return valores;
+}
+
+const std::vector<std::pair<int, const CMapaCasillas*>>& CTesalDoc::MapasPorCasRec() const
+{
+    if (m_mapasPorCasRec.nCambiosPaginas != m_nCambiosPaginas || !m_mapasPorCasRec.bHecho) {
+        std::vector<std::pair<int, const CMapaCasillas*>>& mapas = m_mapasPorCasRec.mapas;
+        mapas.clear();
+        mapas.reserve(m_nNumPaginas);
+        m_mapPaginas.Recorrer([&](int, const stPagina& pagina) {
+            if (pagina.pCasillas)
+                mapas.emplace_back(pagina.nCasRec, pagina.pCasillas);
+        });
+        std::stable_sort(mapas.begin(), mapas.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        m_mapasPorCasRec.nCambiosPaginas = m_nCambiosPaginas;
+        m_mapasPorCasRec.bHecho = true;
+    }
+    return m_mapasPorCasRec.mapas;
 }
 
 bool CTesalDoc::EscribirCambiosCasillas(const CCambiosCasillas& cambios)
@@ -436,10 +457,132 @@ bool CTesalDoc::EscribirCambiosCasillas(const CCambiosCasillas& cambios)
 
 void CTesalDoc::TomarComoGuardado(const stPendiente& pendiente)
 {
-    if (pendiente.estructura)
-        m_guardado.estructura = *pendiente.estructura;
+    if (pendiente.estructura) {
+        m_guardado.aFilas = pendiente.estructura->aFilas;
+        m_guardado.base = *pendiente.estructura;
+    }
     m_guardado.nCambiosPaginas = pendiente.nCambiosPaginas;
     m_guardado.bConocido = true;
     m_casillasCambiadas.clear();
     m_bRevisarTodo = false;
+}
+
+void CTesalDoc::MarcarCasilla(int nCasilla, int nCasRec, const CMapaCasillas* pCasillas) const
+{
+    if (m_pReconstruccion && pCasillas && m_pReconstruccion->nuevas.contains(pCasillas))
+        return;
+    m_casillasCambiadas.insert({nCasilla, nCasRec});
+}
+
+void CTesalDoc::MarcarDiferencias(const CMapaCasillas* pAntes, const CMapaCasillas* pDespues, int nCasRec) const
+{
+    static const CMapaCasillas vacio;
+    const CMapaCasillas& antes = pAntes ? *pAntes : vacio;
+    const CMapaCasillas& despues = pDespues ? *pDespues : vacio;
+    // Both in the boxes' order, walked side by side.
+    auto a = antes.cbegin();
+    auto d = despues.cbegin();
+    while (a != antes.cend() || d != despues.cend()) {
+        if (d == despues.cend() || (a != antes.cend() && a.key() < d.key())) {
+            MarcarCasilla(a.key(), nCasRec);
+            ++a;
+        } else if (a == antes.cend() || d.key() < a.key()) {
+            MarcarCasilla(d.key(), nCasRec);
+            ++d;
+        } else {
+            if (*a != *d)
+                MarcarCasilla(a.key(), nCasRec);
+            ++a;
+            ++d;
+        }
+    }
+}
+
+// ---- A rebuild of pages ----------------------------------------------------------------
+
+CTesalDoc::CReconstruccionPaginas::CReconstruccionPaginas(CTesalDoc& doc)
+    : m_doc(doc)
+{
+    if (doc.m_pReconstruccion)
+        return;
+    m_bExterior = true;
+    doc.m_pReconstruccion = std::make_unique<stReconstruccion>();
+    if (doc.m_guardado.bConocido && !doc.m_bRevisarTodo) {
+        stEstructura actual = doc.EstructuraActual();
+        if (actual == doc.m_guardado.base)
+            doc.m_pReconstruccion->antes = std::move(actual);
+    }
+}
+
+CTesalDoc::CReconstruccionPaginas::~CReconstruccionPaginas()
+{
+    if (m_bExterior)
+        m_doc.TerminarReconstruccion();
+}
+
+void CTesalDoc::TerminarReconstruccion()
+{
+    const std::unique_ptr<stReconstruccion> reconstruccion = std::move(m_pReconstruccion);
+    // A removed page is matched by its type and occurrence; when two share
+    // them, every box of theirs counts as written.
+    using CTipoCasRec = std::pair<QString, int>;
+    QHash<CTipoCasRec, qsizetype> retiradaPorTipo;
+    QSet<CTipoCasRec> repetidas;
+    QSet<const CMapaCasillas*> retiradas;
+    for (qsizetype i = 0; i < qsizetype(reconstruccion->aRetiradas.size()); ++i) {
+        const auto& [fila, casillas] = reconstruccion->aRetiradas.at(i);
+        const CTipoCasRec tipo{fila.sTipoPag, fila.nCasRec};
+        if (retiradaPorTipo.contains(tipo))
+            repetidas.insert(tipo);
+        retiradaPorTipo.insert(tipo, i);
+        retiradas.insert(casillas.get());
+    }
+    QSet<qsizetype> comparadas;
+    const stEstructura despues = EstructuraActual();
+    for (qsizetype n = 0; n < despues.aMapas.size(); ++n) {
+        const CMapaCasillas* pCasillas = despues.aMapas.at(n);
+        if (!reconstruccion->nuevas.contains(pCasillas))
+            continue;
+        const stFilaPagina& fila = despues.aFilas.at(n);
+        const CTipoCasRec tipo{fila.sTipoPag, fila.nCasRec};
+        const auto retirada = retiradaPorTipo.constFind(tipo);
+        if (retirada != retiradaPorTipo.cend() && !repetidas.contains(tipo) && !comparadas.contains(*retirada)) {
+            comparadas.insert(*retirada);
+            MarcarDiferencias(reconstruccion->aRetiradas.at(*retirada).second.get(), pCasillas, fila.nCasRec);
+        } else {
+            MarcarDiferencias(nullptr, pCasillas, fila.nCasRec);
+        }
+    }
+    for (qsizetype i = 0; i < qsizetype(reconstruccion->aRetiradas.size()); ++i)
+        if (!comparadas.contains(i))
+            MarcarDiferencias(reconstruccion->aRetiradas.at(i).second.get(), nullptr,
+                              reconstruccion->aRetiradas.at(i).first.nCasRec);
+
+    // The stored rows follow the new pages when each took the place, type
+    // and occurrence of the page it replaced, or came or went at the end: a
+    // box then reads from the same page it did, and every box the rebuild
+    // changed is noted.
+    if (!reconstruccion->antes)
+        return;
+    const stEstructura& antes = *reconstruccion->antes;
+    const qsizetype nComunes = std::min(antes.aMapas.size(), despues.aMapas.size());
+    for (qsizetype n = 0; n < std::max(antes.aMapas.size(), despues.aMapas.size()); ++n) {
+        const bool bRetirada = n < antes.aMapas.size() && retiradas.contains(antes.aMapas.at(n));
+        const bool bNueva = n < despues.aMapas.size() && reconstruccion->nuevas.contains(despues.aMapas.at(n));
+        if (n >= nComunes) {
+            if (!(n < antes.aMapas.size() ? bRetirada : bNueva))
+                return;
+            continue;
+        }
+        const stFilaPagina& a = antes.aFilas.at(n);
+        const stFilaPagina& d = despues.aFilas.at(n);
+        if (a.sTipoPag != d.sTipoPag || a.nCasRec != d.nCasRec)
+            return;
+        if (antes.aMapas.at(n) != despues.aMapas.at(n) && !(bRetirada && bNueva))
+            return;
+    }
+    m_guardado.base = despues;
+    if (despues.aFilas == m_guardado.aFilas)
+        m_guardado.nCambiosPaginas = m_nCambiosPaginas;
+    MapasPorCasRec();
 }

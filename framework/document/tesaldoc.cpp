@@ -426,12 +426,14 @@ bool CTesalDoc::CargarCasillas()
     // What is stored now; a row no page holds goes at the next save, as a
     // full rewrite would drop it.
     m_guardado.bConocido = bLeidas && !bAjenas;
-    m_guardado.estructura = EstructuraActual();
+    m_guardado.base = EstructuraActual();
+    m_guardado.aFilas = m_guardado.base.aFilas;
     m_guardado.nCambiosPaginas = m_nCambiosPaginas;
     m_casillasCambiadas.clear();
     m_bRevisarTodo = false;
     for (const CClaveFila& clave : std::as_const(sueltas))
         MarcarCasilla(clave.first, clave.second);
+    MapasPorCasRec();
     return bLeidas;
 }
 

@@ -693,10 +693,32 @@ protected:
     // maps past SetCasilla.
     void ReescribirTodo() { m_guardado.bConocido = false; }
 
+    // A rebuild of pages from the declaration's rows, as a form builds its
+    // annexes again from the goods, from construction to destruction: the
+    // form removes those pages and makes them anew. Each page made is then
+    // compared with the one of its type and occurrence it replaces, and only
+    // the boxes that differ count as written; while the pages keep their
+    // places, types and occurrences, what is stored stays known through the
+    // rebuild, so that the next save writes only those boxes. Nested, only
+    // the outermost counts.
+    class CReconstruccionPaginas
+    {
+    public:
+        explicit CReconstruccionPaginas(CTesalDoc& doc);
+        ~CReconstruccionPaginas();
+        CReconstruccionPaginas(const CReconstruccionPaginas&) = delete;
+        CReconstruccionPaginas& operator=(const CReconstruccionPaginas&) = delete;
+
+    private:
+        CTesalDoc& m_doc;
+        bool m_bExterior = false;
+    };
+
     QMap<int, QString> m_mapTextosInfo;
     CSecuenciaPaginas<stPagina> m_mapPaginas; // the pages, in number order
     // Counts every change to m_mapPaginas, so that a save tells at once that
-    // the pages are as last stored. A view made or dropped is no change.
+    // the pages are as last stored. A view made or dropped, or a record
+    // written back as it was, is no change.
     quint64 m_nCambiosPaginas = 0;
     QList<int> m_aPaginasImpresion;
     QList<Ejemplar> m_aEjemplaresImpresion;
@@ -740,7 +762,9 @@ private:
     enum class ResultadoSello { Concedido, SoloLectura, Cambiado, DadaDeBaja, Error };
 
     std::optional<QDateTime> GetTimeStamp() const;
-    ResultadoSello PuedoActualizarTimeStamp();
+    // With `bCabecera` the same statement writes the header as a save does
+    // (state, FEGRABA and the new stamp).
+    ResultadoSello PuedoActualizarTimeStamp(bool bCabecera = false);
     QString LeerSeparadorCampo() const;
     QString ParametroSistema(const QString& sClave) const;
     // The pages holding a view, by page type.
@@ -813,15 +837,33 @@ private:
     struct stGuardado
     {
         bool bConocido = false;
-        stEstructura estructura;
-        quint64 nCambiosPaginas = 0; // m_nCambiosPaginas when `estructura` was taken
+        // The pages as FUESTRUDE holds them.
+        QList<stFilaPagina> aFilas;
+        // The pages and maps whose boxes, but those noted since, are the
+        // FUDETADE rows: the stored pages, or those a rebuild made in their
+        // places (CReconstruccionPaginas).
+        stEstructura base;
+        // m_nCambiosPaginas when the pages were last both of them.
+        quint64 nCambiosPaginas = 0;
     };
     // The page structure that the save in progress writes, taken as stored
     // once it commits.
     struct stPendiente
     {
         std::optional<stEstructura> estructura;
+        // Its maps are not the base: every stored box row is compared.
+        bool bRevisarCasillas = false;
         quint64 nCambiosPaginas = 0;
+    };
+    // A rebuild under way (CReconstruccionPaginas).
+    struct stReconstruccion
+    {
+        // The pages before it, when the stored rows followed them.
+        std::optional<stEstructura> antes;
+        // The maps of the pages it removed, with their rows.
+        std::vector<std::pair<stFilaPagina, std::unique_ptr<CMapaCasillas>>> aRetiradas;
+        // The maps of the pages it made.
+        QSet<const CMapaCasillas*> nuevas;
     };
     // A row's value to store, or none: the row goes.
     using CCambiosCasillas = QHash<CClaveFila, std::optional<QString>>;
@@ -852,11 +894,22 @@ private:
     bool CambiosCasillas(CCambiosCasillas& cambios) const;
     // The values the written boxes `claves` hold now.
     CCambiosCasillas ValoresCasillas(const QSet<CClaveFila>& claves) const;
+    // The pages' maps by occurrence, each occurrence's in page order: where
+    // ValoresCasillas finds a box's page. Made again once the pages change;
+    // the load and a rebuild, which go through every page already, make it
+    // for the save that follows.
+    const std::vector<std::pair<int, const CMapaCasillas*>>& MapasPorCasRec() const;
     // Stores `cambios`; a row that already holds its value is left alone.
     bool EscribirCambiosCasillas(const CCambiosCasillas& cambios);
     bool ReescribirCasillas();
     void TomarComoGuardado(const stPendiente& pendiente);
-    void MarcarCasilla(int nCasilla, int nCasRec) const { m_casillasCambiadas.insert({nCasilla, nCasRec}); }
+    // Notes a box of a page (of the map `pCasillas`, when known) for the
+    // next save; a page a rebuild made is compared at its end instead.
+    void MarcarCasilla(int nCasilla, int nCasRec, const CMapaCasillas* pCasillas = nullptr) const;
+    // Notes every box that differs between two maps of one occurrence.
+    void MarcarDiferencias(const CMapaCasillas* pAntes, const CMapaCasillas* pDespues, int nCasRec) const;
+    // The end of a rebuild: the pages it made against those it removed.
+    void TerminarReconstruccion();
 
     stGuardado m_guardado;
     stPendiente m_pendiente;
@@ -866,6 +919,14 @@ private:
     QList<stEscrituraCasilla>* m_pNotasEscrituras = nullptr;
     // Every map was emptied or filled at once: all rows are compared.
     bool m_bRevisarTodo = false;
+    std::unique_ptr<stReconstruccion> m_pReconstruccion;
+    struct stMapasPorCasRec
+    {
+        bool bHecho = false;
+        quint64 nCambiosPaginas = 0;
+        std::vector<std::pair<int, const CMapaCasillas*>> mapas;
+    };
+    mutable stMapasPorCasRec m_mapasPorCasRec;
 
     ResultadoSello m_eUltimoSello = ResultadoSello::Concedido;
     QDateTime m_selloPendiente;
