@@ -19,12 +19,54 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
 const QString kAlfabetoBase36 = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 constexpr int kDigitosCodigo = 7;
 constexpr long kContadorDeclaraciones = 1;
+
+// The box maps of the pages of one type by occurrence, each occurrence's
+// side by side: a load finds the pages of each of its many rows without a
+// search where the occurrences are the usual 0 to n.
+class CMapasPorCasRec
+{
+public:
+    void Anadir(int nCasRec, qsizetype nMapa) { m_mapas.emplace_back(nCasRec, nMapa); }
+    // After the last Anadir, before the first Mapas.
+    void Preparar()
+    {
+        std::stable_sort(m_mapas.begin(), m_mapas.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (m_mapas.empty() || m_mapas.front().first < 0
+            || m_mapas.back().first > 2 * qsizetype(m_mapas.size()) + kHolgura)
+            return;
+        m_inicio.assign(size_t(m_mapas.back().first) + 2, 0);
+        for (const auto& mapa : m_mapas)
+            ++m_inicio[size_t(mapa.first) + 1];
+        for (size_t n = 1; n < m_inicio.size(); ++n)
+            m_inicio[n] += m_inicio[n - 1];
+    }
+    // The maps of the pages with that occurrence, in page order.
+    std::span<const std::pair<int, qsizetype>> Mapas(int nCasRec) const
+    {
+        if (!m_inicio.empty()) {
+            if (nCasRec < 0 || size_t(nCasRec) + 1 >= m_inicio.size())
+                return {};
+            return std::span(m_mapas).subspan(m_inicio[size_t(nCasRec)],
+                                              m_inicio[size_t(nCasRec) + 1] - m_inicio[size_t(nCasRec)]);
+        }
+        const auto [desde, hasta] = std::equal_range(m_mapas.cbegin(), m_mapas.cend(), std::pair(nCasRec, qsizetype(0)),
+                                                     [](const auto& a, const auto& b) { return a.first < b.first; });
+        return {desde, hasta};
+    }
+
+private:
+    static constexpr qsizetype kHolgura = 64;
+    std::vector<std::pair<int, qsizetype>> m_mapas;
+    std::vector<size_t> m_inicio;
+};
 
 CDaoDatabase* baseDelAnfitrion()
 {
@@ -336,16 +378,18 @@ bool CTesalDoc::CargarCasillas()
     // types with its occurrence, and a box the model does not place goes
     // nowhere.
     QList<CMapaCasillas*> mapas;
-    using CMapasPorCasRec = QHash<int, QList<qsizetype>>;
+    mapas.reserve(m_nNumPaginas);
     QHash<QString, CMapasPorCasRec> mapasPorTipo;
     m_mapPaginas.Recorrer([&](int, const stPagina& pagina) {
         AnimarBarra();
         if (!pagina.pCasillas)
             return;
         pagina.pCasillas->clear();
-        mapasPorTipo[pagina.sTipoPag][pagina.nCasRec] << mapas.size();
+        mapasPorTipo[pagina.sTipoPag].Anadir(pagina.nCasRec, mapas.size());
         mapas << pagina.pCasillas;
     });
+    for (CMapasPorCasRec& porCasRec : mapasPorTipo)
+        porCasRec.Preparar();
 
     // The rows come box by box: they are kept in the order they come, and
     // only once read does each go at the end of its pages' maps, each made
@@ -402,14 +446,11 @@ bool CTesalDoc::CargarCasillas()
             if (bCasRecGuardada && !destinos.isEmpty()) {
                 const QString valor = q.value(2).toString();
                 for (const CMapasPorCasRec* porCasRec : std::as_const(destinos)) {
-                    const auto indices = porCasRec->constFind(clave.second);
-                    if (indices == porCasRec->constEnd())
-                        continue;
-                    for (const qsizetype nMapa : *indices) {
+                    for (const auto& [nCasRec, nMapa] : porCasRec->Mapas(clave.second)) {
                         colocadas.push_back({int(nMapa), clave.first, valor});
                         ++filasPorMapa[nMapa];
+                        bColocada = true;
                     }
-                    bColocada = true;
                 }
             }
             if (!bColocada)
