@@ -21,7 +21,15 @@
 #include <algorithm>
 #include <span>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+// A document of this many pages or more gives the memory it freed back to
+// the system once it is gone: the allocator would keep it for the process.
+constexpr int kPaginasDevolverMemoria = 1000;
 
 const QString kAlfabetoBase36 = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 constexpr int kDigitosCodigo = 7;
@@ -154,6 +162,19 @@ CTesalDoc::~CTesalDoc()
         delete pagina.pVista;
         delete pagina.pCasillas;
     });
+    const bool bGrande = m_nNumPaginas >= kPaginasDevolverMemoria;
+    // What a long declaration holds per page goes now, so that its memory
+    // can be given back below.
+    m_mapPaginas.Vaciar();
+    m_guardado = stGuardado();
+    m_pendiente = stPendiente();
+    m_mapasPorCasRec = stMapasPorCasRec();
+    m_casillasCambiadas = QSet<CClaveFila>();
+    m_pIntervinientes.reset();
+#if defined(__GLIBC__)
+    if (bGrande)
+        malloc_trim(0);
+#endif
 }
 
 QString CTesalDoc::ParametroSistema(const QString& sClave) const
