@@ -171,9 +171,13 @@ CTesalDoc::~CTesalDoc()
     m_mapasPorCasRec = stMapasPorCasRec();
     m_casillasCambiadas = QSet<CClaveFila>();
     m_pIntervinientes.reset();
+    if (!bGrande)
+        return;
+    // The engine's cache holds mostly this declaration's pages by now.
+    if (m_pDB)
+        m_pDB->LiberarMemoria();
 #if defined(__GLIBC__)
-    if (bGrande)
-        malloc_trim(0);
+    malloc_trim(0);
 #endif
 }
 

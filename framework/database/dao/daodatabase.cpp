@@ -355,6 +355,12 @@ void CDaoDatabase::ComprobarEscritura()
         throw *error;
 }
 
+void CDaoDatabase::LiberarMemoria()
+{
+    if (IsOpen())
+        QSqlQuery(m_db).exec(QStringLiteral("PRAGMA shrink_memory"));
+}
+
 qint64 CDaoDatabase::GetFilasEscritas()
 {
     QSqlQuery q = Consultar(QStringLiteral("SELECT total_changes()"), {});

@@ -133,6 +133,11 @@ public:
     // opened anew: a file turned read-only since is told by the save.
     void ComprobarEscritura();
 
+    // Gives back the memory the engine keeps of the file's pages, which it
+    // reads from the file again as it needs them. Nothing on a connection
+    // not open.
+    void LiberarMemoria();
+
     // Rows inserted, changed or deleted through this connection since it
     // opened.
     qint64 GetFilasEscritas();
