@@ -18,4 +18,5 @@ INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('0000000015', 'El documento de identificación del Interviniente (%1) no es válido.', '1'),
   ('0000000016', 'El número del domicilio del Interviniente (%1) no es válido', '1'),
   ('0000000600', 'La declaración no prescribe hasta el %1.', '0'),
-  ('0000000610', 'Se han sustituido importes de la declaración importada (%1).', '0');
+  ('0000000610', 'Se han sustituido importes de la declaración importada (%1).', '0'),
+  ('0000000630', 'La oficina liquidadora %1 no tiene código territorial en la lista de códigos cargada: la declaración queda sin él.', '0');

@@ -4,7 +4,8 @@
 -- declaration filled from an imported file is checked, most of them after
 -- the program has corrected or emptied the boxes named. "620A300010" takes
 -- the tariff (%1) and the accrual date (%2); "620A300011" what the valuation
--- tables lack (%1) and the accrual date (%2).
+-- tables lack (%1) and the accrual date (%2); "620A200054" the taxpayer's
+-- municipality code (%1).
 INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('620A100001', 'Debe indicar la fecha de devengo (casilla 5).', '1'),
   ('620A100002', 'Debe indicar el tipo de vehículo (casilla 53).', '1'),
@@ -55,6 +56,7 @@ INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('620A200051', 'La oficina liquidadora no es la del municipio del sujeto pasivo: se ha corregido.', '0'),
   ('620A200052', 'Falta el porcentaje transmitido (casilla 24): se ha tomado el del transmitente.', '0'),
   ('620A200053', 'El sujeto pasivo y el transmitente no pueden tener el mismo NIF: se ha borrado el transmitente.', '1'),
+  ('620A200054', 'El municipio %1 del sujeto pasivo no tiene oficina liquidadora en la tabla de municipios: no se puede comprobar que la oficina liquidadora sea la suya, y se mantiene la indicada.', '0'),
   ('620A300001', 'La base imponible declarada (casilla 95) es inferior a la que resulta de las tablas de valoración.', '0'),
   ('620A300002', 'La cilindrada del vehículo (casilla 59) debe ser mayor que cero.', '1'),
   ('620A300004', 'La base imponible declarada (casilla 95) es inferior a la que resulta de las tablas de valoración: se ha borrado.', '1'),

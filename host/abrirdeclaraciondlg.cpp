@@ -21,13 +21,14 @@ QString TextoEstado(const QString& sEstado)
 
 } // namespace
 
-QList<stDeclaracionGuardada> CAbrirDeclaracionDlg::LeerDeclaraciones(const QStringList& aModelos)
+std::optional<QList<stDeclaracionGuardada>> CAbrirDeclaracionDlg::LeerDeclaraciones(const QStringList& aModelos)
 {
     const CTesalApp* pApp = CTesalApp::Actual();
     if (!pApp || !pApp->m_pDB)
-        return {};
-    return ProtegerDao(QList<stDeclaracionGuardada>(),
-                       [&] { return LeerDeclaracionesGuardadas(*pApp->m_pDB, aModelos); });
+        return QList<stDeclaracionGuardada>();
+    return ProtegerDao(std::optional<QList<stDeclaracionGuardada>>(), [&] {
+        return std::optional(LeerDeclaracionesGuardadas(*pApp->m_pDB, aModelos));
+    });
 }
 
 CAbrirDeclaracionDlg::CAbrirDeclaracionDlg(const QList<stDeclaracionGuardada>& aDeclaraciones, QWidget* parent)

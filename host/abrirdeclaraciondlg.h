@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <optional>
+
 // "Abrir...": the stored declarations of the forms the program has, newest
 // first, with code, model, state, date saved, the taxpayer's NIF and name
 // and, for a form 650 made from a form 660, that 660's code. The one chosen
@@ -36,9 +38,9 @@ public:
     enum class EApertura { Abrir, Copia };
 
     // The declarations of the host's database whose model key is one of
-    // `aModelos`, newest first; empty when there are none or the database
-    // could not be read (its error is shown).
-    static QList<stDeclaracionGuardada> LeerDeclaraciones(const QStringList& aModelos);
+    // `aModelos`, newest first; none when the database could not be read
+    // (its error is shown).
+    static std::optional<QList<stDeclaracionGuardada>> LeerDeclaraciones(const QStringList& aModelos);
 
     CAbrirDeclaracionDlg(const QList<stDeclaracionGuardada>& aDeclaraciones, QWidget* parent = nullptr);
 

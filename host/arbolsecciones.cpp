@@ -98,6 +98,9 @@ void CArbolSecciones::Mostrar(CTesalDoc* pDoc)
     int nIndice = 0;
     for (QTreeWidgetItemIterator it(&m_arbol); *it; ++it)
         (*it)->setData(0, Qt::UserRole, nIndice++);
+    // The branches a form opens may scroll the tree down: it starts at the
+    // top, whose entries come first.
+    m_arbol.scrollToTop();
     setVisible(!m_aIds.isEmpty());
 }
 

@@ -14,7 +14,7 @@ class QFontMetrics;
 // windows. Its entries come from the document's GetIdsArbol; activating one
 // shows the entry's page and clicks its control. Hidden when the document
 // gives no entry, or there is no document. A name longer than the tree is
-// wide goes on in further lines, whole.
+// wide goes on in further lines, whole. It opens at its top.
 class CArbolSecciones : public QDockWidget
 {
     Q_OBJECT

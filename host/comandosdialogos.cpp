@@ -26,7 +26,7 @@
 
 namespace {
 
-// The box whose reductions the host keeps (form 651's reduction box).
+// The box whose reductions the host's dialog lists, as its title names it.
 const QString kCasillaReducciones = QStringLiteral("04");
 // The gambling model the dialogs are opened for without a gambling form:
 // the one whose tariff gives the machines' price per game. It refuses no
@@ -54,14 +54,20 @@ void CVentanaPrincipal::CaracteristicasSucesion()
     }
     m_aSucesiones.insert(sCodigo, {dialogo.m_bTestamento, dialogo.m_strCaso});
     QStringList aLineas;
+    bool bSinPorcion = false;
     for (const CHerederosSucesion::stInterviniente& heredero : std::as_const(dialogo.m_aHerederos)) {
+        bSinPorcion |= heredero.dPorcentaje < 0;
         const QString sPorcion = heredero.dPorcentaje < 0
                                      ? TextoHost(IDS_SUCESION_SIN_PORCION)
                                      : Double2Currency(heredero.dPorcentaje, 2, true, false) + QStringLiteral(" %");
         aLineas << QStringLiteral("%1 %2: %3").arg(heredero.strNIF, pDoc->QuitarSep(heredero.strNombre), sPorcion);
     }
-    if (!aLineas.isEmpty())
-        MostrarMensaje(TextoHost(IDS_SUCESION_PORCIONES).arg(aLineas.join(u'\n')), MB_OK | MB_ICONINFORMATION);
+    if (aLineas.isEmpty())
+        return;
+    QString sTexto = TextoHost(IDS_SUCESION_PORCIONES).arg(aLineas.join(u'\n'));
+    if (const QString sDonde = pDoc->DondeTeclearPorciones(); bSinPorcion && !sDonde.isEmpty())
+        sTexto += QStringLiteral("\n\n") + sDonde;
+    MostrarMensaje(sTexto, MB_OK | MB_ICONINFORMATION);
 }
 
 void CVentanaPrincipal::AjuarDomestico()

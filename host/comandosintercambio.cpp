@@ -3,9 +3,11 @@
 #include "arbolsecciones.h"
 #include "dialogosfichero.h"
 #include "esperaprogreso.h"
+#include "database/erroresdiferidos.h"
 #include "document/importacioncasillasxml.h"
 #include "document/intercambiodeclaracion.h"
 #include "document/remesaxml.h"
+#include "document/textosdoc.h"
 #include "document/tesaldoc.h"
 #include "document/vistapagina.h"
 #include "foundation/constantes.h"
@@ -52,6 +54,8 @@ enum : int {
     IDS_TABLA_CARGADA_UNA = 31227,
     IDS_TABLA_GUARDADA_UNA = 31228,
     IDS_DATO_IMPORTADO = 31229,
+    IDS_DATOS_REPETIDOS = 31230,
+    IDS_IMPORTADA_SIN_ABRIR = 31231,
 };
 
 const CRegistroTextos registro({
@@ -70,11 +74,15 @@ const CRegistroTextos registro({
     {IDS_EXPORTADA, "Declaración %1 exportada a %2."},
     {IDS_IMPORTANDO, "Importando..."},
     {IDS_IMPORTADA, "Declaración importada con el código %1."},
+    {IDS_IMPORTADA_SIN_ABRIR, "La declaración se ha importado con el código %1, pero no se ha podido abrir. Ábrala "
+                              "con «Abrir...»."},
     {IDS_REMESA_EXPORTADA, "Remesa de la declaración %1 exportada a %2."},
     {IDS_DATOS_NO_IMPORTADOS, "No se ha importado ningún dato del fichero %1.\n\n%2"},
     {IDS_DATOS_IMPORTADOS, "Del fichero %1 se han importado %2 valores en la declaración %3."},
     {IDS_DATO_IMPORTADO, "Del fichero %1 se ha importado %2 valor en la declaración %3."},
     {IDS_DATOS_RECHAZADOS, "No se han importado los valores más largos de lo que guarda una casilla:"},
+    {IDS_DATOS_REPETIDOS, "Estos elementos vienen repetidos en el fichero, y de cada uno se ha importado solo el "
+                          "primer valor:"},
     {IDS_CARGANDO_TABLAS, "Cargando tablas..."},
     {IDS_TABLA_CARGADA, "%1: %2 filas (%3)"},
     {IDS_TABLA_CARGADA_UNA, "%1: %2 fila (%3)"},
@@ -216,8 +224,13 @@ CVentanaFormulario* CComandosIntercambio::ImportarDeclaracion(const QString& sRu
         // Opening what was taken in is part of the same wait.
         CBarraComando barra(IDS_IMPORTANDO);
         sCodigo = CIntercambioDeclaracion(CTesalApp::Actual()->m_pDB).Importar(sRuta, formularios, sModelo);
-        if (!sCodigo.isEmpty())
+        if (!sCodigo.isEmpty()) {
+            // What the open could not read is told once, with what is stored.
+            CErroresDiferidos errores;
             pMarco = m_pVentana->AbrirDeclaracion(sCodigo, sModelo, CONST_ESTADO_0);
+            errores.Terminar(pMarco ? CargarTexto(IDS_CARGA_INCOMPLETA)
+                                    : CargarTexto(IDS_IMPORTADA_SIN_ABRIR).arg(sCodigo));
+        }
     }
     if (sCodigo.isEmpty())
         return nullptr;
@@ -261,11 +274,12 @@ int CComandosIntercambio::ImportarDatosXml(const QString& sRuta)
         pVista->SalvarDatos();
     QString sError;
     QStringList aRechazados;
+    QStringList aRepetidos;
     int nTomados = -1;
     {
         CBarraComando barra(IDS_IMPORTANDO);
-        nTomados = CImportacionCasillasXml::Importar(*pDoc, sRuta, sError, aRechazados);
-        if (nTomados >= 0)
+        nTomados = CImportacionCasillasXml::Importar(*pDoc, sRuta, sError, aRechazados, aRepetidos);
+        if (nTomados > 0)
             pDoc->ReplicarDatos();
     }
     const QString sFichero = QFileInfo(sRuta).fileName();
@@ -282,7 +296,11 @@ int CComandosIntercambio::ImportarDatosXml(const QString& sRuta)
                            .arg(pDoc->GetCodDeclar());
     if (!aRechazados.isEmpty())
         sMensaje += QStringLiteral("\n\n") + CargarTexto(IDS_DATOS_RECHAZADOS) + u'\n' + aRechazados.join(u'\n');
-    MostrarMensaje(sMensaje, MB_OK | (aRechazados.isEmpty() ? MB_ICONINFORMATION : MB_ICONWARNING));
+    if (!aRepetidos.isEmpty())
+        sMensaje += QStringLiteral("\n\n") + CargarTexto(IDS_DATOS_REPETIDOS) + u'\n' + aRepetidos.join(u'\n');
+    MostrarMensaje(sMensaje, MB_OK
+                                 | (aRechazados.isEmpty() && aRepetidos.isEmpty() ? MB_ICONINFORMATION
+                                                                                  : MB_ICONWARNING));
     return nTomados;
 }
 
@@ -291,6 +309,8 @@ int CComandosIntercambio::CargarTablas(const QStringList& aRutas)
     QStringList aLineas;
     int nCargados = 0;
     CCargaTablasAdministracion::Recuento guardadas;
+    // What the database could not do is told once, with what was loaded.
+    CErroresDiferidos errores;
     {
         CBarraComando barra(IDS_CARGANDO_TABLAS);
         CCargaTablasAdministracion carga(CTesalApp::Actual()->m_pDB);
@@ -315,6 +335,9 @@ int CComandosIntercambio::CargarTablas(const QStringList& aRutas)
             aLineas << TextoCantidad(IDS_TABLA_GUARDADA, IDS_TABLA_GUARDADA_UNA, nFilas).arg(sTabla).arg(nFilas);
         aLineas << QString() << CargarTexto(IDS_TABLAS_ABIERTAS);
     }
-    MostrarMensaje(aLineas.join(u'\n'), MB_OK | (nCargados == aRutas.size() ? MB_ICONINFORMATION : MB_ICONWARNING));
+    if (errores.HayErrores())
+        errores.Terminar(aLineas.join(u'\n'));
+    else
+        MostrarMensaje(aLineas.join(u'\n'), MB_OK | (nCargados == aRutas.size() ? MB_ICONINFORMATION : MB_ICONWARNING));
     return nCargados;
 }

@@ -136,6 +136,9 @@ void CConexionInternetDlg::accept()
     });
     if (!bGuardado)
         return;
-    CParamUserSet::CargarCuentaServicios(*pApp);
+    // The account stored is the one the program uses from now on, without
+    // a read that could fail once it is stored.
+    pApp->m_strUsuario = m_usuarioServicios.text().trimmed();
+    pApp->m_strPassword = m_contrasenaServicios.text();
     QDialog::accept();
 }

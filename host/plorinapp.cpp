@@ -4,6 +4,9 @@
 #include "database/dao/daoexception.h"
 #include "database/excepciondao.h"
 #include "database/paramuserset.h"
+#include "database/presenciabasedatos.h"
+#include "database/versiondatos.h"
+#include "document/declaracionesguardadas.h"
 #include "foundation/traza.h"
 #include "services/parametrosws.h"
 
@@ -13,6 +16,8 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QStandardPaths>
+
+#include <optional>
 
 namespace {
 
@@ -50,6 +55,7 @@ bool CopiarBaseDatos(const QString& origen, const QString& destino, QString& sEr
         copiados << destino + sufijo;
     }
     try {
+        CVersionDatos::Actualizar(destino);
         CDaoDatabase copia;
         copia.Open(destino);
         copia.Close();
@@ -60,12 +66,13 @@ bool CopiarBaseDatos(const QString& origen, const QString& destino, QString& sEr
     return true;
 }
 
-// Why the database could not be had: for the file's own conditions the
-// message a save gives (what happened to which file, and what to do), else
-// the error's own text.
+// Why the database could not be had: for the file's own conditions and for
+// a file another user holds the message a save gives (what happened, and
+// what to do), else the error's own text.
 QString MotivoFallo(const CDaoException& e)
 {
     switch (e.m_ErrorInfo.m_lErrorCode) {
+    case 3260:
     case DAO_DISCO_LLENO:
     case DAO_SOLO_LECTURA:
     case DAO_ERROR_DISCO:
@@ -148,24 +155,46 @@ bool CPlorinApp::AbrirBaseDatos()
     // Creations cut short by a crash leave their files beside the database.
     CDaoDatabase::BorrarRestosDeCreacion(m_strRutaBD);
     auto baseDatos = std::make_unique<CDaoDatabase>();
-    bool bCrear = !QFileInfo::exists(m_strRutaBD);
+    std::unique_ptr<CPresenciaBaseDatos> pPresencia;
+    const char* szPaso = "crear";
+    std::optional<CDaoException> fallo;
+    std::optional<CDaoException> falloLimpieza;
     try {
         // Another instance started at once may make it first: the creation
         // decides under its lock, and then this one opens that database.
-        if (bCrear)
+        if (!QFileInfo::exists(m_strRutaBD))
             CDaoDatabase::Crear(m_strRutaBD);
-        bCrear = false;
+        pPresencia = std::make_unique<CPresenciaBaseDatos>(m_strRutaBD);
+        szPaso = "actualizar";
+        CVersionDatos::Actualizar(m_strRutaBD);
+        szPaso = "abrir";
         baseDatos->Open(m_strRutaBD);
+        if (pPresencia->Sola()) {
+            try {
+                BorrarDeclaracionesSinGuardar(*baseDatos);
+            } catch (const CDaoException& e) {
+                falloLimpieza = e;
+            }
+        }
     } catch (const CDaoException& e) {
+        fallo = e;
+    }
+    // Nothing is told while the instances that start wait for this one.
+    if (pPresencia)
+        pPresencia->Compartir();
+    if (fallo) {
+        baseDatos.reset();
         MostrarMensaje(QStringLiteral("No se ha podido %1 la base de datos \"%2\":\n%3\n\n"
                                       "El programa se inicia sin base de datos.")
-                           .arg(bCrear ? QStringLiteral("crear") : QStringLiteral("abrir"),
-                                QDir::toNativeSeparators(m_strRutaBD), MotivoFallo(e)),
+                           .arg(QString::fromLatin1(szPaso), QDir::toNativeSeparators(m_strRutaBD), MotivoFallo(*fallo)),
                        MB_OK | MB_ICONERROR);
         return false;
     }
+    m_pPresencia = std::move(pPresencia);
     m_baseDatos = std::move(baseDatos);
     m_pDB = m_baseDatos.get();
+    if (falloLimpieza)
+        CExcepcionDao(*falloLimpieza).Traducir(true);
     CParamUserSet::CargarCuentaServicios(*this);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+class CPresenciaBaseDatos;
 class QWidget;
 
 // The host services of the Plorin program: message boxes on screen, the
@@ -24,12 +25,16 @@ public:
 
     // Opens the user database, creating it from the shipped schema when the
     // file is missing; when another instance creates it meanwhile, opens
-    // that one. On failure tells the user and goes on without one.
+    // that one. A database of an earlier version is first brought up to
+    // this one's (CVersionDatos). When no other instance has it open, the
+    // rows that declarations never saved left behind are removed
+    // (BorrarDeclaracionesSinGuardar); the instances that start meanwhile
+    // wait for that. On failure tells the user and goes on without one.
     // The user's own database is first moved from where earlier versions
     // kept it, RutaBaseDatosAntigua, when it is there and not yet in its
-    // place: copied, the copy opened to check it, then the old file removed,
-    // and the user told. When that fails the old file stays, and is the one
-    // opened.
+    // place: copied, the copy brought up to date and opened to check it,
+    // then the old file removed, and the user told. When that fails the old
+    // file stays, and is the one opened.
     bool AbrirBaseDatos();
 
     QString RutaBaseDatos() const { return m_strRutaBD; }
@@ -52,6 +57,8 @@ private:
 
     QString m_strRutaBD;
     bool m_bBaseDatosUsuario;
+    // Outlives the connection to the file, as it must.
+    std::unique_ptr<CPresenciaBaseDatos> m_pPresencia;
     std::unique_ptr<CDaoDatabase> m_baseDatos;
     QWidget* m_pVentana = nullptr;
 };

@@ -57,6 +57,7 @@ const CRegistroTextos registro({
     {IDS_DERIVADA_PERSONA, "%1, N.I.F. %2"},
     {IDS_DERIVADA_CODIGO, "%1: %2"},
     {IDS_DERIVADA_SIN_CODIGO, "%1: sin autoliquidación, %2"},
+    {IDS_GENERACION_FALLO, "No se ha generado la autoliquidación de la declaración %1: sigue en borrador."},
 });
 
 } // namespace

@@ -9,10 +9,15 @@
 #include "textoshost.h"
 #include "ventanaformulario.h"
 
+#include "database/dao/daodatabase.h"
+#include "database/excepciondao.h"
 #include "database/erroresdiferidos.h"
+#include "database/excepciondao.h"
 #include "database/paramsisset.h"
 #include "dialogs/filing/erroresdlg.h"
 #include "dialogs/participants/mtointervdlg.h"
+#include "document/declaracionesguardadas.h"
+#include "document/modelomostrado.h"
 #include "document/tesaldoc.h"
 #include "document/textosdoc.h"
 #include "document/vistapagina.h"
@@ -44,54 +49,6 @@
 
 namespace {
 
-// The number the user knows a form by: form 660's model code is "A65".
-QString NumeroFormulario(const QString& sCodigo)
-{
-    return sCodigo == u"A65" ? QStringLiteral("660") : sCodigo;
-}
-
-// How a form takes and gives back annex pages. By default the form says, on
-// its current page, whether that page may take a further page of its type
-// or go; form 620 takes its one annex-430 page through the form itself,
-// while it has its two pages and may be changed, and never gives it back.
-struct stReglaAnexo
-{
-    const char* szModelo;
-    bool (*pPuedeAnadir)(CTesalDoc&);
-    bool (*pAnadir)(CTesalDoc&);
-    bool (*pPuedeQuitar)(CTesalDoc&);
-};
-
-constexpr int kPaginasSinAnexo430 = 2;
-
-const stReglaAnexo kReglaComun{
-    "",
-    [](CTesalDoc& doc) { return doc.PosibleCrearAnexo(); },
-    [](CTesalDoc& doc) { return doc.AnadirPaginaAnexo(); },
-    [](CTesalDoc& doc) { return doc.PosibleDestruirAnexo(); },
-};
-
-const stReglaAnexo kReglas[] = {
-    {"620A3",
-     [](CTesalDoc& doc) { return doc.EsModoEdicion() && doc.GetNumPaginas() == kPaginasSinAnexo430; },
-     [](CTesalDoc& doc) {
-         if (!doc.CrearAnexo())
-             return false;
-         // The annex takes in the declaration's participants.
-         doc.CargarTablasAuxiliares();
-         return true;
-     },
-     [](CTesalDoc&) { return false; }},
-};
-
-const stReglaAnexo& ReglaAnexo(const CTesalDoc& doc)
-{
-    for (const stReglaAnexo& regla : kReglas)
-        if (doc.GetCodModelo() == QLatin1String(regla.szModelo))
-            return regla;
-    return kReglaComun;
-}
-
 // The current page's boxes go into the document, as when leaving the page;
 // false when a value typed there fails its check.
 bool TomarPaginaActual(CTesalDoc& doc)
@@ -115,6 +72,8 @@ CVentanaPrincipal::CVentanaPrincipal(const QList<stModeloCargado>& aModelos, QWi
     setWindowTitle(QStringLiteral("Plorin - Autoliquidaciones de la Comunidad de Vardel"));
     m_pMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A window closed gives way to the one the user was in before it.
+    m_pMdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_pMdi);
     addDockWidget(Qt::LeftDockWidgetArea, m_pArbol);
     m_pArbol->hide();
@@ -187,13 +146,15 @@ void CVentanaPrincipal::CrearMenus()
          QKeySequence::Print},
         {Archivo, "VistaPreliminar", "&Vista preliminar", &C::VistaPreliminar, &C::HayDocumento,
          "Preparando la vista preliminar..."},
-        {Archivo, "ImprimirPdf", "Imprimir a PDF...", &C::ElegirPdf, &C::HayDocumento, "Imprimiendo la declaración..."},
+        {Archivo, "ImprimirPdf", "Imprimir a PDF...", &C::ElegirPdf, &C::HayDocumento, "Imprimiendo la declaración...",
+         Qt::CTRL | Qt::SHIFT | Qt::Key_P},
         {Archivo, ""},
         {Archivo, "Salir", "&Salir", nullptr, nullptr, nullptr, QKeySequence::Quit},
 
-        {Declaracion, "Validar", "&Validar", &C::Validar, &C::HayDocumento, "Validando la declaración..."},
+        {Declaracion, "Validar", "&Validar", &C::Validar, &C::HayDocumento, "Validando la declaración...",
+         Qt::Key_F7},
         {Declaracion, "Generar", "&Generar autoliquidación", &C::Generar, &C::EnEdicion,
-         "Se está generando la Autoliquidación"},
+         "Se está generando la Autoliquidación", Qt::Key_F9},
         {Declaracion, ""},
         {Declaracion, "AnadirAnexo", "Añadir &anexo...", &C::AnadirAnexo, &C::PuedeAnadirAnexo},
         {Declaracion, "QuitarAnexo", "&Quitar anexo...", &C::QuitarAnexo, &C::PuedeQuitarAnexo},
@@ -346,12 +307,14 @@ void CVentanaPrincipal::Abrir()
     QStringList aClaves;
     for (const stModeloCargado& modelo : std::as_const(m_aModelos))
         aClaves << modelo.Clave();
-    const QList<stDeclaracionGuardada> aDeclaraciones = CAbrirDeclaracionDlg::LeerDeclaraciones(aClaves);
-    if (aDeclaraciones.isEmpty()) {
+    const std::optional<QList<stDeclaracionGuardada>> aDeclaraciones = CAbrirDeclaracionDlg::LeerDeclaraciones(aClaves);
+    if (!aDeclaraciones)
+        return;
+    if (aDeclaraciones->isEmpty()) {
         MostrarMensaje(TextoHost(IDS_ABRIR_VACIO), MB_OK | MB_ICONINFORMATION);
         return;
     }
-    CAbrirDeclaracionDlg dialogo(aDeclaraciones, this);
+    CAbrirDeclaracionDlg dialogo(*aDeclaraciones, this);
     if (dialogo.exec() != QDialog::Accepted)
         return;
     const stDeclaracionGuardada elegida = dialogo.Elegida();
@@ -368,6 +331,15 @@ namespace {
 // error (kept in `errores`, the innermost keeping), it is as stored,
 // read-only, not rebuilt: every page shown and nothing written. Null when it
 // could not be read whole.
+// Whether another instance deleted the declaration since its open began:
+// its header is gone. Not when that cannot be read (the error is kept).
+bool DadaDeBaja(const QString& sCodigo)
+{
+    const CTesalApp* pApp = CTesalApp::Actual();
+    return pApp && pApp->m_pDB
+           && ProtegerDao(false, [&] { return !DeclaracionGuardada(*pApp->m_pDB, sCodigo); });
+}
+
 std::unique_ptr<CTesalDoc> CargarGuardada(const CModuloModelo& modulo, const QString& sCodigo, bool bEdicion,
                                           const CErroresDiferidos& errores)
 {
@@ -377,6 +349,13 @@ std::unique_ptr<CTesalDoc> CargarGuardada(const CModuloModelo& modulo, const QSt
     if (!errores.HayErrores()) {
         // The participants may have changed in the book since it was stored.
         pDoc->CargarTablasAuxiliares();
+        // A delete by another instance once the load had read the
+        // declaration leaves pages rebuilt from none of its rows: nothing
+        // of it is shown.
+        if (!errores.HayErrores() && DadaDeBaja(sCodigo)) {
+            MostrarMensaje(CargarTexto(IDS_DECLARACION_DADA_DE_BAJA), MB_OK | MB_ICONERROR);
+            return nullptr;
+        }
         if (!errores.HayErrores())
             return pDoc;
     } else if (!pDoc->EsModoEdicion()) {
@@ -421,7 +400,9 @@ CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracion(const QString& sCodigo, 
     if (modelo)
         pDoc = CargarGuardada(*modelo->pModulo, sCodigo, sEstado != QLatin1String("1"), errores);
     if (!pDoc) {
-        DecirFallo(errores, TextoHost(IDS_ABRIR_FALLO).arg(sCodigo));
+        // A declaration another instance deleted has said so.
+        if (!modelo || !DadaDeBaja(sCodigo) || errores.HayErrores())
+            DecirFallo(errores, TextoHost(IDS_ABRIR_FALLO).arg(sCodigo));
         return nullptr;
     }
     errores.Terminar(CargarTexto(IDS_CARGA_INCOMPLETA));
@@ -442,14 +423,18 @@ CVentanaFormulario* CVentanaPrincipal::AbrirCopiaDeclaracion(const QString& sCod
     CErroresDiferidos errores;
     std::unique_ptr<CTesalDoc> pDoc(modelo ? modelo->pModulo->CrearModelo() : nullptr);
     // Every row of the declaration comes with the load, then what the form
-    // derives from them. A copy that stops half-way leaves nothing under its
-    // code.
-    const bool bCopiada = pDoc && pDoc->CargarDatos(sCodigo, true, true) && pDoc->EsNuevo();
+    // derives from them, stored together with the code drawn for them. A
+    // copy that stops half-way leaves nothing, nor a code drawn.
+    std::optional<CDaoTransaccion> transaccion;
+    if (pDoc && !errores.HayErrores())
+        ProtegerDao([&] { transaccion.emplace(*pDoc->GetDatabase()); });
+    const bool bCopiada = transaccion && pDoc->CargarDatos(sCodigo, true, true) && pDoc->EsNuevo();
     if (bCopiada)
         pDoc->CargarTablasAuxiliares();
+    if (bCopiada && !errores.HayErrores())
+        ProtegerDao([&] { transaccion->Confirmar(); });
+    transaccion.reset();
     if (!bCopiada || errores.HayErrores()) {
-        if (pDoc && pDoc->EsNuevo())
-            pDoc->CancelarCambios();
         DecirFallo(errores, TextoHost(IDS_COPIA_FALLO).arg(sCodigo));
         return nullptr;
     }
@@ -459,7 +444,8 @@ CVentanaFormulario* CVentanaPrincipal::AbrirCopiaDeclaracion(const QString& sCod
 CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracionDeModelo(std::unique_ptr<CTesalDoc> pDoc,
                                                                const CModuloModelo& modulo)
 {
-    // Form 601 reaches its own library again to split its generation.
+    // A form may reach its own library again, to make further documents of
+    // its own (a generation split per taxpayer).
     pDoc->SetInstance(modulo.Instancia());
     // The print commands give the form's official copies (or its draft)
     // through the print options, not the pages on screen.
@@ -488,9 +474,9 @@ void CVentanaPrincipal::Validar()
 
 namespace {
 
-// What a generation made for the declaration's taxpayers (form 660: a form
-// 650 per heir), one line each: name, NIF, and the code or why there is
-// none. Empty when it made nothing of the kind.
+// What a generation made for the declaration's taxpayers (a succession
+// declaration's self-assessment per heir), one line each: name, NIF, and the
+// code or why there is none. Empty when it made nothing of the kind.
 QString TextoAutoliquidacionesDerivadas(const CTesalDoc& doc, const QString& sModelo)
 {
     const QList<CTesalDoc::stAutoliquidacionDerivada>& derivadas = doc.GetAutoliquidacionesDerivadas();
@@ -518,11 +504,19 @@ void CVentanaPrincipal::Generar()
     QString sModelo;
     QStringList aCodigos;
     const bool bGenerada = pDoc->GetEstado() == CONST_ESTADO_1;
-    pDoc->GenerarAutoliquidacion(aErrores, sModelo, aCodigos);
-    // Each self-assessment generated counts in the administration's usage
-    // statistics.
-    if (!bGenerada && pDoc->GetEstado() == CONST_ESTADO_1)
-        pDoc->GuardarEstadistica();
+    const QString sCodigo = pDoc->GetCodDeclar();
+    {
+        // Each step that met the same database error (a full disk) would
+        // say so again: it is told once, with what became of the generation.
+        CErroresDiferidos errores;
+        pDoc->GenerarAutoliquidacion(aErrores, sModelo, aCodigos);
+        // Each self-assessment generated counts in the administration's
+        // usage statistics.
+        if (!bGenerada && pDoc->GetEstado() == CONST_ESTADO_1)
+            pDoc->GuardarEstadistica();
+        errores.Terminar(pDoc->GetEstado() == CONST_ESTADO_1 ? QString()
+                                                             : TextoHost(IDS_GENERACION_FALLO).arg(sCodigo));
+    }
     // The list shows this generation's findings, never an earlier one's.
     MostrarHallazgos(aErrores, false);
     // Generated, the declaration has its official code and is read-only.
@@ -535,9 +529,9 @@ void CVentanaPrincipal::Generar()
 void CVentanaPrincipal::AnadirAnexo()
 {
     CTesalDoc* pDoc = DocumentoActivo();
-    if (!pDoc || !ReglaAnexo(*pDoc).pPuedeAnadir(*pDoc) || !TomarPaginaActual(*pDoc))
+    if (!pDoc || !pDoc->PermiteAnadirAnexo() || !TomarPaginaActual(*pDoc))
         return;
-    if (!ReglaAnexo(*pDoc).pAnadir(*pDoc))
+    if (!pDoc->AnadirPaginaAnexo())
         return;
     pDoc->RefrescarPagina();
     DocumentoCambiado(pDoc);
@@ -546,7 +540,7 @@ void CVentanaPrincipal::AnadirAnexo()
 void CVentanaPrincipal::QuitarAnexo()
 {
     CTesalDoc* pDoc = DocumentoActivo();
-    if (!pDoc || !ReglaAnexo(*pDoc).pPuedeQuitar(*pDoc)
+    if (!pDoc || !pDoc->PermiteQuitarAnexo()
         || MostrarMensaje(TextoHost(IDS_QUITAR_ANEXO_PREGUNTA).arg(pDoc->GetNumPagVisible()),
                           MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
                != IDYES
@@ -559,13 +553,13 @@ void CVentanaPrincipal::QuitarAnexo()
 bool CVentanaPrincipal::PuedeAnadirAnexo() const
 {
     CTesalDoc* pDoc = DocumentoActivo();
-    return pDoc && pDoc->GetNumPaginaAct() >= 0 && ReglaAnexo(*pDoc).pPuedeAnadir(*pDoc);
+    return pDoc && pDoc->GetNumPaginaAct() >= 0 && pDoc->PermiteAnadirAnexo();
 }
 
 bool CVentanaPrincipal::PuedeQuitarAnexo() const
 {
     CTesalDoc* pDoc = DocumentoActivo();
-    return pDoc && pDoc->GetNumPaginaAct() >= 0 && ReglaAnexo(*pDoc).pPuedeQuitar(*pDoc);
+    return pDoc && pDoc->GetNumPaginaAct() >= 0 && pDoc->PermiteQuitarAnexo();
 }
 
 bool CVentanaPrincipal::EnEdicion() const
@@ -580,14 +574,10 @@ bool CVentanaPrincipal::HayBaseDatos() const
     return pApp && pApp->m_pDB;
 }
 
-bool CVentanaPrincipal::DeModelos(std::initializer_list<const char*> aModelos) const
+bool CVentanaPrincipal::ConComando(CTesalDoc::EComandoHost eComando) const
 {
     const CTesalDoc* pDoc = DocumentoActivo();
-    if (!pDoc)
-        return false;
-    const QString sModelo = pDoc->GetCodModelo().left(3);
-    return std::any_of(aModelos.begin(), aModelos.end(),
-                       [&sModelo](const char* szModelo) { return sModelo == QLatin1String(szModelo); });
+    return pDoc && pDoc->GetComandosHost().testFlag(eComando);
 }
 
 void CVentanaPrincipal::DocumentoCambiado(CTesalDoc* pDoc)

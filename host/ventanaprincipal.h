@@ -201,13 +201,12 @@ private:
     bool PuedeImportar() const { return HayModelos() && HayBaseDatos(); }
     bool PuedeAnadirAnexo() const;
     bool PuedeQuitarAnexo() const;
-    // The active declaration is of one of these models (their first three
-    // characters, "A65" for form 660).
-    bool DeModelos(std::initializer_list<const char*> aModelos) const;
-    bool ConSucesion() const { return DeModelos({"650", "A65"}); }
-    bool ConAjuar() const { return DeModelos({"650", "A65"}); }
-    bool ConReducciones() const { return DeModelos({"651"}); }
-    bool ConBienesRusticos() const { return DeModelos({"651", "601", "A65"}); }
+    // The active declaration's form offers that command.
+    bool ConComando(CTesalDoc::EComandoHost eComando) const;
+    bool ConSucesion() const { return ConComando(CTesalDoc::CMD_CARACTERISTICAS_SUCESION); }
+    bool ConAjuar() const { return ConComando(CTesalDoc::CMD_AJUAR_DOMESTICO); }
+    bool ConReducciones() const { return ConComando(CTesalDoc::CMD_REDUCCIONES); }
+    bool ConBienesRusticos() const { return ConComando(CTesalDoc::CMD_BIENES_RUSTICOS); }
 
     QMdiArea* m_pMdi;
     QList<stModeloCargado> m_aModelos;

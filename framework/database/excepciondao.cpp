@@ -54,6 +54,15 @@ bool CExcepcionDao::Traducir(bool mostrar)
                   + QStringLiteral(". Compruebe que el disco o la unidad de red en que está sigue disponible y vuelva "
                                    "a intentarlo");
         break;
+    case DAO_FICHERO_MOVIDO:
+    case DAO_FICHERO_SUSTITUIDO:
+        mensaje = QStringLiteral("El fichero de base de datos ") + ExtraerDato()
+                  + (codigo == DAO_FICHERO_MOVIDO
+                         ? QStringLiteral(" se ha movido o borrado mientras el programa lo tenía abierto")
+                         : QStringLiteral(" se ha sustituido por otro mientras el programa lo tenía abierto"))
+                  + QStringLiteral(": no se guarda ni se abre nada más de él. Vuelva a poner en su sitio el fichero "
+                                   "que el programa abrió, o cierre el programa y vuelva a iniciarlo");
+        break;
     case DAO_FILA_BORRADA:
         mensaje = QStringLiteral("Otro usuario ha eliminado el registro. Los cambios no se han guardado");
         break;

@@ -32,9 +32,21 @@ bool esSecreto(const QString& clave)
     return secreto(clave) != nullptr;
 }
 
-// `sClave` names the missing key file, `sOtro` the password that depends on it.
+// `sClave` names the missing key file, `sOtro` the password of this
+// database that depends on it, when there is one.
 QString preguntaClaveNueva(const QString& sClave, const QString& sOtro)
 {
+    if (sOtro.isEmpty())
+        return QStringLiteral("No existe %1, que ya se creó con esta configuración: las contraseñas que se guardaron "
+                              "con él, en esta o en otra base de datos de usuario, sólo se pueden leer con ese "
+                              "fichero.\n\n"
+                              "Si tiene una copia de seguridad de ese fichero, responda No, restáurelo y vuelva a "
+                              "guardar: esas contraseñas se podrán leer de nuevo.\n\n"
+                              "Si responde Sí, se creará una clave nueva: esas contraseñas no se podrán leer con ella "
+                              "y tendrá que volver a introducirlas, y si más adelante restaura el fichero perdido, no "
+                              "se podrá leer la que guarda ahora.\n\n"
+                              "¿Desea crear una clave nueva?")
+            .arg(sClave);
     return QStringLiteral("No existe %1, con el que se protegió la contraseña guardada %2.\n\n"
                           "Si tiene una copia de seguridad de ese fichero, responda No, restáurelo y vuelva a "
                           "guardar: la contraseña guardada %2 se podrá leer de nuevo.\n\n"
@@ -95,10 +107,14 @@ bool CParamUserSet::SetValorParam(const QString& clave, const QString& valor)
         if (esSecreto(clave)) {
             const QString sOtro = OtroSecretoProtegido(clave);
             bool bSinDependientes = sOtro.isEmpty();
-            // A new key in place of a lost one leaves the other password
-            // unreadable, and this one once the lost key is restored: only
-            // when the user, told so, wants it. An empty one needs no key.
-            if (const QString sFalta = ClaveQueFalta(); !bSinDependientes && !valor.isEmpty() && !sFalta.isEmpty()) {
+            // A new key in place of a lost one leaves the passwords stored
+            // with that one unreadable, and this one once the lost key is
+            // restored: only when the user, told so, wants it. The key is
+            // the configuration's: passwords of other databases opened with
+            // it may depend on the one it made before. An empty password
+            // needs no key.
+            if (const QString sFalta = ClaveQueFalta();
+                (!bSinDependientes || ClaveCreadaAntes()) && !valor.isEmpty() && !sFalta.isEmpty()) {
                 if (MostrarMensaje(preguntaClaveNueva(sFalta, sOtro), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
                     != IDYES)
                     return false;

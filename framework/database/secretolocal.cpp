@@ -4,12 +4,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +35,19 @@ QString rutaClave()
 QString nombreClave(const QString& ruta)
 {
     return QStringLiteral("el fichero de la clave de las contraseñas '%1'").arg(QDir::toNativeSeparators(ruta));
+}
+
+// The marker beside the key that says this configuration made one.
+QString rutaMarca(const QString& ruta)
+{
+    return QFileInfo(ruta).absolutePath() + QStringLiteral("/marca-") + QFileInfo(ruta).fileName();
+}
+
+void marcarClave(const QString& ruta)
+{
+    const QString sMarca = rutaMarca(ruta);
+    if (QFile marca(sMarca); !marca.exists() && !marca.open(QIODevice::WriteOnly))
+        return;
 }
 
 // The key file as it was found.
@@ -71,9 +87,40 @@ CLecturaClave leerClave(const QString& ruta)
     return lectura;
 }
 
+// Writes all of `datos` to the file and to the disk; 0, or the error.
+int escribirEnDisco(int fd, const QByteArray& datos)
+{
+    for (qsizetype nEscritos = 0; nEscritos < datos.size();) {
+        const ssize_t n = ::write(fd, datos.constData() + nEscritos, size_t(datos.size() - nEscritos));
+        if (n > 0)
+            nEscritos += n;
+        else if (n == 0 || errno != EINTR)
+            return n == 0 ? EIO : errno;
+    }
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// The files that creations by mkstemp cut short left beside the key: each
+// a copy of a key, removed once no creation can still be writing it.
+void borrarRestosDeClave(const QString& ruta)
+{
+    const QRegularExpression resto(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(QFileInfo(ruta).fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QDir carpeta = QFileInfo(ruta).absoluteDir();
+    const QDateTime antes = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (const QFileInfo& fichero : carpeta.entryInfoList({QFileInfo(ruta).fileName() + QStringLiteral(".*")},
+                                                          QDir::Files | QDir::Hidden | QDir::System))
+        if (resto.match(fichero.fileName()).hasMatch() && fichero.lastModified().toUTC() < antes)
+            QFile::remove(fichero.absoluteFilePath());
+}
+
 // A new key file, owner-only from its creation and complete or not there at
-// all: it is written aside and put in place by a step that never replaces a
-// file. When another instance made its key meanwhile, that one holds.
+// all: it is written into a file with no name, which gets the key's name
+// once complete by a link that never replaces a file, so that a crash
+// leaves nothing. Where the file system has no such files, a named one is
+// written aside and put in place; a crash leaves that one, which the next
+// creation removes. When another instance made its key meanwhile, that one
+// holds. The marker beside the key then says this configuration has one.
 QByteArray crearClave(const QString& ruta, QString& sError)
 {
     const auto fallo = [&](const QString& causa) {
@@ -88,28 +135,40 @@ QByteArray crearClave(const QString& ruta, QString& sError)
     const QString carpeta = QFileInfo(ruta).absolutePath();
     if (!QDir().mkpath(carpeta))
         return fallo(QStringLiteral("no se puede crear la carpeta '%1'").arg(QDir::toNativeSeparators(carpeta)));
-    // mkstemp makes its file readable by its owner only.
-    QByteArray temporal = QFile::encodeName(ruta + QStringLiteral(".XXXXXX"));
-    const int fd = ::mkstemp(temporal.data());
-    if (fd < 0)
-        return fallo(CausaErrorSistema(errno));
+    borrarRestosDeClave(ruta);
+    const QByteArray destino = QFile::encodeName(ruta);
     int nError = 0;
-    for (qsizetype nEscritos = 0; nEscritos < nueva.size() && nError == 0;) {
-        const ssize_t n = ::write(fd, nueva.constData() + nEscritos, size_t(nueva.size() - nEscritos));
-        if (n > 0)
-            nEscritos += n;
-        else if (n == 0 || errno != EINTR)
-            nError = n == 0 ? EIO : errno;
+    bool bSinNombre = false;
+    if (const int fd = ::open(QFile::encodeName(carpeta).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        fd >= 0) {
+        nError = escribirEnDisco(fd, nueva);
+        const QByteArray enlace = "/proc/self/fd/" + QByteArray::number(fd);
+        if (nError == 0 && ::linkat(AT_FDCWD, enlace.constData(), AT_FDCWD, destino.constData(), AT_SYMLINK_FOLLOW) != 0)
+            nError = errno;
+        ::close(fd);
+        // Without /proc the link cannot be made: the named file serves.
+        bSinNombre = nError != ENOENT;
+    } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        return fallo(CausaErrorSistema(errno));
     }
-    if (nError == 0 && ::fsync(fd) != 0)
-        nError = errno;
-    if (::close(fd) != 0 && nError == 0)
-        nError = errno;
-    if (nError == 0)
-        nError = ColocarSinReemplazar(QFile::decodeName(temporal), ruta);
-    if (nError == 0)
+    if (!bSinNombre) {
+        // mkstemp makes its file readable by its owner only.
+        QByteArray temporal = destino + ".XXXXXX";
+        const int fd = ::mkstemp(temporal.data());
+        if (fd < 0)
+            return fallo(CausaErrorSistema(errno));
+        nError = escribirEnDisco(fd, nueva);
+        if (::close(fd) != 0 && nError == 0)
+            nError = errno;
+        if (nError == 0)
+            nError = ColocarSinReemplazar(QFile::decodeName(temporal), ruta);
+        if (nError != 0)
+            ::unlink(temporal.constData());
+    }
+    if (nError == 0) {
+        marcarClave(ruta);
         return nueva;
-    ::unlink(temporal.constData());
+    }
     if (nError == EEXIST) {
         const CLecturaClave otra = leerClave(ruta);
         if (otra.estado == CLecturaClave::Estado::Valida)
@@ -129,6 +188,8 @@ QByteArray claveParaProteger(bool bSinDependientes, QString& sError)
     const CLecturaClave lectura = leerClave(ruta);
     switch (lectura.estado) {
     case Estado::Valida:
+        // A key an earlier version made has no marker yet.
+        marcarClave(ruta);
         return lectura.clave;
     case Estado::Ausente:
         if (bSinDependientes)
@@ -169,6 +230,11 @@ QString ClaveQueFalta()
 {
     const QString ruta = rutaClave();
     return QFileInfo::exists(ruta) ? QString() : nombreClave(ruta);
+}
+
+bool ClaveCreadaAntes()
+{
+    return QFileInfo::exists(rutaMarca(rutaClave()));
 }
 
 bool EsSecretoProtegido(const QString& guardado)

@@ -21,6 +21,11 @@ QString ProtegerSecreto(const QString& texto, bool bSinDependientes, QString& sE
 // When the key file is missing, the words that name it to the user ("el
 // fichero de la clave de las contraseñas '...'"); empty when it is there.
 QString ClaveQueFalta();
+// Whether this configuration has had a key: a marker beside it says so
+// from the key's creation, or from its first use when an earlier version
+// made it. Passwords of any database opened with this configuration may
+// then depend on a key that is missing.
+bool ClaveCreadaAntes();
 
 // The text in clear; a value stored in clear by an earlier installation
 // comes back unchanged. One that cannot be read back (no key, a damaged

@@ -28,6 +28,7 @@ const QString kModeloIVA = QStringLiteral("00000");
 const QString kModeloTarifas = QStringLiteral("600A1");
 const QString kTipoTarifa = QStringLiteral("PORCENTAJE");
 const QString kConceptoCodTerr = QStringLiteral("COT");
+const QString kErrorSinCodTerr = QStringLiteral("0000000630");
 const QString kProvinciaRegion = QStringLiteral("28");
 const QString kCasRecPrincipal = QStringLiteral("000");
 const QString kSinBaja = QStringLiteral("N");
@@ -403,8 +404,47 @@ QString CTesalDoc::ObtenerCodTerr(const QString& sMunicipio)
 void CTesalDoc::SetCodTerr(int nCasilla, int nCasillaOficina)
 {
     const QString sOficina = GetCasilla(nCasillaOficina, -1);
-    if (const QString sCodigo = ObtenerCodTerr(sOficina); !sCodigo.isEmpty() || sOficina.isEmpty())
-        SetCasilla(nCasilla, sCodigo);
+    const QString sCodigo = ObtenerCodTerr(sOficina);
+    // A code the list no longer gives belongs to the office it was stored
+    // with: another office has its own code, or none.
+    if (sCodigo.isEmpty() && !sOficina.isEmpty() && sOficina == CasillaGuardada(nCasillaOficina))
+        return;
+    SetCasilla(nCasilla, sCodigo);
+}
+
+QString CTesalDoc::CasillaGuardada(int nCasilla) const
+{
+    if (!m_pDB || m_nPaginaActual < 0 || m_sCodDeclar.isEmpty())
+        return QString();
+    return ProtegerDao(QString(), [&] {
+        QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND "
+                                                      "CDMODELO = ? AND CDCASILLA = ? AND CDCASREC = ?"),
+                                       {m_sCodDeclar, m_sCodModelo, QString::asprintf("%03d", nCasilla),
+                                        QString::asprintf("%03d", m_mapPaginas.En(m_nPaginaActual).nCasRec)});
+        return m_pDB->Siguiente(q) ? q.value(0).toString() : QString();
+    });
+}
+
+void CTesalDoc::ValidarCodTerr(QList<stError>& aErrores, int nCasilla, int nCasillaOficina, int nPagina)
+{
+    const QString sOficina = GetCasilla(nCasillaOficina, nPagina);
+    if (sOficina.isEmpty() || !GetCasilla(nCasilla, nPagina).isEmpty())
+        return;
+    // Without the code list no office has a code: loading it is what is
+    // missing, which choosing the office already says.
+    const bool bLista = m_pDB && ProtegerDao(false, [&] {
+        QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT 1 FROM PACONCOD WHERE CDCONCEP = ? LIMIT 1"),
+                                       {kConceptoCodTerr});
+        return m_pDB->Siguiente(q);
+    });
+    if (!bLista)
+        return;
+    QString sTexto, sTipo;
+    ObtenerDetallesError(kErrorSinCodTerr, sTexto, sTipo);
+    const qsizetype nOficina = m_aCodServTerr.indexOf(sOficina);
+    const QString sNombre = nOficina < 0 ? sOficina : m_aNomServTerr.value(nOficina);
+    aErrores.append(stError(nCasilla, nPagina, kErrorSinCodTerr, QString(sTexto).replace(QLatin1String("%1"), sNombre),
+                            sTipo));
 }
 
 QString CTesalDoc::ObtenerCodOficina(const QString& sMunicipio)

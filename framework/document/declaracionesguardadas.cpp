@@ -9,6 +9,8 @@
 #include "document/tesaldoc.h"
 #include "foundation/constantes.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -70,18 +72,83 @@ QList<stDeclaracionGuardada> LeerDeclaracionesGuardadas(CDaoDatabase& db, const 
     return aLista;
 }
 
+namespace {
+
+// The tables that hold a declaration's rows under its code, its header first.
+const QStringList& TablasDeclaracion()
+{
+    static const QStringList tablas =
+        QStringList{QStringLiteral("FUDECLAR")} + CTesalDoc::TablasCodDecl() + TablasDocumentosFicheros();
+    return tablas;
+}
+
+// What CTesalDoc::CodigoTemporal makes: the model's three characters, the
+// origin, the model's last one, seven base-36 digits and "T".
+bool EsCodigoTemporal(const QString& sCodigo)
+{
+    static const QRegularExpression temporal(QStringLiteral("^.{4,}[0-9A-Z]{7}T$"));
+    return temporal.match(sCodigo).hasMatch();
+}
+
+void BorrarFilas(CDaoDatabase& db, const QString& sCodigo)
+{
+    // Only the fixed table names enter the statements.
+    for (const QString& sTabla : TablasDeclaracion())
+        db.Execute(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
+}
+
+} // namespace
+
+bool DeclaracionGuardada(CDaoDatabase& db, const QString& sCodigo)
+{
+    QSqlQuery q = db.Consultar(QStringLiteral("SELECT 1 FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo});
+    return db.Siguiente(q);
+}
+
 bool EliminarDeclaracion(CDaoDatabase& db, const QString& sCodigo)
 {
     return ProtegerDao(false, [&] {
         CDaoTransaccion transaccion(db);
-        // Only the fixed table names enter the statements.
-        for (const QStringList& aTablas :
-             {QStringList{QStringLiteral("FUDECLAR")}, CTesalDoc::TablasCodDecl(), TablasDocumentosFicheros()})
-            for (const QString& sTabla : aTablas)
-                db.Execute(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
+        BorrarFilas(db, sCodigo);
         transaccion.Confirmar();
         return true;
     });
+}
+
+QStringList DeclaracionesSinGuardar(CDaoDatabase& db)
+{
+    CDaoLectura lectura(db);
+    QSet<QString> cabeceras;
+    QSqlQuery q = db.Consultar(QStringLiteral("SELECT CDDECLAR FROM FUDECLAR"), {});
+    while (db.Siguiente(q))
+        cabeceras.insert(q.value(0).toString());
+    QStringList aCodigos;
+    for (const QString& sTabla : TablasDeclaracion().mid(1)) {
+        // Code by code through the table's index on the code, each found
+        // by the one before: a table of many rows is not read whole.
+        CDaoSentencia siguiente = db.Preparada(
+            QStringLiteral("SELECT min(CDDECLAR) FROM %1 WHERE CDDECLAR > ?").arg(sTabla));
+        // Empty, not null: every code sorts after it.
+        for (QString sCodigo = QStringLiteral("");;) {
+            QSqlQuery& codigo = *siguiente.Ejecutar({sCodigo});
+            if (!db.Siguiente(codigo) || codigo.value(0).isNull())
+                break;
+            sCodigo = codigo.value(0).toString();
+            if (EsCodigoTemporal(sCodigo) && !cabeceras.contains(sCodigo) && !aCodigos.contains(sCodigo))
+                aCodigos << sCodigo;
+        }
+    }
+    return aCodigos;
+}
+
+QStringList BorrarDeclaracionesSinGuardar(CDaoDatabase& db)
+{
+    CDaoTransaccion transaccion(db);
+    const QStringList aCodigos = DeclaracionesSinGuardar(db);
+    for (const QString& sCodigo : aCodigos)
+        BorrarFilas(db, sCodigo);
+    transaccion.Confirmar();
+    return aCodigos;
 }
 
 namespace {
@@ -173,11 +240,10 @@ void CCopiaDeclaracion::Escribir(CDaoDatabase& db, const QString& sCopia) const
         for (const QString& sColumna : tabla.aColumnas)
             aColumnas << u'[' + sColumna + u']';
         // One prepared statement serves every row of the table.
-        QSqlQuery alta(db.Conexion());
-        if (!alta.prepare(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                              .arg(tabla.sNombre, aColumnas.join(QStringLiteral(", ")),
-                                   QStringList(aColumnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")))))
-            throw db.ErrorMotor(alta.lastError());
+        CDaoSentencia alta = db.Preparada(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                                              .arg(tabla.sNombre, aColumnas.join(QStringLiteral(", ")),
+                                                   QStringList(aColumnas.size(), QStringLiteral("?"))
+                                                       .join(QStringLiteral(", "))));
         for (QVariantList valores : tabla.aFilas) {
             valores[nDeclaracion] = sCopia;
             // Drawn once the rows before it are stored.
@@ -185,10 +251,7 @@ void CCopiaDeclaracion::Escribir(CDaoDatabase& db, const QString& sCopia) const
                 valores[nCodigo] = pCodigo->siguiente(&db);
             if (nSello >= 0)
                 valores[nSello] = QVariant();
-            for (int i = 0; i < valores.size(); ++i)
-                alta.bindValue(i, valores.at(i));
-            if (!alta.exec())
-                throw db.ErrorMotor(alta.lastError());
+            alta.Ejecutar(valores);
         }
     }
     transaccion.Confirmar();

@@ -34,11 +34,27 @@ struct stDeclaracionGuardada
 // saved first (then by code). Throws CDaoException.
 QList<stDeclaracionGuardada> LeerDeclaracionesGuardadas(CDaoDatabase& db, const QStringList& aModelos);
 
+// Whether declaration `sCodigo` has its header FUDECLAR in `db`: another
+// instance may delete it at any time. Throws CDaoException.
+bool DeclaracionGuardada(CDaoDatabase& db, const QString& sCodigo);
+
 // Deletes declaration `sCodigo` from `db`, stored or only begun: its header,
 // its rows of every table that holds rows under its code
 // (CTesalDoc::TablasCodDecl) and its documents and files, in one
 // transaction, all or none. False after a database error, which is shown.
 bool EliminarDeclaracion(CDaoDatabase& db, const QString& sCodigo);
+
+// The declarations a program that ended before their first save left behind
+// (a copy whose rows were written at its open, a new declaration whose
+// windows wrote rows beside its boxes): the temporary codes
+// (CTesalDoc::CodigoTemporal) that rows of the tables EliminarDeclaracion
+// empties hold, with no header FUDECLAR. Only on a database that no other
+// instance has open do they say anything: another instance's new
+// declaration holds such rows until its first save. Throws CDaoException.
+QStringList DeclaracionesSinGuardar(CDaoDatabase& db);
+// Deletes the rows of all of them, in one transaction; the codes deleted.
+// Throws CDaoException.
+QStringList BorrarDeclaracionesSinGuardar(CDaoDatabase& db);
 
 // Whether declaration `sCodigo` holds a row in any table of
 // CCopiaDeclaracion::Tablas(): what its windows wrote beside its boxes.

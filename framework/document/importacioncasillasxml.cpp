@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <functional>
 
 namespace {
@@ -101,16 +102,26 @@ bool Recorrer(const QString& sRuta, const QString& sModelo, const Valor& valor, 
 
 } // namespace
 
-int CImportacionCasillasXml::Importar(CTesalDoc& doc, const QString& sRuta, QString& sError, QStringList& aRechazados)
+int CImportacionCasillasXml::Importar(CTesalDoc& doc, const QString& sRuta, QString& sError, QStringList& aRechazados,
+                                      QStringList& aRepetidos)
 {
     aRechazados.clear();
+    aRepetidos.clear();
     const QString sModelo = doc.GetCodModelo();
     if (!Recorrer(sRuta, sModelo, {}, sError))
         return -1;
     int nTomados = 0;
+    QSet<std::pair<QString, QString>> vistos;
     const bool bLeido = Recorrer(
         sRuta, sModelo,
         [&](const QString& sGrupo, const QString& sElemento, const QString& sTexto) {
+            const QString sNombre = sGrupo.isEmpty() ? sElemento : sGrupo + u'/' + sElemento;
+            // A value given again is the same box's: the first one counts.
+            if (const qsizetype nVistos = vistos.size(); vistos.insert({sGrupo, sElemento}), vistos.size() == nVistos) {
+                if (!aRepetidos.contains(sNombre))
+                    aRepetidos << sNombre;
+                return;
+            }
             const quint64 nAntes = doc.GetEscriturasCasillas();
             QList<CTesalDoc::stEscrituraCasilla> aNotas;
             {
@@ -138,7 +149,7 @@ int CImportacionCasillasXml::Importar(CTesalDoc& doc, const QString& sRuta, QStr
                                     .arg(it->join(QLatin1String(", ")))
                                     .arg(it.key());
                 aRechazados << QStringLiteral("El elemento %1 trae un valor de %2 caracteres, y %3: no se ha importado.")
-                                   .arg(sGrupo.isEmpty() ? sElemento : sGrupo + u'/' + sElemento)
+                                   .arg(sNombre)
                                    .arg(ContarCaracteres(sTexto))
                                    .arg(aLimites.join(QLatin1String(" y ")));
             } else if (doc.GetEscriturasCasillas() != nAntes) {

@@ -27,6 +27,10 @@ public:
     // the page's control for it takes) is refused whole, no box keeping
     // anything the form wrote of it, and told in `aRechazados` with its
     // element, its length in characters, the box and its limit; the other
-    // values are taken.
-    static int Importar(CTesalDoc& doc, const QString& sRuta, QString& sError, QStringList& aRechazados);
+    // values are taken. An element given again (the same name in an element
+    // of the same name) is handed to the form once, with its first value,
+    // and named in `aRepetidos` ("Vehiculos/Marca"). A file of which the form
+    // takes nothing leaves the declaration as it was, unchanged.
+    static int Importar(CTesalDoc& doc, const QString& sRuta, QString& sError, QStringList& aRechazados,
+                        QStringList& aRepetidos);
 };

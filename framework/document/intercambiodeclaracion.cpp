@@ -3,10 +3,12 @@
 #include "database/contadorset.h"
 #include "database/dao/daodatabase.h"
 #include "database/dao/daoexception.h"
+#include "database/erroresdiferidos.h"
 #include "database/declaracionsets.h"
 #include "database/excepciondao.h"
 #include "database/paramsisset.h"
 #include "database/sellotiempo.h"
+#include "document/paginasimportadas.h"
 #include "document/tesaldoc.h"
 #include "foundation/codigos.h"
 #include "foundation/escriturafichero.h"
@@ -18,7 +20,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSqlRecord>
 
 namespace {
@@ -27,20 +28,10 @@ constexpr long kContadorDeclaraciones = 1;
 const QString kModelo = QStringLiteral("modelo");
 const QString kCodigo = QStringLiteral("codigo");
 const QString kColumnaModelo = QStringLiteral("CDMODELO");
-const QString kTablaPaginas = QStringLiteral("FUESTRUDE");
-const QString kColumnaTipoPagina = QStringLiteral("DETIPOPAG");
 
 void Avisar(const QString& sTexto)
 {
     MostrarMensaje(sTexto, MB_OK | MB_ICONERROR);
-}
-
-// "1, 2 y A".
-QString Enumeracion(const QStringList& aTextos)
-{
-    return aTextos.size() < 2 ? aTextos.value(0)
-                              : aTextos.first(aTextos.size() - 1).join(QLatin1String(", ")) + QStringLiteral(" y ")
-                                    + aTextos.last();
 }
 
 // The row's columns are the table's, in its order.
@@ -120,7 +111,9 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
 {
     CLectorFilasXml lector(origen);
     QString sMotivo;
-    // The transaction ends before the user is told.
+    // The transaction ends before the user is told, once, of what the
+    // database could not do and of what became of the import.
+    CErroresDiferidos errores;
     const QString sNuevo = ProtegerDao(QString(), [&]() -> QString {
         if (!lector.LeerRaiz())
             return QString();
@@ -153,10 +146,10 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
                        {sCodigo, sModeloFichero, CONST_ESTADO_0, sSello, sSello});
 
         CExportImportTableToXML xml(m_pDB);
+        CPaginasImportadas paginas(*m_pDB, sModeloFichero, formularios.value(sModeloFichero));
         QString sTabla;
         QStringList aColumnas;
         CLectorFilasXml::Valores aValores;
-        QHash<QString, int> filas;
         while (lector.SiguienteTabla(sTabla)) {
             if (!CTesalDoc::TablasCodDecl().contains(sTabla)) {
                 sMotivo = QStringLiteral("El fichero trae la tabla %1, que no es de las que guardan una declaración.")
@@ -165,8 +158,7 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
             }
             const QSqlRecord columnas = m_pDB->Conexion().record(sTabla);
             const int nColumnaModelo = columnas.indexOf(kColumnaModelo);
-            const int nColumnaTipo = sTabla == kTablaPaginas ? columnas.indexOf(kColumnaTipoPagina) : -1;
-            int& nFilas = filas[sTabla];
+            const bool bPaginas = CPaginasImportadas::Comprueba(sTabla);
             while (lector.SiguienteFila(aColumnas, aValores, columnas.count())) {
                 AnimarBarra();
                 if (!MismasColumnas(aColumnas, columnas)) {
@@ -174,34 +166,19 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
                                   .arg(lector.DescribirFila(sTabla));
                     return QString();
                 }
-                if (++nFilas > kMaxFilasTabla) {
-                    sMotivo = QStringLiteral("La tabla %1 del fichero trae más de %2 filas, el máximo que se importa "
-                                             "de una tabla de una declaración.")
-                                  .arg(sTabla)
-                                  .arg(kMaxFilasTabla);
-                    return QString();
-                }
                 if (nColumnaModelo >= 0 && aValores.at(nColumnaModelo) && *aValores.at(nColumnaModelo) != sModeloFichero) {
                     sMotivo = QStringLiteral("%1 es del modelo %2, y la declaración del fichero es del modelo %3.")
                                   .arg(lector.DescribirFila(sTabla), *aValores.at(nColumnaModelo), sModeloFichero);
                     return QString();
-                }
-                if (nColumnaTipo >= 0) {
-                    const QStringList& aTipos = formularios.value(sModeloFichero);
-                    if (const QString sTipo = aValores.at(nColumnaTipo).value_or(QString()); !aTipos.contains(sTipo)) {
-                        sMotivo = lector.FilaRechazada(
-                            sTabla, QStringLiteral("la columna %1 trae «%2», que no es un tipo de página del modelo "
-                                                   "%3, cuyas páginas son de los tipos %4")
-                                        .arg(kColumnaTipoPagina, sTipo, sModeloFichero, Enumeracion(aTipos)));
-                        return QString();
-                    }
                 }
                 QStringList aTextos;
                 aTextos.reserve(aValores.size());
                 for (const std::optional<QString>& valor : std::as_const(aValores))
                     aTextos << CExportImportTableToXML::TextoImportable(valor);
                 QString sRechazo;
-                if (xml.ImportarFila(sCodigo, sTabla, aTextos, sRechazo).isEmpty()) {
+                // What the database refuses is told first, in its terms.
+                if (xml.ImportarFila(sCodigo, sTabla, aTextos, sRechazo).isEmpty()
+                    || (bPaginas && !(sRechazo = paginas.Fila(sTabla, aValores, lector.Posicion())).isEmpty())) {
                     sMotivo = lector.FilaRechazada(sTabla, sRechazo);
                     return QString();
                 }
@@ -209,18 +186,24 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
         }
         if (!lector.LeerFin())
             return QString();
-        if (filas.value(kTablaPaginas) == 0) {
-            sMotivo = QStringLiteral("El fichero no trae ninguna página de la declaración (filas de la tabla %1).")
-                          .arg(kTablaPaginas);
+        sMotivo = paginas.Comprobar();
+        if (!sMotivo.isEmpty())
             return QString();
-        }
         transaccion.Confirmar();
         sModelo = sModeloFichero;
         return sCodigo;
     });
-    if (sNuevo.isEmpty() && (lector.HayError() || !sMotivo.isEmpty()))
-        Avisar((sFichero.isEmpty() ? QStringLiteral("No se ha importado la declaración.")
-                                   : QStringLiteral("No se ha importado la declaración del fichero %1.").arg(sFichero))
-               + QStringLiteral("\n\n") + (lector.HayError() ? lector.Error() : sMotivo));
+    QString sDesenlace;
+    if (sNuevo.isEmpty()) {
+        sDesenlace = sFichero.isEmpty()
+                         ? QStringLiteral("No se ha importado la declaración.")
+                         : QStringLiteral("No se ha importado la declaración del fichero %1.").arg(sFichero);
+        if (lector.HayError() || !sMotivo.isEmpty())
+            sDesenlace += QStringLiteral("\n\n") + (lector.HayError() ? lector.Error() : sMotivo);
+    }
+    if (errores.HayErrores())
+        errores.Terminar(sDesenlace);
+    else if (sNuevo.isEmpty() && (lector.HayError() || !sMotivo.isEmpty()))
+        Avisar(sDesenlace);
     return sNuevo;
 }

@@ -23,7 +23,8 @@ class CIntercambioDeclaracion
 public:
     static const QString kRaiz;
     // The forms whose files the import takes: each model key with the page
-    // types of its form (CTesalDoc::TiposPagina).
+    // types of its form (CTesalDoc::TiposPagina), the first that of a
+    // declaration's first page.
     using Formularios = QMap<QString, QStringList>;
 
     explicit CIntercambioDeclaracion(CDaoDatabase* pDB);
@@ -37,9 +38,13 @@ public:
     // Stores the file's declaration under a new temporary code, as a draft,
     // in one transaction: a file refused at any point leaves the database as
     // it was. Only files of the forms `formularios` are taken, holding one
-    // declaration with its pages, each of a type of its form, every box
-    // value of the root's model and at most kMaxFilasTabla rows in any
-    // table: what the program's open reads. The new code, with its
+    // declaration with its pages and every box value of the root's model,
+    // as the program's open reads them and an untouched save leaves them
+    // (CPaginasImportadas): a row that breaks that is refused, naming its
+    // table, its number and its line. No table has a bound of rows besides
+    // what the program itself numbers: the pages in sequence from 000, one
+    // box value per box and page the model puts it on, as many participants
+    // and establishments as their codes number. The new code, with its
     // model key in `sModelo`; empty when nothing was stored. Every value
     // goes back whole into its own column: only the declaration code of
     // every row and the own keys of participants and establishments change,
@@ -48,11 +53,6 @@ public:
     QString Importar(const QString& sRuta, const Formularios& formularios, QString& sModelo);
     QString Importar(QIODevice& origen, const Formularios& formularios, QString& sModelo,
                      const QString& sFichero = QString());
-
-    // The most rows a file may bring of one table: a declaration far larger
-    // than any the forms are filled with, which the program still opens and
-    // saves at a bearable pace.
-    static constexpr int kMaxFilasTabla = 100000;
 
 private:
     CDaoDatabase* m_pDB;

@@ -106,7 +106,7 @@ bool CModeloDoc::SetModeloVersion(const QString& sModelo, const QString& sVersio
         return false;
     m_sModelo = sModelo;
     m_sVersion = sVersion;
-    m_sCodModelo = sModelo + sVersion;
+    SetCodModelo(sModelo, sVersion);
     return true;
 }
 

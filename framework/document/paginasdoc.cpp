@@ -196,7 +196,7 @@ void CTesalDoc::QuitarPaginas()
 
 bool CTesalDoc::AnadirPaginaAnexo()
 {
-    if (m_nPaginaActual < 0 || !PosibleCrearAnexo())
+    if (m_nPaginaActual < 0 || !PermiteAnadirAnexo())
         return false;
     const QString sTipo = GetTipoPaginaAct();
     int nUltima = -1;
@@ -217,7 +217,7 @@ bool CTesalDoc::AnadirPaginaAnexo()
 
 bool CTesalDoc::QuitarPaginaAnexo()
 {
-    if (m_nPaginaActual < 0 || !PosibleDestruirAnexo())
+    if (m_nPaginaActual < 0 || !PermiteQuitarAnexo())
         return false;
     const stPagina actual = GetPagina(m_nPaginaActual);
     int nDelTipo = 0;
@@ -298,10 +298,16 @@ int CTesalDoc::UltimaPagVisible() const
     return nUltima > m_nPaginaActual ? nUltima : -1;
 }
 
+QString NumeroFormulario(const QString& sCodigo)
+{
+    // Form 660 is stored under the code "A65".
+    return sCodigo == u"A65" ? QStringLiteral("660") : sCodigo;
+}
+
 QString ModeloMostrado(const QString& sCodModelo)
 {
-    // Form 660 is stored under the key "A65A1".
-    return sCodModelo.startsWith(QLatin1String("A65")) ? QStringLiteral("660") + sCodModelo.right(2) : sCodModelo;
+    // The key is the model code, three characters, and the version.
+    return NumeroFormulario(sCodModelo.left(3)) + sCodModelo.mid(3);
 }
 
 void CTesalDoc::MostrarTituloVentana()
@@ -352,7 +358,7 @@ void CTesalDoc::SetCasilla(int nCasilla, int nPagina, const QString& sValor)
         const auto it = casillas->constFind(nCasilla);
         m_pNotasEscrituras->append({nCasilla, nPagina,
                                     it == casillas->constEnd() ? std::nullopt : std::optional<QString>(*it),
-                                    ContarCaracteres(sValor)});
+                                    ContarCaracteres(sValor), m_bModificado});
     }
     ++m_nEscriturasCasillas;
     if (!EscribirEnMapa(*casillas, nCasilla, sGuardado))
@@ -447,6 +453,8 @@ void CTesalDoc::DeshacerEscrituras(const QList<stEscrituraCasilla>& aNotas)
             pagina.pCasillas->remove(it->nCasilla);
         MarcarCasilla(it->nCasilla, pagina.nCasRec, pagina.pCasillas);
     }
+    if (!aNotas.isEmpty())
+        m_bModificado = aNotas.first().bModificado;
 }
 
 void CTesalDoc::SetCasilla(int nCasilla, int nPagina, double dValor, int nDecimales)

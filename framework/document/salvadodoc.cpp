@@ -1,6 +1,7 @@
 #include "document/tesaldoc.h"
 
 #include "database/dao/daodatabase.h"
+#include "database/erroresdiferidos.h"
 #include "database/excepciondao.h"
 #include "database/sellotiempo.h"
 #include "document/textosdoc.h"
@@ -156,6 +157,9 @@ bool CTesalDoc::SalvarDatos()
     ReplicarDatos();
     AnimarBarra();
 
+    // What the steps could not read or write is told once, however many
+    // steps met it.
+    CErroresDiferidos errores;
     // The stamp check and the writes share one transaction: the check holds
     // until the commit, and a failure or a crash leaves the stamp as well as
     // the rows as they were.
@@ -186,7 +190,9 @@ bool CTesalDoc::SalvarDatos()
     }
     if (bResultado) {
         GuardarRegistrosAdicionales();
-        bResultado = ProtegerDao(false, [&] { m_pDB->CommitTrans(); return true; });
+        // A snapshot read only in part would take the rows it missed with it
+        // on a later cancel.
+        bResultado = !errores.HayErrores() && ProtegerDao(false, [&] { m_pDB->CommitTrans(); return true; });
     }
     // A commit that failed has already rolled its level back.
     if (!bResultado && m_pDB->GetNivelTransaccion() > nNivel)

@@ -234,6 +234,26 @@ bool CTesalDoc::PosibleDestruirAnexo()
     return m_bModoEdicion;
 }
 
+CTesalDoc::ComandosHost CTesalDoc::GetComandosHost() const
+{
+    return {};
+}
+
+QString CTesalDoc::DondeTeclearPorciones() const
+{
+    return QString();
+}
+
+bool CTesalDoc::PermiteAnadirAnexo()
+{
+    return PosibleCrearAnexo();
+}
+
+bool CTesalDoc::PermiteQuitarAnexo()
+{
+    return PosibleDestruirAnexo();
+}
+
 bool CTesalDoc::AsociarTiposEjemplares(stPagina*)
 {
     return false;
@@ -566,8 +586,9 @@ bool CTesalDoc::LeerDeclaracion(bool bEdicion, bool bCopia, const CErroresDiferi
         const QString sEstadoOrigen = m_sEstado;
         QString sCodNuevo;
         // A copy that cannot be completed leaves the source as it was read,
-        // read-only, so that nothing can overwrite it by mistake.
-        if (bResultado && ObtenerCodDeclaracion(sCodNuevo)) {
+        // read-only, so that nothing can overwrite it by mistake; one of a
+        // load that met an error draws no code either.
+        if (bResultado && !errores.HayErrores() && ObtenerCodDeclaracion(sCodNuevo)) {
             m_sCodDeclar = sCodNuevo;
             GuardarRegistrosAdicionales();
             bResultado = ProtegerDao(false, [&] {

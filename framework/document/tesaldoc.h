@@ -5,6 +5,7 @@
 #include "document/secuenciapaginas.h"
 
 #include <QDateTime>
+#include <QFlags>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -155,6 +156,28 @@ public:
     virtual bool ValidarIntervinientes(QStringList& aMensajes); // false
     virtual bool RefCatObligatoria();            // false
 
+    // ---- The host's commands the form offers --------------------------------
+
+    // The host's commands that open a dialog over rows of the declaration;
+    // a form offers those its declarations keep.
+    enum EComandoHost {
+        CMD_CARACTERISTICAS_SUCESION = 0x1,
+        CMD_AJUAR_DOMESTICO = 0x2,
+        CMD_REDUCCIONES = 0x4,
+        CMD_BIENES_RUSTICOS = 0x8,
+    };
+    Q_DECLARE_FLAGS(ComandosHost, EComandoHost)
+    virtual ComandosHost GetComandosHost() const; // none
+    // Where the user types the heirs' portions that the succession's case
+    // leaves undetermined, told after the portions the succession dialog
+    // gives; empty where the form has no such place.
+    virtual QString DondeTeclearPorciones() const; // empty
+    // Whether the host's annex commands (AnadirPaginaAnexo,
+    // QuitarPaginaAnexo) may act on the current page: what
+    // PosibleCrearAnexo and PosibleDestruirAnexo answer.
+    virtual bool PermiteAnadirAnexo();
+    virtual bool PermiteQuitarAnexo();
+
     // ---- State ---------------------------------------------------------------
 
     void SetInstance(QLibrary* hInstance) { m_hInstance = hInstance; }
@@ -216,13 +239,14 @@ public:
 
     // The host's annex commands, on the current page. A further page of the
     // current page's type goes after the last page of that type, with the
-    // next occurrence number, and is shown. The current page goes when
+    // next occurrence number, and is shown (a form that takes its annex
+    // otherwise overrides AnadirPaginaAnexo). The current page goes when
     // another page of its type stays: the page before it (or after it) is
     // shown, and the later pages of its type come down one occurrence. Each
     // marks the declaration modified; false, and nothing changed, when the
-    // form does not allow it (PosibleCrearAnexo, PosibleDestruirAnexo) or the
+    // form does not allow it (PermiteAnadirAnexo, PermiteQuitarAnexo) or the
     // page cannot be made or left.
-    bool AnadirPaginaAnexo();
+    virtual bool AnadirPaginaAnexo();
     bool QuitarPaginaAnexo();
 
     // Refreshes the title "Modelo %s - Página %d de %d".
@@ -282,11 +306,13 @@ public:
         std::optional<QString> anterior; // none: the box had no value
         qsizetype nCaracteres = 0;       // of the text written, which the box
                                          // keeps up to kLongitudCasilla of
+        bool bModificado = false;        // the document, before the write
     };
     // Notes every later write of SetCasilla in `pNotas`, until called with
     // null.
     void AnotarEscrituras(QList<stEscrituraCasilla>* pNotas) { m_pNotasEscrituras = pNotas; }
-    // Puts the boxes of `aNotas` back as they were, the last write first.
+    // Puts the boxes of `aNotas` back as they were, the last write first,
+    // and the document as changed as it was before them.
     void DeshacerEscrituras(const QList<stEscrituraCasilla>& aNotas);
     // Copy a value between page records; they never mark the document.
     void ReplicarCasilla(const stPagina& origen, stPagina& destino, int nCasilla) const;
@@ -482,9 +508,14 @@ public:
 
     QString ObtenerCodTerr(const QString& sMunicipio);
     // Box nCasilla of the current page := the territorial code of the office
-    // in box nCasillaOficina, empty without an office; an office the code
-    // list does not know leaves the code stored as it is.
+    // in box nCasillaOficina, empty without an office; while the office is
+    // the stored one and the code list does not know it, the stored code
+    // stays.
     void SetCodTerr(int nCasilla, int nCasillaOficina);
+    // A warning at box nCasilla of page nPagina when the office in box
+    // nCasillaOficina has no territorial code there and the code list, which
+    // is loaded, does not give it one.
+    void ValidarCodTerr(QList<stError>& aErrores, int nCasilla, int nCasillaOficina, int nPagina = 0);
     QString ObtenerCodOficina(const QString& sMunicipio);
     double GetIVA(const QString& sFecha);
     static bool EsModeloValido(const QString& sModelo, const QString& sVersion, const QString& sDeclaracion,
@@ -677,6 +708,9 @@ protected:
 
     // ---- Life cycle ----------------------------------------------------------
 
+    // The model key (GetCodModelo): the form's code followed by its version,
+    // as its constructor sets it.
+    void SetCodModelo(const QString& sModelo, const QString& sVersion) { m_sCodModelo = sModelo + sVersion; }
     bool ObtenerCodDeclaracion(QString& sCodigo);
     void LimpiarContenido();
     bool CargarEstructPaginas();
@@ -767,6 +801,9 @@ private:
     ResultadoSello PuedoActualizarTimeStamp(bool bCabecera = false);
     QString LeerSeparadorCampo() const;
     QString ParametroSistema(const QString& sClave) const;
+    // The box of the current page as the last save or load left it stored;
+    // empty when there is none.
+    QString CasillaGuardada(int nCasilla) const;
     // The pages holding a view, by page type.
     QHash<QString, int> m_nVistasTipo;
     void ContarVista(const QString& sTipo, int nCambio);
@@ -868,11 +905,6 @@ private:
     // A row's value to store, or none: the row goes.
     using CCambiosCasillas = QHash<CClaveFila, std::optional<QString>>;
 
-    // A box or occurrence number as the save writes it: three digits at
-    // least, no leading zero beyond them.
-    static bool EsNumeroGuardado(const QString& texto);
-    // The value of such a number.
-    static int NumeroGuardado(const QString& texto);
     stEstructura EstructuraActual() const;
     // A row a full rewrite stores; its value stays in its page's map.
     struct stFilaCasilla
@@ -978,6 +1010,11 @@ public:
     // The tables that hold a declaration's rows under its code (CDDECLAR),
     // besides the header FUDECLAR, in renaming order.
     static const QStringList& TablasCodDecl();
+    // A page, box or occurrence number as the save writes it: three digits
+    // at least, no leading zero beyond them.
+    static bool EsNumeroGuardado(const QString& texto);
+    // The value of such a number.
+    static int NumeroGuardado(const QString& texto);
     // Sends one usage record (user, model, declaration) to the census
     // service; the outcome is neither shown nor returned.
     void GuardarEstadistica();
@@ -1012,3 +1049,5 @@ private:
     // with its code.
     bool TrasladarDocumentosFicheros(const QString& sViejo, const QString& sNuevo);
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(CTesalDoc::ComandosHost)

@@ -1,5 +1,7 @@
 #include "foundation/cargadormodelos.h"
 
+#include "foundation/textos.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -85,8 +87,8 @@ const CModuloModelo* CCargadorModelos::Cargar(const QString& sRuta, QString* pEr
 
 QStringList CCargadorModelos::BibliotecasConocidas()
 {
-    return {QStringLiteral("libSorvik.so"), QStringLiteral("libMiltra.so"), QStringLiteral("libCavrel.so"),
-            QStringLiteral("libDorsen.so"), QStringLiteral("libPelvan.so")};
+    // The build names the plug-ins it makes (modelo_add_plugin).
+    return QString::fromLatin1(MODELO_BIBLIOTECAS_FORMAS).split(u' ', Qt::SkipEmptyParts);
 }
 
 QList<stModeloCargado> CCargadorModelos::CargarModelos(const QString& sCarpeta, const QStringList& aFicheros,
@@ -117,6 +119,20 @@ QList<stModeloCargado> CCargadorModelos::CargarModelos(const QString& sCarpeta, 
         aModelos << modelo;
     }
     return aModelos;
+}
+
+int EntradasModelo::Informar(const stTextos& textos, const QString& sClaveVersion, QString* pCodigo,
+                             QString* pVersion, QString* pDescripcion, QString* pEtiquetaFecha)
+{
+    *pCodigo = CargarTexto(textos.nCodigo);
+    *pVersion = CargarTexto(textos.nVersion);
+    *pDescripcion = CargarTexto(textos.nDescripcion);
+    *pEtiquetaFecha = CargarTexto(textos.nEtiquetaFecha);
+    if (pEtiquetaFecha->isEmpty())
+        return 0;
+    if (!sClaveVersion.isEmpty())
+        *pEtiquetaFecha += u';' + sClaveVersion;
+    return 1;
 }
 
 QString CCargadorModelos::RutaEnPrograma(const QString& sFichero)

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <new>
+#include <type_traits>
 
 class CTesalDoc;
 
@@ -20,6 +22,58 @@ class CTesalDoc;
 //   date field; non-zero on success.
 using FuncionCrearModelo = CTesalDoc* (*)();
 using FuncionModInfo = int (*)(QString* pCodigo, QString* pVersion, QString* pDescripcion, QString* pEtiquetaFecha);
+
+// MODELO_PLUGIN(CDocumento [, sClaveVersion]); in one source file of a form
+// plug-in writes both entry points for its document class:
+// - DllCrearModelo: a new CDocumento, null when memory runs out;
+// - DllModInfo: the plug-in's texts CDocumento::IDS_MODELO, IDS_VERSION,
+//   IDS_DESCRIPCION and IDS_ETIQUETA_FECHA, the date label followed by ";"
+//   and `sClaveVersion` when one is given; 0 when the date label has no text.
+#define MODELO_PLUGIN(CDocumento, ...)                                                                            \
+    extern "C" Q_DECL_EXPORT CTesalDoc* DllCrearModelo()                                                          \
+    {                                                                                                             \
+        return EntradasModelo::Crear<CDocumento>();                                                               \
+    }                                                                                                             \
+    extern "C" Q_DECL_EXPORT int DllModInfo(QString* pCodigo, QString* pVersion, QString* pDescripcion,           \
+                                            QString* pEtiquetaFecha)                                              \
+    {                                                                                                             \
+        return EntradasModelo::Informar({CDocumento::IDS_MODELO, CDocumento::IDS_VERSION,                         \
+                                         CDocumento::IDS_DESCRIPCION, CDocumento::IDS_ETIQUETA_FECHA},             \
+                                        QString(__VA_ARGS__), pCodigo, pVersion, pDescripcion, pEtiquetaFecha);   \
+    }                                                                                                             \
+    MODELO_COMPROBAR_ENTRADAS()
+
+// Entry points written by hand keep the types the loader calls them through.
+#define MODELO_COMPROBAR_ENTRADAS()                                                                               \
+    static_assert(std::is_same_v<decltype(&DllCrearModelo), FuncionCrearModelo>);                                \
+    static_assert(std::is_same_v<decltype(&DllModInfo), FuncionModInfo>)
+
+// What MODELO_PLUGIN's entry points do.
+namespace EntradasModelo {
+
+template <class CDocumento>
+CTesalDoc* Crear()
+{
+    try {
+        return new CDocumento;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+// The numbers of a plug-in's four texts, in DllModInfo's order.
+struct stTextos
+{
+    int nCodigo;
+    int nVersion;
+    int nDescripcion;
+    int nEtiquetaFecha;
+};
+
+int Informar(const stTextos& textos, const QString& sClaveVersion, QString* pCodigo, QString* pVersion,
+             QString* pDescripcion, QString* pEtiquetaFecha);
+
+} // namespace EntradasModelo
 
 // One form plug-in loaded into the process. It is never unloaded: the
 // documents it made run its code until the process ends.
@@ -75,8 +129,9 @@ public:
     // lacks either entry point (which is unloaded again).
     static const CModuloModelo* Cargar(const QString& sRuta, QString* pError = nullptr);
 
-    // The library files of the known forms (Sorvik, Miltra, Cavrel, Dorsen,
-    // Pelvan), the only ones the host loads.
+    // The library files of the form plug-ins the program was built with
+    // (modelo_add_plugin), in the order it offers them: the only ones the
+    // host loads.
     static QStringList BibliotecasConocidas();
 
     // The forms of the libraries named in `aFicheros` inside the absolute

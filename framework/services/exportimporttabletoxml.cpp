@@ -11,7 +11,6 @@
 #include "foundation/textos.h"
 
 #include <QRegularExpression>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -307,7 +306,8 @@ QString Linea(const QString& etiqueta)
     return u'<' + etiqueta + QStringLiteral("> \r\n");
 }
 
-// The tables whose rows take a code of their own on import.
+// The tables whose rows take a code of their own on import. A database
+// error drawing one is the row's, as one storing it would be.
 struct CClaveNueva
 {
     QString columna;
@@ -318,12 +318,9 @@ struct CClaveNueva
 CClaveNueva ClaveDe(const QString& tabla)
 {
     if (tabla == u"PAINTERVIN")
-        return {QStringLiteral("CDINTERVIN"), IDS_ERROR_MAX_INTERVINIENTE,
-                [](CDaoDatabase* pDB) { return CIntervSet(pDB).GetMaxCodInterv(); }};
+        return {QStringLiteral("CDINTERVIN"), IDS_ERROR_MAX_INTERVINIENTE, &CIntervSet::CodigoSiguiente};
     if (tabla == u"FUESTABLECIMIENTOS")
-        return {QStringLiteral("CDESTABL"), IDS_ERROR_MAX_ESTABLECIMIENTO, [](CDaoDatabase* pDB) {
-                    return ProtegerDao(QString(), [pDB] { return CEstablecimientoSet::CodigoSiguiente(pDB); });
-                }};
+        return {QStringLiteral("CDESTABL"), IDS_ERROR_MAX_ESTABLECIMIENTO, &CEstablecimientoSet::CodigoSiguiente};
     return {};
 }
 
@@ -339,7 +336,6 @@ struct CExportImportTableToXML::stTablaImportacion
     int nCampoDeclaracion = -1;
     int nCampoClave = -1;
     QString sql;
-    QSqlQuery insercion;
 };
 
 CExportImportTableToXML::CExportImportTableToXML(CDaoDatabase* pDB)
@@ -429,10 +425,6 @@ CExportImportTableToXML::stTablaImportacion& CExportImportTableToXML::TablaImpor
     nueva->sql = QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
                      .arg(nueva->nombre, columnas.join(QLatin1String(", ")),
                           QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1String(", ")));
-    // Prepared once for all the rows of the table.
-    nueva->insercion = QSqlQuery(m_pDatabase->Conexion());
-    if (!nueva->insercion.prepare(nueva->sql))
-        throw m_pDatabase->ErrorMotor(nueva->insercion.lastError());
     conocida = std::move(nueva);
     return *conocida;
 }
@@ -522,19 +514,16 @@ QString CExportImportTableToXML::Insertar(const QString& codigo, const QString& 
     }
     const int campoClave = destino.nCampoClave;
 
-    QSqlQuery& insercion = destino.insercion;
     for (int intento = 1;; ++intento) {
-        for (int i = 0; i < parametros.size(); ++i)
-            insercion.bindValue(i, CDaoDatabase::ValorMotor(parametros.at(i)));
-        const bool bInsertada = insercion.exec();
-        const QSqlError error = insercion.lastError();
-        insercion.finish();
-        if (bInsertada)
+        try {
+            // The connection keeps it prepared for all the rows of the table.
+            m_pDatabase->Execute(destino.sql, parametros);
             break;
-        const CDaoException e = m_pDatabase->ErrorMotor(error);
-        // Another program stored the code first: draw the next one.
-        if (e.m_ErrorInfo.m_lErrorCode != DAO_CLAVE_REPETIDA || campoClave < 0 || intento == intentosClave)
-            throw e;
+        } catch (const CDaoException& e) {
+            // Another program stored the code first: draw the next one.
+            if (e.m_ErrorInfo.m_lErrorCode != DAO_CLAVE_REPETIDA || campoClave < 0 || intento == intentosClave)
+                throw;
+        }
         if ((valorClave = clave.obtener(m_pDatabase)).isEmpty()) {
             Error(clave.mensaje);
             return QString();

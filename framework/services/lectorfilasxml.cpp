@@ -78,9 +78,12 @@ bool CLectorFilasXml::LeerFin()
     return false;
 }
 
-QString CLectorFilasXml::DescribirFila(const QString& sTabla) const
+QString CLectorFilasXml::DescribirFila(const QString& sTabla, const stPosicion& posicion)
 {
-    return QStringLiteral("La fila %1 de la tabla %2 (línea %3 del fichero)").arg(m_nFila).arg(sTabla).arg(m_nLineaFila);
+    return QStringLiteral("La fila %1 de la tabla %2 (línea %3 del fichero)")
+        .arg(posicion.nFila)
+        .arg(sTabla)
+        .arg(posicion.nLinea);
 }
 
 QString CLectorFilasXml::FilaRechazada(const QString& sTabla, const QString& sMotivo) const

@@ -39,11 +39,19 @@ public:
     // the reason, when anything but comments follows the document element.
     bool LeerFin();
 
-    // The row last read, counted from 1 within its table.
-    int NumeroFila() const { return m_nFila; }
+    // Where a row stands: its number, counted from 1 within its table, and
+    // the line of the file it begins on.
+    struct stPosicion
+    {
+        int nFila = 0;
+        qint64 nLinea = 0;
+    };
+    // The row last read.
+    stPosicion Posicion() const { return {m_nFila, m_nLineaFila}; }
     // Where the row last read stands, for a message: "La fila 2 de la tabla
-    // PAPARSIS (línea 14 del fichero)".
-    QString DescribirFila(const QString& sTabla) const;
+    // PAPARSIS (línea 14 del fichero)"; and where a row read earlier does.
+    QString DescribirFila(const QString& sTabla) const { return DescribirFila(sTabla, Posicion()); }
+    static QString DescribirFila(const QString& sTabla, const stPosicion& posicion);
     // The refusal of that row: "... no se ha guardado: " and the reason, or
     // that it could not be stored when there is none (the database error
     // was shown).

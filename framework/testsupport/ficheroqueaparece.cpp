@@ -77,4 +77,11 @@ int link(const char* szViejo, const char* szNuevo) noexcept
     return real(szViejo, szNuevo);
 }
 
+int linkat(int dirViejo, const char* szViejo, int dirNuevo, const char* szNuevo, int nOpciones) noexcept
+{
+    antesDe(szNuevo);
+    static const auto real = original<int (*)(int, const char*, int, const char*, int)>("linkat");
+    return real(dirViejo, szViejo, dirNuevo, szNuevo, nOpciones);
+}
+
 } // extern "C"

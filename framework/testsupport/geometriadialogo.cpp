@@ -258,6 +258,7 @@ private:
                                    .arg(sCabecera, Nombre(w))
                                    .arg(nCabecera)
                                    .arg(pCabecera->sectionSize(c));
+            Celdas(*pLista, c, pCabecera->sectionSize(c), Nombre(w));
             const int nNecesita =
                 std::min(std::max(nCabecera, pLista->sizeHintForColumn(c)), pCabecera->sectionSize(c));
             const int nVisible = nBorde - nDesde;
@@ -266,6 +267,28 @@ private:
                                    .arg(c)
                                    .arg(sCabecera, Nombre(w))
                                    .arg(nVisible)
+                                   .arg(nNecesita);
+        }
+    }
+
+    // A cell of a shown row whose text needs more than its column's width.
+    void Celdas(const QAbstractItemView& lista, int nColumna, int nAncho, const QString& sLista)
+    {
+        const auto* pTabla = qobject_cast<const QTableView*>(&lista);
+        if (!pTabla)
+            return;
+        const QAbstractItemModel* pModelo = pTabla->model();
+        for (int f = 0; f < pModelo->rowCount(); ++f) {
+            if (pTabla->isRowHidden(f) || pTabla->rowHeight(f) <= 0)
+                continue;
+            const QModelIndex indice = pModelo->index(f, nColumna);
+            const int nNecesita = pTabla->sizeHintForIndex(indice).width();
+            if (nNecesita > nAncho)
+                m_problemas << QStringLiteral("la celda «%1» de la columna %2 de %3 no cabe (%4 de %5)")
+                                   .arg(indice.data().toString())
+                                   .arg(nColumna)
+                                   .arg(sLista)
+                                   .arg(nAncho)
                                    .arg(nNecesita);
         }
     }

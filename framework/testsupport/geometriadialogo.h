@@ -16,9 +16,10 @@ class QDialog;
 //  - a control over another (a frame and what it holds aside, and a picture
 //    set in a run of blanks of a label's text), or a label's text under
 //    another control;
-//  - a column heading cut by its column's width, or a column standing
-//    partly past the list's edge whose heading or rows need more than the
-//    part in view (one wholly past the edge is for the list's scroll bar).
+//  - a column heading or a cell of a shown row cut by its column's width,
+//    or a column standing partly past the list's edge whose heading or rows
+//    need more than the part in view (one wholly past the edge is for the
+//    list's scroll bar).
 //
 // Hidden controls do not count.
 QStringList ProblemasGeometriaDialogo(QDialog& dialogo);

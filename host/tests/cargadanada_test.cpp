@@ -15,14 +15,20 @@
 
 #include "textoshost.h"
 
+#include "database/dao/daodatabase.h"
+#include "document/declaracionesguardadas.h"
 #include "document/tesaldoc.h"
 #include "document/textosdoc.h"
 #include "foundation/cargadormodelos.h"
 
 #include <QAbstractButton>
 #include <QMdiArea>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -184,6 +190,53 @@ struct CargaDanada : ::testing::TestWithParam<stCasoCarga>
 };
 
 using AperturaRechazada = CargaDanada;
+using BajaDuranteLaApertura = CargaDanada;
+
+// While the object lives, the first statement of `db` that names table
+// `sTabla` outside a transaction (a read on its own, not one of a read of
+// several tables as one) runs `antes` just before it reads: as another
+// instance that writes between two reads of the program.
+class CAntesDeLeer
+{
+public:
+    CAntesDeLeer(CDaoDatabase& db, const QString& sTabla, std::function<void()> antes)
+        : m_sTabla(sTabla)
+        , m_antes(std::move(antes))
+    {
+        const QVariant manejador = db.Conexion().driver()->handle();
+        if (qstrcmp(manejador.typeName(), "sqlite3*") == 0)
+            m_pConexion = *static_cast<sqlite3* const*>(manejador.constData());
+        if (m_pConexion)
+            sqlite3_trace_v2(m_pConexion, SQLITE_TRACE_STMT, &Sentencia, this);
+    }
+    ~CAntesDeLeer()
+    {
+        if (m_pConexion)
+            sqlite3_trace_v2(m_pConexion, 0, nullptr, nullptr);
+    }
+    CAntesDeLeer(const CAntesDeLeer&) = delete;
+    CAntesDeLeer& operator=(const CAntesDeLeer&) = delete;
+
+    bool Hecho() const { return m_bHecho; }
+
+private:
+    // Called as the statement begins, before it takes the file's read lock.
+    static int Sentencia(unsigned, void* pContexto, void*, void* pTexto)
+    {
+        auto* pEste = static_cast<CAntesDeLeer*>(pContexto);
+        if (!pEste->m_bHecho && pEste->m_antes && sqlite3_get_autocommit(pEste->m_pConexion)
+            && QString::fromUtf8(static_cast<const char*>(pTexto)).contains(pEste->m_sTabla)) {
+            pEste->m_bHecho = true;
+            pEste->m_antes();
+        }
+        return 0;
+    }
+
+    QString m_sTabla;
+    std::function<void()> m_antes;
+    sqlite3* m_pConexion = nullptr;
+    bool m_bHecho = false;
+};
 
 } // namespace
 
@@ -282,3 +335,35 @@ INSTANTIATE_TEST_SUITE_P(Tablas, AperturaRechazada,
                                            stCasoCarga{"libMiltra.so", "FUESTRUDE"},
                                            stCasoCarga{"libMiltra.so", "FUDETADE"}),
                          [](const auto& info) { return std::string(info.param.szTabla); });
+
+// Another instance deletes the declaration as the user opens it: before the
+// load, or once the load has read it and the program rebuilds its annexes
+// from its goods (then from none). Either way the user reads that it was
+// deleted, and no window opens.
+TEST_P(BajaDuranteLaApertura, LoDiceYNoAbreNada)
+{
+    ASSERT_EQ(modelos.size(), 1);
+    for (const bool bLeida : {false, true}) {
+        SCOPED_TRACE(bLeida ? "once read" : "before the load");
+        const QString sCodigo = DeclaracionConBienes();
+        ASSERT_GT(bd.Valor(QStringLiteral("SELECT COUNT(*) FROM FUESTRUDE WHERE CDDECLAR = ?"), {sCodigo}).toInt(), 2);
+        CDaoDatabase otra;
+        otra.Open(bd.ruta());
+        const std::function<void()> borrar = [&] { EXPECT_TRUE(EliminarDeclaracion(otra, sCodigo)); };
+        if (!bLeida)
+            borrar();
+        app.m_mensajes.clear();
+        CAntesDeLeer antes(bd.db(), QString::fromLatin1(GetParam().szTabla), bLeida ? borrar : nullptr);
+        EXPECT_EQ(ventana->AbrirDeclaracion(sCodigo, modelos.value(0).Clave(), QStringLiteral("0")), nullptr);
+        EXPECT_TRUE(antes.Hecho() || !bLeida);
+        EXPECT_TRUE(Ventanas(*ventana).isEmpty());
+        EXPECT_EQ(Mensajes(), QStringList{CargarTexto(IDS_DECLARACION_DADA_DE_BAJA)});
+        EXPECT_EQ(bd.Valor(QStringLiteral("SELECT COUNT(*) FROM FUESTRUDE WHERE CDDECLAR = ?"), {sCodigo}),
+                  QStringLiteral("0"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formas, BajaDuranteLaApertura,
+                         ::testing::Values(stCasoCarga{"libMiltra.so", "FUBIEURB"},
+                                           stCasoCarga{"libPelvan.so", "FUBIERUS"}),
+                         [](const auto& info) { return std::string(info.param.szBiblioteca[3] == 'M' ? "651" : "660"); });

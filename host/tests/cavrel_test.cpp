@@ -27,6 +27,7 @@
 #include <QFocusEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -407,13 +408,29 @@ TEST_F(Cavrel620EnElPrograma, LosDatosImportadosSeRevisanConLaPaginaDelante)
     const QStringList aListados = listados();
     ASSERT_TRUE(aListados.contains(sCuota));
     // The finding is kept at box 0; "Revisar" on it asks for the box its
-    // text names, the quota, not for the office.
+    // text names, the quota, not for the office. The quota takes no focus:
+    // the page, scrolled away from it, is brought to it and frames it.
     auto* rejilla = ventana->ListaErrores()->findChild<CListaGrid*>(QString::number(CErroresDlg::IDC_REJILLA));
     rejilla->SetRow(int(aListados.indexOf(sCuota)) + 1);
+    QWidget* pCuota = p1->Control(C::IDC_CUOTA);
+    ASSERT_FALSE(pCuota->isEnabled());
+    const auto visible = [&] {
+        const QRect enVista(pCuota->mapTo(p1->viewport(), QPoint()), pCuota->size());
+        return p1->viewport()->rect().contains(enVista);
+    };
+    marco->parentWidget()->resize(600, 300);
+    p1->verticalScrollBar()->setValue(p1->verticalScrollBar()->maximum());
+    ASSERT_FALSE(visible());
     QSignalSpy pedidas(ventana->ListaErrores(), &CErroresDlg::IrACasilla);
     ventana->ListaErrores()->findChild<QAbstractButton*>(QString::number(CErroresDlg::IDC_REVISAR))->click();
     ASSERT_EQ(pedidas.count(), 1);
     EXPECT_EQ(pedidas.at(0), QVariantList({0, Cavrel::CAS_CUOTA_TRIBUTARIA}));
+    EXPECT_TRUE(visible());
+    ASSERT_NE(p1->MarcaCasilla(), nullptr);
+    EXPECT_TRUE(p1->MarcaCasilla()->geometry().contains(pCuota->geometry()));
+    // A click on the page takes the frame away.
+    QTest::mouseClick(p1->Hoja(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(p1->MarcaCasilla(), nullptr);
     EXPECT_EQ(doc->GetCasilla(Cavrel::CAS_CUOTA_TRIBUTARIA, 0), QString());
     EXPECT_EQ(Texto(p1, C::IDC_CUOTA), QString());
     EXPECT_EQ(doc->GetCasilla(Cavrel::CAS_VALOR_PRIMER_ANIO, 0), QStringLiteral("0,00"));

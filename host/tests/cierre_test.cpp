@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 
@@ -35,6 +36,9 @@ struct stFormaCierre
     const char* szBiblioteca;
     // What the user fills in the new declaration's windows.
     void (*rellenar)(CFormaRellenada& prueba);
+    // The plug-in of the form whose drafts its generation makes (none when
+    // null).
+    const char* szDerivada = nullptr;
 };
 void PrintTo(const stFormaCierre& forma, std::ostream* os)
 {
@@ -44,13 +48,13 @@ void PrintTo(const stFormaCierre& forma, std::ostream* os)
 const stFormaCierre kFormas[] = {
     {"Sorvik", "libSorvik.so", &Rellenar650}, {"Miltra", "libMiltra.so", &Rellenar651},
     {"Cavrel", "libCavrel.so", &Rellenar620}, {"Dorsen", "libDorsen.so", &Rellenar601},
-    {"Pelvan", "libPelvan.so", [](CFormaRellenada& t) { Rellenar660(t, 2); }},
+    {"Pelvan", "libPelvan.so", [](CFormaRellenada& t) { Rellenar660(t, 2); }, "libSorvik.so"},
 };
 
 struct CierreEnElPrograma : ::testing::TestWithParam<stFormaCierre>, CFormaRellenada
 {
     CierreEnElPrograma()
-        : CFormaRellenada(GetParam().szBiblioteca)
+        : CFormaRellenada(GetParam().szBiblioteca, GetParam().szDerivada)
     {
     }
 
@@ -230,7 +234,65 @@ TEST_P(CierreEnElPrograma, NuevaConSoloUnDocumentoPreguntaYLoGuarda)
     EXPECT_EQ(Filas(u"FUDECLAR"_qs, sCodigo), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formas, CierreEnElPrograma, ::testing::ValuesIn(kFormas),
-                         [](const ::testing::TestParamInfo<stFormaCierre>& info) {
-                             return std::string(info.param.szNombre);
-                         });
+// The forms whose generation makes drafts of another form.
+struct CierreDeSusBorradores : CierreEnElPrograma
+{
+};
+
+// Filled, saved and generated: each draft the generation made, opened
+// through "Abrir...", closes after each step without a question and with
+// its rows as the generation stored them. Saved, it stores what its page
+// works out; saved again, no row changes.
+TEST_P(CierreDeSusBorradores, GeneradosNoPreguntan)
+{
+    // The deceased's office and its territorial code, which the form-650
+    // page writes.
+    bd.Sql(u"UPDATE PACONCOD SET DEOBSERV = 'X01' WHERE CDCONCEP = 'MUN' AND CDCODIGO = '079'"_qs);
+    Concepto("COT", nullptr, "X01", "2801");
+    const QString sCodigo = Guardar();
+    ASSERT_NE(AbrirDeLaLista(*ventana, sCodigo), nullptr);
+    CServicioCodigos servicio{bd.db(), u"A650000000001"_qs};
+    {
+        CContestador contestador;
+        Accion("Generar")->trigger();
+        ASSERT_EQ(Doc()->GetEstado(), CONST_ESTADO_1) << qPrintable(Mensajes().join(u'|'));
+    }
+    QStringList aBorradores;
+    QSqlQuery q = bd.db().Consultar(u"SELECT CDDECLAR FROM FUDECLAR WHERE CDDECLAR <> ? AND CDESTADO = ?"_qs,
+                                    {Doc()->GetCodDeclar(), CONST_ESTADO_0});
+    while (q.next())
+        aBorradores << q.value(0).toString();
+    ASSERT_EQ(aBorradores.size(), 2);
+    app.m_mensajes.clear();
+
+    for (const QString& sBorrador : std::as_const(aBorradores)) {
+        SCOPED_TRACE(qPrintable(sBorrador));
+        CerrarTrasCadaPaso([&] { return AbrirDeLaLista(*ventana, sBorrador); }, sBorrador);
+        CVentanaFormulario* marco = AbrirDeLaLista(*ventana, sBorrador);
+        ASSERT_NE(marco, nullptr);
+        Accion("Guardar")->trigger();
+        // The quota the page works out among them.
+        EXPECT_NE(bd.Valor(u"SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CAST(CDCASILLA AS INTEGER) = 46"_qs,
+                           {sBorrador}),
+                  u"<ninguna>"_qs);
+        const QStringList guardada = bd.FilasDeclaracion(sBorrador);
+        Accion("Guardar")->trigger();
+        EXPECT_EQ(Diferencias(guardada, bd.FilasDeclaracion(sBorrador)), QStringList());
+        EXPECT_TRUE(CerrarVentana(marco));
+        EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+    }
+}
+
+const auto kNombreForma = [](const ::testing::TestParamInfo<stFormaCierre>& info) {
+    return std::string(info.param.szNombre);
+};
+INSTANTIATE_TEST_SUITE_P(Formas, CierreEnElPrograma, ::testing::ValuesIn(kFormas), kNombreForma);
+INSTANTIATE_TEST_SUITE_P(Formas, CierreDeSusBorradores,
+                         ::testing::ValuesIn([] {
+                             std::vector<stFormaCierre> aFormas;
+                             for (const stFormaCierre& forma : kFormas)
+                                 if (forma.szDerivada)
+                                     aFormas.push_back(forma);
+                             return aFormas;
+                         }()),
+                         kNombreForma);

@@ -1,9 +1,9 @@
 // The territorial code of a declaration's office, in the program with each
 // form's plug-in from its folder: stored while the code list had the office,
 // it stays stored, with every other row, through "Abrir..." and "Guardar"
-// once the list no longer gives the office a code; the office emptied, the
-// code goes with it. Without the list, a click on the office box says how
-// to load it.
+// once the list no longer gives the office a code; the office emptied, or
+// another the list does not know chosen, the code goes with it. Without the
+// list, a click on the office box says how to load it.
 #include "ayudahost.h"
 
 #include "document/tesaldoc.h"
@@ -109,6 +109,47 @@ TEST_P(CodigoTerritorialGuardado, SeQuedaCuandoLaListaYaNoTieneLaOficina)
     abierta->Control<QLineEdit>(GetParam().nIdOficina)->clear();
     ventana->Accion(QStringLiteral("Guardar"))->trigger();
     EXPECT_TRUE(QStringList({"''", "NULL", ""}).contains(Codigo(sCodigo))) << qPrintable(Codigo(sCodigo));
+}
+
+// Another office, one the code list does not know, takes no code of the one
+// before: the box is empty and "Validar" says that office has none. Back to
+// the office of the list, its code returns.
+TEST_P(CodigoTerritorialGuardado, OtraOficinaSinCodigoNoSeQuedaConElDeLaAnterior)
+{
+    bd.Fila(QStringLiteral("PACONCOD"), {"CDCONCEP", "CDFILTRO", "CDCODIGO", "DEVALOR"},
+            {QStringLiteral("ST"), QString(), QStringLiteral("X02"), QStringLiteral("OFICINA DE ALCORA")});
+    ventana->AccionNuevo(0)->trigger();
+    ASSERT_EQ(Ventanas(*ventana).size(), 1);
+    const QString sCodigo = Ventanas(*ventana).first()->Documento()->GetCodDeclar();
+    const auto oficina = [this](const char* szOficina) {
+        auto* pPagina = dynamic_cast<CTesalView*>(Ventanas(*ventana).first()->Documento()->GetVistaActual());
+        ASSERT_TRUE(pPagina);
+        if (GetParam().nIdPrimero && !pPagina->Control<QAbstractButton>(GetParam().nIdPrimero)->isChecked())
+            QTest::mouseClick(pPagina->Control<QAbstractButton>(GetParam().nIdPrimero), Qt::LeftButton);
+        pPagina->Control<QLineEdit>(GetParam().nIdOficina)->setText(QString::fromUtf8(szOficina));
+        ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    };
+    oficina("OFICINA DE VARDEL");
+    ASSERT_EQ(Codigo(sCodigo), QStringLiteral("'28079'"));
+
+    ASSERT_TRUE(CerrarVentana(Ventanas(*ventana).first()));
+    ASSERT_TRUE(AbrirDeLaLista(*ventana, sCodigo));
+    oficina("OFICINA DE ALCORA");
+    EXPECT_TRUE(QStringList({"''", "NULL", "<ninguna>"}).contains(Codigo(sCodigo))) << qPrintable(Codigo(sCodigo));
+    CTesalDoc* doc = Ventanas(*ventana).first()->Documento();
+    QList<CTesalDoc::stError> aErrores;
+    doc->Validar(aErrores);
+    QStringList aSinCodigo;
+    for (const CTesalDoc::stError& e : aErrores)
+        if (e.sCodigo == QLatin1String("0000000630"))
+            aSinCodigo << QStringLiteral("%1 %2 %3").arg(e.nCasilla).arg(e.nPagina).arg(e.sTexto);
+    EXPECT_EQ(aSinCodigo, QStringList(QStringLiteral("%1 0 La oficina liquidadora OFICINA DE ALCORA no tiene código "
+                                                     "territorial en la lista de códigos cargada: la declaración "
+                                                     "queda sin él.")
+                                          .arg(GetParam().nCasillaCodigo)));
+
+    oficina("OFICINA DE VARDEL");
+    EXPECT_EQ(Codigo(sCodigo), QStringLiteral("'28079'"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formas, CodigoTerritorialGuardado, ::testing::ValuesIn(kFormas), NombreForma);

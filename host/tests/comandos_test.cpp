@@ -502,3 +502,26 @@ TEST_F(JuegoEnElPrograma, PliegosYTombolasConservanLoAceptado)
     Accion("Tombolas")->trigger();
     EXPECT_EQ(aVistos, (QStringList{u"30"_qs, u"100,00"_qs, u"3"_qs, u"1"_qs}));
 }
+
+// "Generar" on a full disk says so, and that the declaration stays a draft
+// with its changes.
+TEST_F(ComandosConFormaPrueba, LaGeneracionEnUnDiscoLlenoLoDiceUnaVez)
+{
+    CServicioCodigos servicio{bd.db(), kCodigoOficial};
+    CTesalDoc* pDoc = NuevaCompleta();
+    ASSERT_TRUE(pDoc);
+    // Far more than the file has room for.
+    for (int nCasilla = 1; nCasilla <= 500; ++nCasilla)
+        pDoc->SetCasilla(nCasilla, 0, QString(200, QChar(u'a' + nCasilla % 26)));
+    bd.db().Execute(QStringLiteral("PRAGMA max_page_count = 1"));
+    Accion("Generar")->trigger();
+    bd.db().Execute(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+    EXPECT_EQ(Mensajes(), QStringList{QStringLiteral("No queda espacio en el disco del fichero de base de datos '%1'. "
+                                                     "Los cambios no se han guardado. Libere espacio en ese disco y "
+                                                     "vuelva a intentarlo\n\nNo se ha generado la autoliquidación de "
+                                                     "la declaración %2: sigue en borrador.")
+                                          .arg(QDir::toNativeSeparators(bd.ruta()), pDoc->GetCodDeclar())});
+    EXPECT_EQ(PeticionesDeCodigo(servicio.servidor), 0);
+    EXPECT_EQ(pDoc->GetEstado(), QStringLiteral("0"));
+    EXPECT_TRUE(pDoc->EstaModificado());
+}

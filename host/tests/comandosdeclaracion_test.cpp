@@ -1,9 +1,10 @@
 // The host's commands on the active declaration, through the real main
-// window offscreen with the test form and the real form-660, form-651 and
-// form-620 plug-ins: which models offer which dialog, the annex pages of
-// form 660, the census look-up of every participants window and the
-// cadastral look-up of the rustic properties against loopback services,
-// the succession characteristics, household goods and box reductions.
+// window offscreen with the test form and the real form-660, form-651,
+// form-620 and form-601 plug-ins: which models offer which dialog, the
+// annex pages of form 660, the census look-up of every participants window
+// and the cadastral look-up of the rustic properties against loopback
+// services, the succession characteristics, household goods and box
+// reductions.
 #include "arbolsecciones.h"
 #include "ayudahost.h"
 #include "bienrusticocatastrodlg.h"
@@ -52,7 +53,7 @@ struct DeclaracionEnElPrograma : EntornoDoc
         modelos = CCargadorModelos::CargarModelos(QStringLiteral(CARPETA_FORMAS), {QStringLiteral("libFormaPrueba.so")})
                   + CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()),
                                                     {QStringLiteral("libPelvan.so"), QStringLiteral("libMiltra.so"),
-                                                     QStringLiteral("libCavrel.so")});
+                                                     QStringLiteral("libCavrel.so"), QStringLiteral("libDorsen.so")});
         ventana = VentanaConModelos(modelos);
         Fila(u"PACONCOD"_qs, {"CDCONCEP", "CDFILTRO", "CDCODIGO", "DEVALOR"}, {u"MUN"_qs, u"28"_qs, u"079"_qs, u"VARDEL"_qs});
     }
@@ -98,7 +99,7 @@ struct DeclaracionEnElPrograma : EntornoDoc
 // documents of a declaration for every model.
 TEST_F(DeclaracionEnElPrograma, CadaDialogoParaSusModelos)
 {
-    ASSERT_EQ(modelos.size(), 4);
+    ASSERT_EQ(modelos.size(), 5);
     const char* const aComandos[] = {"CaracteristicasSucesion", "AjuarDomestico", "Reducciones", "BienesRusticos",
                                      "DocumentosFicheros"};
     const struct
@@ -110,6 +111,7 @@ TEST_F(DeclaracionEnElPrograma, CadaDialogoParaSusModelos)
         {"A65", "SSNSS"},
         {"651", "NNSSS"},
         {"620", "NNNNS"},
+        {"601", "NNNSS"},
     };
     for (const auto& c : casos) {
         ASSERT_TRUE(Nueva(QString::fromLatin1(c.szModelo)));
@@ -344,6 +346,29 @@ TEST_F(DeclaracionEnElPrograma, CaracteristicasDeLaSucesion)
     EXPECT_EQ(Mensajes(), QStringList{u"El tipo de sucesión seleccionado es incompatible con los sujetos pasivos "
                                       u"existentes en la declaración. Por favor, modifique el tipo de la sucesión para "
                                       u"obtener el porcentaje hereditario correspondiente a cada sujeto pasivo."_qs});
+}
+
+// "Características de la sucesión..." of a succession declaration with
+// "Otros casos": no heir's portion is computed, and the user is told where
+// to type them.
+TEST_F(DeclaracionEnElPrograma, OtrosCasosDeLaSucesionDicenDondeTeclearLasPorciones)
+{
+    using S = CCaracSucesionDlg;
+    CTesalDoc* pDoc = Nueva(u"A65"_qs);
+    ASSERT_TRUE(pDoc);
+    Fila(u"PAINTERVIN"_qs, {"CDINTERVIN", "CDDECLAR", "CDROL", "DENIF", "DENOMBRE", "CDPARENT", "CDTITSUC"},
+         {u"000000001"_qs, pDoc->GetCodDeclar(), CONST_ROL_SUJETO_PASIVO, u"12345678Z"_qs, u"GOMEZ#RUIZ#ANA"_qs,
+          u"SO"_qs, u"H"_qs});
+    CContestador contestador([](QDialog* d) {
+        Hijo<QAbstractButton>(*d, S::IDC_TESTAMENTO)->click();
+        Hijo<QAbstractButton>(*d, 1694)->click();
+        Hijo<QAbstractButton>(*d, S::IDC_ACEPTAR)->click();
+    });
+    Accion("CaracteristicasSucesion")->trigger();
+    EXPECT_EQ(Mensajes(), QStringList{u"Porcentaje hereditario de cada heredero:\n\n12345678Z GOMEZ RUIZ ANA: sin "
+                                      u"determinar\n\nCon este caso el programa no calcula el porcentaje "
+                                      u"hereditario: tecléelo para cada heredero en la columna 31 del anexo 10, "
+                                      u"«Valor neto de las adquisiciones individuales»."_qs});
 }
 
 // "Ajuar doméstico..." and "Reducciones..." write their rows on the active

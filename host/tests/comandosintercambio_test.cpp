@@ -1112,3 +1112,51 @@ TEST_P(EstadisticaDeUso, TrasGenerarSeEnviaUnaVez)
 }
 
 INSTANTIATE_TEST_SUITE_P(Respuestas, EstadisticaDeUso, ::testing::Values("OK", "KO"));
+
+// A file of which the form takes nothing (a value longer than its box, a
+// name it does not know) leaves a saved declaration unchanged: closing it
+// asks nothing. A value given twice is taken once, its first, and the
+// message names the element.
+TEST_F(ComandosIntercambio, NadaTomadoNoCambiaNadaYUnValorRepetidoSeDice)
+{
+    const struct
+    {
+        const char* szBiblioteca;
+        QByteArray largo;
+    } casos[] = {
+        {"libMiltra.so", "<ApellidoNotario>" + QByteArray(81, 'A') + "</ApellidoNotario>"},
+        {"libCavrel.so", "<Vehiculos><Bastidor>" + QByteArray(22, 'B') + "</Bastidor></Vehiculos>"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.szBiblioteca);
+        CVentanaFormulario* pMarco = Nuevo(QString::fromLatin1(caso.szBiblioteca));
+        ASSERT_NE(pMarco, nullptr);
+        CTesalDoc* pDoc = pMarco->Documento();
+        app.Responder({IDYES});
+        ventana->Accion(u"Guardar"_qs)->trigger();
+        ASSERT_FALSE(pDoc->EstaModificado());
+        app.m_mensajes.clear();
+        Disparar(ventana->Accion(u"ImportarDatosXml"_qs),
+                 Escribir(QStringLiteral("datos.xml"), "<Remesa>" + caso.largo + "<Desconocido>x</Desconocido></Remesa>"));
+        ASSERT_EQ(Mensajes().size(), 1);
+        EXPECT_TRUE(Mensajes().first().startsWith(
+            QStringLiteral("Del fichero datos.xml se han importado 0 valores en la declaración %1.").arg(pDoc->GetCodDeclar())))
+            << qPrintable(Mensajes().first());
+        EXPECT_FALSE(pDoc->EstaModificado());
+        EXPECT_TRUE(CerrarVentana(pMarco));
+        EXPECT_EQ(Mensajes().size(), 1) << qPrintable(Mensajes().join(u'|'));
+    }
+
+    CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
+    ASSERT_NE(pMarco, nullptr);
+    CTesalDoc* pDoc = pMarco->Documento();
+    app.m_mensajes.clear();
+    Disparar(ventana->Accion(u"ImportarDatosXml"_qs),
+             Escribir(QStringLiteral("datos.xml"),
+                      "<Remesa><NumProtocolo>4</NumProtocolo><NumProtocolo>5</NumProtocolo></Remesa>"));
+    EXPECT_EQ(pDoc->GetCasilla(302, 0), QStringLiteral("4"));
+    EXPECT_EQ(Mensajes(), QStringList{QStringLiteral("Del fichero datos.xml se ha importado 1 valor en la declaración "
+                                                     "%1.\n\nEstos elementos vienen repetidos en el fichero, y de cada "
+                                                     "uno se ha importado solo el primer valor:\nNumProtocolo")
+                                          .arg(pDoc->GetCodDeclar())});
+}

@@ -5,11 +5,16 @@
 // declaration holds, under its own code (its participants under codes of
 // their own), and the declaration is left as it was stored.
 #include "abrirdeclaraciondlg.h"
+#include "plorinapp.h"
 #include "rellenoformas.h"
 
+#include "database/presenciabasedatos.h"
 #include "document/tesaldoc.h"
+#include "foundation/tesalapp.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QProcess>
 
 // Texts read as texts in the failure messages.
 inline void PrintTo(const QString& texto, std::ostream* os)
@@ -98,3 +103,78 @@ INSTANTIATE_TEST_SUITE_P(Formas, CopiaEnElPrograma, ::testing::ValuesIn(kFormas)
                          [](const ::testing::TestParamInfo<stFormaCopia>& info) {
                              return std::string(info.param.szNombre);
                          });
+
+namespace {
+
+// The rows of every table with the column CDDECLAR under a code that no
+// header FUDECLAR names, as "TABLE: code × rows".
+QStringList FilasSinCabecera(CBaseDatosPrueba& bd)
+{
+    QStringList aFilas;
+    const QStringList aTablas =
+        bd.Valor(QStringLiteral("SELECT group_concat(m.name) FROM sqlite_master m, pragma_table_info(m.name) c "
+                                "WHERE m.type = 'table' AND c.name = 'CDDECLAR' AND m.name <> 'FUDECLAR'"))
+            .split(u',');
+    for (const QString& sTabla : aTablas) {
+        const QString sHuerfanas = bd.Valor(
+            QStringLiteral("SELECT group_concat(f, ' ') FROM (SELECT CDDECLAR || ' × ' || count(*) AS f FROM %1 "
+                           "WHERE CDDECLAR NOT IN (SELECT CDDECLAR FROM FUDECLAR) GROUP BY CDDECLAR)")
+                .arg(sTabla));
+        if (!sHuerfanas.isEmpty())
+            aFilas << sTabla + QStringLiteral(": ") + sHuerfanas;
+    }
+    return aFilas;
+}
+
+} // namespace
+
+// A program killed between "Abrir como copia" and the copy's first save
+// leaves the copy's rows under a code that no header names. The next start
+// removes them once no other instance has the database, and the source stays
+// as stored.
+TEST(CopiaInterrumpida, LaSiguienteArrancadaQuitaLoQueLaCopiaDejo)
+{
+    CFormaRellenada t("libMiltra.so");
+    const QString sCodigo = t.NuevaGuardada(&Rellenar651);
+    ASSERT_FALSE(sCodigo.isEmpty());
+    ASSERT_TRUE(CerrarVentana(t.ventana->VentanaActiva()));
+    const QStringList aGuardadas = t.bd.FilasDeclaracion(sCodigo);
+    const QString sModelo = t.bd.Valor(QStringLiteral("SELECT CDMODELO FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo});
+    ASSERT_EQ(FilasSinCabecera(t.bd), QStringList());
+
+    QProcess hijo;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    hijo.setProcessEnvironment(entorno);
+    hijo.start(QCoreApplication::applicationDirPath() + QStringLiteral("/host_copia_interrumpida"),
+               {t.bd.ruta(), sCodigo, sModelo});
+    QByteArray salida;
+    while (!salida.contains("COPIA: ") && hijo.waitForReadyRead(30000))
+        salida += hijo.readAllStandardOutput();
+    ASSERT_TRUE(salida.contains("COPIA: ")) << salida.constData() << hijo.readAllStandardError().constData();
+    hijo.kill();
+    ASSERT_TRUE(hijo.waitForFinished(10000));
+    const QString sCopia = QString::fromUtf8(salida.mid(salida.indexOf("COPIA: ") + 7)).section(u'\n', 0, 0);
+    ASSERT_FALSE(sCopia.isEmpty());
+    const QStringList aDejadas = FilasSinCabecera(t.bd);
+    ASSERT_FALSE(aDejadas.isEmpty());
+    EXPECT_TRUE(aDejadas.first().contains(sCopia)) << qPrintable(aDejadas.join(u'|'));
+
+    const auto arrancar = [&t] {
+        CPlorinApp host(t.bd.ruta());
+        EXPECT_TRUE(host.AbrirBaseDatos());
+        CTesalApp::EstablecerActual(&t.app);
+    };
+    // While another instance has the database, its new declarations may
+    // hold such rows: they stay.
+    {
+        CPresenciaBaseDatos otra(t.bd.ruta());
+        otra.Compartir();
+        arrancar();
+        EXPECT_EQ(FilasSinCabecera(t.bd), aDejadas);
+    }
+    arrancar();
+    EXPECT_EQ(FilasSinCabecera(t.bd), QStringList());
+    EXPECT_EQ(Diferencias(aGuardadas, t.bd.FilasDeclaracion(sCodigo)), QStringList());
+    EXPECT_TRUE(t.Mensajes().isEmpty()) << qPrintable(t.Mensajes().join(u'|'));
+}

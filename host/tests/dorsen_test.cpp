@@ -22,6 +22,7 @@
 #include "services/ajustesinternet.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QFileDialog>
@@ -92,9 +93,8 @@ struct Dorsen601EnElPrograma : CDorsenTest
             }
             Fila(QStringLiteral("PAINTERVIN"), nombres, valores);
         };
-        const QVariantMap mitad{{"DEPARTICIGUAL", false}, {"DEGDOPARTINIG", 50.0}};
-        fila("I1", CONST_ROL_SUJETO_PASIVO, "12345678Z", 1, mitad);
-        fila("I2", CONST_ROL_SUJETO_PASIVO, "87654321X", 2, mitad);
+        fila("I1", CONST_ROL_SUJETO_PASIVO, "12345678Z", 1, m_parte);
+        fila("I2", CONST_ROL_SUJETO_PASIVO, "87654321X", 2, m_parte);
         fila("I3", CONST_ROL_TRANSMITENTE, "11111111H", 1, {});
         fila("I4", CONST_ROL_PRESENTADOR, "22222222J", 1, {});
     }
@@ -130,6 +130,27 @@ struct Dorsen601EnElPrograma : CDorsenTest
         EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CMtoIntervDlg")});
         return p1;
     }
+    // A notarial document: the notary searched and chosen from the list,
+    // the protocol typed.
+    void Notario(V* p1)
+    {
+        QTest::mouseClick(p1->Control<QAbstractButton>(24206), Qt::LeftButton);
+        CContestador contestador([](QDialog* d) {
+            if (auto* pApellidos = d->findChild<QLineEdit*>(QString::number(CNotariosDlg::IDC_APELLIDOS))) {
+                pApellidos->setText(QStringLiteral("GARCIA"));
+                d->findChild<QAbstractButton*>(QString::number(CNotariosDlg::IDC_BUSCAR))->click();
+            }
+            if (auto* pGrid = d->findChild<CListaGrid*>(QString::number(CNotariosDlg::IDC_GRID)))
+                pGrid->SetRow(1);
+            if (auto* pNumero = d->findChild<QLineEdit*>(QString::number(CNumProtocoloDlg::IDC_NUM_PROTOCOLO)))
+                pNumero->setText(QStringLiteral("1234"));
+            d->accept();
+        });
+        QTest::mouseClick(p1->Control<QAbstractButton>(V::IDC_BTN_NOTARIO), Qt::LeftButton);
+        QTest::mouseClick(p1->Control<QAbstractButton>(V::IDC_BTN_PROTOCOLO), Qt::LeftButton);
+        EXPECT_EQ(contestador.m_aVistos,
+                  QStringList({QStringLiteral("CNotariosDlg"), QStringLiteral("CNumProtocoloDlg")}));
+    }
     // The expression chosen from the list, which opens its urban dialog.
     void Expresion(V* p1, CTesalDoc* doc)
     {
@@ -141,6 +162,49 @@ struct Dorsen601EnElPrograma : CDorsenTest
         EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CMtoBienUrbDlgKPW")});
     }
 
+    // "Validar" finds nothing, and "Generar" files two self-assessments.
+    void ValidarYGenerarDos(CTesalDoc* doc)
+    {
+        QList<CTesalDoc::stError> aErrores;
+        doc->Validar(aErrores);
+        for (const CTesalDoc::stError& e : aErrores)
+            ADD_FAILURE() << qPrintable(e.sCodigo) << "@" << e.nCasilla << "/" << e.nPagina << " "
+                          << qPrintable(e.sTexto);
+        CContestador contestador;
+        app.m_mensajes.clear();
+        ventana->Accion(QStringLiteral("Generar"))->trigger();
+        QStringList aMensajes;
+        for (const auto& m : app.m_mensajes)
+            aMensajes << m.texto;
+        EXPECT_TRUE(aMensajes.contains(QStringLiteral("Se han generado 2 liquidaciones")))
+            << aMensajes.join(u'|').toStdString();
+    }
+    // "Validar" in the window: the texts of its list.
+    QStringList Listados()
+    {
+        ventana->Accion(QStringLiteral("Validar"))->trigger();
+        auto* rejilla = ventana->ListaErrores()->findChild<CListaGrid*>(QString::number(CErroresDlg::IDC_REJILLA));
+        QStringList aTextos;
+        for (int nFila = 1; ventana->ListaErrores()->isVisible() && nFila < rejilla->GetRows(); ++nFila)
+            aTextos << rejilla->GetTextMatrix(nFila, 1);
+        return aTextos;
+    }
+    // The texts of the liquidation's findings among aTextos.
+    QStringList DeLaLiquidacion(const QStringList& aTextos)
+    {
+        QStringList aLiquidacion;
+        for (const char* sCodigo : {"601A100036", "601A100078", "601A100079"}) {
+            const QString sTexto = Valor(QStringLiteral("SELECT DEERRSIS FROM PAERRSIS WHERE CDERRSIS = ?"),
+                                         {QLatin1String(sCodigo)});
+            for (const QString& s : aTextos)
+                if (s.startsWith(sTexto.left(40)))
+                    aLiquidacion << s;
+        }
+        return aLiquidacion;
+    }
+
+    // Each taxpayer's share as its participant row holds it.
+    QVariantMap m_parte{{"DEPARTICIGUAL", false}, {"DEGDOPARTINIG", 50.0}};
     QTemporaryDir carpeta;
     CServidorHttp servidor;
     CAjustesInternet internet;
@@ -157,25 +221,7 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
     V* p1 = NuevaConParticipantes();
     ASSERT_NE(p1, nullptr);
     CTesalDoc* doc = p1->GetDocument();
-    QTest::mouseClick(p1->Control<QAbstractButton>(24206), Qt::LeftButton);
-    {
-        // The notary searched and chosen from the list, the protocol typed.
-        CContestador contestador([](QDialog* d) {
-            if (auto* pApellidos = d->findChild<QLineEdit*>(QString::number(CNotariosDlg::IDC_APELLIDOS))) {
-                pApellidos->setText(QStringLiteral("GARCIA"));
-                d->findChild<QAbstractButton*>(QString::number(CNotariosDlg::IDC_BUSCAR))->click();
-            }
-            if (auto* pGrid = d->findChild<CListaGrid*>(QString::number(CNotariosDlg::IDC_GRID)))
-                pGrid->SetRow(1);
-            if (auto* pNumero = d->findChild<QLineEdit*>(QString::number(CNumProtocoloDlg::IDC_NUM_PROTOCOLO)))
-                pNumero->setText(QStringLiteral("1234"));
-            d->accept();
-        });
-        QTest::mouseClick(p1->Control<QAbstractButton>(V::IDC_BTN_NOTARIO), Qt::LeftButton);
-        QTest::mouseClick(p1->Control<QAbstractButton>(V::IDC_BTN_PROTOCOLO), Qt::LeftButton);
-        EXPECT_EQ(
-            contestador.m_aVistos, QStringList({QStringLiteral("CNotariosDlg"), QStringLiteral("CNumProtocoloDlg")}));
-    }
+    Notario(p1);
     EXPECT_EQ(p1->Texto(39), QStringLiteral("GARCIA LOPEZ"));
     EXPECT_EQ(p1->Texto(994), QStringLiteral("JUAN"));
     EXPECT_EQ(p1->Texto(41), QStringLiteral("1234"));
@@ -232,21 +278,7 @@ TEST_F(Dorsen601EnElPrograma, DosSujetosPasivosConUnInmuebleUrbano)
     for (const QImage& hoja : RasterizarPdf(sPdf, 300, &sError))
         EXPECT_FALSE(Leer(hoja, ZXing::BarcodeFormat::PDF417).valida);
 
-    QList<CTesalDoc::stError> aErrores;
-    doc->Validar(aErrores);
-    EXPECT_FALSE(CTesalDoc::HayErroresGravesEnLista(aErrores));
-    for (const CTesalDoc::stError& e : aErrores)
-        ADD_FAILURE() << qPrintable(e.sCodigo) << "@" << e.nCasilla << "/" << e.nPagina << " " << qPrintable(e.sTexto);
-    {
-        CContestador contestador;
-        app.m_mensajes.clear();
-        ventana->Accion(QStringLiteral("Generar"))->trigger();
-    }
-    QStringList aMensajes;
-    for (const auto& m : app.m_mensajes)
-        aMensajes << m.texto;
-    EXPECT_TRUE(aMensajes.contains(QStringLiteral("Se han generado 2 liquidaciones")))
-        << aMensajes.join(u'|').toStdString();
+    ValidarYGenerarDos(doc);
     EXPECT_EQ(doc->GetCodDeclar(), kCodigoA);
     EXPECT_EQ(doc->GetEstado(), QStringLiteral("1"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM FUDECLAR WHERE CDDECLAR = ?"), {kCodigoB}),
@@ -347,28 +379,9 @@ TEST_F(Dorsen601EnElPrograma, UnRecargoImportadoSeDiceEnSuCasilla)
     Expresion(p1, doc);
     ASSERT_EQ(p1->Texto(62), QStringLiteral("35,00"));
 
-    const auto listados = [&] {
-        ventana->Accion(QStringLiteral("Validar"))->trigger();
-        auto* rejilla = ventana->ListaErrores()->findChild<CListaGrid*>(QString::number(CErroresDlg::IDC_REJILLA));
-        QStringList aTextos;
-        for (int nFila = 1; ventana->ListaErrores()->isVisible() && nFila < rejilla->GetRows(); ++nFila)
-            aTextos << rejilla->GetTextMatrix(nFila, 1);
-        return aTextos;
-    };
-    const auto deLaLiquidacion = [this](const QStringList& aTextos) {
-        QStringList aLiquidacion;
-        for (const char* sCodigo : {"601A100036", "601A100078", "601A100079"}) {
-            const QString sTexto = Valor(QStringLiteral("SELECT DEERRSIS FROM PAERRSIS WHERE CDERRSIS = ?"),
-                                         {QLatin1String(sCodigo)});
-            for (const QString& s : aTextos)
-                if (s.startsWith(sTexto.left(40)))
-                    aLiquidacion << s;
-        }
-        return aLiquidacion;
-    };
     {
         CContestador contestador;
-        EXPECT_EQ(deLaLiquidacion(listados()), QStringList());
+        EXPECT_EQ(DeLaLiquidacion(Listados()), QStringList());
     }
 
     const QString sRuta = carpeta.filePath(QStringLiteral("recargo.xml"));
@@ -389,7 +402,7 @@ TEST_F(Dorsen601EnElPrograma, UnRecargoImportadoSeDiceEnSuCasilla)
     ASSERT_EQ(p1->Texto(62), QStringLiteral("135,00"));
 
     CContestador contestador;
-    EXPECT_EQ(deLaLiquidacion(listados()),
+    EXPECT_EQ(DeLaLiquidacion(Listados()),
               QStringList{QStringLiteral("El recargo (casilla 61) debe quedar vacío: la autoliquidación del programa no "
                                          "lleva recargo ni intereses de demora, y con un importe en esa casilla no se "
                                          "puede generar. Bórrelo: el total a ingresar (casilla 62) será el de la "
@@ -404,7 +417,8 @@ TEST_F(Dorsen601EnElPrograma, UnRecargoImportadoSeDiceEnSuCasilla)
 // The second taxpayer's own further amounts (boxes 61 and 79 of its page, as
 // a stored declaration holds them, its total 62 with them): "Abrir..." keeps
 // them on its page, and "Guardar" its total with them and every row as
-// stored.
+// stored. "Validar" says each must be empty at its box on that page, as it
+// does on the first taxpayer's, and "Generar" asks for no code.
 TEST_F(Dorsen601EnElPrograma, LosImportesPropiosDelSegundoSujetoPasivoSeQuedan)
 {
     ASSERT_EQ(modelos.size(), 1);
@@ -442,4 +456,79 @@ TEST_F(Dorsen601EnElPrograma, LosImportesPropiosDelSegundoSujetoPasivoSeQuedan)
     ventana->Accion(QStringLiteral("Guardar"))->trigger();
     EXPECT_EQ(abierta->GetCasilla(62, 2), QStringLiteral("50,00"));
     EXPECT_EQ(bd.FilasDeclaracion(sCodigo).join(u'\n').toStdString(), guardadas.join(u'\n').toStdString());
+
+    CContestador contestador;
+    EXPECT_EQ(DeLaLiquidacion(Listados()).size(), 2);
+    QList<CTesalDoc::stError> aErrores;
+    abierta->Validar(aErrores);
+    QStringList aEnCasilla;
+    for (const CTesalDoc::stError& e : aErrores)
+        if (e.sCodigo == QLatin1String("601A100078") || e.sCodigo == QLatin1String("601A100079"))
+            aEnCasilla << QStringLiteral("%1@%2/%3").arg(e.sCodigo).arg(e.nCasilla).arg(e.nPagina);
+    EXPECT_EQ(aEnCasilla, QStringList({"601A100078@61/2", "601A100079@79/2"}));
+    ventana->Accion(QStringLiteral("Generar"))->trigger();
+    EXPECT_EQ(m_nCodigos, 0);
+    EXPECT_EQ(abierta->GetEstado(), QStringLiteral("0"));
+}
+
+// The taxpayers' rows mark their shares equal, with no percentage of their
+// own: each page shows half, and "Generar" files one self-assessment per
+// taxpayer, each with its half, and leaves no draft.
+TEST_F(Dorsen601EnElPrograma, ConLasPartesMarcadasIgualesCadaSujetoPasivoSeGenera)
+{
+    ASSERT_EQ(modelos.size(), 1);
+    m_parte = {{"DEPARTICIGUAL", true}};
+    V* p1 = NuevaConParticipantes();
+    ASSERT_NE(p1, nullptr);
+    CTesalDoc* doc = p1->GetDocument();
+    Notario(p1);
+    Expresion(p1, doc);
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    EXPECT_EQ(QStringList({doc->GetCasilla(992, 0), doc->GetCasilla(62, 0), doc->GetCasilla(992, 2),
+                           doc->GetCasilla(62, 2)}),
+              QStringList({"50,00", "35,00", "50,00", "35,00"}));
+    ValidarYGenerarDos(doc);
+    EXPECT_EQ(m_nCodigos, 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM FUDECLAR WHERE CDESTADO <> '1'")), QStringLiteral("0"));
+    EXPECT_EQ(doc->GetCodDeclar(), kCodigoA);
+    for (const QString& sCodigo : {kCodigoA, kCodigoB}) {
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM PAINTERVIN WHERE CDDECLAR = ? AND CDROL = ?"),
+                        {sCodigo, CONST_ROL_SUJETO_PASIVO}),
+                  QStringLiteral("1"))
+            << sCodigo.toStdString();
+        EXPECT_EQ(Valor(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND "
+                                       "CAST(CDCASILLA AS INTEGER) = 62"),
+                        {sCodigo}),
+                  QStringLiteral("35,00"))
+            << sCodigo.toStdString();
+    }
+}
+
+// A generation whose second taxpayer's self-assessment meets a full disk:
+// every step that met it would say so; the user reads it once.
+TEST_F(Dorsen601EnElPrograma, UnDiscoLlenoEnLaGeneracionSeDiceUnaVez)
+{
+    V* p1 = NuevaConParticipantes();
+    ASSERT_NE(p1, nullptr);
+    CTesalDoc* doc = p1->GetDocument();
+    Notario(p1);
+    Expresion(p1, doc);
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    // Not a page more than the saved draft takes.
+    bd.db().Execute(QStringLiteral("PRAGMA max_page_count = %1").arg(Valor(QStringLiteral("PRAGMA page_count"))));
+    {
+        CContestador contestador;
+        app.m_mensajes.clear();
+        ventana->Accion(QStringLiteral("Generar"))->trigger();
+    }
+    bd.db().Execute(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+    const QString sLleno = QStringLiteral("No queda espacio en el disco del fichero de base de datos '%1'.")
+                               .arg(QDir::toNativeSeparators(bd.ruta()));
+    QStringList aMensajes;
+    qsizetype nLleno = 0;
+    for (const auto& m : app.m_mensajes) {
+        aMensajes << m.texto;
+        nLleno += m.texto.count(sLleno);
+    }
+    EXPECT_EQ(nLleno, 1) << aMensajes.join(u'|').toStdString();
 }

@@ -1,6 +1,9 @@
 // The test form as a form plug-in: its pages with windows, both entry
-// points, one finding when page 2's notes are empty, and a section tree.
+// points, one finding when page 2's notes are empty, a section tree and
+// the host's commands of a form 650.
 #include "paginaprueba.h"
+
+#include "foundation/cargadormodelos.h"
 
 #include <QTreeWidget>
 
@@ -9,6 +12,9 @@ namespace {
 class CFormaPlugin : public CFormaVentanas
 {
 public:
+    // The host's commands of a form 650, whose model key it has.
+    ComandosHost GetComandosHost() const override { return CMD_CARACTERISTICAS_SUCESION | CMD_AJUAR_DOMESTICO; }
+
     bool Validar(QList<stError>& aErrores) override
     {
         if (GetCasilla(6, 1).isEmpty())
@@ -60,3 +66,5 @@ extern "C" Q_DECL_EXPORT int DllModInfo(QString* pCodigo, QString* pVersion, QSt
     *pEtiqueta = QStringLiteral("FECHA");
     return 1;
 }
+
+MODELO_COMPROBAR_ENTRADAS();

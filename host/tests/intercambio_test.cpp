@@ -9,6 +9,7 @@
 #include "foundation/constantes.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -169,7 +170,68 @@ private:
     QByteArray m_inicio;
 };
 
-struct FicheroRechazado : CIntercambioTest
+// A declaration's file as exported, and files made from it with other rows
+// of a table.
+struct FicheroExportado : CIntercambioTest
+{
+    void Exportar(const QString& sCodigo)
+    {
+        EXPECT_TRUE(CIntercambioDeclaracion(&bd.db()).Exportar(sCodigo, Fichero(QStringLiteral("d.xml"))));
+        sContenido = Leer(Fichero(QStringLiteral("d.xml")));
+    }
+    // Where the rows of a table lie in the file: their start and length.
+    std::pair<qsizetype, qsizetype> LugarFilas(const char* sTabla) const
+    {
+        const QByteArray apertura = QByteArray("<") + sTabla + "> \r\n";
+        const qsizetype nInicio = sContenido.indexOf(apertura) + apertura.size();
+        return {nInicio, sContenido.indexOf(QByteArray("</") + sTabla + "> \r\n") - nInicio};
+    }
+    // The rows of a table as the file writes them.
+    QList<QByteArray> Filas(const char* sTabla) const
+    {
+        const auto [nInicio, nLargo] = LugarFilas(sTabla);
+        const QByteArray filas = sContenido.mid(nInicio, nLargo);
+        QList<QByteArray> aFilas;
+        for (qsizetype n = 0; (n = filas.indexOf("<Row>", n)) >= 0;) {
+            const qsizetype nFin = filas.indexOf("</Row> \r\n", n) + 9;
+            aFilas << filas.mid(n, nFin - n);
+            n = nFin;
+        }
+        return aFilas;
+    }
+    // The file with those rows in the table; without any.
+    QByteArray ConFilas(const char* sTabla, const QList<QByteArray>& aFilas) const
+    {
+        const auto [nInicio, nLargo] = LugarFilas(sTabla);
+        return QByteArray(sContenido).replace(nInicio, nLargo, aFilas.join());
+    }
+    QByteArray SinFilas(const char* sTabla) const { return ConFilas(sTabla, {}); }
+
+    // The file imported in the program's window, as "Importar declaración..."
+    // does, and saved untouched: the form may add the boxes its open fills,
+    // but nothing imported goes or changes, and nothing is told.
+    void ImportarYGuardar(CVentanaPrincipal& ventana, const QByteArray& contenido)
+    {
+        app.m_mensajes.clear();
+        CVentanaFormulario* pMarco = ventana.Intercambio()->ImportarDeclaracion(Escribir(QStringLiteral("raro.xml"), contenido));
+        ASSERT_NE(pMarco, nullptr) << qPrintable(Mensajes().join(u'|'));
+        const QString sImportada = pMarco->Documento()->GetCodDeclar();
+        const QStringList aImportadas = bd.FilasDeclaracion(sImportada);
+        ventana.Accion(QStringLiteral("Guardar"))->trigger();
+        QStringList aPerdidas;
+        const QStringList aDespues = bd.FilasDeclaracion(sImportada);
+        for (const QString& sFila : aImportadas)
+            if (!aDespues.contains(sFila))
+                aPerdidas << sFila;
+        EXPECT_EQ(aPerdidas, QStringList());
+        EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+        EXPECT_TRUE(CerrarVentana(pMarco));
+    }
+
+    QByteArray sContenido;
+};
+
+struct FicheroRechazado : FicheroExportado
 {
     // A form-651 declaration with a reduction row, the last table it fills,
     // exported.
@@ -181,27 +243,11 @@ struct FicheroRechazado : CIntercambioTest
         sCodigo = pDoc->GetCodDeclar();
         Fila(QStringLiteral("PAINTERVIN"), {{"CDINTERVIN", "000000101"}, {"CDDECLAR", sCodigo}, {"DENIF", "12345678Z"}});
         Fila(QStringLiteral("FUBIERBF"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"DEVALRED", 9500.0}});
-        EXPECT_TRUE(CIntercambioDeclaracion(&bd.db()).Exportar(sCodigo, Fichero(QStringLiteral("d.xml"))));
-        sContenido = Leer(Fichero(QStringLiteral("d.xml")));
+        Exportar(sCodigo);
         sModelo = Modelo(QStringLiteral("libMiltra.so")).Clave();
     }
 
-    // Where the rows of a table lie in the file: their start and length.
-    std::pair<qsizetype, qsizetype> LugarFilas(const char* sTabla) const
-    {
-        const QByteArray apertura = QByteArray("<") + sTabla + "> \r\n";
-        const qsizetype nInicio = sContenido.indexOf(apertura) + apertura.size();
-        return {nInicio, sContenido.indexOf(QByteArray("</") + sTabla + "> \r\n") - nInicio};
-    }
-    // The file without the rows of a table.
-    QByteArray SinFilas(const char* sTabla) const
-    {
-        const auto [nInicio, nLargo] = LugarFilas(sTabla);
-        return QByteArray(sContenido).remove(nInicio, nLargo);
-    }
-
     QString sCodigo;
-    QByteArray sContenido;
     QString sModelo;
 };
 
@@ -234,7 +280,6 @@ TEST_F(FicheroRechazado, NadaSeGuardaYSeDiceLaRazon)
                                         .replace(QRegularExpression(QStringLiteral("<CDCASILLA>[^<]*</CDCASILLA>")),
                                                  QStringLiteral("<CDCASILLA>\n</CDCASILLA>"))
                                         .toUtf8();
-    const qsizetype nFinReducciones = xml.indexOf("</FUBIERBF>");
     const QByteArray sRisas = "<!DOCTYPE Declaracion [<!ENTITY a \"aaaaaaaaaa\">"
                               "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
                               "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
@@ -289,10 +334,6 @@ TEST_F(FicheroRechazado, NadaSeGuardaYSeDiceLaRazon)
          QByteArray(xml).replace("<CDMODELO>" + sModelo.toLatin1() + "</CDMODELO>", "<CDMODELO>620A3</CDMODELO>"),
          "es del modelo 620A3, y la declaración del fichero es del modelo " + sModelo.toLatin1() + "."},
         {"segunda declaración", xml + xml.mid(nDeclaracion), "sigue después de cerrar su elemento principal"},
-        {"demasiadas filas",
-         QByteArray(xml).insert(nFinReducciones, PrimeraFila("FUBIERBF").repeated(CIntercambioDeclaracion::kMaxFilasTabla)),
-         "La tabla FUBIERBF del fichero trae más de 100000 filas, el máximo que se importa de una tabla de una "
-         "declaración."},
     };
     const QMap<QString, int> antes = Recuento();
     for (const auto& caso : casos) {
@@ -337,61 +378,31 @@ TEST_F(FicheroRechazado, NadaSeGuardaYSeDiceLaRazon)
 }
 
 // Files the import takes though the program would not write them so: each
-// opens through the program's own open, without a word.
+// opens through the program's own open, without a word, and "Guardar"
+// leaves every row as imported.
 TEST_F(FicheroRechazado, CadaFicheroAceptadoSeAbreEnElPrograma)
 {
-    const QByteArray xml = sContenido;
-    const auto [nPaginas, nLargoPaginas] = LugarFilas("FUESTRUDE");
-    const QList<QByteArray> aPaginas = [&] {
-        QList<QByteArray> aFilas;
-        const QByteArray filas = xml.mid(nPaginas, nLargoPaginas);
-        for (qsizetype n = 0; (n = filas.indexOf("<Row>", n)) >= 0;) {
-            const qsizetype nFin = filas.indexOf("</Row> \r\n", n) + 9;
-            aFilas << filas.mid(n, nFin - n);
-            n = nFin;
-        }
-        return aFilas;
-    }();
-    ASSERT_EQ(aPaginas.size(), 2) << xml.mid(nPaginas, nLargoPaginas).constData();
+    const QList<QByteArray> aPaginas = Filas("FUESTRUDE");
+    ASSERT_EQ(aPaginas.size(), 2);
     ASSERT_TRUE(aPaginas.at(0).contains("<CDNUMPAG>000<") && aPaginas.at(1).contains("<CDNUMPAG>001<"));
-    const auto ConPaginas = [&](const QByteArray& paginas) {
-        return QByteArray(xml).replace(nPaginas, nLargoPaginas, paginas);
-    };
-    const QByteArray anexo = QByteArray(aPaginas.at(1))
-                                 .replace("<DETIPOPAG>2</DETIPOPAG>", "<DETIPOPAG>A</DETIPOPAG>")
-                                 .replace("<CDNUMPAG>001<", "<CDNUMPAG>002<");
     const struct
     {
         const char* sCaso;
         QByteArray contenido;
     } casos[] = {
-        {"el fichero tal cual", xml},
-        {"las páginas en otro orden", ConPaginas(aPaginas.at(1) + aPaginas.at(0))},
-        {"una sola página", ConPaginas(aPaginas.at(0))},
-        {"solo la segunda página", ConPaginas(aPaginas.at(1))},
+        {"el fichero tal cual", sContenido},
+        {"las páginas en otro orden", ConFilas("FUESTRUDE", {aPaginas.at(1), aPaginas.at(0)})},
+        {"una sola página", ConFilas("FUESTRUDE", {aPaginas.at(0)})},
         {"las páginas invisibles",
-         ConPaginas(QByteArray(aPaginas.at(0) + aPaginas.at(1))
-                        .replace("<DEVISIBLE>S</DEVISIBLE>", "<DEVISIBLE>N</DEVISIBLE>"))},
-        {"una página de anexo", ConPaginas(aPaginas.at(0) + aPaginas.at(1) + anexo)},
-        {"la primera página dos veces",
-         ConPaginas(aPaginas.at(0) + aPaginas.at(1)
-                    + QByteArray(aPaginas.at(0)).replace("<CDNUMPAG>000<", "<CDNUMPAG>002<"))},
-        {"números de página con huecos",
-         ConPaginas(aPaginas.at(0) + QByteArray(aPaginas.at(1)).replace("<CDNUMPAG>001<", "<CDNUMPAG>007<"))},
+         ConFilas("FUESTRUDE", {QByteArray(aPaginas.at(0)).replace("<DEVISIBLE>S</DEVISIBLE>", "<DEVISIBLE>N</DEVISIBLE>"),
+                                aPaginas.at(1)})},
         {"ninguna casilla", SinFilas("FUDETADE")},
         {"ningún participante", SinFilas("PAINTERVIN")},
     };
     const std::unique_ptr<CVentanaPrincipal> ventana = VentanaConModelos(modelos);
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.sCaso);
-        app.m_mensajes.clear();
-        CVentanaFormulario* pMarco =
-            ventana->Intercambio()->ImportarDeclaracion(Escribir(QStringLiteral("raro.xml"), caso.contenido));
-        EXPECT_NE(pMarco, nullptr);
-        EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
-        if (pMarco) {
-            EXPECT_TRUE(CerrarVentana(pMarco));
-        }
+        ImportarYGuardar(*ventana, caso.contenido);
     }
 }
 
@@ -418,4 +429,199 @@ TEST_F(FicheroRechazado, UnCaracterDeControlNoSaleEnElFichero)
     EXPECT_FALSE(CIntercambioDeclaracion(&bd.db()).Exportar(sCodigo, Fichero(QStringLiteral("control.xml"))));
     EXPECT_FALSE(QFile::exists(Fichero(QStringLiteral("control.xml"))));
     EXPECT_TRUE(Mensajes().join(u'\n').contains(QStringLiteral("caracteres de control"))) << qPrintable(Mensajes().join(u'|'));
+}
+
+namespace {
+
+// A declaration of a form with a value in a box of each page, saved and
+// exported, and files made from it with other rows of a table.
+struct PaginasDelFichero : FicheroExportado, ::testing::WithParamInterface<const char*>
+{
+    PaginasDelFichero()
+    {
+        std::unique_ptr<CTesalDoc> pDoc = Nueva(Modelo(QString::fromLatin1(GetParam())));
+        if (!pDoc)
+            return;
+        sModelo = pDoc->GetCodModelo();
+        EXPECT_TRUE(pDoc->SalvarDatos());
+        QSqlQuery q = bd.db().Consultar(
+            QStringLiteral("SELECT CAST(p.CDNUMPAG AS INTEGER), min(t.CDCASILLA) FROM FUESTRUDE p JOIN PADEMOTIPA t "
+                           "ON t.CDMODELO = ? AND t.DETIPOPAG = p.DETIPOPAG WHERE p.CDDECLAR = ? GROUP BY p.CDNUMPAG"),
+            {sModelo, pDoc->GetCodDeclar()});
+        while (q.next())
+            pDoc->SetCasilla(q.value(1).toInt(), q.value(0).toInt(), QStringLiteral("V%1").arg(q.value(0).toInt()));
+        EXPECT_TRUE(pDoc->SalvarDatos());
+        Exportar(pDoc->GetCodDeclar());
+    }
+
+    QString sModelo;
+};
+
+// The row with one column's value replaced.
+QByteArray Con(QByteArray fila, const char* sColumna, const char* sValor)
+{
+    const qsizetype nInicio = fila.indexOf(QByteArray("<") + sColumna + ">") + qstrlen(sColumna) + 2;
+    return fila.replace(nInicio, fila.indexOf(QByteArray("</") + sColumna + ">") - nInicio, sValor);
+}
+
+} // namespace
+
+// Page rows the program's open would not take as they stand, and a box row
+// on no page of the file: each file is refused whole, naming the row and
+// its line, and nothing is stored; the file as exported, its pages in any
+// order, opens in the program and its first "Guardar" loses or changes
+// no row of it.
+TEST_P(PaginasDelFichero, UnaPaginaQueNoEsDelProgramaSeRechazaYLoDemasQuedaComoSeImporto)
+{
+    const QList<QByteArray> aPaginas = Filas("FUESTRUDE");
+    ASSERT_EQ(aPaginas.size(), 2);
+    ASSERT_TRUE(aPaginas.at(0).contains("<CDNUMPAG>000<") && aPaginas.at(0).contains("<DETIPOPAG>1<"));
+    ASSERT_TRUE(aPaginas.at(1).contains("<CDNUMPAG>001<") && aPaginas.at(1).contains("<DETIPOPAG>2<"));
+    const QList<QByteArray> aCasillas = Filas("FUDETADE");
+    ASSERT_FALSE(aCasillas.isEmpty());
+    const QByteArray sCasilla = aCasillas.first().mid(aCasillas.first().indexOf("<CDCASILLA>") + 11, 3);
+    const QByteArray p0 = aPaginas.at(0);
+    const QByteArray p1 = aPaginas.at(1);
+    const QByteArray sNoEsNumero = "que no es un número de %2 como los que guarda el programa: tres cifras o más";
+    const struct
+    {
+        const char* szCaso;
+        QByteArray contenido;
+        QByteArray sMotivo;
+    } casos[] = {
+        {"-1", ConFilas("FUESTRUDE", {p0, Con(p1, "CDNUMPAG", "-1")}),
+         "La fila 2 de la tabla FUESTRUDE (línea %1 del fichero) no se ha guardado: la columna CDNUMPAG trae «-1», "
+             + QByteArray(sNoEsNumero).replace("%2", "página")},
+        {"abc", ConFilas("FUESTRUDE", {Con(p0, "CDNUMPAG", "abc"), p1}),
+         "La fila 1 de la tabla FUESTRUDE (línea %1 del fichero) no se ha guardado: la columna CDNUMPAG trae «abc», "
+             + QByteArray(sNoEsNumero).replace("%2", "página")},
+        {"0001", ConFilas("FUESTRUDE", {p0, Con(p1, "CDNUMPAG", "0001")}), "la columna CDNUMPAG trae «0001», que no"},
+        {"a gap", ConFilas("FUESTRUDE", {p0, Con(p1, "CDNUMPAG", "002")}),
+         "La fila 2 de la tabla FUESTRUDE (línea %1 del fichero) es la página 002, y el fichero no trae la página 001: "
+         "las páginas de una declaración van seguidas desde la 000."},
+        {"no 000", ConFilas("FUESTRUDE", {p1}),
+         "La fila 1 de la tabla FUESTRUDE (línea %1 del fichero) es la página 001, y el fichero no trae la página 000"},
+        {"000 of another type", ConFilas("FUESTRUDE", {Con(p0, "DETIPOPAG", "2"), Con(p1, "DETIPOPAG", "1")}),
+         "La fila 1 de la tabla FUESTRUDE (línea %1 del fichero) es la página 000, de tipo 2, y la primera página de "
+         "una declaración del modelo " + sModelo.toLatin1() + " es de tipo 1."},
+        {"two pages of one occurrence", ConFilas("FUESTRUDE", {p0, p1, Con(p0, "CDNUMPAG", "002")}),
+         "La fila 3 de la tabla FUESTRUDE (línea %1 del fichero) es la página 002, de tipo 1 y ocurrencia 000, como "
+         "la página 000"},
+        {"CDCASREC abc of a page", ConFilas("FUESTRUDE", {Con(p0, "CDCASREC", "abc"), p1}),
+         "La fila 1 de la tabla FUESTRUDE (línea %1 del fichero) no se ha guardado: la columna CDCASREC trae «abc», "
+             + QByteArray(sNoEsNumero).replace("%2", "ocurrencia")},
+        {"CDCASREC abc of a box", ConFilas("FUDETADE", QList<QByteArray>{Con(aCasillas.first(), "CDCASREC", "abc")}
+                                                          + aCasillas.mid(1)),
+         "La fila 1 de la tabla FUDETADE (línea %1 del fichero) no se ha guardado: la columna CDCASREC trae «abc», "
+             + QByteArray(sNoEsNumero).replace("%2", "ocurrencia")},
+        {"a box on a missing page", ConFilas("FUDETADE", aCasillas + QList{Con(aCasillas.first(), "CDCASREC", "009")}),
+         "La fila " + QByteArray::number(aCasillas.size() + 1) + " de la tabla FUDETADE (línea %1 del fichero) es la "
+             "casilla " + sCasilla + " de la ocurrencia 009, y el fichero no trae la página en que va"},
+        {"a box of no page", ConFilas("FUDETADE", aCasillas + QList{Con(aCasillas.first(), "CDCASILLA", "99999")}),
+         "es la casilla 99999, que el modelo " + sModelo.toLatin1() + " no pone en ninguna página"},
+    };
+    const QMap<QString, int> antes = Recuento();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.szCaso);
+        app.m_mensajes.clear();
+        QBuffer fuente;
+        fuente.setData(caso.contenido);
+        fuente.open(QIODevice::ReadOnly);
+        QString sModeloImportado;
+        EXPECT_EQ(CIntercambioDeclaracion(&bd.db()).Importar(fuente, Formularios(), sModeloImportado), QString());
+        ASSERT_EQ(Mensajes().size(), 1) << qPrintable(Mensajes().join(u'|'));
+        static const QRegularExpression linea(QStringLiteral("línea ([0-9]+) del fichero"));
+        const QRegularExpressionMatch m = linea.match(Mensajes().first());
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(Mensajes().first());
+        const QString sMotivo = QString::fromUtf8(caso.sMotivo);
+        EXPECT_TRUE(Mensajes().first().contains(sMotivo.contains(u"%1") ? sMotivo.arg(m.captured(1)) : sMotivo))
+            << qPrintable(Mensajes().first());
+        EXPECT_TRUE(caso.contenido.split('\n').value(m.captured(1).toInt() - 1).contains("<Row>"));
+        EXPECT_EQ(Recuento(), antes);
+    }
+
+    const std::unique_ptr<CVentanaPrincipal> ventana = VentanaConModelos(modelos);
+    for (const QByteArray& contenido : {sContenido, ConFilas("FUESTRUDE", {p1, p0})})
+        ImportarYGuardar(*ventana, contenido);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formularios, PaginasDelFichero, ::testing::Values("libMiltra.so", "libDorsen.so", "libCavrel.so"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return QString::fromLatin1(info.param).mid(3).section(u'.', 0, 0).toStdString();
+                         });
+
+namespace {
+
+// The largest declaration the benchmarks open (bench/large_declaration): a
+// form-651 donation of 100,000 rustic properties, each on an annex page of
+// its own.
+constexpr int kRusticosMayor = 100000;
+
+// Every row of the declaration in every table that holds it, the
+// declaration's own code and the time stamps of a save left out: per table,
+// the rows counted and their text, sorted, hashed.
+QMap<QString, QString> HuellaDeclaracion(CDaoDatabase& db, const QString& sCodigo)
+{
+    QMap<QString, QString> huellas;
+    for (const QString& sTabla : QStringList{QStringLiteral("FUDECLAR")} + CTesalDoc::TablasCodDecl()) {
+        QStringList aValores;
+        QSqlQuery columnas = db.Consultar(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {sTabla});
+        while (columnas.next())
+            if (!QStringList{u"CDDECLAR"_qs, u"FEGRABA"_qs, u"FETIMESTAMP"_qs}.contains(columnas.value(0).toString()))
+                aValores << QStringLiteral("quote([%1])").arg(columnas.value(0).toString());
+        QSqlQuery filas = db.Consultar(QStringLiteral("SELECT %1 AS fila FROM [%2] WHERE CDDECLAR = ? ORDER BY fila")
+                                           .arg(aValores.join(QStringLiteral(" || '|' || ")), sTabla),
+                                       {sCodigo});
+        QCryptographicHash huella(QCryptographicHash::Sha256);
+        int nFilas = 0;
+        for (; filas.next(); ++nFilas)
+            huella.addData(filas.value(0).toString().toUtf8() + '\n');
+        if (nFilas > 0)
+            huellas.insert(sTabla, QStringLiteral("%1 filas, %2").arg(nFilas).arg(QString::fromLatin1(huella.result().toHex())));
+    }
+    return huellas;
+}
+
+} // namespace
+
+// The largest declaration the program is measured with, stored with its
+// annex pages as the program stores it, exported and imported into a new
+// database: every row comes back equal.
+TEST_F(CIntercambioTest, LaDeclaracionMayorVuelveEntera)
+{
+    std::unique_ptr<CTesalDoc> pDoc = Nueva(Modelo(QStringLiteral("libMiltra.so")));
+    ASSERT_NE(pDoc, nullptr);
+    ASSERT_TRUE(pDoc->SalvarDatos());
+    const QString sCodigo = pDoc->GetCodDeclar();
+    {
+        // The properties as the rustic-property window stores them.
+        CDaoTransaccion transaccion(bd.db());
+        CDaoSentencia alta = bd.db().Preparada(QStringLiteral(
+            "INSERT INTO FUBIERUS (CDDECLAR, NUMORDEN, CDPROVIN, CDMUNICI, CDREFCAT, CDPOLIGO, CDPARCEL, CDPARAJE, "
+            "CDSUPERF, CDPORCTRANS, DEVALDEC) VALUES (?, ?, '28', '079', ?, '12', ?, 'EL PRADO', 2.5, 100, ?)"));
+        for (int i = 1; i <= kRusticosMayor; ++i)
+            alta.Ejecutar({sCodigo, i, QStringLiteral("28079A%1").arg(i, 9, 10, QLatin1Char('0')), QString::number(i),
+                           20000.0 + i});
+        transaccion.Confirmar();
+    }
+    // Opened, the form makes an annex page per property; saved, it stores them.
+    pDoc = std::unique_ptr<CTesalDoc>(Modelo(QStringLiteral("libMiltra.so")).pModulo->CrearModelo());
+    ASSERT_TRUE(pDoc->CargarDatos(sCodigo, true, false));
+    pDoc->CargarTablasAuxiliares();
+    ASSERT_TRUE(pDoc->SalvarDatos());
+    pDoc.reset();
+    ASSERT_GT(Valor(QStringLiteral("SELECT count(*) FROM FUESTRUDE WHERE CDDECLAR = ?"), {sCodigo}).toInt(),
+              kRusticosMayor);
+    const QMap<QString, QString> huella = HuellaDeclaracion(bd.db(), sCodigo);
+
+    ASSERT_TRUE(CIntercambioDeclaracion(&bd.db()).Exportar(sCodigo, Fichero(QStringLiteral("mayor.xml"))));
+    CBaseDatosPrueba nueva;
+    app.m_pDB = &nueva.db();
+    QString sModelo;
+    const QString sImportada =
+        CIntercambioDeclaracion(&nueva.db()).Importar(Fichero(QStringLiteral("mayor.xml")), Formularios(), sModelo);
+    app.m_pDB = &bd.db();
+    ASSERT_FALSE(sImportada.isEmpty()) << qPrintable(Mensajes().join(u'|'));
+    EXPECT_EQ(HuellaDeclaracion(nueva.db(), sImportada), huella);
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
 }

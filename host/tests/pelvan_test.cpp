@@ -72,10 +72,11 @@ const QString kOficial = QStringLiteral("A650000000001");
 #define HIJO(NIF, NOMBRE)                                                                                      \
     NIF "#P\xC9REZ#SANZ#" NOMBRE "#S#N#N#CL#Calle#MAYOR#3####28#VARDEL#079#VILLAMAYOR#28001##20/05/1990#N#S#0#" \
         "HI#2#1"
-// Page 8's section: the 22 boxes from 8001 to 8011 in the summary's order.
+// Page 8's section: the 22 boxes from 8001 to 8011 in the summary's order;
+// the debt sums 6001 and 6002 "0,00" without debts.
 #define RESUMEN                                                                                               \
-    CABECERA "8#" CAUSANTE "100.000,00#0,00##20.000,00#####120.000,00#3.600,00##0,00#3.600,00####123.600,00####" \
-             "0,00#123.600,00"
+    CABECERA "8#" CAUSANTE "100.000,00#0,00##20.000,00#####120.000,00#3.600,00##0,00#3.600,00####123.600,00#"   \
+             "0,00#0,00##0,00#123.600,00"
 
 const QByteArray kPayload1 = QByteArrayLiteral(
     CABECERA "1#" CAUSANTE
@@ -423,6 +424,25 @@ struct Pelvan660EnElPrograma : ::testing::Test
                                       "UNION ALL SELECT 'FUCARSUC ' || SWSUCTES || ' ' || CDTIPSUC FROM FUCARSUC "
                                       "WHERE CDDECLAR = ? ORDER BY 1"),
                        {sCodigo, sCodigo});
+    }
+    // Those heirs in the declaration's order: "NIF code order" of their
+    // taxpayer rows, then their NIFs as the annex-1 slots hold them.
+    QStringList PuestosGuardados(const QString& sCodigo, const QStringList& aNifs)
+    {
+        QStringList puestos;
+        const auto anadir = [&](const QStringList& aFilas) {
+            for (const QString& sFila : aFilas)
+                if (aNifs.contains(sFila.section(u' ', 0, 0)))
+                    puestos << sFila;
+        };
+        anadir(Columna(QStringLiteral("SELECT DENIF || ' ' || CDINTERVIN || ' ' || IFNULL(NUMORDEN, '') FROM "
+                                      "PAINTERVIN WHERE CDDECLAR = ? AND CDROL = ? ORDER BY NUMORDEN, CDINTERVIN"),
+                       {sCodigo, CONST_ROL_SUJETO_PASIVO}));
+        anadir(Columna(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CAST(CDCASILLA AS "
+                                      "INTEGER) IN (87, 77, 65, 53) ORDER BY CDCASREC, CAST(CDCASILLA AS INTEGER) "
+                                      "DESC"),
+                       {sCodigo}));
+        return puestos;
     }
     // The stored annex-10 columns of those heirs below their NIF and name,
     // "NIF: place below the NIF=value" with values as the engine quotes
@@ -842,8 +862,9 @@ struct RepartoTecleadoYPartes : Pelvan660EnElPrograma,
 
 // A reopened declaration whose shares were typed by hand ("Otros casos"; a
 // legatee between the two heirs), and the participants window opened again
-// from page 1. While the heirs stay who they were, their columns of annex
-// 10, box 188 and the succession record stay as stored. Another heir resets
+// from page 1. The heirs keep their codes, order and places; while they stay
+// who they were, their columns of annex 10, box 188 and the succession
+// record stay as stored. Another heir resets
 // the succession, which the user is told; the heirs who stay keep their
 // columns.
 TEST_P(RepartoTecleadoYPartes, LasCuotasDeLosHerederosQueSiguenSeQuedan)
@@ -862,6 +883,8 @@ TEST_P(RepartoTecleadoYPartes, LasCuotasDeLosHerederosQueSiguenSeQuedan)
     const QStringList herederos{QString::fromLatin1(kHija.szNif), QString::fromLatin1(kSobrino.szNif)};
     const QStringList columnas = ColumnasGuardadas(sCodigo, herederos);
     ASSERT_EQ(columnas.size(), 2);
+    const QStringList puestos = PuestosGuardados(sCodigo, herederos);
+    ASSERT_EQ(puestos.size(), 4) << qPrintable(puestos.join(u'|'));
     ASSERT_TRUE(columnas[0].startsWith(QStringLiteral("11111111H: 2='60' 3='74.160,00'"))) << qPrintable(columnas[0]);
     const QStringList guardada = SucesionGuardada(sCodigo);
     ASSERT_EQ(guardada, QStringList({sucesion.szRegistro, "casilla 188/000='06'"}));
@@ -882,6 +905,7 @@ TEST_P(RepartoTecleadoYPartes, LasCuotasDeLosHerederosQueSiguenSeQuedan)
     ventana->Accion(QStringLiteral("Guardar"))->trigger();
 
     EXPECT_EQ(ColumnasGuardadas(sCodigo, herederos), columnas);
+    EXPECT_EQ(PuestosGuardados(sCodigo, herederos), puestos);
     const QString sReiniciada = QStringLiteral(
         "Han cambiado los herederos de la declaración: se han borrado el tipo de sucesión y el caso de cálculo "
         "(casilla 188). Elija de nuevo el reparto con el botón de participación de la página 10; los herederos que "

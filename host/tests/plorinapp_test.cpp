@@ -100,13 +100,15 @@ TEST(CPlorinApp, BaseDeOtraVersionOAjenaSeAvisaYSigueSinBase)
         std::function<void(const QString&)> preparar;
         const char* texto;
     } casos[] = {
-        {"a table missing (an older build)",
+        // A later version's is never brought down to this one's.
+        {"a table missing in a database of a later version",
          [](const QString& ruta) {
              CDaoDatabase::Crear(ruta);
              QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("vieja"));
              db.setDatabaseName(ruta);
              ASSERT_TRUE(db.open());
              ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("DROP TABLE FUDECLAR")));
+             ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("UPDATE FUVERSIONBD SET NUMVERSION = NUMVERSION + 1")));
              db.close();
          },
          "La base de datos de usuario es de una versión anterior al programa. Por favor, revise la instalación."},

@@ -11,6 +11,7 @@
 #include "dialogs/assets/mtovehiculosdlg.h"
 #include "dialogs/assets/natbienesdlg.h"
 #include "dialogs/filing/sucesiondlg.h"
+#include "dialogs/participants/intervienecomodlg.h"
 #include "dialogs/participants/mtointervdlg.h"
 #include "document/tesaldoc.h"
 #include "documentosficherosdlg.h"
@@ -39,12 +40,22 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
-CFormaRellenada::CFormaRellenada(const char* szBiblioteca)
+CFormaRellenada::CFormaRellenada(const char* szBiblioteca, const char* szDerivada)
 {
     app.m_pDB = &bd.db();
     app.SetDirectorio(carpeta.path());
-    // The lists the windows offer that the administration ships.
+    ListasDeLaAdministracion();
+    QStringList aBibliotecas{QString::fromLatin1(szBiblioteca)};
+    if (szDerivada)
+        aBibliotecas << QString::fromLatin1(szDerivada);
+    modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()), aBibliotecas);
+    ventana = VentanaConModelos(modelos);
+}
+
+void CFormaRellenada::ListasDeLaAdministracion()
+{
     Concepto("MUN", "28", "079", "VILLAMAYOR");
     Concepto("DED", "651", "01", "PRÉSTAMO HIPOTECARIO");
     Concepto("MRE", "0104", "R1", "REDUCCIÓN POR PARENTESCO");
@@ -60,9 +71,6 @@ CFormaRellenada::CFormaRellenada(const char* szBiblioteca)
             {"CDMODELO", "CDTARIFA", "CDTIPTAF", "NUMORDEN", "PORCENTJ", "FECDESDE", "FECHASTA"},
             {QStringLiteral("601A1"), QStringLiteral("CV1"), QStringLiteral("PORCENTAJE"), 1, 7.0,
              QStringLiteral("2000-01-01 00:00:00"), QStringLiteral("2099-12-31 00:00:00")});
-    modelos = CCargadorModelos::CargarModelos(CCargadorModelos::RutaEnPrograma(QString()),
-                                              {QString::fromLatin1(szBiblioteca)});
-    ventana = VentanaConModelos(modelos);
 }
 
 CFormaRellenada::~CFormaRellenada()
@@ -147,6 +155,39 @@ void CFormaRellenada::Participantes(int nIdBoton, const QList<stParticipante>& a
     EXPECT_EQ(contestador.m_aVistos.value(0), QStringLiteral("CMtoIntervDlg"));
 }
 
+void CFormaRellenada::AltaParticipante(QDialog& d, const QString& sRol, const char* szNif, const char* szApellido1,
+                                       const char* szApellido2, const char* szNombre)
+{
+    using I = CMtoIntervDlg;
+    using R = CIntervieneComoDlg;
+    Hijo<QAbstractButton>(d, I::IDC_ALTA)->click();
+    Teclear(d, I::IDC_NIF, QString::fromLatin1(szNif));
+    Teclear(d, I::IDC_APELLIDO1, QString::fromUtf8(szApellido1));
+    Teclear(d, I::IDC_APELLIDO2, QString::fromUtf8(szApellido2));
+    Teclear(d, I::IDC_NOMBRE, QString::fromUtf8(szNombre));
+    Elegir(d, I::IDC_SIGLAS, u"Calle"_qs);
+    Teclear(d, I::IDC_NOMBRE_VIA, u"MAYOR"_qs);
+    Teclear(d, I::IDC_NUMERO, u"3"_qs);
+    Elegir(d, I::IDC_PROVINCIA, u"VARDEL"_qs);
+    Elegir(d, I::IDC_MUNICIPIO, u"VILLAMAYOR"_qs);
+    Teclear(d, I::IDC_CODPOSTAL, u"28001"_qs);
+    // The role dialog opens from the window's own click.
+    QTimer reloj;
+    QObject::connect(&reloj, &QTimer::timeout, &reloj, [&] {
+        auto* pRoles = qobject_cast<R*>(QApplication::activeModalWidget());
+        if (!pRoles || !pRoles->isVisible())
+            return;
+        reloj.stop();
+        for (int nId : {R::IDC_ROL_1, R::IDC_ROL_2, R::IDC_ROL_3, R::IDC_ROL_4})
+            if (auto* pRol = Hijo<QAbstractButton>(*pRoles, nId); pRol->text() == sRol)
+                pRol->click();
+        Hijo<QAbstractButton>(*pRoles, R::IDC_ACEPTAR)->click();
+    });
+    reloj.start(5);
+    Hijo<QAbstractButton>(d, I::IDC_PARTICIP)->click();
+    Hijo<QAbstractButton>(d, I::IDC_ACEPTAR)->click();
+}
+
 void CFormaRellenada::Bienes(QDialog& d, const QList<Campos>& aBienes, int nAceptar)
 {
     for (const Campos& campos : aBienes) {
@@ -170,7 +211,7 @@ void CFormaRellenada::BienesDesde(const std::function<void()>& abrir, const char
     EXPECT_EQ(contestador.m_aVistos, QStringList{QString::fromLatin1(szClase)});
 }
 
-void CFormaRellenada::DocumentosYFicheros()
+void CFormaRellenada::DocumentosYFicheros(const std::function<void(QDialog&)>& aceptar)
 {
     using D = CDocumentosFicherosDlg;
     const QString sFichero = carpeta.filePath(QStringLiteral("escritura.pdf"));
@@ -187,7 +228,10 @@ void CFormaRellenada::DocumentosYFicheros()
         for (int c = 0; c < D::NUM_COLUMNAS; ++c)
             pDocumentos->item(0, c)->setText(aTextos.at(c));
         d->findChild<QPushButton*>(D::kAnadirFichero)->click();
-        d->accept();
+        if (aceptar)
+            aceptar(*d);
+        else
+            d->accept();
     });
     Accion("DocumentosFicheros")->trigger();
     EXPECT_EQ(contestador.m_aVistos.value(0), u"CDocumentosFicherosDlg"_qs);
@@ -211,6 +255,7 @@ void CFormaRellenada::RecorrerPaginas() const
 {
     CTesalDoc* pDoc = Doc();
     QAction* pSiguiente = Accion("PaginaSiguiente");
+    Accion("PrimeraPagina")->trigger();
     while (pDoc->GetNumPagVisible() < pDoc->GetMaxPagsVisibles()) {
         const int nAntes = pDoc->GetNumPagVisible();
         pSiguiente->trigger();
@@ -222,19 +267,6 @@ void CFormaRellenada::RecorrerPaginas() const
 int CFormaRellenada::Filas(const QString& sTabla, const QString& sCodigo)
 {
     return bd.Valor(QStringLiteral("SELECT count(*) FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo}).toInt();
-}
-
-QStringList Diferencias(const QStringList& aEsperadas, const QStringList& aFilas)
-{
-    QStringList aDiferencias;
-    for (const QString& sFila : aEsperadas)
-        if (aEsperadas.count(sFila) > aFilas.count(sFila))
-            aDiferencias << u"falta "_qs + sFila;
-    for (const QString& sFila : aFilas)
-        if (aFilas.count(sFila) > aEsperadas.count(sFila))
-            aDiferencias << u"sobra "_qs + sFila;
-    aDiferencias.removeDuplicates();
-    return aDiferencias;
 }
 
 // ---- The forms -------------------------------------------------------------------------
@@ -261,11 +293,26 @@ void Rellenar650(P& t)
     t.DocumentosYFicheros();
 }
 
+void OtrosBienes651(P& t, const QList<P::Campos>& aBienes)
+{
+    using N = CNatBienesDlg;
+    CContestador contestador([&aBienes](QDialog* d) {
+        if (qobject_cast<CMtoOtrosBienesDlg*>(d))
+            return P::Bienes(*d, aBienes, IDC_BTN_OK_LISTA);
+        // The box stays ticked once the declaration has such goods.
+        if (!Hijo<QCheckBox>(*d, N::IDC_CHK_OTROS)->isChecked())
+            Hijo<QCheckBox>(*d, N::IDC_CHK_OTROS)->click();
+        Hijo<QAbstractButton>(*d, N::IDC_BTN_OTROS)->click();
+        Hijo<QAbstractButton>(*d, N::IDC_BTN_CONTINUAR)->click();
+    });
+    t.Pulsar(miltra::IDC_BIENES);
+    EXPECT_EQ(contestador.m_aVistos, (QStringList{u"CNatBienesDlg"_qs, u"CMtoOtrosBienesDlg"_qs}));
+}
+
 void Rellenar651(P& t)
 {
     using namespace miltra;
     using O = CMtoOtrosBienesDlg;
-    using N = CNatBienesDlg;
     using R = CMtoReduccion;
     auto* p1 = dynamic_cast<CMiltraP1View*>(t.Pagina());
     ASSERT_NE(p1, nullptr);
@@ -276,23 +323,10 @@ void Rellenar651(P& t)
                                         {CONST_ROL_DONANTE, "87654321X", "GÓMEZ#RUIZ#LUIS", {}}});
     p1->Control<CEditTrans>(IDC_SERV_TERR)->FijarCadena(QStringLiteral("OFICINA LIQUIDADORA DE VARDEL"));
     t.Pulsar(IDC_CASILLA303);
-    {
-        CContestador contestador([](QDialog* d) {
-            if (qobject_cast<O*>(d))
-                return P::Bienes(*d,
-                                 {{{O::IDC_PORCENTAJE, u"100"_qs}, {O::IDC_DESCRIPCION, u"dinero en metalico"_qs},
-                                   {O::IDC_VALOR, u"20000"_qs}, {O::IDC_METALICO, u"Si"_qs},
-                                   {O::IDC_REDUCCION, u"No"_qs}},
-                                  {{O::IDC_PORCENTAJE, u"100"_qs}, {O::IDC_DESCRIPCION, u"joyas"_qs},
-                                   {O::IDC_VALOR, u"1500"_qs}, {O::IDC_METALICO, u"No"_qs}}},
-                                 IDC_BTN_OK_LISTA);
-            Hijo<QCheckBox>(*d, N::IDC_CHK_OTROS)->click();
-            Hijo<QAbstractButton>(*d, N::IDC_BTN_OTROS)->click();
-            Hijo<QAbstractButton>(*d, N::IDC_BTN_CONTINUAR)->click();
-        });
-        t.Pulsar(IDC_BIENES);
-        EXPECT_EQ(contestador.m_aVistos, (QStringList{u"CNatBienesDlg"_qs, u"CMtoOtrosBienesDlg"_qs}));
-    }
+    OtrosBienes651(t, {{{O::IDC_PORCENTAJE, u"100"_qs}, {O::IDC_DESCRIPCION, u"dinero en metalico"_qs},
+                        {O::IDC_VALOR, u"20000"_qs}, {O::IDC_METALICO, u"Si"_qs}, {O::IDC_REDUCCION, u"No"_qs}},
+                       {{O::IDC_PORCENTAJE, u"100"_qs}, {O::IDC_DESCRIPCION, u"joyas"_qs},
+                        {O::IDC_VALOR, u"1500"_qs}, {O::IDC_METALICO, u"No"_qs}}});
     t.BienesDesde([&t] { t.Pulsar(IDC_CARGAS); }, "CMtoCargaDeudaDlg",
                   {{{CMtoCargaDeudaDlg::IDC_DESCRIPCION, u"PRÉSTAMO HIPOTECARIO"_qs},
                     {CMtoCargaDeudaDlg::IDC_IMPORTE, u"2000"_qs}}},

@@ -6,6 +6,7 @@
 // ships.
 
 #include "ayudahost.h"
+#include "fallosconexion.h"
 
 #include <QDate>
 #include <QVariantMap>
@@ -14,12 +15,16 @@ class CTesalDoc;
 class CTesalView;
 class QAction;
 
-// The program with one form's plug-in from the program's folder.
+// The program with one form's plug-in from the program's folder (and that
+// of the form its generation makes drafts of, when given).
 struct CFormaRellenada
 {
-    explicit CFormaRellenada(const char* szBiblioteca);
+    explicit CFormaRellenada(const char* szBiblioteca, const char* szDerivada = nullptr);
     ~CFormaRellenada();
 
+    // The lists the windows offer that the administration ships, into the
+    // database open.
+    void ListasDeLaAdministracion();
     void Concepto(const char* szConcepto, const char* szFiltro, const char* szCodigo, const char* szValor);
     QStringList Mensajes() const;
     CTesalDoc* Doc() const;
@@ -42,6 +47,10 @@ struct CFormaRellenada
         QVariantMap columnas;
     };
     void Participantes(int nIdBoton, const QList<stParticipante>& aParticipantes);
+    // In the participants window: a person living in Vardel typed after
+    // "Alta", the role chosen in its role dialog, then "Aceptar".
+    static void AltaParticipante(QDialog& d, const QString& sRol, const char* szNif, const char* szApellido1,
+                                 const char* szApellido2, const char* szNombre);
 
     // A window of the goods family: each good's fields typed or chosen in
     // turn after "Alta", then its accept button; "Continuar" at the end.
@@ -52,8 +61,8 @@ struct CFormaRellenada
                      int nAceptar);
 
     // "Documentos y ficheros...": a document typed into its grid and a file
-    // chosen in the file window.
-    void DocumentosYFicheros();
+    // chosen in the file window, then `aceptar` (by default "Aceptar").
+    void DocumentosYFicheros(const std::function<void(QDialog&)>& aceptar = {});
 
     // "Nuevo" of the form, the declaration filled by `rellenar` and saved:
     // its code; empty, after a failure, when no form window opened.
@@ -74,6 +83,9 @@ void Rellenar650(CFormaRellenada& t);
 // Form 651: the donation date, donee and donor, the office; other goods
 // through the nature-of-goods window, a debt, a reduction of box 04.
 void Rellenar651(CFormaRellenada& t);
+// Form 651's other goods, each typed in the window that its nature-of-goods
+// window opens.
+void OtrosBienes651(CFormaRellenada& t, const QList<CFormaRellenada::Campos>& aBienes);
 // Form 620 with its annex 430: the accrual date, buyer, seller and
 // presenter, the vehicle's origin and registration.
 void Rellenar620(CFormaRellenada& t);
@@ -86,7 +98,3 @@ void Rellenar601(CFormaRellenada& t);
 // annex 2A, an account, vehicles and other goods on annex 5; the
 // succession's case chosen on page 10.
 void Rellenar660(CFormaRellenada& t, int nHijos = 2);
-
-// The rows of `aEsperadas` that `aFilas` lacks ("falta ...") and those it
-// has besides ("sobra ...").
-QStringList Diferencias(const QStringList& aEsperadas, const QStringList& aFilas);

@@ -194,7 +194,8 @@ TEST_P(RemesaDeIdaYVuelta, LaRemesaLeidaDaLasMismasCasillas)
     ASSERT_TRUE(pNueva);
     QString sError;
     QStringList aRechazados;
-    EXPECT_EQ(CImportacionCasillasXml::Importar(*pNueva, sRuta, sError, aRechazados), formulario.campos.size())
+    QStringList aRepetidos;
+    EXPECT_EQ(CImportacionCasillasXml::Importar(*pNueva, sRuta, sError, aRechazados, aRepetidos), formulario.campos.size())
         << qPrintable(sError);
     EXPECT_TRUE(aRechazados.isEmpty());
     ASSERT_TRUE(pNueva->SalvarDatos());
@@ -257,7 +258,8 @@ TEST_F(ImportacionXml, UnFicheroRechazadoNoCambiaNada)
     for (const auto& caso : casos) {
         QString sError;
         QStringList aRechazados;
-        EXPECT_EQ(CImportacionCasillasXml::Importar(*pDoc, Escribir(caso.contenido), sError, aRechazados), -1)
+        QStringList aRepetidos;
+        EXPECT_EQ(CImportacionCasillasXml::Importar(*pDoc, Escribir(caso.contenido), sError, aRechazados, aRepetidos), -1)
             << caso.sCaso;
         EXPECT_TRUE(sError.contains(QString::fromUtf8(caso.sMotivo))) << caso.sCaso << ": " << qPrintable(sError);
     }
@@ -266,23 +268,28 @@ TEST_F(ImportacionXml, UnFicheroRechazadoNoCambiaNada)
 }
 
 // Only the names the form knows count, whatever the shape around them; a
-// name in other letter case is another name.
+// name in other letter case is another name. An element given again, in an
+// element of the same name, is taken once, with its first value, and named.
 TEST_F(ImportacionXml, CuentanLosValoresQueElFormularioToma)
 {
     ASSERT_TRUE(pDoc);
     QString sError;
     QStringList aRechazados;
+    QStringList aRepetidos;
     EXPECT_EQ(CImportacionCasillasXml::Importar(
                   *pDoc,
                   Escribir("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Datos>\n  <!-- notario -->\n"
                            "  <A><B><ApellidoNotario>GÓMEZ</ApellidoNotario></B></A>\n"
                            "  <NumProtocolo>4</NumProtocolo><numprotocolo>5</numprotocolo>\n"
                            "  <Desconocido>x</Desconocido><NumeroExpedienteDonacion>123</NumeroExpedienteDonacion>\n"
+                           "  <NumProtocolo>6</NumProtocolo><B><ApellidoNotario>RUIZ</ApellidoNotario></B>\n"
+                           "  <NumProtocolo>4</NumProtocolo><C><ApellidoNotario>SANZ</ApellidoNotario></C>\n"
                            "</Datos>\n"),
-                  sError, aRechazados),
-              3)
+                  sError, aRechazados, aRepetidos),
+              4)
         << qPrintable(sError);
-    EXPECT_EQ(pDoc->GetCasilla(300, 0), QStringLiteral("GÓMEZ"));
+    EXPECT_EQ(aRepetidos, (QStringList{u"NumProtocolo"_qs, u"B/ApellidoNotario"_qs}));
+    EXPECT_EQ(pDoc->GetCasilla(300, 0), QStringLiteral("SANZ"));
     EXPECT_EQ(pDoc->GetCasilla(302, 0), QStringLiteral("4"));
     EXPECT_EQ(pDoc->GetCasilla(38, 0), QStringLiteral("000123"));
 }
@@ -297,9 +304,10 @@ TEST_F(ImportacionXml, UnValorLargoDeUnGrupoNoDejaNada)
     ASSERT_EQ(pCavrel->GetCasilla(7, 0), QString());
     QString sError;
     QStringList aRechazados;
+    QStringList aRepetidos;
     EXPECT_EQ(CImportacionCasillasXml::Importar(
                   *pCavrel, Escribir("<Remesa><Vehiculos><Marca>" + QByteArray(300, 'M') + "</Marca></Vehiculos></Remesa>"),
-                  sError, aRechazados),
+                  sError, aRechazados, aRepetidos),
               0)
         << qPrintable(sError);
     EXPECT_EQ(aRechazados, QStringList{QStringLiteral("El elemento Vehiculos/Marca trae un valor de 300 caracteres, y "
@@ -311,7 +319,7 @@ TEST_F(ImportacionXml, UnValorLargoDeUnGrupoNoDejaNada)
                   *pCavrel,
                   Escribir("<Remesa><Vehiculos><Marca>" + QByteArray(255, 'M') + "</Marca><Modelo>" + QByteArray(256, 'X')
                            + "</Modelo></Vehiculos></Remesa>"),
-                  sError, aRechazados),
+                  sError, aRechazados, aRepetidos),
               1)
         << qPrintable(sError);
     EXPECT_EQ(aRechazados.size(), 1);

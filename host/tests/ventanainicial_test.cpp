@@ -54,6 +54,13 @@ struct VentanaInicial : ::testing::TestWithParam<const char*>, CProgramaConForma
         EXPECT_FALSE(vista->horizontalScrollBar()->isVisible());
     }
 
+    // The tree opens at its top, its first entries in view.
+    void ArbolArriba() const
+    {
+        const QTreeWidget* arbol = ventana->ArbolSecciones()->Arbol();
+        EXPECT_EQ(arbol->verticalScrollBar()->value(), arbol->verticalScrollBar()->minimum());
+    }
+
     // Every name the tree shows fits its row, in as many lines as it takes.
     void NombresEnteros() const
     {
@@ -85,6 +92,7 @@ TEST_P(VentanaInicial, CabeEnLaVentanaDelPrograma)
     DentroDelArea();
     PaginaEntera();
     NombresEnteros();
+    ArbolArriba();
 
     // The next one, further down the cascade, and then the area narrower
     // than the page: still inside it.

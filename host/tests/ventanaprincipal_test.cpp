@@ -3,6 +3,7 @@
 #include "paginaprueba.h"
 #include "ventanaformulario.h"
 #include "ventanaprincipal.h"
+#include "foundation/ficheroini.h"
 #include "view/controles/edittrans.h"
 
 #include <QApplication>
@@ -118,4 +119,58 @@ TEST_F(VentanaConFormulario, CerrarConUnFormularioAbierto)
     ASSERT_TRUE(marco);
     ventana.reset();
     EXPECT_TRUE(marco.isNull());
+}
+
+// "Validar", "Generar autoliquidación" and "Imprimir a PDF..." have their
+// keys, shown in their menus, and they work from inside a box.
+TEST_F(VentanaConFormulario, TeclasDeLosComandosDeLaDeclaracion)
+{
+    const std::pair<const char*, QKeySequence> teclas[] = {
+        {"Validar", QKeySequence(Qt::Key_F7)},
+        {"Generar", QKeySequence(Qt::Key_F9)},
+        {"ImprimirPdf", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+    };
+    QList<QKeySequence> otras;
+    for (const QAction* accion : ventana->findChildren<QAction*>())
+        if (!accion->shortcut().isEmpty())
+            otras << accion->shortcut();
+    for (const auto& [szNombre, tecla] : teclas) {
+        SCOPED_TRACE(szNombre);
+        QAction* accion = ventana->Accion(QString::fromLatin1(szNombre));
+        ASSERT_NE(accion, nullptr);
+        EXPECT_EQ(accion->shortcut(), tecla);
+        EXPECT_EQ(otras.count(tecla), 1) << "one command per key";
+    }
+
+    // The next-steps notice was turned off before.
+    EscribirPreferencia(QStringLiteral("0"), QStringLiteral("MostrarInfoValidacion"));
+    Nombre()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(Nombre()->hasFocus());
+    QTest::keyClick(Nombre(), Qt::Key_F7);
+    EXPECT_EQ(Mensajes(), QStringList{QStringLiteral("No hay ningún error en la declaración actual.")});
+}
+
+// Closing a form window brings back the one the user was in before it, not
+// the next one in the order they were opened.
+TEST_F(VentanaConFormulario, AlCerrarVuelveLaVentanaDeLaQueSeVenia)
+{
+    QList<QMdiSubWindow*> subventanas{ventana->AreaMdi()->activeSubWindow()};
+    for (int i = 0; i < 3; ++i) {
+        auto pDoc = std::make_unique<CFormaVentanas>();
+        ASSERT_TRUE(pDoc->NuevosDatos("1", "1", "2024", ""));
+        pDoc->AnadirPagina(QStringLiteral("1"));
+        ventana->AbrirDocumento(std::move(pDoc));
+        subventanas << ventana->AreaMdi()->activeSubWindow();
+    }
+    // The user goes to the second window, then to the fourth, and closes it.
+    for (QMdiSubWindow* elegida : {subventanas[1], subventanas[3]}) {
+        ventana->AreaMdi()->setActiveSubWindow(elegida);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(ventana->AreaMdi()->activeSubWindow(), subventanas[3]);
+    subventanas[3]->close();
+    QApplication::processEvents();
+    EXPECT_EQ(ventana->AreaMdi()->activeSubWindow(), subventanas[1]);
+    EXPECT_EQ(ventana->VentanaActiva(), subventanas[1]->widget());
 }

@@ -2,6 +2,7 @@
 
 #include "database/colecciones/bienesmuebles.h"
 #include "database/colecciones/inmuebles.h"
+#include "database/dao/daodatabase.h"
 #include "database/dao/daorecordset.h"
 #include "database/excepciondao.h"
 #include "database/inmueblesets.h"
@@ -296,6 +297,17 @@ void CDorsenDoc::RellenarSujetoPasivo(const CIntervSet& rs, int nPagina, int nSu
     SetCasilla(CAS_PARTICIPACION, nPagina, dParticipacion, 2);
 }
 
+void CDorsenDoc::FijarParticipaciones()
+{
+    ProtegerDao([&] {
+        for (int nPagina : PaginasSujetosPasivos())
+            m_pDB->Execute(QStringLiteral("UPDATE PAINTERVIN SET DEPARTICIGUAL = ?, DEGDOPARTINIG = ? WHERE CDDECLAR = "
+                                          "? AND CDROL = ? AND DENIF = ? AND DEPARTICIGUAL = ?"),
+                           {false, Currency2Double(GetCasilla(CAS_PARTICIPACION, nPagina)), GetCodDeclar(),
+                            CONST_ROL_SUJETO_PASIVO, GetCasilla(CAS_NIF_SUJETO_PASIVO, nPagina), true});
+    });
+}
+
 void CDorsenDoc::RellenarTransmitente(const CIntervSet& rs)
 {
     RellenarInterviniente(*this, rs, PAG_FORMULARIO, &CCampoInterviniente::nTransmitente, kNombreTransmitente);
@@ -354,6 +366,15 @@ void CDorsenDoc::InicializarDatosIntervinientes()
         if (!rs.IsEOF())
             RellenarPresentador(rs);
     });
+}
+
+QList<int> CDorsenDoc::PaginasSujetosPasivos() const
+{
+    QList<int> aPaginas{PAG_FORMULARIO};
+    for (int nPagina = PAG_BANCO + 1; nPagina < GetNumPaginas(); ++nPagina)
+        if (GetPagina(nPagina).sTipoPag == kTipoPagina1)
+            aPaginas << nPagina;
+    return aPaginas;
 }
 
 bool CDorsenDoc::ContadorSujPasivosTransmit(int& nSujetos, int& nTransmitentes)

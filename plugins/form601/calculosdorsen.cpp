@@ -72,7 +72,10 @@ bool CDorsenDoc::ValidarTipoExpAbreviada(QList<stError>& aErrores)
 {
     const QString sExpresion = Casilla(CAS_EXPRESION);
     const QString sTipo = Casilla(CAS_TIPO);
-    if (Casilla(CAS_EXENTO) == CONST_SI || Casilla(CAS_NO_SUJETO) == CONST_SI || EsExpresionSinTipo(sExpresion)) {
+    // The page leaves the rate empty without an expression, as for an act
+    // that carries none.
+    if (Casilla(CAS_EXENTO) == CONST_SI || Casilla(CAS_NO_SUJETO) == CONST_SI || EsExpresionSinTipo(sExpresion)
+        || sExpresion.trimmed().isEmpty()) {
         if (sTipo.isEmpty())
             return true;
         AnadirConTexto(aErrores, 0, PAG_FORMULARIO, ERR_TIPO,
@@ -140,11 +143,19 @@ QList<int> CDorsenDoc::VaciarCasillas(std::initializer_list<int> casillas)
 
 void CDorsenDoc::ValidarRecargoIntereses(QList<stError>& aErrores)
 {
-    // The page adds them into the total to pay; the self-assessment is
-    // filed without them.
-    for (const auto& [nCasilla, sCodigo] : {std::pair{CAS_AUXILIAR_1, ERR_RECARGO}, {CAS_AUXILIAR_2, ERR_INTERESES}})
-        if (!Casilla(nCasilla).isEmpty())
-            aErrores.append(stError(nCasilla, PAG_FORMULARIO, sCodigo, QString(), QString()));
+    // The page adds them into the total to pay; the self-assessments are
+    // filed without them. Each taxpayer's page holds its own.
+    for (int nPagina : PaginasSujetosPasivos())
+        for (const auto& [nCasilla, sCodigo] :
+             {std::pair{CAS_AUXILIAR_1, ERR_RECARGO}, {CAS_AUXILIAR_2, ERR_INTERESES}})
+            if (!GetCasilla(nCasilla, nPagina).isEmpty())
+                aErrores.append(stError(nCasilla, nPagina, sCodigo, QString(), QString()));
+}
+
+bool CDorsenDoc::LiquidacionSinExpresion(const QString& sExpresion) const
+{
+    return sExpresion.trimmed().isEmpty() && Casilla(CAS_EXENTO) != CONST_SI && Casilla(CAS_NO_SUJETO) != CONST_SI
+           && Currency2Double(Casilla(CAS_BASE_IMPONIBLE)) != 0;
 }
 
 void CDorsenDoc::ValidarReduccion(QList<stError>& aErrores)
@@ -169,7 +180,9 @@ void CDorsenDoc::ValidarCalculos(QList<stError>& aErrores)
 {
     ValidarReduccion(aErrores);
     ValidarRecargoIntereses(aErrores);
-    if (!DevengoExiste())
+    // Without an expression there is no rate to liquidate with: its own
+    // finding tells it, and nothing is corrected to a rate of 0.
+    if (!DevengoExiste() || LiquidacionSinExpresion(Casilla(CAS_EXPRESION)))
         return;
     const bool bTipo = ValidarTipoExpAbreviada(aErrores);
     const bool bBonificacion = ValidarBonificacionCuota(aErrores);

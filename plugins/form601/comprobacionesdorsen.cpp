@@ -60,7 +60,6 @@ const QString kErrorAnioAnterior = QStringLiteral("601A100027");
 const QString kErrorVariosTiposDoc = QStringLiteral("601A100028");
 const QString kErrorDatosNotario = QStringLiteral("601A100029");
 const QString kErrorSumaValores = QStringLiteral("601A100030");
-const QString kErrorPrescrita = QStringLiteral("601A100033");
 const QString kErrorExentoYNoSujeto = QStringLiteral("601A100034");
 const QString kErrorDatosPrimera = QStringLiteral("601A100035");
 const QString kErrorFundamentoSinMarca = QStringLiteral("601A100037");
@@ -110,9 +109,9 @@ void CDorsenDoc::AnadirConTexto(QList<stError>& aErrores, int nCasilla, int nPag
 
 // ---- Declaration data ----------------------------------------------------------------------
 
-bool CDorsenDoc::ValidarDatosObligatorios(const QString&, const QString& sTransmitente, const QString& sAdmiteBienes,
-                                          const QString& sNaturaleza, const QString& sRefCatastral,
-                                          QList<stError>& aErrores)
+bool CDorsenDoc::ValidarDatosObligatorios(const QString& sExpresion, const QString& sTransmitente,
+                                          const QString& sAdmiteBienes, const QString& sNaturaleza,
+                                          const QString& sRefCatastral, QList<stError>& aErrores)
 {
     const QString sTipo = TipoDeclaracion();
     const bool bOrdinaria = sTipo != kTipoSegundaCopia && sTipo != kTipoPrescrita;
@@ -160,8 +159,11 @@ bool CDorsenDoc::ValidarDatosObligatorios(const QString&, const QString& sTransm
         ValidarObligatorio(aErrores, CAS_ANIO_ANTERIOR, PAG_FORMULARIO, kErrorAnioPrimera);
         ValidarObligatorio(aErrores, CAS_NUMERO_ANTERIOR, PAG_FORMULARIO, kErrorNumeroPrimera);
     }
-    if (bOrdinaria)
+    if (bOrdinaria) {
         ValidarObligatorio(aErrores, CAS_BASE_IMPONIBLE, PAG_FORMULARIO, kErrorBaseImponible);
+        if (LiquidacionSinExpresion(sExpresion))
+            aErrores.append(Hallazgo(CAS_EXPRESION, PAG_FORMULARIO, ERR_SIN_EXPRESION));
+    }
     ValidarObligatorio(aErrores, CAS_NIF_PRESENTADOR, PAG_FORMULARIO, kErrorPresentador);
 
     if (const QString s912 = Casilla(CAS_ANIO_ANTERIOR); !s912.isEmpty()) {
@@ -264,12 +266,6 @@ void CDorsenDoc::ValidarDatosLiqComplementaria(QList<stError>& aErrores)
                            && s902.toInt() <= s912.toInt() && s912.toInt() <= Ahora().date().year();
     if (!bCorrecto)
         AnadirConTexto(aErrores, 0, PAG_FORMULARIO, kErrorAnioSegundaCopia, {});
-}
-
-void CDorsenDoc::ValidarPrescrita(QList<stError>& aErrores)
-{
-    if (Casilla(CAS_PRESCRITA) == CONST_SI)
-        aErrores.append(Hallazgo(0, PAG_FORMULARIO, kErrorPrescrita));
 }
 
 bool CDorsenDoc::ValidarIntervinientes(QStringList& aRoles)

@@ -160,5 +160,8 @@ inline const QString ERR_INTERESES = QStringLiteral("601A100079");
 // not that percentage of the base.
 inline const QString ERR_PORCENTAJE_REDUCCION = QStringLiteral("601A100080");
 inline const QString ERR_REDUCCION = QStringLiteral("601A100081");
+// A taxed act with a base and no abbreviated expression (box 37): without
+// it the rate, and so the tax, is unknown.
+inline const QString ERR_SIN_EXPRESION = QStringLiteral("601A100082");
 
 } // namespace Dorsen

@@ -17,8 +17,6 @@
 
 #include <QApplication>
 #include <QSqlQuery>
-#include <new>
-#include <type_traits>
 
 using namespace Dorsen;
 
@@ -65,28 +63,7 @@ QString FormatearFecha(const QDate& fecha, const QString& sFormato)
 
 // ---- Plug-in entry points ---------------------------------------------------------
 
-extern "C" DORSEN_EXPORT CTesalDoc* DllCrearModelo()
-{
-    try {
-        return new CDorsenDoc;
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-extern "C" DORSEN_EXPORT int DllModInfo(QString* pCodigo, QString* pVersion, QString* pDescripcion,
-                                        QString* pEtiquetaFecha)
-{
-    *pCodigo = CargarTexto(CDorsenDoc::IDS_MODELO);
-    *pVersion = CargarTexto(CDorsenDoc::IDS_VERSION);
-    *pDescripcion = CargarTexto(CDorsenDoc::IDS_DESCRIPCION);
-    *pEtiquetaFecha = CargarTexto(CDorsenDoc::IDS_ETIQUETA_FECHA);
-    return pEtiquetaFecha->isEmpty() ? 0 : 1;
-}
-
-// The exports keep the types the loader calls them through.
-static_assert(std::is_same_v<decltype(&DllCrearModelo), FuncionCrearModelo>);
-static_assert(std::is_same_v<decltype(&DllModInfo), FuncionModInfo>);
+MODELO_PLUGIN(CDorsenDoc);
 
 // ---- Document -------------------------------------------------------------------------
 
@@ -96,7 +73,7 @@ CDorsenDoc::CDorsenDoc(CDaoDatabase* pDB)
     , m_BienesUrbanos(std::make_unique<CBienUrb>())
     , m_OtrosBienes(std::make_unique<COtrosBienes>())
 {
-    m_sCodModelo = CargarTexto(IDS_MODELO) + CargarTexto(IDS_VERSION);
+    SetCodModelo(CargarTexto(IDS_MODELO), CargarTexto(IDS_VERSION));
     m_NotarioNuevo = false;
     QString sCodigo = kFundamentoNoSujeto;
     Obtener_Fundamento_con_Filtro(kConceptoFundamentos, CargarTexto(IDS_MODELO), sCodigo, m_DescFundamento99);
@@ -162,6 +139,11 @@ bool CDorsenDoc::PosibleCrearAnexo()
 bool CDorsenDoc::PosibleDestruirAnexo()
 {
     return false;
+}
+
+CDorsenDoc::ComandosHost CDorsenDoc::GetComandosHost() const
+{
+    return CMD_BIENES_RUSTICOS;
 }
 
 // ---- Model queries -------------------------------------------------------------------

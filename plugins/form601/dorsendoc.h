@@ -57,6 +57,8 @@ public:
     bool DestruirAnexo() override;
     bool PosibleCrearAnexo() override;
     bool PosibleDestruirAnexo() override;
+    // The rustic properties.
+    ComandosHost GetComandosHost() const override;
 
     // Box 31; now when it is empty.
     QDateTime FechaDevengo() override;
@@ -144,6 +146,8 @@ public:
     void LimpiarDatosBienes();
     void LimpiarIdentBien();
     bool ContadorSujPasivosTransmit(int& nSujetos, int& nTransmitentes);
+    // The taxpayers' pages "1", page 0 first.
+    QList<int> PaginasSujetosPasivos() const;
     bool ContadorBienesUrbanos(int& nBienes);
     bool ContadorBienesRusticos(int& nBienes);
 
@@ -262,6 +266,9 @@ public:
     std::unique_ptr<CBienUrb> m_BienesUrbanos;
     std::unique_ptr<COtrosBienes> m_OtrosBienes;
     bool m_DiferenciaImportacion = false;
+    // The XML import wrote the declaration's values: unseen, they are
+    // checked and repaired as a file gives them, not as the page left them.
+    bool m_bValoresImportados = false;
     QStringList m_DescProvincias, m_CodProvincias;
     QStringList m_DescAntiguedad, m_CodAntiguedad;
     QStringList m_DescTiposBien, m_CodTiposBien;
@@ -324,6 +331,10 @@ private:
     // Participants: one role's rows of the declaration by order.
     void AbrirRol(CIntervSet& rs, const QString& sRol) const;
     void RellenarSujetoPasivo(const CIntervSet& rs, int nPagina, int nSujetos);
+    // Each taxpayer row marked as an equal share takes, as its own
+    // percentage, the share its page shows: an equal share is worked out
+    // from the number of taxpayers, which the split per taxpayer changes.
+    void FijarParticipaciones();
     void RellenarTransmitente(const CIntervSet& rs);
     void RellenarPresentador(const CIntervSet& rs);
     void BuscarPresentadorPorDefecto();
@@ -358,7 +369,6 @@ private:
     void ValidarDatosNotario(QList<stError>& aErrores);
     bool ValidarNIFRepetidos(QList<stError>& aErrores);
     void ValidarDatosLiqComplementaria(QList<stError>& aErrores);
-    void ValidarPrescrita(QList<stError>& aErrores);
     void ValidarExentoNoSujeto_en_Importar_Ficheros(QList<stError>& aErrores);
     void ValidarValorDeclarado(QList<stError>& aErrores);
     void ValidarExpresionUrbana(QList<stError>& aErrores);
@@ -371,9 +381,12 @@ private:
     // Severe: box 53 outside 0 to 100 (at 53), or box 54 not the page's
     // reduction, box 52 times box 53 % (at 54). Nothing is changed.
     void ValidarReduccion(QList<stError>& aErrores);
-    // Severe, at its box: a surcharge (61) or interest (79), which the
-    // self-assessment may not carry.
+    // Severe, at its box on each taxpayer's page: a surcharge (61) or
+    // interest (79), which the self-assessments may not carry.
     void ValidarRecargoIntereses(QList<stError>& aErrores);
+    // A taxed act (not exempt nor subject-free) with a base and no
+    // expression: its rate cannot be known.
+    bool LiquidacionSinExpresion(const QString& sExpresion) const;
     // Saves the boxes the checks corrected, the page shown (if any) loaded
     // with them first.
     void SalvarCorreccion();

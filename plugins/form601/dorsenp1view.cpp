@@ -280,9 +280,9 @@ QString CDorsenP1View::Texto(int nCasilla) const
 {
     switch (nCasilla) {
     case CAS_FECHA_DEVENGO:
-        return Time2Str(Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime());
+        return TextoFecha(nCasilla, Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime());
     case CAS_FECHA_PRESENTACION:
-        return Time2Str(Control<QDateTimeEdit>(IDC_FECHA_FIRMA)->dateTime());
+        return TextoFecha(nCasilla, Control<QDateTimeEdit>(IDC_FECHA_FIRMA)->dateTime());
     case CAS_PARTICIPACION:
         // The share of this page's taxpayer: no control shows it.
         return GetDocument()->GetCasilla(CAS_PARTICIPACION, -1);
@@ -1237,6 +1237,9 @@ void CDorsenP1View::OnKillfocusFechaDevengo()
 {
     CDorsenDoc* pDoc = Documento();
     auto* pFecha = Control<QDateTimeEdit>(IDC_FECHA_DEVENGO);
+    // A stored date the picker cannot show, left as it is.
+    if (FechaSinElegir(CAS_FECHA_DEVENGO, pFecha->dateTime()))
+        return;
     const QDateTime aceptada = m_fechaDevengoAceptada;
     SalvarDatos();
     const bool bSegundaCopia = Primera(CAS_SEGUNDA_COPIA) == kSi;
@@ -1307,6 +1310,9 @@ void CDorsenP1View::OnKillfocusFechaLiquidacion()
 void CDorsenP1View::OnKillfocusFechaFirma()
 {
     auto* pFecha = Control<QDateTimeEdit>(IDC_FECHA_FIRMA);
+    // A stored date the picker cannot show, left as it is.
+    if (FechaSinElegir(CAS_FECHA_PRESENTACION, pFecha->dateTime()))
+        return;
     const QDateTime aceptada = GetDocument()->GetCasilla(CAS_FECHA_PRESENTACION, -1).isEmpty()
                                    ? pFecha->dateTime()
                                    : Str2Time(GetDocument()->GetCasilla(CAS_FECHA_PRESENTACION, -1));

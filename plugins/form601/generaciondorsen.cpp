@@ -169,8 +169,12 @@ void CDorsenDoc::PrepararDeclaracionesSujetos(QList<stError>& aErrores)
         CBienRust::CopiarRegistros(GetCodDeclar(), sTemporal);
         COtrosBienes::CopiarRegistros(GetCodDeclar(), sTemporal);
         pDorsen->InicializarTipoBien();
+        // Alone in its declaration, an equal share would read as the whole.
+        pDorsen->FijarParticipaciones();
 
-        // Saved and validated as its own generation will do it.
+        // Its boxes as its own rows give them, saved and validated: what its
+        // generation will check, since its validation rebuilds them so.
+        pDorsen->CrearAnexos();
         QList<stError> aErroresSujeto;
         pDorsen->SalvarDatos();
         pDorsen->Validar(aErroresSujeto);
@@ -247,6 +251,8 @@ bool CDorsenDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodi
         EliminarPagina(declaracion.nPagina);
         m_bModoEdicion = false;
     }
+    // The taxpayers left keep the shares they were liquidated with.
+    FijarParticipaciones();
     m_bModoEdicion = true;
     SalvarDatos();
     m_bModoEdicion = false;

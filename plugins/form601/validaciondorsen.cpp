@@ -79,6 +79,7 @@ bool CDorsenDoc::Validar(QList<stError>& aErrores)
                          sObservaciones);
 
     CModeloDoc::Validar(aErrores);
+    ValidarCodTerr(aErrores, 857, CAS_OFICINA, PAG_FORMULARIO);
     ValidarCodigoExpresion(sExpresion, aErrores);
     ValidarDatosObligatorios(sExpresion, sTransmitente, sAdmiteBienes, sNaturaleza, sRefCatastral, aErrores);
     const bool bSegundaCopia = Casilla(CAS_SEGUNDA_COPIA) == CONST_SI;
@@ -100,7 +101,9 @@ bool CDorsenDoc::Validar(QList<stError>& aErrores)
         ValidarBaseImponible(aErrores);
     ValidarDatosLiqComplementaria(aErrores);
 
-    if (bModoPagina)
+    // What the page stored went through its rules, also when the
+    // declaration is read without it.
+    if (bModoPagina || !m_bValoresImportados)
         ValidarModoPagina(aErrores);
     else
         ValidarModoImportacion(sExpresion, sAdmiteBienes, sNaturaleza, aErrores);

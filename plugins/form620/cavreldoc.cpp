@@ -9,9 +9,6 @@
 #include "foundation/constantes.h"
 #include "foundation/textos.h"
 
-#include <new>
-#include <type_traits>
-
 using namespace Cavrel;
 
 namespace {
@@ -48,38 +45,14 @@ constexpr CFirmaAnexo kFirmasAnexo[] = {
 
 // ---- Plug-in entry points ---------------------------------------------------------
 
-extern "C" CAVREL_EXPORT CTesalDoc* DllCrearModelo()
-{
-    try {
-        return new CCavrelDoc;
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-extern "C" CAVREL_EXPORT int DllModInfo(QString* pCodigo, QString* pVersion, QString* pDescripcion,
-                                        QString* pEtiquetaFecha)
-{
-    *pCodigo = CargarTexto(CCavrelDoc::IDS_MODELO);
-    *pVersion = CargarTexto(CCavrelDoc::IDS_VERSION);
-    *pDescripcion = CargarTexto(CCavrelDoc::IDS_DESCRIPCION);
-    *pEtiquetaFecha = CargarTexto(CCavrelDoc::IDS_ETIQUETA_FECHA);
-    if (pEtiquetaFecha->isEmpty())
-        return 0;
-    *pEtiquetaFecha += u';' + CCavrelDoc::kClaveVersion;
-    return 1;
-}
-
-// The exports keep the types the loader calls them through.
-static_assert(std::is_same_v<decltype(&DllCrearModelo), FuncionCrearModelo>);
-static_assert(std::is_same_v<decltype(&DllModInfo), FuncionModInfo>);
+MODELO_PLUGIN(CCavrelDoc, CCavrelDoc::kClaveVersion);
 
 // ---- Document -------------------------------------------------------------------------
 
 CCavrelDoc::CCavrelDoc(CDaoDatabase* pDB)
     : CTesalDoc(pDB)
 {
-    m_sCodModelo = CargarTexto(IDS_MODELO) + CargarTexto(IDS_VERSION);
+    SetCodModelo(CargarTexto(IDS_MODELO), CargarTexto(IDS_VERSION));
 }
 
 CCavrelDoc::~CCavrelDoc() = default;
@@ -141,6 +114,25 @@ bool CCavrelDoc::PosibleCrearAnexo()
 bool CCavrelDoc::PosibleDestruirAnexo()
 {
     return false;
+}
+
+bool CCavrelDoc::PermiteAnadirAnexo()
+{
+    // The annex would be the page after the declaration's two.
+    return EsModoEdicion() && GetNumPaginas() == PAG_ANEXO;
+}
+
+bool CCavrelDoc::PermiteQuitarAnexo()
+{
+    return false;
+}
+
+bool CCavrelDoc::AnadirPaginaAnexo()
+{
+    if (GetNumPaginaAct() < 0 || !PermiteAnadirAnexo() || !CrearAnexo())
+        return false;
+    CargarTablasAuxiliares();
+    return true;
 }
 
 QString CCavrelDoc::GetTag()

@@ -82,6 +82,12 @@ public:
     bool DestruirAnexo() override;
     bool PosibleCrearAnexo() override;
     bool PosibleDestruirAnexo() override;
+    // The host adds the annex-430 page (CrearAnexo) once, while the
+    // declaration has its two pages and may be changed, and the annex then
+    // takes in the declaration's participants; it never removes it.
+    bool PermiteAnadirAnexo() override;
+    bool PermiteQuitarAnexo() override;
+    bool AnadirPaginaAnexo() override;
 
     // Box 6 of page 0: the rate kind.
     QString GetTag() override;
@@ -202,8 +208,13 @@ public:
     // the recomputation count them.
     static int AntiguedadEnAnyos(const QDate& devengo, const QDate& matriculacion);
 
-    // Checks of an imported declaration; each reports and repairs.
+    // Checks of an imported declaration; each reports and repairs. The
+    // office follows the taxpayer's municipality when the municipality
+    // table gives it one; otherwise it stays, with a warning that says so.
     bool ValidarProvincia(QList<stError>& aErrores);
+    // The liquidating office of the taxpayer's municipality (box 22); empty
+    // without a municipality or when the table gives it none.
+    QString OficinaDelSujetoPasivo();
     bool ValidarDatosVehiculo(QList<stError>& aErrores);
     bool ValidarDatosBarco(QList<stError>& aErrores);
     bool ValidarMediosTransporte(QList<stError>& aErrores);

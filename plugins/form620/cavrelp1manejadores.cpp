@@ -433,9 +433,9 @@ void CCavrelP1View::OnBtnIntervinientes()
     CMtoIntervDlg dialogo(bEdicion, pDoc->GetCodModelo(), pDoc->GetCodDeclar(), QDateTime::currentDateTime());
     if (dialogo.DoModal() == IDOK && bEdicion) {
         pDoc->InicializarDatosIntervinientes(bHayTransmitente);
-        const QString sMunicipio = pDoc->GetCasilla(CAS_MUNICIPIO_SUJETO_PASIVO, PAG_FORMULARIO);
-        if (!sMunicipio.isEmpty())
-            pDoc->SetCasilla(CAS_OFICINA, PAG_FORMULARIO, pDoc->ObtenerCodOficina(sMunicipio));
+        // A municipality the table gives no office leaves the one chosen.
+        if (const QString sOficina = pDoc->OficinaDelSujetoPasivo(); !sOficina.isEmpty())
+            pDoc->SetCasilla(CAS_OFICINA, PAG_FORMULARIO, sOficina);
         CargarDatosVista();
         pDoc->GetPorcentajeTransmision();
         CargarDatosVista();
@@ -474,6 +474,9 @@ void CCavrelP1View::OnSetfocusMarcaMotor()
 
 void CCavrelP1View::OnKillfocusFechaDevengo()
 {
+    // A stored date the picker cannot show, left as it is.
+    if (FechaSinElegir(CAS_FECHA_DEVENGO, Fecha(IDC_FECHA_DEVENGO)->dateTime()))
+        return;
     const QDateTime anterior = m_dtDevengo;
     ActualizarDatos(true);
     CCavrelDoc* pDoc = Documento();
@@ -563,6 +566,9 @@ void CCavrelP1View::OnKillfocusFechaFabricacion()
 
 void CCavrelP1View::OnCloseupFechaFirma()
 {
+    // A stored date the picker cannot show, left as it is.
+    if (FechaSinElegir(CAS_FECHA_PRESENTACION, Fecha(IDC_FECHA_FIRMA)->dateTime()))
+        return;
     const QDateTime anterior = m_dtFirma;
     ActualizarDatos(true);
     const auto ponerCeldas = [this](const QDate& fecha) {

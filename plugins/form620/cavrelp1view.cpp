@@ -389,7 +389,7 @@ bool CCavrelP1View::EsGenerada() const
 
 QString CCavrelP1View::FechaDevengo() const
 {
-    return Time2Str(Fecha(IDC_FECHA_DEVENGO)->dateTime());
+    return TextoFecha(CAS_FECHA_DEVENGO, Fecha(IDC_FECHA_DEVENGO)->dateTime());
 }
 
 QString CCavrelP1View::ModelosVehiculo(const QString& sMarca, QStringList& aCodigos, QStringList& aNombres) const

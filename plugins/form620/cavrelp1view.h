@@ -254,7 +254,7 @@ private:
     // Empty the control's text: its change handler runs.
     void Vaciar(int nId);
     void Vaciar(std::initializer_list<int> controles);
-    void Marcar(int nId, bool bMarcado);
+    void Marcar(int nId, bool bMarcado) override;
     bool Marcado(int nId) const;
     // The models of the brand (or boat maker) shown, at the accrual date,
     // into the lists; the brand's (maker's) code.

@@ -73,6 +73,8 @@ inline const QString kCombustibleDiesel = QStringLiteral("D");
 // Boxes of page 0 that the document reads or writes by name.
 enum : int {
     CAS_OFICINA = 0,
+    // The office's territorial code.
+    CAS_COD_TERRITORIAL = 1,
     CAS_DIA_DEVENGO = 2,
     CAS_MES_DEVENGO = 3,
     CAS_ANIO_DEVENGO = 4,

@@ -8,6 +8,7 @@
 #include "foundation/textos.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 
 // The validation of form 620: the driver, the mandatory boxes, the dates,
@@ -35,6 +36,11 @@ constexpr qint64 kDiasCercania = 38;
 // accrual date (%2).
 const QString kErrorSinTipoGravamen = QStringLiteral("620A300010");
 const QString kErrorSinValoracionBarco = QStringLiteral("620A300011");
+// The office corrected to the taxpayer's municipality's; a municipality
+// the table gives no office, which leaves the office unchecked (%1: the
+// municipality code).
+const QString kErrorOficinaDeOtroMunicipio = QStringLiteral("620A200051");
+const QString kAvisoMunicipioSinOficina = QStringLiteral("620A200054");
 
 // Amounts as their money text: two decimals, thousands marks, rounded.
 QString Importe(double dValor)
@@ -174,6 +180,7 @@ void CCavrelDoc::Anadir(QList<stError>& aErrores, const QString& sCodigo, int nC
 bool CCavrelDoc::Validar(QList<stError>& aErrores)
 {
     CTesalDoc::Validar(aErrores);
+    ValidarCodTerr(aErrores, 1, CAS_OFICINA, PAG_FORMULARIO);
     ValidarDatosObligatorios(aErrores);
     const bool bAnexo = GetNumPaginas() > PAG_ANEXO;
     if (bAnexo)
@@ -200,8 +207,9 @@ bool CCavrelDoc::Validar(QList<stError>& aErrores)
     ValidarValoracionBarcoEnVigor(aErrores);
 
     // Imported values never went through the page's guards and
-    // computations, whether a page shows them now or not.
-    if (GetNumPaginaAct() < 0 || ImportacionPendiente())
+    // computations, whether a page shows them now or not; values the page
+    // stored did, also when the declaration is read without it.
+    if (ImportacionPendiente())
         RevisarImportacion(aErrores);
     Validar_Intervinientes_Errores_2012(aErrores, CAS_NIF_SUJETO_PASIVO, GetCodDeclar());
     ObtenerDetallesListaErrores(aErrores);
@@ -234,8 +242,12 @@ void CCavrelDoc::RevisarImportacion(QList<stError>& aErrores)
     ValidarExentoNoSujeto_en_Importar_Ficheros(aErrores);
     ValidarNIFRepetidos(aErrores);
     // What was cleared must be entered again and checked again: only
-    // imported values that pass untouched stop being imported ones.
-    if (aErrores.size() == nAntes && ImportacionPendiente())
+    // imported values that pass untouched stop being imported ones. A
+    // municipality without an office changes nothing.
+    const bool bIntactos = std::all_of(aErrores.cbegin() + nAntes, aErrores.cend(), [](const stError& e) {
+        return e.sCodigo == kAvisoMunicipioSinOficina;
+    });
+    if (bIntactos && ImportacionPendiente())
         SetCasilla(CAS_IMPORTACION_PENDIENTE, PAG_FORMULARIO, QString());
     GuardarRevision();
 }
@@ -432,12 +444,26 @@ bool CCavrelDoc::ValidarProvincia(QList<stError>& aErrores)
     const QString sMunicipio = Casilla(CAS_MUNICIPIO_SUJETO_PASIVO);
     if (sMunicipio.isEmpty())
         return true;
-    const QString sOficina = ObtenerCodOficina(sMunicipio);
-    if (sOficina != Casilla(CAS_OFICINA)) {
-        Anadir(aErrores, QStringLiteral("620A200051"));
+    const QString sOficina = OficinaDelSujetoPasivo();
+    if (sOficina.isEmpty()) {
+        // Nothing to correct it with: the office stays as given.
+        QString sTexto, sTipo;
+        ObtenerDetallesError(kAvisoMunicipioSinOficina, sTexto, sTipo);
+        aErrores.append(stError(CAS_OFICINA, PAG_FORMULARIO, kAvisoMunicipioSinOficina,
+                                sTexto.replace(QLatin1String("%1"), sMunicipio), sTipo));
+    } else if (sOficina != Casilla(CAS_OFICINA)) {
+        Anadir(aErrores, kErrorOficinaDeOtroMunicipio);
         SetCasilla(CAS_OFICINA, PAG_FORMULARIO, sOficina);
+        // Printed beside it: the old office's would stay without a page.
+        SetCasilla(CAS_COD_TERRITORIAL, PAG_FORMULARIO, ObtenerCodTerr(sOficina));
     }
     return true;
+}
+
+QString CCavrelDoc::OficinaDelSujetoPasivo()
+{
+    const QString sMunicipio = Casilla(CAS_MUNICIPIO_SUJETO_PASIVO);
+    return sMunicipio.isEmpty() ? QString() : ObtenerCodOficina(sMunicipio);
 }
 
 bool CCavrelDoc::ValidarDatosVehiculo(QList<stError>& aErrores)

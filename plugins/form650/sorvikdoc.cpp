@@ -9,8 +9,6 @@
 #include "foundation/textos.h"
 
 #include <QApplication>
-#include <new>
-#include <type_traits>
 
 namespace {
 
@@ -33,35 +31,14 @@ constexpr int kCasillasBanco[] = {0,  102, 27, 121, 122, 123, 103, 104, 118, 119
 
 // ---- Plug-in entry points ---------------------------------------------------------
 
-extern "C" SORVIK_EXPORT CTesalDoc* DllCrearModelo()
-{
-    try {
-        return new CSorvikDoc;
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-extern "C" SORVIK_EXPORT int DllModInfo(QString* pCodigo, QString* pVersion, QString* pDescripcion,
-                                        QString* pEtiquetaFecha)
-{
-    *pCodigo = CargarTexto(CSorvikDoc::IDS_MODELO);
-    *pVersion = CargarTexto(CSorvikDoc::IDS_VERSION);
-    *pDescripcion = CargarTexto(CSorvikDoc::IDS_DESCRIPCION);
-    *pEtiquetaFecha = CargarTexto(CSorvikDoc::IDS_ETIQUETA_FECHA);
-    return pEtiquetaFecha->isEmpty() ? 0 : 1;
-}
-
-// The exports keep the types the loader calls them through.
-static_assert(std::is_same_v<decltype(&DllCrearModelo), FuncionCrearModelo>);
-static_assert(std::is_same_v<decltype(&DllModInfo), FuncionModInfo>);
+MODELO_PLUGIN(CSorvikDoc);
 
 // ---- Document -------------------------------------------------------------------------
 
 CSorvikDoc::CSorvikDoc(CDaoDatabase* pDB)
     : CModeloDoc(pDB)
 {
-    SetModeloVersion(CargarTexto(IDS_MODELO), CargarTexto(IDS_VERSION));
+    SetCodModelo(CargarTexto(IDS_MODELO), CargarTexto(IDS_VERSION));
 }
 
 CSorvikDoc::~CSorvikDoc() = default;
@@ -69,6 +46,13 @@ CSorvikDoc::~CSorvikDoc() = default;
 bool CSorvikDoc::NuevosDatos()
 {
     return NuevosDatos(QString(), QString(), QString(), QString());
+}
+
+void CSorvikDoc::SalvarCalculoAlAbrir(IVistaPagina& vista)
+{
+    const bool bModificado = m_bModificado;
+    vista.SalvarDatos();
+    m_bModificado = bModificado;
 }
 
 bool CSorvikDoc::CrearEstructPaginas()
@@ -140,6 +124,11 @@ bool CSorvikDoc::PosibleCrearAnexo()
 bool CSorvikDoc::PosibleDestruirAnexo()
 {
     return false;
+}
+
+CSorvikDoc::ComandosHost CSorvikDoc::GetComandosHost() const
+{
+    return CMD_CARACTERISTICAS_SUCESION | CMD_AJUAR_DOMESTICO;
 }
 
 // ---- Participants -------------------------------------------------------------------------

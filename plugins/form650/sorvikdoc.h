@@ -58,10 +58,16 @@ public:
     // Form 650 has no annexes.
     bool PosibleCrearAnexo() override;
     bool PosibleDestruirAnexo() override;
+    // The succession's characteristics and the household goods.
+    ComandosHost GetComandosHost() const override;
 
     using CModeloDoc::NuevosDatos;
     // A new declaration, as NuevosDatos with four empty texts.
     bool NuevosDatos();
+    // The page's boxes from its view as no change of the user's: what page
+    // 1 works out as it opens asks nothing on closing, and the next save
+    // stores it.
+    void SalvarCalculoAlAbrir(IVistaPagina& vista);
 
     // ---- Validation ----------------------------------------------------------
 
@@ -144,15 +150,16 @@ private:
 
     // The part of the scale that lacks the band of a base: from the cent
     // after the band below it (0 without one) to the cent before the band
-    // above it.
+    // above it, or to the base itself above the last band.
     struct CTramoQueFalta
     {
         double dDesde = 0;
         double dHasta = 0;
     };
-    // The band of the scale whose range holds the base (above the last
-    // band, the highest below it); false when there is none, also for a
-    // base between two bands, whose missing part `pFalta` then receives.
+    // The band of the scale whose range holds the base; false when there is
+    // none. A scale in force whose bands leave the base out (below the
+    // first, between two, above the last) lacks a band, which `pFalta`
+    // then receives: the band below would tax the base at a lower rate.
     bool BuscarTramoEscala(double dBase, const QString& sFecha, CFilaTarifa& fila,
                            std::optional<CTramoQueFalta>* pFalta = nullptr) const;
     // The amount (VIMPORTE) of an "IMPORTE" tariff of model 650A1, 0 when
@@ -176,8 +183,9 @@ private:
     // Page 1's liquidation run again over the stored boxes, without a
     // window: a severe finding at each box it writes whose stored amount is
     // not the computed one, to less than one unit of its last decimal: the
-    // marked case's tariff, quotas and coefficient (78 to 82 and 46 to 48,
-    // or 83 to 87 and 50 to 54), then 55, 56, 57, 99 and 61.
+    // tariff, quotas and coefficient of both cases (78 to 82 and 46 to 48,
+    // 83 to 87 and 50 to 54; those of the case not marked must be empty),
+    // then 55, 56, 57, 99 and 61.
     void ValidarLiquidacion(QList<stError>& aErrores);
 
     // Box value of page 1.

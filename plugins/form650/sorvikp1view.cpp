@@ -241,7 +241,7 @@ QString CSorvikP1View::Texto(int nCasilla) const
     case kCasillaBaseCreacion:
         return m_strBaseCreacion;
     case 27:
-        return Time2Str(Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime());
+        return TextoFecha(27, Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime());
     default:
         break;
     }
@@ -363,6 +363,8 @@ bool CSorvikP1View::CargarDatos()
             m_liquidacion.m_bCasoCambiado = true;
             m_liquidacion.AplicarCasoAplicacionTipoMedio(false);
         }
+        if (m_liquidacion.m_bCasoCambiado)
+            static_cast<CSorvikDoc*>(pDoc)->SalvarCalculoAlAbrir(*this);
     }
     if (pDoc->GetCasilla(146, -1) == QLatin1String("2"))
         Control<CStaticTransBold>(IDC_SEGUNDA_COPIA)->setText(RotuloSegundaCopia(CasillaPrimera(149)));

@@ -90,29 +90,23 @@ bool CSorvikDoc::BuscarTramoEscala(double dBase, const QString& sFecha, CFilaTar
         return true;
     if (!bEjecutada)
         return false;
-    // A base that no band holds while a band starts above it lies where a
-    // band is missing: the band below would tax it at a lower rate.
+    // A base that no band holds lies where a band is missing.
     consulta.sCondicion = QStringLiteral("RANGOINI > ?");
     consulta.valores = {dBaseCentimos};
     consulta.sOrden = QStringLiteral("RANGOINI ASC");
     CFilaTarifa posterior;
-    if (consulta.Primera(posterior, &bEjecutada)) {
-        if (pFalta) {
-            // The bands run cent after cent: the missing one from the cent
-            // after the band below to the cent before the band above.
-            consulta.sCondicion = QStringLiteral("RANGOFIN < ?");
-            consulta.sOrden = QStringLiteral("RANGOFIN DESC");
-            const std::optional<double> fin = consulta.Valor(QStringLiteral("RANGOFIN"));
-            *pFalta = CTramoQueFalta{fin ? *fin + 0.01 : 0.0, posterior.dRangoIni - 0.01};
-        }
+    const bool bPosterior = consulta.Primera(posterior, &bEjecutada);
+    if (!bEjecutada || !pFalta)
         return false;
-    }
-    if (!bEjecutada)
-        return false;
-    // Above the last band: the highest band that ends below the base.
     consulta.sCondicion = QStringLiteral("RANGOFIN < ?");
-    consulta.sOrden = QStringLiteral("NUMORDEN DESC");
-    return consulta.Primera(fila);
+    consulta.sOrden = QStringLiteral("RANGOFIN DESC");
+    const std::optional<double> fin = consulta.Valor(QStringLiteral("RANGOFIN"));
+    // The bands run cent after cent: the missing one from the cent after
+    // the band below to the cent before the band above; above the last
+    // band, up to the base. Without either the scale is not in force.
+    if (bPosterior || fin)
+        *pFalta = CTramoQueFalta{fin ? *fin + 0.01 : 0.0, bPosterior ? posterior.dRangoIni - 0.01 : dBaseCentimos};
+    return false;
 }
 
 // ---- Heir computations -------------------------------------------------------------------

@@ -36,11 +36,11 @@ const QString kErrorLiquidacion = QStringLiteral("650A100017");
 const QString kErrorTramoQueFalta = QStringLiteral("650A100018");
 
 // The boxes page 1's liquidation writes, in the order it writes them: the
-// tariff, full quota, coefficient and quota of each case (and the average
-// rate and its quota), then the debt section.
-constexpr int kLiquidacionGeneral[] = {78, 79, 80, 81, 82, 46, 47, 48};
-constexpr int kLiquidacionTipoMedio[] = {83, 84, 85, 86, 87, 50, 51, 52, 53, 54};
-constexpr int kLiquidacionDeuda[] = {55, 56, 57, 99, 61};
+// tariff, full quota, coefficient and quota of the general case, those of
+// the average-rate case (and the average rate and its quota), then the
+// debt section. The case not marked has its boxes emptied.
+constexpr int kLiquidacion[] = {78, 79, 80, 81, 82, 46, 47, 48, 83, 84, 85, 86, 87,
+                                50, 51, 52, 53, 54, 55, 56, 57, 99, 61};
 // How an empty box is named in the finding's text.
 const QString kCasillaVacia = QStringLiteral("vacía");
 
@@ -100,6 +100,7 @@ bool Difieren(const QString& sGuardado, const QString& sCalculado, int nDecimale
 bool CSorvikDoc::Validar(QList<stError>& aErrores)
 {
     CModeloDoc::Validar(aErrores);
+    ValidarCodTerr(aErrores, 102, 0);
     // Whatever the case: without them the self-assessment is an empty one.
     ValidarObligatorioGrave(aErrores, 1, 0, kErrorNifSujetoPasivo);
     ValidarObligatorioGrave(aErrores, 15, 0, kErrorNifCausante);
@@ -257,17 +258,13 @@ void CSorvikDoc::ValidarLiquidacion(QList<stError>& aErrores)
     CCasillasGuardadas calculadas(*GetPagina(0).pCasillas);
     CLiquidacionSorvik liquidacion(*this, calculadas);
     liquidacion.RecalcularCasoMarcado();
-    QList<int> aCasillas;
-    if (liquidacion.EsCasoGeneral())
-        aCasillas << QList<int>(std::begin(kLiquidacionGeneral), std::end(kLiquidacionGeneral));
-    else if (liquidacion.EsCasoAplicacionTipoMedio())
-        aCasillas << QList<int>(std::begin(kLiquidacionTipoMedio), std::end(kLiquidacionTipoMedio));
-    aCasillas << QList<int>(std::begin(kLiquidacionDeuda), std::end(kLiquidacionDeuda));
 
     QString sTexto, sTipo;
     ObtenerDetallesError(kErrorLiquidacion, sTexto, sTipo);
     const auto nombrar = [](const QString& sImporte) { return sImporte.isEmpty() ? kCasillaVacia : sImporte; };
-    for (int nCasilla : std::as_const(aCasillas)) {
+    // A box of the case not marked holds nothing either: what it holds
+    // would be printed and filed as the declaration's.
+    for (int nCasilla : kLiquidacion) {
         const QString sGuardado = Casilla(nCasilla);
         const QString sCalculado = calculadas.Texto(nCasilla);
         if (!Difieren(sGuardado, sCalculado, CLiquidacionSorvik::DecimalesCasilla(nCasilla)))

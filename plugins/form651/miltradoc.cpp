@@ -19,8 +19,6 @@
 #include "foundation/textos.h"
 
 #include <QApplication>
-#include <new>
-#include <type_traits>
 
 namespace {
 
@@ -72,28 +70,7 @@ const CListaConceptos kListas[] = {
 
 // ---- Plug-in entry points ---------------------------------------------------------
 
-extern "C" MILTRA_EXPORT CTesalDoc* DllCrearModelo()
-{
-    try {
-        return new CMiltraDoc;
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-extern "C" MILTRA_EXPORT int DllModInfo(QString* pCodigo, QString* pVersion, QString* pDescripcion,
-                                        QString* pEtiquetaFecha)
-{
-    *pCodigo = CargarTexto(CMiltraDoc::IDS_MODELO);
-    *pVersion = CargarTexto(CMiltraDoc::IDS_VERSION);
-    *pDescripcion = CargarTexto(CMiltraDoc::IDS_DESCRIPCION);
-    *pEtiquetaFecha = CargarTexto(CMiltraDoc::IDS_ETIQUETA_FECHA) + u';' + CONST_VERSION_MILTRA;
-    return 1;
-}
-
-// The exports keep the types the loader calls them through.
-static_assert(std::is_same_v<decltype(&DllCrearModelo), FuncionCrearModelo>);
-static_assert(std::is_same_v<decltype(&DllModInfo), FuncionModInfo>);
+MODELO_PLUGIN(CMiltraDoc, CONST_VERSION_MILTRA);
 
 // ---- Document -------------------------------------------------------------------------
 
@@ -105,7 +82,7 @@ CMiltraDoc::CMiltraDoc(CDaoDatabase* pDB)
     , m_pCargaDeuda(std::make_unique<CCargaDeuda>())
     , m_pMantReduccion(std::make_unique<CMantReduccion>())
 {
-    m_sCodModelo = CargarTexto(IDS_MODELO) + CargarTexto(IDS_VERSION);
+    SetCodModelo(CargarTexto(IDS_MODELO), CargarTexto(IDS_VERSION));
 }
 
 CMiltraDoc::~CMiltraDoc() = default;
@@ -281,6 +258,11 @@ bool CMiltraDoc::PosibleCrearAnexo()
 bool CMiltraDoc::PosibleDestruirAnexo()
 {
     return false;
+}
+
+CMiltraDoc::ComandosHost CMiltraDoc::GetComandosHost() const
+{
+    return CMD_REDUCCIONES | CMD_BIENES_RUSTICOS;
 }
 
 bool CMiltraDoc::AsociarTiposEjemplares(stPagina* pPagina)

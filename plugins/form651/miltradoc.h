@@ -70,6 +70,8 @@ public:
     // Annex pages follow the goods, never a request from outside.
     bool PosibleCrearAnexo() override;
     bool PosibleDestruirAnexo() override;
+    // The reductions and the rustic properties.
+    ComandosHost GetComandosHost() const override;
     // "1": copies 0, 1, 2, 10; "2": 3; "A": 6, 7, 10; false for any other.
     bool AsociarTiposEjemplares(stPagina* pPagina) override;
     // Views of "1", "2" and "A"; null for any other type.

@@ -394,7 +394,7 @@ void CMiltraP1View::AlPerderFoco(int nId)
 QString CMiltraP1View::Texto(int nCasilla) const
 {
     if (nCasilla == 35)
-        return Time2Str(FechaDonacion());
+        return TextoFecha(35, FechaDonacion());
     return CCasillasVista::Texto(nCasilla);
 }
 
@@ -1065,7 +1065,7 @@ void CMiltraP1View::OnKillfocus35FecDonacion()
     m_liquidacion.m_bBaseManual = false;
     const QDateTime anterior = m_fechaDonacion;
     auto* pPicker = Control<QDateTimeEdit>(IDC_FECHA_DONACION);
-    if (pDoc->GetCasilla(35, -1) == Time2Str(pPicker->dateTime()))
+    if (pDoc->GetCasilla(35, -1) == Time2Str(pPicker->dateTime()) || FechaSinElegir(35, pPicker->dateTime()))
         return;
     m_liquidacion.OlvidarBonificacion();
     SalvarDatos();
@@ -1096,6 +1096,9 @@ void CMiltraP1View::OnKillfocusFechaFirma()
 {
     const QDateTime anterior = m_fechaFirma;
     auto* pPicker = Control<QDateTimeEdit>(IDC_FECHA_FIRMA);
+    // A stored date the picker cannot show, left as it is.
+    if (FechaSinElegir(96, pPicker->dateTime()))
+        return;
     FechaEnCasillas(pPicker->dateTime(), 294, 295, 296, true);
     SalvarDatos();
     QList<CTesalDoc::stError> aErrores;

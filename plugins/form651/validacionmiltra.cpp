@@ -96,6 +96,7 @@ void CMiltraDoc::Restablecer(std::initializer_list<int> casillas, const QString&
 bool CMiltraDoc::Validar(QList<stError>& aErrores)
 {
     CTesalDoc::Validar(aErrores);
+    ValidarCodTerr(aErrores, 290, 0);
     ValidarDatosObligatorios(aErrores);
     ValidarFechaDevengo(aErrores);
     ValidarFechaPresentacion(aErrores);

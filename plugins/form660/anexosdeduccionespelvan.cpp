@@ -172,21 +172,19 @@ void CPelvanDoc::RellenarDeudasCargas(CDeuCarDeduciblesSet* pRs)
 {
     double dDeudasCFD = 0;
     double dOtrasDeudas = 0;
-    bool bDeudas = false;
     RellenarSeccionAnexo(*pRs, kPagina6, kDeudasCargas, [&](int nPagina, int nSlot) {
-        bDeudas = true;
         SetCasilla(kDescripcionDeuda + nSlot, nPagina,
                    TraducirCodigo(pRs->m_DEDESC, m_aCodigosDED, m_aDescripcionesDED));
         // A debt of the community counts for half.
         const double dImporte = pRs->m_CDCARACTER == kCaracterPrivativo ? pRs->m_DEVALDEC : pRs->m_DEVALDEC / 2;
         (pRs->m_DEDESC == kDeudaCFD ? dDeudasCFD : dOtrasDeudas) += dImporte;
     });
-    // A declaration that never had debts has no sums to store, and reads
-    // so when opened again; once it had, the sums stay, zero included.
+    EscribirSumasDeudas(dDeudasCFD, dOtrasDeudas);
+}
+
+void CPelvanDoc::EscribirSumasDeudas(double dDeudasCFD, double dOtrasDeudas)
+{
     const int nPagina = PosPag(kPagina6);
-    if (!bDeudas && GetCasilla(kCasillaDeudasCFD, nPagina).isEmpty()
-        && GetCasilla(kCasillaOtrasDeudas, nPagina).isEmpty())
-        return;
     SetCasilla(kCasillaDeudasCFD, nPagina, dDeudasCFD, 2);
     SetCasilla(kCasillaOtrasDeudas, nPagina, dOtrasDeudas, 2);
 }

@@ -149,6 +149,7 @@ bool CPelvanDoc::NuevosDatos(const QString& sDia, const QString& sMes, const QSt
 
     if (!CargarListasConceptos(false, false))
         return false;
+    EscribirSumasDeudas(0, 0);
     InicializarSucesion();
     if (!InicializarClaseCultivo())
         return false;
@@ -202,13 +203,8 @@ void CPelvanDoc::CargarTablasAuxiliares()
         SetCasilla(CAS_NOTARIO_SEGUNDA_PARTE, 0, m_sNotarioNombre2);
     }
     // The annexes copied from the participants and the asset tables; the
-    // totals page and annex 10 are computed, not copied. The unticked marks
-    // a shown page stored in the rows the rebuild leaves empty are put back;
-    // a date there may be that of a good the user has removed since, so
-    // dates are not.
-    CPorDefectoPaginas aMarcas = GetPorDefectoDesde(0);
-    for (CMapaCasillas& casillas : aMarcas)
-        casillas.removeIf([](CMapaCasillas::iterator it) { return *it != CONST_NO; });
+    // totals page and annex 10 are computed, not copied.
+    const CPorDefectoPaginas aMarcas = MarcasMostradas();
     InicializarDatosIntervinientes();
     // The shares and percentages read back agree with each other: none of
     // them is typed by hand until the user types it again.
@@ -234,6 +230,23 @@ void CPelvanDoc::CargarTablasAuxiliares()
     CalcularTotalesAnexo6();
     CalcularTotalesAnexo7();
     ReponerPorDefecto(aMarcas);
+    // The totals page and annex 10 follow the goods as they are now, which
+    // a window may have changed since the last save: what the pages show
+    // is what the next save stores.
+    if (EsDeclaracionOrdinaria()) {
+        ActualizarPagina();
+        CalcularValoresNetos();
+    }
+}
+
+CTesalDoc::CPorDefectoPaginas CPelvanDoc::MarcasMostradas() const
+{
+    // A date there may be that of a good or a person the user has removed
+    // since: dates are not kept.
+    CPorDefectoPaginas aMarcas = GetPorDefectoDesde(0);
+    for (CMapaCasillas& casillas : aMarcas)
+        casillas.removeIf([](CMapaCasillas::iterator it) { return *it != CONST_NO; });
+    return aMarcas;
 }
 
 void CPelvanDoc::ActualizarPagina()
@@ -244,10 +257,12 @@ void CPelvanDoc::ActualizarPagina()
     CalcularAnexo6();
     CalcularAnexo7();
     if (nAnexo8 < GetNumPaginas()) {
+        ReplicarTotalesEnAnexo8();
         CalcularBienes(nAnexo8);
         CalcularPorcentajeCatastral(nAnexo8);
         CalcularPorcentajeBienes(nAnexo8);
         CalcularValorCalculado(nAnexo8);
+        ReplicarResumenEnAnexo7();
     }
     CalcularAnexo8();
     CalcularAnexo9();

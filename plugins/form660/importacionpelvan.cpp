@@ -119,4 +119,9 @@ void CPelvanDoc::SetCasillaXSD(const QString& sElemento, const QString& sSubElem
     // A declaration of annex 1 alone has no page of the type, and the box
     // has nowhere to go.
     SetCasilla(nCasilla, PosicionPagina(*pTipoPagina), sValor);
+    // The annex-8 page shows the summary and gives annex 7's boxes of it.
+    if (pTipoPagina == &kPagina7
+        && std::find(std::begin(kCasillasResumenAnexo8), std::end(kCasillasResumenAnexo8), nCasilla)
+               != std::end(kCasillasResumenAnexo8))
+        SetCasilla(nCasilla, PosicionPagina(kPagina8), sValor);
 }

@@ -39,6 +39,12 @@ enum : int {
     CAS_TIPO_DECLARACION = 8754,
 };
 
+// The summary of the annex-8 page: its own boxes and the debt sums it
+// shows. Annex 7 holds boxes of the same numbers, where the XML import puts
+// the summary, and the two pages of an occurrence share their stored rows.
+inline constexpr int kCasillasResumenAnexo8[] = {8001, 8002, 8003, 8004, 8005, 8006, 8007,
+                                                 8008, 8009, 8010, 8011, 6001, 6002};
+
 // The calculation case of box 188 for a succession with or without a will
 // and of that type; none for any other type. The heirs abroad (type "000")
 // have case "00" where the succession dialog offers them (bNoResidentes),

@@ -274,6 +274,7 @@ void CPelvanDoc::InicializarDatosIntervinientes()
     QHash<QString, bool> aModificados;
     for (qsizetype n = m_aNifSujetoPasivo.size() - 1; n >= 0; --n)
         aModificados.insert(m_aNifSujetoPasivo[n], m_aImporteModificado.value(n, true));
+    const CPorDefectoPaginas aMarcas = MarcasMostradas();
     LimpiarDatosIntervinientes();
 
     struct stRelleno
@@ -307,6 +308,7 @@ void CPelvanDoc::InicializarDatosIntervinientes()
         ReplicarDatosTipo9();
         LimpiarValorCatastral();
     }
+    ReponerPorDefecto(aMarcas);
 }
 
 void CPelvanDoc::LimpiarDatosIntervinientes()

@@ -15,9 +15,6 @@
 #include "foundation/fechasmoneda.h"
 #include "foundation/textos.h"
 
-#include <new>
-#include <type_traits>
-
 using namespace Pelvan;
 
 namespace {
@@ -27,34 +24,16 @@ const CRegistroTextos registro({
     {CPelvanDoc::IDS_VERSION, "A1"},
     {CPelvanDoc::IDS_DESCRIPCION, "Impto. s/ Suc. y Don. Autoliquidación Sucesiones."},
     {CPelvanDoc::IDS_ETIQUETA_FECHA, "DEVENGO"},
+    {CPelvanDoc::IDS_TECLEAR_PORCIONES,
+     "Con este caso el programa no calcula el porcentaje hereditario: tecléelo para cada heredero en la columna 31 "
+     "del anexo 10, «Valor neto de las adquisiciones individuales»."},
 });
 
 } // namespace
 
 // ---- Plug-in entry points ---------------------------------------------------------
 
-extern "C" PELVAN_EXPORT CTesalDoc* DllCrearModelo()
-{
-    try {
-        return new CPelvanDoc;
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-extern "C" PELVAN_EXPORT int DllModInfo(QString* pCodigo, QString* pVersion, QString* pDescripcion,
-                                        QString* pEtiquetaFecha)
-{
-    *pCodigo = CargarTexto(CPelvanDoc::IDS_MODELO);
-    *pVersion = CargarTexto(CPelvanDoc::IDS_VERSION);
-    *pDescripcion = CargarTexto(CPelvanDoc::IDS_DESCRIPCION);
-    *pEtiquetaFecha = CargarTexto(CPelvanDoc::IDS_ETIQUETA_FECHA);
-    return pEtiquetaFecha->isEmpty() ? 0 : 1;
-}
-
-// The exports keep the types the loader calls them through.
-static_assert(std::is_same_v<decltype(&DllCrearModelo), FuncionCrearModelo>);
-static_assert(std::is_same_v<decltype(&DllModInfo), FuncionModInfo>);
+MODELO_PLUGIN(CPelvanDoc);
 
 // ---- Document -------------------------------------------------------------------------
 
@@ -82,10 +61,20 @@ CPelvanDoc::CPelvanDoc(CDaoDatabase* pDB)
     , m_pConSegVidDetail(std::make_unique<CConSegVidDetail>())
 {
     // The model key alone: the model and version of the base stay empty.
-    m_sCodModelo = CargarTexto(IDS_MODELO) + CargarTexto(IDS_VERSION);
+    SetCodModelo(CargarTexto(IDS_MODELO), CargarTexto(IDS_VERSION));
 }
 
 CPelvanDoc::~CPelvanDoc() = default;
+
+CPelvanDoc::ComandosHost CPelvanDoc::GetComandosHost() const
+{
+    return CMD_CARACTERISTICAS_SUCESION | CMD_AJUAR_DOMESTICO | CMD_BIENES_RUSTICOS;
+}
+
+QString CPelvanDoc::DondeTeclearPorciones() const
+{
+    return CargarTexto(IDS_TECLEAR_PORCIONES);
+}
 
 QString CPelvanDoc::GetTag()
 {

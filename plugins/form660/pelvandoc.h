@@ -79,6 +79,7 @@ public:
         IDS_VERSION = 9001,
         IDS_DESCRIPCION = 9002,
         IDS_ETIQUETA_FECHA = 9003,
+        IDS_TECLEAR_PORCIONES = 9008,
     };
 
     // Page codes of the section tree for the annex-2 and annex-3 pages; the
@@ -118,6 +119,10 @@ public:
     // The current page may go when the visible page before it has its type,
     // one of "2A" to "9".
     bool PosibleDestruirAnexo() override;
+    // The succession's characteristics, the household goods and the rustic
+    // properties.
+    ComandosHost GetComandosHost() const override;
+    QString DondeTeclearPorciones() const override; // annex 10
 
     // Index of the first page of that type; the number of pages when there
     // is none.
@@ -419,6 +424,10 @@ private:
     bool CargarListasConceptos(bool bSoloTBI, bool bUnidades);
     // Box 8754 of page 0 is "1" or empty: the amounts are recomputed.
     bool EsDeclaracionOrdinaria() const;
+    // The unticked marks ("N") shown pages stored: a rebuild of pages from
+    // their rows puts them back where the rows leave a box empty, so that
+    // the rows stored do not depend on which pages were shown since.
+    CPorDefectoPaginas MarcasMostradas() const;
     // The shared boxes of one page type (see ReplicarDatos).
     bool ReplicarDatosTipo1();
     bool ReplicarDatosTipo2A();
@@ -432,6 +441,13 @@ private:
     bool ReplicarDatosTipo8();
     bool ReplicarDatosTipo9();
     bool ReplicarDatosTipo(const QString& sTipoPag);
+    // The annex totals the annex-8 pages show beside what they add up, from
+    // the first page of each annex, which the sums read.
+    void ReplicarTotalesEnAnexo8();
+    // The summary of an annex-8 page into the annex-7 page of its
+    // occurrence, whose boxes of the same numbers (where the XML import
+    // puts the summary) share its stored rows and, coming first, give them.
+    void ReplicarResumenEnAnexo7();
 
 public:
     // ---- PDF417 payload ----------------------------------------------------------
@@ -716,14 +732,16 @@ public:
     void InicializarDatosCaudalHereditario();
     void InicializarDatosPorcionHereditaria();
     void InicializarDatosAcumulacionDonaciones();
-    // Writes the debt sums also when the declaration has no debt, once
-    // the boxes hold sums.
+    // Writes the debt sums also when the declaration has no debt.
     void InicializarDatosDeudas();
     void InicializarDatosGastos();
     void RellenarCaudalHereditario(CBienAdcCauHerSet* pRs);
     void RellenarPorcionHereditaria(CBienAdcPorHerIndSet* pRs);
     void RellenarAcumulacionDonaciones(CAcmDonacionesSet* pRs);
     void RellenarDeudasCargas(CDeuCarDeduciblesSet* pRs);
+    // Boxes 6001 and 6002 of the first page "6", "0,00" when zero: a new
+    // declaration has them from the start, as every rebuild writes them.
+    void EscribirSumasDeudas(double dDeudasCFD, double dOtrasDeudas);
     void RellenarGastos(CGastosDeduciblesSet* pRs);
     // Annex 7: exemptions common to all heirs (N1) and in a legacy or share
     // (N2), reductions for tax benefits (O) and bequeathed goods (P). The

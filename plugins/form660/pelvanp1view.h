@@ -102,9 +102,6 @@ private:
     CPelvanDoc* Doc() const { return Documento(); }
     // The declaration kind (box 8754 of page 0) is "1" or empty.
     bool EsTipoOrdinarioDoc() const;
-    // False, after telling the user, when another user changed the
-    // declaration since it was read.
-    bool ComprobarTimeStamp();
     void Habilitar(int nId, bool bHabilitar);
     void FijarTexto(int nId, const QString& sTexto);
     // The succession type of the document and, following it, box 188.

@@ -108,6 +108,33 @@ bool CPelvanDoc::ReplicarDatosTipo(const QString& sTipoPag)
     return true;
 }
 
+void CPelvanDoc::ReplicarTotalesEnAnexo8()
+{
+    for (const stReplicaTipo& replica : kReplicas) {
+        const stPagina origen = GetPagina(PosicionPagina(replica.sTipo));
+        for (int n : PaginasTipo(kPagina8)) {
+            stPagina destino = GetPagina(n);
+            for (int nCasilla : replica.aAnexo8)
+                ReplicarCasilla(origen, destino, nCasilla);
+        }
+    }
+}
+
+void CPelvanDoc::ReplicarResumenEnAnexo7()
+{
+    const QList<int> aAnexo7 = PaginasTipo(kPagina7);
+    for (int n : PaginasTipo(kPagina8)) {
+        const stPagina origen = GetPagina(n);
+        for (int m : aAnexo7) {
+            stPagina destino = GetPagina(m);
+            if (destino.nCasRec != origen.nCasRec)
+                continue;
+            for (int nCasilla : kCasillasResumenAnexo8)
+                ReplicarCasilla(origen, destino, nCasilla);
+        }
+    }
+}
+
 bool CPelvanDoc::ReplicarDatosTipo1()
 {
     const int nPrimera = PosPag(kPagina1);

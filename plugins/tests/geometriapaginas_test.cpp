@@ -276,11 +276,14 @@ TEST(PaginaIlegible, UnaCasillaDel651SobreSuVecina)
 
 // ---- Dialogs ----
 
-// The declarations the dialogs are opened on: a new one of each form.
+// The declarations the dialogs are opened on: a new one of each form, on
+// a database the openers may give rows.
 class CDialogos
 {
 public:
     CDialogos() { app.m_pDB = &bd.db(); }
+
+    CBaseDatosPrueba& Bd() { return bd; }
 
     template <class Documento>
     Documento& Doc()
@@ -384,6 +387,12 @@ const QMap<QString, AbrirDialogo>& Dialogos()
          }},
         {"660_cuentas", [](CDialogos& t) -> Dialogo {
              stDe<CPelvanDoc> d{t};
+             // A wholly owned account: its number has every digit.
+             t.Bd().Fila(u"FUBIECB"_qs,
+                         {"CDDECLAR", "NUMORDEN", "CDCARACTER", "DEPORCTIT", "DEENTIDAD", "DECUENTA1", "DECUENTA2",
+                          "DECUENTA3", "DECUENTA4", "DEVALDEC"},
+                         {d.codigo, 1, u"P"_qs, 100.0, u"CAJA VARDEL"_qs, u"2100"_qs, u"0418"_qs, u"45"_qs,
+                          u"0200051332"_qs, 20000.0});
              return std::make_unique<CMtoCuentasBancariasDlg>(true, d.modelo, d.codigo);
          }},
         {"660_valores_negociados", &Lista660<CMtoValMobNeg, true>},

@@ -4,6 +4,7 @@
 #include "foundation/ficherosistema.h"
 
 #include <QAtomicInt>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,8 @@
 #include <cerrno>
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int kCachePaginasKiB = 32 * 1024;
@@ -39,10 +42,32 @@ quint64 siguienteVersion()
     return secuenciaVersiones.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+CDaoDatabase::FalloPrueba& falloPrueba()
+{
+    static CDaoDatabase::FalloPrueba fallo;
+    return fallo;
+}
+
+// The error a test makes the statement meet; none unless one is set.
+std::optional<QSqlError> falloProgramado(QSqlDatabase& db, const QString& sql)
+{
+    const CDaoDatabase::FalloPrueba& fallo = falloPrueba();
+    return fallo ? fallo(db, sql) : std::nullopt;
+}
+
 QString nuevoNombreConexion()
 {
     static QAtomicInt contador;
     return QStringLiteral("modelo-%1").arg(contador.fetchAndAddRelaxed(1));
+}
+
+// The device and inode of the file at `ruta`; none when there is none.
+std::optional<std::pair<quint64, quint64>> identidadFichero(const QString& ruta)
+{
+    struct stat datos {};
+    if (::stat(QFile::encodeName(ruta).constData(), &datos) != 0)
+        return std::nullopt;
+    return std::pair<quint64, quint64>(datos.st_dev, datos.st_ino);
 }
 
 // A trigger's body holds statements of its own: its semicolons end the
@@ -109,6 +134,9 @@ CDaoException errorDeFichero(const QSqlError& error, const QString& ruta)
     case DAO_ERROR_DISCO:
         estado = "no se puede leer o escribir";
         break;
+    case DAO_FICHERO_MOVIDO:
+        estado = "ya no está donde se abrió";
+        break;
     default:
         break;
     }
@@ -150,6 +178,7 @@ void CDaoDatabase::Open(const QString& ruta)
         Close();
         throw;
     }
+    m_fichero = identidadFichero(ruta);
     QSqlQuery(m_db).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     // A page cache that holds a large declaration whole: with the engine's
     // 2 MB a load of 500 pages rereads the file and costs three times as
@@ -270,6 +299,7 @@ void CDaoDatabase::Close()
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
     m_nNivel = 0;
     m_transaccionPerdida.reset();
+    m_fichero.reset();
     m_tipos.clear();
     m_claves.clear();
     m_sentencias.clear();
@@ -304,17 +334,50 @@ void CDaoDatabase::ComprobarConexion() const
         throw *m_transaccionPerdida;
 }
 
+std::optional<CDaoException> CDaoDatabase::FicheroCambiado() const
+{
+    if (!m_fichero)
+        return std::nullopt;
+    const auto actual = identidadFichero(GetName());
+    if (actual == m_fichero)
+        return std::nullopt;
+    const QString nativa = QDir::toNativeSeparators(GetName());
+    if (!actual)
+        return CDaoException(DAO_FICHERO_MOVIDO,
+                             QStringLiteral("El archivo '%1' ya no está donde se abrió: se ha movido o borrado.").arg(nativa));
+    return CDaoException(DAO_FICHERO_SUSTITUIDO,
+                         QStringLiteral("El archivo '%1' no es el que se abrió: otro lo ha sustituido.").arg(nativa));
+}
+
+void CDaoDatabase::ComprobarFichero() const
+{
+    if (const std::optional<CDaoException> cambio = FicheroCambiado())
+        throw *cambio;
+}
+
 void CDaoDatabase::Sentencia(const QString& sql)
 {
     ComprobarConexion();
+    ComprobarFichero();
+    if (const auto fallo = falloProgramado(m_db, sql))
+        throw ErrorMotor(*fallo);
     QSqlQuery q(m_db);
     if (!q.exec(sql))
         throw ErrorMotor(q.lastError());
 }
 
+void CDaoDatabase::SetFalloPrueba(FalloPrueba fallo)
+{
+    falloPrueba() = std::move(fallo);
+}
+
 CDaoException CDaoDatabase::ErrorMotor(const QSqlError& error)
 {
     CDaoException e = errorDeFichero(error, GetName());
+    // The engine tells a file moved only when it writes; where it went is
+    // told by the path.
+    if (e.m_ErrorInfo.m_lErrorCode == DAO_FICHERO_MOVIDO)
+        e = FicheroCambiado().value_or(e);
     if (m_nNivel > 0 && !m_transaccionPerdida && !EnTransaccionDelMotor())
         m_transaccionPerdida = e;
     return e;
@@ -456,6 +519,7 @@ void CDaoDatabase::FijarEspera(int milisegundos)
 QSqlQuery CDaoDatabase::Consultar(const QString& sql, const QVariantList& parametros)
 {
     ComprobarConexion();
+    ComprobarFichero();
     QSqlQuery q = Preparar(sql);
     Ejecutar(q, parametros);
     return q;
@@ -474,6 +538,8 @@ void CDaoDatabase::Ejecutar(QSqlQuery& q, const QVariantList& parametros)
 {
     for (qsizetype i = 0; i < parametros.size(); ++i)
         q.bindValue(int(i), ValorMotor(parametros.at(i)));
+    if (const auto fallo = falloProgramado(m_db, q.lastQuery()))
+        throw ErrorMotor(*fallo);
     if (!q.exec())
         throw ErrorMotor(q.lastError());
 }
@@ -496,6 +562,7 @@ int CDaoDatabase::Execute(const QString& sql, const QVariantList& parametros)
 CDaoSentencia CDaoDatabase::Preparada(const QString& sql)
 {
     ComprobarConexion();
+    ComprobarFichero();
     if (const auto guardada = m_sentencias.find(sql); guardada != m_sentencias.end()) {
         QSqlQuery q = std::move(*guardada);
         m_sentencias.erase(guardada);
@@ -664,20 +731,39 @@ QVariant CDaoDatabase::ValorDesdeMotor(const QVariant& valor, short tipo)
     }
 }
 
-namespace {
-
-// The shipped scripts, in the order they are applied.
-QStringList guionesEsquema()
+QStringList CDaoDatabase::GuionesEsquema()
 {
     return QDir(QStringLiteral(":/data")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
 }
 
-QString leerGuion(const QString& nombre)
+QString CDaoDatabase::LeerGuion(const QString& nombre)
 {
     QFile guion(QStringLiteral(":/data/") + nombre);
     guion.open(QIODevice::ReadOnly);
     return QString::fromUtf8(guion.readAll());
 }
+
+QStringList CDaoDatabase::SentenciasGuion(const QString& guion)
+{
+    return sentencias(guion);
+}
+
+QString CDaoDatabase::HuellaGuiones()
+{
+    static const QString sHuella = [] {
+        QCryptographicHash huella(QCryptographicHash::Sha256);
+        for (const QString& sGuion : GuionesEsquema()) {
+            huella.addData(sGuion.toUtf8());
+            huella.addData(QByteArrayView("\0", 1));
+            huella.addData(LeerGuion(sGuion).toUtf8());
+            huella.addData(QByteArrayView("\0", 1));
+        }
+        return QString::fromLatin1(huella.result().toHex());
+    }();
+    return sHuella;
+}
+
+namespace {
 
 // Runs every script on the new file `aparte` in one transaction; the error,
 // with the database `ruta` named, or nothing when all went in.
@@ -695,16 +781,31 @@ std::optional<CDaoException> aplicarEsquema(const QString& aparte, const QString
             // own commit drops the engine's error code, which tells a full
             // disk from any other failure.
             QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("BEGIN")))
-                error = errorDeFichero(q.lastError(), ruta);
-            for (const QString& nombre : guionesEsquema()) {
-                for (const QString& sql : sentencias(leerGuion(nombre))) {
-                    if (!error && !q.exec(sql))
-                        error = errorDeFichero(q.lastError(), ruta);
+            const auto ejecutar = [&](const QString& sql, const QVariantList& valores = {}) {
+                if (error)
+                    return;
+                if (const auto fallo = falloProgramado(db, sql)) {
+                    error = errorDeFichero(*fallo, ruta);
+                    return;
                 }
-            }
-            if (!error && !q.exec(QStringLiteral("COMMIT")))
-                error = errorDeFichero(q.lastError(), ruta);
+                bool bHecha = false;
+                if (valores.isEmpty()) {
+                    bHecha = q.exec(sql);
+                } else if ((bHecha = q.prepare(sql))) {
+                    for (const QVariant& valor : valores)
+                        q.addBindValue(valor);
+                    bHecha = q.exec();
+                }
+                if (!bHecha)
+                    error = errorDeFichero(q.lastError(), ruta);
+            };
+            ejecutar(QStringLiteral("BEGIN"));
+            for (const QString& nombre : CDaoDatabase::GuionesEsquema())
+                for (const QString& sql : sentencias(CDaoDatabase::LeerGuion(nombre)))
+                    ejecutar(sql);
+            // Made from these scripts, it is up to date with them.
+            ejecutar(QStringLiteral("UPDATE FUVERSIONBD SET DEHUELLA = ?"), {CDaoDatabase::HuellaGuiones()});
+            ejecutar(QStringLiteral("COMMIT"));
             if (error)
                 q.exec(QStringLiteral("ROLLBACK"));
             q = QSqlQuery();
@@ -745,8 +846,8 @@ QStringList CDaoDatabase::TablasEsquema()
             QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?\[?(\w+)\]?)"),
             QRegularExpression::CaseInsensitiveOption);
         QStringList nombres;
-        for (const QString& guion : guionesEsquema())
-            for (const QString& sql : sentencias(leerGuion(guion)))
+        for (const QString& guion : GuionesEsquema())
+            for (const QString& sql : sentencias(LeerGuion(guion)))
                 if (const auto m = creacion.match(sql); m.hasMatch())
                     nombres << m.captured(1);
         return nombres;

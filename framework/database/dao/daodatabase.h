@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -48,6 +49,11 @@ public:
     // schema's tables (another program's file, or one whose creation never
     // completed), 3265 when some of them are missing (made by an older
     // build), 3051 when it cannot be opened.
+    //
+    // From then on the connection holds that file: once another file, or
+    // none, is at its path (it was moved, deleted or replaced meanwhile),
+    // every statement is refused with DAO_FICHERO_MOVIDO or
+    // DAO_FICHERO_SUSTITUIDO, the file named, until it is back.
     void Open(const QString& ruta);
     void Close();
     bool IsOpen() const;
@@ -71,6 +77,14 @@ public:
 
     // The tables the schema creates.
     static QStringList TablasEsquema();
+    // The shipped scripts the schema and its rows come from, in the order
+    // they are applied; the text of one; its statements.
+    static QStringList GuionesEsquema();
+    static QString LeerGuion(const QString& nombre);
+    static QStringList SentenciasGuion(const QString& guion);
+    // The fingerprint of the shipped scripts, names and texts: a database
+    // made or brought up to date from them keeps it in FUVERSIONBD.
+    static QString HuellaGuiones();
 
     // Transactions nest: the outer level takes the write lock at once (so a
     // save never meets a lock half-way), inner levels are savepoints that
@@ -121,9 +135,9 @@ public:
 
     // The exception for an engine error met on this database: as
     // CDaoException::DesdeMotor, with the file named in the errors of the
-    // file itself (damaged, full disk, read-only, failing disk). A file the
-    // engine cannot create beside the open one is its journal: the folder
-    // refuses writing, which is read-only too.
+    // file itself (damaged, full disk, read-only, failing disk, moved or
+    // replaced). A file the engine cannot create beside the open one is its
+    // journal: the folder refuses writing, which is read-only too.
     CDaoException ErrorMotor(const QSqlError& error);
 
     // Throws 3027 when the file refuses every write: a read-only file, or a
@@ -164,6 +178,14 @@ public:
     // the transaction while the engine's own end of it stands.
     void ComprobarConexion() const;
 
+    // For tests only: a function that every statement of every connection
+    // (BEGIN, COMMIT and ROLLBACK among them, and a creation's) passes
+    // through, with the connection and the text, just before the engine
+    // runs it. An error it returns is the statement's, as though the engine
+    // had reported it, and the statement does not run. Empty by default.
+    using FalloPrueba = std::function<std::optional<QSqlError>(QSqlDatabase& conexion, const QString& sql)>;
+    static void SetFalloPrueba(FalloPrueba fallo);
+
 private:
     friend class CDaoSentencia;
 
@@ -175,6 +197,9 @@ private:
     // throws the engine's error.
     void Ejecutar(QSqlQuery& q, const QVariantList& parametros);
     void ComprobarEsquema();
+    // Throws what became of the open file when it is no longer at its path.
+    void ComprobarFichero() const;
+    std::optional<CDaoException> FicheroCambiado() const;
     void FijarEspera(int milisegundos);
     bool EnTransaccionDelMotor();
     // The engine tells this connection's row writes, which VersionTabla
@@ -187,6 +212,8 @@ private:
 
     QSqlDatabase m_db;
     QString m_strConexion;
+    // The device and inode of the file opened.
+    std::optional<std::pair<quint64, quint64>> m_fichero;
     // Counts the openings of the connection: a statement taken before the
     // last one is not given back.
     quint64 m_nApertura = 0;

@@ -25,6 +25,7 @@ enum {
     SQLITE_CONSTRAINT_PRIMARYKEY = 1555,
     SQLITE_CONSTRAINT_UNIQUE = 2067,
     SQLITE_CONSTRAINT_ROWID = 2579,
+    SQLITE_READONLY_DBMOVED = 1032,
 };
 
 // The schema limits texts with CHECK (length(X) <= 255) and forbids empty
@@ -81,6 +82,8 @@ CDaoException CDaoException::DesdeMotor(const QSqlError& error, const QString& o
         return errorDeCheck(texto, origen);
     case SQLITE_CONSTRAINT_FOREIGNKEY:
         return CDaoException(3200, texto, origen);
+    case SQLITE_READONLY_DBMOVED:
+        return CDaoException(DAO_FICHERO_MOVIDO, texto, origen);
     case SQLITE_CONSTRAINT_NOTNULL:
         return CDaoException(3314, QStringLiteral("El campo '%1' no puede contener un valor nulo.").arg(columnaDe(texto)),
                              origen);

@@ -29,7 +29,8 @@ public:
     // so that the translator can quote it. A damaged file is 3049, a full
     // disk 3026, a file the engine may not write 3027, a failing disk 3040;
     // 3343, the format Jet does not recognise, is left to the check when a
-    // file opens.
+    // file opens. A file moved or replaced while open is DAO_FICHERO_MOVIDO,
+    // which the connection tells apart (CDaoDatabase::ErrorMotor).
     static CDaoException DesdeMotor(const QSqlError& error, const QString& origen = QString());
 
     CDaoErrorInfo m_ErrorInfo;
@@ -51,4 +52,8 @@ enum : long {
     DAO_TABLA_BLOQUEADA = 3262,
     DAO_OPERACION_NO_VALIDA = 3219,
     DAO_ELEMENTO_NO_ENCONTRADO = 3265,
+    // None of Jet's: the file the connection has open is no longer the one
+    // at its path, which is gone (moved or deleted) or another file.
+    DAO_FICHERO_MOVIDO = 3053,
+    DAO_FICHERO_SUSTITUIDO = 3054,
 };

@@ -20,8 +20,6 @@ public:
     CDaoQueryDef& operator=(const CDaoQueryDef&) = delete;
 
     void Create(const QString& sql = QString());
-    void SetSQL(const QString& sql) { m_strSQL = sql; }
-    QString GetSQL() const { return m_strSQL; }
     bool IsOpen() const { return m_bAbierta; }
 
     // Throws CDaoException on an engine error.

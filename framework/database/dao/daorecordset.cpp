@@ -494,14 +494,6 @@ void CDaoRecordset::MovePrev()
     Saltar(-1);
 }
 
-void CDaoRecordset::MoveLast()
-{
-    ComprobarAbierto();
-    m_nModoEdicion = dbEditNone;
-    m_nActual = m_filas.size();
-    Saltar(-1);
-}
-
 long CDaoRecordset::GetRecordCount() const
 {
     return long(m_filas.size() - m_nBorradas);

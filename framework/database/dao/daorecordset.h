@@ -126,7 +126,6 @@ public:
     void MoveFirst();
     void MoveNext();
     void MovePrev();
-    void MoveLast();
     long GetRecordCount() const;
     long GetAbsolutePosition() const;
     void SetAbsolutePosition(long posicion);

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 struct Caso
@@ -309,4 +311,66 @@ TEST(CExcepcionDao, ConexionPerdidaConElRecordsetAbierto)
                  CDaoException);
     EXPECT_FALSE(rs.IsOpen());
     EXPECT_EQ(app.m_mensajes.size(), 1);
+}
+
+// The file under an open connection renamed away, or another file renamed
+// over it: a save that meets it, through a statement kept from before or a
+// new one, and every read after it are refused with what happened to which
+// file, until the file is back at its path.
+TEST(CExcepcionDao, UnFicheroMovidoOSustituidoNoSeGuardaNiSeAbre)
+{
+    const struct
+    {
+        const char* szCaso;
+        bool bSustituido;
+        const char* szSucedido;
+    } casos[] = {
+        {"renamed away", false, " se ha movido o borrado mientras el programa lo tenía abierto"},
+        {"replaced by a rename over it", true, " se ha sustituido por otro mientras el programa lo tenía abierto"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.szCaso);
+        CBaseDatosPrueba bd;
+        const QString sMensaje =
+            QStringLiteral("El fichero de base de datos '%1'%2: no se guarda ni se abre nada más de él. Vuelva a "
+                           "poner en su sitio el fichero que el programa abrió, o cierre el programa y vuelva a "
+                           "iniciarlo")
+                .arg(QDir::toNativeSeparators(bd.ruta()), QString::fromUtf8(caso.szSucedido));
+        const QString sAparte = bd.ruta() + QStringLiteral(".aparte");
+        CDaoDatabase db;
+        db.Open(bd.ruta());
+        const QString sGuardar = QStringLiteral("UPDATE PAPARSIS SET CDVALOR = ? WHERE CDPARSIS = 'WSTimeOut'");
+        db.Execute(sGuardar, {QStringLiteral("31")});
+        {
+            CDaoSentencia guardada = db.Preparada(sGuardar);
+            ASSERT_TRUE(QFile::rename(bd.ruta(), sAparte));
+            if (caso.bSustituido) {
+                ASSERT_TRUE(QFile::copy(sAparte, bd.ruta()));
+            }
+            CAppGrabadora app;
+            app.m_pDB = &db;
+            for (const auto& guardar : std::initializer_list<std::function<void()>>{
+                     [&] { guardada.Ejecutar({QStringLiteral("32")}); },
+                     [&] { db.Execute(sGuardar, {QStringLiteral("33")}); },
+                 }) {
+                const CDaoException e = capturar(guardar);
+                EXPECT_EQ(e.m_ErrorInfo.m_lErrorCode, caso.bSustituido ? DAO_FICHERO_SUSTITUIDO : DAO_FICHERO_MOVIDO);
+                EXPECT_TRUE(CExcepcionDao(e).Traducir(true));
+            }
+            EXPECT_EQ(CParamSisSet(&db).GetValorParam(QStringLiteral("WSTimeOut")), QString());
+            QStringList aTextos;
+            for (const CAppGrabadora::Mensaje& m : std::as_const(app.m_mensajes))
+                aTextos << m.texto;
+            EXPECT_EQ(aTextos, QStringList(3, sMensaje));
+        }
+
+        if (caso.bSustituido) {
+            ASSERT_TRUE(QFile::remove(bd.ruta()));
+        }
+        ASSERT_TRUE(QFile::rename(sAparte, bd.ruta()));
+        db.Execute(sGuardar, {QStringLiteral("34")});
+        CAppGrabadora app;
+        EXPECT_EQ(CParamSisSet(&db).GetValorParam(QStringLiteral("WSTimeOut")), QStringLiteral("34"));
+        EXPECT_TRUE(app.m_mensajes.isEmpty());
+    }
 }

@@ -8,6 +8,7 @@
 #include "database/paramuserset.h"
 #include "foundation/constantes.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,6 +23,8 @@
 #include <functional>
 #include <memory>
 #include <thread>
+
+#include <csignal>
 
 #include <sys/stat.h>
 
@@ -415,6 +418,89 @@ TEST_F(ClaveDeContrasenas, UnaClavePerdidaSeSustituyeSoloSiElUsuarioLoQuiere)
     EXPECT_EQ(Mensajes().size(), 1);
     EXPECT_EQ(Guardado(CONST_PROXYPWD), QString());
     EXPECT_FALSE(QFile::exists(CCarpetaUsuario::Clave()));
+}
+
+// The key is the configuration's, shared by every database opened with it:
+// once this configuration has had one (made here, or made by an earlier
+// version and used since), a missing key is made anew only when the user,
+// told what that means, wants it, even on a database whose own passwords
+// need none.
+TEST_F(ClaveDeContrasenas, UnaClavePerdidaDeOtraBaseSeSustituyeSoloSiElUsuarioLoQuiere)
+{
+    CBaseDatosPrueba otra;
+    CParamUserSet rsOtra{&otra.db()};
+    const QString sPregunta =
+        QStringLiteral("No existe el fichero de la clave de las contraseñas '%1', que ya se creó con esta "
+                       "configuración: las contraseñas que se guardaron con él, en esta o en otra base de datos de "
+                       "usuario, sólo se pueden leer con ese fichero.\n\n"
+                       "Si tiene una copia de seguridad de ese fichero, responda No, restáurelo y vuelva a guardar: "
+                       "esas contraseñas se podrán leer de nuevo.\n\n"
+                       "Si responde Sí, se creará una clave nueva: esas contraseñas no se podrán leer con ella y "
+                       "tendrá que volver a introducirlas, y si más adelante restaura el fichero perdido, no se podrá "
+                       "leer la que guarda ahora.\n\n"
+                       "¿Desea crear una clave nueva?")
+            .arg(QDir::toNativeSeparators(CCarpetaUsuario::Clave()));
+    const struct
+    {
+        const char* szCaso;
+        std::function<void()> crear;
+    } casos[] = {
+        {"made here", [] {}},
+        {"made by an earlier version", [] { Escribir(CCarpetaUsuario::Clave(), QByteArray(32, 'v')); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.szCaso);
+        ASSERT_TRUE(QDir(CCarpetaUsuario::Configuracion()).removeRecursively());
+        otra.db().Execute(QStringLiteral("DELETE FROM FUPARAMETROS"));
+        app.m_mensajes.clear();
+        caso.crear();
+        ASSERT_TRUE(rs.SetValorParam(CONST_PROXYPWD, QStringLiteral("primera")));
+        const QByteArray perdida = Contenido(CCarpetaUsuario::Clave());
+        ASSERT_TRUE(QFile::remove(CCarpetaUsuario::Clave()));
+
+        app.Responder({IDNO});
+        EXPECT_FALSE(rsOtra.SetValorParam(CONST_WSPASSWORD, QStringLiteral("servicios")));
+        EXPECT_EQ(Mensajes(), QStringList{sPregunta});
+        EXPECT_EQ(app.m_mensajes.value(0).tipo, unsigned(MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2));
+        EXPECT_FALSE(QFile::exists(CCarpetaUsuario::Clave()));
+        Escribir(CCarpetaUsuario::Clave(), perdida);
+        EXPECT_EQ(rs.GetValorParam(CONST_PROXYPWD), QStringLiteral("primera"));
+
+        ASSERT_TRUE(QFile::remove(CCarpetaUsuario::Clave()));
+        app.Responder({IDYES});
+        EXPECT_TRUE(rsOtra.SetValorParam(CONST_WSPASSWORD, QStringLiteral("servicios")));
+        EXPECT_EQ(Mensajes(), QStringList(2, sPregunta));
+        EXPECT_EQ(rsOtra.GetValorParam(CONST_WSPASSWORD), QStringLiteral("servicios"));
+        EXPECT_EQ(Mensajes().size(), 2);
+    }
+}
+
+// A creation cut short at its last step, the process killed just before
+// the key gets its name, leaves no copy of the key beside it; one that an
+// earlier version's crash left is removed by the next creation.
+TEST_F(ClaveDeContrasenas, UnaCreacionCortadaNoDejaCopiaDeLaClave)
+{
+    ASSERT_TRUE(QDir().mkpath(CCarpetaUsuario::Configuracion()));
+    EXPECT_EXIT(
+        {
+            CFicheroQueAparece corte(CCarpetaUsuario::Clave(), [] { ::raise(SIGKILL); });
+            rs.SetValorParam(CONST_PROXYPWD, QStringLiteral("s3cr3t"));
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_FALSE(QFile::exists(CCarpetaUsuario::Clave()));
+    EXPECT_EQ(Restos(), QStringList());
+
+    const QString sResto = CCarpetaUsuario::Clave() + QStringLiteral(".a1B2c3");
+    Escribir(sResto, QByteArray(32, 'r'));
+    {
+        QFile resto(sResto);
+        ASSERT_TRUE(resto.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(resto.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    EXPECT_TRUE(rs.SetValorParam(CONST_PROXYPWD, QStringLiteral("s3cr3t")));
+    EXPECT_EQ(Restos(), QStringList());
+    EXPECT_EQ(rs.GetValorParam(CONST_PROXYPWD), QStringLiteral("s3cr3t"));
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
 }
 
 // The key file and the database file are each put in place by a step that

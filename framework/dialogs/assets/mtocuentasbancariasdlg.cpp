@@ -29,7 +29,7 @@ constexpr CColumnaMto kColumnas[] = {
     {.szTitulo = "% Titularidad", .nTwips = 1100, .szColumna = "DEPORCTIT", .eFormato = EFormatoColumnaMto::Importe,
      .nDecimales = 4, .bDerecha = true},
     {.szTitulo = "Entidad", .nTwips = 2950, .szColumna = "DEENTIDAD"},
-    {.szTitulo = "Nº Cuenta", .nTwips = 2050, .pTexto = &NumeroCuenta},
+    {.szTitulo = "Nº Cuenta", .nTwips = 2050, .pTexto = &NumeroCuenta, .bEntera = true},
 };
 
 constexpr CCampoMto Parte(int nId, const char* szColumna, CRectDlu rControl, int nLongitud)

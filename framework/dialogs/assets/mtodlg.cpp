@@ -692,8 +692,12 @@ QHash<int, CMtoDlg::CListaCodigos> CMtoDlg::ListasDeColumnas() const
 
 void CMtoDlg::EscribirFila(int nFila, const QHash<int, CListaCodigos>& listasColumnas)
 {
-    for (int c = 0; c < int(m_decl.columnas.size()); ++c)
-        m_grid.SetTextMatrix(nFila, c, TextoCelda(m_decl.columnas[size_t(c)], listasColumnas));
+    for (int c = 0; c < int(m_decl.columnas.size()); ++c) {
+        const CColumnaMto& columna = m_decl.columnas[size_t(c)];
+        m_grid.SetTextMatrix(nFila, c, TextoCelda(columna, listasColumnas));
+        if (columna.bEntera)
+            m_grid.AjustarACelda(nFila, c);
+    }
 }
 
 QString CMtoDlg::TextoCelda(const CColumnaMto& columna, const QHash<int, CListaCodigos>& listasColumnas) const

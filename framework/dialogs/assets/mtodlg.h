@@ -146,6 +146,9 @@ struct CColumnaMto
     bool bDerecha = false;
     // A cell made from several columns of the row, in place of szColumna.
     QString (*pTexto)(const CDaoRecordset& rs) = nullptr;
+    // A text the user reads only whole (a number of fixed form): the
+    // column widens to every cell.
+    bool bEntera = false;
 };
 
 // Control numbers of the command buttons, the same in nearly every dialog.

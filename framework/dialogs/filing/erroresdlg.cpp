@@ -108,7 +108,10 @@ void CErroresDlg::InicializarRejilla(int nErrores)
 bool CErroresDlg::ElementoEnLista(const QList<CTesalDoc::stError>& aLista, const CTesalDoc::stError& entrada)
 {
     return std::any_of(aLista.cbegin(), aLista.cend(),
-                       [&](const CTesalDoc::stError& e) { return e.sCodigo == entrada.sCodigo; });
+                       [&](const CTesalDoc::stError& e) {
+                           return e.sCodigo == entrada.sCodigo && e.nPagina == entrada.nPagina &&
+                                  e.nCasilla == entrada.nCasilla && e.sTexto == entrada.sTexto;
+                       });
 }
 
 void CErroresDlg::MostrarErrores(const QList<CTesalDoc::stError>& aErrores)

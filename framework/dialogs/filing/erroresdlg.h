@@ -36,8 +36,8 @@ public:
     // Made hidden, centred on `parent` (the main window), which owns it.
     explicit CErroresDlg(QWidget* parent = nullptr);
 
-    // Shows the findings, the first of each code only, and the first one's
-    // text; with none, hides the list, says there is no error and shows the
+    // Shows the findings, a finding repeated whole (code, page, box and
+    // text) once, and the first one's text; with none, hides the list, says there is no error and shows the
     // next-steps notice unless the user turned it off.
     void MostrarErrores(const QList<CTesalDoc::stError>& aErrores);
     // The caption names the declaration whose findings the list shows:
@@ -45,7 +45,9 @@ public:
     void NombrarDeclaracion(const QString& sCodigo);
     // Empties the grid for `nErrores` rows (one at least) under its header.
     void InicializarRejilla(int nErrores);
-    // True when the list holds a finding of the entry's code (exact).
+    // True when the list holds the entry's finding: its code (exact), page,
+    // box and text. A code found at several boxes is a line for each, so
+    // that "Revisar" reaches every one.
     static bool ElementoEnLista(const QList<CTesalDoc::stError>& aLista, const CTesalDoc::stError& entrada);
 
     // Cancel: hides the list, which stays for the next validation.

@@ -9,6 +9,7 @@
 #include "view/fuentes.h"
 #include "view/plantilladialogo.h"
 
+#include <QEvent>
 #include <QRegularExpression>
 
 namespace {
@@ -132,7 +133,10 @@ CNotariosDlg::CNotariosDlg(const QString& sFiltroNombre, const QString& sFiltroA
     m_editCodigo.hide();
     m_btnNuevo.hide();
     m_lblAviso.setWordWrap(true);
-    m_btnAceptar.setDefault(true);
+    m_btnBuscar.setDefault(true);
+    for (QWidget* pCriterio : {static_cast<QWidget*>(&m_editNombre), static_cast<QWidget*>(&m_editApellidos)})
+        pCriterio->installEventFilter(this);
+    m_grid.installEventFilter(this);
 
     connect(&m_btnBuscar, &QPushButton::clicked, this, &CNotariosDlg::OnBuscar);
     connect(&m_btnNuevo, &QPushButton::clicked, this, &CNotariosDlg::OnNuevo);
@@ -142,6 +146,13 @@ CNotariosDlg::CNotariosDlg(const QString& sFiltroNombre, const QString& sFiltroA
 }
 
 CNotariosDlg::~CNotariosDlg() = default;
+
+bool CNotariosDlg::eventFilter(QObject* pObjeto, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn)
+        (pObjeto == &m_grid ? m_btnAceptar : m_btnBuscar).setDefault(true);
+    return CDialogoModal::eventFilter(pObjeto, e);
+}
 
 void CNotariosDlg::OnShowWindow()
 {

@@ -78,6 +78,9 @@ public:
 
 protected:
     void OnShowWindow() override;
+    // Enter searches from the criteria and accepts from the grid: the
+    // default button follows the focus.
+    bool eventFilter(QObject* pObjeto, QEvent* e) override;
 
 private:
     struct CFilaNotario

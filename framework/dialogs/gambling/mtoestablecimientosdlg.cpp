@@ -142,14 +142,15 @@ bool CMtoEstablecimientosDlg::HayEstablecimientoEnDeclaracion()
 
 QString CMtoEstablecimientosDlg::GetCodigoEstabl()
 {
-    qint64 mayor = 0;
-    ProtegerDao([&] {
+    // Above the codes read before an error may be one of those not read.
+    return ProtegerDao(QString(), [&] {
+        qint64 mayor = 0;
         m_pSet->m_strSort = QStringLiteral("[CDESTABL] ASC");
         Filtrar(QString(), {});
         for (; !m_pSet->IsEOF(); m_pSet->MoveNext())
             mayor = std::max(mayor, NumeroDeCodigo(m_pSet->m_CDESTABL));
+        return CodigoTras(mayor);
     });
-    return CodigoTras(mayor);
 }
 
 // ---- Time-stamp guard ----------------------------------------------------------------------
@@ -264,11 +265,13 @@ void CMtoEstablecimientosDlg::GuardarFila()
     m_TimeStamp = sello;
 }
 
-void CMtoEstablecimientosDlg::InsertarEstablecimientoVentanaBD()
+bool CMtoEstablecimientosDlg::InsertarEstablecimientoVentanaBD()
 {
     DoDataExchange(true);
     const QString sCodigo = GetCodigoEstabl();
-    ProtegerDao([&] {
+    if (sCodigo.isEmpty())
+        return false;
+    return ProtegerDao(false, [&] {
         m_pSet->AddNew();
         try {
             Ventana_a_BD();
@@ -279,15 +282,18 @@ void CMtoEstablecimientosDlg::InsertarEstablecimientoVentanaBD()
             m_pSet->CancelUpdate();
             throw;
         }
+        return true;
     });
 }
 
-void CMtoEstablecimientosDlg::InsertarEstablecimientoDecl(bool bDesdeVentana)
+bool CMtoEstablecimientosDlg::InsertarEstablecimientoDecl(bool bDesdeVentana)
 {
     if (bDesdeVentana)
         DoDataExchange(true);
     for (int intento = 1;; ++intento) {
         const QString sCodigo = GetCodigoEstabl();
+        if (sCodigo.isEmpty())
+            return false;
         try {
             m_pSet->AddNew();
             if (bDesdeVentana)
@@ -297,13 +303,13 @@ void CMtoEstablecimientosDlg::InsertarEstablecimientoDecl(bool bDesdeVentana)
             m_pSet->m_CDESTABL = sCodigo;
             m_pSet->m_CDDECLAR = m_sCodDeclar;
             GuardarFila();
-            return;
+            return true;
         } catch (const CDaoException& e) {
             m_pSet->CancelUpdate();
             if (e.m_ErrorInfo.m_lErrorCode == kErrorClaveDuplicada && intento < kIntentosPorFila)
                 continue;
             CExcepcionDao(e).Traducir(true);
-            return;
+            return false;
         }
     }
 }
@@ -347,7 +353,7 @@ void CMtoEstablecimientosDlg::EliminarEstablecimientoDecl(const QString& sTipo, 
 
 // ---- Adding, modifying, deleting -----------------------------------------------------------
 
-void CMtoEstablecimientosDlg::Alta()
+bool CMtoEstablecimientosDlg::Alta()
 {
     DoDataExchange(true);
     const QString sTipo = CodigoElegido(m_cmbTipoLocal, m_aNomTiposLocal, m_aCodTiposLocal);
@@ -357,29 +363,31 @@ void CMtoEstablecimientosDlg::Alta()
     if (m_nModoEdicion == MODO_ALTA_BD || HayEstablecimientoEnDeclaracion()) {
         if (existeEnLibro()) {
             MostrarMensaje(CargarTexto(IDS_EXISTE_EN_BD_CANCELADA), MB_OK | MB_ICONERROR);
-            return;
+            return true;
         }
         if (m_nModoEdicion == MODO_ALTA_DECL)
             MostrarMensaje(CargarTexto(IDS_YA_HAY_EN_DECLARACION), MB_OK | MB_ICONINFORMATION);
-        InsertarEstablecimientoVentanaBD();
-        return;
+        return InsertarEstablecimientoVentanaBD();
     }
 
     if (existeEnLibro()) {
         MostrarMensaje(CargarTexto(IDS_EXISTE_EN_BD_INCLUIR), MB_OK | MB_ICONERROR);
-        return;
+        return true;
     }
     if (!LocalizarEstablecimientoDecl(sTipo, sNumero).isEmpty()) {
         MostrarMensaje(CargarTexto(IDS_PARTICIPA_EN_DECLARACION), MB_OK | MB_ICONERROR);
-        return;
+        return true;
     }
-    if (PermiteTipoLocal(sTipo))
-        InsertarEstablecimientoVentanaDecl();
+    if (PermiteTipoLocal(sTipo) && !InsertarEstablecimientoVentanaDecl())
+        return false;
+    // Once the declaration holds the row, the form is the book's to keep or
+    // not: a book write that fails has been told and leaves it at that.
     if (MostrarMensaje(CargarTexto(IDS_GUARDAR_EN_BD), MB_YESNO | MB_ICONQUESTION) == IDYES) {
         if (existeEnLibro())
             EliminarRegistroActual();
         InsertarEstablecimientoVentanaBD();
     }
+    return true;
 }
 
 void CMtoEstablecimientosDlg::Modif()

@@ -151,8 +151,9 @@ public:
 
     // ---- Changes to the table
 
-    // The form as a new establishment (modes 3 and 4).
-    void Alta();
+    // The form as a new establishment (modes 3 and 4). False when the
+    // database refused the write of the form, which the window then keeps.
+    bool Alta();
     // The form over the row opened for modification (modes 5 and 6), after
     // the time-stamp guard.
     void Modif();
@@ -160,14 +161,15 @@ public:
     // row, with the questions and notices each one takes.
     void Baja(bool bEnDeclaracion);
 
-    // A new book row from the form.
-    void InsertarEstablecimientoVentanaBD();
+    // A new book row from the form; whether it was stored.
+    bool InsertarEstablecimientoVentanaBD();
     // Rewrites the row of that code from the form.
     void ActualizarEstablecimientoVentanaBD(const QString& sCodigo);
     // A new declaration row from the form or from the copy record; a code
-    // another user took meanwhile is drawn again, up to 10 times.
-    void InsertarEstablecimientoDecl(bool bDesdeVentana);
-    void InsertarEstablecimientoVentanaDecl() { InsertarEstablecimientoDecl(true); }
+    // another user took meanwhile is drawn again, up to 10 times. Whether
+    // it was stored.
+    bool InsertarEstablecimientoDecl(bool bDesdeVentana);
+    bool InsertarEstablecimientoVentanaDecl() { return InsertarEstablecimientoDecl(true); }
     void InsertarEstablecimientoCopiaDecl() { InsertarEstablecimientoDecl(false); }
     // The pending row from the form; the row keeps its code and declaration.
     void Ventana_a_BD();
@@ -176,7 +178,7 @@ public:
     void Copia_a_BD();
     void BD_a_Copia();
     // The next free code: one above the greatest code of the table, nine
-    // digits; after an error, above the greatest read until then.
+    // digits; none after a database error (which is shown).
     QString GetCodigoEstabl();
     void EliminarRegistroActual();
     // Deletes the declaration's rows of that local type and number.

@@ -567,8 +567,9 @@ void CMtoEstablecimientosDlg::OnBtnOk()
             return;
         }
         Modif();
-    } else if (m_nModoEdicion == MODO_ALTA_BD || m_nModoEdicion == MODO_ALTA_DECL) {
-        Alta();
+    } else if ((m_nModoEdicion == MODO_ALTA_BD || m_nModoEdicion == MODO_ALTA_DECL) && !Alta()) {
+        // What was typed stays, to be accepted again.
+        return;
     }
     TerminarAccion();
 }

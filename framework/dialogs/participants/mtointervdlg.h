@@ -331,11 +331,9 @@ protected:
     int m_nNumTransmitentes = 0;
     int m_nModoEdicion = MODO_REPOSO;
     bool m_bEditable;
-    // Codes, roles and order numbers of the grids' rows, in grid order.
+    // Codes of the grids' rows, in grid order.
     QStringList m_aCodigosBD;
     QStringList m_aCodigosDecl;
-    QStringList m_aRolesDecl;
-    QList<long> m_aNumOrdenDecl;
     // Answers of the last census look-up.
     QList<CensoRegistro> m_aCenso;
     // A plain document for the code lists and the name helpers.
@@ -392,10 +390,10 @@ private:
 
     // Adds one row to m_pIntervSet, `rellenar` filling it with a code drawn
     // afresh at every attempt, and stamps it. A duplicate code is tried
-    // again up to 10 times, while `reintentar` (when given) allows it.
-    // Throws CDaoException.
+    // again up to 10 times, while `reintentar` (when given) allows it; the
+    // first attempt takes `sCodigoAnterior` when given. Throws CDaoException.
     void InsertarFila(const std::function<void(const QString& sCodigo)>& rellenar,
-                      const std::function<bool()>& reintentar = {});
+                      const std::function<bool()>& reintentar = {}, const QString& sCodigoAnterior = {});
     // Runs `escribir` in one transaction, kept when it answers true. When it
     // answers false or throws, neither the rows nor the remembered stamp
     // change. Throws CDaoException.

@@ -10,6 +10,7 @@
 #include "foundation/tesalapp.h"
 #include "foundation/textos.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 // Writing participants: the form and the role dialog into PAINTERVIN rows
@@ -209,10 +210,10 @@ bool CMtoIntervDlg::EnTransaccion(const std::function<bool()>& escribir)
 }
 
 void CMtoIntervDlg::InsertarFila(const std::function<void(const QString& sCodigo)>& rellenar,
-                                 const std::function<bool()>& reintentar)
+                                 const std::function<bool()>& reintentar, const QString& sCodigoAnterior)
 {
     for (int intento = 1;; ++intento) {
-        const QString sCodigo = CodigoNuevo();
+        const QString sCodigo = intento == 1 && !sCodigoAnterior.isEmpty() ? sCodigoAnterior : CodigoNuevo();
         m_pIntervSet->AddNew();
         try {
             rellenar(sCodigo);
@@ -306,8 +307,22 @@ bool CMtoIntervDlg::SustituirEnDeclaracion(const QString& sNifAnterior, bool bDe
 
 bool CMtoIntervDlg::EscribirEnDeclaracion(const QString& sNifAnterior, const QStringList& aRoles, bool bDesdeVentana)
 {
-    if (!sNifAnterior.isEmpty())
+    // A role the participant keeps keeps its row's code and order number:
+    // the annexes and the declarations generated from it follow that order.
+    struct stFilaAnterior
+    {
+        QString sCodigo;
+        QVariant orden;
+    };
+    QHash<QString, stFilaAnterior> aAnteriores;
+    if (!sNifAnterior.isEmpty()) {
+        QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT [CDROL], [CDINTERVIN], [NUMORDEN] FROM [PAINTERVIN] "
+                                                      "WHERE [CDDECLAR] = ? AND [DENIF] = ?"),
+                                       {m_sCodDeclar, sNifAnterior});
+        while (m_pDB->Siguiente(q))
+            aAnteriores.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2)});
         BorrarFilasDecl(sNifAnterior, QString());
+    }
     m_nNumConyuges = ContarConyuges(QString());
     // Every row of the participant takes its kinship.
     if (!aRoles.isEmpty() && m_pIntervieneComo->DatosIntervencion.Parentesco == kConyuge && m_nNumConyuges > 0) {
@@ -316,28 +331,23 @@ bool CMtoIntervDlg::EscribirEnDeclaracion(const QString& sNifAnterior, const QSt
         return false;
     }
     for (const QString& sRol : aRoles) {
-        InsertarFila([&](const QString& sCodigo) {
-            const long nSiguiente = SiguienteNumOrden();
-            if (bDesdeVentana)
-                Ventana_a_BD();
-            else
-                Copia_a_BD();
-            Dialogo_a_BD();
-            CIntervSet& rs = *m_pIntervSet;
-            rs.m_CDINTERVIN = sCodigo;
-            rs.m_CDDECLAR = m_sCodDeclar;
-            rs.m_CDROL = sRol;
-            // A row written again under its former code and role keeps
-            // its place in the declaration.
-            long nOrden = nSiguiente;
-            for (qsizetype i = 0; i < m_aCodigosDecl.size(); ++i) {
-                if (m_aCodigosDecl.at(i) == sCodigo && m_aRolesDecl.value(i) == sRol) {
-                    nOrden = m_aNumOrdenDecl.value(i);
-                    break;
-                }
-            }
-            rs.SetFieldValue(QStringLiteral("NUMORDEN"), qlonglong(nOrden));
-        });
+        const auto anterior = aAnteriores.constFind(sRol);
+        const bool bAnterior = anterior != aAnteriores.constEnd();
+        InsertarFila(
+            [&](const QString& sCodigo) {
+                const QVariant orden = bAnterior ? anterior->orden : QVariant(qlonglong(SiguienteNumOrden()));
+                if (bDesdeVentana)
+                    Ventana_a_BD();
+                else
+                    Copia_a_BD();
+                Dialogo_a_BD();
+                CIntervSet& rs = *m_pIntervSet;
+                rs.m_CDINTERVIN = sCodigo;
+                rs.m_CDDECLAR = m_sCodDeclar;
+                rs.m_CDROL = sRol;
+                rs.SetFieldValue(QStringLiteral("NUMORDEN"), orden);
+            },
+            {}, bAnterior ? anterior->sCodigo : QString());
     }
     m_pIntervieneComo->EscribirConyuges();
     return true;

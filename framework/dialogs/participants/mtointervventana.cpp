@@ -409,8 +409,6 @@ void CMtoIntervDlg::RellenarListaDecl()
         return;
     m_rejillaDecl.SetRows(1);
     m_aCodigosDecl.clear();
-    m_aNumOrdenDecl.clear();
-    m_aRolesDecl.clear();
     m_nNumSujetosPasivos = 0;
     m_nNumTransmitentes = 0;
     ProtegerDao([&] {
@@ -421,8 +419,6 @@ void CMtoIntervDlg::RellenarListaDecl()
             m_rejillaDecl.SetTextMatrix(nFila, kColNombre, m_pDocumento->QuitarSep(m_pIntervSet->m_DENOMBRE));
             m_rejillaDecl.SetTextMatrix(nFila, kColRol, m_pIntervSet->m_CDROL);
             m_aCodigosDecl << m_pIntervSet->m_CDINTERVIN;
-            m_aNumOrdenDecl << m_pIntervSet->m_NUMORDEN;
-            m_aRolesDecl << m_pIntervSet->m_CDROL;
             const QString sRol = m_pIntervSet->m_CDROL.toUpper();
             if (sRol == CONST_ROL_SUJETO_PASIVO.toUpper())
                 ++m_nNumSujetosPasivos;

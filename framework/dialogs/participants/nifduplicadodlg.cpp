@@ -56,6 +56,9 @@ void CNifDuplicadoDlg::OnInitDialog()
         m_rejilla.SetTextMatrix(r, kColNombre, registro.Nombre);
         m_rejilla.SetTextMatrix(r, kColApellido1, registro.Apellido1);
         m_rejilla.SetTextMatrix(r, kColApellido2, registro.Apellido2);
+        // The user tells the taxpayers apart by the whole name.
+        for (int c = kColNif; c < kNumColumnas; ++c)
+            m_rejilla.AjustarACelda(r, c);
     }
     m_rejilla.SetRow(0);
     RevisarEstadoBotones();

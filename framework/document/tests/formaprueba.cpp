@@ -26,7 +26,7 @@ bool CVistaPrueba::CargarDatos()
 CFormaPrueba::CFormaPrueba(CDaoDatabase* pDB)
     : CTesalDoc(pDB)
 {
-    m_sCodModelo = QStringLiteral("650A1");
+    SetCodModelo(QStringLiteral("650"), QStringLiteral("A1"));
 }
 
 bool CFormaPrueba::CrearEstructPaginas()

@@ -27,7 +27,7 @@ public:
 class CModeloPrueba : public CModeloDoc
 {
 public:
-    void FijarModelo(const QString& sCodModelo) { m_sCodModelo = sCodModelo; }
+    void FijarModelo(const QString& sCodModelo) { SetCodModelo(sCodModelo.left(3), sCodModelo.mid(3)); }
 };
 
 struct Validacion : EntornoDoc

@@ -1,13 +1,14 @@
 // A stand-in form plug-in for the loader's tests: both entry points, and a
 // document that tells which plug-in made it.
 #include "document/tesaldoc.h"
+#include "foundation/cargadormodelos.h"
 
 namespace {
 
 class CDocPrueba : public CTesalDoc
 {
 public:
-    CDocPrueba() { m_sCodModelo = QStringLiteral("999Z9"); }
+    CDocPrueba() { SetCodModelo(QStringLiteral("999"), QStringLiteral("Z9")); }
 };
 
 } // namespace
@@ -26,3 +27,5 @@ extern "C" Q_DECL_EXPORT int DllModInfo(QString* pCodigo, QString* pVersion, QSt
     *pEtiqueta = QStringLiteral("FECHA");
     return 1;
 }
+
+MODELO_COMPROBAR_ENTRADAS();

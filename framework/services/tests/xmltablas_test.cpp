@@ -266,13 +266,14 @@ TEST_F(XmlTablas, ImportacionesQueNoInsertanNada)
     EXPECT_EQ(Filas(QStringLiteral("FUPRUEBA"), QStringLiteral("D2")),
               (QStringList{"QString:t|QString:n|qlonglong:1|qlonglong:2|double:3|double:4|qlonglong:-1|QString:2003-02-01 04:05:06"}));
 
-    // The code of an establishment cannot be drawn.
+    // The code of an establishment cannot be drawn: the database's error,
+    // told once.
     app.m_mensajes.clear();
     Sql(QStringLiteral("ALTER TABLE FUESTABLECIMIENTOS RENAME COLUMN DETLF TO OTRO"));
     EXPECT_EQ(xml.GetImport(QStringLiteral("D2"), QStringLiteral("FUESTABLECIMIENTOS"), QStringList(16, QStringLiteral("x"))),
               QString());
-    ASSERT_EQ(app.m_mensajes.size(), 2);
-    EXPECT_EQ(app.m_mensajes.at(1).texto, QStringLiteral("El codigo máximo de Establecimiento no pudo ser obtenido."));
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_NE(app.m_mensajes.at(0).texto, QStringLiteral("El codigo máximo de Establecimiento no pudo ser obtenido."));
     EXPECT_EQ(Cuenta(QStringLiteral("FUESTABLECIMIENTOS")), 0);
 }
 

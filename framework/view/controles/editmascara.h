@@ -29,9 +29,7 @@ public:
 
     // Sets the mask and empties every place.
     void SetMask(const QString& sMascara);
-    QString GetMask() const { return m_sMascara; }
     void SetInsertMode(bool bInsertar) { m_bInsertar = bInsertar; }
-    bool GetInsertMode() const { return m_bInsertar; }
     void SetPromptSymbol(QChar cPrompt);
     QChar GetPromptSymbol() const { return m_cPrompt; }
 

@@ -73,7 +73,6 @@ public:
     // CBS_SORT keeps the items sorted; with CBS_DROPDOWNLIST losing the
     // focus ends with SelEndCancel and KillFocus.
     void SetEstilo(unsigned estilo) { m_nEstilo = estilo; }
-    unsigned GetEstilo() const { return m_nEstilo; }
 
     int AddString(const QString& texto);
     // First item from `inicio` (-1: from the first) beginning with `texto`

@@ -109,7 +109,6 @@ public:
     QLineEdit* GetEditorTexto() const { return m_pEditorTexto; }
     CEditEnRejilla& EditorTexto() { return m_edTexto; }
     CEditTrans& EditorTrans() { return m_edTrans; }
-    CEditNumber& EditorEntero() { return m_edEntero; }
     CEditDecNumber& EditorImporte() { return m_edImporte; }
     CFechaEnRejilla& EditorFecha() { return m_edFecha; }
 

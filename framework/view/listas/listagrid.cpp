@@ -110,6 +110,14 @@ void CListaGrid::SetColWidth(int nColumna, int nTwips)
     AjustarACabecera(nColumna);
 }
 
+void CListaGrid::AjustarACelda(int nFila, int nColumna)
+{
+    if (isColumnHidden(nColumna) || nFila < 1 || nFila > rowCount())
+        return;
+    setColumnWidth(nColumna,
+                   std::max(columnWidth(nColumna), sizeHintForIndex(model()->index(nFila - 1, nColumna)).width()));
+}
+
 void CListaGrid::AjustarACabecera(int nColumna)
 {
     const QTableWidgetItem* pCabecera = horizontalHeaderItem(nColumna);

@@ -33,6 +33,8 @@ public:
     // narrower than its header text needs.
     int GetColWidth(int nColumna) const;
     void SetColWidth(int nColumna, int nTwips);
+    // Widens a shown column whose data-row cell does not fit it.
+    void AjustarACelda(int nFila, int nColumna);
     // Right-aligned columns (amounts); the others are left-aligned.
     void SetColDerecha(int nColumna, bool bDerecha);
 

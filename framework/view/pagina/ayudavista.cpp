@@ -198,6 +198,8 @@ void CTesalView::VigilarPulsaciones()
 {
     auto* pVigilante = new CVigilantePulsaciones(this, [this](QWidget* pPulsado) {
         QWidget* pControl = ControlDe(pPulsado);
+        if (m_pMarca)
+            m_pMarca->hide();
         m_pControlPulsado = pControl && !pControl->isEnabled() ? pControl : nullptr;
         m_pFocoAlPulsar = QApplication::focusWidget();
         m_pPulsadoSinAviso = pControl;

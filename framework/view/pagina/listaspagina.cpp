@@ -52,7 +52,9 @@ CDynDropList* CTesalView::DropListPrevia() const
 
 bool CTesalView::AbrirDropList(QLineEdit& edit, const QStringList& aNombres, const QStringList* pCodigos)
 {
-    if (!ModeloActivo())
+    // A read-only declaration offers no choice, whatever gives the box the
+    // focus.
+    if (!ModeloActivo() || !m_pDocumento->EsModoEdicion())
         return false;
     ActualizarDatos(true);
     // The list that has just closed lives until the next one opens.
@@ -208,10 +210,28 @@ bool CTesalView::CargarControlCasilla(QLineEdit& c1, QLineEdit& c2, QLineEdit& c
                                       int nCasilla, int nCasillaMunicipio)
 {
     QString sCodigo = m_pDocumento->GetCasilla(nCasilla, -1);
+    m_strOficinaCodTerr = m_pDocumento->GetCasilla(nCasillaMunicipio, -1);
+    m_strCodTerrCargado = sCodigo;
     if (sCodigo.isEmpty())
-        sCodigo = m_pDocumento->ObtenerCodTerr(m_pDocumento->GetCasilla(nCasillaMunicipio, -1));
+        sCodigo = m_pDocumento->ObtenerCodTerr(m_strOficinaCodTerr);
     ActualizarCodTerr(c1, c2, c3, c4, c5, sCodigo);
     return true;
+}
+
+void CTesalView::DestruirDropLists()
+{
+    for (QPointer<CDynDropList>* pLista : {&m_pDropList, &m_pDropListPrevia}) {
+        if (*pLista) {
+            disconnect(*pLista, nullptr, &m_receptorListas, nullptr);
+            delete pLista->data();
+        }
+    }
+    m_aEditsServTerr.clear();
+    m_strServTerr.clear();
+    m_pEditProvinciaDependiente = nullptr;
+    m_strProvincia.clear();
+    m_pEditDependiente = nullptr;
+    m_strMaestro.clear();
 }
 
 void CTesalView::AlCerrarDropList()
@@ -221,7 +241,10 @@ void CTesalView::AlCerrarDropList()
         if (sElegido != m_strServTerr) {
             const QString sServicio =
                 TraducirCodigo(sElegido, m_pDocumento->m_aNomServTerr, m_pDocumento->m_aCodServTerr);
-            ActualizarCodTerr(m_pDocumento->ObtenerCodTerr(sServicio));
+            QString sCodigo = m_pDocumento->ObtenerCodTerr(sServicio);
+            if (sCodigo.isEmpty() && !sServicio.isEmpty() && sServicio == m_strOficinaCodTerr)
+                sCodigo = m_strCodTerrCargado;
+            ActualizarCodTerr(sCodigo);
         }
         m_aEditsServTerr.clear();
         m_strServTerr.clear();

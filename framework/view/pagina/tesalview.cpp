@@ -55,6 +55,37 @@ private:
     QPixmap m_fondo;
 };
 
+// The frame around a box shown for a finding that takes no focus: over the
+// page, never in the way of a click.
+class CMarcaCasilla : public QWidget
+{
+public:
+    static constexpr int kMargen = 3;
+
+    explicit CMarcaCasilla(QWidget* pHoja)
+        : QWidget(pHoja)
+    {
+        setObjectName(QStringLiteral("MarcaCasilla"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+    void Rodear(const QWidget& control)
+    {
+        setGeometry(control.geometry().adjusted(-kMargen, -kMargen, kMargen, kMargen));
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter pintor(this);
+        pintor.setPen(QPen(QColor(220, 0, 0), 2));
+        pintor.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
+
 } // namespace
 
 CTesalView::CTesalView(CTesalDoc* pDocumento, const QList<stControlPagina>& controles)
@@ -134,6 +165,8 @@ QWidget* CTesalView::CrearControl(const stControlPagina& control)
         pControl->setObjectName(QString::number(control.nId));
         if (control.bOculto)
             pControl->hide();
+        if (auto* pFecha = qobject_cast<QDateTimeEdit*>(pControl); pFecha && control.nCasilla > 0)
+            VigilarFecha(pFecha, control.nCasilla);
     }
     return pControl;
 }
@@ -167,12 +200,18 @@ bool CTesalView::InicializarControles()
 
 bool CTesalView::SalvarDatos()
 {
-    return ModeloActivo();
+    return ModeloActivo() && m_pDocumento->EsModoEdicion();
+}
+
+void CTesalView::ModoSoloLectura()
+{
+    DestruirDropLists();
 }
 
 bool CTesalView::CargarDatos()
 {
     Vincular();
+    m_mapFechasSinMostrar.clear();
     m_bActivo = true;
     return true;
 }
@@ -210,8 +249,29 @@ bool CTesalView::PosicionarEnCasilla(int nCasilla)
     QWidget* pControl = it == m_mapValidacion.constEnd() ? nullptr : Control(*it);
     if (!pControl)
         return false;
+    // A box that takes no focus (read-only, or on a read-only page) is shown
+    // all the same: the page scrolls to it and a frame marks it until the
+    // next click on the page.
+    // The whole box, not only its caret: an edit's caret may stand in view
+    // while most of the box does not.
+    constexpr int kMargenVista = 20;
+    const QRect caja = pControl->geometry();
+    ensureVisible(caja.center().x(), caja.center().y(), caja.width() / 2 + kMargenVista,
+                  caja.height() / 2 + kMargenVista);
     pControl->setFocus(Qt::OtherFocusReason);
+    if (!pControl->isEnabled() || pControl->focusPolicy() == Qt::NoFocus) {
+        if (!m_pMarca)
+            m_pMarca = new CMarcaCasilla(Hoja());
+        static_cast<CMarcaCasilla*>(m_pMarca.data())->Rodear(*pControl);
+    } else if (m_pMarca) {
+        m_pMarca->hide();
+    }
     return true;
+}
+
+QWidget* CTesalView::MarcaCasilla() const
+{
+    return m_pMarca && m_pMarca->isVisible() ? m_pMarca.data() : nullptr;
 }
 
 int CTesalView::LimiteCasilla(int nCasilla) const

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMap>
 #include <QPointer>
+#include <QDate>
 #include <QRect>
 #include <QScrollArea>
 #include <QString>
@@ -25,6 +26,7 @@ class CScrollButton;
 class CStaticTransBold;
 class CTesalDoc;
 class QComboBox;
+class QDateTimeEdit;
 class QKeyEvent;
 class QLineEdit;
 class QPainter;
@@ -125,14 +127,17 @@ public:
 
     // ---- Virtual slots (IVistaPagina and the page's own) --------------------
 
-    // Nothing: pages disable or enable their editable controls.
-    void ModoSoloLectura() override {}
+    // Closes the page's drop lists, which a read-only page no longer
+    // offers; pages then disable their editable controls.
+    void ModoSoloLectura() override;
+    // Nothing: pages enable their editable controls.
     void ModoEdicion() override {}
     // Bind the view to its document; true.
     bool InicializarTooltips() override;
     bool InicializarControles() override;
-    // True only when the view is bound and active: pages store their
-    // controls only then.
+    // True only when the view is bound and active and the declaration is
+    // editable: pages store their controls only then, so that a read-only
+    // declaration keeps, prints and validates what is stored.
     bool SalvarDatos() override;
     // Binds the view, makes it active; true. Pages then load their controls.
     bool CargarDatos() override;
@@ -147,8 +152,12 @@ public:
     // Prints the page picture scaled to the device.
     void Imprimir(QPainter* pDC, CInfoImpresion* pInfo, bool bBorrador, Ejemplar ejemplar) override;
     virtual bool ModeloActivo() const;
-    // Focuses the control the validation map gives for the box.
+    // Shows the control the validation map gives for the box: the page
+    // scrolls to it and it takes the focus; one that takes none (read-only)
+    // is framed until the next click on the page.
     bool PosicionarEnCasilla(int nCasilla) override;
+    // That frame; null while none shows.
+    QWidget* MarcaCasilla() const;
     // The limit LimitarCasilla gave the box's edit; 0 for none.
     int LimiteCasilla(int nCasilla) const override;
     // No more than `nLimite` characters can be entered into the edit of that
@@ -291,7 +300,13 @@ protected:
     bool CargarControlCasilla(QComboBox& combo, int nCasilla);
     bool CargarControlCasilla(QComboBox& combo, int nCasilla, const QStringList& aCodigos,
                               const QStringList& aNombres);
+    // A date box: its date; today for a box that holds none a picker can
+    // show (empty, or an impossible date such as 29/02/2023), which then
+    // keeps its text (FechaSinElegir) until the user gives it a date. Only
+    // the empty boxes of a new declaration take the date shown. True for an
+    // empty box.
     bool CargarControlCasilla(QDateTime& fecha, int nCasilla);
+    // The same into an optional picker, which shows no date for such a box.
     bool CargarControlCasilla(CDateTimeOptCtrl& control, QDateTime& fecha, int nCasilla);
     bool CargarControlCasilla(int& nMarca, int nCasilla);
     bool CargarControlCasilla(CScrollButton& casilla, int nCasilla);
@@ -323,6 +338,15 @@ protected:
     void SalvarControlCasilla(const CEditTrans& edit, int nCasilla, const QStringList& aCodigos,
                               const QStringList& aNombres);
     void SalvarControlCasillaFecha(const QString& sMiembro, int nCasilla);
+    // True while the date box keeps a text its picker could not show and the
+    // user has given it no date: `fecha` is still the date the load gave it
+    // and nothing was picked or typed in its picker since. Its stores leave
+    // it as it is, and the page's handlers of its date have nothing to do.
+    bool FechaSinElegir(int nCasilla, const QDateTime& fecha) const;
+    // The text of a date box whose picker shows `fecha`: the stored one
+    // while FechaSinElegir, so that what is looked up or checked with the
+    // page is what is stored.
+    QString TextoFecha(int nCasilla, const QDateTime& fecha) const;
 
     // The same rules on a given text, without a box.
     static bool CargarControl(QString& sMiembro, const QString& sValor);
@@ -366,7 +390,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
     // Page drop lists: opened under `edit`, preselecting its text; false when
-    // the view is not active or the edit has no window.
+    // the view is not active, the declaration is read-only or the edit has
+    // no window.
     bool ActivarDropList(QLineEdit& edit, const QStringList& aElementos);
     bool ActivarDropList(QLineEdit& edit, const QStringList& aCodigos, const QStringList& aNombres);
     bool ActivarDropListDosElem(QLineEdit& edit, const QString& sPrimero, const QString& sSegundo);
@@ -390,10 +415,24 @@ private:
     // Codes mode when `pCodigos` is given.
     bool AbrirDropList(QLineEdit& edit, const QStringList& aNombres, const QStringList* pCodigos);
     void AlCerrarDropList();
+    // Both lists go, and what they remembered, without a close-up.
+    void DestruirDropLists();
     // Once the click being handled is through: when it was on the office
     // box of an empty list, says why nothing opens, once for that click.
     void AvisarSinOficinasTrasPulsar(QWidget* pEdit);
 
+    // The date pickers declared for a box tell the page when the user gives
+    // it a date.
+    void VigilarFecha(QDateTimeEdit* pFecha, int nCasilla);
+    // A box's date as the page loaded it for a text no picker can show, and
+    // whether the user has given it a date since.
+    struct stFechaSinMostrar
+    {
+        QDate mostrada;
+        bool bElegida = false;
+    };
+    QHash<int, stFechaSinMostrar> m_mapFechasSinMostrar;
+    QPointer<QWidget> m_pMarca;
     QPointer<QWidget> m_pStaticCodPuntos;
     QPointer<QWidget> m_pStaticCodBarras;
     // The read-only box last clicked, and the focus that click left.
@@ -407,6 +446,10 @@ private:
     QString m_strMaestro;
     QList<QPointer<QLineEdit>> m_aEditsServTerr;
     QString m_strServTerr;
+    // The office the territorial code was loaded with, and that code: chosen
+    // again, the office shows the code it keeps.
+    QString m_strOficinaCodTerr;
+    QString m_strCodTerrCargado;
     // The control of the last click not yet answered with the notice of the
     // offices, and the office box whose list has no office.
     QPointer<QWidget> m_pPulsadoSinAviso;

@@ -14,6 +14,7 @@
 #include "view/listas/editgrid.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -69,12 +70,25 @@ bool CTesalView::CargarControlCasilla(QComboBox& combo, int nCasilla, const QStr
 
 bool CTesalView::CargarControlCasilla(QDateTime& fecha, int nCasilla)
 {
-    return CargarControl(fecha, m_pDocumento->GetCasilla(nCasilla, -1));
+    const QString sValor = m_pDocumento->GetCasilla(nCasilla, -1);
+    m_mapFechasSinMostrar.remove(nCasilla);
+    const bool bVacia = CargarControl(fecha, sValor);
+    if (bVacia && m_pDocumento->EsNuevo())
+        return true;
+    if (!fecha.isValid()) {
+        // A picker cannot show what the box holds, and would show a date
+        // of its own in its place.
+        fecha = QDateTime::currentDateTime();
+    } else if (!bVacia) {
+        return false;
+    }
+    m_mapFechasSinMostrar.insert(nCasilla, {fecha.date(), false});
+    return bVacia;
 }
 
 bool CTesalView::CargarControlCasilla(CDateTimeOptCtrl& control, QDateTime& fecha, int nCasilla)
 {
-    if (CargarControlCasilla(fecha, nCasilla)) {
+    if (CargarControlCasilla(fecha, nCasilla) || m_mapFechasSinMostrar.contains(nCasilla)) {
         control.OcultarFecha();
     } else {
         control.SetTime(fecha);
@@ -146,7 +160,10 @@ void CTesalView::SalvarControlCasilla(const QComboBox& combo, int nCasilla, cons
 
 void CTesalView::SalvarControlCasilla(const QDateTime& fecha, int nCasilla)
 {
-    // An empty box shows today: today over nothing is not the user's date.
+    if (FechaSinElegir(nCasilla, fecha))
+        return;
+    // A new declaration's empty box shows today: today over nothing is not
+    // the user's date.
     const QString sFecha = Time2Str(fecha);
     if (sFecha == Time2Str(QDateTime::currentDateTime()))
         m_pDocumento->SetCasillaPorDefecto(nCasilla, sFecha);
@@ -156,7 +173,10 @@ void CTesalView::SalvarControlCasilla(const QDateTime& fecha, int nCasilla)
 
 void CTesalView::SalvarControlCasilla(const CDateTimeOptCtrl& control, const QDateTime& fecha, int nCasilla)
 {
-    // A date shown in an optional picker is one the user gave it.
+    // A date shown in an optional picker is one the user gave it; one left
+    // empty over a date it could not show keeps that date's text.
+    if (!control.HayFecha() && FechaSinElegir(nCasilla, control.GetTime()))
+        return;
     m_pDocumento->SetCasilla(nCasilla, control.HayFecha() ? Time2Str(fecha) : QString());
 }
 
@@ -199,6 +219,41 @@ void CTesalView::SalvarControlCasilla(const CEditTrans& edit, int nCasilla, cons
 void CTesalView::SalvarControlCasillaFecha(const QString& sMiembro, int nCasilla)
 {
     m_pDocumento->SetCasilla(nCasilla, sMiembro.isEmpty() ? QString() : Time2Str(StrView2Time(sMiembro)));
+}
+
+bool CTesalView::FechaSinElegir(int nCasilla, const QDateTime& fecha) const
+{
+    const auto it = m_mapFechasSinMostrar.constFind(nCasilla);
+    return it != m_mapFechasSinMostrar.constEnd() && !it->bElegida && fecha.date() == it->mostrada;
+}
+
+QString CTesalView::TextoFecha(int nCasilla, const QDateTime& fecha) const
+{
+    return FechaSinElegir(nCasilla, fecha) ? m_pDocumento->GetCasilla(nCasilla, -1) : Time2Str(fecha);
+}
+
+void CTesalView::VigilarFecha(QDateTimeEdit* pFecha, int nCasilla)
+{
+    const auto elegida = [this, nCasilla] {
+        if (const auto it = m_mapFechasSinMostrar.find(nCasilla); it != m_mapFechasSinMostrar.end())
+            it->bElegida = true;
+    };
+    // A day picked in the calendar is the user's, the day shown included.
+    if (QCalendarWidget* pCalendario = pFecha->calendarWidget()) {
+        connect(pCalendario, &QCalendarWidget::clicked, this, elegida);
+        connect(pCalendario, &QCalendarWidget::activated, this, elegida);
+    }
+    // An optional picker says when the user fills or empties it; another
+    // one, when its date becomes any other than the one the load gave it.
+    if (auto* pOpcional = qobject_cast<CDateTimeOptCtrl*>(pFecha)) {
+        connect(pOpcional, &CDateTimeOptCtrl::CambioFecha, this, elegida);
+        return;
+    }
+    connect(pFecha, &QDateTimeEdit::dateTimeChanged, this, [this, nCasilla](const QDateTime& fecha) {
+        if (const auto it = m_mapFechasSinMostrar.find(nCasilla);
+            it != m_mapFechasSinMostrar.end() && fecha.date() != it->mostrada)
+            it->bElegida = true;
+    });
 }
 
 // ---- The same rules on a text ---------------------------------------------------------

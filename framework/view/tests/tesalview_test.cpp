@@ -108,6 +108,9 @@ TEST(PaginaDeclarada, SeVinculaYSeActivaEnSuOrden)
     EXPECT_FALSE(pagina.SalvarDatos());
     EXPECT_TRUE(pagina.CargarDatos());
     EXPECT_TRUE(pagina.ModeloActivo());
+    // A read-only declaration keeps what is stored.
+    EXPECT_FALSE(pagina.SalvarDatos());
+    doc.m_bModoEdicion = true;
     EXPECT_TRUE(pagina.SalvarDatos());
     EXPECT_EQ(pagina.Control<CStaticTransBold>(IDC_LOPD)->text(), "Aviso");
 }

@@ -95,6 +95,7 @@ public:
     }
     QStringList m_aProvinciasPedidas;
     using CFormaPrueba::m_bModificado;
+    using CFormaPrueba::m_bNuevo;
 };
 
 // The test form in a new declaration, on its first page, with an active page
@@ -418,6 +419,39 @@ TEST_F(Vinculacion, FechasVaciasYOpcionales)
     EXPECT_EQ(doc.GetCasilla(3, -1), "");
     EXPECT_TRUE(pagina.CargarControlCasillaFecha(sMiembro, 3));
     EXPECT_EQ(sMiembro, "");
+}
+
+// A declaration read from the database: a stored date no picker can show,
+// a day that does not exist or none, loads as today and is stored back as
+// it was, until the user gives the box a date.
+TEST_F(Vinculacion, UnaFechaQueNoSePuedeMostrarSeGuardaComoEstaba)
+{
+    doc.m_bNuevo = false;
+    auto& opcional = *pagina.Control<CDateTimeOptCtrl>(IDC_FECHA);
+    for (const QString& sGuardada : {u"29/02/2023"_qs, QString()}) {
+        SCOPED_TRACE(sGuardada.toStdString());
+        doc.SetCasilla(3, sGuardada);
+        QDateTime fecha;
+        pagina.CargarControlCasilla(fecha, 3);
+        EXPECT_EQ(fecha.date(), QDate::currentDate());
+        pagina.SalvarControlCasilla(fecha, 3);
+        EXPECT_EQ(doc.GetCasilla(3, -1), sGuardada);
+        pagina.SalvarControlCasilla(QDateTime(QDate(2024, 3, 5), QTime()), 3);
+        EXPECT_EQ(doc.GetCasilla(3, -1), "05/03/2024");
+
+        // The optional picker shows none and stores it back, or the date
+        // typed into it.
+        doc.SetCasilla(3, sGuardada);
+        pagina.CargarControlCasilla(opcional, fecha, 3);
+        EXPECT_FALSE(opcional.HayFecha());
+        pagina.SalvarControlCasilla(opcional, opcional.GetTime(), 3);
+        EXPECT_EQ(doc.GetCasilla(3, -1), sGuardada);
+        opcional.setFocus();
+        QTest::keyClicks(&opcional, u"05032024"_qs);
+        ASSERT_TRUE(opcional.HayFecha());
+        pagina.SalvarControlCasilla(opcional, opcional.GetTime(), 3);
+        EXPECT_EQ(doc.GetCasilla(3, -1), "05/03/2024");
+    }
 }
 
 // What an empty box shows of its own, unticked or today's date, is stored

@@ -17,7 +17,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <tuple>
+
+// Texts read as texts in the failure messages.
+inline void PrintTo(const QString& texto, std::ostream* os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
 
 namespace {
 
@@ -30,6 +37,7 @@ struct CSujeto
     QString nif;
     QString nombre;
     double dParticipacion;
+    bool bIgual = false; // marked as an equal share (DEPARTICIGUAL)
 };
 const CSujeto kA{QStringLiteral("11111111H"), QStringLiteral("ALBA#ROS#ANA"), 50};
 const CSujeto kB{QStringLiteral("22222222J"), QStringLiteral("BLANCO#SOL#BEA"), 25};
@@ -38,6 +46,12 @@ const CSujeto kC{QStringLiteral("33333333P"), QStringLiteral("CANO#MAR#CARLOS"),
 CSujeto Parte(const CSujeto& sujeto, double dParticipacion)
 {
     return {sujeto.nif, sujeto.nombre, dParticipacion};
+}
+// An equal share, as the participants window stores it: the mark and no
+// percentage.
+CSujeto Igual(const CSujeto& sujeto)
+{
+    return {sujeto.nif, sujeto.nombre, 0, true};
 }
 
 // The act on urban property that a declaration liquidates, with page 0's
@@ -117,12 +131,12 @@ protected:
     }
 
     void Interviniente(const QString& codigo, const QString& rol, const QString& nif, const QString& nombre, int orden,
-                       double dParticipacion = 100)
+                       double dParticipacion = 100, bool bIgual = false)
     {
         bd.db().Execute(QStringLiteral("INSERT INTO PAINTERVIN (CDINTERVIN, CDDECLAR, CDROL, DENIF, DENOMBRE, "
-                                       "NUMORDEN, DEPARTICIGUAL, DEGDOPARTINIG) VALUES (?, ?, ?, ?, ?, ?, 0, ?)"),
+                                       "NUMORDEN, DEPARTICIGUAL, DEGDOPARTINIG) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                         {QStringLiteral("I%1%2%3").arg(codigo, rol.left(3)).arg(orden), codigo, rol, nif, nombre,
-                         orden, dParticipacion});
+                         orden, bIgual, dParticipacion});
     }
 
     // The scale of "AU0": bands of the net base (both ends included) and
@@ -159,7 +173,7 @@ protected:
         const QString codigo = doc->GetCodDeclar();
         for (int i = 0; i < sujetos.size(); ++i)
             Interviniente(codigo, QStringLiteral("Sujeto Pasivo"), sujetos.at(i).nif, sujetos.at(i).nombre, i + 1,
-                          sujetos.at(i).dParticipacion);
+                          sujetos.at(i).dParticipacion, sujetos.at(i).bIgual);
         Interviniente(codigo, QStringLiteral("Transmitente"), kTransmitente, QStringLiteral("TRES#TRES#TERESA"), 1);
         Interviniente(codigo, QStringLiteral("Presentador"), kPresentador, QStringLiteral("PEREZ#PEREZ#PABLO"), 1);
         bd.db().Execute(QStringLiteral("INSERT INTO FUBIEURB (CDDECLAR, NUMORDEN, CDTIPBIE, DEVALDEC, CDPORTRA, "
@@ -300,6 +314,78 @@ TEST_F(GeneracionDorsen, CadaSujetoPasivoLiquidaSuParteDeLaBaseTrasLaReduccion)
     }
 }
 
+// However the participants window stores the shares, each taxpayer gets a
+// self-assessment of its own share, and no declaration is left a draft. The
+// act of 20.000,00 at 0,50 %.
+TEST_F(GeneracionDorsen, CadaSujetoPasivoSeGeneraSeaCualSeaLaFormaDeSuParte)
+{
+    ASSERT_NE(modulo, nullptr);
+    const struct {
+        const char* sNombre;
+        QList<CSujeto> sujetos;
+        QStringList participaciones; // box 992 of each taxpayer, in order
+        QStringList bases;           // box 55
+        QStringList cuotas;          // boxes 57, 60 and 62
+    } casos[] = {
+        {"partes iguales marcadas", {Igual(kA), Igual(kB)}, {"50,00", "50,00"}, {"10.000,00", "10.000,00"},
+         {"50,00", "50,00"}},
+        {"mitades", {Parte(kA, 50), Parte(kB, 50)}, {"50,00", "50,00"}, {"10.000,00", "10.000,00"},
+         {"50,00", "50,00"}},
+        {"setenta y treinta", {Parte(kA, 70), Parte(kB, 30)}, {"70,00", "30,00"}, {"14.000,00", "6.000,00"},
+         {"70,00", "30,00"}},
+        {"tres a partes iguales", {Igual(kA), Igual(kB), Igual(kC)}, {"33,33", "33,33", "33,33"},
+         {"6.666,00", "6.666,00", "6.666,00"}, {"33,33", "33,33", "33,33"}},
+    };
+    int nCaso = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.sNombre);
+        ++nCaso;
+        m_nCodigos = 0;
+        QStringList aCodigos;
+        for (int i = 1; i <= caso.sujetos.size(); ++i)
+            aCodigos << QStringLiteral("60100000000%1%2").arg(nCaso).arg(i);
+        Responder(aCodigos);
+        const QByteArray sBase = caso.bases.first().toLatin1();
+        const QByteArray sCuota = caso.cuotas.first().toLatin1();
+        const auto doc = Declaracion(
+            caso.sujetos, {.sValor = "20.000,00", .sBaseLiquidable = sBase.constData(), .sCuota = sCuota.constData()});
+        const QString sTemporal = doc->GetCodDeclar();
+        QStringList codigos;
+        EXPECT_TRUE(Generar(*doc, codigos)) << qPrintable(Mensajes().join(u'\n'));
+        for (const auto& e : errores)
+            ADD_FAILURE() << qPrintable(e.sCodigo + u' ' + e.sTexto + u' ' + e.sTipo);
+
+        // One code per taxpayer, each asked once: the source's, then the
+        // last taxpayer's back to the second's.
+        EXPECT_EQ(m_nCodigos, caso.sujetos.size());
+        ASSERT_EQ(codigos, aCodigos.mid(1));
+        EXPECT_EQ(Mensajes().last(), QStringLiteral("Se han generado %1 liquidaciones").arg(caso.sujetos.size()));
+        // No draft is left: every declaration there is, is generated.
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM FUDECLAR WHERE CDESTADO <> '1'"), {}),
+                  QStringLiteral("0"));
+        EXPECT_EQ(Filas(QStringLiteral("PAINTERVIN"), sTemporal), 0);
+
+        // Each declaration, opened as the program opens it, holds one
+        // taxpayer with that taxpayer's share and amounts.
+        const QStringList todos = QStringList{doc->GetCodDeclar()} + codigos;
+        for (int i = 0; i < caso.sujetos.size(); ++i) {
+            const QString codigo = i == 0 ? todos.first() : todos.at(caso.sujetos.size() - i);
+            SCOPED_TRACE(codigo.toStdString());
+            EXPECT_EQ(Sujetos(codigo), QStringList{caso.sujetos.at(i).nif});
+            const std::unique_ptr<CTesalDoc> abierta(modulo->CrearModelo());
+            ASSERT_TRUE(abierta->CargarDatos(codigo, false, false));
+            abierta->CargarTablasAuxiliares();
+            EXPECT_EQ(abierta->GetEstado(), QStringLiteral("1"));
+            EXPECT_EQ(abierta->GetNumPaginas(), 3);
+            EXPECT_EQ(abierta->GetCasilla(1, 0), caso.sujetos.at(i).nif);
+            const QString cuota = caso.cuotas.at(i);
+            EXPECT_EQ(QStringList({abierta->GetCasilla(992, 0), abierta->GetCasilla(52, 0), abierta->GetCasilla(55, 0),
+                                   abierta->GetCasilla(57, 0), abierta->GetCasilla(60, 0), abierta->GetCasilla(62, 0)}),
+                      QStringList({caso.participaciones.at(i), "20.000,00", caso.bases.at(i), cuota, cuota, cuota}));
+        }
+    }
+}
+
 TEST_F(GeneracionDorsen, UnSujetoPasivoQueNoPasariaLaValidacionDetieneLaGeneracion)
 {
     ASSERT_NE(modulo, nullptr);
@@ -334,6 +420,28 @@ TEST_F(GeneracionDorsen, UnSujetoPasivoQueNoPasariaLaValidacionDetieneLaGeneraci
                         {codigo}),
                   QStringLiteral("0"))
             << tabla;
+}
+
+// A notary the user adds in the notaries window, not in its list, and a
+// document dated before the accrual date, as the page stores them: each
+// taxpayer's declaration passes as the source does.
+TEST_F(GeneracionDorsen, UnNotarioNuevoYUnaFechaDelDocumentoPropiaSeParten)
+{
+    ASSERT_NE(modulo, nullptr);
+    const auto doc = Declaracion({Igual(kA), Igual(kB)});
+    for (const auto& [casilla, valor] : {std::pair{39, "NUEVO NOTARIO"}, {994, "EVA"}, {40, "N77"},
+                                         {852, "01/03/2024"}, {856, ""}})
+        doc->SetCasilla(casilla, 0, QString::fromLatin1(valor));
+    ASSERT_TRUE(doc->SalvarDatos());
+    QStringList codigos;
+    ASSERT_TRUE(Generar(*doc, codigos));
+    for (const auto& e : Graves())
+        ADD_FAILURE() << qPrintable(e.sCodigo + u' ' + e.sTexto);
+    EXPECT_EQ(codigos, QStringList{QStringLiteral("6010000000022")});
+    const std::unique_ptr<CTesalDoc> nuevo(modulo->CrearModelo());
+    ASSERT_TRUE(nuevo->CargarDatos(codigos.value(0), false, false));
+    EXPECT_EQ(QStringList({nuevo->GetCasilla(40, 0), nuevo->GetCasilla(852, 0)}),
+              QStringList({QStringLiteral("N77"), QStringLiteral("01/03/2024")}));
 }
 
 TEST_F(GeneracionDorsen, UnSoloSujetoPasivoNoSeParte)
@@ -390,6 +498,29 @@ TEST_F(GeneracionDorsen, UnaReduccionQueLaPaginaNoDaraNoSeGenera)
             EXPECT_EQ(m_nCodigos - nPedidos, caso.sHallazgo ? 0 : 1);
             EXPECT_EQ(doc->GetEstado(), QLatin1String(caso.sHallazgo ? "0" : "1"));
         }
+}
+
+// A base without an abbreviated expression has no rate: no code is asked,
+// on the first generation or on a second one.
+TEST_F(GeneracionDorsen, UnaBaseSinExpresionAbreviadaNoSeGenera)
+{
+    ASSERT_NE(modulo, nullptr);
+    const auto doc =
+        Declaracion({kA}, {.sExpresion = "", .sValor = "300.000,00", .sBaseLiquidable = "300.000,00", .sTipo = "",
+                           .sCuota = "0,00"});
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        QStringList codigos;
+        EXPECT_TRUE(Generar(*doc, codigos));
+        QStringList graves;
+        for (const auto& e : Graves())
+            graves << QStringLiteral("%1@%2").arg(e.sCodigo).arg(e.nCasilla);
+        EXPECT_EQ(graves, QStringList{"601A100082@37"});
+        EXPECT_EQ(m_nCodigos, 0);
+        EXPECT_EQ(doc->GetEstado(), QStringLiteral("0"));
+        EXPECT_EQ(QStringList({doc->GetCasilla(56, 0), doc->GetCasilla(57, 0), doc->GetCasilla(62, 0)}),
+                  QStringList({"", "0,00", "0,00"}));
+    }
 }
 
 TEST_F(GeneracionDorsen, UnaPeticionRechazadaDejaSuBorradorFueraDeLaLista)

@@ -89,6 +89,8 @@ protected:
         for (const auto& [casilla, valor] : casillas)
             documento.SetCasilla(casilla, 0, QString::fromUtf8(valor));
     }
+    // Values the XML import wrote, checked unseen as a file gives them.
+    static void Importada(CDorsenDoc& documento) { documento.m_bValoresImportados = true; }
     void Bonificar(CDorsenDoc& documento, const QString& codigo, const QString& descripcion)
     {
         documento.m_CodBonificacion = codigo;
@@ -112,6 +114,7 @@ TEST_F(ValidacionDorsen, UnaSegundaCopiaOUnaPrescritaSinVerNoRevisanBonificacion
         Nueva601(documento, QString::fromLatin1(caso.tipo));
         LiquidacionNBA(documento);
         documento.SetCasilla(57, 0, QStringLiteral("999,00"));
+        Importada(documento);
         documento.m_DiferenciaImportacion = true;
         const auto errores = Validar(documento);
         const QStringList codigos = Codigos(errores);
@@ -141,6 +144,7 @@ TEST_F(ValidacionDorsen, SinVerSinBonificacionSeAplicaLaAutomatica)
         CDorsen documento;
         Nueva601(documento);
         LiquidacionNBA(documento);
+        Importada(documento);
         const auto errores = Validar(documento);
         EXPECT_EQ(documento.GetCasilla(996, 0), QStringLiteral("B09"));
         EXPECT_EQ(documento.GetCasilla(998, 0), kPrestamo);
@@ -160,6 +164,7 @@ TEST_F(ValidacionDorsen, SinVerOtraBonificacionElegidaSeQuedaConUnErrorGrave)
     Nueva();
     LiquidacionNBA(doc);
     Bonificar(doc, QStringLiteral("B20"), kOtra);
+    Importada(doc);
     const auto errores = Validar();
     const auto* error = Buscar(errores, QStringLiteral("601A100045B09"));
     ASSERT_NE(error, nullptr);
@@ -327,6 +332,7 @@ TEST_F(ValidacionDorsen, SinVerSeReparanElTipoDeDocumentoYElNotario)
         CDorsen documento;
         Nueva601(documento);
         Poner(documento, caso.casillas);
+        Importada(documento);
         const QStringList codigos = Codigos(Validar(documento));
         for (const QString& codigo : caso.esperados)
             EXPECT_TRUE(codigos.contains(codigo)) << codigo.toStdString();
@@ -365,6 +371,7 @@ TEST_F(ValidacionDorsen, SoloUnTransmitenteQueEsElSujetoPasivoSeBorra)
 
     Interviniente(QStringLiteral("Transmitente"), QStringLiteral("11111111H"), 0);
     Casillas({{16, "11111111H"}});
+    Importada(doc);
     EXPECT_TRUE(Codigos(Validar()).contains(QStringLiteral("601A100046")));
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM PAINTERVIN WHERE CDDECLAR = ? AND CDROL = ?"),
                     {doc.GetCodDeclar(), QStringLiteral("Transmitente")}),
@@ -411,6 +418,7 @@ TEST_F(ValidacionDorsen, SinVerSeReparanLasMarcasDeExencion)
         CDorsen documento;
         Nueva601(documento, QString::fromLatin1(caso.tipo));
         Poner(documento, caso.casillas);
+        Importada(documento);
         const auto errores = Validar(documento);
         const auto* error = Buscar(errores, QLatin1String(caso.codigo));
         ASSERT_NE(error, nullptr) << caso.codigo;

@@ -399,7 +399,8 @@ TEST_P(RecargoIntereses, SeDicenEnSuCasillaSinBorrarNada)
     P1()->SalvarDatos();
     QString sError;
     QStringList aRechazados;
-    ASSERT_GE(CImportacionCasillasXml::Importar(doc, sRuta, sError, aRechazados), 0) << qPrintable(sError);
+    QStringList aRepetidos;
+    ASSERT_GE(CImportacionCasillasXml::Importar(doc, sRuta, sError, aRechazados, aRepetidos), 0) << qPrintable(sError);
     doc.ReplicarDatos();
     doc.RefrescarPagina();
     ASSERT_EQ(P1()->Texto(62), QLatin1String(caso.s62));
@@ -467,6 +468,97 @@ TEST_F(VistaDorsen, LaLiquidacionBorradaSeVeBorradaYSeCalculaAlTeclearLaBase)
     EXPECT_EQ(P1()->Texto(55), QStringLiteral("500,00"));
     EXPECT_EQ(P1()->Texto(62), QStringLiteral("35,00"));
     EXPECT_EQ(Hallazgos(doc, {QStringLiteral("601A100036")}), QStringList());
+}
+
+// A further taxpayer's own surcharge or interest (boxes 61 and 79 of its
+// page, as a stored declaration holds them) is a finding at that box of
+// that page, as on the first taxpayer's: with the page shown, and read
+// again without it. Nothing is emptied.
+TEST_F(VistaDorsen, ElRecargoDeOtroSujetoPasivoSeDiceEnSuPagina)
+{
+    const QStringList kCodigos{"601A100078", "601A100079", "601A100036"};
+    const auto hallazgos = [&](CDorsenDoc& d) {
+        QList<CTesalDoc::stError> errores;
+        d.Validar(errores);
+        QStringList aHallazgos;
+        for (const auto& e : std::as_const(errores))
+            if (kCodigos.contains(e.sCodigo))
+                aHallazgos << QStringLiteral("%1@%2/%3").arg(e.sCodigo).arg(e.nCasilla).arg(e.nPagina);
+        return aHallazgos;
+    };
+    for (int i = 1; i <= 2; ++i)
+        Interviniente(QStringLiteral("Sujeto Pasivo"),
+            i == 1 ? QStringLiteral("12345678Z") : QStringLiteral("87654321X"), i, {{"DEPARTICIGUAL", true}});
+    doc.CargarTablasAuxiliares();
+    Mostrar();
+    Edit(V::IDC_CONCEPTO)->setText(QStringLiteral("CV1 ACTO CV1"));
+    Teclear(52, QStringLiteral("1000"));
+    ASSERT_TRUE(doc.SalvarDatos());
+    ASSERT_EQ(Casilla(1, 2), QStringLiteral("87654321X"));
+    ASSERT_EQ(Casilla(62, 2), QStringLiteral("35,00"));
+
+    const struct {
+        const char* s61;
+        const char* s79;
+        QStringList hallazgos;
+    } casos[] = {
+        {"", "", {}},
+        {"10,00", "", {"601A100078@61/2"}},
+        {"", "5,00", {"601A100079@79/2"}},
+        {"10,00", "5,00", {"601A100078@61/2", "601A100079@79/2"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.s61) + " / " + caso.s79);
+        Casillas({{61, caso.s61}, {79, caso.s79}}, 2);
+        ASSERT_TRUE(doc.SalvarDatos());
+        const QStringList aSegundo{Casilla(61, 2), Casilla(79, 2), Casilla(62, 2)};
+        EXPECT_EQ(hallazgos(doc), caso.hallazgos);
+        EXPECT_EQ(QStringList({Casilla(61, 2), Casilla(79, 2), Casilla(62, 2)}), aSegundo);
+
+        // As the program opens it, without its page.
+        CDorsen leida;
+        ASSERT_TRUE(leida.CargarDatos(doc.GetCodDeclar(), true, false));
+        leida.CargarTablasAuxiliares();
+        EXPECT_EQ(hallazgos(leida), caso.hallazgos);
+        EXPECT_EQ(QStringList({leida.GetCasilla(61, 2), leida.GetCasilla(79, 2)}), aSegundo.mid(0, 2));
+    }
+}
+
+// An act with a base and no abbreviated expression (the page takes a base
+// only with one: here as a stored or imported declaration holds it) has no
+// known rate, so its tax is not 0. Every validation says so at box 37,
+// without the page and with it, and none writes a rate of 0 into the
+// liquidation.
+TEST_F(VistaDorsen, UnaBaseSinExpresionAbreviadaEsUnErrorGraveEnCadaValidacion)
+{
+    const QStringList kCodigos{"601A100082", "601A100031", "601A100036"};
+    const QList<int> kLiquidacion{52, 55, 56, 57, 59, 60, 62};
+    Interviniente(QStringLiteral("Sujeto Pasivo"), QStringLiteral("11111111H"), 1, {{"DEPARTICIGUAL", true}});
+    doc.CargarTablasAuxiliares();
+    Casillas({{47, "300.000,00"}, {52, "300.000,00"}, {53, "0,00"}, {54, "0,00"}, {55, "300.000,00"}, {56, ""},
+              {57, "0,00"}, {59, "0,00"}, {60, "0,00"}, {62, "0,00"}});
+    ASSERT_TRUE(doc.SalvarDatos());
+    const auto liquidacion = [&kLiquidacion](const CTesalDoc& d) {
+        QStringList aTextos;
+        for (int n : kLiquidacion)
+            aTextos << d.GetCasilla(n, 0);
+        return aTextos;
+    };
+    const QStringList aGuardada = liquidacion(doc);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Hallazgos(doc, kCodigos), QStringList{"601A100082@37"}) << i;
+        EXPECT_EQ(liquidacion(doc), aGuardada) << i;
+    }
+    EXPECT_EQ(m_aTextos.value(0), QStringLiteral("Debe indicar la expresión abreviada del acto (casilla 37): sin ella "
+                                                 "no se conoce el tipo de gravamen, y la cuota no se puede liquidar."));
+
+    CDorsen& vista = Releer(true);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Hallazgos(vista, kCodigos), QStringList{"601A100082@37"}) << i;
+        EXPECT_EQ(liquidacion(vista), aGuardada) << i;
+        for (int n : kLiquidacion)
+            EXPECT_EQ(P1(vista)->Texto(n), vista.GetCasilla(n, 0)) << n;
+    }
 }
 
 // ---- The bank copy and the annexes -----------------------------------------------------------

@@ -356,6 +356,40 @@ TEST_F(Pagina, TrasElDialogoElMunicipioDelCompradorFijaLaOficina)
     EXPECT_EQ(T(C::IDC_APELLIDO1_VENDEDOR), QStringLiteral("RUIZ"));
 }
 
+// A buyer's municipality that the municipality table gives no office
+// leaves the office chosen: the page shows it with its territorial code,
+// and the rows and the payload hold the same.
+TEST_F(Pagina, UnMunicipioSinOficinaDejaLaOficinaElegida)
+{
+    Concepto(QStringLiteral("ST"), QStringLiteral("OL"), QStringLiteral("OF1"), QStringLiteral("OFICINA UNO"));
+    Concepto(QStringLiteral("COT"), QString(), QStringLiteral("OF1"), QStringLiteral("28001"));
+    Concepto(QStringLiteral("MUN"), QStringLiteral("28"), QStringLiteral("079"), QStringLiteral("VARDEL"));
+    doc.IniciarConceptos();
+    Cargar({{0, "OF1"}, {1, "28001"}});
+    const auto oficina = [this] {
+        QString sCeldas;
+        for (int nId = C::IDC_CODTERR_1; nId <= C::IDC_CODTERR_5; ++nId)
+            sCeldas += T(nId);
+        return QStringList{T(C::IDC_OFICINA), sCeldas};
+    };
+    ASSERT_EQ(oficina(), QStringList({"OFICINA UNO", "28001"}));
+    const QString sDecl = doc.GetCodDeclar();
+    CRespuesta r([&](QDialog* d) {
+        Interviniente(QStringLiteral("000000001"), sDecl, CONST_ROL_SUJETO_PASIVO, QStringLiteral("12345678Z"),
+                      QStringLiteral("MUÑOZ#GARCIA#ANA"), {{"CDPROVIN", "28"}, {"CDMUNICI", "079"}});
+        d->done(QDialog::Accepted);
+    });
+    Pulsar(C::IDC_INTERV_COMPRADOR);
+    ASSERT_EQ(r.m_sVisto, QStringLiteral("CMtoIntervDlg"));
+    EXPECT_EQ(T(C::IDC_MUNICIPIO_COMPRADOR), QStringLiteral("VARDEL"));
+    EXPECT_EQ(oficina(), QStringList({"OFICINA UNO", "28001"}));
+    ASSERT_TRUE(doc.SalvarDatos());
+    CCavrel guardada;
+    ASSERT_TRUE(guardada.CargarDatos(sDecl, false, false));
+    EXPECT_EQ(QStringList({guardada.GetCasilla(0, 0), guardada.GetCasilla(1, 0)}), QStringList({"OF1", "28001"}));
+    EXPECT_TRUE(guardada.GenerarCodigoPDF417(0).contains(QStringLiteral("#OF1#OFICINA UNO#")));
+}
+
 TEST_F(Pagina, ElFundamentoLegalSeGuardaPorSuCodigo)
 {
     Cargar({{90, "S"}, {92, "F01"}});

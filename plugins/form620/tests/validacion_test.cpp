@@ -81,6 +81,9 @@ protected:
         return leida.GetCasilla(nCasilla, 0);
     }
 
+    // Marked as the XML import leaves a declaration whose values it wrote.
+    static void Importada(CCavrel& d) { d.SetCasilla(8, 0, QStringLiteral("S")); }
+
     QWidget marco; // outlives the document's page windows
     CCavrel doc;
 };
@@ -109,7 +112,7 @@ const QStringList kCodigosDeMedio = {"620A100002", "620A100005", "620A100006", "
 
 // ---- Modes -------------------------------------------------------------------------------
 
-TEST_F(Validacion, ConPaginaSoloInformaSinPaginaReparaYGuarda)
+TEST_F(Validacion, LoQueLaPaginaGuardoSeInformaLoImportadoSeReparaYGuarda)
 {
     // An office the page can show by its name.
     Concepto(QStringLiteral("ST"), QStringLiteral("OL"), QStringLiteral("OF1"), QStringLiteral("OFICINA UNO"));
@@ -121,10 +124,22 @@ TEST_F(Validacion, ConPaginaSoloInformaSinPaginaReparaYGuarda)
     EXPECT_TRUE(Codigos(aErrores).contains(QStringLiteral("620A100012")));
     EXPECT_EQ(doc.GetCasilla(0, 0), QStringLiteral("OF1"));
 
-    // The same declaration read back unseen: box 10 empty empties the office.
+    // Read back unseen, the values the page stored pass as they are.
+    {
+        CCavrel leida;
+        ASSERT_TRUE(leida.CargarDatos(doc.GetCodDeclar(), true, false));
+        ASSERT_EQ(leida.GetNumPaginaAct(), -1);
+        QList<CTesalDoc::stError> aLeida;
+        ASSERT_TRUE(leida.Validar(aLeida));
+        EXPECT_EQ(leida.GetCasilla(0, 0), QStringLiteral("OF1"));
+        EXPECT_EQ(Guardada(0), QStringLiteral("OF1"));
+    }
+
+    // The same declaration as imported, unseen: box 10 empty empties the
+    // office.
     CCavrel importada;
     ASSERT_TRUE(importada.CargarDatos(doc.GetCodDeclar(), true, false));
-    ASSERT_EQ(importada.GetNumPaginaAct(), -1);
+    Importada(importada);
     QList<CTesalDoc::stError> aImportada;
     ASSERT_TRUE(importada.Validar(aImportada));
     EXPECT_EQ(importada.GetCasilla(0, 0), QString());
@@ -523,12 +538,13 @@ TEST_F(Validacion, ComprobacionesDeUnaDeclaracionImportada)
         importada.SetCasilla(24, 0, QStringLiteral("100,00"));
         for (auto it = caso.casillas.constBegin(); it != caso.casillas.constEnd(); ++it)
             importada.SetCasilla(it.key(), 0, it.value());
+        Importada(importada);
         QList<CTesalDoc::stError> aErrores;
         ASSERT_TRUE(importada.Validar(aErrores));
         const QStringList codigos = Codigos(aErrores);
         for (const QString& sCodigo : caso.presentes)
             EXPECT_TRUE(codigos.contains(sCodigo)) << caso.sNombre << ": falta " << qPrintable(sCodigo);
-        for (const char* sCodigo : {"620A200051", "620A200042", "620A200049", "620A200032", "620A200033",
+        for (const char* sCodigo : {"620A200051", "620A200054", "620A200042", "620A200049", "620A200032", "620A200033",
                                     "620A300005", "620A200047", "620A200036", "620A200034", "620A200035",
                                     "620A200046", "620A200048", "620A200037", "620A200044", "620A200052",
                                     "620A200038", "620A200043", "620A200050"})
@@ -540,10 +556,88 @@ TEST_F(Validacion, ComprobacionesDeUnaDeclaracionImportada)
     }
 }
 
+// The checks of imported values follow the office to the taxpayer's
+// municipality when the municipality table gives it one, with its
+// territorial code. A municipality without one leaves the office given
+// and says why it is not checked; with the page shown (the values still
+// imported) and without it, the page, the stored rows and the payload say
+// the same office.
+TEST_F(Validacion, LaOficinaSigueAlMunicipioSoloCuandoLaTablaLaDa)
+{
+    for (const auto& [sCodigo, sTexto] : {std::pair{"OF1", "OFICINA UNO"}, std::pair{"OF2", "OFICINA DOS"}})
+        Concepto(QStringLiteral("ST"), QStringLiteral("OL"), QLatin1String(sCodigo), QLatin1String(sTexto));
+    Concepto(QStringLiteral("COT"), QString(), QStringLiteral("OF1"), QStringLiteral("28001"));
+    Concepto(QStringLiteral("COT"), QString(), QStringLiteral("OF2"), QStringLiteral("28002"));
+    doc.IniciarConceptos();
+    TipoGeneral();
+    const struct {
+        const char* sNombre;
+        QVariant oficinaMunicipio; // DEOBSERV of the municipality's row
+        const char* sHallazgo;
+        const char* sTipo;
+        QStringList oficina; // boxes 0 and 1 after the checks
+        const char* sNombreOficina;
+    } casos[] = {
+        {"municipio de otra oficina", QStringLiteral("OF2"), "620A200051", "0", {"OF2", "28002"}, "OFICINA DOS"},
+        {"municipio sin oficina", QVariant(), "620A200054", "0", {"OF1", "28001"}, "OFICINA UNO"},
+    };
+    for (const auto& caso : casos)
+        for (bool bConPagina : {true, false}) {
+            SCOPED_TRACE(std::string(caso.sNombre) + (bConPagina ? ", con página" : ", sin página"));
+            Sql(QStringLiteral("DELETE FROM PACONCOD WHERE CDCONCEP = 'MUN'"));
+            Fila(QStringLiteral("PACONCOD"), {"CDCONCEP", "CDFILTRO", "CDCODIGO", "DEVALOR", "DEOBSERV"},
+                 {QStringLiteral("MUN"), QStringLiteral("28"), QStringLiteral("079"), QStringLiteral("VARDEL"),
+                  caso.oficinaMunicipio});
+            QWidget marcoImportada; // outlives the document's page windows
+            CCavrel importada;
+            ASSERT_TRUE(importada.NuevosDatos(QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2008"),
+                                              QStringLiteral("1;ES")));
+            for (const auto& [n, sValor] : {std::pair{10, "12345678Z"}, {21, "28"}, {22, "079"}, {0, "OF1"},
+                                            {1, "28001"}, {24, "100,00"}, {8, "S"}})
+                importada.SetCasilla(n, 0, QLatin1String(sValor));
+            ASSERT_TRUE(importada.SalvarDatos());
+            if (bConPagina)
+                importada.InicializarPaginas(&marcoImportada);
+            QList<CTesalDoc::stError> aErrores;
+            ASSERT_TRUE(importada.Validar(aErrores));
+
+            const CTesalDoc::stError* pHallazgo = Buscar(aErrores, QLatin1String(caso.sHallazgo));
+            ASSERT_NE(pHallazgo, nullptr);
+            EXPECT_EQ(pHallazgo->nCasilla, 0);
+            EXPECT_EQ(pHallazgo->sTipo, QLatin1String(caso.sTipo));
+            if (caso.oficinaMunicipio.isNull()) {
+                EXPECT_EQ(pHallazgo->sTexto,
+                          QStringLiteral("El municipio 079 del sujeto pasivo no tiene oficina liquidadora en la tabla "
+                                         "de municipios: no se puede comprobar que la oficina liquidadora sea la "
+                                         "suya, y se mantiene la indicada."));
+            }
+            const QStringList aOficina{importada.GetCasilla(0, 0), importada.GetCasilla(1, 0)};
+            EXPECT_EQ(aOficina, caso.oficina);
+            ASSERT_TRUE(importada.SalvarDatos());
+            CCavrel guardada;
+            ASSERT_TRUE(guardada.CargarDatos(importada.GetCodDeclar(), false, false));
+            EXPECT_EQ(QStringList({guardada.GetCasilla(0, 0), guardada.GetCasilla(1, 0)}), caso.oficina);
+            EXPECT_TRUE(guardada.GenerarCodigoPDF417(0).contains(caso.oficina.first() + u'#'
+                                                                 + QLatin1String(caso.sNombreOficina) + u'#'));
+            if (bConPagina) {
+                auto* pPagina = dynamic_cast<CCavrelP1View*>(importada.GetVistaActual());
+                ASSERT_NE(pPagina, nullptr);
+                QString sCeldas;
+                for (int nId = CCavrelP1View::IDC_CODTERR_1; nId <= CCavrelP1View::IDC_CODTERR_5; ++nId)
+                    sCeldas += pPagina->Control<QLineEdit>(nId)->text();
+                EXPECT_EQ(QStringList({pPagina->Control<CEditTrans>(CCavrelP1View::IDC_OFICINA)->ObtenerCadena(),
+                                       sCeldas}),
+                          QStringList({QLatin1String(caso.sNombreOficina), caso.oficina.last()}));
+            }
+            importada.FinalizarPaginas();
+        }
+}
+
 TEST_F(Validacion, ExentoSinFundamentoSeGuarda)
 {
     TipoGeneral();
     Casillas({{90, "S"}, {92, ""}});
+    Importada(doc);
     const QStringList codigos = Codigos(Validar(false));
     EXPECT_TRUE(codigos.contains(QStringLiteral("620A200050")));
     EXPECT_TRUE(codigos.contains(QStringLiteral("620A100010")));
@@ -559,6 +653,7 @@ TEST_F(Validacion, ElMismoNifEnSujetoPasivoYTransmitenteQuitaAlTransmitente)
     Interviniente(QStringLiteral("000000002"), doc.GetCodDeclar(), QStringLiteral("Transmitente"),
                   QStringLiteral("12345678Z"), QStringLiteral("GARCIA#LOPEZ#ANA"));
     Casillas({{10, "12345678Z"}, {21, "28"}, {30, "12345678Z"}});
+    Importada(doc);
     const QList<CTesalDoc::stError> aErrores = Validar(false);
     const CTesalDoc::stError* pError = Buscar(aErrores, QStringLiteral("620A200053"));
     ASSERT_NE(pError, nullptr);
@@ -712,6 +807,7 @@ TEST_F(Validacion, RecalculoDeLaValoracion)
         importada.SetCasilla(96, 0, QStringLiteral("4,00"));
         for (auto it = caso.casillas.constBegin(); it != caso.casillas.constEnd(); ++it)
             importada.SetCasilla(it.key(), 0, it.value());
+        Importada(importada);
         QList<CTesalDoc::stError> aErrores;
         ASSERT_TRUE(importada.Validar(aErrores));
         const QStringList codigos = Codigos(aErrores);

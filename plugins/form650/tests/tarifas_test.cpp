@@ -43,7 +43,7 @@ TEST_F(Tarifas, TramoDeLaEscalaEnQueCaeLaBase)
         {10000.01, {10000, 1000, 20}},
         {20000.01, {20000.01, 3000, 30}},
         {30000, {20000.01, 3000, 30}},
-        {50000, {20000.01, 3000, 30}}, // above the last: the highest band below
+        {50000, {0, 0, 0}}, // above the last: no band holds it
         {-5, {0, 0, 0}},
     };
     for (const auto& c : casos)

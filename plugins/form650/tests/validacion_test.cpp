@@ -328,7 +328,10 @@ TEST_F(TarifasDeLoGuardado, ElTextoDeLaTarifaQueFaltaNombraLaCasilla)
                              "declaración."));
 }
 
-TEST_F(TarifasDeLoGuardado, UnTramoQueFaltaDentroDeLaEscalaNoLiquidaConElDeAbajo)
+// A band taken out of the scale in force (the first, one inside, the top
+// one) leaves the bases it held with no band, and only those: the band
+// below never takes them at its lower rate.
+TEST_F(TarifasDeLoGuardado, UnTramoQueFaltaDeLaEscalaNoLiquidaConElDeAbajo)
 {
     const auto tramo = [](double dBase) {
         CSorvik doc;
@@ -337,31 +340,28 @@ TEST_F(TarifasDeLoGuardado, UnTramoQueFaltaDentroDeLaEscalaNoLiquidaConElDeAbajo
         return QList<double>{dInicio, dCuota, dTipo};
     };
     const struct {
-        const char* caso;
-        int nRetirado; // the band taken out, 0 for none
         const char* sBase;
+        int nTramo; // the band of the whole scale that holds it
         QList<double> tramo;
-        QStringList hallazgos;
-    } casos[] = {
-        {"escala completa", 0, "40.123,45", {39943.26, 3734.59, 11.90}, {}},
-        {"sin el tramo 6", 6, "40.123,45", {0, 0, 0}, {"650A100018@46"}},
-        {"al principio del tramo 6 que falta", 6, "39.943,26", {0, 0, 0}, {"650A100018@46"}},
-        {"al final del tramo 5", 6, "39.943,25", {31955.81, 2851.98, 11.05}, {}},
-        {"sin el tramo 15", 15, "500.000,00", {0, 0, 0}, {"650A100018@46"}},
-        {"escala completa en el tramo 15", 0, "500.000,00", {398777.54, 80655.08, 29.75}, {}},
-        {"sin el tramo 1", 1, "40.123,45", {39943.26, 3734.59, 11.90}, {}},
-        {"en el tramo 1 que falta", 1, "5.000,00", {0, 0, 0}, {"650A100018@46"}},
-        // Above the last band in force the highest band below still takes it.
-        {"por encima del último tramo", 16, "900.000,00", {398777.54, 80655.08, 29.75}, {}},
+    } bases[] = {
+        {"5.000,00", 1, {0, 0, 7.65}},
+        {"39.943,25", 5, {31955.81, 2851.98, 11.05}},
+        {"40.123,45", 6, {39943.26, 3734.59, 11.90}},
+        {"797.555,07", 15, {398777.54, 80655.08, 29.75}},
+        {"797.555,08", 16, {797555.08, 199291.40, 34.00}},
+        {"1.000.000,00", 16, {797555.08, 199291.40, 34.00}},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
-        const QString sCodigo = Guardar({{45, QString::fromLatin1(c.sBase)}});
-        RetirarTramo(c.nRetirado);
-        EXPECT_EQ(tramo(Currency2Double(QString::fromLatin1(c.sBase))), c.tramo);
-        EXPECT_EQ(HallazgosDeTarifa(sCodigo), c.hallazgos);
-        DevolverTramos();
-    }
+    for (int nRetirado : {0, 1, 6, 16})
+        for (const auto& b : bases) {
+            SCOPED_TRACE(std::string("sin el tramo ") + std::to_string(nRetirado) + ", base " + b.sBase);
+            const bool bFalta = b.nTramo == nRetirado;
+            const QString sCodigo = Guardar({{45, QString::fromLatin1(b.sBase)}});
+            RetirarTramo(nRetirado);
+            const QList<double> sinTramo{0, 0, 0};
+            EXPECT_EQ(tramo(Currency2Double(QString::fromLatin1(b.sBase))), bFalta ? sinTramo : b.tramo);
+            EXPECT_EQ(HallazgosDeTarifa(sCodigo), bFalta ? QStringList{"650A100018@46"} : QStringList());
+            DevolverTramos();
+        }
 }
 
 // The scale is in force: the finding says which part of it is missing.
@@ -374,6 +374,8 @@ TEST_F(TarifasDeLoGuardado, ElTextoDelTramoQueFaltaDiceQueParteDeLaEscala)
     } casos[] = {
         {6, "40.123,45", "no tiene el tramo de 39.943,26 a 47.930,71, en el que está la base de 40.123,45"},
         {1, "5.000,00", "no tiene el tramo de 0,00 a 7.993,45, en el que está la base de 5.000,00"},
+        {16, "1.000.000,00",
+         "no tiene el tramo de 797.555,08 a 1.000.000,00, en el que está la base de 1.000.000,00"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nRetirado);
@@ -415,9 +417,19 @@ TEST_F(TarifasDeLoGuardado, LaLiquidacionGuardadaSeCalculaDeNuevoAlValidar)
          Con(kLiquidada, {{46, "3.754,50"}, {48, "3.942,23"}, {55, "3.942,23"}, {57, "3.942,23"}, {61, "3.942,23"}}),
          en({46, 48, 55, 57, 61})},
         {"coeficiente con dos decimales", Con(kLiquidada, {{47, "1,05"}}), {}},
-        // Each case is checked on its own boxes.
+        // Each case is checked on its own boxes, and the other case's are
+        // empty.
         {"tipo medio con la cuota del caso general", Con(kLiquidada, {{108, "N"}, {33, "S"}, {49, "40.123,45"}}),
-         en({83, 84, 85, 86, 87, 50, 51, 52, 53, 54, 55, 57, 61})},
+         en({78, 79, 80, 81, 82, 46, 47, 48, 83, 84, 85, 86, 87, 50, 51, 52, 53, 54, 55, 57, 61})},
+        {"caso general con los importes del tipo medio",
+         Con(kTipoMedio, {{108, "S"}, {33, "N"}, {49, ""}, {78, "39.943,26"}, {79, "3.734,59"}, {80, "180,19"},
+                          {81, "11,90"}, {82, "21,44"}, {46, "3.756,03"}, {47, "1,0500"}, {48, "3.943,83"},
+                          {55, "3.943,83"}, {57, "3.943,83"}, {61, "3.943,83"}}),
+         en({83, 84, 85, 86, 87, 50, 51, 52, 53, 54})},
+        {"tipo medio con los importes del caso general",
+         Con(kTipoMedio, {{78, "39.943,26"}, {79, "3.734,59"}, {80, "180,19"}, {81, "11,90"}, {82, "21,44"},
+                          {46, "3.756,03"}, {47, "1,0500"}, {48, "3.943,83"}}),
+         en({78, 79, 80, 81, 82, 46, 47, 48})},
         // A reduction for excess quota is the user's while the coefficient
         // is not 1, and the quota follows it.
         {"reducción por exceso tecleada",
@@ -487,6 +499,12 @@ TEST_F(TarifasDeLoGuardado, SinTarifaOSinLiquidacionNoSePideCodigo)
     } casos[] = {
         {"sin grupo", kLiquidada, {{"CDGRUPO", QVariant()}}, 0},
         {"sin el tramo 6", kLiquidada, {}, 6},
+        // Liquidated as the band below would tax it.
+        {"sin el tramo 16",
+         Con(kLiquidada, {{35, "1.020.000,00"}, {45, "1.000.000,00"}, {78, "398.777,54"}, {79, "80.655,08"},
+                          {80, "601.222,46"}, {81, "29,75"}, {82, "178.863,68"}, {46, "259.518,76"},
+                          {48, "272.494,70"}, {55, "272.494,70"}, {57, "272.494,70"}, {61, "272.494,70"}}),
+         {}, 16},
         {"liquidación sin calcular", {}, {}, 0},
         {"cuota del tramo de abajo", Con(kLiquidada, {{46, "3.754,50"}}), {}, 0},
     };

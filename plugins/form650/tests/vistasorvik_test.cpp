@@ -58,6 +58,20 @@ protected:
     QAbstractButton* Boton(int nId) const { return P1()->Control<QAbstractButton>(nId); }
     bool Habilitado(int nId) const { return P1()->Control(nId)->isEnabled(); }
 
+    // The document's findings of code sCodigo as "code@box", with their text
+    // after it when bTexto.
+    static QStringList Hallazgos(CTesalDoc& d, const QString& sCodigo, bool bTexto = false)
+    {
+        QList<CTesalDoc::stError> errores;
+        d.Validar(errores);
+        QStringList hallazgos;
+        for (const CTesalDoc::stError& e : std::as_const(errores))
+            if (e.sCodigo == sCodigo)
+                hallazgos << QStringLiteral("%1@%2").arg(e.sCodigo).arg(e.nCasilla)
+                                 + (bTexto ? u' ' + e.sTexto : QString());
+        return hallazgos;
+    }
+
     // Types into the edit and leaves it for another control.
     void Teclear(int nId, const QString& sTexto, int nSiguiente = IDC_CASILLA59)
     {
@@ -112,6 +126,75 @@ TEST_F(VistaSorvik, CasoGeneralAlPulsarYDeduccionAlSalir)
     Teclear(IDC_CASILLA58, QStringLiteral("10"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Caja(IDC_CASILLA61) == QStringLiteral("30,03"); })) << qPrintable(Caja(IDC_CASILLA61));
     EXPECT_EQ(Caja(IDC_CASILLA58), "10,00");
+}
+
+// The scale without its top band: a base above the bands left is taxed by
+// none of them, on the page and in validation with the page and without
+// it; the band below never takes it at its lower rate.
+TEST_F(VistaSorvik, SinElTramoMasAltoDeLaEscalaLaBaseNoSeLiquida)
+{
+    Sql(QStringLiteral("DELETE FROM PATARIFA WHERE CDTARIFA = 'SYD' AND NUMORDEN = 3"));
+    Casillas({{35, "100.000,00"}, {44, "0,00"}, {45, "100.000,00"}});
+    Mostrar();
+    QTest::mouseClick(Boton(IDC_PLENO_DOMINIO), Qt::LeftButton);
+    // The second band would give 9.800,00.
+    EXPECT_EQ(QStringList({Caja(IDC_CASILLA78 + 1), Caja(IDC_CASILLA78 + 3), Caja(IDC_CASILLA46)}),
+              QStringList({"0,00", "0,00", "0,00"}));
+    const auto tramoQueFalta = [](CTesalDoc& d) { return Hallazgos(d, QStringLiteral("650A100018"), true); };
+    const QStringList esperado{QStringLiteral(
+        "650A100018@46 La escala de la tarifa SYD en vigor a fecha 15/03/2021 no tiene el tramo de 50.000,00 a "
+        "100.000,00, en el que está la base de 100.000,00, así que la casilla 46 no se puede calcular. Actualice "
+        "las tarifas del programa.")};
+    EXPECT_EQ(tramoQueFalta(doc), esperado);
+    ASSERT_TRUE(doc.SalvarDatos());
+    CSorvik sinVer;
+    ASSERT_TRUE(sinVer.CargarDatos(doc.GetCodDeclar(), true, false));
+    EXPECT_EQ(tramoQueFalta(sinVer), esperado);
+}
+
+// The general case stored with amounts of the average-rate case (left by
+// the case marked before, or brought in by a file). Without the page each
+// is a finding at its box, and no code would carry them; the page applies
+// the case it opens with and empties them, and then what it validates,
+// stores and carries in its payload is the same.
+TEST_F(VistaSorvik, LosImportesDelTipoMedioNoSeQuedanEnElCasoGeneral)
+{
+    const QList<int> kTipoMedio{83, 84, 85, 86, 87, 50, 51, 52, 53, 54};
+    const auto liquidacion = [](CTesalDoc& d) { return Hallazgos(d, QStringLiteral("650A100017")); };
+    Casillas({{35, "60.123,45"}, {36, "20.000,00"}, {44, "20.000,00"}, {45, "40.123,45"}, {109, "N"}, {33, "N"},
+              {34, "N"}, {110, "N"}});
+    Mostrar();
+    QTest::mouseClick(Boton(IDC_PLENO_DOMINIO), Qt::LeftButton);
+    ASSERT_EQ(Caja(IDC_CASILLA46), "3.812,34");
+    ASSERT_TRUE(doc.SalvarDatos());
+    ASSERT_EQ(liquidacion(doc), QStringList());
+    {
+        CSorvik sinVer;
+        ASSERT_TRUE(sinVer.CargarDatos(doc.GetCodDeclar(), true, false));
+        Casillas({{83, "39.943,26"}, {84, "3.734,59"}, {85, "180,19"}, {86, "11,90"}, {87, "21,44"},
+                  {50, "3.756,03"}, {51, "1,0500"}, {52, "3.943,83"}, {53, "9,82"}, {54, "3.940,12"}},
+                 &sinVer);
+        ASSERT_TRUE(sinVer.SalvarDatos());
+    }
+
+    CSorvik guardada;
+    ASSERT_TRUE(guardada.CargarDatos(doc.GetCodDeclar(), true, false));
+    QStringList esperados;
+    for (int n : kTipoMedio)
+        esperados << QStringLiteral("650A100017@%1").arg(n);
+    EXPECT_EQ(liquidacion(guardada), esperados);
+
+    CSorvik& vista = Releer(guardada);
+    EXPECT_EQ(liquidacion(vista), QStringList());
+    for (int n : kTipoMedio)
+        EXPECT_EQ(vista.GetCasilla(n, 0), QString()) << n;
+    ASSERT_TRUE(vista.SalvarDatos());
+    CSorvik releida;
+    ASSERT_TRUE(releida.CargarDatos(doc.GetCodDeclar(), true, false));
+    for (int n : kTipoMedio)
+        EXPECT_EQ(releida.GetCasilla(n, 0), QString()) << n;
+    EXPECT_EQ(liquidacion(releida), QStringList());
+    EXPECT_EQ(vista.GenerarCodigoPDF417(0), releida.GenerarCodigoPDF417(0));
 }
 
 TEST_F(VistaSorvik, LaColumnaIzquierdaSeReabreComoSeGuardo)

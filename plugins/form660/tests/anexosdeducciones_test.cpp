@@ -75,8 +75,7 @@ TEST_F(AnexosDeduccionesPelvan, LasDeudasDanSusDosSumasEnLaPrimeraPagina6)
         const char* sCFD;
         const char* sOtras;
     } casos[] = {
-        // With no sum before: nothing to store.
-        {"sin deudas", {}, "", ""},
+        {"sin deudas", {}, "0,00", "0,00"},
         {"mitad si no es privativa", {{"CFD", "G", 1000}, {"HIP", "P", 500}}, "500,00", "500,00"},
         {"privativa entera", {{"CFD", "P", 2468}}, "2.468,00", "0,00"},
         {"el código se compara tal cual", {{"cfd", "", 300}, {"CFD", "P", 1}}, "1,00", "150,00"},

@@ -62,6 +62,8 @@ TEST_F(ImportacionPelvan, LosTotalesVanALaPrimeraPaginaDeSuTipo)
         const char* sSub;
         const char* sTipo;
         int nCasilla; // -1: nothing stored
+        // A box of the annex-8 page's summary, which that page takes too.
+        bool bAnexo8 = false;
     } casos[] = {
         {"TotalBienesUrbanosVardel", "Valor_Bien_Privativos", "2A", 2413},
         {"TotalBienesUrbanosVardel", "Valor_Transmitido", "2A", 2415},
@@ -77,10 +79,10 @@ TEST_F(ImportacionPelvan, LosTotalesVanALaPrimeraPaginaDeSuTipo)
         {"TotalGastosDeducibles", "Valor_Bien_Privativos", "6", -1},
         {"TotalGastosDeducibles", "Valor_Bien_Gananciales", "6", -1},
         {"TotalBienesDchosLegados", "Valor_Adicionable", "7", 3806},
-        {"Resumen", "A", "7", 8001},
+        {"Resumen", "A", "7", 8001, true},
         {"Resumen", "D", "7", 2939},
-        {"Resumen", "C10", "7", 6001},
-        {"Resumen", "C14", "7", 8011},
+        {"Resumen", "C10", "7", 6001, true},
+        {"Resumen", "C14", "7", 8011, true},
         {"Resumen", "C15", "7", -1},
         {"Resumen", "Valor_Adicionable", "7", -1},
         {"resumen", "A", "7", -1},
@@ -99,9 +101,16 @@ TEST_F(ImportacionPelvan, LosTotalesVanALaPrimeraPaginaDeSuTipo)
             EXPECT_EQ(despues, antes);
             continue;
         }
-        EXPECT_EQ(doc.GetCasilla(caso.nCasilla, doc.PosPag(QLatin1String(caso.sTipo))), sValor);
-        // That box alone, on no other page.
-        EXPECT_EQ(despues.size(), antes.size() + 1);
+        // That box alone, on no other page but the annex-8 page that shares
+        // its stored row.
+        QStringList aNuevas;
+        for (const QString& sCasilla : despues)
+            if (!antes.contains(sCasilla))
+                aNuevas << sCasilla;
+        QStringList aEsperadas{QStringLiteral("%1:%2=%3").arg(QLatin1String(caso.sTipo)).arg(caso.nCasilla).arg(sValor)};
+        if (caso.bAnexo8)
+            aEsperadas << QStringLiteral("8:%1=%2").arg(caso.nCasilla).arg(sValor);
+        EXPECT_EQ(aNuevas, aEsperadas);
     }
 }
 
@@ -124,14 +133,19 @@ TEST_F(ImportacionPelvan, LoImportadoSeGuardaYVuelveASuPagina)
     doc.SetCasillaXSD(QStringLiteral("TotalBienesUrbanosVardel"), QStringLiteral("Valor_Bien_Gananciales"),
                       QStringLiteral("10,00"));
     doc.SetCasillaXSD(QStringLiteral("TotalDeudas"), QStringLiteral("Valor_Bien_Privativos"), QStringLiteral("20,00"));
-    doc.SetCasillaXSD(QStringLiteral("Resumen"), QStringLiteral("C11"), QStringLiteral("30,00"));
+    // The summary's boxes are the totals page's too: the household goods
+    // typed there stay, the debt sums are those of the declaration's debts
+    // (none).
+    doc.SetCasillaXSD(QStringLiteral("Resumen"), QStringLiteral("C06"), QStringLiteral("30,00"));
+    doc.SetCasillaXSD(QStringLiteral("Resumen"), QStringLiteral("C11"), QStringLiteral("40,00"));
     ASSERT_TRUE(doc.SalvarDatos());
 
     CPelvan leido;
     ASSERT_TRUE(leido.CargarDatos(doc.GetCodDeclar(), true, false));
     EXPECT_EQ(QStringList({leido.GetCasilla(9999, 0), leido.GetCasilla(184, 0),
                            leido.GetCasilla(2414, leido.PosPag("2A")), leido.GetCasilla(3565, leido.PosPag("6")),
+                           leido.GetCasilla(8008, leido.PosPag("7")), leido.GetCasilla(8008, leido.PosPag("8")),
                            leido.GetCasilla(6002, leido.PosPag("7"))}),
-              QStringList({"02/05/2019", "N-17", "10,00", "20,00", "30,00"}));
+              QStringList({"02/05/2019", "N-17", "10,00", "20,00", "30,00", "30,00", "0,00"}));
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }

@@ -101,8 +101,28 @@ TEST_F(ReplicacionPelvan, ElAnexo8RecibeLosResultadosDelAnexo6BajoSusPropiosNume
 
     Replicar(nAnexo6);
     EXPECT_EQ(Casillas(nAnexo8, {3515, 3517, 6001, 6002, 3574}), QStringLiteral("|2|3|4|5"));
-    // Pages of other types are not touched.
-    EXPECT_EQ(Casillas(doc.PosPag(QStringLiteral("7")), {3517, 6001}), QStringLiteral("|"));
+    // Pages of other types get none of them; annex 7's copy of the summary
+    // follows the annex-8 page.
+    EXPECT_EQ(Casillas(doc.PosPag(QStringLiteral("7")), {3517, 6001, 6002}), QStringLiteral("|3|4"));
+}
+
+// The recomputation shows on the annex-8 page the annex totals it adds up,
+// and leaves annex 7's boxes of the summary, which share the annex-8 page's
+// stored rows and are saved first, as the annex-8 page has them.
+TEST_F(ReplicacionPelvan, ElAnexo8MuestraLoQueSumaYElAnexo7GuardaSuResumen)
+{
+    const int nAnexo7 = doc.PosPag(QStringLiteral("7"));
+    const int nAnexo8 = doc.PosPag(QStringLiteral("8"));
+    Poner(doc.PosPag(QStringLiteral("5")), {{2939, "40.000,00"}});
+    Poner(nAnexo8, {{2939, "20.000,00"}, {8005, "1.000,00"}});
+    Poner(nAnexo7, {{8003, "20.000,00"}, {8004, "0,00"}, {8011, "0,00"}});
+
+    Replicar(0);
+    EXPECT_EQ(Casillas(nAnexo8, {2939, 8003, 8004, 8005, 8006, 8007, 8011}),
+              QStringLiteral("40.000,00|40.000,00|1.200,00|1.000,00|30,00|1.170,00|41.170,00"));
+    const std::initializer_list<int> resumen{8001, 8002, 8003, 8004, 8005, 8006, 8007,
+                                             8008, 8009, 8010, 8011, 6001, 6002};
+    EXPECT_EQ(Casillas(nAnexo7, resumen), Casillas(nAnexo8, resumen));
 }
 
 TEST_F(ReplicacionPelvan, ElAnexo1LlevaSuCabeceraASusCopiasYSusSujetosPasivosAlAnexo10DeSuPareja)

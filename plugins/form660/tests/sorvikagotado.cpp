@@ -34,5 +34,4 @@ extern "C" Q_DECL_EXPORT int DllModInfo(QString* pCodigo, QString* pVersion, QSt
     return 1;
 }
 
-static_assert(std::is_same_v<decltype(&DllCrearModelo), FuncionCrearModelo>);
-static_assert(std::is_same_v<decltype(&DllModInfo), FuncionModInfo>);
+MODELO_COMPROBAR_ENTRADAS();

@@ -71,23 +71,40 @@ TEST_F(ErroresTest, NaceOcultaYCentradaSobreSuVentana)
     EXPECT_EQ(lista->pos(), principal.mapToGlobal(esquina));
 }
 
-TEST_F(ErroresTest, GuardaElPrimeroDeCadaCodigoYPideSuCasilla)
+TEST_F(ErroresTest, UnaLineaPorCasillaYUnaRepeticionExactaUnaVez)
 {
     QSignalSpy casillas(lista.get(), &CErroresDlg::IrACasilla);
-    lista->MostrarErrores(kErroresABA);
+    // One code at two boxes, then at one of them again on another page and
+    // with another text: a line each. Exact repeats, one line.
+    Errores errores = kErroresABA;
+    errores.append({2, 0, QStringLiteral("A"), QStringLiteral("Falta el nombre en la página 2."), QStringLiteral("1")});
+    errores.append({2, 1, QStringLiteral("A"), QStringLiteral("Falta el apellido en la página 2."), QStringLiteral("1")});
+    errores.append(kErroresABA.at(2));
+    errores.append(kErroresABA.at(0));
+    lista->MostrarErrores(errores);
     ASSERT_TRUE(lista->isVisible());
     CListaGrid* rejilla = Rejilla();
-    EXPECT_EQ(rejilla->GetRows(), 3);
+    const QStringList esperadas = {
+        u"Falta el nombre del sujeto pasivo."_qs, u"Las observaciones son demasiado largas."_qs,
+        u"Falta el nombre en la página 2."_qs,    u"Falta el nombre en la página 2."_qs,
+        u"Falta el apellido en la página 2."_qs,
+    };
+    ASSERT_EQ(rejilla->GetRows(), esperadas.size() + 1);
     EXPECT_EQ(rejilla->GetTextMatrix(0, 1), "Descripción del Error");
-    EXPECT_EQ(rejilla->GetTextMatrix(1, 1), "Falta el nombre del sujeto pasivo.");
-    EXPECT_EQ(rejilla->GetTextMatrix(2, 1), "Las observaciones son demasiado largas.");
+    for (int r = 1; r <= esperadas.size(); ++r)
+        EXPECT_EQ(rejilla->GetTextMatrix(r, 1), esperadas.at(r - 1)) << r;
     EXPECT_EQ(rejilla->GetRow(), 1);
     EXPECT_EQ(Texto(), "Falta el nombre del sujeto pasivo.");
 
-    DobleClic(2);
-    EXPECT_FALSE(lista->isVisible());
-    ASSERT_EQ(casillas.count(), 1);
-    EXPECT_EQ(casillas.at(0), QVariantList({1, 6}));
+    // Every line goes to its own page and box.
+    const QList<QVariantList> destinos = {{0, 1}, {1, 6}, {1, 2}, {0, 2}, {1, 2}};
+    for (int r = 1; r <= destinos.size(); ++r) {
+        lista->MostrarErrores(errores);
+        DobleClic(r);
+        EXPECT_FALSE(lista->isVisible());
+        ASSERT_EQ(casillas.count(), r);
+        EXPECT_EQ(casillas.at(r - 1), destinos.at(r - 1)) << r;
+    }
 }
 
 TEST_F(ErroresTest, AvisoSoloConTipoCeroYParadaConCualquierOtro)

@@ -5,6 +5,7 @@
 #include "dialogs/filing/notariosdlg.h"
 #include "foundation/textos.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -254,6 +255,31 @@ TEST_F(NotariosDlg, CumplimentarManualmente)
     EXPECT_TRUE(dlg.GetFiltroApellidos().isEmpty());
     EXPECT_TRUE(dlg.GetFiltroCodigo().isEmpty());
     EXPECT_EQ(dlg.GetFiltroNombre(), "LUIS");
+}
+
+// Enter in "Apellidos" searches; in the grid, on the row chosen, it accepts.
+TEST_F(NotariosDlg, IntroBuscaDesdeLosCriteriosYAceptaDesdeLaLista)
+{
+    Notario("7", "SANZ ROS#LUIS");
+    Notario("8", "SANZ GIL#ANA");
+    Dlg dlg("", "", "", "651");
+    const int nResultado = Ejecutar(dlg, [&] {
+        auto* apellidos = Control<QLineEdit>(dlg, Dlg::IDC_APELLIDOS);
+        apellidos->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(apellidos->hasFocus());
+        Teclear(apellidos, "SANZ{ENTER}");
+        EXPECT_EQ(Codigos(dlg), QStringList({"8", "7"}));
+        ASSERT_TRUE(dlg.isVisible());
+        CListaGrid* grid = Grid(dlg);
+        grid->setFocus();
+        QApplication::processEvents();
+        grid->SetRow(2);
+        Teclear(grid, "{ENTER}");
+    });
+    EXPECT_EQ(nResultado, IDOK);
+    EXPECT_EQ(dlg.GetCodNotario(), "7");
+    EXPECT_TRUE(Mensajes().isEmpty());
 }
 
 TEST_F(NotariosDlg, BuscarNotarioPorCodigoSinVentana)

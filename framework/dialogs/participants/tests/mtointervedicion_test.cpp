@@ -141,6 +141,7 @@ TEST_F(EdicionInterv, ModificarSustituyeLasFilasConservandoSuOrden)
     Participante(QStringLiteral("000000004"), QStringLiteral("D1"), kSP, kNif1, QStringLiteral("GARCIA##ANA"), 2);
     Participante(QStringLiteral("000000005"), QStringLiteral("D1"), kPresentador, kNif1,
                  QStringLiteral("GARCIA##ANA"), 3);
+    Participante(QStringLiteral("000000006"), QStringLiteral("D1"), kSP, kNif3, QStringLiteral("RUIZ##EVA"), 4);
     Participante(QStringLiteral("000000001"), {}, {}, kNif1, QStringLiteral("GARCIA##ANA"));
     auto v = Ventana();
     Seleccionar(*v, Dlg::IDC_REJILLA_DECL, 2);
@@ -151,12 +152,19 @@ TEST_F(EdicionInterv, ModificarSustituyeLasFilasConservandoSuOrden)
     Pulsar(*v, Dlg::IDC_ACEPTAR);
 
     EXPECT_EQ(Textos(), QStringList{CargarTexto(Dlg::IDS_ACTUALIZAR_EN_BD)});
-    // The highest codes are drawn again, each keeping its place.
-    EXPECT_EQ(FilasDecl(), (QStringList{QStringLiteral("000000003 Donante 1"),
-                                        QStringLiteral("000000004 Sujeto Pasivo 2"),
-                                        QStringLiteral("000000005 Presentador 3")}));
+    // Each role keeps its code and its place, ahead of a later participant.
+    const QStringList filas{QStringLiteral("000000003 Donante 1"), QStringLiteral("000000004 Sujeto Pasivo 2"),
+                            QStringLiteral("000000005 Presentador 3"), QStringLiteral("000000006 Sujeto Pasivo 4")};
+    EXPECT_EQ(FilasDecl(), filas);
     EXPECT_EQ(Cuenta(QStringLiteral("DENOMBRE = 'GARCES##ANA'")), 3);
     EXPECT_EQ(v->m_nModoEdicion, Dlg::MODO_REPOSO);
+
+    // A role dropped takes its row away; one added comes last.
+    Seleccionar(*v, Dlg::IDC_REJILLA_DECL, 2);
+    Pulsar(*v, Dlg::IDC_MODIFICAR);
+    v->m_pIntervieneComo->Roles = {kDonante, kSP};
+    Pulsar(*v, Dlg::IDC_ACEPTAR);
+    EXPECT_EQ(FilasDecl(), (QStringList{filas[0], filas[1], filas[3], QStringLiteral("000000007 Donante 5")}));
 }
 
 TEST_F(EdicionInterv, ModificarQueFallaDejaLasFilasAnteriores)

@@ -1,0 +1,167 @@
+#include "document/paginasimportadas.h"
+
+#include "database/dao/daodatabase.h"
+#include "document/tesaldoc.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+const QString kTablaPaginas = QStringLiteral("FUESTRUDE");
+const QString kTablaCasillas = QStringLiteral("FUDETADE");
+const QString kColumnaCasRec = QStringLiteral("CDCASREC");
+
+// "1, 2 y A".
+QString Enumeracion(const QStringList& aTextos)
+{
+    return aTextos.size() < 2 ? aTextos.value(0)
+                              : aTextos.first(aTextos.size() - 1).join(QLatin1String(", ")) + QStringLiteral(" y ")
+                                    + aTextos.last();
+}
+
+// The page number as the save writes it: 000, 001, 1000.
+QString NumeroPagina(int nPagina)
+{
+    return QString::asprintf("%03d", nPagina);
+}
+
+// A number the open reads as the save wrote it, or why the column is
+// refused; `sQue` says what the number is.
+std::optional<int> NumeroGuardado(const std::optional<QString>& valor, const QString& sColumna, const char* szQue,
+                                  QString& sRechazo)
+{
+    const QString sValor = valor.value_or(QString());
+    if (CTesalDoc::EsNumeroGuardado(sValor))
+        return CTesalDoc::NumeroGuardado(sValor);
+    sRechazo = QStringLiteral("la columna %1 trae «%2», que no es %3 como los que guarda el programa: tres cifras o "
+                              "más, sin ceros delante pasadas las tres (000, 001, 1000)")
+                   .arg(sColumna, sValor, QString::fromUtf8(szQue));
+    return std::nullopt;
+}
+
+// The number of a page or a box and its occurrence, or why the row is
+// refused.
+std::optional<std::pair<int, int>> NumeroYOcurrencia(const CLectorFilasXml::Valores& aValores, int nNumero,
+                                                     const QString& sColumna, const char* szQue, int nCasRec,
+                                                     QString& sRechazo)
+{
+    const std::optional<int> n = NumeroGuardado(aValores.at(nNumero), sColumna, szQue, sRechazo);
+    const std::optional<int> nOcurrencia =
+        n ? NumeroGuardado(aValores.at(nCasRec), kColumnaCasRec, "un número de ocurrencia", sRechazo) : std::nullopt;
+    if (!nOcurrencia)
+        return std::nullopt;
+    return std::pair{*n, *nOcurrencia};
+}
+
+} // namespace
+
+CPaginasImportadas::CPaginasImportadas(CDaoDatabase& db, const QString& sModelo, const QStringList& aTipos)
+    : m_sModelo(sModelo)
+    , m_aTipos(aTipos)
+{
+    const QSqlRecord paginas = db.Conexion().record(kTablaPaginas);
+    m_nNumPag = paginas.indexOf(QStringLiteral("CDNUMPAG"));
+    m_nTipoPag = paginas.indexOf(QStringLiteral("DETIPOPAG"));
+    m_nCasRecPag = paginas.indexOf(kColumnaCasRec);
+    const QSqlRecord casillas = db.Conexion().record(kTablaCasillas);
+    m_nCasilla = casillas.indexOf(QStringLiteral("CDCASILLA"));
+    m_nCasRecCasilla = casillas.indexOf(kColumnaCasRec);
+
+    // The open places a box by its number as the save writes it.
+    QSqlQuery q = db.Consultar(QStringLiteral("SELECT CDCASILLA, DETIPOPAG FROM PADEMOTIPA WHERE CDMODELO = ?"), {sModelo});
+    while (db.Siguiente(q)) {
+        const QString sCasilla = q.value(0).toString();
+        const int nTipo = int(m_aTipos.indexOf(q.value(1).toString()));
+        if (CTesalDoc::EsNumeroGuardado(sCasilla) && nTipo >= 0)
+            m_tiposCasilla[CTesalDoc::NumeroGuardado(sCasilla)] << nTipo;
+    }
+}
+
+bool CPaginasImportadas::Comprueba(const QString& sTabla)
+{
+    return sTabla == kTablaPaginas || sTabla == kTablaCasillas;
+}
+
+QString CPaginasImportadas::Fila(const QString& sTabla, const CLectorFilasXml::Valores& aValores,
+                                 const Posicion& posicion)
+{
+    return sTabla == kTablaPaginas ? Pagina(aValores, posicion) : Casilla(aValores, posicion);
+}
+
+QString CPaginasImportadas::Pagina(const CLectorFilasXml::Valores& aValores, const Posicion& posicion)
+{
+    const QString sTipo = aValores.at(m_nTipoPag).value_or(QString());
+    const int nTipo = int(m_aTipos.indexOf(sTipo));
+    if (nTipo < 0)
+        return QStringLiteral("la columna DETIPOPAG trae «%1», que no es un tipo de página del modelo %2, cuyas "
+                              "páginas son de los tipos %3")
+            .arg(sTipo, m_sModelo, Enumeracion(m_aTipos));
+    QString sRechazo;
+    if (const auto numeros = NumeroYOcurrencia(aValores, m_nNumPag, QStringLiteral("CDNUMPAG"), "un número de página",
+                                               m_nCasRecPag, sRechazo))
+        m_paginas.insert(numeros->first, {nTipo, numeros->second, posicion});
+    return sRechazo;
+}
+
+QString CPaginasImportadas::Casilla(const CLectorFilasXml::Valores& aValores, const Posicion& posicion)
+{
+    QString sRechazo;
+    if (const auto numeros = NumeroYOcurrencia(aValores, m_nCasilla, QStringLiteral("CDCASILLA"), "un número de casilla",
+                                               m_nCasRecCasilla, sRechazo))
+        m_casillas.push_back({numeros->first, numeros->second, posicion});
+    return sRechazo;
+}
+
+QString CPaginasImportadas::Comprobar() const
+{
+    if (m_paginas.isEmpty())
+        return QStringLiteral("El fichero no trae ninguna página de la declaración (filas de la tabla %1).")
+            .arg(kTablaPaginas);
+    int nEsperada = 0;
+    for (auto pagina = m_paginas.cbegin(); pagina != m_paginas.cend(); ++pagina, ++nEsperada)
+        if (pagina.key() != nEsperada)
+            return QStringLiteral("%1 es la página %2, y el fichero no trae la página %3: las páginas de una "
+                                  "declaración van seguidas desde la 000.")
+                .arg(CLectorFilasXml::DescribirFila(kTablaPaginas, pagina->posicion), NumeroPagina(pagina.key()),
+                     NumeroPagina(nEsperada));
+    if (const stPagina& primera = m_paginas.first(); primera.nTipo != 0)
+        return QStringLiteral("%1 es la página 000, de tipo %2, y la primera página de una declaración del modelo %3 "
+                              "es de tipo %4.")
+            .arg(CLectorFilasXml::DescribirFila(kTablaPaginas, primera.posicion), m_aTipos.at(primera.nTipo),
+                 m_sModelo, m_aTipos.first());
+
+    // Two pages of one type and occurrence would hold the same box values.
+    QHash<std::pair<int, int>, int> ocurrencias;
+    for (auto pagina = m_paginas.cbegin(); pagina != m_paginas.cend(); ++pagina) {
+        const std::pair<int, int> ocurrencia{pagina->nTipo, pagina->nCasRec};
+        if (const auto otra = ocurrencias.constFind(ocurrencia); otra != ocurrencias.cend())
+            return QStringLiteral("%1 es la página %2, de tipo %3 y ocurrencia %4, como la página %5: cada página de "
+                                  "un tipo tiene su propia ocurrencia.")
+                .arg(CLectorFilasXml::DescribirFila(kTablaPaginas, pagina->posicion), NumeroPagina(pagina.key()),
+                     m_aTipos.at(pagina->nTipo), NumeroPagina(pagina->nCasRec), NumeroPagina(*otra));
+        ocurrencias.insert(ocurrencia, pagina.key());
+    }
+    for (const stCasilla& casilla : m_casillas) {
+        const QList<int> aTipos = m_tiposCasilla.value(casilla.nCasilla);
+        bool bEnPagina = false;
+        for (const int nTipo : aTipos)
+            bEnPagina = bEnPagina || ocurrencias.contains({nTipo, casilla.nCasRec});
+        if (bEnPagina)
+            continue;
+        const QString sFila = CLectorFilasXml::DescribirFila(kTablaCasillas, casilla.posicion);
+        const QString sCasilla = NumeroPagina(casilla.nCasilla);
+        if (aTipos.isEmpty())
+            return QStringLiteral("%1 es la casilla %2, que el modelo %3 no pone en ninguna página: la declaración "
+                                  "no la guardaría.")
+                .arg(sFila, sCasilla, m_sModelo);
+        QStringList aNombres;
+        for (const int nTipo : aTipos)
+            aNombres << m_aTipos.at(nTipo);
+        return QStringLiteral("%1 es la casilla %2 de la ocurrencia %3, y el fichero no trae la página en que va "
+                              "(una página de tipo %4 de esa ocurrencia en la tabla %5): la declaración no la "
+                              "guardaría.")
+            .arg(sFila, sCasilla, NumeroPagina(casilla.nCasRec), Enumeracion(aNombres), kTablaPaginas);
+    }
+    return QString();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "services/lectorfilasxml.h"
+
+#include <QHash>
+#include <QMap>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class CDaoDatabase;
+
+// The pages and box values of a declaration file (tables FUESTRUDE and
+// FUDETADE) checked against what the program's open makes of them, so that
+// the open shows every row imported and an untouched save leaves each one
+// as imported:
+//   - page, occurrence and box numbers as the save writes them, three digits
+//     or more with no zero before those (CTesalDoc::EsNumeroGuardado);
+//   - a page type of the form on every page;
+//   - the pages numbered in sequence from 000, page 000 of the form's first
+//     type;
+//   - every box value on a page of the file that the model puts the box on
+//     (PADEMOTIPA): a page of one of its types and of its occurrence.
+// So a file brings at most one box value per box and page of the model, and
+// no more pages than it numbers. The tables may come in any order: what
+// depends on both is checked once every row is in.
+class CPaginasImportadas
+{
+public:
+    using Posicion = CLectorFilasXml::stPosicion;
+
+    // The model key of the file's declaration, and its form's page types,
+    // the first that of its first page. Throws CDaoException.
+    CPaginasImportadas(CDaoDatabase& db, const QString& sModelo, const QStringList& aTipos);
+
+    // Whether a row of that table is checked here.
+    static bool Comprueba(const QString& sTabla);
+    // A row of that table, its values in the table's columns: why it is
+    // refused ("la columna ..."), empty when it is taken.
+    QString Fila(const QString& sTabla, const CLectorFilasXml::Valores& aValores, const Posicion& posicion);
+    // Once every row is in: why the file is refused, naming a row; empty
+    // when it is taken.
+    QString Comprobar() const;
+
+private:
+    struct stPagina
+    {
+        int nTipo = 0;
+        int nCasRec = 0;
+        Posicion posicion;
+    };
+    struct stCasilla
+    {
+        int nCasilla = 0;
+        int nCasRec = 0;
+        Posicion posicion;
+    };
+    QString Pagina(const CLectorFilasXml::Valores& aValores, const Posicion& posicion);
+    QString Casilla(const CLectorFilasXml::Valores& aValores, const Posicion& posicion);
+
+    QString m_sModelo;
+    QStringList m_aTipos;
+    // The page types, as indexes into m_aTipos, each box lies on.
+    QHash<int, QList<int>> m_tiposCasilla;
+    // The columns of the two tables.
+    int m_nNumPag = 0, m_nTipoPag = 0, m_nCasRecPag = 0, m_nCasilla = 0, m_nCasRecCasilla = 0;
+    QMap<int, stPagina> m_paginas;
+    std::vector<stCasilla> m_casillas;
+};

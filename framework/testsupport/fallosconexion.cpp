@@ -1,0 +1,370 @@
+#include "fallosconexion.h"
+
+#include "database/dao/daodatabase.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString MensajeDisco(const QString& sRuta)
+{
+    return QStringLiteral("Error de lectura o escritura en el disco del fichero de base de datos '%1'. Compruebe que "
+                          "el disco o la unidad de red en que está sigue disponible y vuelva a intentarlo")
+        .arg(QDir::toNativeSeparators(sRuta));
+}
+
+QString MensajeLleno(const QString& sRuta)
+{
+    return QStringLiteral("No queda espacio en el disco del fichero de base de datos '%1'. Los cambios no se han "
+                          "guardado. Libere espacio en ese disco y vuelva a intentarlo")
+        .arg(QDir::toNativeSeparators(sRuta));
+}
+
+QString MensajeOcupada(const QString&)
+{
+    return QStringLiteral("No se puede acceder a los datos porque están siendo utilizados de forma exclusiva por otro "
+                          "usuario. Por favor inténtelo más tarde");
+}
+
+// Runs `leer` on a read-only connection of its own to the file, one that the
+// tests' fault passes by; its answer, or `sSinBase` when the file cannot be
+// opened as a database.
+template <class Lectura>
+QStringList LeerBase(const QString& sRuta, const QString& sSinBase, Lectura leer)
+{
+    static QAtomicInt contador;
+    const QString sNombre = QStringLiteral("fallos-lectura-%1").arg(contador.fetchAndAddRelaxed(1));
+    QStringList aLineas;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), sNombre);
+        db.setDatabaseName(sRuta);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!QFileInfo::exists(sRuta) || !db.open())
+            aLineas << sSinBase;
+        else
+            aLineas = leer(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(sNombre);
+    return aLineas;
+}
+
+QStringList Primeras(const QStringList& aLineas, qsizetype n = 12)
+{
+    QStringList aPrimeras = aLineas.mid(0, n);
+    if (aLineas.size() > n)
+        aPrimeras << QStringLiteral("... %1 more").arg(aLineas.size() - n);
+    return aPrimeras;
+}
+
+bool g_bContados = true;
+
+// A value stored encrypted, which a random start makes differ each time it
+// is written: the rows show that there is one.
+const QRegularExpression kCifrado(QStringLiteral("'\\{AES\\}[^']*'"));
+const QString kCifradoVisto = QStringLiteral("'{AES}...'");
+
+// How many runs that break a rule a sweep reports before it stops.
+constexpr int kRoturasMaximas = 3;
+
+} // namespace
+
+const stTipoFallo kTiposFallo[4] = {
+    {"ErrorDisco", 778, "disk I/O error", true, &MensajeDisco},
+    {"DiscoLleno", 13, "database or disk is full", false, &MensajeLleno},
+    {"Ocupada", 5, "database is locked", false, &MensajeOcupada},
+    {"Bloqueada", 6, "database table is locked", false, &MensajeOcupada},
+};
+
+QSqlError stTipoFallo::Error() const
+{
+    return QSqlError(QStringLiteral("Unable to fetch row"), QString::fromLatin1(szTexto), QSqlError::StatementError,
+                     QString::number(nCodigo));
+}
+
+CFalloProgramado::CFalloProgramado(const stTipoFallo& tipo, int nSentencia)
+    : m_tipo(tipo)
+    , m_nSentencia(nSentencia)
+{
+    CDaoDatabase::SetFalloPrueba([this](QSqlDatabase& conexion, const QString& sql) -> std::optional<QSqlError> {
+        if (!g_bContados)
+            return std::nullopt;
+        ++m_nSentencias;
+        m_aCorridas << sql;
+        if (m_nSentencias != m_nSentencia)
+            return std::nullopt;
+        m_sFallida = sql;
+        // As the engine does when it gives the transaction up: outside one,
+        // there is nothing to end.
+        if (m_tipo.bTerminaTransaccion)
+            QSqlQuery(conexion).exec(QStringLiteral("ROLLBACK"));
+        return m_tipo.Error();
+    });
+}
+
+CFalloProgramado::~CFalloProgramado()
+{
+    CDaoDatabase::SetFalloPrueba({});
+}
+
+CFallosContados::CFallosContados(bool bContados)
+    : m_bAntes(g_bContados)
+{
+    g_bContados = bContados;
+}
+
+CFallosContados::~CFallosContados()
+{
+    g_bContados = m_bAntes;
+}
+
+QStringList IOrdenConFallos::ColumnasVariables() const
+{
+    return {QStringLiteral("FEGRABA"), QStringLiteral("FETIMESTAMP")};
+}
+
+QStringList FilasBase(const QString& sRuta, const QStringList& aSinComparar)
+{
+    return LeerBase(sRuta, QStringLiteral("<no hay base de datos>"), [&](QSqlDatabase& db) {
+        QStringList aFilas;
+        QSqlQuery tablas(db);
+        if (!tablas.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")))
+            return QStringList{QStringLiteral("<no es una base de datos: %1>").arg(tablas.lastError().text())};
+        while (tablas.next()) {
+            const QString sTabla = tablas.value(0).toString();
+            QStringList aValores;
+            QSqlQuery columnas(db);
+            columnas.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(sTabla));
+            while (columnas.next())
+                if (!aSinComparar.contains(columnas.value(0).toString()))
+                    aValores << QStringLiteral("quote([%1])").arg(columnas.value(0).toString());
+            if (aValores.isEmpty())
+                continue;
+            // Only the file's own table and column names enter the statement.
+            QSqlQuery filas(db);
+            const QString sValores = aValores.join(QStringLiteral(" || '|' || "));
+            if (!filas.exec(QStringLiteral("SELECT %1 FROM [%2]").arg(sValores, sTabla)))
+                aFilas << sTabla + QStringLiteral(": <ilegible: %1>").arg(filas.lastError().text());
+            while (filas.next())
+                aFilas << sTabla + QStringLiteral(": ") + filas.value(0).toString().replace(kCifrado, kCifradoVisto);
+        }
+        aFilas.sort();
+        return aFilas;
+    });
+}
+
+QString IntegridadBase(const QString& sRuta)
+{
+    return LeerBase(sRuta, QStringLiteral("ok"), [](QSqlDatabase& db) {
+               QStringList aHallazgos;
+               QSqlQuery q(db);
+               if (!q.exec(QStringLiteral("PRAGMA integrity_check")))
+                   return QStringList{q.lastError().text()};
+               while (q.next())
+                   aHallazgos << q.value(0).toString();
+               return aHallazgos;
+           })
+        .join(u'\n');
+}
+
+QStringList Diferencias(const QStringList& aEsperadas, const QStringList& aFilas)
+{
+    QHash<QString, int> veces;
+    for (const QString& sFila : aEsperadas)
+        ++veces[sFila];
+    for (const QString& sFila : aFilas)
+        --veces[sFila];
+    QStringList aDiferencias;
+    for (const QString& sFila : aEsperadas)
+        if (veces.value(sFila) > 0)
+            aDiferencias << QStringLiteral("falta ") + sFila;
+    for (const QString& sFila : aFilas)
+        if (veces.value(sFila) < 0)
+            aDiferencias << QStringLiteral("sobra ") + sFila;
+    aDiferencias.removeDuplicates();
+    return aDiferencias;
+}
+
+QList<QStringList> IOrdenConFallos::Unidades() const
+{
+    return {};
+}
+
+namespace {
+
+// The rows of the tables of one unit: those of `aTablas`, or with none
+// named, those of no unit of `unidades`.
+QStringList FilasUnidad(const QStringList& aFilas, const QStringList& aTablas, const QList<QStringList>& unidades)
+{
+    QStringList aDeUnidad;
+    for (const QString& sFila : aFilas) {
+        const QString sTabla = sFila.section(u':', 0, 0);
+        const bool bNombrada = std::any_of(unidades.cbegin(), unidades.cend(),
+                                           [&sTabla](const QStringList& u) { return u.contains(sTabla); });
+        if (aTablas.isEmpty() ? !bNombrada : aTablas.contains(sTabla))
+            aDeUnidad << sFila;
+    }
+    return aDeUnidad;
+}
+
+// Whether `aMensajes` are `aSinFallo` with, at most and anywhere, one more
+// that holds `sMensaje`.
+bool SinFalloYUnoMas(const QStringList& aMensajes, const QStringList& aSinFallo, const QString& sMensaje)
+{
+    if (aMensajes == aSinFallo)
+        return true;
+    for (qsizetype i = 0; i < aMensajes.size(); ++i)
+        if (aMensajes.at(i).contains(sMensaje) && aMensajes.mid(0, i) + aMensajes.mid(i + 1) == aSinFallo)
+            return true;
+    return false;
+}
+
+// Whether the statement only reads.
+bool EsLectura(const QString& sql)
+{
+    const QString sInicio = sql.trimmed().section(u' ', 0, 0);
+    return sInicio.compare(u"SELECT", Qt::CaseInsensitive) == 0 || sInicio.compare(u"PRAGMA", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos)
+{
+    const QStringList aSinComparar = orden.ColumnasVariables();
+    const auto filas = [&] { return FilasBase(orden.RutaBase(), aSinComparar); };
+    const auto ejecutarSinFallo = [&] {
+        CFalloProgramado ninguno(*aTipos.constFirst(), 0);
+        orden.Ejecutar();
+        return ninguno.Corridas();
+    };
+    QList<QStringList> unidades = orden.Unidades();
+    const QList<QStringList> nombradas = unidades;
+    unidades << QStringList();
+
+    orden.Preparar();
+    const QStringList antes = filas();
+    const QStringList estado = orden.Estado();
+    const QStringList ventanas = orden.Ventanas();
+    const QStringList aSentencias = ejecutarSinFallo();
+    const auto nSentencias = aSentencias.size();
+    const QStringList despues = filas();
+    const QStringList estadoDespues = orden.Estado();
+    const QStringList ventanasDespues = orden.Ventanas();
+    const QStringList aSinFallo = orden.Mensajes();
+    for (const stTipoFallo* pTipo : aTipos)
+        for (const QString& sSinFallo : aSinFallo)
+            EXPECT_FALSE(sSinFallo.contains(pTipo->mensaje(orden.RutaBase())))
+                << "without a fault: " << sSinFallo.toStdString();
+    EXPECT_FALSE(antes == despues && estado == estadoDespues && ventanas == ventanasDespues)
+        << "the command did nothing";
+    EXPECT_GT(nSentencias, 0);
+
+    int nFallos = 0;
+    int nRoturas = 0;
+    // The N-th statement of the command given with a fault, that kind of
+    // error; whether it met it.
+    const auto barrer = [&](int n, const stTipoFallo& tipo) {
+        const QString sMensaje = tipo.mensaje(orden.RutaBase());
+        orden.Preparar();
+        QString sFallida;
+        {
+            CFalloProgramado fallo(tipo, n);
+            orden.Ejecutar();
+            sFallida = fallo.Fallida();
+        }
+        if (sFallida.isEmpty()) {
+            EXPECT_EQ(Diferencias(despues, filas()), QStringList()) << "the run past the last statement";
+            return false;
+        }
+        ++nFallos;
+
+        QStringList aRoturas;
+        if (const QString sIntegridad = IntegridadBase(orden.RutaBase()); sIntegridad != u"ok")
+            aRoturas << QStringLiteral("the file is damaged: ") + sIntegridad;
+        if (const CDaoDatabase* pDB = orden.Conexion();
+            pDB && (pDB->GetNivelTransaccion() != 0 || pDB->TransaccionPerdida()))
+            aRoturas << QStringLiteral("the connection keeps a transaction open");
+        const QStringList aFilas = filas();
+        const QStringList aMensajes = orden.Mensajes();
+        bool bHecha = true;
+        bool bEntera = true;
+        for (const QStringList& aTablas : std::as_const(unidades)) {
+            const QStringList aUnidad = FilasUnidad(aFilas, aTablas, nombradas);
+            const QStringList aAntes = FilasUnidad(antes, aTablas, nombradas);
+            const QStringList aDespues = FilasUnidad(despues, aTablas, nombradas);
+            if (aUnidad == aDespues)
+                continue;
+            bHecha = false;
+            if (aUnidad != aAntes) {
+                bEntera = false;
+                aRoturas << QStringLiteral("rows neither as before nor as after; against before:")
+                         << Primeras(Diferencias(aAntes, aUnidad)) << QStringLiteral("against after:")
+                         << Primeras(Diferencias(aDespues, aUnidad));
+            }
+        }
+        const QStringList aEstado = orden.Estado();
+        const bool bSinAbrir = orden.AbreLoEscrito() && aEstado == estado && aMensajes.size() == 1
+                               && aMensajes.constFirst().contains(sMensaje);
+        if (bHecha && (aEstado == estadoDespues || bSinAbrir) && SinFalloYUnoMas(aMensajes, aSinFallo, sMensaje)) {
+            // Got over it: a read whose failure changed nothing stored may
+            // say so, and what it would have shown may be missing.
+            if (const QStringList aVentanas = orden.Ventanas(); aMensajes == aSinFallo && aVentanas != ventanasDespues)
+                aRoturas << QStringLiteral("done without a word, but the windows are not as after:")
+                         << Primeras(Diferencias(ventanasDespues, aVentanas));
+        } else if (bEntera) {
+            if (aEstado != estado)
+                aRoturas << QStringLiteral("not done, but the program is not as before:")
+                         << Primeras(Diferencias(estado, aEstado));
+            if (aMensajes.size() != 1 || !aMensajes.constFirst().contains(sMensaje))
+                aRoturas << QStringLiteral("not done, and told %1 messages:").arg(aMensajes.size()) << aMensajes;
+            if (const QStringList aVentanas = orden.Ventanas(); aVentanas != ventanas)
+                aRoturas << QStringLiteral("the windows lost what was typed:")
+                         << Primeras(Diferencias(ventanas, aVentanas));
+            ejecutarSinFallo();
+            if (const QStringList aOtraVez = Diferencias(despues, filas()); !aOtraVez.isEmpty())
+                aRoturas << QStringLiteral("given again, the command leaves:") << Primeras(aOtraVez);
+            if (const QStringList aOtra = orden.Mensajes().mid(aMensajes.size()); aOtra != aSinFallo)
+                aRoturas << QStringLiteral("given again, it tells:") << aOtra;
+            if (const QStringList aEstado = orden.Estado(); aEstado != estadoDespues)
+                aRoturas << QStringLiteral("given again, the program is not as after:")
+                         << Primeras(Diferencias(estadoDespues, aEstado));
+            if (const QStringList aVentanas = orden.Ventanas(); aVentanas != ventanasDespues)
+                aRoturas << QStringLiteral("given again, the windows are not as after:")
+                         << Primeras(Diferencias(ventanasDespues, aVentanas));
+        }
+        if (!aRoturas.isEmpty()) {
+            aRoturas << QStringLiteral("told:") << aMensajes;
+            ++nRoturas;
+            ADD_FAILURE() << tipo.szNombre << ", statement " << n << " of " << nSentencias << " failing ("
+                          << sFallida.simplified().left(160).toStdString() << "):\n"
+                          << aRoturas.join(u'\n').toStdString();
+        }
+        return true;
+    };
+    qsizetype nLecturas = 0;
+    for (int n = 1; nRoturas < kRoturasMaximas; ++n) {
+        // A read fails alike whatever the engine says; a write, the start
+        // or end of a transaction each way it may.
+        const bool bLectura = n <= nSentencias && EsLectura(aSentencias.at(n - 1));
+        bool bFallo = true;
+        if (bLectura)
+            bFallo = barrer(n, *aTipos.at(nLecturas++ % aTipos.size()));
+        else
+            for (const stTipoFallo* pTipo : aTipos)
+                if (nRoturas < kRoturasMaximas && !(bFallo = barrer(n, *pTipo)))
+                    break;
+        if (!bFallo)
+            break;
+    }
+    return nFallos;
+}

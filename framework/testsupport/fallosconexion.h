@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QList>
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+
+class CDaoDatabase;
+
+// An error that a statement can meet, as the engine reports it, with the
+// message that the user must get for it.
+struct stTipoFallo
+{
+    const char* szNombre;
+    // The engine's result code (extended where it has one) and its text.
+    int nCodigo;
+    const char* szTexto;
+    // The engine ends the open transaction along with the statement, as a
+    // failing disk may make it.
+    bool bTerminaTransaccion;
+    // The message, for the database file `sRuta`.
+    QString (*mensaje)(const QString& sRuta);
+
+    QSqlError Error() const;
+};
+
+// A failing disk (which ends the transaction), a full one, a database busy
+// with another program's write, a table locked by another statement.
+extern const stTipoFallo kTiposFallo[4];
+
+// While it lives, the `nSentencia`-th statement that any connection runs
+// after it was made (from 1) fails with the error of `tipo`; with 0 none
+// does. It counts the statements either way.
+class CFalloProgramado
+{
+public:
+    CFalloProgramado(const stTipoFallo& tipo, int nSentencia);
+    ~CFalloProgramado();
+    CFalloProgramado(const CFalloProgramado&) = delete;
+    CFalloProgramado& operator=(const CFalloProgramado&) = delete;
+
+    // The text of each statement counted, in order.
+    const QStringList& Corridas() const { return m_aCorridas; }
+    bool Ocurrido() const { return !m_sFallida.isEmpty(); }
+    // The text of the statement that failed.
+    QString Fallida() const { return m_sFallida; }
+
+private:
+    const stTipoFallo& m_tipo;
+    int m_nSentencia;
+    int m_nSentencias = 0;
+    QStringList m_aCorridas;
+    QString m_sFallida;
+};
+
+// While it lives, the statements that connections run are counted by the
+// fault, and may meet it, or (with false) are not and do not; once it ends,
+// as before. A command given in a window that the user fills sweeps so only
+// what the user's answer starts.
+class CFallosContados
+{
+public:
+    explicit CFallosContados(bool bContados);
+    ~CFallosContados();
+    CFallosContados(const CFallosContados&) = delete;
+    CFallosContados& operator=(const CFallosContados&) = delete;
+
+private:
+    bool m_bAntes;
+};
+
+// A command that writes, driven in the program as the user gives it.
+class IOrdenConFallos
+{
+public:
+    virtual ~IOrdenConFallos() = default;
+
+    // The program just before the command: its database as it was at the
+    // start, the windows the command is given in open, what the user typed
+    // in them typed, and no message told.
+    virtual void Preparar() = 0;
+    // The command.
+    virtual void Ejecutar() = 0;
+
+    virtual QString RutaBase() const = 0;
+    // The program's connection; null when it has none.
+    virtual CDaoDatabase* Conexion() const = 0;
+    // Every message told since Preparar, in order.
+    virtual QStringList Mensajes() const = 0;
+    // What the program is at: the declarations its windows hold, in which
+    // state and mode, the settings it uses. A command that failed leaves it
+    // as before; one that got over a fault, as after.
+    virtual QStringList Estado() const = 0;
+    // What the windows show of what the user typed, which a command that
+    // failed must leave as it was; one that got over a fault silently, as
+    // the command leaves it without one.
+    virtual QStringList Ventanas() const = 0;
+    // Whether the command, once what it writes is stored, opens it in a
+    // window: then a fault that stops the open leaves the program as before
+    // the command and the rows as after it, and says so once.
+    virtual bool AbreLoEscrito() const { return false; }
+    // Columns whose values differ from one run to the next by themselves
+    // (times); they are not compared.
+    virtual QStringList ColumnasVariables() const;
+    // Tables that the command writes whole on their own, as one unit each
+    // group (each file of a load); the tables no unit names are one more.
+    // None by default: the command writes the whole database as one.
+    virtual QList<QStringList> Unidades() const;
+};
+
+// Every row of every table of the database file, as "TABLE: value|value..."
+// with the values as the engine quotes them (so that NULL and '' tell
+// apart), sorted; without the columns `aSinComparar`, and each value stored
+// encrypted shown as one. A file that is not there, or not a database,
+// gives one line that says so.
+QStringList FilasBase(const QString& sRuta, const QStringList& aSinComparar);
+
+// What the engine's integrity check finds in the file: "ok" when nothing.
+QString IntegridadBase(const QString& sRuta);
+
+// The rows of `aEsperadas` that `aFilas` lacks ("falta ...") and those it
+// has besides ("sobra ...").
+QStringList Diferencias(const QStringList& aEsperadas, const QStringList& aFilas);
+
+// Runs the command with no fault, then again and again with its N-th
+// statement failing, N = 1, 2, ... until a run meets no fault: a statement
+// that writes, or begins or ends a transaction, with each kind of error of
+// `aTipos` in a run of its own; one that reads, with one kind, the kinds in
+// turn from one read to the next. After each run that met one, the database file is whole, the
+// connection holds no transaction, and each unit of tables is as before the
+// command or as the run without a fault left it. Either the command got over
+// the fault: every unit and the program's state as after, and told what it
+// tells without one, with the windows as after; or that and, anywhere, one
+// message more that holds the kind's, for a read whose failure changed
+// nothing stored (what the windows then show is not compared). Or it did
+// not: the user was told once, in a message that holds the kind's, the
+// program's state is as before, the windows hold what was typed, and the
+// command given again does what the run without a fault did and tells what
+// it tells then. Each breach is a test failure naming the statement that
+// failed. The number of runs that met a fault.
+int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos);

@@ -1,0 +1,576 @@
+// The fault table: the commands of the program that write, and its first
+// start on a new database, given as the user gives them, with each of their
+// statements in turn meeting the engine's errors (a failing disk, a full
+// one, a busy database, a locked table). Every run leaves the database
+// whole, as before the command or as the command without a fault leaves it;
+// the user is told once; the windows keep what was typed; the command given
+// again then does its work.
+#include "abrirdeclaraciondlg.h"
+#include "conexioninternetdlg.h"
+#include "documentosficherosdlg.h"
+#include "plorinapp.h"
+#include "rellenoformas.h"
+
+#include "database/dao/daodatabase.h"
+#include "database/paramuserset.h"
+#include "dialogs/assets/mtootrosbienesdlg.h"
+#include "dialogs/gambling/mtoestablecimientosdlg.h"
+#include "dialogs/participants/mtointervdlg.h"
+#include "document/intercambiodeclaracion.h"
+#include "document/tesaldoc.h"
+#include "form620/cavrelp1view.h"
+#include "form651/controlesmiltra.h"
+#include "form651/miltrap1view.h"
+#include "foundation/constantes.h"
+#include "view/pagina/tesalview.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <iostream>
+
+namespace {
+
+// What a window shows in each field that has a name: its text, its choice,
+// its mark, its date, its cells.
+QStringList CamposMostrados(const QWidget& w)
+{
+    QStringList aCampos;
+    for (const QLineEdit* p : w.findChildren<QLineEdit*>())
+        if (!p->objectName().isEmpty() && !p->text().isEmpty())
+            aCampos << p->objectName() + u'=' + p->text();
+    for (const QComboBox* p : w.findChildren<QComboBox*>())
+        if (!p->objectName().isEmpty())
+            aCampos << p->objectName() + u'=' + p->currentText();
+    for (const QAbstractButton* p : w.findChildren<QAbstractButton*>())
+        if (!p->objectName().isEmpty() && p->isCheckable())
+            aCampos << p->objectName() + (p->isChecked() ? QStringLiteral("=S") : QStringLiteral("=N"));
+    for (const QDateTimeEdit* p : w.findChildren<QDateTimeEdit*>())
+        if (!p->objectName().isEmpty())
+            aCampos << p->objectName() + u'=' + p->text();
+    for (const QTableWidget* p : w.findChildren<QTableWidget*>())
+        for (int f = 0; f < p->rowCount(); ++f)
+            for (int c = 0; c < p->columnCount(); ++c)
+                if (const QTableWidgetItem* pCelda = p->item(f, c); pCelda && !pCelda->text().isEmpty())
+                    aCampos << QStringLiteral("%1[%2,%3]=%4").arg(p->objectName()).arg(f).arg(c).arg(pCelda->text());
+    aCampos.sort();
+    return aCampos;
+}
+
+// Whether a message asks the user: the answers are the test's, not what
+// the user is told.
+bool EsPregunta(unsigned tipo)
+{
+    const unsigned botones = tipo & 0xF;
+    return botones == MB_YESNO || botones == MB_YESNOCANCEL || botones == MB_OKCANCEL;
+}
+
+struct CProgramaFallos;
+
+// One command of the table.
+struct stOrden
+{
+    const char* szNombre;
+    const char* szBiblioteca;
+    // Once, before the sweep: what the database holds for the command.
+    void (*inicio)(CProgramaFallos& t);
+    // Before each run, on the database as the start left it: the windows the
+    // command is given in, and what the user types in them.
+    void (*preparar)(CProgramaFallos& t);
+    void (*orden)(CProgramaFallos& t);
+    // Tables that the command writes whole on their own, a unit each group.
+    QList<QStringList> unidades = {};
+    // Whether the command opens what it stored in a window.
+    bool bAbreLoEscrito = false;
+};
+
+// The program with the command's form, its database put back before each
+// run as the start left it.
+struct CProgramaFallos : CFormaRellenada, IOrdenConFallos
+{
+    explicit CProgramaFallos(const stOrden& orden)
+        : CFormaRellenada(orden.szBiblioteca)
+        , m_orden(orden)
+    {
+    }
+
+    // The database as the start leaves it, to put back before each run.
+    void Iniciar()
+    {
+        if (m_orden.inicio)
+            m_orden.inicio(*this);
+        ventana.reset();
+        bd.db().Close();
+        m_sInicio = carpeta.filePath(QStringLiteral("inicio.db"));
+        QFile::copy(bd.ruta(), m_sInicio);
+        bd.db().Open(bd.ruta());
+    }
+
+    void Preparar() override
+    {
+        ventana.reset();
+        bd.db().Close();
+        for (const char* szResto : {"", "-journal"})
+            QFile::remove(bd.ruta() + QLatin1String(szResto));
+        QFile::copy(m_sInicio, bd.ruta());
+        bd.db().Open(bd.ruta());
+        // The program's settings are those the database holds.
+        CParamUserSet::CargarCuentaServicios(app);
+        ventana = VentanaConModelos(modelos);
+        m_aDialogo.clear();
+        if (m_orden.preparar)
+            m_orden.preparar(*this);
+        app.m_mensajes.clear();
+    }
+    void Ejecutar() override { m_orden.orden(*this); }
+    QString RutaBase() const override { return bd.ruta(); }
+    CDaoDatabase* Conexion() const override { return app.m_pDB; }
+    QStringList Mensajes() const override
+    {
+        QStringList aTextos;
+        for (const CAppGrabadora::Mensaje& m : app.m_mensajes)
+            if (!EsPregunta(m.tipo))
+                aTextos << m.texto;
+        return aTextos;
+    }
+    QStringList Estado() const override;
+    QStringList Ventanas() const override;
+    QList<QStringList> Unidades() const override { return m_orden.unidades; }
+    bool AbreLoEscrito() const override { return m_orden.bAbreLoEscrito; }
+
+    // The answer of a modal window: `aceptar` as the user accepts what was
+    // typed; then, when the window stays, what of it it no longer shows is
+    // noted, and `salir` leaves it.
+    void Aceptar(QDialog& d, const std::function<void()>& aceptar, const std::function<void()>& salir)
+    {
+        const QStringList aTecleado = CamposMostrados(d);
+        const QPointer<QDialog> pDialogo(&d);
+        aceptar();
+        if (!pDialogo || !pDialogo->isVisible()) {
+            m_aDialogo = {QStringLiteral("cerrada")};
+            return;
+        }
+        m_aDialogo = Diferencias(aTecleado, CamposMostrados(d));
+        salir();
+    }
+
+    static QString VentanaDe(CTesalDoc& doc);
+
+    const stOrden& m_orden;
+    QString m_sInicio;
+    // The declaration the start stored.
+    QString m_sCodigo;
+    QString m_sModelo;
+    // What a modal window the command is given in lost of what was typed.
+    QStringList m_aDialogo;
+};
+
+// The account the program uses with the services, and each form window's
+// declaration: its code and state, and whether it was never saved.
+QStringList CProgramaFallos::Estado() const
+{
+    QStringList aEstado{QStringLiteral("servicios: ") + app.m_strUsuario};
+    for (CVentanaFormulario* marco : ::Ventanas(*ventana))
+        aEstado << VentanaDe(*marco->Documento());
+    return aEstado;
+}
+
+QString CProgramaFallos::VentanaDe(CTesalDoc& doc)
+{
+    return QStringLiteral("%1 %2%3").arg(doc.GetCodDeclar(), doc.GetEstado(),
+                                        doc.EsNuevo() ? QStringLiteral(" nueva") : QString());
+}
+
+// Whether each form window takes what is typed, and what its page shows;
+// what a modal window lost. (A read that fails opens a declaration as it
+// was stored, read-only.)
+QStringList CProgramaFallos::Ventanas() const
+{
+    QStringList aVentanas;
+    for (CVentanaFormulario* marco : ::Ventanas(*ventana)) {
+        CTesalDoc* pDoc = marco->Documento();
+        const QString sVentana = VentanaDe(*pDoc);
+        aVentanas << sVentana + (pDoc->EsModoEdicion() ? QStringLiteral(": edición") : QStringLiteral(": lectura"));
+        if (const auto* pPagina = dynamic_cast<CTesalView*>(pDoc->GetVistaActual()))
+            for (const QString& sCampo : CamposMostrados(*pPagina))
+                aVentanas << sVentana + QStringLiteral(" página %1: ").arg(pDoc->GetNumPaginaAct()) + sCampo;
+    }
+    for (const QString& sCampo : m_aDialogo)
+        aVentanas << QStringLiteral("ventana modal: ") + sCampo;
+    return aVentanas;
+}
+
+// ---- The commands -----------------------------------------------------------------------
+
+using T = CProgramaFallos;
+
+void Guardar(T& t)
+{
+    t.Accion("Guardar")->trigger();
+}
+
+// A form 620: its accrual date and the vehicle's registration.
+void Teclear620(CFormaRellenada& t)
+{
+    t.Fecha(CCavrelP1View::IDC_FECHA_DEVENGO, QDate(2023, 5, 10));
+    Teclear(*t.Pagina(), CCavrelP1View::IDC_MATRICULA, QStringLiteral("1234BCD"));
+}
+
+// A form 651: its donation date.
+void Teclear651(CFormaRellenada& t)
+{
+    auto* p1 = dynamic_cast<CMiltraP1View*>(t.Pagina());
+    ASSERT_NE(p1, nullptr);
+    p1->Control<QDateTimeEdit>(miltra::IDC_FECHA_DONACION)->setDate(QDate(2023, 3, 5));
+    p1->OnKillfocus35FecDonacion();
+}
+
+// A field's text typed anew over what it shows.
+void Reteclear(const QWidget& d, int nId, const QString& sTexto)
+{
+    Hijo<QLineEdit>(d, nId)->clear();
+    Teclear(d, nId, sTexto);
+}
+
+// A new declaration, filled by `rellenar` and stored.
+template <void (*rellenar)(CFormaRellenada&)>
+void Guardada(T& t)
+{
+    t.m_sCodigo = t.NuevaGuardada(rellenar);
+    t.m_sModelo = t.Doc()->GetCodModelo();
+}
+
+// The declaration the start stored, open in its window.
+void AbrirGuardada(T& t)
+{
+    ASSERT_NE(t.ventana->AbrirDeclaracion(t.m_sCodigo, t.m_sModelo, CONST_ESTADO_0), nullptr);
+}
+
+// "Abrir...", the list on the stored declaration, answered by `responder`.
+void EnLaListaDeAbrir(T& t, void (*responder)(CAbrirDeclaracionDlg& d))
+{
+    CContestador contestador([&t, responder](QDialog* d) {
+        auto* pAbrir = qobject_cast<CAbrirDeclaracionDlg*>(d);
+        if (!pAbrir)
+            return d->reject();
+        for (int r = 1; r < pAbrir->Lista().GetRows(); ++r)
+            if (pAbrir->Lista().GetTextMatrix(r, CAbrirDeclaracionDlg::COL_CODIGO) == t.m_sCodigo)
+                pAbrir->Lista().SetRow(r);
+        responder(*pAbrir);
+    });
+    t.Accion("Abrir")->trigger();
+    // Active again once the list has gone, as a desktop makes it.
+    QApplication::setActiveWindow(t.ventana.get());
+}
+
+// A command that opens a file window, answered with the files of `aNombres`
+// in the program's folder.
+void ConFicheros(T& t, const char* szAccion, const QStringList& aNombres)
+{
+    CContestador contestador([&](QDialog* d) {
+        auto* pFicheros = qobject_cast<QFileDialog*>(d);
+        if (!pFicheros)
+            return d->reject();
+        pFicheros->setDirectory(t.carpeta.path());
+        pFicheros->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(aNombres.size() == 1 ? aNombres.first() : u'"' + aNombres.join(QStringLiteral("\" \"")) + u'"');
+        d->accept();
+    });
+    t.Accion(szAccion)->trigger();
+}
+
+void Escribir(T& t, const QString& sNombre, const QByteArray& contenido)
+{
+    QFile fichero(t.carpeta.filePath(sNombre));
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.write(contenido);
+}
+
+// "Documentos y ficheros...", "Aceptar" on what was typed; a window that
+// stays is left with "Cancelar".
+void Documentos(T& t)
+{
+    t.DocumentosYFicheros([&t](QDialog& d) { t.Aceptar(d, [&d] { d.accept(); }, [&d] { d.reject(); }); });
+}
+
+// "Establecimientos...": a book row added as the user fills it, then
+// "Aceptar", the statements it runs the sweep's; the window left with
+// "Continuar", or "Cancelar" and "Continuar" when the row stays in it.
+void Establecimiento(T& t)
+{
+    using E = CMtoEstablecimientosDlg;
+    CFallosContados fuera(false);
+    CContestador contestador([&t](QDialog* d) {
+        Hijo<QAbstractButton>(*d, E::IDC_ALTA)->click();
+        Elegir(*d, E::IDC_TIPO_LOCAL, QStringLiteral("HOSTELERIA"));
+        Teclear(*d, E::IDC_NUM_LOCAL, QStringLiteral("12"));
+        Teclear(*d, E::IDC_NOMBRE, QStringLiteral("BAR SOL"));
+        Elegir(*d, E::IDC_SIGLAS, QStringLiteral("Calle"));
+        Teclear(*d, E::IDC_NOMBRE_VIA, QStringLiteral("PEZ"));
+        Teclear(*d, E::IDC_NUMERO, QStringLiteral("7"));
+        Elegir(*d, E::IDC_MUNICIPIO, QStringLiteral("VILLAMAYOR"));
+        Teclear(*d, E::IDC_CODPOSTAL, QStringLiteral("28001"));
+        const auto continuar = [d] {
+            if (auto* pCancelar = Hijo<QAbstractButton>(*d, E::IDC_CANCELAR); pCancelar->isEnabled())
+                pCancelar->click();
+            Hijo<QAbstractButton>(*d, E::IDC_CERRAR)->click();
+            if (d->isVisible())
+                d->reject();
+        };
+        t.Aceptar(
+            *d,
+            [d] {
+                CFallosContados dentro(true);
+                Hijo<QAbstractButton>(*d, E::IDC_ACEPTAR)->click();
+            },
+            continuar);
+        if (d->isVisible())
+            continuar();
+    });
+    t.Accion("Establecimientos")->trigger();
+}
+
+// "Configuración..." of the Internet connection: a manual proxy and the
+// account of the services typed, then "Aceptar"; a window that stays is
+// left with "Cancelar".
+void ConexionInternet(T& t)
+{
+    using C = CConexionInternetDlg;
+    CContestador contestador([&t](QDialog* d) {
+        d->findChild<QRadioButton*>(C::kManual)->click();
+        for (const auto& [sCampo, sTexto] : {std::pair{C::kDireccion, QStringLiteral("proxy.vardel.es")},
+                                             {C::kPuerto, QStringLiteral("8080")},
+                                             {C::kUsuario, QStringLiteral("gestoria")},
+                                             {C::kUsuarioServicios, QStringLiteral("GESTORIA1")}}) {
+            auto* pCampo = d->findChild<QLineEdit*>(sCampo);
+            pCampo->clear();
+            pCampo->insert(sTexto);
+        }
+        t.Aceptar(*d, [d] { d->accept(); }, [d] { d->reject(); });
+    });
+    t.Accion("ConfiguracionInternet")->trigger();
+}
+
+// Form 651's donee and donor, as the participants window's role dialog
+// stores them.
+void PersonasDe651(T& t)
+{
+    const QString sCodigo = t.Doc()->GetCodDeclar();
+    int nOrden = 0;
+    for (const auto& [szRol, szNif, szNombre] : {std::tuple{CONST_ROL_SUJETO_PASIVO, "12345678Z", "GÓMEZ#PEÑA#ANA"},
+                                                 {CONST_ROL_DONANTE, "87654321X", "GÓMEZ#RUIZ#LUIS"}}) {
+        ++nOrden;
+        t.bd.Fila(QStringLiteral("PAINTERVIN"),
+                  {"CDINTERVIN", "CDDECLAR", "CDROL", "DENIF", "DENOMBRE", "NUMORDEN", "CDPROVIN", "CDMUNICI", "CDGRUPO",
+                   "CDPARENT"},
+                  {QStringLiteral("%1").arg(nOrden, 9, 10, QChar(u'0')), sCodigo, QString(szRol),
+                   QString::fromLatin1(szNif), QString::fromUtf8(szNombre), nOrden, QStringLiteral("28"),
+                   QStringLiteral("079"), nOrden == 1 ? QVariant(QStringLiteral("II")) : QVariant(),
+                   nOrden == 1 ? QVariant(QStringLiteral("HI")) : QVariant()});
+    }
+}
+
+// A stored form 651: its donation date, donee and donor.
+void Donacion(T& t)
+{
+    Guardada<Teclear651>(t);
+    PersonasDe651(t);
+}
+
+// The participants window from page 1's button, left with "Continuar".
+void Participantes651(T& t)
+{
+    CContestador contestador([&t](QDialog* d) {
+        t.Aceptar(*d, [d] { Hijo<QAbstractButton>(*d, CMtoIntervDlg::IDC_CERRAR)->click(); }, [d] { d->reject(); });
+    });
+    t.Pulsar(miltra::IDC_INTERV_SUJETO);
+}
+
+const stOrden kOrdenes[] = {
+    {"GuardarNueva", "libCavrel.so", nullptr,
+     [](T& t) {
+         t.ventana->AccionNuevo(0)->trigger();
+         Teclear620(t);
+     },
+     &Guardar},
+    {"GuardarUnValor", "libCavrel.so", &Guardada<Teclear620>,
+     [](T& t) {
+         AbrirGuardada(t);
+         Reteclear(*t.Pagina(), CCavrelP1View::IDC_MATRICULA, QStringLiteral("5678FGH"));
+     },
+     &Guardar},
+    {"GuardarTrasBienes", "libMiltra.so", &Guardada<Rellenar651>,
+     [](T& t) {
+         AbrirGuardada(t);
+         using O = CMtoOtrosBienesDlg;
+         OtrosBienes651(t, {{{O::IDC_PORCENTAJE, QStringLiteral("50")}, {O::IDC_DESCRIPCION, QStringLiteral("cuadro")},
+                             {O::IDC_VALOR, QStringLiteral("800")}, {O::IDC_METALICO, QStringLiteral("No")}}});
+     },
+     &Guardar},
+    {"AbrirComoCopia", "libMiltra.so", &Donacion, nullptr,
+     [](T& t) {
+         EnLaListaDeAbrir(t, [](CAbrirDeclaracionDlg& d) {
+             Hijo<QAbstractButton>(d, CAbrirDeclaracionDlg::IDC_ABRIR_COPIA)->click();
+         });
+     }},
+    {"Eliminar", "libMiltra.so", &Donacion, nullptr,
+     [](T& t) {
+         EnLaListaDeAbrir(t, [](CAbrirDeclaracionDlg& d) {
+             Hijo<QAbstractButton>(d, CAbrirDeclaracionDlg::IDC_ELIMINAR)->click();
+             d.reject();
+         });
+     }},
+    {"ImportarDeclaracion", "libMiltra.so",
+     [](T& t) {
+         Donacion(t);
+         ASSERT_TRUE(CIntercambioDeclaracion(&t.bd.db()).Exportar(t.m_sCodigo, t.carpeta.filePath(u"651.xml"_qs)));
+     },
+     nullptr, [](T& t) { ConFicheros(t, "ImportarDeclaracion", {QStringLiteral("651.xml")}); }, {}, true},
+    {"ImportarDatosXml", "libCavrel.so",
+     [](T& t) {
+         Guardada<Teclear620>(t);
+         Escribir(t, QStringLiteral("620.xml"),
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Autoliquidacion620>\n"
+                  "  <NumMatricula>9876KLM</NumMatricula>\n"
+                  "  <Vehiculos><Potencia>12,50</Potencia><Cilindrada>1.598,00</Cilindrada>"
+                  "<Bastidor>VSSZZZ6JZ1R000001</Bastidor></Vehiculos>\n"
+                  "</Autoliquidacion620>\n");
+     },
+     &AbrirGuardada, [](T& t) { ConFicheros(t, "ImportarDatosXml", {QStringLiteral("620.xml")}); }},
+    {"CargarTablas", "libMiltra.so",
+     [](T& t) {
+         Escribir(t, QStringLiteral("oficinas.xml"),
+                  "<PACONCOD><Row><CDCONCEP>ST</CDCONCEP><CDFILTRO>OL</CDFILTRO><CDCODIGO>28002</CDCODIGO>"
+                  "<DEVALOR>OFICINA DE ALCORA</DEVALOR></Row><Row><CDCONCEP>NOT</CDCONCEP><CDCODIGO>7</CDCODIGO>"
+                  "<DEVALOR>PÉREZ PÉREZ#JUAN</DEVALOR></Row></PACONCOD>");
+         Escribir(t, QStringLiteral("fundamentos.xml"),
+                  "<PA_FUNDAMENTOS>\n<Row><CDCONCEP>FEX</CDCONCEP><CDCODIGO>1</CDCODIGO>"
+                  "<FEDESDE>25/12/2024 00:00:00</FEDESDE></Row>\n</PA_FUNDAMENTOS>");
+     },
+     nullptr,
+     [](T& t) { ConFicheros(t, "CargarTablas", {QStringLiteral("oficinas.xml"), QStringLiteral("fundamentos.xml")}); },
+     {{QStringLiteral("PACONCOD")}, {QStringLiteral("PA_FUNDAMENTOS")}}},
+    {"ParticipantesContinuar", "libMiltra.so", &Guardada<Teclear651>,
+     [](T& t) {
+         AbrirGuardada(t);
+         PersonasDe651(t);
+     },
+     &Participantes651},
+    {"DocumentosYFicheros", "libCavrel.so", &Guardada<Teclear620>, &AbrirGuardada, &Documentos},
+    {"LibroDeEstablecimientos", "libCavrel.so",
+     [](T& t) {
+         t.Concepto("LOC", nullptr, "HO", "HOSTELERIA");
+         // The book holds one already: the new one takes the next code.
+         t.bd.Fila(QStringLiteral("FUESTABLECIMIENTOS"),
+                   {"CDESTABL", "CDTIPO", "DENUMLOCAL", "DENOMBRE", "CDPROVIN", "CDMUNICI", "CDSIGLAS", "DENOMVIA",
+                    "DENUMERO", "DECODPOS"},
+                   {QStringLiteral("000000001"), QStringLiteral("HO"), QStringLiteral("000003"),
+                    QStringLiteral("CAFÉ LUNA"), QStringLiteral("28"), QStringLiteral("079"), QStringLiteral("CL"),
+                    QStringLiteral("SOL"), QStringLiteral("2"), QStringLiteral("28001")});
+     },
+     nullptr, &Establecimiento},
+    {"ConexionInternet", "libCavrel.so", nullptr, nullptr, &ConexionInternet},
+};
+
+// The program's first start on a database that is not there yet, which it
+// creates and opens; its messages answered as the user answers them.
+class CPrimerArranque : public IOrdenConFallos
+{
+public:
+    void Preparar() override
+    {
+        m_pPrograma.reset();
+        QDir(m_carpeta.filePath(QStringLiteral("BD"))).removeRecursively();
+        m_aMensajes.clear();
+        m_pPrograma = std::make_unique<CPlorinApp>(RutaBase());
+    }
+    void Ejecutar() override
+    {
+        QTimer respuestas;
+        QObject::connect(&respuestas, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* caja = qobject_cast<QMessageBox*>(w); caja && caja->isVisible()) {
+                    m_aMensajes << caja->text();
+                    caja->accept();
+                }
+        });
+        respuestas.start(5);
+        m_pPrograma->AbrirBaseDatos();
+    }
+    QString RutaBase() const override { return m_carpeta.filePath(QStringLiteral("BD/BDUsuario.db")); }
+    CDaoDatabase* Conexion() const override { return m_pPrograma->m_pDB; }
+    QStringList Mensajes() const override { return m_aMensajes; }
+    QStringList Estado() const override
+    {
+        return {m_pPrograma->m_pDB ? QStringLiteral("con base de datos") : QStringLiteral("sin base de datos")};
+    }
+    QStringList Ventanas() const override { return {}; }
+
+private:
+    QTemporaryDir m_carpeta;
+    std::unique_ptr<CPlorinApp> m_pPrograma;
+    QStringList m_aMensajes;
+};
+
+// A row of the table: a command, and the program it is given in.
+struct stFila
+{
+    const char* szNombre;
+    std::function<std::unique_ptr<IOrdenConFallos>()> crear;
+};
+void PrintTo(const stFila& fila, std::ostream* os)
+{
+    *os << fila.szNombre;
+}
+
+std::vector<stFila> Casos()
+{
+    std::vector<stFila> filas;
+    for (const stOrden& orden : kOrdenes)
+        filas.push_back({orden.szNombre, [&orden]() -> std::unique_ptr<IOrdenConFallos> {
+                             auto pPrograma = std::make_unique<CProgramaFallos>(orden);
+                             pPrograma->Iniciar();
+                             return pPrograma;
+                         }});
+    filas.push_back({"PrimerArranque", [] { return std::make_unique<CPrimerArranque>(); }});
+    return filas;
+}
+
+struct FallosEnElPrograma : ::testing::TestWithParam<stFila>
+{
+};
+
+void Informar(const char* szOrden, int nFallos)
+{
+    ::testing::Test::RecordProperty("fallos", nFallos);
+    std::cout << "[ fallos ] " << szOrden << ": " << nFallos << " injected\n";
+}
+
+} // namespace
+
+TEST_P(FallosEnElPrograma, CadaSentenciaQueFallaDejaLaBaseEnteraYLoDiceUnaVez)
+{
+    const std::unique_ptr<IOrdenConFallos> pOrden = GetParam().crear();
+    QList<const stTipoFallo*> aTipos;
+    for (const stTipoFallo& tipo : kTiposFallo)
+        aTipos << &tipo;
+    Informar(GetParam().szNombre, BarrerFallos(*pOrden, aTipos));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordenes, FallosEnElPrograma, ::testing::ValuesIn(Casos()),
+                         [](const ::testing::TestParamInfo<stFila>& info) { return std::string(info.param.szNombre); });
