@@ -9,6 +9,7 @@
 #include "document/declaracionesguardadas.h"
 #include "document/enterodoc.h"
 #include "document/textosdoc.h"
+#include "document/vistaspaginas.h"
 #include "document/vistapagina.h"
 #include "foundation/constantes.h"
 #include "foundation/fechasmoneda.h"
@@ -136,6 +137,7 @@ CTesalDoc::CTesalDoc(CDaoDatabase* pDB)
     , m_pDB(pDB ? pDB : baseDelAnfitrion())
 {
     m_pIntervinientes = std::make_unique<CIntervinientes>();
+    m_pVistas = std::make_unique<CVistasPaginas>(*this);
 
     const struct {
         QString* pMiembro;

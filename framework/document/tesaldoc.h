@@ -804,23 +804,9 @@ private:
     // The box of the current page as the last save or load left it stored;
     // empty when there is none.
     QString CasillaGuardada(int nCasilla) const;
-    // The pages holding a view, by page type.
-    QHash<QString, int> m_nVistasTipo;
-    void ContarVista(const QString& sTipo, int nCambio);
-    // The views made when their page was shown or printed, and the pages
-    // last left that hold one, the last left first: the views the window
-    // keeps for a user who moves between a few pages.
-    QSet<const IVistaPagina*> m_vistasPasajeras;
-    QList<int> m_aPaginasRecientes;
-    // The page shown until now was left: its view, when one made for its
-    // showing, joins the recent ones, and the view of the page left longest
-    // ago beyond them goes.
-    void DejarPagina(int nPagina);
-    // Drops the view of a page that is not shown: at once, as a print
-    // leaves a page it made the view for, or, for a window, once the
-    // handler running has returned.
-    void DescartarVista(int nPagina, bool bDiferida);
-    void DestruirVista(IVistaPagina* pVista, bool bDiferida);
+    // The views kept of the pages (vistaspaginas.h).
+    class CVistasPaginas;
+    std::unique_ptr<CVistasPaginas> m_pVistas;
     // Frees the box map and the view of a page taken out of the store.
     void LiberarPagina(const stPagina& pagina);
     // Empties the page store, freeing every page.

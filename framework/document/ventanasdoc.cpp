@@ -1,6 +1,7 @@
 #include "document/tesaldoc.h"
 
 #include "document/ventanapagina.h"
+#include "document/vistaspaginas.h"
 #include "document/vistapagina.h"
 #include "foundation/tesalapp.h"
 
@@ -144,7 +145,7 @@ bool CTesalDoc::CambiarVista(int nPagina)
         pVieja->m_bInteractivo = true;
     // Only now, its boxes stored, may the page left lose its view.
     if (nVieja != nPagina)
-        DejarPagina(nVieja);
+        m_pVistas->Dejar(nVieja);
     return true;
 }
 
@@ -294,6 +295,6 @@ bool CTesalDoc::Imprimir(QPainter* pDC, CInfoImpresion* pInfo)
     pVista->Imprimir(pDC, pInfo, m_bBorrador, ejemplar);
     m_nPaginaActual = nActual;
     if (!bVistaPropia)
-        DescartarVista(nPagina, false);
+        m_pVistas->Descartar(nPagina, false);
     return true;
 }
