@@ -1,5 +1,6 @@
 #include "document/tesaldoc.h"
 
+#include "document/comparacionguardado.h"
 #include "document/modelomostrado.h"
 #include "document/vistaspaginas.h"
 #include "document/vistapagina.h"
@@ -74,8 +75,8 @@ bool CTesalDoc::CrearPagina(int nPagina, stPagina pagina)
     ++m_nNumPaginas;
     if (pagina.pVista)
         m_pVistas->Anadida(pagina.sTipoPag, pagina.pVista, false);
-    if (m_pReconstruccion && casillasNuevas)
-        m_pReconstruccion->nuevas.insert(casillasNuevas.get());
+    if (casillasNuevas)
+        m_pGuardado->MapaCreado(casillasNuevas.get());
     casillasNuevas.release();
     vistaNueva.release();
     m_pVistas->PaginaInsertada(nPagina);
@@ -106,10 +107,7 @@ IVistaPagina* CTesalDoc::VistaPagina(int nPagina)
 void CTesalDoc::LiberarPagina(const stPagina& pagina)
 {
     // A rebuild compares the page made in its place with it.
-    if (m_pReconstruccion && pagina.pCasillas && !m_pReconstruccion->nuevas.remove(pagina.pCasillas))
-        m_pReconstruccion->aRetiradas.emplace_back(stFilaPagina{pagina.sTipoPag, pagina.nCasRec, pagina.bVisible},
-                                                   std::unique_ptr<CMapaCasillas>(pagina.pCasillas));
-    else
+    if (!m_pGuardado->RetenerMapa(pagina))
         delete pagina.pCasillas;
     if (!pagina.pVista)
         return;
@@ -308,7 +306,7 @@ void CTesalDoc::SetCasilla(int nCasilla, int nPagina, const QString& sValor)
         return;
     if (m_nPaginaActual != -1)
         m_bModificado = true;
-    MarcarCasilla(nCasilla, nCasRec, casillas);
+    m_pGuardado->Marcar(nCasilla, nCasRec, casillas);
 }
 
 bool CTesalDoc::EscribirEnMapa(CMapaCasillas& casillas, int nCasilla, const QString& sValor)
@@ -394,7 +392,7 @@ void CTesalDoc::DeshacerEscrituras(const QList<stEscrituraCasilla>& aNotas)
             pagina.pCasillas->insert(it->nCasilla, *it->anterior);
         else
             pagina.pCasillas->remove(it->nCasilla);
-        MarcarCasilla(it->nCasilla, pagina.nCasRec, pagina.pCasillas);
+        m_pGuardado->Marcar(it->nCasilla, pagina.nCasRec, pagina.pCasillas);
     }
     if (!aNotas.isEmpty())
         m_bModificado = aNotas.first().bModificado;
@@ -422,7 +420,7 @@ void CTesalDoc::CopiarCasilla(const stPagina& origen, stPagina& destino, int nCa
         return;
     if (EscribirEnMapa(*destino.pCasillas, nCasillaDestino,
                        origen.pCasillas ? origen.pCasillas->value(nCasillaOrigen) : QString()))
-        MarcarCasilla(nCasillaDestino, destino.nCasRec, destino.pCasillas);
+        m_pGuardado->Marcar(nCasillaDestino, destino.nCasRec, destino.pCasillas);
 }
 
 // ---- Multi-value texts --------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "database/erroresdiferidos.h"
 #include "database/excepciondao.h"
 #include "database/paramsisset.h"
+#include "document/comparacionguardado.h"
 #include "document/declaracionesguardadas.h"
 #include "document/enterodoc.h"
 #include "document/textosdoc.h"
@@ -138,6 +139,7 @@ CTesalDoc::CTesalDoc(CDaoDatabase* pDB)
 {
     m_pIntervinientes = std::make_unique<CIntervinientes>();
     m_pVistas = std::make_unique<CVistasPaginas>(*this);
+    m_pGuardado = std::make_unique<CComparacionGuardado>(*this);
 
     const struct {
         QString* pMiembro;
@@ -168,10 +170,7 @@ CTesalDoc::~CTesalDoc()
     // What a long declaration holds per page goes now, so that its memory
     // can be given back below.
     m_mapPaginas.Vaciar();
-    m_guardado = stGuardado();
-    m_pendiente = stPendiente();
-    m_mapasPorCasRec = stMapasPorCasRec();
-    m_casillasCambiadas = QSet<CClaveFila>();
+    m_pGuardado->Vaciar();
     m_pIntervinientes.reset();
     if (!bGrande)
         return;
@@ -344,7 +343,7 @@ void CTesalDoc::LimpiarContenido()
         if (pagina.pCasillas)
             pagina.pCasillas->clear();
     });
-    m_bRevisarTodo = true;
+    m_pGuardado->RevisarTodo();
     m_mapTextosInfo.clear();
 }
 
@@ -449,7 +448,7 @@ bool CTesalDoc::CargarCasillas()
     };
     std::vector<stColocada> colocadas;
     std::vector<qsizetype> filasPorMapa(mapas.size(), 0);
-    QList<CClaveFila> sueltas;
+    QList<CComparacionGuardado::CClaveFila> sueltas;
     // Rows the save would not write as they stand: stored under another
     // spelling of their numbers.
     bool bAjenas = false;
@@ -469,7 +468,7 @@ bool CTesalDoc::CargarCasillas()
         int nCasilla = 0;
         bool bCasillaGuardada = true;
         QList<const CMapasPorCasRec*> destinos;
-        QSqlQuery q = ConsultarCasillas();
+        QSqlQuery q = m_pGuardado->ConsultarCasillas();
         while (m_pDB->Siguiente(q)) {
             const QString casilla = q.value(0).toString();
             if (bPrimera || casilla != casillaAnterior) {
@@ -487,7 +486,7 @@ bool CTesalDoc::CargarCasillas()
             const QString casRec = q.value(1).toString();
             const bool bCasRecGuardada = EsNumeroGuardado(casRec);
             bAjenas = bAjenas || !bCasRecGuardada || !bCasillaGuardada;
-            const CClaveFila clave{nCasilla, bCasRecGuardada ? NumeroGuardado(casRec) : EnteroInicial(casRec)};
+            const CComparacionGuardado::CClaveFila clave{nCasilla, bCasRecGuardada ? NumeroGuardado(casRec) : EnteroInicial(casRec)};
             // Pages take the rows whose occurrence reads as theirs does.
             bool bColocada = false;
             if (bCasRecGuardada && !destinos.isEmpty()) {
@@ -513,15 +512,7 @@ bool CTesalDoc::CargarCasillas()
 
     // What is stored now; a row no page holds goes at the next save, as a
     // full rewrite would drop it.
-    m_guardado.bConocido = bLeidas && !bAjenas;
-    m_guardado.base = EstructuraActual();
-    m_guardado.aFilas = m_guardado.base.aFilas;
-    m_guardado.nCambiosPaginas = m_nCambiosPaginas;
-    m_casillasCambiadas.clear();
-    m_bRevisarTodo = false;
-    for (const CClaveFila& clave : std::as_const(sueltas))
-        MarcarCasilla(clave.first, clave.second);
-    MapasPorCasRec();
+    m_pGuardado->TrasCargar(bLeidas && !bAjenas, sueltas);
     return bLeidas;
 }
 
@@ -604,7 +595,7 @@ bool CTesalDoc::LeerDeclaracion(bool bEdicion, bool bCopia, const CErroresDiferi
             m_sEstado = CONST_ESTADO_0;
             m_bNuevo = true;
             m_bModificado = true;
-            m_guardado.bConocido = false;
+            m_pGuardado->Olvidar();
         } else {
             m_sCodDeclar = sCodOrigen;
             m_sEstado = sEstadoOrigen;

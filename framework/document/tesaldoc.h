@@ -725,7 +725,7 @@ protected:
     // The next save writes every page and box row anew, as for a new
     // declaration: for a form that changed the declaration's rows or box
     // maps past SetCasilla.
-    void ReescribirTodo() { m_guardado.bConocido = false; }
+    void ReescribirTodo();
 
     // A rebuild of pages from the declaration's rows, as a form builds its
     // annexes again from the goods, from construction to destruction: the
@@ -835,116 +835,14 @@ private:
                        const QString& sOrden, QStringList& aCodigos, QStringList& aValores,
                        QStringList* pObservaciones);
 
-    // ---- What is stored, so that a save writes only what changed -----------
-    // (salvadodoc.cpp). A FUDETADE row by box and page occurrence.
-    using CClaveFila = std::pair<int, int>;
-    // A page's FUESTRUDE row but its number, which is its place.
-    struct stFilaPagina
-    {
-        QString sTipoPag;
-        int nCasRec = 0;
-        bool bVisible = true;
-        bool operator==(const stFilaPagina&) const = default;
-    };
-    // The pages as FUESTRUDE holds them and the box map of each, in number
-    // order.
-    struct stEstructura
-    {
-        QList<stFilaPagina> aFilas;
-        QList<const CMapaCasillas*> aMapas;
-        bool operator==(const stEstructura&) const = default;
-    };
-    // What the last load or save left stored. Unknown for a new declaration,
-    // a copy, or a load that met rows it does not write itself: the next
-    // save then rewrites every row.
-    struct stGuardado
-    {
-        bool bConocido = false;
-        // The pages as FUESTRUDE holds them.
-        QList<stFilaPagina> aFilas;
-        // The pages and maps whose boxes, but those noted since, are the
-        // FUDETADE rows: the stored pages, or those a rebuild made in their
-        // places (CReconstruccionPaginas).
-        stEstructura base;
-        // m_nCambiosPaginas when the pages were last both of them.
-        quint64 nCambiosPaginas = 0;
-    };
-    // The page structure that the save in progress writes, taken as stored
-    // once it commits.
-    struct stPendiente
-    {
-        std::optional<stEstructura> estructura;
-        // Its maps are not the base: every stored box row is compared.
-        bool bRevisarCasillas = false;
-        quint64 nCambiosPaginas = 0;
-    };
-    // A rebuild under way (CReconstruccionPaginas).
-    struct stReconstruccion
-    {
-        // The pages before it, when the stored rows followed them.
-        std::optional<stEstructura> antes;
-        // The maps of the pages it removed, with their rows.
-        std::vector<std::pair<stFilaPagina, std::unique_ptr<CMapaCasillas>>> aRetiradas;
-        // The maps of the pages it made.
-        QSet<const CMapaCasillas*> nuevas;
-    };
-    // A row's value to store, or none: the row goes.
-    using CCambiosCasillas = QHash<CClaveFila, std::optional<QString>>;
-
-    stEstructura EstructuraActual() const;
-    // A row a full rewrite stores; its value stays in its page's map.
-    struct stFilaCasilla
-    {
-        CClaveFila clave;
-        const QString* pValor;
-        // Where the row sorts in the table's key.
-        std::pair<quint64, quint64> posicion;
-    };
-    // The rows a full rewrite stores, in the table's key order (box, then
-    // occurrence, as their stored texts sort): each box of each page, the
-    // first page of an occurrence in number order winning.
-    std::vector<stFilaCasilla> FilasCasillas() const;
-    // The declaration's box rows, in the table's key order: box by box.
-    QSqlQuery ConsultarCasillas() const;
-    // The rows that differ between what is stored, read inside the save's
-    // transaction, and FilasCasillas(); false when a stored row is spelled
-    // otherwise than a save writes it.
-    bool CambiosCasillas(CCambiosCasillas& cambios) const;
-    // The values the written boxes `claves` hold now.
-    CCambiosCasillas ValoresCasillas(const QSet<CClaveFila>& claves) const;
-    // The pages' maps by occurrence, each occurrence's in page order: where
-    // ValoresCasillas finds a box's page. Made again once the pages change;
-    // the load and a rebuild, which go through every page already, make it
-    // for the save that follows.
-    const std::vector<std::pair<int, const CMapaCasillas*>>& MapasPorCasRec() const;
-    // Stores `cambios`; a row that already holds its value is left alone.
-    bool EscribirCambiosCasillas(const CCambiosCasillas& cambios);
-    bool ReescribirCasillas();
-    void TomarComoGuardado(const stPendiente& pendiente);
-    // Notes a box of a page (of the map `pCasillas`, when known) for the
-    // next save; a page a rebuild made is compared at its end instead.
-    void MarcarCasilla(int nCasilla, int nCasRec, const CMapaCasillas* pCasillas = nullptr) const;
-    // Notes every box that differs between two maps of one occurrence.
-    void MarcarDiferencias(const CMapaCasillas* pAntes, const CMapaCasillas* pDespues, int nCasRec) const;
-    // The end of a rebuild: the pages it made against those it removed.
-    void TerminarReconstruccion();
-
-    stGuardado m_guardado;
-    stPendiente m_pendiente;
-    // Boxes written since the last save, by box and occurrence.
-    mutable QSet<CClaveFila> m_casillasCambiadas;
+    // What the last load or save left stored, and the boxes written since,
+    // so that a save writes only what changed (comparacionguardado.h).
+    class CComparacionGuardado;
+    std::unique_ptr<CComparacionGuardado> m_pGuardado;
+    // Box writes through SetCasilla (GetEscriturasCasillas), and where an
+    // import notes them (AnotarEscrituras).
     quint64 m_nEscriturasCasillas = 0;
     QList<stEscrituraCasilla>* m_pNotasEscrituras = nullptr;
-    // Every map was emptied or filled at once: all rows are compared.
-    bool m_bRevisarTodo = false;
-    std::unique_ptr<stReconstruccion> m_pReconstruccion;
-    struct stMapasPorCasRec
-    {
-        bool bHecho = false;
-        quint64 nCambiosPaginas = 0;
-        std::vector<std::pair<int, const CMapaCasillas*>> mapas;
-    };
-    mutable stMapasPorCasRec m_mapasPorCasRec;
 
     ResultadoSello m_eUltimoSello = ResultadoSello::Concedido;
     QDateTime m_selloPendiente;
