@@ -1,3 +1,5 @@
+#include "form660/anexospelvan.h"
+
 #include "form660/pelvandoc.h"
 
 #include "database/segurosvidasets.h"
@@ -52,7 +54,7 @@ const std::pair<int, int> kCasillasSlotAparte[] = {
 
 } // namespace
 
-void CPelvanDoc::InicializarDatosAnexo9()
+void CAnexosPelvan::InicializarDatosAnexo9()
 {
     LimpiarDatosAnexo9();
     InicializarDatosSeguros();
@@ -60,63 +62,63 @@ void CPelvanDoc::InicializarDatosAnexo9()
     InicializarSumas();
 }
 
-void CPelvanDoc::LimpiarDatosAnexo9()
+void CAnexosPelvan::LimpiarDatosAnexo9()
 {
     // The beneficiary lines follow the contracts remembered: without
     // contracts rows left, none must be placed under the slots emptied here.
-    m_aContratosSeguro.clear();
+    m_doc.m_aContratosSeguro.clear();
     VaciarAnexo(kPagina9, 0, -1);
-    const int nPagina = PosPag(kPagina9);
+    const int nPagina = m_doc.PosPag(kPagina9);
     for (const auto& [nDesde, nHasta] : kCasillasAnexo9)
         for (int nCasilla = nDesde; nCasilla <= nHasta; ++nCasilla)
-            SetCasilla(nCasilla, nPagina, QString());
+            m_doc.SetCasilla(nCasilla, nPagina, QString());
 }
 
-void CPelvanDoc::InicializarDatosSeguros()
+void CAnexosPelvan::InicializarDatosSeguros()
 {
-    CConSegVidSet rs(m_pDB);
-    LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenarSeguros(&rs); });
+    CConSegVidSet rs(m_doc.GetDatabase());
+    LeerFilasDeclaracion(rs, m_doc.GetCodDeclar(), [&] { RellenarSeguros(&rs); });
 }
 
-void CPelvanDoc::InicializarDatosBeneficiarios()
+void CAnexosPelvan::InicializarDatosBeneficiarios()
 {
-    CConSegVidDetailSet rs(m_pDB);
-    LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenarSegurosBen(&rs); });
+    CConSegVidDetailSet rs(m_doc.GetDatabase());
+    LeerFilasDeclaracion(rs, m_doc.GetCodDeclar(), [&] { RellenarSegurosBen(&rs); });
 }
 
-void CPelvanDoc::InicializarSumas()
+void CAnexosPelvan::InicializarSumas()
 {
-    m_aBeneficiariosSeguro.clear();
-    CConSegVidDetailSet rs(m_pDB);
-    LeerFilasDeclaracion(rs, GetCodDeclar(), [&] {
+    m_doc.m_aBeneficiariosSeguro.clear();
+    CConSegVidDetailSet rs(m_doc.GetDatabase());
+    LeerFilasDeclaracion(rs, m_doc.GetCodDeclar(), [&] {
         for (; !rs.IsEOF(); rs.MoveNext())
-            if (!EstaEnLista(m_aBeneficiariosSeguro, rs.m_DEBENEFICIARIO))
-                m_aBeneficiariosSeguro << rs.m_DEBENEFICIARIO;
-        RellenarSumas(m_aBeneficiariosSeguro, &rs);
+            if (!CPelvanDoc::EstaEnLista(m_doc.m_aBeneficiariosSeguro, rs.m_DEBENEFICIARIO))
+                m_doc.m_aBeneficiariosSeguro << rs.m_DEBENEFICIARIO;
+        RellenarSumas(m_doc.m_aBeneficiariosSeguro, &rs);
     });
 }
 
-void CPelvanDoc::RellenarSeguros(CConSegVidSet* pRs)
+void CAnexosPelvan::RellenarSeguros(CConSegVidSet* pRs)
 {
-    RellenarContratosPolizas(kDisposicionAnexo9, *pRs);
+    m_doc.RellenarContratosPolizas(kDisposicionAnexo9, *pRs);
 }
 
-void CPelvanDoc::RellenarSegurosBen(CConSegVidDetailSet* pRs)
+void CAnexosPelvan::RellenarSegurosBen(CConSegVidDetailSet* pRs)
 {
-    RellenarBeneficiariosPolizas(kDisposicionAnexo9, LeerDetallesSeguro(*pRs));
+    m_doc.RellenarBeneficiariosPolizas(kDisposicionAnexo9, LeerDetallesSeguro(*pRs));
 }
 
-void CPelvanDoc::RellenarSumas(const QStringList& aBeneficiarios, CConSegVidDetailSet* pRs)
+void CAnexosPelvan::RellenarSumas(const QStringList& aBeneficiarios, CConSegVidDetailSet* pRs)
 {
-    int nPagina = PosPag(kPagina9);
-    if (aBeneficiarios.isEmpty() || nPagina >= GetNumPaginas())
+    int nPagina = m_doc.PosPag(kPagina9);
+    if (aBeneficiarios.isEmpty() || nPagina >= m_doc.GetNumPaginas())
         return;
     const std::vector<stDetalleSeguro> detalles = LeerDetallesSeguro(*pRs);
     for (int n = 0; n < aBeneficiarios.size(); ++n) {
         const int nSlot = n % kBeneficiariosPagina;
         if (nSlot == 0 && n != 0) {
             ++nPagina;
-            if (GetPagina(nPagina).sTipoPag != kPagina9 && !InsertarPaginaSerie(kPagina9, nPagina, 0))
+            if (m_doc.GetPagina(nPagina).sTipoPag != kPagina9 && !m_doc.InsertarPaginaSerie(kPagina9, nPagina, 0))
                 return;
         }
         const QString& sBeneficiario = aBeneficiarios.at(n);
@@ -129,14 +131,14 @@ void CPelvanDoc::RellenarSumas(const QStringList& aBeneficiarios, CConSegVidDeta
             // Every row of a beneficiary carries the same reduction.
             dReduccion = detalle.dReduccion;
         }
-        SetCasilla(GetNumCasilla(kBaseNombre, nSlot), nPagina, NombreBeneficiario(sBeneficiario));
-        SetCasilla(GetNumCasilla(kBaseTotal, nSlot), nPagina, dTotal, 2);
-        SetCasilla(GetNumCasilla(kBaseReduccion, nSlot), nPagina, dReduccion, 2);
-        SetCasilla(GetNumCasilla(kBaseNif, nSlot), nPagina, NifBeneficiario(sBeneficiario));
+        m_doc.SetCasilla(GetNumCasilla(kBaseNombre, nSlot), nPagina, NombreBeneficiario(sBeneficiario));
+        m_doc.SetCasilla(GetNumCasilla(kBaseTotal, nSlot), nPagina, dTotal, 2);
+        m_doc.SetCasilla(GetNumCasilla(kBaseReduccion, nSlot), nPagina, dReduccion, 2);
+        m_doc.SetCasilla(GetNumCasilla(kBaseNif, nSlot), nPagina, NifBeneficiario(sBeneficiario));
     }
 }
 
-int CPelvanDoc::GetNumCasilla(int nBase, int nSlot)
+int CAnexosPelvan::GetNumCasilla(int nBase, int nSlot)
 {
     for (const auto& [nBaseSlot, nCasilla] : kCasillasSlotAparte)
         if (nBase == nBaseSlot)

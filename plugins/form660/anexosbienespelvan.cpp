@@ -1,3 +1,5 @@
+#include "form660/anexospelvan.h"
+
 #include "form660/pelvandoc.h"
 
 #include "database/dao/daorecordset.h"
@@ -181,13 +183,13 @@ void AbrirBienes(CDaoRecordset& rs, const QString& sCodigo, const QString& sProv
 // to `rellenar`, whose count it returns; 0 without rows or after a database
 // error.
 template <class TSet, class F>
-int LeerBienes(CDaoDatabase* pDB, const QString& sCodigo, const QString& sProvincia, bool bActividad,
-               const QString& sActividad, F&& rellenar)
+int LeerBienes(const CTesalDoc& doc, const QString& sProvincia, bool bActividad, const QString& sActividad,
+               F&& rellenar)
 {
     return ProtegerDao(0, [&] {
-        TSet rs(pDB);
+        TSet rs(doc.GetDatabase());
         CDaoCierre cierre(rs);
-        AbrirBienes(rs, sCodigo, sProvincia, bActividad, sActividad);
+        AbrirBienes(rs, doc.GetCodDeclar(), sProvincia, bActividad, sActividad);
         return rs.IsEOF() ? 0 : rellenar(&rs);
     });
 }
@@ -196,37 +198,42 @@ int LeerBienes(CDaoDatabase* pDB, const QString& sCodigo, const QString& sProvin
 
 // ---- Rebuilds -------------------------------------------------------------------------
 
-void CPelvanDoc::InicializarDatosAnexo2A()
+CAnexosPelvan::CAnexosPelvan(CPelvanDoc& doc)
+    : m_doc(doc)
+{
+}
+
+void CAnexosPelvan::InicializarDatosAnexo2A()
 {
     LimpiarDatosBienesUrbanos(kPagina2A);
     InicializarBienesUrbanos(kProvinciaRegion, false, QString());
 }
 
-void CPelvanDoc::InicializarDatosAnexo2B()
+void CAnexosPelvan::InicializarDatosAnexo2B()
 {
     LimpiarDatosBienesUrbanos(kPagina2B);
     InicializarBienesUrbanos(QString(), false, QString());
 }
 
-void CPelvanDoc::InicializarDatosAnexo3A()
+void CAnexosPelvan::InicializarDatosAnexo3A()
 {
     LimpiarDatosBienesRusticos(kPagina3A);
     InicializarBienesRusticos(kProvinciaRegion, false, QString());
 }
 
-void CPelvanDoc::InicializarDatosAnexo3B()
+void CAnexosPelvan::InicializarDatosAnexo3B()
 {
     LimpiarDatosBienesRusticos(kPagina3B);
     InicializarBienesRusticos(QString(), false, QString());
 }
 
-void CPelvanDoc::LimpiarDatosBienesUrbanos(QString sTipoPag)
+void CAnexosPelvan::LimpiarDatosBienesUrbanos(QString sTipoPag)
 {
     const stAnexoBienes* pAnexo = AnexoDeTipo(sTipoPag, {&kAnexo2A, &kAnexo2B});
     VaciarAnexo(sTipoPag, pAnexo ? pAnexo->nDesde : 0, pAnexo ? pAnexo->nHasta : -1);
 }
 
-void CPelvanDoc::LimpiarDatosBienesRusticos(QString sTipoPag)
+void CAnexosPelvan::LimpiarDatosBienesRusticos(QString sTipoPag)
 {
     const stAnexoBienes* pAnexo = AnexoDeTipo(sTipoPag, {&kAnexo3A, &kAnexo3B});
     VaciarAnexo(sTipoPag, pAnexo ? pAnexo->nDesde : 0, pAnexo ? pAnexo->nHasta : -1);
@@ -234,9 +241,9 @@ void CPelvanDoc::LimpiarDatosBienesRusticos(QString sTipoPag)
 
 // ---- Selection ------------------------------------------------------------------------
 
-int CPelvanDoc::InicializarBienesUrbanos(QString sProvincia, bool bActividad, QString sActividad)
+int CAnexosPelvan::InicializarBienesUrbanos(QString sProvincia, bool bActividad, QString sActividad)
 {
-    return LeerBienes<CBienUrbSet>(m_pDB, GetCodDeclar(), sProvincia, bActividad, sActividad, [&](CBienUrbSet* pRs) {
+    return LeerBienes<CBienUrbSet>(m_doc, sProvincia, bActividad, sActividad, [&](CBienUrbSet* pRs) {
         if (bActividad)
             return RellenarDatosBienesUrbanos(pRs);
         if (sProvincia == kProvinciaRegion)
@@ -247,9 +254,9 @@ int CPelvanDoc::InicializarBienesUrbanos(QString sProvincia, bool bActividad, QS
     });
 }
 
-int CPelvanDoc::InicializarBienesRusticos(QString sProvincia, bool bActividad, QString sActividad)
+int CAnexosPelvan::InicializarBienesRusticos(QString sProvincia, bool bActividad, QString sActividad)
 {
-    return LeerBienes<CBienRustSet>(m_pDB, GetCodDeclar(), sProvincia, bActividad, sActividad, [&](CBienRustSet* pRs) {
+    return LeerBienes<CBienRustSet>(m_doc, sProvincia, bActividad, sActividad, [&](CBienRustSet* pRs) {
         if (bActividad)
             return RellenarDatosBienesRusticos(pRs);
         if (sProvincia == kProvinciaRegion)
@@ -262,40 +269,40 @@ int CPelvanDoc::InicializarBienesRusticos(QString sProvincia, bool bActividad, Q
 
 // ---- Fillers --------------------------------------------------------------------------
 
-void CPelvanDoc::RellenarBienesUrbanosVardel(CBienUrbSet* pRs)
+void CAnexosPelvan::RellenarBienesUrbanosVardel(CBienUrbSet* pRs)
 {
-    const int nPagina = PosPag(kPagina2A);
-    if (nPagina >= GetNumPaginas())
+    const int nPagina = m_doc.PosPag(kPagina2A);
+    if (nPagina >= m_doc.GetNumPaginas())
         return;
     for (pRs->MoveFirst(); !pRs->IsEOF(); pRs->MoveNext()) {
         if (!EsViviendaHabitual(*pRs))
             continue;
-        EscribirFila(*this, *pRs, kColumnasUrbanas, nPagina, 0, 0, false);
-        SetCasilla(kCasillaViviendaHabitual, nPagina, CONST_SI);
+        EscribirFila(m_doc, *pRs, kColumnasUrbanas, nPagina, 0, 0, false);
+        m_doc.SetCasilla(kCasillaViviendaHabitual, nPagina, CONST_SI);
     }
     pRs->MoveFirst();
     RellenarPaginasBienes(*pRs, kAnexo2A);
 }
 
-void CPelvanDoc::RellenarBienesUrbanosNoVardel(CBienUrbSet* pRs)
+void CAnexosPelvan::RellenarBienesUrbanosNoVardel(CBienUrbSet* pRs)
 {
     RellenarPaginasBienes(*pRs, kAnexo2B);
 }
 
-void CPelvanDoc::RellenarBienesRusticosVardel(CBienRustSet* pRs)
+void CAnexosPelvan::RellenarBienesRusticosVardel(CBienRustSet* pRs)
 {
     RellenarPaginasBienes(*pRs, kAnexo3A);
 }
 
-void CPelvanDoc::RellenarBienesRusticosNoVardel(CBienRustSet* pRs)
+void CAnexosPelvan::RellenarBienesRusticosNoVardel(CBienRustSet* pRs)
 {
     RellenarPaginasBienes(*pRs, kAnexo3B);
 }
 
-void CPelvanDoc::RellenarPaginasBienes(CDaoRecordset& rs, const stAnexoBienes& anexo)
+void CAnexosPelvan::RellenarPaginasBienes(CDaoRecordset& rs, const stAnexoBienes& anexo)
 {
-    int nPagina = PosPag(anexo.sTipoPag);
-    if (nPagina >= GetNumPaginas())
+    int nPagina = m_doc.PosPag(anexo.sTipoPag);
+    if (nPagina >= m_doc.GetNumPaginas())
         return;
     const int nPrimeraFila = anexo.bViviendaHabitual ? 1 : 0;
     // A further page comes with the first row written on it, so that a
@@ -310,38 +317,38 @@ void CPelvanDoc::RellenarPaginasBienes(CDaoRecordset& rs, const stAnexoBienes& a
                     break;
             }
             if (bPaginaSiguiente) {
-                if (!InsertarPaginaAnexo(anexo.sTipoPag, ++nPagina))
+                if (!m_doc.InsertarPaginaAnexo(anexo.sTipoPag, ++nPagina))
                     return;
                 bPaginaSiguiente = false;
             }
-            EscribirFila(*this, rs, anexo.columnas, nPagina, nFila, anexo.nDesplazamiento, false);
+            EscribirFila(m_doc, rs, anexo.columnas, nPagina, nFila, anexo.nDesplazamiento, false);
             if (nFila == 0 && anexo.nCasillaFila1 != 0)
-                SetCasilla(anexo.nCasillaFila1, nPagina, CONST_SI);
+                m_doc.SetCasilla(anexo.nCasillaFila1, nPagina, CONST_SI);
             rs.MoveNext();
         }
         bPaginaSiguiente = true;
     }
 }
 
-int CPelvanDoc::RellenarDatosBienesUrbanos(CBienUrbSet* pRs)
+int CAnexosPelvan::RellenarDatosBienesUrbanos(CBienUrbSet* pRs)
 {
     return RellenarPaginasActividad(*pRs, kColumnasUrbanas, kFilasUrbanasActividad);
 }
 
-int CPelvanDoc::RellenarDatosBienesRusticos(CBienRustSet* pRs)
+int CAnexosPelvan::RellenarDatosBienesRusticos(CBienRustSet* pRs)
 {
     return RellenarPaginasActividad(*pRs, kColumnasRusticas, kFilasRusticasActividad);
 }
 
-int CPelvanDoc::RellenarPaginasActividad(CDaoRecordset& rs, const QList<stColumnaBien>& columnas, int nFilas)
+int CAnexosPelvan::RellenarPaginasActividad(CDaoRecordset& rs, const QList<stColumnaBien>& columnas, int nFilas)
 {
     // The activity's page, which the annex-4 rebuild made first; without
     // it there is nowhere to write.
     const QString sActividad = ActividadDe(rs);
-    int nPagina = PosPag(kPagina4);
-    while (nPagina < GetNumPaginas() && GetCasilla(kCasillaActividad, nPagina) != sActividad)
+    int nPagina = m_doc.PosPag(kPagina4);
+    while (nPagina < m_doc.GetNumPaginas() && m_doc.GetCasilla(kCasillaActividad, nPagina) != sActividad)
         ++nPagina;
-    if (nPagina >= GetNumPaginas())
+    if (nPagina >= m_doc.GetNumPaginas())
         return 0;
 
     int nInsertadas = 0;
@@ -350,35 +357,92 @@ int CPelvanDoc::RellenarPaginasActividad(CDaoRecordset& rs, const QList<stColumn
             ++nPagina;
             // A further page of the activity, such as the urban rows left
             // for the rustic ones, is written again.
-            if (GetCasilla(kCasillaActividad, nPagina) != ActividadDe(rs)) {
-                if (!InsertarPaginaAnexo(kPagina4, nPagina))
+            if (m_doc.GetCasilla(kCasillaActividad, nPagina) != ActividadDe(rs)) {
+                if (!m_doc.InsertarPaginaAnexo(kPagina4, nPagina))
                     return nInsertadas;
                 ++nInsertadas;
-                SetCasilla(kCasillaActividad, nPagina, ActividadDe(rs));
+                m_doc.SetCasilla(kCasillaActividad, nPagina, ActividadDe(rs));
                 for (int nCasilla = kPrimeraDatosActividad; nCasilla <= kUltimaDatosActividad; ++nCasilla)
-                    SetCasilla(nCasilla, nPagina, GetCasilla(nCasilla, nPagina - 1));
+                    m_doc.SetCasilla(nCasilla, nPagina, m_doc.GetCasilla(nCasilla, nPagina - 1));
             }
         }
         for (int nFila = 0; nFila < nFilas && !rs.IsEOF(); ++nFila, rs.MoveNext())
-            EscribirFila(*this, rs, columnas, nPagina, nFila, 0, true);
+            EscribirFila(m_doc, rs, columnas, nPagina, nFila, 0, true);
     }
     return nInsertadas;
 }
 
 // ---- Pages of the annexes ---------------------------------------------------------------
 
-void CPelvanDoc::VaciarAnexo(const QString& sTipoPag, int nDesde, int nHasta)
+void CAnexosPelvan::VaciarAnexo(const QString& sTipoPag, int nDesde, int nHasta)
 {
-    const int nPagina = PosPag(sTipoPag);
-    while (GetPagina(nPagina + 1).sTipoPag == sTipoPag)
-        EliminarPagina(nPagina + 1);
-    if (nPagina >= GetNumPaginas())
+    const int nPagina = m_doc.PosPag(sTipoPag);
+    while (m_doc.GetPagina(nPagina + 1).sTipoPag == sTipoPag)
+        m_doc.EliminarPagina(nPagina + 1);
+    if (nPagina >= m_doc.GetNumPaginas())
         return;
     for (int nCasilla = nDesde; nCasilla <= nHasta; ++nCasilla)
-        SetCasilla(nCasilla, nPagina, QString());
+        m_doc.SetCasilla(nCasilla, nPagina, QString());
 }
 
-bool CPelvanDoc::InsertarPaginaAnexo(const QString& sTipoPag, int nPagina)
+// ---- The document's names for the rebuilds -------------------------------------------
+
+void CPelvanDoc::InicializarDatosAnexo2A()
 {
-    return CrearPagina(nPagina, stPagina(nPagina, sTipoPag, NumeroPaginasTipo(sTipoPag), true));
+    m_pAnexos->InicializarDatosAnexo2A();
+}
+
+void CPelvanDoc::InicializarDatosAnexo2B()
+{
+    m_pAnexos->InicializarDatosAnexo2B();
+}
+
+void CPelvanDoc::InicializarDatosAnexo3A()
+{
+    m_pAnexos->InicializarDatosAnexo3A();
+}
+
+void CPelvanDoc::InicializarDatosAnexo3B()
+{
+    m_pAnexos->InicializarDatosAnexo3B();
+}
+
+int CPelvanDoc::InicializarBienesUrbanos(QString sProvincia, bool bActividad, QString sActividad)
+{
+    return m_pAnexos->InicializarBienesUrbanos(sProvincia, bActividad, sActividad);
+}
+
+int CPelvanDoc::InicializarBienesRusticos(QString sProvincia, bool bActividad, QString sActividad)
+{
+    return m_pAnexos->InicializarBienesRusticos(sProvincia, bActividad, sActividad);
+}
+
+void CPelvanDoc::InicializarDatosAnexo4()
+{
+    m_pAnexos->InicializarDatosAnexo4();
+}
+
+void CPelvanDoc::InicializarDatosAnexo5()
+{
+    m_pAnexos->InicializarDatosAnexo5();
+}
+
+void CPelvanDoc::InicializarDatosAnexo6()
+{
+    m_pAnexos->InicializarDatosAnexo6();
+}
+
+void CPelvanDoc::InicializarDatosAnexo7()
+{
+    m_pAnexos->InicializarDatosAnexo7();
+}
+
+void CPelvanDoc::InicializarDatosAnexo9()
+{
+    m_pAnexos->InicializarDatosAnexo9();
+}
+
+int CPelvanDoc::GetNumCasilla(int nBase, int nSlot)
+{
+    return CAnexosPelvan::GetNumCasilla(nBase, nSlot);
 }

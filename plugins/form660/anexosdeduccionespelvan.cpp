@@ -1,3 +1,5 @@
+#include "form660/anexospelvan.h"
+
 #include "form660/pelvandoc.h"
 
 #include "database/bienesadicionablessets.h"
@@ -108,7 +110,7 @@ private:
 
 // ---- Annex 6 ---------------------------------------------------------------------------
 
-void CPelvanDoc::InicializarDatosAnexo6()
+void CAnexosPelvan::InicializarDatosAnexo6()
 {
     LimpiarDatosAnexo6();
     InicializarDatosCaudalHereditario();
@@ -118,63 +120,63 @@ void CPelvanDoc::InicializarDatosAnexo6()
     InicializarDatosGastos();
 }
 
-void CPelvanDoc::LimpiarDatosAnexo6()
+void CAnexosPelvan::LimpiarDatosAnexo6()
 {
     VaciarAnexo(kPagina6, kPrimeraAnexo6, kUltimaAnexo6);
 }
 
-void CPelvanDoc::InicializarDatosCaudalHereditario()
+void CAnexosPelvan::InicializarDatosCaudalHereditario()
 {
-    CBienAdcCauHerSet rs(m_pDB);
-    LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenarCaudalHereditario(&rs); });
+    CBienAdcCauHerSet rs(m_doc.GetDatabase());
+    LeerFilasDeclaracion(rs, m_doc.GetCodDeclar(), [&] { RellenarCaudalHereditario(&rs); });
 }
 
-void CPelvanDoc::InicializarDatosPorcionHereditaria()
+void CAnexosPelvan::InicializarDatosPorcionHereditaria()
 {
-    CBienAdcPorHerIndSet rs(m_pDB);
-    LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenarPorcionHereditaria(&rs); });
+    CBienAdcPorHerIndSet rs(m_doc.GetDatabase());
+    LeerFilasDeclaracion(rs, m_doc.GetCodDeclar(), [&] { RellenarPorcionHereditaria(&rs); });
 }
 
-void CPelvanDoc::InicializarDatosAcumulacionDonaciones()
+void CAnexosPelvan::InicializarDatosAcumulacionDonaciones()
 {
-    CAcmDonacionesSet rs(m_pDB);
-    LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenarAcumulacionDonaciones(&rs); });
+    CAcmDonacionesSet rs(m_doc.GetDatabase());
+    LeerFilasDeclaracion(rs, m_doc.GetCodDeclar(), [&] { RellenarAcumulacionDonaciones(&rs); });
 }
 
-void CPelvanDoc::InicializarDatosDeudas()
+void CAnexosPelvan::InicializarDatosDeudas()
 {
-    CDeuCarDeduciblesSet rs(m_pDB);
-    LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenarDeudasCargas(&rs); }, true);
+    CDeuCarDeduciblesSet rs(m_doc.GetDatabase());
+    LeerFilasDeclaracion(rs, m_doc.GetCodDeclar(), [&] { RellenarDeudasCargas(&rs); }, true);
 }
 
-void CPelvanDoc::InicializarDatosGastos()
+void CAnexosPelvan::InicializarDatosGastos()
 {
-    CGastosDeduciblesSet rs(m_pDB);
-    LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenarGastos(&rs); });
+    CGastosDeduciblesSet rs(m_doc.GetDatabase());
+    LeerFilasDeclaracion(rs, m_doc.GetCodDeclar(), [&] { RellenarGastos(&rs); });
 }
 
-void CPelvanDoc::RellenarCaudalHereditario(CBienAdcCauHerSet* pRs)
+void CAnexosPelvan::RellenarCaudalHereditario(CBienAdcCauHerSet* pRs)
 {
     RellenarSeccionAnexo(*pRs, kPagina6, kCaudalHereditario);
 }
 
-void CPelvanDoc::RellenarPorcionHereditaria(CBienAdcPorHerIndSet* pRs)
+void CAnexosPelvan::RellenarPorcionHereditaria(CBienAdcPorHerIndSet* pRs)
 {
     RellenarSeccionAnexo(*pRs, kPagina6, kPorcionHereditaria);
 }
 
-void CPelvanDoc::RellenarAcumulacionDonaciones(CAcmDonacionesSet* pRs)
+void CAnexosPelvan::RellenarAcumulacionDonaciones(CAcmDonacionesSet* pRs)
 {
     RellenarSeccionAnexo(*pRs, kPagina6, kAcumulacionDonaciones);
 }
 
-void CPelvanDoc::RellenarDeudasCargas(CDeuCarDeduciblesSet* pRs)
+void CAnexosPelvan::RellenarDeudasCargas(CDeuCarDeduciblesSet* pRs)
 {
     double dDeudasCFD = 0;
     double dOtrasDeudas = 0;
     RellenarSeccionAnexo(*pRs, kPagina6, kDeudasCargas, [&](int nPagina, int nSlot) {
-        SetCasilla(kDescripcionDeuda + nSlot, nPagina,
-                   TraducirCodigo(pRs->m_DEDESC, m_aCodigosDED, m_aDescripcionesDED));
+        m_doc.SetCasilla(kDescripcionDeuda + nSlot, nPagina,
+                         TraducirCodigo(pRs->m_DEDESC, m_doc.m_aCodigosDED, m_doc.m_aDescripcionesDED));
         // A debt of the community counts for half.
         const double dImporte = pRs->m_CDCARACTER == kCaracterPrivativo ? pRs->m_DEVALDEC : pRs->m_DEVALDEC / 2;
         (pRs->m_DEDESC == kDeudaCFD ? dDeudasCFD : dOtrasDeudas) += dImporte;
@@ -182,24 +184,24 @@ void CPelvanDoc::RellenarDeudasCargas(CDeuCarDeduciblesSet* pRs)
     EscribirSumasDeudas(dDeudasCFD, dOtrasDeudas);
 }
 
-void CPelvanDoc::EscribirSumasDeudas(double dDeudasCFD, double dOtrasDeudas)
+void CAnexosPelvan::EscribirSumasDeudas(double dDeudasCFD, double dOtrasDeudas)
 {
-    const int nPagina = PosPag(kPagina6);
-    SetCasilla(kCasillaDeudasCFD, nPagina, dDeudasCFD, 2);
-    SetCasilla(kCasillaOtrasDeudas, nPagina, dOtrasDeudas, 2);
+    const int nPagina = m_doc.PosPag(kPagina6);
+    m_doc.SetCasilla(kCasillaDeudasCFD, nPagina, dDeudasCFD, 2);
+    m_doc.SetCasilla(kCasillaOtrasDeudas, nPagina, dOtrasDeudas, 2);
 }
 
-void CPelvanDoc::RellenarGastos(CGastosDeduciblesSet* pRs)
+void CAnexosPelvan::RellenarGastos(CGastosDeduciblesSet* pRs)
 {
     RellenarSeccionAnexo(*pRs, kPagina6, kGastos, [&](int nPagina, int nSlot) {
-        SetCasilla(kDescripcionGasto + nSlot, nPagina,
-                   TraducirCodigo(pRs->m_DEDESC, m_aCodigosGSD, m_aDescripcionesGSD));
+        m_doc.SetCasilla(kDescripcionGasto + nSlot, nPagina,
+                         TraducirCodigo(pRs->m_DEDESC, m_doc.m_aCodigosGSD, m_doc.m_aDescripcionesGSD));
     });
 }
 
 // ---- Annex 7 ---------------------------------------------------------------------------
 
-void CPelvanDoc::InicializarDatosAnexo7()
+void CAnexosPelvan::InicializarDatosAnexo7()
 {
     LimpiarDatosAnexo7();
     InicializarDatosExencionesHerederos();
@@ -208,60 +210,60 @@ void CPelvanDoc::InicializarDatosAnexo7()
     InicializarDatosRelacionBienes();
 }
 
-void CPelvanDoc::LimpiarDatosAnexo7()
+void CAnexosPelvan::LimpiarDatosAnexo7()
 {
     VaciarAnexo(kPagina7, kPrimeraAnexo7, kUltimaAnexo7);
 }
 
-void CPelvanDoc::InicializarDatosExencionesHerederos()
+void CAnexosPelvan::InicializarDatosExencionesHerederos()
 {
-    CExeFisComunesSet rs(m_pDB);
-    LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenarExencionesHerederos(&rs); });
+    CExeFisComunesSet rs(m_doc.GetDatabase());
+    LeerFilasDeclaracion(rs, m_doc.GetCodDeclar(), [&] { RellenarExencionesHerederos(&rs); });
 }
 
-void CPelvanDoc::InicializarDatosExencionLegadoPorcion()
+void CAnexosPelvan::InicializarDatosExencionLegadoPorcion()
 {
-    CExeFisLegPorHerSet rs(m_pDB);
-    LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenarExencionLegadoPorcion(&rs); });
+    CExeFisLegPorHerSet rs(m_doc.GetDatabase());
+    LeerFilasDeclaracion(rs, m_doc.GetCodDeclar(), [&] { RellenarExencionLegadoPorcion(&rs); });
 }
 
-void CPelvanDoc::InicializarDatosReducciones()
+void CAnexosPelvan::InicializarDatosReducciones()
 {
-    CRedBenFiscalesSet rs(m_pDB);
-    LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenarReducciones(&rs); });
+    CRedBenFiscalesSet rs(m_doc.GetDatabase());
+    LeerFilasDeclaracion(rs, m_doc.GetCodDeclar(), [&] { RellenarReducciones(&rs); });
 }
 
-void CPelvanDoc::InicializarDatosRelacionBienes()
+void CAnexosPelvan::InicializarDatosRelacionBienes()
 {
-    CRelBieDerLegSet rs(m_pDB);
-    LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenarRelacionBienes(&rs); });
+    CRelBieDerLegSet rs(m_doc.GetDatabase());
+    LeerFilasDeclaracion(rs, m_doc.GetCodDeclar(), [&] { RellenarRelacionBienes(&rs); });
 }
 
-void CPelvanDoc::RellenarExencionesHerederos(CExeFisComunesSet* pRs)
+void CAnexosPelvan::RellenarExencionesHerederos(CExeFisComunesSet* pRs)
 {
-    const CExenciones exenciones(*this);
+    const CExenciones exenciones(m_doc);
     RellenarSeccionAnexo(*pRs, kPagina7, kExencionesHerederos, [&](int nPagina, int nSlot) {
-        exenciones.EscribirDescripcion(*this, pRs->m_DEDESC, kDescripcionExencionHerederos + nSlot, nPagina);
+        exenciones.EscribirDescripcion(m_doc, pRs->m_DEDESC, kDescripcionExencionHerederos + nSlot, nPagina);
     });
 }
 
-void CPelvanDoc::RellenarExencionLegadoPorcion(CExeFisLegPorHerSet* pRs)
+void CAnexosPelvan::RellenarExencionLegadoPorcion(CExeFisLegPorHerSet* pRs)
 {
-    const CExenciones exenciones(*this);
+    const CExenciones exenciones(m_doc);
     RellenarSeccionAnexo(*pRs, kPagina7, kExencionLegadoPorcion, [&](int nPagina, int nSlot) {
-        exenciones.EscribirDescripcion(*this, pRs->m_DEDESC, kDescripcionExencionLegado + nSlot, nPagina);
+        exenciones.EscribirDescripcion(m_doc, pRs->m_DEDESC, kDescripcionExencionLegado + nSlot, nPagina);
     });
 }
 
-void CPelvanDoc::RellenarReducciones(CRedBenFiscalesSet* pRs)
+void CAnexosPelvan::RellenarReducciones(CRedBenFiscalesSet* pRs)
 {
     RellenarSeccionAnexo(*pRs, kPagina7, kReducciones, [&](int nPagina, int nSlot) {
-        SetCasilla(kDescripcionReduccion + nSlot, nPagina,
-                   TraducirCodigo(pRs->m_DEDESC, m_aCodigosRED, m_aDescripcionesRED));
+        m_doc.SetCasilla(kDescripcionReduccion + nSlot, nPagina,
+                         TraducirCodigo(pRs->m_DEDESC, m_doc.m_aCodigosRED, m_doc.m_aDescripcionesRED));
     });
 }
 
-void CPelvanDoc::RellenarRelacionBienes(CRelBieDerLegSet* pRs)
+void CAnexosPelvan::RellenarRelacionBienes(CRelBieDerLegSet* pRs)
 {
     RellenarSeccionAnexo(*pRs, kPagina7, kRelacionBienes);
 }

@@ -1,3 +1,5 @@
+#include "form660/anexospelvan.h"
+
 #include "form660/pelvandoc.h"
 
 #include "database/cuentasbancariasset.h"
@@ -100,34 +102,34 @@ void EscribirColumnas(CTesalDoc& doc, const CDaoRecordset& rs, const QList<stCol
 
 // ---- Annex 4 ---------------------------------------------------------------------------
 
-void CPelvanDoc::InicializarDatosAnexo4()
+void CAnexosPelvan::InicializarDatosAnexo4()
 {
     LimpiarDatosAnexo4();
     InicializarDatosActividad();
 }
 
-void CPelvanDoc::LimpiarDatosAnexo4()
+void CAnexosPelvan::LimpiarDatosAnexo4()
 {
     VaciarAnexo(kPagina4, kPrimeraAnexo4, kUltimaAnexo4);
 }
 
-void CPelvanDoc::InicializarDatosActividad()
+void CAnexosPelvan::InicializarDatosActividad()
 {
-    CActividadesSet rs(m_pDB);
-    LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenarValoresActividad(&rs); });
+    CActividadesSet rs(m_doc.GetDatabase());
+    LeerFilasDeclaracion(rs, m_doc.GetCodDeclar(), [&] { RellenarValoresActividad(&rs); });
 }
 
-void CPelvanDoc::RellenarValoresActividad(CActividadesSet* pRs)
+void CAnexosPelvan::RellenarValoresActividad(CActividadesSet* pRs)
 {
-    int nPagina = PosPag(kPagina4);
-    if (nPagina >= GetNumPaginas())
+    int nPagina = m_doc.PosPag(kPagina4);
+    if (nPagina >= m_doc.GetNumPaginas())
         return;
     for (bool bPrimera = true; !pRs->IsEOF(); bPrimera = false, pRs->MoveNext()) {
         // The clearing step left one page "4": each further activity gets
         // a page of its own.
-        if (!bPrimera && !InsertarPaginaAnexo(kPagina4, ++nPagina))
+        if (!bPrimera && !m_doc.InsertarPaginaAnexo(kPagina4, ++nPagina))
             return;
-        EscribirColumnas(*this, *pRs, kColumnasActividad, nPagina, 0);
+        EscribirColumnas(m_doc, *pRs, kColumnasActividad, nPagina, 0);
         const QString sActividad = QString::number(pRs->m_DENUMACTIVIDAD);
         const int nUrbanas = InicializarBienesUrbanos(QString(), true, sActividad);
         const int nRusticas = InicializarBienesRusticos(QString(), true, sActividad);
@@ -138,7 +140,7 @@ void CPelvanDoc::RellenarValoresActividad(CActividadesSet* pRs)
 
 // ---- Annex 5 ---------------------------------------------------------------------------
 
-void CPelvanDoc::InicializarDatosAnexo5()
+void CAnexosPelvan::InicializarDatosAnexo5()
 {
     LimpiarDatosAnexo5();
     InicializarDatosCuentasBancarias();
@@ -148,77 +150,77 @@ void CPelvanDoc::InicializarDatosAnexo5()
     InicializarDatosOtrosBienes();
 }
 
-void CPelvanDoc::LimpiarDatosAnexo5()
+void CAnexosPelvan::LimpiarDatosAnexo5()
 {
     VaciarAnexo(kPagina5, kPrimeraAnexo5, kUltimaAnexo5);
 }
 
-void CPelvanDoc::InicializarDatosCuentasBancarias()
+void CAnexosPelvan::InicializarDatosCuentasBancarias()
 {
-    CCuentasBancariasSet rs(m_pDB);
-    LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenarCuentas(&rs); });
+    CCuentasBancariasSet rs(m_doc.GetDatabase());
+    LeerFilasDeclaracion(rs, m_doc.GetCodDeclar(), [&] { RellenarCuentas(&rs); });
 }
 
-void CPelvanDoc::InicializarDatosValoresNegociados()
+void CAnexosPelvan::InicializarDatosValoresNegociados()
 {
-    CValMobNegSet rs(m_pDB);
-    LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenarValoresNegociados(&rs); });
+    CValMobNegSet rs(m_doc.GetDatabase());
+    LeerFilasDeclaracion(rs, m_doc.GetCodDeclar(), [&] { RellenarValoresNegociados(&rs); });
 }
 
-void CPelvanDoc::InicializarDatosValoresNoNegociados()
+void CAnexosPelvan::InicializarDatosValoresNoNegociados()
 {
-    CValMobNoNegSet rs(m_pDB);
-    LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenarValoresNoNegociados(&rs); });
+    CValMobNoNegSet rs(m_doc.GetDatabase());
+    LeerFilasDeclaracion(rs, m_doc.GetCodDeclar(), [&] { RellenarValoresNoNegociados(&rs); });
 }
 
-void CPelvanDoc::InicializarDatosVehiculos()
+void CAnexosPelvan::InicializarDatosVehiculos()
 {
-    CVehiculosAerEmbSet rs(m_pDB);
-    LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenarValoresVehiculos(&rs); });
+    CVehiculosAerEmbSet rs(m_doc.GetDatabase());
+    LeerFilasDeclaracion(rs, m_doc.GetCodDeclar(), [&] { RellenarValoresVehiculos(&rs); });
 }
 
-void CPelvanDoc::InicializarDatosOtrosBienes()
+void CAnexosPelvan::InicializarDatosOtrosBienes()
 {
-    COtrBienDerSet rs(m_pDB);
-    LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenarValoresOtrosBienes(&rs); });
+    COtrBienDerSet rs(m_doc.GetDatabase());
+    LeerFilasDeclaracion(rs, m_doc.GetCodDeclar(), [&] { RellenarValoresOtrosBienes(&rs); });
 }
 
-void CPelvanDoc::RellenarCuentas(CCuentasBancariasSet* pRs)
+void CAnexosPelvan::RellenarCuentas(CCuentasBancariasSet* pRs)
 {
     RellenarSeccionAnexo(*pRs, kPagina5, kCuentas);
 }
 
-void CPelvanDoc::RellenarValoresNegociados(CValMobNegSet* pRs)
+void CAnexosPelvan::RellenarValoresNegociados(CValMobNegSet* pRs)
 {
     RellenarSeccionAnexo(*pRs, kPagina5, kValoresNegociados);
 }
 
-void CPelvanDoc::RellenarValoresNoNegociados(CValMobNoNegSet* pRs)
+void CAnexosPelvan::RellenarValoresNoNegociados(CValMobNoNegSet* pRs)
 {
     RellenarSeccionAnexo(*pRs, kPagina5, kValoresNoNegociados);
 }
 
-void CPelvanDoc::RellenarValoresVehiculos(CVehiculosAerEmbSet* pRs)
+void CAnexosPelvan::RellenarValoresVehiculos(CVehiculosAerEmbSet* pRs)
 {
     RellenarSeccionAnexo(*pRs, kPagina5, kVehiculos);
 }
 
-void CPelvanDoc::RellenarValoresOtrosBienes(COtrBienDerSet* pRs)
+void CAnexosPelvan::RellenarValoresOtrosBienes(COtrBienDerSet* pRs)
 {
     RellenarSeccionAnexo(*pRs, kPagina5, kOtrosBienes);
 }
 
 // ---- Sections sharing the annex pages ------------------------------------------------------
 
-void CPelvanDoc::RellenarSeccionAnexo(CDaoRecordset& rs, const QString& sTipoPag, const stSeccionAnexo& seccion,
-                                      const std::function<void(int nPagina, int nSlot)>& escribir)
+void CAnexosPelvan::RellenarSeccionAnexo(CDaoRecordset& rs, const QString& sTipoPag, const stSeccionAnexo& seccion,
+                                         const std::function<void(int nPagina, int nSlot)>& escribir)
 {
-    int nPagina = PosPag(sTipoPag);
-    if (nPagina >= GetNumPaginas())
+    int nPagina = m_doc.PosPag(sTipoPag);
+    if (nPagina >= m_doc.GetNumPaginas())
         return;
     int nSlot = 0;
     while (!rs.IsEOF()) {
-        EscribirColumnas(*this, rs, seccion.columnas, nPagina, nSlot);
+        EscribirColumnas(m_doc, rs, seccion.columnas, nPagina, nSlot);
         if (escribir)
             escribir(nPagina, nSlot);
         rs.MoveNext();
@@ -228,7 +230,7 @@ void CPelvanDoc::RellenarSeccionAnexo(CDaoRecordset& rs, const QString& sTipoPag
         // which an earlier section may have made already.
         nSlot = 0;
         ++nPagina;
-        if (GetPagina(nPagina).sTipoPag != sTipoPag && !InsertarPaginaAnexo(sTipoPag, nPagina))
+        if (m_doc.GetPagina(nPagina).sTipoPag != sTipoPag && !m_doc.InsertarPaginaAnexo(sTipoPag, nPagina))
             return;
     }
 }

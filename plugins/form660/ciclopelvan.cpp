@@ -1,4 +1,5 @@
 #include "form660/pelvandoc.h"
+#include "form660/anexospelvan.h"
 #include "form660/paginaspelvan.h"
 
 #include "database/intervset.h"
@@ -149,7 +150,7 @@ bool CPelvanDoc::NuevosDatos(const QString& sDia, const QString& sMes, const QSt
 
     if (!CargarListasConceptos(false, false))
         return false;
-    EscribirSumasDeudas(0, 0);
+    m_pAnexos->EscribirSumasDeudas(0, 0);
     InicializarSucesion();
     if (!InicializarClaseCultivo())
         return false;

@@ -1,3 +1,5 @@
+#include "form660/codigopdf417pelvan.h"
+
 #include "form660/pelvandoc.h"
 
 #include "database/intervset.h"
@@ -33,14 +35,14 @@ enum : int {
 
 // Date of death in three boxes.
 constexpr std::array<int, 3> kFechaFallecimiento = {176, 177, 178};
-constexpr CPelvanDoc::CDomicilioPDF417 kDomicilioCausante{24, 23, 22, 20, 19, 18, 27, 26, 25};
+constexpr CCodigoPDF417Pelvan::CDomicilioPDF417 kDomicilioCausante{24, 23, 22, 20, 19, 18, 27, 26, 25};
 // Will yes and no, private and public document, notary code, surnames and
 // name; then the document's date, only for a public document.
 constexpr int kTestamentoNotario[] = {171, 173, 174, 175, 184, 168, 186};
 enum : int { CAS_DOCUMENTO_PUBLICO = 175, CAS_FECHA_DOCUMENTO = 9999 };
 // Protocol number, its "bis" mark, the calculation case.
 constexpr int kProtocoloCaso[] = {170, 185, CAS_CASO_CALCULO};
-constexpr CPelvanDoc::CDomicilioPDF417 kDomicilioRepresentante{12, 11, 10, 8, 7, 6, 15, 14, 13};
+constexpr CCodigoPDF417Pelvan::CDomicilioPDF417 kDomicilioRepresentante{12, 11, 10, 8, 7, 6, 15, 14, 13};
 enum : int { CAS_TELEFONO_REPRESENTANTE = 179 };
 
 // One taxpayer of annex 1, top to bottom.
@@ -50,7 +52,7 @@ struct CSujetoPasivoPDF417
     int nNombre;
     // Heir, legatee, life-insurance beneficiary who is not an heir.
     std::array<int, 3> aTitulos;
-    CPelvanDoc::CDomicilioPDF417 domicilio;
+    CCodigoPDF417Pelvan::CDomicilioPDF417 domicilio;
     // Telephone, birth date, disabled yes and no, degree of disability,
     // kinship code.
     std::array<int, 6> aDatos;
@@ -107,23 +109,28 @@ constexpr int kCamposAnexo8 = 1 + 4 + int(std::size(kResumen));
 
 // ---- Frame ---------------------------------------------------------------------------
 
-QString CPelvanDoc::GenerarCodigoPDF417(int nPagina)
+CCodigoPDF417Pelvan::CCodigoPDF417Pelvan(CPelvanDoc& doc)
+    : m_doc(doc)
+{
+}
+
+QString CCodigoPDF417Pelvan::GenerarCodigoPDF417(int nPagina)
 {
     // In the order of the page types; a page has at most one section.
-    using CSeccion = QString (CPelvanDoc::*)(int);
+    using CSeccion = QString (CCodigoPDF417Pelvan::*)(int);
     static const CSeccion secciones[] = {
-        &CPelvanDoc::GenerarCodigoPDF417_1,
-        &CPelvanDoc::GenerarCodigoPDF417_2,
-        &CPelvanDoc::GenerarCodigoPDF417_3,
-        &CPelvanDoc::GenerarCodigoPDF417_4,
-        &CPelvanDoc::GenerarCodigoPDF417_5,
-        &CPelvanDoc::GenerarCodigoPDF417_6,
-        &CPelvanDoc::GenerarCodigoPDF417_7,
-        &CPelvanDoc::GenerarCodigoPDF417_8,
-        &CPelvanDoc::GenerarCodigoPDF417_9,
-        &CPelvanDoc::GenerarCodigoPDF417_10,
-        &CPelvanDoc::GenerarCodigoPDF417_11,
-        &CPelvanDoc::GenerarCodigoPDF417_12,
+        &CCodigoPDF417Pelvan::GenerarCodigoPDF417_1,
+        &CCodigoPDF417Pelvan::GenerarCodigoPDF417_2,
+        &CCodigoPDF417Pelvan::GenerarCodigoPDF417_3,
+        &CCodigoPDF417Pelvan::GenerarCodigoPDF417_4,
+        &CCodigoPDF417Pelvan::GenerarCodigoPDF417_5,
+        &CCodigoPDF417Pelvan::GenerarCodigoPDF417_6,
+        &CCodigoPDF417Pelvan::GenerarCodigoPDF417_7,
+        &CCodigoPDF417Pelvan::GenerarCodigoPDF417_8,
+        &CCodigoPDF417Pelvan::GenerarCodigoPDF417_9,
+        &CCodigoPDF417Pelvan::GenerarCodigoPDF417_10,
+        &CCodigoPDF417Pelvan::GenerarCodigoPDF417_11,
+        &CCodigoPDF417Pelvan::GenerarCodigoPDF417_12,
     };
     QString sCodigo;
     for (const auto seccion : secciones)
@@ -131,81 +138,82 @@ QString CPelvanDoc::GenerarCodigoPDF417(int nPagina)
     return sCodigo;
 }
 
-bool CPelvanDoc::AbrirSeccionPDF417(int nPagina, const QString& sTipoPag, const QString& sMarca, bool bCausante,
-                                    QString& sCodigo)
+bool CCodigoPDF417Pelvan::AbrirSeccionPDF417(int nPagina, const QString& sTipoPag, const QString& sMarca,
+                                             bool bCausante, QString& sCodigo)
 {
-    if (GetPagina(nPagina).sTipoPag != sTipoPag)
+    if (m_doc.GetPagina(nPagina).sTipoPag != sTipoPag)
         return false;
-    sCodigo = CModeloDoc::GenerarCodigoPDF417() + sMarca + m_sSepCampo;
+    sCodigo = m_doc.CModeloDoc::GenerarCodigoPDF417() + sMarca + m_doc.m_sSepCampo;
     if (bCausante)
         sCodigo += GenerarCodigoPDF417_Detalle_Causante(nPagina);
     return true;
 }
 
-QString CPelvanDoc::CampoPDF417(const QString& sValor) const
+QString CCodigoPDF417Pelvan::CampoPDF417(const QString& sValor) const
 {
-    return EliminarCaracteresEspeciales(sValor) + m_sSepCampo;
+    return m_doc.EliminarCaracteresEspeciales(sValor) + m_doc.m_sSepCampo;
 }
 
-QString CPelvanDoc::CasillaPDF417(int nCasilla, int nPagina) const
+QString CCodigoPDF417Pelvan::CasillaPDF417(int nCasilla, int nPagina) const
 {
-    return CampoPDF417(GetCasilla(nCasilla, nPagina));
+    return CampoPDF417(m_doc.GetCasilla(nCasilla, nPagina));
 }
 
-QString CPelvanDoc::ListaPDF417(int nFilas, const std::function<bool(int)>& presente,
-                                const std::function<QString(int)>& fila) const
+QString CCodigoPDF417Pelvan::ListaPDF417(int nFilas, const std::function<bool(int)>& presente,
+                                         const std::function<QString(int)>& fila) const
 {
-    QString sLista = m_sSepInicio;
+    QString sLista = m_doc.m_sSepInicio;
     for (int r = 0; r < nFilas; ++r) {
         if (!presente(r))
             continue;
         if (r > 0)
-            sLista += m_sSepSubcampo;
+            sLista += m_doc.m_sSepSubcampo;
         sLista += fila(r);
     }
-    return sLista + m_sSepFin;
+    return sLista + m_doc.m_sSepFin;
 }
 
 // ---- Person blocks -------------------------------------------------------------------
 
-std::unique_ptr<CParticipantesDeclaracion> CPelvanDoc::ParticipantesPDF417() const
+std::unique_ptr<CParticipantesDeclaracion> CCodigoPDF417Pelvan::ParticipantesPDF417() const
 {
-    return std::make_unique<CParticipantesDeclaracion>(m_pDB, GetCodDeclar());
+    return std::make_unique<CParticipantesDeclaracion>(m_doc.GetDatabase(), m_doc.GetCodDeclar());
 }
 
-QString CPelvanDoc::BloquePersonaPDF417(const QString& sNif, const QString& sNombre, const QString& sGuardado) const
+QString CCodigoPDF417Pelvan::BloquePersonaPDF417(const QString& sNif, const QString& sNombre,
+                                                 const QString& sGuardado) const
 {
     QString s1, s2, s3;
-    if (Tratar_como_NIF(sNif))
-        ExtraerCadBD(sGuardado, s1, s2, s3);
+    if (CPelvanDoc::Tratar_como_NIF(sNif))
+        m_doc.ExtraerCadBD(sGuardado, s1, s2, s3);
     else
         s1 = sNombre;
     return CampoPDF417(sNif) + CampoPDF417(s1) + CampoPDF417(s2) + CampoPDF417(s3);
 }
 
-QString CPelvanDoc::PersonaPDF417(int nCasillaNif, int nCasillaNombre, int nPagina,
-                                  CParticipantesDeclaracion& participantes) const
+QString CCodigoPDF417Pelvan::PersonaPDF417(int nCasillaNif, int nCasillaNombre, int nPagina,
+                                           CParticipantesDeclaracion& participantes) const
 {
-    const QString sNif = GetCasilla(nCasillaNif, nPagina);
+    const QString sNif = m_doc.GetCasilla(nCasillaNif, nPagina);
     participantes.LocalizarIntervinienteDecl(sNif, QString());
-    return BloquePersonaPDF417(sNif, GetCasilla(nCasillaNombre, nPagina), participantes.m_pIntervSet->m_DENOMBRE);
+    return BloquePersonaPDF417(sNif, m_doc.GetCasilla(nCasillaNombre, nPagina), participantes.m_pIntervSet->m_DENOMBRE);
 }
 
-QString CPelvanDoc::GenerarCodigoPDF417_Detalle_Causante(int nPagina)
+QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_Detalle_Causante(int nPagina)
 {
     return PersonaPDF417(CAS_NIF_CAUSANTE, CAS_NOMBRE_CAUSANTE, nPagina, *ParticipantesPDF417());
 }
 
-QString CPelvanDoc::Nube_Puntos_Causante_Pag_1(int nPagina)
+QString CCodigoPDF417Pelvan::Nube_Puntos_Causante_Pag_1(int nPagina)
 {
-    return Nube_Puntos_Interviniente_por_NIF(nPagina, GetCasilla(CAS_NIF_CAUSANTE, nPagina),
-                                             GetCasilla(CAS_NOMBRE_CAUSANTE, nPagina));
+    return Nube_Puntos_Interviniente_por_NIF(nPagina, m_doc.GetCasilla(CAS_NIF_CAUSANTE, nPagina),
+                                             m_doc.GetCasilla(CAS_NOMBRE_CAUSANTE, nPagina));
 }
 
-QString CPelvanDoc::Nube_Puntos_Interviniente_por_NIF(int, const QString& sNif, const QString& sNombre)
+QString CCodigoPDF417Pelvan::Nube_Puntos_Interviniente_por_NIF(int, const QString& sNif, const QString& sNombre)
 {
     QString sGuardado;
-    if (Tratar_como_NIF(sNif)) {
+    if (CPelvanDoc::Tratar_como_NIF(sNif)) {
         const std::unique_ptr<CParticipantesDeclaracion> participantes = ParticipantesPDF417();
         participantes->LocalizarIntervinienteDecl(sNif, sNombre);
         sGuardado = participantes->m_pIntervSet->m_DENOMBRE;
@@ -213,56 +221,59 @@ QString CPelvanDoc::Nube_Puntos_Interviniente_por_NIF(int, const QString& sNif, 
     return BloquePersonaPDF417(sNif, sNombre, sGuardado);
 }
 
-QString CPelvanDoc::Nube_Puntos_Interviniente_por_Nombre(const QString& sNombre)
+QString CCodigoPDF417Pelvan::Nube_Puntos_Interviniente_por_Nombre(const QString& sNombre)
 {
     return PersonaPorNombrePDF417(sNombre, *ParticipantesPDF417());
 }
 
-QString CPelvanDoc::PersonaPorNombrePDF417(const QString& sNombre, CParticipantesDeclaracion& participantes) const
+QString CCodigoPDF417Pelvan::PersonaPorNombrePDF417(const QString& sNombre,
+                                                    CParticipantesDeclaracion& participantes) const
 {
     participantes.LocalizarIntervinientesDeclFromNombre(sNombre);
     const CIntervSet& fila = *participantes.m_pIntervSet;
     return BloquePersonaPDF417(fila.m_DENIF, fila.m_DENOMBRE, fila.m_DENOMBRE);
 }
 
-QString CPelvanDoc::DomicilioPDF417(const CDomicilioPDF417& domicilio, int nPagina)
+QString CCodigoPDF417Pelvan::DomicilioPDF417(const CDomicilioPDF417& domicilio, int nPagina)
 {
-    const QString sSigla = GetCasilla(domicilio.nSigla, nPagina);
-    const QString sProvincia = GetCasilla(domicilio.nProvincia, nPagina);
-    const QString sTextoProvincia = TraducirCodigo(sProvincia, m_aCodProvincias, m_aNomProvincias);
+    const QString sSigla = m_doc.GetCasilla(domicilio.nSigla, nPagina);
+    const QString sProvincia = m_doc.GetCasilla(domicilio.nProvincia, nPagina);
+    const QString sTextoProvincia = TraducirCodigo(sProvincia, m_doc.m_aCodProvincias, m_doc.m_aNomProvincias);
     // The municipalities of the province, found by its text.
-    IniMunicipios(sTextoProvincia, false);
-    const QString sMunicipio = GetCasilla(domicilio.nMunicipio, nPagina);
+    m_doc.IniMunicipios(sTextoProvincia, false);
+    const QString sMunicipio = m_doc.GetCasilla(domicilio.nMunicipio, nPagina);
 
-    QString sCodigo = CampoPDF417(sSigla) + CampoPDF417(TraducirCodigo(sSigla, m_aCodSiglas, m_aNomSiglas));
+    QString sCodigo = CampoPDF417(sSigla) + CampoPDF417(TraducirCodigo(sSigla, m_doc.m_aCodSiglas, m_doc.m_aNomSiglas));
     for (int nCasilla : {domicilio.nVia, domicilio.nNumero, domicilio.nEscalera, domicilio.nPiso, domicilio.nPuerta})
         sCodigo += CasillaPDF417(nCasilla, nPagina);
     return sCodigo + CampoPDF417(sProvincia) + CampoPDF417(sTextoProvincia) + CampoPDF417(sMunicipio)
-           + CampoPDF417(TraducirCodigo(sMunicipio, m_aCodMunicipios, m_aNomMunicipios))
+           + CampoPDF417(TraducirCodigo(sMunicipio, m_doc.m_aCodMunicipios, m_doc.m_aNomMunicipios))
            + CasillaPDF417(domicilio.nCodPostal, nPagina);
 }
 
 // ---- Annex 1 -------------------------------------------------------------------------
 
-QString CPelvanDoc::GenerarCodigoPDF417_1(int nPagina)
+QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_1(int nPagina)
 {
     QString sCodigo;
     if (!AbrirSeccionPDF417(nPagina, kPagina1, kMarca1, true, sCodigo))
         return QString();
     const std::unique_ptr<CParticipantesDeclaracion> participantes = ParticipantesPDF417();
-    const auto casilla = [&](int nCasilla) { return EliminarCaracteresEspeciales(GetCasilla(nCasilla, nPagina)); };
+    const auto casilla
+        = [&](int nCasilla) { return m_doc.EliminarCaracteresEspeciales(m_doc.GetCasilla(nCasilla, nPagina)); };
 
     sCodigo += casilla(kFechaFallecimiento[0]) + u'/' + casilla(kFechaFallecimiento[1]) + u'/'
-               + casilla(kFechaFallecimiento[2]) + m_sSepCampo;
+               + casilla(kFechaFallecimiento[2]) + m_doc.m_sSepCampo;
     sCodigo += DomicilioPDF417(kDomicilioCausante, nPagina);
     for (int nCasilla : kTestamentoNotario)
         sCodigo += CasillaPDF417(nCasilla, nPagina);
-    sCodigo += GetCasilla(CAS_DOCUMENTO_PUBLICO, nPagina) == CONST_SI ? CasillaPDF417(CAS_FECHA_DOCUMENTO, nPagina)
-                                                                      : m_sSepCampo;
+    sCodigo += m_doc.GetCasilla(CAS_DOCUMENTO_PUBLICO, nPagina) == CONST_SI
+                   ? CasillaPDF417(CAS_FECHA_DOCUMENTO, nPagina)
+                   : m_doc.m_sSepCampo;
     for (int nCasilla : kProtocoloCaso)
         sCodigo += CasillaPDF417(nCasilla, nPagina);
 
-    sCodigo += SujetosPasivosPDF417(nPagina, *participantes) + m_sSepCampo;
+    sCodigo += SujetosPasivosPDF417(nPagina, *participantes) + m_doc.m_sSepCampo;
 
     sCodigo += PersonaPDF417(CAS_NIF_REPRESENTANTE, CAS_NOMBRE_REPRESENTANTE, nPagina, *participantes);
     sCodigo += DomicilioPDF417(kDomicilioRepresentante, nPagina);
@@ -270,15 +281,16 @@ QString CPelvanDoc::GenerarCodigoPDF417_1(int nPagina)
 
     // The summary of the estate of an ordinary declaration, else its empty
     // form; nothing when the declaration has no annex 8.
-    sCodigo += GenerarCodigoPDF417_10(EsDeclaracionOrdinaria() ? PosPag(kPagina8) : -1);
-    return sCodigo + m_sSepFinFin;
+    sCodigo += GenerarCodigoPDF417_10(m_doc.EsDeclaracionOrdinaria() ? m_doc.PosPag(kPagina8) : -1);
+    return sCodigo + m_doc.m_sSepFinFin;
 }
 
-QString CPelvanDoc::SujetosPasivosPDF417(int nPagina, CParticipantesDeclaracion& participantes)
+QString CCodigoPDF417Pelvan::SujetosPasivosPDF417(int nPagina, CParticipantesDeclaracion& participantes)
 {
     // The first slot always, the others when they have a NIF.
     const auto presente = [&](int r) {
-        return r == 0 || !EliminarCaracteresEspeciales(GetCasilla(kSujetosPasivos[r].nNif, nPagina)).isEmpty();
+        return r == 0
+               || !m_doc.EliminarCaracteresEspeciales(m_doc.GetCasilla(kSujetosPasivos[r].nNif, nPagina)).isEmpty();
     };
     const auto fila = [&](int r) {
         const CSujetoPasivoPDF417& sujeto = kSujetosPasivos[r];
@@ -288,60 +300,163 @@ QString CPelvanDoc::SujetosPasivosPDF417(int nPagina, CParticipantesDeclaracion&
         sFila += DomicilioPDF417(sujeto.domicilio, nPagina);
         for (int nCasilla : sujeto.aDatos)
             sFila += CasillaPDF417(nCasilla, nPagina);
-        sFila += CampoPDF417(DigitoGrupo(GetCasilla(sujeto.nGrupo, nPagina)));
-        return sFila + EliminarCaracteresEspeciales(GetCasilla(sujeto.nPatrimonio, nPagina).right(1));
+        sFila += CampoPDF417(DigitoGrupo(m_doc.GetCasilla(sujeto.nGrupo, nPagina)));
+        return sFila + m_doc.EliminarCaracteresEspeciales(m_doc.GetCasilla(sujeto.nPatrimonio, nPagina).right(1));
     };
     return ListaPDF417(int(std::size(kSujetosPasivos)), presente, fila);
 }
 
 // ---- Annexes 2A and 2B ---------------------------------------------------------------
 
-QString CPelvanDoc::GenerarCodigoPDF417_2(int nPagina)
+QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_2(int nPagina)
 {
     return InmueblesUrbanosPDF417(nPagina, kPagina2A, kBase2A);
 }
 
-QString CPelvanDoc::GenerarCodigoPDF417_3(int nPagina)
+QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_3(int nPagina)
 {
     return InmueblesUrbanosPDF417(nPagina, kPagina2B, kBase2B);
 }
 
-QString CPelvanDoc::InmueblesUrbanosPDF417(int nPagina, const QString& sTipoPag, int nBase)
+QString CCodigoPDF417Pelvan::InmueblesUrbanosPDF417(int nPagina, const QString& sTipoPag, int nBase)
 {
     QString sCodigo;
     if (!AbrirSeccionPDF417(nPagina, sTipoPag, kMarca2, true, sCodigo))
         return QString();
-    const auto casilla = [&](int nCasilla) { return EliminarCaracteresEspeciales(GetCasilla(nCasilla, nPagina)); };
+    const auto casilla
+        = [&](int nCasilla) { return m_doc.EliminarCaracteresEspeciales(m_doc.GetCasilla(nCasilla, nPagina)); };
 
     // A property counts only with its road type.
     const auto presente = [&](int r) { return !casilla(nBase + kDesplDatos + r).isEmpty(); };
     const auto fila = [&](int r) {
         QStringList campos{casilla(nBase + kDesplPrivativo + r), casilla(nBase + kDesplGanancial + r),
                            sTipoPag == kPagina2A && r == 0 ? casilla(nBase + kDesplViviendaHabitual)
-                                                           : EliminarCaracteresEspeciales(CONST_NO)};
+                                                           : m_doc.EliminarCaracteresEspeciales(CONST_NO)};
         for (int k = 0; k < kColumnasDatos; ++k)
             campos << casilla(nBase + kDesplDatos + r + kInmueblesPorPagina * k);
-        return campos.join(m_sSepCampo);
+        return campos.join(m_doc.m_sSepCampo);
     };
     sCodigo += ListaPDF417(kInmueblesPorPagina, presente, fila);
 
     QStringList totales;
     for (int nDespl : kDesplTotales)
         totales << casilla(nBase + nDespl);
-    return sCodigo + totales.join(m_sSepCampo) + m_sSepFinFin;
+    return sCodigo + totales.join(m_doc.m_sSepCampo) + m_doc.m_sSepFinFin;
 }
 
 // ---- Annex 8 -------------------------------------------------------------------------
 
-QString CPelvanDoc::GenerarCodigoPDF417_10(int nPagina)
+QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_10(int nPagina)
 {
     if (nPagina == -1)
-        return CModeloDoc::GenerarCodigoPDF417() + m_sSepCampo.repeated(kCamposAnexo8 - 1);
+        return m_doc.CModeloDoc::GenerarCodigoPDF417() + m_doc.m_sSepCampo.repeated(kCamposAnexo8 - 1);
     QString sCodigo;
     if (!AbrirSeccionPDF417(nPagina, kPagina8, kMarca8, true, sCodigo))
         return QString();
     QStringList lineas;
     for (int nCasilla : kResumen)
-        lineas << EliminarCaracteresEspeciales(GetCasilla(nCasilla, nPagina));
-    return sCodigo + lineas.join(m_sSepCampo);
+        lineas << m_doc.EliminarCaracteresEspeciales(m_doc.GetCasilla(nCasilla, nPagina));
+    return sCodigo + lineas.join(m_doc.m_sSepCampo);
+}
+
+// ---- The document's names for the payload ------------------------------------------
+
+QString CPelvanDoc::GenerarCodigoPDF417(int nPagina)
+{
+    return m_pCodigoPDF417->GenerarCodigoPDF417(nPagina);
+}
+
+QString CPelvanDoc::GenerarCodigoPDF417_1(int nPagina)
+{
+    return m_pCodigoPDF417->GenerarCodigoPDF417_1(nPagina);
+}
+
+QString CPelvanDoc::GenerarCodigoPDF417_2(int nPagina)
+{
+    return m_pCodigoPDF417->GenerarCodigoPDF417_2(nPagina);
+}
+
+QString CPelvanDoc::GenerarCodigoPDF417_3(int nPagina)
+{
+    return m_pCodigoPDF417->GenerarCodigoPDF417_3(nPagina);
+}
+
+QString CPelvanDoc::GenerarCodigoPDF417_4(int nPagina)
+{
+    return m_pCodigoPDF417->GenerarCodigoPDF417_4(nPagina);
+}
+
+QString CPelvanDoc::GenerarCodigoPDF417_5(int nPagina)
+{
+    return m_pCodigoPDF417->GenerarCodigoPDF417_5(nPagina);
+}
+
+QString CPelvanDoc::GenerarCodigoPDF417_6(int nPagina)
+{
+    return m_pCodigoPDF417->GenerarCodigoPDF417_6(nPagina);
+}
+
+QString CPelvanDoc::GenerarCodigoPDF417_7(int nPagina)
+{
+    return m_pCodigoPDF417->GenerarCodigoPDF417_7(nPagina);
+}
+
+QString CPelvanDoc::GenerarCodigoPDF417_8(int nPagina)
+{
+    return m_pCodigoPDF417->GenerarCodigoPDF417_8(nPagina);
+}
+
+QString CPelvanDoc::GenerarCodigoPDF417_9(int nPagina)
+{
+    return m_pCodigoPDF417->GenerarCodigoPDF417_9(nPagina);
+}
+
+QString CPelvanDoc::GenerarCodigoPDF417_10(int nPagina)
+{
+    return m_pCodigoPDF417->GenerarCodigoPDF417_10(nPagina);
+}
+
+QString CPelvanDoc::GenerarCodigoPDF417_11(int nPagina)
+{
+    return m_pCodigoPDF417->GenerarCodigoPDF417_11(nPagina);
+}
+
+QString CPelvanDoc::GenerarCodigoPDF417_11_Nuevo(int nPagina)
+{
+    return m_pCodigoPDF417->GenerarCodigoPDF417_11_Nuevo(nPagina);
+}
+
+QString CPelvanDoc::GenerarCodigoPDF417_12(int nPagina)
+{
+    return m_pCodigoPDF417->GenerarCodigoPDF417_12(nPagina);
+}
+
+QString CPelvanDoc::GenerarCodigoPDF417_Detalle_Causante(int nPagina)
+{
+    return m_pCodigoPDF417->GenerarCodigoPDF417_Detalle_Causante(nPagina);
+}
+
+QString CPelvanDoc::Nube_Puntos_Causante_Pag_1(int nPagina)
+{
+    return m_pCodigoPDF417->Nube_Puntos_Causante_Pag_1(nPagina);
+}
+
+QString CPelvanDoc::Nube_Puntos_Interviniente_por_NIF(int nPagina, const QString& sNif, const QString& sNombre)
+{
+    return m_pCodigoPDF417->Nube_Puntos_Interviniente_por_NIF(nPagina, sNif, sNombre);
+}
+
+QString CPelvanDoc::Nube_Puntos_Interviniente_por_Nombre(const QString& sNombre)
+{
+    return m_pCodigoPDF417->Nube_Puntos_Interviniente_por_Nombre(sNombre);
+}
+
+QString CPelvanDoc::Tratar_Polizas_Beneficiarios(int nPagina)
+{
+    return m_pCodigoPDF417->Tratar_Polizas_Beneficiarios(nPagina);
+}
+
+QString CPelvanDoc::Tratar_Polizas_Beneficiarios_Totales(int nPagina)
+{
+    return m_pCodigoPDF417->Tratar_Polizas_Beneficiarios_Totales(nPagina);
 }

@@ -1,3 +1,5 @@
+#include "form660/codigopdf417pelvan.h"
+
 #include "form660/pelvandoc.h"
 
 #include "form660/paginaspelvan.h"
@@ -23,22 +25,23 @@ constexpr int kDesplTotales[] = {76, 77, 78};
 
 } // namespace
 
-QString CPelvanDoc::GenerarCodigoPDF417_4(int nPagina)
+QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_4(int nPagina)
 {
     return InmueblesRusticosPDF417(nPagina, kPagina3A, kBase3A);
 }
 
-QString CPelvanDoc::GenerarCodigoPDF417_5(int nPagina)
+QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_5(int nPagina)
 {
     return InmueblesRusticosPDF417(nPagina, kPagina3B, kBase3B);
 }
 
-QString CPelvanDoc::InmueblesRusticosPDF417(int nPagina, const QString& sTipoPag, int nBase)
+QString CCodigoPDF417Pelvan::InmueblesRusticosPDF417(int nPagina, const QString& sTipoPag, int nBase)
 {
     QString sCodigo;
     if (!AbrirSeccionPDF417(nPagina, sTipoPag, kMarca3, true, sCodigo))
         return QString();
-    const auto casilla = [&](int nCasilla) { return EliminarCaracteresEspeciales(GetCasilla(nCasilla, nPagina)); };
+    const auto casilla
+        = [&](int nCasilla) { return m_doc.EliminarCaracteresEspeciales(m_doc.GetCasilla(nCasilla, nPagina)); };
 
     const auto presente = [&](int r) {
         return !casilla(nBase + kInmueblesPorPagina * kColumnaProvincia + r).isEmpty();
@@ -47,12 +50,12 @@ QString CPelvanDoc::InmueblesRusticosPDF417(int nPagina, const QString& sTipoPag
         QStringList aCampos;
         for (int c = 0; c < kColumnas; ++c)
             aCampos << casilla(nBase + kInmueblesPorPagina * c + r);
-        return aCampos.join(m_sSepCampo);
+        return aCampos.join(m_doc.m_sSepCampo);
     };
     sCodigo += ListaPDF417(kInmueblesPorPagina, presente, fila);
 
     QStringList totales;
     for (int nDespl : kDesplTotales)
         totales << casilla(nBase + nDespl);
-    return sCodigo + totales.join(m_sSepCampo) + m_sSepFinFin;
+    return sCodigo + totales.join(m_doc.m_sSepCampo) + m_doc.m_sSepFinFin;
 }

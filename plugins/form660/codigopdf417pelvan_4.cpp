@@ -1,3 +1,5 @@
+#include "form660/codigopdf417pelvan.h"
+
 #include "form660/pelvandoc.h"
 
 #include "form660/paginaspelvan.h"
@@ -117,21 +119,21 @@ QStringList CamposAnexo4(CPelvanDoc& doc, int nPagina, const stBloqueAnexo4& blo
 
 } // namespace
 
-QString CPelvanDoc::GenerarCodigoPDF417_6(int nPagina)
+QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_6(int nPagina)
 {
     QString sCodigo;
     if (!AbrirSeccionPDF417(nPagina, kPagina4, kMarca4, true, sCodigo))
         return QString();
 
-    for (const QString& sCampo : CamposAnexo4(*this, nPagina, kActividad, 0))
-        sCodigo += sCampo + m_sSepCampo;
+    for (const QString& sCampo : CamposAnexo4(m_doc, nPagina, kActividad, 0))
+        sCodigo += sCampo + m_doc.m_sSepCampo;
 
     const auto presente = [&](int r) {
-        return !EliminarCaracteresEspeciales(GetCasilla(kClaveInmuebleUrbano + r, nPagina)).isEmpty();
+        return !m_doc.EliminarCaracteresEspeciales(m_doc.GetCasilla(kClaveInmuebleUrbano + r, nPagina)).isEmpty();
     };
-    const auto fila = [&](int r) { return CamposAnexo4(*this, nPagina, kInmuebleUrbano, r).join(m_sSepCampo); };
+    const auto fila = [&](int r) { return CamposAnexo4(m_doc, nPagina, kInmuebleUrbano, r).join(m_doc.m_sSepCampo); };
     sCodigo += ListaPDF417(kInmueblesUrbanos, presente, fila);
 
-    sCodigo += CamposAnexo4(*this, nPagina, kInmuebleRustico, 0).join(m_sSepCampo);
-    return sCodigo + m_sSepFinFin;
+    sCodigo += CamposAnexo4(m_doc, nPagina, kInmuebleRustico, 0).join(m_doc.m_sSepCampo);
+    return sCodigo + m_doc.m_sSepFinFin;
 }

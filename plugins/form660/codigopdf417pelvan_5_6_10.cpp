@@ -1,3 +1,5 @@
+#include "form660/codigopdf417pelvan.h"
+
 #include "form660/pelvandoc.h"
 
 #include "form660/paginaspelvan.h"
@@ -10,7 +12,7 @@ using namespace Pelvan;
 
 // A grid of an annex page: the box of row r of a column is the column's box
 // for row 0 plus r.
-struct CPelvanDoc::CListaPDF417
+struct CCodigoPDF417Pelvan::CListaPDF417
 {
     // A column as it travels: the box, or, with a code list given, the
     // value that the list's keys map the box's text to.
@@ -38,7 +40,7 @@ const QString kMarca10 = QStringLiteral("10");
 // Each grid: "P" and "G" marks, the percentage of ownership (the key), the
 // asset's data, its declared value.
 
-const QList<CPelvanDoc::CListaPDF417> kListasAnexo5 = {
+const QList<CCodigoPDF417Pelvan::CListaPDF417> kListasAnexo5 = {
     // Bank accounts: bank, account number.
     {4, 2921, {{2913}, {2917}, {2921}, {2925}, {2929}, {2933}}, {2937, 2938, 2939}},
     // Traded securities: description, quotation, number of securities.
@@ -53,7 +55,7 @@ const QList<CPelvanDoc::CListaPDF417> kListasAnexo5 = {
 
 // ---- Annex 6 -------------------------------------------------------------------------
 
-const QList<CPelvanDoc::CListaPDF417> kListasAnexo6 = {
+const QList<CCodigoPDF417Pelvan::CListaPDF417> kListasAnexo6 = {
     // Additions to the estate: marks, cadastral reference, description (the
     // key), value.
     {3, 3509, {{3500}, {3503}, {3506}, {3509}, {3512}}, {3515, 3516, 3517}},
@@ -104,18 +106,18 @@ QList<int> CasillasHeredero(int k)
 
 // ---- Annexes 5 and 6 -----------------------------------------------------------------
 
-QString CPelvanDoc::GenerarCodigoPDF417_7(int nPagina)
+QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_7(int nPagina)
 {
     return ListasPDF417(nPagina, kPagina5, kMarca5, kListasAnexo5);
 }
 
-QString CPelvanDoc::GenerarCodigoPDF417_8(int nPagina)
+QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_8(int nPagina)
 {
     return ListasPDF417(nPagina, kPagina6, kMarca6, kListasAnexo6);
 }
 
-QString CPelvanDoc::ListasPDF417(int nPagina, const QString& sTipoPag, const QString& sMarca,
-                                 const QList<CListaPDF417>& listas)
+QString CCodigoPDF417Pelvan::ListasPDF417(int nPagina, const QString& sTipoPag, const QString& sMarca,
+                                          const QList<CListaPDF417>& listas)
 {
     QString sCodigo;
     if (!AbrirSeccionPDF417(nPagina, sTipoPag, sMarca, true, sCodigo))
@@ -123,47 +125,47 @@ QString CPelvanDoc::ListasPDF417(int nPagina, const QString& sTipoPag, const QSt
     QStringList textos;
     for (const CListaPDF417& lista : listas)
         textos << ListaConTotalesPDF417(nPagina, lista);
-    return sCodigo + textos.join(m_sSepCampo) + m_sSepFinFin;
+    return sCodigo + textos.join(m_doc.m_sSepCampo) + m_doc.m_sSepFinFin;
 }
 
-QString CPelvanDoc::ListaConTotalesPDF417(int nPagina, const CListaPDF417& lista) const
+QString CCodigoPDF417Pelvan::ListaConTotalesPDF417(int nPagina, const CListaPDF417& lista) const
 {
-    const auto casilla = [&](int nCasilla) { return EliminarCaracteresEspeciales(GetCasilla(nCasilla, nPagina)); };
+    const auto casilla
+        = [&](int nCasilla) { return m_doc.EliminarCaracteresEspeciales(m_doc.GetCasilla(nCasilla, nPagina)); };
 
     const auto presente = [&](int r) { return !casilla(lista.nClave + r).isEmpty(); };
     const auto fila = [&](int r) {
         QStringList campos;
         for (const CListaPDF417::CColumna& columna : lista.columnas) {
             if (columna.pClaves)
-                campos << EliminarCaracteresEspeciales(
-                    TraducirCodigo(GetCasilla(columna.nCasilla + r, nPagina), this->*columna.pClaves,
-                                   this->*columna.pValores));
+                campos << m_doc.EliminarCaracteresEspeciales(TraducirCodigo(
+                    m_doc.GetCasilla(columna.nCasilla + r, nPagina), m_doc.*columna.pClaves, m_doc.*columna.pValores));
             else
                 campos << casilla(columna.nCasilla + r);
         }
-        return campos.join(m_sSepCampo);
+        return campos.join(m_doc.m_sSepCampo);
     };
     const QString sLista = ListaPDF417(lista.nFilas, presente, fila);
 
     QStringList totales;
     for (int nCasilla : lista.totales)
         totales << casilla(nCasilla);
-    return sLista + totales.join(m_sSepCampo);
+    return sLista + totales.join(m_doc.m_sSepCampo);
 }
 
 // ---- Annex 10 ------------------------------------------------------------------------
 
-QString CPelvanDoc::GenerarCodigoPDF417_12(int nPagina)
+QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_12(int nPagina)
 {
     QString sCodigo;
     if (!AbrirSeccionPDF417(nPagina, kPagina10, kMarca10, false, sCodigo))
         return QString();
-    sCodigo += m_sSepInicio + m_sSepInicio;
+    sCodigo += m_doc.m_sSepInicio + m_doc.m_sSepInicio;
     for (int k = 1; k <= kHerederosAnexo10; ++k) {
         if (k > 1)
-            sCodigo += m_sSepSubcampo;
+            sCodigo += m_doc.m_sSepSubcampo;
         for (int nCasilla : CasillasHeredero(k))
             sCodigo += CasillaPDF417(nCasilla, nPagina);
     }
-    return sCodigo + m_sSepCampo + m_sSepFin + m_sSepCampo;
+    return sCodigo + m_doc.m_sSepCampo + m_doc.m_sSepFin + m_doc.m_sSepCampo;
 }

@@ -1,3 +1,5 @@
+#include "form660/codigopdf417pelvan.h"
+
 #include "form660/pelvandoc.h"
 
 #include "database/participantesdeclaracion.h"
@@ -79,12 +81,13 @@ constexpr int kReduccionTotal[kBeneficiarios] = {9090, 9091, 9092, 9093, 9094, 9
 
 // ---- Annex 7 -------------------------------------------------------------------------
 
-QString CPelvanDoc::GenerarCodigoPDF417_9(int nPagina)
+QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_9(int nPagina)
 {
     QString sCodigo;
     if (!AbrirSeccionPDF417(nPagina, kPagina7, kMarca7, true, sCodigo))
         return QString();
-    const auto casilla = [&](int nCasilla) { return EliminarCaracteresEspeciales(GetCasilla(nCasilla, nPagina)); };
+    const auto casilla
+        = [&](int nCasilla) { return m_doc.EliminarCaracteresEspeciales(m_doc.GetCasilla(nCasilla, nPagina)); };
 
     QStringList listas;
     for (const CListaAnexo7PDF417& lista : kListasAnexo7) {
@@ -96,58 +99,58 @@ QString CPelvanDoc::GenerarCodigoPDF417_9(int nPagina)
             QStringList campos;
             for (int nPrimera : lista.columnas)
                 campos << casilla(nPrimera + i);
-            return campos.join(m_sSepCampo);
+            return campos.join(m_doc.m_sSepCampo);
         };
         QStringList totales;
         for (int nCasilla : lista.totales)
             totales << casilla(nCasilla);
-        listas << ListaPDF417(lista.nFilas, presente, fila) + totales.join(m_sSepCampo);
+        listas << ListaPDF417(lista.nFilas, presente, fila) + totales.join(m_doc.m_sSepCampo);
     }
     // Each list's totals end with the field separator but the last list's;
     // the reductions, which have none, leave one empty field.
-    return sCodigo + listas.join(m_sSepCampo) + m_sSepFinFin;
+    return sCodigo + listas.join(m_doc.m_sSepCampo) + m_doc.m_sSepFinFin;
 }
 
 // ---- Annex 9 -------------------------------------------------------------------------
 
-QString CPelvanDoc::GenerarCodigoPDF417_11(int nPagina)
+QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_11(int nPagina)
 {
     const std::unique_ptr<CParticipantesDeclaracion> participantes = ParticipantesPDF417();
     QString sCodigo;
     if (!AbrirSeccionPDF417(nPagina, kPagina9, kMarca9, true, sCodigo))
         return QString();
-    return sCodigo + ContratosSeguroPDF417(nPagina, true, *participantes)
-           + TotalesSeguroPDF417(nPagina, *participantes) + m_sSepFinFin;
+    return sCodigo + ContratosSeguroPDF417(nPagina, true, *participantes) + TotalesSeguroPDF417(nPagina, *participantes)
+           + m_doc.m_sSepFinFin;
 }
 
-QString CPelvanDoc::GenerarCodigoPDF417_11_Nuevo(int nPagina)
+QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_11_Nuevo(int nPagina)
 {
     QString sCodigo;
     if (!AbrirSeccionPDF417(nPagina, kPagina9, kMarca9, false, sCodigo))
         return QString();
     return sCodigo + Nube_Puntos_Causante_Pag_1(nPagina) + Tratar_Polizas_Beneficiarios(nPagina)
-           + Tratar_Polizas_Beneficiarios_Totales(nPagina) + m_sSepFinFin;
+           + Tratar_Polizas_Beneficiarios_Totales(nPagina) + m_doc.m_sSepFinFin;
 }
 
-QString CPelvanDoc::Tratar_Polizas_Beneficiarios(int nPagina)
+QString CCodigoPDF417Pelvan::Tratar_Polizas_Beneficiarios(int nPagina)
 {
     return ContratosSeguroPDF417(nPagina, false, *ParticipantesPDF417());
 }
 
-QString CPelvanDoc::Tratar_Polizas_Beneficiarios_Totales(int nPagina)
+QString CCodigoPDF417Pelvan::Tratar_Polizas_Beneficiarios_Totales(int nPagina)
 {
     return TotalesSeguroPDF417(nPagina, *ParticipantesPDF417());
 }
 
-QString CPelvanDoc::ContratosSeguroPDF417(int nPagina, bool bPrimerBeneficiario,
-                                          CParticipantesDeclaracion& participantes)
+QString CCodigoPDF417Pelvan::ContratosSeguroPDF417(int nPagina, bool bPrimerBeneficiario,
+                                                   CParticipantesDeclaracion& participantes)
 {
     const auto vacia = [&](int nCasilla) {
-        return EliminarCaracteresEspeciales(GetCasilla(nCasilla, nPagina)).isEmpty();
+        return m_doc.EliminarCaracteresEspeciales(m_doc.GetCasilla(nCasilla, nPagina)).isEmpty();
     };
     const auto beneficiario = [&](int nNombre, int nImporte) {
-        return PersonaPorNombrePDF417(GetCasilla(nNombre, nPagina), participantes)
-               + EliminarCaracteresEspeciales(GetCasilla(nImporte, nPagina));
+        return PersonaPorNombrePDF417(m_doc.GetCasilla(nNombre, nPagina), participantes)
+               + m_doc.EliminarCaracteresEspeciales(m_doc.GetCasilla(nImporte, nPagina));
     };
 
     QString sCodigo;
@@ -162,18 +165,18 @@ QString CPelvanDoc::ContratosSeguroPDF417(int nPagina, bool bPrimerBeneficiario,
         const auto fila = [&](int j) { return beneficiario(kNombreBeneficiario[p][j], kImporteBeneficiario[p][j]); };
         sCodigo += ListaPDF417(kBeneficiarios, presente, fila);
     }
-    return sCodigo + m_sSepCampo;
+    return sCodigo + m_doc.m_sSepCampo;
 }
 
-QString CPelvanDoc::TotalesSeguroPDF417(int nPagina, CParticipantesDeclaracion& participantes)
+QString CCodigoPDF417Pelvan::TotalesSeguroPDF417(int nPagina, CParticipantesDeclaracion& participantes)
 {
     const auto presente = [&](int r) {
-        return !EliminarCaracteresEspeciales(GetCasilla(kNombreTotal[r], nPagina)).isEmpty();
+        return !m_doc.EliminarCaracteresEspeciales(m_doc.GetCasilla(kNombreTotal[r], nPagina)).isEmpty();
     };
     const auto fila = [&](int r) {
-        return PersonaPorNombrePDF417(GetCasilla(kNombreTotal[r], nPagina), participantes)
+        return PersonaPorNombrePDF417(m_doc.GetCasilla(kNombreTotal[r], nPagina), participantes)
                + CasillaPDF417(kImporteTotal[r], nPagina)
-               + EliminarCaracteresEspeciales(GetCasilla(kReduccionTotal[r], nPagina));
+               + m_doc.EliminarCaracteresEspeciales(m_doc.GetCasilla(kReduccionTotal[r], nPagina));
     };
     return ListaPDF417(kBeneficiarios, presente, fila);
 }

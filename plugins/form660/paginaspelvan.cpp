@@ -119,6 +119,11 @@ int CPelvanDoc::NumeroPaginasTipo(const QString& sTipoPag) const
     return nPaginas;
 }
 
+bool CPelvanDoc::InsertarPaginaAnexo(const QString& sTipoPag, int nPagina)
+{
+    return CrearPagina(nPagina, stPagina(nPagina, sTipoPag, NumeroPaginasTipo(sTipoPag), true));
+}
+
 bool CPelvanDoc::EsPaginaBienImueble(const QString& sTipoPag)
 {
     for (const QString* pTipo : {&kPagina2A, &kPagina2B, &kPagina3A, &kPagina3B, &kPagina4})

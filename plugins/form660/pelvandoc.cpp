@@ -10,7 +10,10 @@
 #include "database/colecciones/reducciones.h"
 #include "database/colecciones/segurosvida.h"
 #include "database/colecciones/sucesion.h"
+#include "form660/anexospelvan.h"
+#include "form660/codigopdf417pelvan.h"
 #include "form660/paginaspelvan.h"
+#include "form660/totalesanexospelvan.h"
 #include "foundation/cargadormodelos.h"
 #include "foundation/fechasmoneda.h"
 #include "foundation/textos.h"
@@ -59,6 +62,9 @@ CPelvanDoc::CPelvanDoc(CDaoDatabase* pDB)
     , m_pRelBieDerLeg(std::make_unique<CRelBieDerLeg>())
     , m_pConSegVid(std::make_unique<CConSegVid>())
     , m_pConSegVidDetail(std::make_unique<CConSegVidDetail>())
+    , m_pCodigoPDF417(std::make_unique<CCodigoPDF417Pelvan>(*this))
+    , m_pAnexos(std::make_unique<CAnexosPelvan>(*this))
+    , m_pTotales(std::make_unique<CTotalesAnexosPelvan>(*this))
 {
     // The model key alone: the model and version of the base stay empty.
     SetCodModelo(CargarTexto(IDS_MODELO), CargarTexto(IDS_VERSION));

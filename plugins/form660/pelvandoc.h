@@ -6,16 +6,17 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <vector>
 
 class CAcmDonaciones;
 class CActividades;
+class CAnexosPelvan;
 class CBienAdcCauHer;
 class CBienAdcPorHerInd;
 class CBienRust;
 class CBienUrb;
+class CCodigoPDF417Pelvan;
 class CConSegVid;
 class CConSegVidDetail;
 class CCuentasBancarias;
@@ -31,38 +32,18 @@ class CParticipantesDeclaracion;
 class CRedBenFiscales;
 class CRelBieDerLeg;
 class CSucesion;
+class CTotalesAnexosPelvan;
 class CValMobNeg;
 class CValMobNoNeg;
 class CVehiculosAerEmb;
 
-// The asset tables the annexes are rebuilt from, and their box layouts.
+// The policies' box layouts.
 namespace Pelvan {
-struct stAnexoBienes;
-struct stColumnaBien;
-struct stSeccionAnexo;
 struct stDisposicionPolizas;
 struct stDetalleSeguro;
 } // namespace Pelvan
-class CAcmDonacionesSet;
-class CActividadesSet;
-class CBienAdcCauHerSet;
-class CBienAdcPorHerIndSet;
-class CBienRustSet;
-class CBienUrbSet;
 class CConSegVidDetailSet;
 class CConSegVidSet;
-class CCuentasBancariasSet;
-class CDaoRecordset;
-class CDeuCarDeduciblesSet;
-class CExeFisComunesSet;
-class CExeFisLegPorHerSet;
-class CGastosDeduciblesSet;
-class COtrBienDerSet;
-class CRedBenFiscalesSet;
-class CRelBieDerLegSet;
-class CValMobNegSet;
-class CValMobNoNegSet;
-class CVehiculosAerEmbSet;
 
 // Form 660, the succession declaration (model key "A65A1"). An ordinary
 // declaration has twelve pages, annex 1 (the parties) to annex 10 (the net
@@ -451,136 +432,49 @@ private:
 
 public:
     // ---- PDF417 payload ----------------------------------------------------------
-    // The text of a page's PDF417 symbol. Each section builder serves one page
-    // type and answers an empty text for a page of any other type or an index
-    // that names no page. A section is the payload header, the page's mark
-    // (its type without the letter), the field separator, the deceased's
-    // person block (on every page but annex 10) and the page's fields. Every
-    // value is cleaned of the separators and special letters first; lists
-    // are the list opener, rows joined by the row separator (each row past
-    // the first position preceded by it, whether or not the rows before were
-    // written) and the list closer.
+    // CCodigoPDF417Pelvan builds it (codigopdf417pelvan.h); each of these
+    // hands the call to the builder's operation of the same name.
 
     using CModeloDoc::GenerarCodigoPDF417;
-    // The page's section; empty for the pages without one (the private
-    // document and the insurance letter); for index -1 the empty summary of
-    // annex 8.
     QString GenerarCodigoPDF417(int nPagina) override;
-    // Annex 1: the deceased, the accrual, the will and the document, up to
-    // four taxpayers, the representative, then the annex-8 section of the
-    // declaration (kind "1" or none) or the empty summary, and the closer.
     QString GenerarCodigoPDF417_1(int nPagina);
-    // Annexes 2A and 2B: the urban properties that have a road type, then
-    // the three totals and the closer.
     QString GenerarCodigoPDF417_2(int nPagina);
     QString GenerarCodigoPDF417_3(int nPagina);
-    // Annex 8: the 22 lines of the summary of the estate, nothing after the
-    // last. For index -1, without reading any page, the header followed by
-    // 26 field separators.
+    QString GenerarCodigoPDF417_4(int nPagina);
+    QString GenerarCodigoPDF417_5(int nPagina);
+    QString GenerarCodigoPDF417_6(int nPagina);
+    QString GenerarCodigoPDF417_7(int nPagina);
+    QString GenerarCodigoPDF417_8(int nPagina);
+    QString GenerarCodigoPDF417_9(int nPagina);
     QString GenerarCodigoPDF417_10(int nPagina);
-
-    // Person blocks: four fields, each followed by the field separator: the
-    // NIF, then for a natural person (Tratar_como_NIF) the first surname,
-    // second surname and forename of the stored name of the declaration's
-    // first participant of that NIF (empty when there is none), for anyone
-    // else the name text and two empty fields.
-    // The deceased of the page: NIF box 29, name box 28.
+    QString GenerarCodigoPDF417_11(int nPagina);
+    QString GenerarCodigoPDF417_11_Nuevo(int nPagina);
+    QString GenerarCodigoPDF417_12(int nPagina);
     QString GenerarCodigoPDF417_Detalle_Causante(int nPagina);
-    // The same block, the participants looked up for a natural person only.
     QString Nube_Puntos_Causante_Pag_1(int nPagina);
-    // The same for the NIF and name given; the page is not read.
     QString Nube_Puntos_Interviniente_por_NIF(int nPagina, const QString& sNif, const QString& sNombre);
-    // The first participant of the declaration whose stored name, with a
-    // blank for every separator, is the name given: its NIF and its stored
-    // name (whole for anyone but a natural person); four empty fields when
-    // nobody bears that name.
     QString Nube_Puntos_Interviniente_por_Nombre(const QString& sNombre);
-
-    // The boxes of an address: road type, street, number, staircase, floor,
-    // door, province, municipality and postal code.
-    struct CDomicilioPDF417
-    {
-        int nSigla;
-        int nVia;
-        int nNumero;
-        int nEscalera;
-        int nPiso;
-        int nPuerta;
-        int nProvincia;
-        int nMunicipio;
-        int nCodPostal;
-    };
-
-protected:
-    // Starts sCodigo with the header, the mark, the field separator and,
-    // with bCausante, the deceased's block of the page; false, sCodigo left
-    // alone, when the page at that index is not of type sTipoPag.
-    bool AbrirSeccionPDF417(int nPagina, const QString& sTipoPag, const QString& sMarca, bool bCausante,
-                            QString& sCodigo);
-    // The value cleaned, followed by the field separator.
-    QString CampoPDF417(const QString& sValor) const;
-    // The box of that page, cleaned, followed by the field separator.
-    QString CasillaPDF417(int nCasilla, int nPagina) const;
-    // A list: the opener, the text of each row 0 to nFilas - 1 that is
-    // `presente`, each past the first position preceded by the row
-    // separator, then the closer.
-    QString ListaPDF417(int nFilas, const std::function<bool(int nFila)>& presente,
-                        const std::function<QString(int nFila)>& fila) const;
-    // The participants lookup of the declaration, without a window.
-    std::unique_ptr<CParticipantesDeclaracion> ParticipantesPDF417() const;
-    // The person block of the NIF and name boxes of the page, the NIF
-    // looked up in `participantes` before the natural-person test.
-    QString PersonaPDF417(int nCasillaNif, int nCasillaNombre, int nPagina,
-                          CParticipantesDeclaracion& participantes) const;
-    // The four fields of a person block: the stored name sGuardado split in
-    // its three parts for a natural person, sNombre and two empty fields
-    // for anyone else.
-    QString BloquePersonaPDF417(const QString& sNif, const QString& sNombre, const QString& sGuardado) const;
-    // The address as twelve fields: the road type followed by its text, the
-    // province and the municipality likewise, the others as they stand.
-    QString DomicilioPDF417(const CDomicilioPDF417& domicilio, int nPagina);
-
-private:
-    // The taxpayers' list of annex 1; the slots' people are looked up in
-    // `participantes`.
-    QString SujetosPasivosPDF417(int nPagina, CParticipantesDeclaracion& participantes);
-    // The section of annex 2A or 2B, whose boxes start at nBase.
-    QString InmueblesUrbanosPDF417(int nPagina, const QString& sTipoPag, int nBase);
+    QString Tratar_Polizas_Beneficiarios(int nPagina);
+    QString Tratar_Polizas_Beneficiarios_Totales(int nPagina);
 
 public:
-    // ---- Annex totals, the estate and the net value of each heir ------------
-    // The annex grids list one asset, debt, exemption or legacy per row; the
-    // box of row j (from 0) in column c (from 1) of a grid whose first box
-    // is b and which has r rows is b + (c - 1) * r + j. Column 1 marks the
-    // privately owned rows, column 2 the community property, which counts at
-    // half: with "S" on the property annexes "2A" to "4", with the codes "P"
-    // and "G" on the others. Every page of the type adds its rows. Amounts
-    // are money texts; a total of exactly 0 is written as the empty text
-    // unless told otherwise.
+    // ---- Annex totals (CTotalesAnexosPelvan, totalesanexospelvan.h) ------------
+    // Each of these hands the call to its operation of the same name.
 
-    // The value column of the rows owned as `sCaracter` ("P" privately, "G"
-    // as community property) over every page of the type.
     double TotalBienes(int nPrimera, int nFilas, int nColumnaValor, const QString& sTipoPag,
                        const QString& sCaracter) const;
-    // The value column of every row, whoever owns it.
     double TotalBienes(int nPrimera, int nFilas, int nColumnaValor, const QString& sTipoPag) const;
-
-    // The three total boxes under each grid (privately owned, half the
-    // community property, their sum): on every page of the property annexes,
-    // on the first page of annexes 5 to 7.
     void CalcularTotalesAnexo2A();
     void CalcularTotalesAnexo2B();
     void CalcularTotalesAnexo3A();
     void CalcularTotalesAnexo3B();
-    // Annex 4 adds, besides its property grids, the amount of each business
-    // activity once, however many consecutive pages it runs over.
     void CalcularTotalesAnexo4();
     void CalcularTotalesAnexo5();
-    // Annex 6 ends with the deductible expenses, one box with all rows.
     void CalcularTotalesAnexo6();
     void CalcularTotalesAnexo7();
-    // The totals of "2A", "2B", "3A" and "3B" in one pass over the pages.
     void CalcularTotalesAnexos2_3();
+
+    // ---- The estate and the net value of each heir ----------------------------
 
     // Totals page (page "8", at index nPagina): the net estate to share, box
     // 8011, from the deductions of the first page "6", box 8010. The steps
@@ -638,20 +532,11 @@ protected:
     QList<int> PaginasTipo(const QString& sTipoPag) const;
     // The amount of the box, 0 when it is empty.
     double ImporteCasilla(int nCasilla, int nPagina) const;
-    // Over the per-heir grids of annexes 6 and 7, whose key column (the
-    // heir's NIF) begins at box nPrimeraClave: the sum of the amounts, in the
-    // column after it, of the rows whose key is sClave (every row when it is
-    // empty). With bMitadGanancial a row marked as community property, two
-    // columns before the key column, counts at half.
+    // The annex totals' grid sums (CTotalesAnexosPelvan).
     double TotalValor(const QString& sClave, int nPrimeraClave, int nFilas, const QString& sTipoPag,
                       bool bMitadGanancial) const;
-    // Over a grid of the type (first box nPrimera, nFilas rows): the sum of
-    // the value column of the rows whose column nColumnaClave1 holds
-    // sClave1 and column nColumnaClave2 holds sClave2 exactly; every row when
-    // sClave1 is empty. The fifth argument is not read.
-    double TotalValorConcepto(const QString& sClave1, const QString& sClave2, int nPrimera, int nFilas, int,
-                              int nColumnaClave1, int nColumnaValor, int nColumnaClave2,
-                              const QString& sTipoPag) const;
+    double TotalValorConcepto(const QString& sClave1, const QString& sClave2, int nPrimera, int nFilas, int nNoLeido,
+                              int nColumnaClave1, int nColumnaValor, int nColumnaClave2, const QString& sTipoPag) const;
     // Totals page, in this order: the assets (boxes 8001 to 8003), the
     // household goods by the 3 % rule (8004, 8006, 8007), the estate (8009).
     void CalcularBienes(int nPagina);
@@ -667,252 +552,28 @@ protected:
 
 public:
     // ---- Asset annexes -------------------------------------------------------
-    // The asset annexes copy the declaration's rows of the asset tables into
-    // their pages: a rebuild takes the annex back to its first page with its
-    // boxes empty, then writes the rows in NUMORDEN order into the row slots,
-    // adding pages of the annex's type when a page is full. Totals are not
-    // computed here. A database error is shown; what was written stays.
+    // CAnexosPelvan rebuilds them from the asset tables (anexospelvan.h);
+    // each of these hands the call to its operation of the same name.
 
-    // Annexes 2 and 3: the urban ("2A", "2B") and rustic ("3A", "3B")
-    // property with no business activity, in the region's province (A) or
-    // in another one (B). Row 1 of the first "2A" page is the habitual home.
     void InicializarDatosAnexo2A();
     void InicializarDatosAnexo2B();
     void InicializarDatosAnexo3A();
     void InicializarDatosAnexo3B();
-    // Writes the declaration's urban (rustic) rows: with the activity flag
-    // those of that activity on its annex-4 pages, giving the number of
-    // pages inserted; otherwise those of the region's province when the
-    // province text is the region's code, those of any other province when
-    // it is not, giving 0. 0 also after a database error.
     int InicializarBienesUrbanos(QString sProvincia, bool bActividad, QString sActividad);
     int InicializarBienesRusticos(QString sProvincia, bool bActividad, QString sActividad);
-    // The rustic fillers of "3A" and "3B", from the recordset's current row
-    // to its end.
-    void RellenarBienesRusticosVardel(CBienRustSet* pRs);
-    void RellenarBienesRusticosNoVardel(CBienRustSet* pRs);
-    // The rows of one activity on its annex-4 pages (two urban, one rustic
-    // per page), from the page whose box 4500 holds the activity; the pages
-    // it inserts repeat the activity's boxes 4500 to 4520. The number of
-    // pages inserted.
-    int RellenarDatosBienesUrbanos(CBienUrbSet* pRs);
-    int RellenarDatosBienesRusticos(CBienRustSet* pRs);
-    // Annex "2A" or "2B" (rustic: "3A" or "3B") back to its first page, its
-    // boxes empty; any other type loses its further pages only.
-    void LimpiarDatosBienesUrbanos(QString sTipoPag);
-    void LimpiarDatosBienesRusticos(QString sTipoPag);
-
-    // Annex 4: one page per business activity, with its urban and rustic
-    // property after it.
     void InicializarDatosAnexo4();
-    void LimpiarDatosAnexo4();
-    void InicializarDatosActividad();
-    void RellenarValoresActividad(CActividadesSet* pRs);
-    // Annex 5: bank accounts, traded and non-traded securities, vehicles and
-    // other goods, the sections side by side on the same pages.
     void InicializarDatosAnexo5();
-    void LimpiarDatosAnexo5();
-    void InicializarDatosCuentasBancarias();
-    void InicializarDatosValoresNegociados();
-    void InicializarDatosValoresNoNegociados();
-    void InicializarDatosVehiculos();
-    void InicializarDatosOtrosBienes();
-    void RellenarCuentas(CCuentasBancariasSet* pRs);
-    void RellenarValoresNegociados(CValMobNegSet* pRs);
-    void RellenarValoresNoNegociados(CValMobNoNegSet* pRs);
-    void RellenarValoresVehiculos(CVehiculosAerEmbSet* pRs);
-    void RellenarValoresOtrosBienes(COtrBienDerSet* pRs);
-
-    // Annex 6: additions to the estate (I) and to a share (J), accumulated
-    // donations (K), deductible debts (L) and expenses (M); the debts also
-    // give the two sums of the first page "6": box 6001 those of code "CFD",
-    // box 6002 the others, each counted half unless privative.
     void InicializarDatosAnexo6();
-    void LimpiarDatosAnexo6();
-    void InicializarDatosCaudalHereditario();
-    void InicializarDatosPorcionHereditaria();
-    void InicializarDatosAcumulacionDonaciones();
-    // Writes the debt sums also when the declaration has no debt.
-    void InicializarDatosDeudas();
-    void InicializarDatosGastos();
-    void RellenarCaudalHereditario(CBienAdcCauHerSet* pRs);
-    void RellenarPorcionHereditaria(CBienAdcPorHerIndSet* pRs);
-    void RellenarAcumulacionDonaciones(CAcmDonacionesSet* pRs);
-    void RellenarDeudasCargas(CDeuCarDeduciblesSet* pRs);
-    // Boxes 6001 and 6002 of the first page "6", "0,00" when zero: a new
-    // declaration has them from the start, as every rebuild writes them.
-    void EscribirSumasDeudas(double dDeudasCFD, double dOtrasDeudas);
-    void RellenarGastos(CGastosDeduciblesSet* pRs);
-    // Annex 7: exemptions common to all heirs (N1) and in a legacy or share
-    // (N2), reductions for tax benefits (O) and bequeathed goods (P). The
-    // codes of debts, expenses and reductions are shown by their
-    // description in the document's lists; those of exemptions by the
-    // description of concept "EFD", matched exactly.
     void InicializarDatosAnexo7();
-    void LimpiarDatosAnexo7();
-    void InicializarDatosExencionesHerederos();
-    void InicializarDatosExencionLegadoPorcion();
-    void InicializarDatosReducciones();
-    void InicializarDatosRelacionBienes();
-    void RellenarExencionesHerederos(CExeFisComunesSet* pRs);
-    void RellenarExencionLegadoPorcion(CExeFisLegPorHerSet* pRs);
-    void RellenarReducciones(CRedBenFiscalesSet* pRs);
-    void RellenarRelacionBienes(CRelBieDerLegSet* pRs);
+    void InicializarDatosAnexo9();
+    static int GetNumCasilla(int nBase, int nSlot);
 
 private:
-    void RellenarBienesUrbanosVardel(CBienUrbSet* pRs);
-    void RellenarBienesUrbanosNoVardel(CBienUrbSet* pRs);
-    // The first page of the type with the boxes nDesde to nHasta empty, the
-    // pages of the type right after it removed.
-    void VaciarAnexo(const QString& sTipoPag, int nDesde, int nHasta);
     // Inserts a visible page of the type at that index, with the next
     // occurrence number of the type.
     bool InsertarPaginaAnexo(const QString& sTipoPag, int nPagina);
-    // The property rows from the current one to the end on the annex's
-    // pages, four row slots a page from its first page.
-    void RellenarPaginasBienes(CDaoRecordset& rs, const Pelvan::stAnexoBienes& anexo);
-    // The property rows of one activity, nFilas a page, on its annex-4
-    // pages; the number of pages inserted.
-    int RellenarPaginasActividad(CDaoRecordset& rs, const QList<Pelvan::stColumnaBien>& columnas, int nFilas);
-    // A section of the annex pages of that type, slot after slot from its
-    // first page, creating the pages the earlier sections did not.
-    // `escribir`, when given, writes what else a row gives, with the row's
-    // page and slot.
-    void RellenarSeccionAnexo(CDaoRecordset& rs, const QString& sTipoPag, const Pelvan::stSeccionAnexo& seccion,
-                              const std::function<void(int nPagina, int nSlot)>& escribir = {});
 
-public:
-    // ---- PDF417 payload of the rustic-property and business annexes -----------
-
-    // Annexes 3A and 3B, both with mark "3": the list of the properties that
-    // have a province (19 fields each, the codes as the boxes hold them),
-    // then the three totals of the page and the closer.
-    QString GenerarCodigoPDF417_4(int nPagina);
-    QString GenerarCodigoPDF417_5(int nPagina);
-    // Annex 4: the activity's 24 fields, each followed by the field
-    // separator; the list of its urban properties that have a road type (33
-    // fields each); the rustic property and the three totals (29 fields);
-    // the closer. Each code of a road type, province, municipality, asset
-    // type, situation or rustic classification is followed by its
-    // description in the document's lists, empty when not listed; the
-    // municipalities are reloaded for the province just described, so the
-    // municipality lists end on the rustic property's province.
-    QString GenerarCodigoPDF417_6(int nPagina);
-
-private:
-    // The section of annex 3A or 3B, whose grid starts at nBase.
-    QString InmueblesRusticosPDF417(int nPagina, const QString& sTipoPag, int nBase);
-
-public:
-    // ---- PDF417 payload of annexes 5, 6 and 10 --------------------------------
-    // Annexes 5 and 6 write five grid lists each, every list followed by its
-    // totals and the lists joined by the field separator, then the closer. A
-    // grid row travels only when its key box is not empty once cleaned.
-
-    // Annex 5: bank accounts, traded and non-traded securities, vehicles
-    // and other goods; each row's key is its percentage of ownership.
-    QString GenerarCodigoPDF417_7(int nPagina);
-    // Annex 6: additions to the estate and to an heir's share, accumulated
-    // donations, deductible debts and expenses. A debt travels with the code
-    // of its type before the type's description, the code being the one the
-    // "DED" list gives that description, case ignored (empty when none).
-    QString GenerarCodigoPDF417_8(int nPagina);
-    // Annex 10, without the deceased's block: two list openers, the five
-    // heir slots of the page (every one, filled or not) as eleven fields
-    // each followed by the field separator, the rows joined by the row
-    // separator, an empty field, the list closer and the field separator.
-    // No payload closer.
-    QString GenerarCodigoPDF417_12(int nPagina);
-
-    // One grid list of an annex and its totals; declared with the sections.
-    struct CListaPDF417;
-
-private:
-    // The section of an annex made of grid lists.
-    QString ListasPDF417(int nPagina, const QString& sTipoPag, const QString& sMarca,
-                         const QList<CListaPDF417>& listas);
-    // The list opener, the rows, the list closer and the totals.
-    QString ListaConTotalesPDF417(int nPagina, const CListaPDF417& lista) const;
-
-public:
-    // ---- PDF417 payload of annexes 7 and 9 -------------------------------------
-
-    // Annex 7: its four lists, each of the rows that are filled, followed by
-    // its totals: the exemptions common to the heirs (a row with its "P" or
-    // "G" mark), the exemptions of a legacy or share (the same), the
-    // reductions for tax benefits (a row with its description; no totals,
-    // one empty field in their place) and the legacies (a row with its
-    // description). Nothing follows the last total but the closer.
-    QString GenerarCodigoPDF417_9(int nPagina);
-    // Annex 9: each contract that has a policy number (its date, insurer,
-    // policy number and the two policy-type marks, then its beneficiaries
-    // as a list), the field separator, the list of the beneficiaries'
-    // totals and the closer. A beneficiary is the person block of the
-    // participant who bears the name of its box as stored, followed by its
-    // amount; a totals row, by the total and the reduction. The first
-    // beneficiary of a contract is written even when its name is empty, the
-    // others and the totals rows only when their name is not.
-    QString GenerarCodigoPDF417_11(int nPagina);
-    // The same section with the deceased's block of Nube_Puntos_Causante_Pag_1
-    // and the two parts below.
-    QString GenerarCodigoPDF417_11_Nuevo(int nPagina);
-    // The contracts and the field separator after them, a contract's first
-    // beneficiary written, like the others, only when its name is not
-    // empty. The page type is not tested; -1 reads the current page.
-    QString Tratar_Polizas_Beneficiarios(int nPagina);
-    // The list of the beneficiaries' totals. The page type is not tested.
-    QString Tratar_Polizas_Beneficiarios_Totales(int nPagina);
-
-protected:
-    // The person block of the first participant of the declaration whose
-    // stored name, a blank for every separator, is sNombre, found in
-    // `participantes`; four empty fields when nobody bears it.
-    QString PersonaPorNombrePDF417(const QString& sNombre, CParticipantesDeclaracion& participantes) const;
-
-private:
-    // The annex-9 contracts and the field separator after them; with
-    // bPrimerBeneficiario each contract's first beneficiary is written
-    // whatever its name box holds.
-    QString ContratosSeguroPDF417(int nPagina, bool bPrimerBeneficiario, CParticipantesDeclaracion& participantes);
-    QString TotalesSeguroPDF417(int nPagina, CParticipantesDeclaracion& participantes);
-
-public:
-    // ---- Annex 9: life insurance -------------------------------------------------
-    // The deceased's life-insurance contracts (FUBIECSV) and their
-    // beneficiaries (FUBIECSVDETAIL) copied into the annex-9 pages, laid out
-    // three ways on the same pages: four contract slots a page, six
-    // beneficiary lines under each contract slot, and a summary of six
-    // beneficiaries a page. A beneficiary text is the name, one separating
-    // character and the nine-character NIF. A database error is shown, what
-    // was written stays and the next reader runs.
-
-    // The clearing step, then the contracts, the beneficiary lines and the
-    // summary, in that order.
-    void InicializarDatosAnexo9();
-    // Annex 9 back to its first page, the contract, beneficiary and summary
-    // boxes empty, no contract remembered.
-    void LimpiarDatosAnexo9();
-    void InicializarDatosSeguros();
-    void InicializarDatosBeneficiarios();
-    // The distinct beneficiaries, in NUMORDEN order of first appearance, into
-    // m_aBeneficiariosSeguro, and their summary.
-    void InicializarSumas();
-    // The contracts from the recordset's current row, four a page from the
-    // first page "9", each policy number once into m_aContratosSeguro.
-    void RellenarSeguros(CConSegVidSet* pRs);
-    // The beneficiary lines of each contract of m_aContratosSeguro under its
-    // slot; a contract with more than six beneficiaries continues on further
-    // pages right after its group's page, which repeat its contract boxes.
-    void RellenarSegurosBen(CConSegVidDetailSet* pRs);
-    // Per beneficiary of the list, six a page from the first page "9": the
-    // name, the sum of its amounts, the reduction of its last row and the
-    // NIF.
-    void RellenarSumas(const QStringList& aBeneficiarios, CConSegVidDetailSet* pRs);
-    // The summary box of a slot (0 to 5) for a base: 9080 name, 9085 total,
-    // 9090 reduction, 9095 NIF; slots 0 to 4 are base + slot, slot 5 has
-    // boxes 9401, 9402, 9403 and 9400. The slot itself for any other base.
-    static int GetNumCasilla(int nBase, int nSlot);
-
+    // ---- Life-insurance policies in blocks (annex 9, "P4", "S2") --------------
 private:
     // The policies laid out as `disposicion` says: the contracts from the
     // recordset's current row on, each policy number once into
@@ -1375,4 +1036,13 @@ private:
     // Box 188 from the succession record in memory; with no type it is left
     // alone.
     void PonerCasoCalculo();
+
+    // The parts of the document's work that read and write it through its
+    // own members.
+    friend class CCodigoPDF417Pelvan;
+    friend class CAnexosPelvan;
+    friend class CTotalesAnexosPelvan;
+    const std::unique_ptr<CCodigoPDF417Pelvan> m_pCodigoPDF417;
+    const std::unique_ptr<CAnexosPelvan> m_pAnexos;
+    const std::unique_ptr<CTotalesAnexosPelvan> m_pTotales;
 };

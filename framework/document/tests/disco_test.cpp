@@ -4,6 +4,7 @@
 // document saves.
 #include "discolleno.h"
 #include "formaprueba.h"
+#include "sinsaltarpermisos.h"
 
 #include "database/dao/daoexception.h"
 #include "document/textosdoc.h"
@@ -14,42 +15,7 @@
 #include <QSqlQuery>
 #include <memory>
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 namespace {
-
-// The right of an administrator to write where the permissions say no,
-// given up by this thread while the object lives, so that the kernel refuses
-// such writes as it does to every other user.
-class CSinSaltarPermisos
-{
-public:
-    CSinSaltarPermisos()
-    {
-        if (syscall(SYS_capget, &m_cabecera, m_antes) != 0)
-            return;
-        __user_cap_data_struct sin[2] = {m_antes[0], m_antes[1]};
-        sin[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_bCambiado = syscall(SYS_capset, &m_cabecera, sin) == 0;
-    }
-    ~CSinSaltarPermisos()
-    {
-        if (m_bCambiado)
-            syscall(SYS_capset, &m_cabecera, m_antes);
-    }
-    CSinSaltarPermisos(const CSinSaltarPermisos&) = delete;
-    CSinSaltarPermisos& operator=(const CSinSaltarPermisos&) = delete;
-
-    // Whether writes the permissions refuse are refused to this thread.
-    bool Vale() const { return m_bCambiado || geteuid() != 0; }
-
-private:
-    __user_cap_header_struct m_cabecera{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_antes[2]{};
-    bool m_bCambiado = false;
-};
 
 // Where the full disk comes from: a small file system of its own that a
 // filler file fills (when this machine lets the test mount one), or the

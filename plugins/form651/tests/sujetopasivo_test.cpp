@@ -3,10 +3,10 @@
 // the state tariffs the database ships: the wealth bracket arrives in the
 // list's own spelling ("Tramo1"), and page 1 and the validation of the
 // stored declaration must both read it.
+#include "manejoventana.h"
 #include "marcopaginas.h"
 #include "miltraprueba.h"
 
-#include "dialogs/filing/tests/manejoventana.h"
 #include "dialogs/participants/intervienecomodlg.h"
 #include "dialogs/participants/mtointervdlg.h"
 #include "form651/constantesmiltra.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "dialogosprueba.h"
 #include "vistasprueba.h"
 
-#include "dialogs/filing/tests/dialogosprueba.h"
 #include "form660/pelvanp10view.h"
 #include "form660/pelvanp1view.h"
 #include "foundation/constantes.h"

@@ -1,9 +1,9 @@
 // The heirs' participation from page 10 of form 660: the succession dialog
 // answered as the user answers it, and what the declaration keeps of it.
 #include "identificacionprueba.h"
+#include "manejoventana.h"
 
 #include "dialogs/filing/sucesiondlg.h"
-#include "dialogs/filing/tests/manejoventana.h"
 
 using namespace Pelvan;
 using P10 = CPelvanP10View;

@@ -2,10 +2,10 @@
 // will and the kind of document, with what they recompute, the notary and
 // protocol dialogs, and the jump from an error to the dialog that fixes it.
 #include "identificacionprueba.h"
+#include "manejoventana.h"
 
 #include "dialogs/filing/notariosdlg.h"
 #include "dialogs/filing/numprotocolodlg.h"
-#include "dialogs/filing/tests/manejoventana.h"
 #include "view/controles/fecha.h"
 
 #include <QLabel>

@@ -2,9 +2,9 @@
 
 #include "appgrabadora.h"
 #include "basedatosprueba.h"
+#include "dialogosprueba.h"
+#include "manejoventana.h"
 
-#include "dialogs/filing/tests/dialogosprueba.h"
-#include "dialogs/filing/tests/manejoventana.h"
 #include "dialogs/gambling/mtoestablecimientosdlg.h"
 #include "foundation/textos.h"
 #include "view/listas/listagrid.h"

@@ -2,7 +2,7 @@
 
 #include "appgrabadora.h"
 #include "basedatosprueba.h"
-#include "dialogs/filing/tests/dialogoprueba.h"
+#include "dialogoprueba.h"
 #include "foundation/textos.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "appgrabadora.h"
 #include "basedatosprueba.h"
+#include "dialogosprueba.h"
+#include "manejoventana.h"
 
-#include "dialogs/filing/tests/dialogosprueba.h"
 #include "dialogs/filing/numpresentdlg.h"
-#include "dialogs/filing/tests/manejoventana.h"
 #include "dialogs/gambling/mtoestablecimientosdlg.h"
 #include "dialogs/participants/intervienecomodlg.h"
 #include "dialogs/participants/mtointervdlg.h"

@@ -2,8 +2,8 @@
 
 #include "participantesprueba.h"
 
-#include "dialogs/filing/tests/dialogosprueba.h"
-#include "dialogs/filing/tests/manejoventana.h"
+#include "dialogosprueba.h"
+#include "manejoventana.h"
 
 #include "dialogs/participants/intervienecomodlg.h"
 #include "dialogs/participants/mtointervdlg.h"

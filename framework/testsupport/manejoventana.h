@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/filing/tests/dialogosprueba.h"
+#include "dialogosprueba.h"
 #include "view/listas/listagrid.h"
 
 #include <QAbstractButton>
