@@ -290,6 +290,8 @@ public:
     bool m_RentaMenorAnual = false;
     int m_NumPeriodos = 0;
     double m_ImporteRenta = 0;
+    // No window of the form shows it: kept as stored.
+    QString m_ArrendamientoVivienda;
     QString m_CodBonificacion, m_DescBonificacion;
     QMap<QString, QString> m_BonDescripcion;
     QMap<QString, QString> m_XmlBonDescripcion;

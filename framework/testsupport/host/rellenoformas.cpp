@@ -178,7 +178,8 @@ void CFormaRellenada::AltaParticipante(QDialog& d, const QString& sRol, const ch
         if (!pRoles || !pRoles->isVisible())
             return;
         reloj.stop();
-        for (int nId : {R::IDC_ROL_1, R::IDC_ROL_2, R::IDC_ROL_3, R::IDC_ROL_4})
+        for (int nId : {R::IDC_ROL_1, R::IDC_ROL_2, R::IDC_ROL_3, R::IDC_ROL_4, R::IDC_ROL_5, R::IDC_ROL_6,
+                        R::IDC_ROL_7, R::IDC_ROL_8, R::IDC_ROL_9})
             if (auto* pRol = Hijo<QAbstractButton>(*pRoles, nId); pRol->text() == sRol)
                 pRol->click();
         Hijo<QAbstractButton>(*pRoles, R::IDC_ACEPTAR)->click();
