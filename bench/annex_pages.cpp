@@ -84,11 +84,11 @@ Apertura abrir(const QString& codigo, QWidget* pMarco)
     return a;
 }
 
-int medir(CTesalApp& app)
+int medir(CTesalApp& app, const QStringList&)
 {
     QTemporaryDir dir;
     CDaoDatabase db;
-    const QString codigo = abrirDonacion(db, dir.filePath(QStringLiteral("banco.db")));
+    const QString codigo = abrirDonacion(db, dir.filePath(QStringLiteral("banco.db")), kBienes);
     app.m_pDB = &db;
 
     const double residenteAntes = residenteKb();
@@ -120,14 +120,5 @@ int medir(CTesalApp& app)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    CAppBanco app;
-    CTesalApp::EstablecerActual(&app);
-    const QStringList argumentos = qapp.arguments();
-    const int resultado = argumentos.size() == 3 && argumentos.at(1) == kPrepararDonacion
-                              ? prepararDonacion(app, argumentos.at(2), kBienes)
-                              : medir(app);
-    CTesalApp::EstablecerActual(nullptr);
-    return resultado;
+    return mainDonacion(argc, argv, medir);
 }

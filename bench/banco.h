@@ -49,10 +49,11 @@ inline double montonEnUso()
     return double(info.uordblks + info.hblkhd);
 }
 
-// What the event loop does between two commands of the user: the windows
-// closed or dropped meanwhile go.
+// What the event loop does between two commands of the user: what was
+// posted meanwhile is delivered, and the windows closed or dropped go.
 inline void entreOrdenes()
 {
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -9,9 +9,11 @@
 #include "form651/miltradoc.h"
 #include "foundation/tesalapp.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QStringList>
 #include <cstdio>
+#include <functional>
 
 // The goods of the donation: two urban properties, one rustic property and
 // nine other goods fill an annex page.
@@ -64,28 +66,52 @@ inline QString crearDonacion(CDaoDatabase& db, const stBienesDonacion& bienes)
     return codigo;
 }
 
-// The child's work: a new file at `ruta` holding the donation, whose code
-// it prints.
-inline int prepararDonacion(CTesalApp& app, const QString& ruta, const stBienesDonacion& bienes)
+// Whether this run of the program is the child, given its arguments.
+inline bool esPreparacion(const QStringList& argumentos)
+{
+    return argumentos.size() == 6 && argumentos.at(1) == kPrepararDonacion;
+}
+
+// The child's work: a new file at the path its arguments give, holding the
+// donation with the goods they count, whose code it prints.
+inline int prepararDonacion(CTesalApp& app, const QStringList& argumentos)
 {
     CDaoDatabase db;
-    crearYAbrir(db, ruta);
+    crearYAbrir(db, argumentos.at(2));
     app.m_pDB = &db;
-    std::printf("%s\n", qPrintable(crearDonacion(db, bienes)));
+    std::printf("%s\n", qPrintable(crearDonacion(
+                             db, {argumentos.at(3).toInt(), argumentos.at(4).toInt(), argumentos.at(5).toInt()})));
     app.m_pDB = nullptr;
     return 0;
 }
 
-// Has a child run of this program, given `argumentos` after the file's
-// path, make the file at `ruta`; the donation's code.
-inline QString hacerDonacion(const QString& ruta, const QStringList& argumentos = {})
+// Has a child run of this program make the file at `ruta` holding a
+// donation with `bienes`; the donation's code.
+inline QString hacerDonacion(const QString& ruta, const stBienesDonacion& bienes)
 {
     QProcess preparacion;
     preparacion.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    preparacion.start(QCoreApplication::applicationFilePath(), QStringList{kPrepararDonacion, ruta} + argumentos);
+    preparacion.start(QCoreApplication::applicationFilePath(),
+                      {kPrepararDonacion, ruta, QString::number(bienes.nUrbanos), QString::number(bienes.nRusticos),
+                       QString::number(bienes.nOtros)});
     if (!preparacion.waitForFinished(-1) || preparacion.exitCode() != 0)
         fallar("the preparation");
     return QString::fromLatin1(preparacion.readAllStandardOutput()).trimmed();
+}
+
+// The whole of a program that measures donations in their windows: the
+// platform without a screen, the host, and then the child's work or
+// `medir`'s; the program's exit code.
+inline int mainDonacion(int argc, char** argv, const std::function<int(CTesalApp&, const QStringList&)>& medir)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    CAppBanco app;
+    CTesalApp::EstablecerActual(&app);
+    const QStringList argumentos = qapp.arguments();
+    const int resultado = esPreparacion(argumentos) ? prepararDonacion(app, argumentos) : medir(app, argumentos);
+    CTesalApp::EstablecerActual(nullptr);
+    return resultado;
 }
 
 // Opens the file at `ruta` in `db`; a failure ends the program with the
@@ -101,9 +127,9 @@ inline void abrirFichero(CDaoDatabase& db, const QString& ruta)
 }
 
 // hacerDonacion, then the file opened in `db`; the donation's code.
-inline QString abrirDonacion(CDaoDatabase& db, const QString& ruta, const QStringList& argumentos = {})
+inline QString abrirDonacion(CDaoDatabase& db, const QString& ruta, const stBienesDonacion& bienes)
 {
-    const QString codigo = hacerDonacion(ruta, argumentos);
+    const QString codigo = hacerDonacion(ruta, bienes);
     abrirFichero(db, ruta);
     return codigo;
 }

@@ -7,9 +7,9 @@
 // - the export against a raw read of the same rows, one select per table
 //   that holds the declaration, written into the same XML text and file (the
 //   twin's file must equal the export's byte for byte);
-// - the import against a raw copy of the same rows in one transaction: for
-//   each table, one select of its rows and one prepared insert of each under
-//   another code.
+// - the import against a raw import of the same file in one transaction:
+//   read and parsed with the XML stream reader, each table's rows stored
+//   through one prepared insert under another code.
 // Prints the medians of the times and of the pairs' ratios: export_ratio=,
 // import_ratio=.
 #include "banco.h"
@@ -29,9 +29,11 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -191,30 +193,74 @@ QByteArray contenido(const QString& ruta)
     return fichero.readAll();
 }
 
-// The raw twin of the import: every row of the declaration copied under `nuevo`, each
-// table's rows read with one select and stored with one prepared insert; a
-// participant takes a code of its own, as on import.
-void copiarCrudo(CDaoDatabase& db, const QString& codigo, const QString& nuevo)
+// A value of the declaration file as the engine stores it: the inverse of
+// textoCrudo (the reader has already turned the references back).
+QVariant valorCrudo(const QString& texto, short tipo)
 {
+    if (texto == u'\n')
+        return QVariant();
+    switch (tipo) {
+    case dbBoolean: return texto == QLatin1String("TRUE") ? -1 : 0;
+    case dbInteger:
+    case dbLong: return texto.toLongLong();
+    case dbSingle:
+    case dbDouble: return texto.toDouble();
+    case dbDate:
+        if (texto.isEmpty())
+            return QStringLiteral("1899-12-30 00:00:00");
+        return QString(texto.mid(6, 4) + u'-' + texto.mid(3, 2) + u'-' + texto.left(2) + u' ' + texto.mid(11));
+    default: return texto;
+    }
+}
+
+// The raw twin of the import: the same file read and parsed with the XML
+// stream reader, and every row stored under `nuevo` in one transaction, each
+// table's through one prepared insert; a participant takes a code of its
+// own, as on import.
+void importarCrudo(CDaoDatabase& db, const QString& ruta, const QString& nuevo)
+{
+    QFile fichero(ruta);
+    if (!fichero.open(QIODevice::ReadOnly))
+        fallar("opening the file");
+    QXmlStreamReader xml(&fichero);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("Declaracion"))
+        fallar("the file's document element");
     db.BeginTrans();
     int nParticipante = 0;
-    for (const QString& tabla : CTesalDoc::TablasCodDecl()) {
-        QSqlQuery lectura = filasCrudas(db, tabla, codigo);
-        const QSqlRecord columnas = lectura.record();
-        QSqlQuery escritura(db.Conexion());
-        escritura.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)")
-                              .arg(tabla, QStringList(columnas.count(), QStringLiteral("?")).join(u',')));
-        const int nDeclar = columnas.indexOf(QStringLiteral("CDDECLAR"));
-        const int nClave = tabla == u"PAINTERVIN" ? columnas.indexOf(QStringLiteral("CDINTERVIN")) : -1;
-        while (lectura.next()) {
-            for (int i = 0; i < columnas.count(); ++i)
-                escritura.bindValue(i, i == nDeclar  ? QVariant(nuevo)
-                                       : i == nClave ? QVariant(QString::asprintf("B%08d", ++nParticipante))
-                                                     : lectura.value(i));
-            if (!escritura.exec())
+    while (xml.readNextStartElement()) {
+        const QString tabla = xml.name().toString();
+        std::optional<QSqlQuery> escritura;
+        QList<short> tipos;
+        int nDeclar = -1;
+        int nClave = -1;
+        QVariantList fila;
+        while (xml.readNextStartElement()) { // a row
+            fila.clear();
+            QStringList columnas;
+            while (xml.readNextStartElement()) {
+                columnas << xml.name().toString();
+                fila << xml.readElementText();
+            }
+            if (!escritura) {
+                escritura.emplace(db.Conexion());
+                escritura->prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                       .arg(tabla, columnas.join(u','),
+                                            QStringList(columnas.size(), QStringLiteral("?")).join(u',')));
+                for (const QString& columna : std::as_const(columnas))
+                    tipos << db.TipoColumna(tabla, columna);
+                nDeclar = int(columnas.indexOf(QStringLiteral("CDDECLAR")));
+                nClave = tabla == u"PAINTERVIN" ? int(columnas.indexOf(QStringLiteral("CDINTERVIN"))) : -1;
+            }
+            for (int i = 0; i < fila.size(); ++i)
+                escritura->bindValue(i, i == nDeclar  ? QVariant(nuevo)
+                                        : i == nClave ? QVariant(QString::asprintf("B%08d", ++nParticipante))
+                                                      : valorCrudo(fila.at(i).toString(), tipos.value(i)));
+            if (!escritura->exec())
                 fallar("raw insert");
         }
     }
+    if (xml.hasError())
+        fallar("the file's XML");
     db.CommitTrans();
 }
 
@@ -261,18 +307,20 @@ int main(int argc, char** argv)
         });
         if (!EliminarDeclaracion(db, importado))
             fallar("EliminarDeclaracion");
-        const double copiarOtra = milisegundos([&] { copiarCrudo(db, codigo, crudo); });
+        const double importarCrudamente = milisegundos([&] { importarCrudo(db, fichero, crudo); });
+        if (par == 0 && contar(db, QStringLiteral("FUDETADE"), crudo) != contar(db, QStringLiteral("FUDETADE"), codigo))
+            fallar("the raw import's rows");
         if (!EliminarDeclaracion(db, crudo))
             fallar("EliminarDeclaracion");
         exportaciones << exportar;
         importaciones << importar;
         lecturas << leer;
-        copias << copiarOtra;
+        copias << importarCrudamente;
         razonesExportacion << exportar / leer;
-        razonesImportacion << importar / copiarOtra;
+        razonesImportacion << importar / importarCrudamente;
     }
     std::printf("file_bytes=%lld pairs=%d (medians)\n", QFileInfo(fichero).size(), kPares);
-    std::printf("export_ms=%.1f raw_read_ms=%.1f import_ms=%.1f raw_copy_ms=%.1f\n", mediana(exportaciones),
+    std::printf("export_ms=%.1f raw_read_ms=%.1f import_ms=%.1f raw_import_ms=%.1f\n", mediana(exportaciones),
                 mediana(lecturas), mediana(importaciones), mediana(copias));
     std::printf("export_ratio=%.2f import_ratio=%.2f\n", mediana(razonesExportacion), mediana(razonesImportacion));
     app.m_pDB = nullptr;

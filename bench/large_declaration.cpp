@@ -4,7 +4,8 @@
 // - open: CargarDatos, CargarTablasAuxiliares (the annex pages rebuilt from
 //   the goods) and InicializarPaginas on a frame;
 // - last page: PagUltima;
-// - save: one box of the last page changed, then SalvarDatos;
+// - save1: one box of the last page changed, then SalvarDatos (the median
+//   of 9 such saves);
 // - close: FinalizarPaginas and the document deleted.
 // The event loop's deferred deletions run after each step, as between two
 // commands of the user. Each declaration is made once, by a child process,
@@ -12,31 +13,47 @@
 // the smaller declaration and the larger one, are run in turn, each on a
 // connection of its own opened for the round (a round finds no page of its
 // file in the engine's cache). Prints, at each size, the medians of
-// open_ms=, last_page_ms=, save_ms=, close_ms= and heap_kb_per_page= (the
-// heap the open document holds, as the allocator counts it, per page), then
-// the median of each figure's ratios between the two sizes over the pairs
-// (the ideal, for a cost that grows with the pages, is 10).
+// open_ms=, last_page_ms=, save1_ms=, close_ms=, heap_kb_per_page= (the
+// heap the open document holds, as the allocator counts it, per page) and
+// rss_after_close_mb= (the memory resident once the document is closed,
+// less that before its open, the connection and its page cache open all
+// along), then the median of each figure's ratios between the two sizes
+// over the pairs (the ideal, for a cost that grows with the pages, is 10;
+// for one that does not, 1).
 #include "banco.h"
 #include "donacion651.h"
 #include "form651/miltradoc.h"
 #include "foundation/tesalapp.h"
 
-#include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <array>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kCasillaReferencia = 219; // the cadastral reference of a rustic property
 constexpr int kPares = 5;
+constexpr int kSalvadas = 9;
 
 // One round's figures, in the order they are printed.
-enum Figura { kAbrir, kUltima, kSalvar, kCerrar, kKbPorPagina, kFiguras };
+enum Figura { kAbrir, kUltima, kSalvar, kCerrar, kKbPorPagina, kMbResidentes, kFiguras };
 using Figuras = std::array<double, kFiguras>;
+
+// The memory the process holds resident, in MB.
+double mbResidentes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        fallar("/proc/self/statm");
+    const QList<QByteArray> campos = statm.readAll().split(' ');
+    return campos.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 struct stDeclaracion
 {
@@ -55,6 +72,10 @@ Figuras medir(CTesalApp& app, const stDeclaracion& declaracion, int nRonda)
     auto marco = std::make_unique<QWidget>();
     marco->setLayout(new QVBoxLayout);
     const double antes = montonEnUso();
+    // What the round before freed and the allocator still keeps is no part
+    // of this round's memory: give it back before the reading.
+    malloc_trim(0);
+    const double residentesAntes = mbResidentes();
     auto doc = std::make_unique<CMiltraDoc>();
     f[kAbrir] = milisegundos([&] {
         if (!doc->CargarDatos(declaracion.sCodigo, true, false))
@@ -73,21 +94,28 @@ Figuras medir(CTesalApp& app, const stDeclaracion& declaracion, int nRonda)
         entreOrdenes();
     });
     const int nUltima = doc->GetNumPaginaAct();
-    // Each round stores a reference of its own, so that every save has one
-    // row to write.
-    const QString sReferencia = QStringLiteral("28079A99999%1").arg(nRonda, 4, 10, QLatin1Char('0'));
-    f[kSalvar] = milisegundos([&] {
-        doc->SetCasilla(kCasillaReferencia, nUltima, sReferencia);
-        if (!doc->SalvarDatos())
-            fallar("SalvarDatos");
-        entreOrdenes();
-    });
+    // Each save stores a reference of its own, so that it has one row to
+    // write; the commit's flush, which other writers to the disk delay
+    // unevenly, is most of it: the round's figure is the median of several.
+    QList<double> salvadas;
+    for (int nSalvada = 0; nSalvada < kSalvadas; ++nSalvada) {
+        const QString sReferencia =
+            QStringLiteral("28079A9%1").arg(nRonda * kSalvadas + nSalvada, 8, 10, QLatin1Char('0'));
+        salvadas << milisegundos([&] {
+            doc->SetCasilla(kCasillaReferencia, nUltima, sReferencia);
+            if (!doc->SalvarDatos())
+                fallar("SalvarDatos");
+            entreOrdenes();
+        });
+    }
+    f[kSalvar] = mediana(salvadas);
     f[kCerrar] = milisegundos([&] {
         doc->FinalizarPaginas();
         doc.reset();
         marco.reset();
         entreOrdenes();
     });
+    f[kMbResidentes] = mbResidentes() - residentesAntes;
     app.m_pDB = nullptr;
     return f;
 }
@@ -106,30 +134,19 @@ Figuras medianas(const QList<Figuras>& rondas)
 
 void imprimir(const char* sTitulo, int nPaginas, const Figuras& f)
 {
-    std::printf("%s pages=%d open_ms=%.0f last_page_ms=%.1f save_ms=%.0f close_ms=%.0f heap_kb_per_page=%.2f\n",
-                sTitulo, nPaginas, f[kAbrir], f[kUltima], f[kSalvar], f[kCerrar], f[kKbPorPagina]);
+    std::printf("%s pages=%d open_ms=%.0f last_page_ms=%.1f save1_ms=%.1f close_ms=%.0f heap_kb_per_page=%.2f "
+                "rss_after_close_mb=%.1f\n",
+                sTitulo, nPaginas, f[kAbrir], f[kUltima], f[kSalvar], f[kCerrar], f[kKbPorPagina], f[kMbResidentes]);
     std::fflush(stdout);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int medirPares(CTesalApp& app, const QStringList&)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    CAppBanco app;
-    CTesalApp::EstablecerActual(&app);
-    const QStringList argumentos = qapp.arguments();
-    if (argumentos.size() == 4 && argumentos.at(1) == kPrepararDonacion) {
-        const int resultado = prepararDonacion(app, argumentos.at(2), {0, argumentos.at(3).toInt(), 0});
-        CTesalApp::EstablecerActual(nullptr);
-        return resultado;
-    }
     QTemporaryDir dir;
     std::array<stDeclaracion, 2> declaraciones{stDeclaracion{10000, dir.filePath(QStringLiteral("pequena.db")), {}},
                                                stDeclaracion{100000, dir.filePath(QStringLiteral("grande.db")), {}}};
     for (stDeclaracion& declaracion : declaraciones)
-        declaracion.sCodigo = hacerDonacion(declaracion.sRuta, {QString::number(declaracion.nRusticos)});
+        declaracion.sCodigo = hacerDonacion(declaracion.sRuta, {0, declaracion.nRusticos, 0});
 
     std::array<QList<Figuras>, 2> rondas;
     QList<Figuras> razones;
@@ -148,8 +165,14 @@ int main(int argc, char** argv)
     for (int i = 0; i < 2; ++i)
         imprimir("", declaraciones[i].nRusticos + 2, medianas(rondas[i]));
     const Figuras r = medianas(razones);
-    std::printf("ratios 100,000 / 10,000: open=%.2f last_page=%.2f save=%.2f close=%.2f heap_per_page=%.2f\n",
+    std::printf("ratios 100,000 / 10,000: open=%.2f last_page=%.2f save1=%.2f close=%.2f heap_per_page=%.2f\n",
                 r[kAbrir], r[kUltima], r[kSalvar], r[kCerrar], r[kKbPorPagina]);
-    CTesalApp::EstablecerActual(nullptr);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return mainDonacion(argc, argv, medirPares);
 }

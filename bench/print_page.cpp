@@ -1,15 +1,16 @@
 // Prints one form page of a generated declaration, with its PDF417 symbol,
 // linear barcode and filled boxes, to a PDF file many times. Each job is
-// paired with a job of as many empty sheets on a printer set up the same
-// way, run right after it, so that the ratio of each pair holds however busy
-// the machine is. The last lines read ms_per_sheet=X (the median of the
-// jobs) and print_ratio=Y (the median of the pairs' ratios).
+// paired with jobs of as many sheets on a printer set up the same way, run
+// right after it, so that the ratios of each pair hold however busy the
+// machine is.
 //
 // A PDF job embeds each face its text uses, a fixed cost of the job that an
-// empty sheet does not pay. So each job is also paired with a job of as many
-// sheets carrying one line in each face the copies use, and text_ratio=
-// prints the median of those ratios: what the page, its boxes and barcodes
-// cost above the text's own fonts.
+// empty sheet does not pay. So the figure pairs each job with a job of as
+// many sheets carrying one line in each face the copies use: text_ratio=
+// prints the median of those ratios, what the page, its boxes and barcodes
+// cost above the text's own fonts. The last lines read ms_per_sheet= (the
+// median of the jobs), text_ratio=, and, as information, print_ratio= (the
+// median of the ratios against as many empty sheets).
 #include "document/tesaldoc.h"
 #include "view/fuentes.h"
 #include "view/pagina/tesalview.h"
@@ -179,7 +180,7 @@ int main(int argc, char** argv)
     std::printf("jobs=%d sheets_per_job=%d pdf_bytes=%lld empty_pdf_bytes=%lld\n", kTrabajos, nHojas,
                 QFileInfo(pdf).size(), QFileInfo(vacias).size());
     std::printf("ms_per_sheet=%.2f\n", Mediana(tiempos));
-    std::printf("print_ratio=%.2f\n", Mediana(razones));
     std::printf("text_ratio=%.2f\n", Mediana(razonesTexto));
+    std::printf("print_ratio=%.2f (against empty sheets, as information)\n", Mediana(razones));
     return 0;
 }

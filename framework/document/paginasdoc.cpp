@@ -1,13 +1,13 @@
 #include "document/tesaldoc.h"
 
+#include "document/comparacionguardado.h"
 #include "document/modelomostrado.h"
-#include "document/ventanapagina.h"
+#include "document/vistaspaginas.h"
 #include "document/vistapagina.h"
 #include "foundation/codigos.h"
 #include "foundation/constantes.h"
 #include "foundation/fechasmoneda.h"
 
-#include <QObject>
 #include <algorithm>
 
 namespace {
@@ -32,13 +32,18 @@ void CTesalDoc::SetPagina(int nPagina, const stPagina& pagina)
 {
     if (nPagina < 0 || nPagina >= m_mapPaginas.Tamano())
         return;
+    bool bCambio = false;
     m_mapPaginas.Cambiar(nPagina, [&](stPagina& guardada) {
+        // Only what a save stores of the page counts as a change of it.
+        bCambio = guardada.sTipoPag != pagina.sTipoPag || guardada.nCasRec != pagina.nCasRec
+                  || guardada.bVisible != pagina.bVisible || guardada.pCasillas != pagina.pCasillas;
         IVistaPagina* pVista = guardada.pVista;
         guardada = pagina;
         guardada.nNumPag = nPagina;
         guardada.pVista = pVista;
     });
-    ++m_nCambiosPaginas;
+    if (bCambio)
+        ++m_nCambiosPaginas;
 }
 
 bool CTesalDoc::CrearPagina(int nPagina, stPagina pagina)
@@ -53,7 +58,7 @@ bool CTesalDoc::CrearPagina(int nPagina, stPagina pagina)
     // The form's answer for the first page of a type tells whether it knows
     // the type; the other pages of the type get their views when needed.
     std::unique_ptr<IVistaPagina> vistaNueva;
-    if (!pagina.pVista && !m_nVistasTipo.contains(pagina.sTipoPag)) {
+    if (!pagina.pVista && !m_pVistas->HayDeTipo(pagina.sTipoPag)) {
         vistaNueva.reset(CrearVistaTipo(pagina.sTipoPag));
         if (!vistaNueva)
             return false;
@@ -69,12 +74,12 @@ bool CTesalDoc::CrearPagina(int nPagina, stPagina pagina)
     ++m_nCambiosPaginas;
     ++m_nNumPaginas;
     if (pagina.pVista)
-        ContarVista(pagina.sTipoPag, 1);
+        m_pVistas->Anadida(pagina.sTipoPag, pagina.pVista, false);
+    if (casillasNuevas)
+        m_pGuardado->MapaCreado(casillasNuevas.get());
     casillasNuevas.release();
     vistaNueva.release();
-    for (int& n : m_aPaginasRecientes)
-        if (n >= nPagina)
-            ++n;
+    m_pVistas->PaginaInsertada(nPagina);
 
     if (m_nPaginaActual != -1)
         MostrarTituloVentana();
@@ -95,65 +100,18 @@ IVistaPagina* CTesalDoc::VistaPagina(int nPagina)
         return nullptr;
     IVistaPagina* pVista = vista.release();
     m_mapPaginas.Cambiar(nPagina, [pVista](stPagina& guardada) { guardada.pVista = pVista; });
-    m_vistasPasajeras.insert(pVista);
-    ContarVista(sTipo, 1);
+    m_pVistas->Anadida(sTipo, pVista, true);
     return pVista;
-}
-
-void CTesalDoc::DejarPagina(int nPagina)
-{
-    m_aPaginasRecientes.removeAll(nPagina);
-    m_aPaginasRecientes.removeAll(m_nPaginaActual);
-    if (!m_vistasPasajeras.contains(GetPagina(nPagina).pVista))
-        return;
-    m_aPaginasRecientes.prepend(nPagina);
-    while (m_aPaginasRecientes.size() > kVistasRecientes)
-        DescartarVista(m_aPaginasRecientes.takeLast(), true);
-}
-
-void CTesalDoc::DescartarVista(int nPagina, bool bDiferida)
-{
-    if (nPagina < 0 || nPagina == m_nPaginaActual || nPagina >= m_mapPaginas.Tamano())
-        return;
-    const stPagina& pagina = m_mapPaginas.En(nPagina);
-    IVistaPagina* pVista = pagina.pVista;
-    if (!pVista)
-        return;
-    ContarVista(pagina.sTipoPag, -1);
-    m_mapPaginas.Cambiar(nPagina, [](stPagina& guardada) { guardada.pVista = nullptr; });
-    m_aPaginasRecientes.removeAll(nPagina);
-    DestruirVista(pVista, bDiferida);
-}
-
-void CTesalDoc::DestruirVista(IVistaPagina* pVista, bool bDiferida)
-{
-    m_vistasPasajeras.remove(pVista);
-    // A page shown in the frame may be the one whose button is being
-    // handled (a list rebuilt from a later copy of its page): it leaves the
-    // frame now, and goes once that handler has returned.
-    auto* pObjeto = dynamic_cast<QObject*>(pVista);
-    if (bDiferida && pObjeto && pVista->TieneVentana()) {
-        if (auto* pVentana = dynamic_cast<IVentanaPagina*>(pVista))
-            pVentana->MostrarEnMarco(false);
-        pObjeto->deleteLater();
-    } else {
-        delete pVista;
-    }
-}
-
-void CTesalDoc::ContarVista(const QString& sTipo, int nCambio)
-{
-    if ((m_nVistasTipo[sTipo] += nCambio) <= 0)
-        m_nVistasTipo.remove(sTipo);
 }
 
 void CTesalDoc::LiberarPagina(const stPagina& pagina)
 {
-    delete pagina.pCasillas;
+    // A rebuild compares the page made in its place with it.
+    if (!m_pGuardado->RetenerMapa(pagina))
+        delete pagina.pCasillas;
     if (!pagina.pVista)
         return;
-    ContarVista(pagina.sTipoPag, -1);
-    DestruirVista(pagina.pVista, true);
+    m_pVistas->Quitada(pagina.sTipoPag, pagina.pVista);
 }
 
 void CTesalDoc::EliminarPagina(int nPagina)
@@ -163,10 +121,7 @@ void CTesalDoc::EliminarPagina(int nPagina)
     LiberarPagina(m_mapPaginas.Quitar(nPagina));
     ++m_nCambiosPaginas;
     --m_nNumPaginas;
-    m_aPaginasRecientes.removeAll(nPagina);
-    for (int& n : m_aPaginasRecientes)
-        if (n > nPagina)
-            --n;
+    m_pVistas->PaginaEliminada(nPagina);
     if (m_nPaginaActual != -1)
         MostrarTituloVentana();
 }
@@ -175,9 +130,7 @@ void CTesalDoc::QuitarPaginas()
 {
     m_mapPaginas.Recorrer([this](int, const stPagina& pagina) { LiberarPagina(pagina); });
     m_mapPaginas.Vaciar();
-    m_nVistasTipo.clear();
-    m_vistasPasajeras.clear();
-    m_aPaginasRecientes.clear();
+    m_pVistas->Vaciar();
     ++m_nCambiosPaginas;
     m_nNumPaginas = 0;
 }
@@ -353,7 +306,7 @@ void CTesalDoc::SetCasilla(int nCasilla, int nPagina, const QString& sValor)
         return;
     if (m_nPaginaActual != -1)
         m_bModificado = true;
-    MarcarCasilla(nCasilla, nCasRec);
+    m_pGuardado->Marcar(nCasilla, nCasRec, casillas);
 }
 
 bool CTesalDoc::EscribirEnMapa(CMapaCasillas& casillas, int nCasilla, const QString& sValor)
@@ -439,7 +392,7 @@ void CTesalDoc::DeshacerEscrituras(const QList<stEscrituraCasilla>& aNotas)
             pagina.pCasillas->insert(it->nCasilla, *it->anterior);
         else
             pagina.pCasillas->remove(it->nCasilla);
-        MarcarCasilla(it->nCasilla, pagina.nCasRec);
+        m_pGuardado->Marcar(it->nCasilla, pagina.nCasRec, pagina.pCasillas);
     }
     if (!aNotas.isEmpty())
         m_bModificado = aNotas.first().bModificado;
@@ -467,7 +420,7 @@ void CTesalDoc::CopiarCasilla(const stPagina& origen, stPagina& destino, int nCa
         return;
     if (EscribirEnMapa(*destino.pCasillas, nCasillaDestino,
                        origen.pCasillas ? origen.pCasillas->value(nCasillaOrigen) : QString()))
-        MarcarCasilla(nCasillaDestino, destino.nCasRec);
+        m_pGuardado->Marcar(nCasillaDestino, destino.nCasRec, destino.pCasillas);
 }
 
 // ---- Multi-value texts --------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "database/erroresdiferidos.h"
 #include "database/excepciondao.h"
 #include "database/sellotiempo.h"
+#include "document/comparacionguardado.h"
 #include "document/textosdoc.h"
 #include "document/vistapagina.h"
 #include "foundation/constantes.h"
@@ -17,50 +18,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-// Where a box or occurrence number written "%03d" sorts among the others
-// as a text: its digits scaled to ten places, then their count.
-quint64 PosicionTexto(int n)
-{
-    if (n < 0)
-        return 0;
-    int nCifras = 1;
-    for (int resto = n; resto >= 10; resto /= 10)
-        ++nCifras;
-    nCifras = std::max(nCifras, 3);
-    quint64 escala = 1;
-    for (int i = nCifras; i < 10; ++i)
-        escala *= 10;
-    return (quint64(n) * escala) << 4 | quint64(nCifras);
-}
-
-// Where a row sorts in the table's key: box, then occurrence, as their
-// texts sort. Rows written in that order lie in sequence in the file, so
-// that a read of the declaration, which follows the key, goes through the
-// file once instead of back and forth.
-std::pair<quint64, quint64> PosicionClave(const std::pair<int, int>& clave)
-{
-    return {PosicionTexto(clave.first), PosicionTexto(clave.second)};
-}
-
-// The rows of `filas` in the order of the table's key.
-template <class CFilas>
-std::vector<typename CFilas::const_iterator> EnOrdenDeClave(const CFilas& filas)
-{
-    std::vector<std::pair<std::pair<quint64, quint64>, typename CFilas::const_iterator>> orden;
-    orden.reserve(filas.size());
-    for (auto it = filas.constBegin(); it != filas.constEnd(); ++it)
-        orden.emplace_back(PosicionClave(it.key()), it);
-    std::sort(orden.begin(), orden.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<typename CFilas::const_iterator> iteradores;
-    iteradores.reserve(orden.size());
-    for (const auto& fila : orden)
-        iteradores.push_back(fila.second);
-    return iteradores;
-}
-
-} // namespace
 
 // ---- Time stamp ------------------------------------------------------------------------
 
@@ -77,7 +34,7 @@ std::optional<QDateTime> CTesalDoc::GetTimeStamp() const
     }
 }
 
-CTesalDoc::ResultadoSello CTesalDoc::PuedoActualizarTimeStamp()
+CTesalDoc::ResultadoSello CTesalDoc::PuedoActualizarTimeStamp(bool bCabecera)
 {
     if (!m_bModoEdicion)
         return m_eUltimoSello = ResultadoSello::SoloLectura;
@@ -87,13 +44,23 @@ CTesalDoc::ResultadoSello CTesalDoc::PuedoActualizarTimeStamp()
         MostrarMensaje(CargarTexto(IDS_SELLO_NO_COMPROBADO), MB_OK | MB_ICONERROR);
         return m_eUltimoSello = ResultadoSello::Error;
     }
-    QVariantList parametros{TextoSello(NuevoSello(*m_pTimeStamp)), m_sCodDeclar};
+    const QDateTime sello = NuevoSello(*m_pTimeStamp);
+    const QString sSello = TextoSello(sello);
+    QString sql = QStringLiteral("UPDATE FUDECLAR SET FETIMESTAMP = ?");
+    QVariantList parametros{sSello};
+    if (bCabecera) {
+        sql += QStringLiteral(", FEGRABA = ?, CDESTADO = ?");
+        parametros << sSello << m_sEstado;
+    }
+    parametros << m_sCodDeclar;
     const QString condicion = CondicionSello(*m_pTimeStamp, parametros);
     m_eUltimoSello = ProtegerDao(ResultadoSello::Error, [&] {
-        const int filas = m_pDB->Execute(
-            QStringLiteral("UPDATE FUDECLAR SET FETIMESTAMP = ? WHERE CDDECLAR = ? AND ") + condicion, parametros);
-        if (filas == 1)
+        const int filas = m_pDB->Execute(sql + QStringLiteral(" WHERE CDDECLAR = ? AND ") + condicion, parametros);
+        if (filas == 1) {
+            if (bCabecera)
+                m_selloPendiente = sello;
             return ResultadoSello::Concedido;
+        }
         QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT 1 FROM FUDECLAR WHERE CDDECLAR = ?"), {m_sCodDeclar});
         return m_pDB->Siguiente(q) ? ResultadoSello::Cambiado : ResultadoSello::DadaDeBaja;
     });
@@ -156,18 +123,18 @@ bool CTesalDoc::SalvarDatos()
     const int nNivel = m_pDB->GetNivelTransaccion();
     if (!ProtegerDao(false, [&] { m_pDB->BeginTrans(); return true; }))
         return false;
-    const ResultadoSello sello = PuedoActualizarTimeStamp();
+    // A stored declaration's header is written by the guarded update
+    // itself: one statement checks the stamp and stores the header.
+    const bool bCabeceraGuardada = !m_bNuevo;
+    const ResultadoSello sello = PuedoActualizarTimeStamp(bCabeceraGuardada);
     bool bResultado = sello == ResultadoSello::Concedido;
-    // A new declaration has nothing stored to compare with.
-    if (m_bNuevo)
-        m_guardado.bConocido = false;
-    m_pendiente = stPendiente();
+    m_pGuardado->EmpezarSalvado(m_bNuevo);
     if (bResultado) {
         // Once the engine has ended the transaction by itself (a full disk
         // may), the steps left have nothing to write into.
         const auto sigue = [this] { return !m_pDB->TransaccionPerdida(); };
         AnimarBarra();
-        const bool cabecera = SalvarCabDeclaracion(m_bNuevo);
+        const bool cabecera = bCabeceraGuardada || SalvarCabDeclaracion(true);
         AnimarBarra();
         const bool estructura = sigue() && SalvarEstructPaginas();
         AnimarBarra();
@@ -198,12 +165,9 @@ bool CTesalDoc::SalvarDatos()
         m_pTimeStamp = m_selloPendiente;
         // Inside a caller's transaction the rows are stored only once that
         // commits too: until then what is stored is not known for sure.
-        if (nNivel == 0)
-            TomarComoGuardado(m_pendiente);
-        else
-            m_guardado.bConocido = false;
+        m_pGuardado->TrasConfirmar(nNivel != 0);
     }
-    m_pendiente = stPendiente();
+    m_pGuardado->TerminarSalvado();
     return bResultado;
 }
 
@@ -229,57 +193,17 @@ bool CTesalDoc::SalvarCabDeclaracion(bool bNuevo)
 
 bool CTesalDoc::SalvarEstructPaginas()
 {
-    m_pendiente.nCambiosPaginas = m_nCambiosPaginas;
-    if (m_guardado.bConocido && m_guardado.nCambiosPaginas == m_nCambiosPaginas)
-        return true;
-    const stEstructura actual = EstructuraActual();
-    if (m_guardado.bConocido && actual.aFilas == m_guardado.estructura.aFilas) {
-        if (actual.aMapas != m_guardado.estructura.aMapas)
-            m_pendiente.estructura = actual;
-        return true;
-    }
-    m_pendiente.estructura = actual;
-    QList<QVariantList> filas;
-    filas.reserve(actual.aFilas.size());
-    for (int n = 0; n < int(actual.aFilas.size()); ++n) {
-        const stFilaPagina& pagina = actual.aFilas.at(n);
-        filas << QVariantList{m_sCodDeclar, QString::asprintf("%03d", n), pagina.sTipoPag,
-                              QString::asprintf("%03d", pagina.nCasRec), pagina.bVisible ? CONST_SI : CONST_NO};
-    }
-    return SalvarFilas(QStringLiteral("DELETE FROM FUESTRUDE WHERE CDDECLAR = ?"), {m_sCodDeclar},
-                       QStringLiteral("INSERT INTO FUESTRUDE (CDDECLAR, CDNUMPAG, DETIPOPAG, CDCASREC, DEVISIBLE) "
-                                      "VALUES (?, ?, ?, ?, ?)"),
-                       filas);
+    return m_pGuardado->SalvarEstructura();
 }
 
 bool CTesalDoc::SalvarDetDeclaracion()
 {
-    if (!m_guardado.bConocido)
-        return ReescribirCasillas();
-    // Pages moved, or maps emptied or filled at once: every row is compared
-    // with what is stored; otherwise only the boxes written since.
-    if (!m_bRevisarTodo && !m_pendiente.estructura)
-        return EscribirCambiosCasillas(ValoresCasillas(m_casillasCambiadas));
-    CCambiosCasillas cambios;
-    bool bPropias = true;
-    if (!ProtegerDao(false, [&] { bPropias = CambiosCasillas(cambios); return true; }))
-        return false;
-    return bPropias ? EscribirCambiosCasillas(cambios) : ReescribirCasillas();
+    return m_pGuardado->SalvarCasillas();
 }
 
-bool CTesalDoc::ReescribirCasillas()
+void CTesalDoc::ReescribirTodo()
 {
-    const std::vector<stFilaCasilla> todas = FilasCasillas();
-    QList<QVariantList> filas;
-    filas.reserve(qsizetype(todas.size()));
-    for (const stFilaCasilla& fila : todas)
-        filas << QVariantList{m_sCodDeclar, m_sCodModelo, QString::asprintf("%03d", fila.clave.first),
-                              QString::asprintf("%03d", fila.clave.second), *fila.pValor};
-    return SalvarFilas(QStringLiteral("DELETE FROM FUDETADE WHERE CDDECLAR = ? AND CDMODELO = ?"),
-                       {m_sCodDeclar, m_sCodModelo},
-                       QStringLiteral("INSERT INTO FUDETADE (CDDECLAR, CDMODELO, CDCASILLA, CDCASREC, DEVALOR) "
-                                      "VALUES (?, ?, ?, ?, ?)"),
-                       filas);
+    m_pGuardado->Olvidar();
 }
 
 bool CTesalDoc::SalvarFilas(const QString& sBorrado, const QVariantList& claves, const QString& sAlta,
@@ -296,156 +220,17 @@ bool CTesalDoc::SalvarFilas(const QString& sBorrado, const QVariantList& claves,
     });
 }
 
-// ---- Only what changed ------------------------------------------------------------------
+// ---- A rebuild of pages ----------------------------------------------------------------
 
-CTesalDoc::stEstructura CTesalDoc::EstructuraActual() const
+CTesalDoc::CReconstruccionPaginas::CReconstruccionPaginas(CTesalDoc& doc)
+    : m_doc(doc)
 {
-    stEstructura estructura;
-    estructura.aFilas.reserve(m_nNumPaginas);
-    estructura.aMapas.reserve(m_nNumPaginas);
-    m_mapPaginas.Recorrer([&](int, const stPagina& pagina) {
-        estructura.aFilas << stFilaPagina{pagina.sTipoPag, pagina.nCasRec, pagina.bVisible};
-        estructura.aMapas << pagina.pCasillas;
-    });
-    return estructura;
+    m_bExterior = doc.m_pGuardado->EmpezarReconstruccion();
 }
 
-std::vector<CTesalDoc::stFilaCasilla> CTesalDoc::FilasCasillas() const
+CTesalDoc::CReconstruccionPaginas::~CReconstruccionPaginas()
 {
-    std::vector<stFilaCasilla> filas;
-    m_mapPaginas.Recorrer([&](int, const stPagina& pagina) {
-        if (!pagina.pCasillas)
-            return;
-        for (auto it = pagina.pCasillas->constBegin(); it != pagina.pCasillas->constEnd(); ++it) {
-            const CClaveFila clave{it.key(), pagina.nCasRec};
-            filas.push_back({clave, &*it, PosicionClave(clave)});
-        }
-    });
-    // A box written from two pages of the same occurrence is stored once,
-    // from the first page.
-    std::stable_sort(filas.begin(), filas.end(),
-                     [](const stFilaCasilla& a, const stFilaCasilla& b) { return a.posicion < b.posicion; });
-    filas.erase(std::unique(filas.begin(), filas.end(),
-                            [](const stFilaCasilla& a, const stFilaCasilla& b) { return a.posicion == b.posicion; }),
-                filas.end());
-    return filas;
+    if (m_bExterior)
+        m_doc.m_pGuardado->TerminarReconstruccion();
 }
 
-QSqlQuery CTesalDoc::ConsultarCasillas() const
-{
-    return m_pDB->Consultar(QStringLiteral("SELECT CDCASILLA, CDCASREC, DEVALOR FROM FUDETADE "
-                                           "WHERE CDDECLAR = ? AND CDMODELO = ? ORDER BY CDCASILLA, CDCASREC"),
-                            {m_sCodDeclar, m_sCodModelo});
-}
-
-bool CTesalDoc::CambiosCasillas(CCambiosCasillas& cambios) const
-{
-    // Both sides come in the key's order and are walked side by side.
-    const std::vector<stFilaCasilla> filas = FilasCasillas();
-    auto fila = filas.cbegin();
-    const auto anotarHasta = [&](const std::pair<quint64, quint64>& posicion) {
-        for (; fila != filas.cend() && fila->posicion < posicion; ++fila)
-            cambios.insert(fila->clave, *fila->pValor);
-    };
-    std::optional<std::pair<quint64, quint64>> anterior;
-    QSqlQuery q = ConsultarCasillas();
-    while (m_pDB->Siguiente(q)) {
-        const QString casilla = q.value(0).toString();
-        const QString casRec = q.value(1).toString();
-        if (!EsNumeroGuardado(casilla) || !EsNumeroGuardado(casRec))
-            return false;
-        const CClaveFila clave{NumeroGuardado(casilla), NumeroGuardado(casRec)};
-        const auto posicion = PosicionClave(clave);
-        // Rows that do not come in the order the comparison walks are not
-        // compared: the rewrite stores every row.
-        if (anterior && posicion <= *anterior)
-            return false;
-        anterior = posicion;
-        anotarHasta(posicion);
-        if (fila != filas.cend() && fila->clave == clave) {
-            if (*fila->pValor != q.value(2).toString())
-                cambios.insert(clave, *fila->pValor);
-            ++fila;
-        } else {
-            cambios.emplace(clave, std::nullopt);
-        }
-    }
-    anotarHasta({~quint64(0), ~quint64(0)});
-    return true;
-}
-
-CTesalDoc::CCambiosCasillas CTesalDoc::ValoresCasillas(const QSet<CClaveFila>& claves) const
-{
-    // The maps of the occurrences written, in page order: the first that
-    // holds a box gives its row.
-    QSet<int> casRecs;
-    for (const CClaveFila& clave : claves)
-        casRecs.insert(clave.second);
-    QHash<int, QList<const CMapaCasillas*>> mapasPorCasRec;
-    m_mapPaginas.Recorrer([&](int, const stPagina& pagina) {
-        if (pagina.pCasillas && casRecs.contains(pagina.nCasRec))
-            mapasPorCasRec[pagina.nCasRec] << pagina.pCasillas;
-    });
-
-    CCambiosCasillas valores;
-    valores.reserve(claves.size());
-    for (const CClaveFila& clave : claves) {
-        std::optional<QString> valor;
-        for (const CMapaCasillas* mapa : mapasPorCasRec.value(clave.second)) {
-            const auto it = mapa->constFind(clave.first);
-            if (it != mapa->constEnd()) {
-                valor = *it;
-                break;
-            }
-        }
-        valores.insert(clave, valor);
-    }
-    return valores;
-}
-
-bool CTesalDoc::EscribirCambiosCasillas(const CCambiosCasillas& cambios)
-{
-    if (cambios.isEmpty())
-        return true;
-    return ProtegerDao(false, [&] {
-        // The same statement inserts a new box and updates a known one whose
-        // value differs; a box removed that was never stored deletes nothing.
-        // Each is taken once, when a change first needs it.
-        std::optional<CDaoSentencia> escribir;
-        std::optional<CDaoSentencia> borrar;
-        const auto preparada = [this](std::optional<CDaoSentencia>& sentencia,
-                                      const QString& sql) -> CDaoSentencia& {
-            if (!sentencia)
-                sentencia.emplace(m_pDB->Preparada(sql));
-            return *sentencia;
-        };
-        for (const auto& it : EnOrdenDeClave(cambios)) {
-            CDaoSentencia& sentencia =
-                it.value() ? preparada(escribir, QStringLiteral("INSERT INTO FUDETADE (CDDECLAR, CDMODELO, CDCASILLA, "
-                                                                "CDCASREC, DEVALOR) VALUES (?, ?, ?, ?, ?) ON CONFLICT "
-                                                                "(CDDECLAR, CDMODELO, CDCASILLA, CDCASREC) DO UPDATE "
-                                                                "SET DEVALOR = excluded.DEVALOR WHERE DEVALOR IS NOT "
-                                                                "excluded.DEVALOR"))
-                           : preparada(borrar, QStringLiteral("DELETE FROM FUDETADE WHERE CDDECLAR = ? AND CDMODELO = "
-                                                              "? AND CDCASILLA = ? AND CDCASREC = ?"));
-            sentencia->bindValue(0, m_sCodDeclar);
-            sentencia->bindValue(1, m_sCodModelo);
-            sentencia->bindValue(2, QString::asprintf("%03d", it.key().first));
-            sentencia->bindValue(3, QString::asprintf("%03d", it.key().second));
-            if (it.value())
-                sentencia->bindValue(4, *it.value());
-            sentencia.Ejecutar();
-        }
-        return true;
-    });
-}
-
-void CTesalDoc::TomarComoGuardado(const stPendiente& pendiente)
-{
-    if (pendiente.estructura)
-        m_guardado.estructura = *pendiente.estructura;
-    m_guardado.nCambiosPaginas = pendiente.nCambiosPaginas;
-    m_guardado.bConocido = true;
-    m_casillasCambiadas.clear();
-    m_bRevisarTodo = false;
-}

@@ -6,9 +6,11 @@
 #include "database/erroresdiferidos.h"
 #include "database/excepciondao.h"
 #include "database/paramsisset.h"
+#include "document/comparacionguardado.h"
 #include "document/declaracionesguardadas.h"
 #include "document/enterodoc.h"
 #include "document/textosdoc.h"
+#include "document/vistaspaginas.h"
 #include "document/vistapagina.h"
 #include "foundation/constantes.h"
 #include "foundation/fechasmoneda.h"
@@ -19,12 +21,62 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <span>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
+
+// A document of this many pages or more gives the memory it freed back to
+// the system once it is gone: the allocator would keep it for the process.
+constexpr int kPaginasDevolverMemoria = 1000;
 
 const QString kAlfabetoBase36 = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 constexpr int kDigitosCodigo = 7;
 constexpr long kContadorDeclaraciones = 1;
+
+// The box maps of the pages of one type by occurrence, each occurrence's
+// side by side: a load finds the pages of each of its many rows without a
+// search where the occurrences are the usual 0 to n.
+class CMapasPorCasRec
+{
+public:
+    void Anadir(int nCasRec, qsizetype nMapa) { m_mapas.emplace_back(nCasRec, nMapa); }
+    // After the last Anadir, before the first Mapas.
+    void Preparar()
+    {
+        std::stable_sort(m_mapas.begin(), m_mapas.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (m_mapas.empty() || m_mapas.front().first < 0
+            || m_mapas.back().first > 2 * qsizetype(m_mapas.size()) + kHolgura)
+            return;
+        m_inicio.assign(size_t(m_mapas.back().first) + 2, 0);
+        for (const auto& mapa : m_mapas)
+            ++m_inicio[size_t(mapa.first) + 1];
+        for (size_t n = 1; n < m_inicio.size(); ++n)
+            m_inicio[n] += m_inicio[n - 1];
+    }
+    // The maps of the pages with that occurrence, in page order.
+    std::span<const std::pair<int, qsizetype>> Mapas(int nCasRec) const
+    {
+        if (!m_inicio.empty()) {
+            if (nCasRec < 0 || size_t(nCasRec) + 1 >= m_inicio.size())
+                return {};
+            return std::span(m_mapas).subspan(m_inicio[size_t(nCasRec)],
+                                              m_inicio[size_t(nCasRec) + 1] - m_inicio[size_t(nCasRec)]);
+        }
+        const auto [desde, hasta] = std::equal_range(m_mapas.cbegin(), m_mapas.cend(), std::pair(nCasRec, qsizetype(0)),
+                                                     [](const auto& a, const auto& b) { return a.first < b.first; });
+        return {desde, hasta};
+    }
+
+private:
+    static constexpr qsizetype kHolgura = 64;
+    std::vector<std::pair<int, qsizetype>> m_mapas;
+    std::vector<size_t> m_inicio;
+};
 
 CDaoDatabase* baseDelAnfitrion()
 {
@@ -86,6 +138,8 @@ CTesalDoc::CTesalDoc(CDaoDatabase* pDB)
     , m_pDB(pDB ? pDB : baseDelAnfitrion())
 {
     m_pIntervinientes = std::make_unique<CIntervinientes>();
+    m_pVistas = std::make_unique<CVistasPaginas>(*this);
+    m_pGuardado = std::make_unique<CComparacionGuardado>(*this);
 
     const struct {
         QString* pMiembro;
@@ -112,6 +166,20 @@ CTesalDoc::~CTesalDoc()
         delete pagina.pVista;
         delete pagina.pCasillas;
     });
+    const bool bGrande = m_nNumPaginas >= kPaginasDevolverMemoria;
+    // What a long declaration holds per page goes now, so that its memory
+    // can be given back below.
+    m_mapPaginas.Vaciar();
+    m_pGuardado->Vaciar();
+    m_pIntervinientes.reset();
+    if (!bGrande)
+        return;
+    // The engine's cache holds mostly this declaration's pages by now.
+    if (m_pDB)
+        m_pDB->LiberarMemoria();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 QString CTesalDoc::ParametroSistema(const QString& sClave) const
@@ -275,7 +343,7 @@ void CTesalDoc::LimpiarContenido()
         if (pagina.pCasillas)
             pagina.pCasillas->clear();
     });
-    m_bRevisarTodo = true;
+    m_pGuardado->RevisarTodo();
     m_mapTextosInfo.clear();
 }
 
@@ -356,16 +424,18 @@ bool CTesalDoc::CargarCasillas()
     // types with its occurrence, and a box the model does not place goes
     // nowhere.
     QList<CMapaCasillas*> mapas;
-    using CMapasPorCasRec = QHash<int, QList<qsizetype>>;
+    mapas.reserve(m_nNumPaginas);
     QHash<QString, CMapasPorCasRec> mapasPorTipo;
     m_mapPaginas.Recorrer([&](int, const stPagina& pagina) {
         AnimarBarra();
         if (!pagina.pCasillas)
             return;
         pagina.pCasillas->clear();
-        mapasPorTipo[pagina.sTipoPag][pagina.nCasRec] << mapas.size();
+        mapasPorTipo[pagina.sTipoPag].Anadir(pagina.nCasRec, mapas.size());
         mapas << pagina.pCasillas;
     });
+    for (CMapasPorCasRec& porCasRec : mapasPorTipo)
+        porCasRec.Preparar();
 
     // The rows come box by box: they are kept in the order they come, and
     // only once read does each go at the end of its pages' maps, each made
@@ -378,7 +448,7 @@ bool CTesalDoc::CargarCasillas()
     };
     std::vector<stColocada> colocadas;
     std::vector<qsizetype> filasPorMapa(mapas.size(), 0);
-    QList<CClaveFila> sueltas;
+    QList<CComparacionGuardado::CClaveFila> sueltas;
     // Rows the save would not write as they stand: stored under another
     // spelling of their numbers.
     bool bAjenas = false;
@@ -398,7 +468,7 @@ bool CTesalDoc::CargarCasillas()
         int nCasilla = 0;
         bool bCasillaGuardada = true;
         QList<const CMapasPorCasRec*> destinos;
-        QSqlQuery q = ConsultarCasillas();
+        QSqlQuery q = m_pGuardado->ConsultarCasillas();
         while (m_pDB->Siguiente(q)) {
             const QString casilla = q.value(0).toString();
             if (bPrimera || casilla != casillaAnterior) {
@@ -416,20 +486,17 @@ bool CTesalDoc::CargarCasillas()
             const QString casRec = q.value(1).toString();
             const bool bCasRecGuardada = EsNumeroGuardado(casRec);
             bAjenas = bAjenas || !bCasRecGuardada || !bCasillaGuardada;
-            const CClaveFila clave{nCasilla, bCasRecGuardada ? NumeroGuardado(casRec) : EnteroInicial(casRec)};
+            const CComparacionGuardado::CClaveFila clave{nCasilla, bCasRecGuardada ? NumeroGuardado(casRec) : EnteroInicial(casRec)};
             // Pages take the rows whose occurrence reads as theirs does.
             bool bColocada = false;
             if (bCasRecGuardada && !destinos.isEmpty()) {
                 const QString valor = q.value(2).toString();
                 for (const CMapasPorCasRec* porCasRec : std::as_const(destinos)) {
-                    const auto indices = porCasRec->constFind(clave.second);
-                    if (indices == porCasRec->constEnd())
-                        continue;
-                    for (const qsizetype nMapa : *indices) {
+                    for (const auto& [nCasRec, nMapa] : porCasRec->Mapas(clave.second)) {
                         colocadas.push_back({int(nMapa), clave.first, valor});
                         ++filasPorMapa[nMapa];
+                        bColocada = true;
                     }
-                    bColocada = true;
                 }
             }
             if (!bColocada)
@@ -445,13 +512,7 @@ bool CTesalDoc::CargarCasillas()
 
     // What is stored now; a row no page holds goes at the next save, as a
     // full rewrite would drop it.
-    m_guardado.bConocido = bLeidas && !bAjenas;
-    m_guardado.estructura = EstructuraActual();
-    m_guardado.nCambiosPaginas = m_nCambiosPaginas;
-    m_casillasCambiadas.clear();
-    m_bRevisarTodo = false;
-    for (const CClaveFila& clave : std::as_const(sueltas))
-        MarcarCasilla(clave.first, clave.second);
+    m_pGuardado->TrasCargar(bLeidas && !bAjenas, sueltas);
     return bLeidas;
 }
 
@@ -534,7 +595,7 @@ bool CTesalDoc::LeerDeclaracion(bool bEdicion, bool bCopia, const CErroresDiferi
             m_sEstado = CONST_ESTADO_0;
             m_bNuevo = true;
             m_bModificado = true;
-            m_guardado.bConocido = false;
+            m_pGuardado->Olvidar();
         } else {
             m_sCodDeclar = sCodOrigen;
             m_sEstado = sEstadoOrigen;

@@ -734,12 +734,34 @@ protected:
     // The next save writes every page and box row anew, as for a new
     // declaration: for a form that changed the declaration's rows or box
     // maps past SetCasilla.
-    void ReescribirTodo() { m_guardado.bConocido = false; }
+    void ReescribirTodo();
+
+    // A rebuild of pages from the declaration's rows, as a form builds its
+    // annexes again from the goods, from construction to destruction: the
+    // form removes those pages and makes them anew. Each page made is then
+    // compared with the one of its type and occurrence it replaces, and only
+    // the boxes that differ count as written; while the pages keep their
+    // places, types and occurrences, what is stored stays known through the
+    // rebuild, so that the next save writes only those boxes. Nested, only
+    // the outermost counts.
+    class CReconstruccionPaginas
+    {
+    public:
+        explicit CReconstruccionPaginas(CTesalDoc& doc);
+        ~CReconstruccionPaginas();
+        CReconstruccionPaginas(const CReconstruccionPaginas&) = delete;
+        CReconstruccionPaginas& operator=(const CReconstruccionPaginas&) = delete;
+
+    private:
+        CTesalDoc& m_doc;
+        bool m_bExterior = false;
+    };
 
     QMap<int, QString> m_mapTextosInfo;
     CSecuenciaPaginas<stPagina> m_mapPaginas; // the pages, in number order
     // Counts every change to m_mapPaginas, so that a save tells at once that
-    // the pages are as last stored. A view made or dropped is no change.
+    // the pages are as last stored. A view made or dropped, or a record
+    // written back as it was, is no change.
     quint64 m_nCambiosPaginas = 0;
     QList<int> m_aPaginasImpresion;
     QList<Ejemplar> m_aEjemplaresImpresion;
@@ -783,29 +805,17 @@ private:
     enum class ResultadoSello { Concedido, SoloLectura, Cambiado, DadaDeBaja, Error };
 
     std::optional<QDateTime> GetTimeStamp() const;
-    ResultadoSello PuedoActualizarTimeStamp();
+    // With `bCabecera` the same statement writes the header as a save does
+    // (state, FEGRABA and the new stamp).
+    ResultadoSello PuedoActualizarTimeStamp(bool bCabecera = false);
     QString LeerSeparadorCampo() const;
     QString ParametroSistema(const QString& sClave) const;
     // The box of the current page as the last save or load left it stored;
     // empty when there is none.
     QString CasillaGuardada(int nCasilla) const;
-    // The pages holding a view, by page type.
-    QHash<QString, int> m_nVistasTipo;
-    void ContarVista(const QString& sTipo, int nCambio);
-    // The views made when their page was shown or printed, and the pages
-    // last left that hold one, the last left first: the views the window
-    // keeps for a user who moves between a few pages.
-    QSet<const IVistaPagina*> m_vistasPasajeras;
-    QList<int> m_aPaginasRecientes;
-    // The page shown until now was left: its view, when one made for its
-    // showing, joins the recent ones, and the view of the page left longest
-    // ago beyond them goes.
-    void DejarPagina(int nPagina);
-    // Drops the view of a page that is not shown: at once, as a print
-    // leaves a page it made the view for, or, for a window, once the
-    // handler running has returned.
-    void DescartarVista(int nPagina, bool bDiferida);
-    void DestruirVista(IVistaPagina* pVista, bool bDiferida);
+    // The views kept of the pages (vistaspaginas.h).
+    class CVistasPaginas;
+    std::unique_ptr<CVistasPaginas> m_pVistas;
     // Frees the box map and the view of a page taken out of the store.
     void LiberarPagina(const stPagina& pagina);
     // Empties the page store, freeing every page.
@@ -834,79 +844,14 @@ private:
                        const QString& sOrden, QStringList& aCodigos, QStringList& aValores,
                        QStringList* pObservaciones);
 
-    // ---- What is stored, so that a save writes only what changed -----------
-    // (salvadodoc.cpp). A FUDETADE row by box and page occurrence.
-    using CClaveFila = std::pair<int, int>;
-    // A page's FUESTRUDE row but its number, which is its place.
-    struct stFilaPagina
-    {
-        QString sTipoPag;
-        int nCasRec = 0;
-        bool bVisible = true;
-        bool operator==(const stFilaPagina&) const = default;
-    };
-    // The pages as FUESTRUDE holds them and the box map of each, in number
-    // order.
-    struct stEstructura
-    {
-        QList<stFilaPagina> aFilas;
-        QList<const CMapaCasillas*> aMapas;
-        bool operator==(const stEstructura&) const = default;
-    };
-    // What the last load or save left stored. Unknown for a new declaration,
-    // a copy, or a load that met rows it does not write itself: the next
-    // save then rewrites every row.
-    struct stGuardado
-    {
-        bool bConocido = false;
-        stEstructura estructura;
-        quint64 nCambiosPaginas = 0; // m_nCambiosPaginas when `estructura` was taken
-    };
-    // The page structure that the save in progress writes, taken as stored
-    // once it commits.
-    struct stPendiente
-    {
-        std::optional<stEstructura> estructura;
-        quint64 nCambiosPaginas = 0;
-    };
-    // A row's value to store, or none: the row goes.
-    using CCambiosCasillas = QHash<CClaveFila, std::optional<QString>>;
-
-    stEstructura EstructuraActual() const;
-    // A row a full rewrite stores; its value stays in its page's map.
-    struct stFilaCasilla
-    {
-        CClaveFila clave;
-        const QString* pValor;
-        // Where the row sorts in the table's key.
-        std::pair<quint64, quint64> posicion;
-    };
-    // The rows a full rewrite stores, in the table's key order (box, then
-    // occurrence, as their stored texts sort): each box of each page, the
-    // first page of an occurrence in number order winning.
-    std::vector<stFilaCasilla> FilasCasillas() const;
-    // The declaration's box rows, in the table's key order: box by box.
-    QSqlQuery ConsultarCasillas() const;
-    // The rows that differ between what is stored, read inside the save's
-    // transaction, and FilasCasillas(); false when a stored row is spelled
-    // otherwise than a save writes it.
-    bool CambiosCasillas(CCambiosCasillas& cambios) const;
-    // The values the written boxes `claves` hold now.
-    CCambiosCasillas ValoresCasillas(const QSet<CClaveFila>& claves) const;
-    // Stores `cambios`; a row that already holds its value is left alone.
-    bool EscribirCambiosCasillas(const CCambiosCasillas& cambios);
-    bool ReescribirCasillas();
-    void TomarComoGuardado(const stPendiente& pendiente);
-    void MarcarCasilla(int nCasilla, int nCasRec) const { m_casillasCambiadas.insert({nCasilla, nCasRec}); }
-
-    stGuardado m_guardado;
-    stPendiente m_pendiente;
-    // Boxes written since the last save, by box and occurrence.
-    mutable QSet<CClaveFila> m_casillasCambiadas;
+    // What the last load or save left stored, and the boxes written since,
+    // so that a save writes only what changed (comparacionguardado.h).
+    class CComparacionGuardado;
+    std::unique_ptr<CComparacionGuardado> m_pGuardado;
+    // Box writes through SetCasilla (GetEscriturasCasillas), and where an
+    // import notes them (AnotarEscrituras).
     quint64 m_nEscriturasCasillas = 0;
     QList<stEscrituraCasilla>* m_pNotasEscrituras = nullptr;
-    // Every map was emptied or filled at once: all rows are compared.
-    bool m_bRevisarTodo = false;
 
     ResultadoSello m_eUltimoSello = ResultadoSello::Concedido;
     QDateTime m_selloPendiente;

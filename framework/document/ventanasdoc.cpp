@@ -2,6 +2,7 @@
 
 #include "database/erroresdiferidos.h"
 #include "document/ventanapagina.h"
+#include "document/vistaspaginas.h"
 #include "document/vistapagina.h"
 #include "foundation/tesalapp.h"
 
@@ -168,7 +169,7 @@ bool CTesalDoc::CambiarVista(int nPagina)
         pVieja->m_bInteractivo = true;
     // Only now, its boxes stored, may the page left lose its view.
     if (nVieja != nPagina)
-        DejarPagina(nVieja);
+        m_pVistas->Dejar(nVieja);
     return true;
 }
 
@@ -318,6 +319,6 @@ bool CTesalDoc::Imprimir(QPainter* pDC, CInfoImpresion* pInfo)
     pVista->Imprimir(pDC, pInfo, m_bBorrador, ejemplar);
     m_nPaginaActual = nActual;
     if (!bVistaPropia)
-        DescartarVista(nPagina, false);
+        m_pVistas->Descartar(nPagina, false);
     return true;
 }

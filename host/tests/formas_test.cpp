@@ -17,13 +17,13 @@
 #include "view/controles/edittrans.h"
 #include "view/impresion/avisogenerardlg.h"
 #include "view/impresion/impresiondlg.h"
+#include "view/impresion/vistapreliminardlg.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QLabel>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -584,12 +584,12 @@ TEST_F(HostConFormaPrueba, LaVistaPreliminarVaEnLaVentanaDeProgreso)
         const CGenerandoDlg* pProgreso = DialogoProgreso();
         aProgreso << (pProgreso ? pProgreso->findChild<QLabel*>(QString::number(CGenerandoDlg::IDC_TEXTO))->text()
                                 : QString());
-        if (qobject_cast<QPrintPreviewDialog*>(d))
+        if (qobject_cast<CVistaPreliminarDlg*>(d))
             return d->reject();
         d->accept();
     });
     ventana->Accion(QStringLiteral("VistaPreliminar"))->trigger();
-    EXPECT_EQ(contestador.m_aVistos, QStringList({Clase<CImpresionDlg>(), Clase<QPrintPreviewDialog>()}));
+    EXPECT_EQ(contestador.m_aVistos, QStringList({Clase<CImpresionDlg>(), Clase<CVistaPreliminarDlg>()}));
     EXPECT_EQ(aProgreso, QStringList(2, QStringLiteral("Preparando la vista preliminar...")));
     EXPECT_EQ(DialogoProgreso(), nullptr);
     EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));

@@ -105,7 +105,7 @@ TEST_F(EntornoDoc, FormularioNavegaEntrePaginas)
         }
     });
     ventana.Accion(QStringLiteral("VistaPreliminar"))->trigger();
-    EXPECT_EQ(sVista, "QPrintPreviewDialog");
+    EXPECT_EQ(sVista, "CVistaPreliminarDlg");
     subventana->close();
     QApplication::processEvents();
     EXPECT_EQ(ventana.DocumentoActivo(), nullptr);

@@ -231,8 +231,10 @@ bool CDorsenDoc::CrearAnexos()
             if (const auto it = pagina.pCasillas->constFind(nCasilla); it != pagina.pCasillas->constEnd())
                 importes.insert(nCasilla, *it);
     }
-    // The marks and dates a shown page stored for its empty boxes stay.
+    // The marks and dates a shown page stored for its empty boxes stay, and
+    // so does what is stored of the pages that come back as they were.
     const CPorDefectoPaginas aPorDefecto = GetPorDefectoDesde(PAG_BANCO + 1);
+    const CReconstruccionPaginas reconstruccion(*this);
     while (GetNumPaginas() > PAG_BANCO + 1)
         DestruirAnexo();
     LimpiarDatosBienes();

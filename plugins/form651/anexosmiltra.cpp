@@ -232,8 +232,10 @@ void CMiltraDoc::CrearAnexos(bool bUrbanos, bool bRusticos, bool bOtros, bool bD
     if (!bDeudas)
         CCargaDeuda::BorrarRegistros(sCodigo);
 
-    // What a shown annex page stored for its empty places stays.
+    // What a shown annex page stored for its empty places stays, and so
+    // does what is stored of the pages that come back as they were.
     const CPorDefectoPaginas aPorDefecto = GetPorDefectoDesde(kPrimerAnexo);
+    const CReconstruccionPaginas reconstruccion(*this);
     while (GetNumPaginas() > kPrimerAnexo)
         DestruirAnexo();
 

@@ -148,12 +148,27 @@ bool CColeccionBase::BorrarDonde(const CDefColeccion& def, const QString& codigo
 
 void CColeccionBase::GuardarRegistros(const QString& codigo)
 {
-    m_aRegistros.clear();
-    m_estado = Estado::Inutilizable;
-    ProtegerDao([&] {
-        m_aRegistros = LeerRegistros(baseDeDatos(), codigo);
-        m_estado = Estado::Tomada;
+    const bool bTomada = ProtegerDao(false, [&] {
+        CDaoDatabase* pDB = baseDeDatos();
+        const quint64 nVersion = pDB->VersionTabla(m_pDef->tabla);
+        if (AlDia(pDB, codigo, nVersion))
+            return true;
+        m_estado = Estado::Inutilizable;
+        m_aRegistros.clear();
+        m_aRegistros = LeerRegistros(pDB, codigo);
+        m_sCodigo = codigo;
+        m_pBase = pDB;
+        m_nVersion = nVersion;
+        return true;
     });
+    m_estado = bTomada ? Estado::Tomada : Estado::Inutilizable;
+    if (!bTomada)
+        m_aRegistros.clear();
+}
+
+bool CColeccionBase::AlDia(CDaoDatabase* pDB, const QString& codigo, quint64 nVersion) const
+{
+    return m_estado == Estado::Tomada && m_pBase == pDB && m_nVersion == nVersion && m_sCodigo == codigo;
 }
 
 QList<QVariantList> CColeccionBase::LeerRegistros(CDaoDatabase* pDB, const QString& codigo) const
@@ -184,6 +199,10 @@ void CColeccionBase::RestaurarRegistros(const QString& codigo)
     }
     ProtegerDao([&] {
         CDaoDatabase* pDB = baseDeDatos();
+        // Nothing has written the table since the snapshot of this code:
+        // its rows are the snapshot's.
+        if (AlDia(pDB, codigo, pDB->VersionTabla(m_pDef->tabla)))
+            return;
         // The rows go back under the code asked for: the declaration may
         // have been renamed (its official code) since the snapshot.
         QList<QVariantList> registros = m_aRegistros;

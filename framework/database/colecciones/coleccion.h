@@ -75,7 +75,9 @@ public:
     virtual ~CColeccionBase();
 
     // Replaces the snapshot by the declaration's rows. After a failure the
-    // snapshot is unusable until the next successful one.
+    // snapshot is unusable until the next successful one. A table nothing
+    // has written since the last snapshot of the same code is not read
+    // again: the snapshot holds its rows.
     void GuardarRegistros(const QString& codigo);
     // Whether the last GuardarRegistros failed, so that the snapshot is
     // unusable.
@@ -106,10 +108,18 @@ private:
 
     // The declaration's rows as a snapshot holds them; throws CDaoException.
     QList<QVariantList> LeerRegistros(CDaoDatabase* pDB, const QString& codigo) const;
+    // Whether the snapshot holds the declaration's rows in the table as
+    // they stand, the table's version being `nVersion`.
+    bool AlDia(CDaoDatabase* pDB, const QString& codigo, quint64 nVersion) const;
 
     const CDefColeccion* m_pDef;
     QList<QVariantList> m_aRegistros;
     Estado m_estado = Estado::SinTomar;
+    // Where and when the snapshot was read: the code, the connection and
+    // the table's version then.
+    QString m_sCodigo;
+    const CDaoDatabase* m_pBase = nullptr;
+    quint64 m_nVersion = 0;
 };
 
 // A collection over the recordset class TSet: plain form, without presence

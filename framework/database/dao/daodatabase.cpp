@@ -14,8 +14,12 @@
 #include <QSqlError>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSqlDriver>
 #include <QTemporaryFile>
 
+#include <sqlite3.h>
+
+#include <atomic>
 #include <cerrno>
 #include <utility>
 
@@ -29,6 +33,14 @@ constexpr int kCachePaginasKiB = 32 * 1024;
 constexpr qsizetype kSentenciasPreparadas = 64;
 // How long a creation waits for another instance's creation of the same file.
 constexpr int kEsperaCreacionMs = 30000;
+
+// The numbers VersionTabla gives, shared by every connection.
+std::atomic<quint64> secuenciaVersiones{0};
+
+quint64 siguienteVersion()
+{
+    return secuenciaVersiones.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 CDaoDatabase::FalloPrueba& falloPrueba()
 {
@@ -172,6 +184,68 @@ void CDaoDatabase::Open(const QString& ruta)
     // 2 MB a load of 500 pages rereads the file and costs three times as
     // much a box. Pages are taken as they are read, not up front.
     QSqlQuery(m_db).exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kCachePaginasKiB));
+    SeguirEscrituras();
+}
+
+void CDaoDatabase::SeguirEscrituras()
+{
+    Invalidar();
+    const QVariant manejador = m_db.driver()->handle();
+    if (qstrcmp(manejador.typeName(), "sqlite3*") != 0)
+        return;
+    m_pMotor = *static_cast<sqlite3* const*>(manejador.constData());
+    if (!m_pMotor)
+        return;
+    // A rollback is told by Rollback, through which every level ends,
+    // also one the engine ended by itself.
+    sqlite3_update_hook(m_pMotor, &CDaoDatabase::AnotarEscritura, this);
+    m_nFilasBase = sqlite3_total_changes64(m_pMotor);
+}
+
+void CDaoDatabase::AnotarEscritura(void* pBase, int, const char*, const char* szTabla, long long)
+{
+    auto* pDB = static_cast<CDaoDatabase*>(pBase);
+    ++pDB->m_nFilasAnotadas;
+    // A statement writes its rows one after another into the same table:
+    // its entry is looked up once.
+    if (!pDB->m_pVersionUltima || pDB->m_sUltimaTabla != szTabla) {
+        pDB->m_sUltimaTabla = szTabla;
+        pDB->m_pVersionUltima = &pDB->m_versiones[QByteArray(szTabla).toUpper().toStdString()];
+    }
+    *pDB->m_pVersionUltima = siguienteVersion();
+}
+
+void CDaoDatabase::Invalidar()
+{
+    m_nInvalidacion = siguienteVersion();
+}
+
+quint64 CDaoDatabase::VersionTabla(const QString& tabla)
+{
+    ComprobarConexion();
+    if (!m_pMotor)
+        return siguienteVersion();
+    // Inside a transaction of the engine that has read the file, no other
+    // connection can commit: the file is looked at once in it.
+    const auto enTransaccion = [this] { return m_nNivel > 0 && sqlite3_get_autocommit(m_pMotor) == 0; };
+    bool bOtroFichero = false;
+    if (!enTransaccion() || m_nFicheroVistoEn != m_nTransaccion) {
+        CDaoSentencia consulta =
+            Preparada(QStringLiteral("SELECT * FROM pragma_data_version, pragma_schema_version"));
+        QSqlQuery& q = *consulta.Ejecutar();
+        const QVariantList fichero = Siguiente(q) ? QVariantList{q.value(0), q.value(1)} : QVariantList();
+        bOtroFichero = fichero.isEmpty() || fichero != m_versionFichero;
+        m_versionFichero = fichero;
+        m_nFicheroVistoEn = enTransaccion() ? m_nTransaccion : 0;
+    }
+    const qint64 nFilas = sqlite3_total_changes64(m_pMotor);
+    if (bOtroFichero || nFilas - m_nFilasBase != m_nFilasAnotadas) {
+        m_nFilasBase = nFilas;
+        m_nFilasAnotadas = 0;
+        Invalidar();
+    }
+    const auto it = m_versiones.find(tabla.toUpper().toStdString());
+    return std::max(it == m_versiones.end() ? 0 : it->second, m_nInvalidacion);
 }
 
 void CDaoDatabase::ComprobarEsquema()
@@ -231,6 +305,11 @@ void CDaoDatabase::Close()
     m_sentencias.clear();
     ++m_nApertura;
     m_bEscrituraComprobada = false;
+    m_pMotor = nullptr;
+    m_versiones.clear();
+    m_pVersionUltima = nullptr;
+    m_versionFichero.clear();
+    m_nFicheroVistoEn = 0;
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_strConexion);
@@ -274,6 +353,16 @@ void CDaoDatabase::ComprobarFichero() const
 {
     if (const std::optional<CDaoException> cambio = FicheroCambiado())
         throw *cambio;
+}
+
+void CDaoDatabase::ComprobarFicheroFueraDeTransaccion() const
+{
+    // Inside a transaction of the engine the file was looked at by its BEGIN
+    // and is again by its COMMIT, without which nothing written in between
+    // is kept: one look a statement would cost a system call a row.
+    if (m_nNivel > 0 && m_pMotor && sqlite3_get_autocommit(m_pMotor) == 0)
+        return;
+    ComprobarFichero();
 }
 
 void CDaoDatabase::Sentencia(const QString& sql)
@@ -339,6 +428,12 @@ void CDaoDatabase::ComprobarEscritura()
         throw *error;
 }
 
+void CDaoDatabase::LiberarMemoria()
+{
+    if (IsOpen())
+        QSqlQuery(m_db).exec(QStringLiteral("PRAGMA shrink_memory"));
+}
+
 qint64 CDaoDatabase::GetFilasEscritas()
 {
     QSqlQuery q = Consultar(QStringLiteral("SELECT total_changes()"), {});
@@ -347,6 +442,8 @@ qint64 CDaoDatabase::GetFilasEscritas()
 
 void CDaoDatabase::BeginTrans()
 {
+    if (m_nNivel == 0)
+        ++m_nTransaccion;
     Sentencia(m_nNivel == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT nivel%1").arg(m_nNivel));
     ++m_nNivel;
 }
@@ -371,6 +468,8 @@ void CDaoDatabase::BeginTransSinEspera()
 
 void CDaoDatabase::BeginLectura()
 {
+    if (m_nNivel == 0)
+        ++m_nTransaccion;
     Sentencia(m_nNivel == 0 ? QStringLiteral("BEGIN DEFERRED") : QStringLiteral("SAVEPOINT nivel%1").arg(m_nNivel));
     ++m_nNivel;
 }
@@ -399,6 +498,8 @@ void CDaoDatabase::Rollback()
     if (m_nNivel == 0)
         throw CDaoException(DAO_OPERACION_NO_VALIDA, QStringLiteral("No hay ninguna transacción abierta."));
     --m_nNivel;
+    // What the level wrote is undone: nothing read inside it still holds.
+    Invalidar();
     if (m_transaccionPerdida) {
         // Nothing is left to undo: the engine has.
         if (m_nNivel == 0)
@@ -428,7 +529,7 @@ void CDaoDatabase::FijarEspera(int milisegundos)
 QSqlQuery CDaoDatabase::Consultar(const QString& sql, const QVariantList& parametros)
 {
     ComprobarConexion();
-    ComprobarFichero();
+    ComprobarFicheroFueraDeTransaccion();
     QSqlQuery q = Preparar(sql);
     Ejecutar(q, parametros);
     return q;
@@ -471,7 +572,7 @@ int CDaoDatabase::Execute(const QString& sql, const QVariantList& parametros)
 CDaoSentencia CDaoDatabase::Preparada(const QString& sql)
 {
     ComprobarConexion();
-    ComprobarFichero();
+    ComprobarFicheroFueraDeTransaccion();
     if (const auto guardada = m_sentencias.find(sql); guardada != m_sentencias.end()) {
         QSqlQuery q = std::move(*guardada);
         m_sentencias.erase(guardada);

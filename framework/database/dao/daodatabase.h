@@ -11,9 +11,12 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 class CDaoSentencia;
 class QSqlError;
+struct sqlite3;
 
 // Jet field types, as the field descriptions report them.
 enum : short {
@@ -144,9 +147,22 @@ public:
     // opened anew: a file turned read-only since is told by the save.
     void ComprobarEscritura();
 
+    // Gives back the memory the engine keeps of the file's pages, which it
+    // reads from the file again as it needs them. Nothing on a connection
+    // not open.
+    void LiberarMemoria();
+
     // Rows inserted, changed or deleted through this connection since it
     // opened.
     qint64 GetFilasEscritas();
+
+    // A number that moves whenever the rows of `tabla` may have changed
+    // since it was last given: a row of it written through this connection,
+    // a rollback here, a change of the schema, or a commit of another
+    // connection to the file. The same number twice means the table reads as
+    // it did, so that what was read of it then still holds. Throws 3043
+    // unless the connection is open.
+    quint64 VersionTabla(const QString& tabla);
 
     // Declared Jet type of a table's column, dbText when unknown.
     short TipoColumna(const QString& tabla, const QString& columna);
@@ -183,9 +199,19 @@ private:
     void ComprobarEsquema();
     // Throws what became of the open file when it is no longer at its path.
     void ComprobarFichero() const;
+    // The same before a statement run outside a transaction; inside one,
+    // its BEGIN and its COMMIT look.
+    void ComprobarFicheroFueraDeTransaccion() const;
     std::optional<CDaoException> FicheroCambiado() const;
     void FijarEspera(int milisegundos);
     bool EnTransaccionDelMotor();
+    // The engine tells this connection's row writes, which VersionTabla
+    // follows.
+    void SeguirEscrituras();
+    static void AnotarEscritura(void* pBase, int nOperacion, const char* szBase, const char* szTabla,
+                                long long nFila);
+    // Every table may have changed.
+    void Invalidar();
 
     QSqlDatabase m_db;
     QString m_strConexion;
@@ -201,6 +227,27 @@ private:
     std::optional<CDaoException> m_transaccionPerdida;
     QHash<QString, QHash<QString, short>> m_tipos;
     QHash<QString, QStringList> m_claves;
+
+    // What VersionTabla answers from: the engine's handle while it tells
+    // the writes (null otherwise), the last write of each table (its name
+    // upper-cased) and of every table at once, numbered in one sequence of
+    // the whole program so that no two connections give the same number.
+    sqlite3* m_pMotor = nullptr;
+    std::unordered_map<std::string, quint64> m_versiones;
+    std::string m_sUltimaTabla;
+    quint64* m_pVersionUltima = nullptr;
+    quint64 m_nInvalidacion = 0;
+    // The rows the engine told of against its own count since then, and
+    // its file and schema versions: any change that the engine counts but
+    // did not tell (a table emptied at once), or made by another connection,
+    // changes every table.
+    qint64 m_nFilasBase = 0;
+    qint64 m_nFilasAnotadas = 0;
+    QVariantList m_versionFichero;
+    // The transactions begun at the outer level, numbered, and the one in
+    // which the file's versions were last read (0: none).
+    quint64 m_nTransaccion = 0;
+    quint64 m_nFicheroVistoEn = 0;
 };
 
 // A statement that the connection keeps prepared from one use to the next,

@@ -354,17 +354,28 @@ void CDaoRecordset::Leer()
         campos << c;
     }
 
+    // Each value is taken from the engine once; a text, the most of them,
+    // is kept as it comes.
     QList<Fila> filas;
     while (m_pDatabase->Siguiente(q)) {
         Fila fila;
-        for (int i = 0; i < n; ++i)
-            fila.valores << (q.isNull(i) ? QVariant() : CDaoDatabase::ValorDesdeMotor(q.value(i), campos.at(i).info.m_nType));
-        if (conRowid) {
-            for (int i = 0; i < n; ++i)
-                fila.leidos << q.value(i);
-            fila.rowid = q.value(n).toLongLong();
+        fila.valores.reserve(n);
+        if (conRowid)
+            fila.leidos.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            QVariant leido = q.value(i);
+            const short tipo = campos.at(i).info.m_nType;
+            QVariant valor = leido.isNull() ? QVariant()
+                             : (tipo == dbText || tipo == dbMemo) && leido.typeId() == QMetaType::QString
+                                 ? leido
+                                 : CDaoDatabase::ValorDesdeMotor(leido, tipo);
+            if (conRowid)
+                fila.leidos.append(std::move(leido));
+            fila.valores.append(std::move(valor));
         }
-        filas << fila;
+        if (conRowid)
+            fila.rowid = q.value(n).toLongLong();
+        filas.append(std::move(fila));
     }
 
     m_campos = campos;

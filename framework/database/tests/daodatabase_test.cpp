@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 long codigoAlAbrir(const QString& ruta)
@@ -350,4 +351,73 @@ TEST(CDaoDatabase, UnaSentenciaGuardadaSeReutilizaSinRetenerElFichero)
     const QString alta = QStringLiteral("INSERT INTO PACONTADOR (CDCONT, DEVALOR) VALUES (?, ?)");
     EXPECT_THROW(db.Execute(alta, {21, 0}), CDaoException);
     EXPECT_EQ(db.Execute(alta, {30, 0}), 1);
+}
+
+// A table's version moves with every change that may alter what a read of
+// it gives, and only then: a row written here (or undone), a table emptied
+// at once, a write made inside a trigger, another connection's commit.
+TEST(CDaoDatabase, LaVersionDeUnaTablaSigueLoQueCambiaSusFilas)
+{
+    CBaseDatosPrueba bd;
+    CDaoDatabase& db = bd.db();
+    CDaoDatabase otra;
+    otra.Open(bd.ruta());
+    const auto alta = [](CDaoDatabase& conexion, int n) {
+        conexion.Execute(QStringLiteral("INSERT INTO PACONTADOR (CDCONT, DEVALOR) VALUES (?, 0)"), {n});
+    };
+    const auto seMueve = [&db](const std::function<void()>& cambio) {
+        const quint64 contador = db.VersionTabla(QStringLiteral("PACONTADOR"));
+        const quint64 declaraciones = db.VersionTabla(QStringLiteral("FUDECLAR"));
+        cambio();
+        return std::pair{db.VersionTabla(QStringLiteral("pacontador")) != contador,
+                         db.VersionTabla(QStringLiteral("FUDECLAR")) != declaraciones};
+    };
+    using Movidas = std::pair<bool, bool>;
+
+    EXPECT_EQ(seMueve([] {}), Movidas(false, false));
+    // Read only, inside a read or not.
+    EXPECT_EQ(seMueve([&] {
+                  CDaoLectura lectura(db);
+                  filas(db, QStringLiteral("PACONTADOR"));
+              }),
+              Movidas(false, false));
+    EXPECT_EQ(seMueve([&] { alta(db, 30); }), Movidas(true, false));
+    EXPECT_EQ(seMueve([&] {
+                  CDaoTransaccion transaccion(db);
+                  alta(db, 31);
+                  transaccion.Confirmar();
+              }),
+              Movidas(true, false));
+    // Undone, what was read inside the level no longer holds: every table.
+    EXPECT_EQ(seMueve([&] {
+                  db.BeginTrans();
+                  db.VersionTabla(QStringLiteral("PACONTADOR"));
+                  db.Rollback();
+              }),
+              Movidas(true, true));
+    EXPECT_EQ(seMueve([&] { alta(otra, 32); }), Movidas(true, true));
+    bd.Sql(QStringLiteral("INSERT INTO FUDECLAR (CDDECLAR, CDMODELO) VALUES ('D1', '651A2')"));
+    EXPECT_EQ(seMueve([&] { db.Execute(QStringLiteral("DELETE FROM FUDECLAR")); }), Movidas(true, true));
+    bd.Sql(QStringLiteral("CREATE TABLE ESPEJO (CDCONT INTEGER)"));
+    bd.Sql(QStringLiteral("CREATE TRIGGER ESPEJO_ALTA AFTER INSERT ON ESPEJO "
+                          "BEGIN INSERT INTO PACONTADOR (CDCONT, DEVALOR) VALUES (NEW.CDCONT, 0); END"));
+    EXPECT_EQ(seMueve([&] { bd.Sql(QStringLiteral("INSERT INTO ESPEJO VALUES (33)")); }), Movidas(true, false));
+    EXPECT_EQ(seMueve([] {}), Movidas(false, false));
+    {
+        // Inside a transaction, where the file is looked at once.
+        CDaoTransaccion transaccion(db);
+        const quint64 version = db.VersionTabla(QStringLiteral("PACONTADOR"));
+        EXPECT_EQ(db.VersionTabla(QStringLiteral("PACONTADOR")), version);
+        alta(db, 34);
+        EXPECT_NE(db.VersionTabla(QStringLiteral("PACONTADOR")), version);
+        transaccion.Confirmar();
+    }
+
+    // Open again, nothing read before holds.
+    const quint64 antes = db.VersionTabla(QStringLiteral("FUDECLAR"));
+    db.Close();
+    db.Open(bd.ruta());
+    EXPECT_NE(db.VersionTabla(QStringLiteral("FUDECLAR")), antes);
+    db.Close();
+    EXPECT_THROW(db.VersionTabla(QStringLiteral("FUDECLAR")), CDaoException);
 }

@@ -13,6 +13,13 @@ public:
     using CFormaPrueba::CFormaPrueba;
     using CTesalDoc::CopiarCasilla;
     using CTesalDoc::ReescribirTodo;
+
+    // Runs `reconstruir` as a rebuild of pages.
+    void Reconstruir(const std::function<void()>& reconstruir)
+    {
+        const CReconstruccionPaginas reconstruccion(*this);
+        reconstruir();
+    }
 };
 
 // The declaration's page and box rows, one text a row, in key order.
@@ -48,8 +55,8 @@ struct Salvado : EntornoDoc
     }
 };
 
-// The stamp check and the header are two rows of every save of a stored
-// declaration; the pages and boxes add only what changed.
+// The stamp check, which writes the header too, is one row of every save of
+// a stored declaration; the pages and boxes add only what changed.
 TEST_F(Salvado, EscribeSoloLoQueCambio)
 {
     const QString codigo = DeclaracionGuardada();
@@ -60,27 +67,45 @@ TEST_F(Salvado, EscribeSoloLoQueCambio)
     ASSERT_TRUE(doc.SalvarDatos());
     const QStringList guardadas = FilasGuardadas(db(), codigo);
 
+    // The last page removed and made again by a rebuild, with its values
+    // but those of `cambios`.
+    const auto rehacerUltima = [&doc](const QMap<int, QString>& cambios) {
+        doc.Reconstruir([&] {
+            const int n = doc.GetNumPaginas() - 1;
+            const CTesalDoc::stPagina antes = doc.GetPagina(n);
+            QMap<int, QString> valores;
+            for (auto it = antes.pCasillas->cbegin(); it != antes.pCasillas->cend(); ++it)
+                valores.insert(it.key(), *it);
+            valores.insert(cambios);
+            doc.EliminarPagina(n);
+            ASSERT_TRUE(doc.CrearPagina(n, CTesalDoc::stPagina(n, antes.sTipoPag, antes.nCasRec, antes.bVisible)));
+            for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+                doc.SetCasilla(it.key(), n, *it);
+        });
+    };
     const struct
     {
         const char* nombre;
         std::function<void()> cambio;
         qint64 filas;
     } casos[] = {
-        {"nothing changed", [] {}, 2},
-        {"a value written again as it was", [&] { doc.SetCasilla(1, 0, QStringLiteral("uno")); }, 2},
-        {"one value", [&] { doc.SetCasilla(1, 0, QStringLiteral("otro")); }, 3},
-        {"an empty value over a box without one", [&] { doc.SetCasilla(3, 0, QString()); }, 2},
-        {"one new box", [&] { doc.SetCasilla(3, 0, QStringLiteral("tres")); }, 3},
-        {"that box emptied", [&] { doc.SetCasilla(3, 0, QString()); }, 3},
-        {"and emptied again", [&] { doc.SetCasilla(3, 0, QStringLiteral("")); }, 2},
+        {"nothing changed", [] {}, 1},
+        {"a value written again as it was", [&] { doc.SetCasilla(1, 0, QStringLiteral("uno")); }, 1},
+        {"one value", [&] { doc.SetCasilla(1, 0, QStringLiteral("otro")); }, 2},
+        {"an empty value over a box without one", [&] { doc.SetCasilla(3, 0, QString()); }, 1},
+        {"one new box", [&] { doc.SetCasilla(3, 0, QStringLiteral("tres")); }, 2},
+        {"that box emptied", [&] { doc.SetCasilla(3, 0, QString()); }, 2},
+        {"and emptied again", [&] { doc.SetCasilla(3, 0, QStringLiteral("")); }, 1},
         {"one value copied to another page",
          [&] {
              CTesalDoc::stPagina destino = doc.GetPagina(1);
              doc.CopiarCasilla(doc.GetPagina(0), destino, 1, 12);
          },
-         3},
+         2},
+        {"the last page made again as it was", [&] { rehacerUltima({}); }, 1},
+        {"made again with one value changed", [&] { rehacerUltima({{12, QStringLiteral("doce")}}); }, 2},
         {"a page added: the page rows deleted and written again", [&] { ASSERT_TRUE(doc.AnadirPagina("2", 1)); },
-         2 + 2 + 3},
+         1 + 2 + 3},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -131,8 +156,70 @@ TEST_F(Salvado, FilaAjenaTrasLaCargaSeReescribeTodo)
     EXPECT_EQ(FilasGuardadas(db(), codigo), guardadas);
 }
 
-// Two documents take the same long random run of edits, saves, reloads and
-// page insertions and removals, each on a database of its own: one saves
+// A rebuild that brings a page of an occurrence before another of it, or
+// takes one past a page kept between them, changes which of them gives a
+// box's row, though every page made holds what the one it replaced held:
+// the save stores what rewriting every row stores.
+TEST_F(Salvado, UnaReconstruccionQueReordenaUnaOcurrenciaGuardaComoReescribirloTodo)
+{
+    // A page of type "1" appended, holding `valor` in box 2.
+    const auto anadir = [](CFormaGuardada& doc, int nCasRec, const char* valor, int n = -1) {
+        n = n < 0 ? doc.GetNumPaginas() : n;
+        ASSERT_TRUE(doc.CrearPagina(n, CTesalDoc::stPagina(n, QStringLiteral("1"), nCasRec, true)));
+        doc.SetCasilla(2, n, QString::fromLatin1(valor));
+    };
+    const struct
+    {
+        const char* nombre;
+        std::function<void(CFormaGuardada&)> paginas;
+        std::function<void(CFormaGuardada&)> reconstruir;
+        const char* valor; // what box 2 of occurrence 0 stores then
+    } casos[] = {
+        {"the last page made again before another of its occurrence",
+         [&](CFormaGuardada& doc) {
+             anadir(doc, 0, "b");
+             anadir(doc, 0, "z");
+         },
+         [&](CFormaGuardada& doc) {
+             doc.EliminarPagina(3);
+             anadir(doc, 0, "z", 2);
+         },
+         "z"},
+        {"two pages made again in each other's places, past a page kept",
+         [&](CFormaGuardada& doc) {
+             anadir(doc, 0, "x");
+             anadir(doc, 0, "p");
+             anadir(doc, 1, "y");
+         },
+         [&](CFormaGuardada& doc) {
+             doc.EliminarPagina(4);
+             doc.EliminarPagina(2);
+             anadir(doc, 1, "y", 2);
+             anadir(doc, 0, "x");
+         },
+         "p"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const QString codigo = DeclaracionGuardada();
+        CFormaGuardada doc;
+        ASSERT_TRUE(doc.CargarDatos(codigo, true, false));
+        caso.paginas(doc);
+        ASSERT_TRUE(doc.SalvarDatos());
+        doc.Reconstruir([&] { caso.reconstruir(doc); });
+        ASSERT_TRUE(doc.SalvarDatos());
+        const QStringList guardadas = FilasGuardadas(db(), codigo);
+        EXPECT_TRUE(guardadas.contains(QStringLiteral("casilla 650A1 002 000 [%1]").arg(caso.valor)))
+            << guardadas.join('\n').toStdString();
+        doc.ReescribirTodo();
+        ASSERT_TRUE(doc.SalvarDatos());
+        EXPECT_EQ(FilasGuardadas(db(), codigo), guardadas);
+    }
+}
+
+// Two documents take the same long random run of edits, saves, reloads,
+// page insertions and removals and rebuilds of pages, each on a database of
+// its own: one saves
 // what changed, the other rewrites every row at each save. After every save
 // both databases hold the same rows.
 TEST(SalvadoAleatorio, IgualQueReescribirloTodo)
@@ -168,7 +255,14 @@ TEST(SalvadoAleatorio, IgualQueReescribirloTodo)
     const QList<int> casillas = {1, 2, 3, 10, 11, 20, 99};
     const QStringList valores = {QString(), "a", "b", "ñ", "1.234,56"};
     int nGuardados = 0;
-    for (int paso = 0; paso < 600; ++paso) {
+    const auto guardar = [&](int paso) {
+        docs[1]->ReescribirTodo();
+        ambos([&](CFormaGuardada& doc) { ASSERT_TRUE(doc.SalvarDatos()); });
+        ASSERT_EQ(FilasGuardadas(bases[0].db(), codigo), FilasGuardadas(bases[1].db(), codigo))
+            << "after step " << paso;
+        ++nGuardados;
+    };
+    for (int paso = 0; paso < 800; ++paso) {
         const int nPaginas = docs[0]->GetNumPaginas();
         const int pagina = azar.bounded(nPaginas);
         const int casilla = casillas.at(azar.bounded(casillas.size()));
@@ -198,12 +292,57 @@ TEST(SalvadoAleatorio, IgualQueReescribirloTodo)
                 registro.bVisible = !registro.bVisible;
                 doc.SetPagina(pagina, registro);
             });
+        } else if (accion < 84) {
+            // A rebuild, as a form makes its annexes again: pages removed,
+            // the last ones mostly, and others made in their place or at the
+            // end, most of the type, occurrence and values of the one they
+            // replace; a save mostly follows at once.
+            const int nQuitadas = azar.bounded(std::min(3, nPaginas - 1) + 1);
+            const int nDesde =
+                azar.bounded(4) > 0 ? nPaginas - nQuitadas : azar.bounded(nPaginas - nQuitadas + 1);
+            const bool bAlFinal = nDesde + nQuitadas < nPaginas && azar.bounded(2);
+            struct stNueva
+            {
+                QString sTipo;
+                int nCasRec = 0;
+                QList<std::pair<int, QString>> valores;
+            };
+            QList<stNueva> nuevas;
+            for (int k = azar.bounded(4); k > 0; --k) {
+                const int nSitio = nDesde + int(nuevas.size());
+                stNueva nueva;
+                if (nSitio < nDesde + nQuitadas && azar.bounded(4) > 0) {
+                    const CTesalDoc::stPagina antes = docs[0]->GetPagina(nSitio);
+                    nueva.sTipo = antes.sTipoPag;
+                    nueva.nCasRec = antes.nCasRec;
+                    for (auto it = antes.pCasillas->cbegin(); it != antes.pCasillas->cend(); ++it)
+                        nueva.valores << std::pair{it.key(), *it};
+                } else {
+                    nueva.sTipo = azar.bounded(2) ? QStringLiteral("1") : QStringLiteral("2");
+                    nueva.nCasRec = azar.bounded(3);
+                }
+                if (azar.bounded(2))
+                    nueva.valores << std::pair{casillas.at(azar.bounded(casillas.size())),
+                                               valores.at(azar.bounded(valores.size()))};
+                nuevas << nueva;
+            }
+            ambos([&](CFormaGuardada& doc) {
+                doc.Reconstruir([&] {
+                    for (int k = 0; k < nQuitadas; ++k)
+                        doc.EliminarPagina(nDesde);
+                    int n = bAlFinal ? doc.GetNumPaginas() : nDesde;
+                    for (const stNueva& nueva : std::as_const(nuevas)) {
+                        ASSERT_TRUE(doc.CrearPagina(n, CTesalDoc::stPagina(n, nueva.sTipo, nueva.nCasRec, true)));
+                        for (const auto& [casilla, valor] : nueva.valores)
+                            doc.SetCasilla(casilla, n, valor);
+                        ++n;
+                    }
+                });
+            });
+            if (azar.bounded(4) > 0)
+                guardar(paso);
         } else if (accion < 95) {
-            docs[1]->ReescribirTodo();
-            ambos([&](CFormaGuardada& doc) { ASSERT_TRUE(doc.SalvarDatos()); });
-            ASSERT_EQ(FilasGuardadas(bases[0].db(), codigo), FilasGuardadas(bases[1].db(), codigo))
-                << "after step " << paso;
-            ++nGuardados;
+            guardar(paso);
         } else {
             for (int i = 0; i < 2; ++i) {
                 app.m_pDB = &bases[i].db();

@@ -9,6 +9,7 @@
 #include "view/controles/fecha.h"
 #include "view/impresion/avisogenerardlg.h"
 #include "view/impresion/impresiondlg.h"
+#include "view/impresion/vistapreliminardlg.h"
 #include "view/listas/editgrid.h"
 
 #include <QAbstractButton>
@@ -21,7 +22,6 @@
 #include <QPicture>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -124,8 +124,14 @@ bool CTesalView::OnFilePrintPreview()
     QPrinter impresora(QPrinter::HighResolution);
     if (!OnPreparePrinting(impresora, true))
         return false;
-    QPrintPreviewDialog vista(&impresora, this);
-    connect(&vista, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { ImprimirHojas(*p); });
+    CVistaPreliminarDlg vista(
+        impresora,
+        [this](QPainter& pintor, int nHoja) {
+            CInfoImpresion info;
+            info.m_nCurPage = nHoja;
+            OnPrint(&pintor, &info);
+        },
+        [this](QPrinter& destino) { return ImprimirHojas(destino); }, this);
     vista.exec();
     OnEndPrinting();
     return true;

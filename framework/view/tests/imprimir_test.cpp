@@ -15,13 +15,16 @@
 #include "view/impresion/avisogenerardlg.h"
 #include "view/impresion/avisoimpresiondlg.h"
 #include "view/impresion/impresiondlg.h"
+#include "view/impresion/vistapreliminardlg.h"
 #include "view/pagina/tesalview.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMdiArea>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -344,6 +347,57 @@ TEST_F(ImpresionPagina, BorradorSinGenerarLlevaElSelloYNingunCodigo)
     EXPECT_FALSE(texto.contains(u"EJEMPLAR"_qs));
     // The stamp rises along the left edge: one letter a line.
     EXPECT_TRUE(QString(texto).remove(QRegularExpression(QStringLiteral("\\s"))).contains(u"BORRADOR"_qs));
+}
+
+// The preview shows the sheets the print makes, each drawn as it comes into
+// view and as the printer gets it (its symbol reads back from the screen),
+// and keeps only the last few drawn however many are looked at.
+TEST_F(ImpresionPagina, LaVistaPreliminarMuestraLasHojasQueSeImprimen)
+{
+    // Eleven more bank pages, each with its bank copy.
+    for (int n = 2; n <= 12; ++n) {
+        ASSERT_TRUE(doc.AnadirPagina(u"2"_qs));
+        doc.SetCasilla(1, n, u"BANCO %1"_qs.arg(n));
+    }
+    ASSERT_TRUE(Generar());
+    int nHojas = 0;
+    int nGuardadasMax = 0;
+    QList<QByteArray> simbolos;
+    QTimer reloj;
+    QObject::connect(&reloj, &QTimer::timeout, &reloj, [&] {
+        auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialogo || !dialogo->isVisible())
+            return;
+        auto* vista = qobject_cast<CVistaPreliminarDlg*>(dialogo);
+        if (!vista) {
+            // The print options, then the altered-copies notice.
+            QMetaObject::invokeMethod(dialogo, &QDialog::accept, Qt::QueuedConnection);
+            return;
+        }
+        reloj.stop();
+        nHojas = vista->GetNumHojas();
+        vista->resize(1300, 1000);
+        vista->SetEscala(0.15);
+        auto* hojas = vista->findChild<QAbstractScrollArea*>();
+        for (int nHoja = 1; nHoja <= nHojas; ++nHoja) {
+            vista->IrAHoja(nHoja);
+            EXPECT_EQ(vista->GetHojaActual(), nHoja);
+            // The lower part of the sheet, where its symbol is.
+            hojas->verticalScrollBar()->setValue(hojas->verticalScrollBar()->value() + 1100);
+            simbolos << Leer(hojas->viewport()->grab().toImage(), ZXing::BarcodeFormat::PDF417).bytes;
+            nGuardadasMax = std::max(nGuardadasMax, vista->GetHojasGuardadas());
+        }
+        vista->reject();
+    });
+    reloj.start(5);
+    ASSERT_TRUE(Vista()->OnFilePrintPreview());
+    // Copies 0, 1 and 2 of page 0, then a bank copy of each other page.
+    ASSERT_EQ(nHojas, 15);
+    ASSERT_EQ(simbolos.size(), nHojas);
+    for (int i = 0; i < nHojas; ++i)
+        EXPECT_EQ(simbolos[i], doc.GenerarCodigoPDF417(i < 3 ? 0 : i - 2).toLatin1()) << "sheet " << i + 1;
+    EXPECT_GT(nGuardadasMax, 0);
+    EXPECT_LE(nGuardadasMax, CVistaPreliminarDlg::kHojasGuardadas);
 }
 
 TEST_F(ImpresionPagina, CancelarLasOpcionesNoImprimeNada)

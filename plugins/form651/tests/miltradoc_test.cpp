@@ -245,6 +245,29 @@ TEST_F(CincoTablas, CancelarDevuelveLoQueBorraronLosAnexos)
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
 
+// A save of one typed value keeps what the windows changed before it; a
+// cancel after later changes goes back to what that save found, the tables
+// no window had touched since the open included.
+TEST_F(CincoTablas, CancelarTrasGuardarUnValorVuelveALoGuardado)
+{
+    CMiltra edicion;
+    ASSERT_TRUE(edicion.CargarDatos(codigo, true, false));
+    Fila("FUBIEURB", {{"CDDECLAR", codigo}, {"NUMORDEN", 2}, {"DEVALDEC", 110.0}});
+    Sql(QStringLiteral("UPDATE FUBIERUS SET DEVALDEC = 250 WHERE CDDECLAR = ?"), {codigo});
+    edicion.SetCasilla(80, 0, QStringLiteral("910000000"));
+    ASSERT_TRUE(edicion.SalvarDatos());
+    const QStringList guardadas = bd.FilasDeclaracion(codigo);
+
+    for (const char* tabla : {"FUBIEURB", "FUBIERUS", "FUBIEOTR", "FUBIECARG", "FUBIEMRE"})
+        Sql(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(QLatin1String(tabla)), {codigo});
+    Fila("FUBIEOTR", {{"CDDECLAR", codigo}, {"NUMORDEN", 7}, {"DEVAREAL", 999.0}});
+    edicion.CancelarCambios();
+    EXPECT_EQ(bd.FilasDeclaracion(codigo), guardadas);
+    EXPECT_EQ(Tablas(codigo), QStringLiteral("2 1 1 1 1"));
+    EXPECT_EQ(Valor("SELECT DEVALDEC FROM FUBIERUS WHERE CDDECLAR = ?", {codigo}).toDouble(), 250.0);
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+}
+
 TEST_F(CincoTablas, UnaCopiaLlevaLasFilasConElCodigoNuevo)
 {
     CMiltra copia;
