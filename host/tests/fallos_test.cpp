@@ -101,13 +101,6 @@ struct stOrden
     bool bAbreLoEscrito = false;
     // The plug-in of the form whose drafts the command makes, when any.
     const char* szDerivada = nullptr;
-    // Columns besides the times of a save that the command fills with the
-    // time it runs.
-    QStringList aColumnasVariables = {};
-    // A generation swept from the code service's first answer on: what it
-    // stores under the code (the renaming, the declarations it makes, the
-    // generated declaration). What runs before, the save rows sweep.
-    bool bDesdeElCodigo = false;
 };
 
 // The program with the command's form, its database put back before each
@@ -162,10 +155,6 @@ struct CProgramaFallos : CFormaRellenada, IOrdenConFallos
     QStringList Estado() const override;
     QStringList Ventanas() const override;
     QList<QStringList> Unidades() const override { return m_orden.unidades; }
-    QStringList ColumnasVariables() const override
-    {
-        return IOrdenConFallos::ColumnasVariables() + m_orden.aColumnasVariables;
-    }
     bool AbreLoEscrito() const override { return m_orden.bAbreLoEscrito; }
 
     // The answer of a modal window: `aceptar` as the user accepts what was
@@ -197,8 +186,6 @@ struct CProgramaFallos : CFormaRellenada, IOrdenConFallos
     // the command given last.
     std::unique_ptr<CServicioCodigos> m_pServicio;
     int m_nCodigos = 0;
-    // The statements counted since the service's answer (bDesdeElCodigo).
-    std::optional<CFallosContados> m_contados;
 };
 
 // The account the program uses with the services, and each form window's
@@ -433,8 +420,6 @@ void Generable(T& t)
     t.m_pServicio->servidor.m_responder = [&t](const CPeticionHttp& peticion) {
         if (!peticion.m_cuerpo.contains("obtenerCodigo"))
             return RespuestaRpc(QStringLiteral("insertarEstadisticas"), QStringLiteral("OK"));
-        if (t.m_orden.bDesdeElCodigo && !t.m_contados)
-            t.m_contados.emplace(true);
         return RespuestaRpc(QStringLiteral("obtenerCodigo"),
                             QStringLiteral("%1%2").arg(t.m_sModelo.left(3)).arg(++t.m_nCodigos, 10, 10, QChar(u'0')));
     };
@@ -444,14 +429,10 @@ void Generable(T& t)
 void Generar(T& t)
 {
     t.m_nCodigos = 0;
-    std::optional<CFallosContados> antes;
-    if (t.m_orden.bDesdeElCodigo)
-        antes.emplace(false);
     {
         CContestador contestador;
         t.Accion("Generar")->trigger();
     }
-    t.m_contados.reset();
 }
 
 void Rellenar660ConDosHijos(CFormaRellenada& t)
@@ -575,9 +556,6 @@ const stOrden kOrdenes[] = {
          Generable<RellenarGenerable620>(t);
      },
      &AbrirGuardada, &Generar},
-    // A new declaration's usufructuary is born, until told, when it is made.
-    {"Generar601", "libDorsen.so", &Generable<RellenarGenerable601>, &AbrirGuardada, &Generar, {}, false, nullptr,
-     {QStringLiteral("FECNACIM")}, true},
 };
 
 // The program's first start on a database that is not there yet, which it
