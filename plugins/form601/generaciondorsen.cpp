@@ -126,7 +126,7 @@ void CDorsenDoc::PrepararDeclaracionesSujetos(QList<stError>& aErrores)
 
     // The further pages as page 0 stands after the checks.
     ReplicarDatos();
-    CParticipantesDeclaracion intervinientes(m_pDB, GetCodDeclar());
+    CParticipantesDeclaracion intervinientes(GetDatabase(), GetCodDeclar());
     const auto fallo = [&](int nPagina, const QString& sNif, const QString& sMotivo) {
         QString sTexto, sTipo;
         ObtenerDetallesError(ERR_DECLARACION_SUJETO_PASIVO, sTexto, sTipo);
@@ -193,10 +193,10 @@ void CDorsenDoc::DescartarDeclaracionesSujetos()
     for (const stDeclaracionSujeto& declaracion : m_aDeclaracionesSujetos) {
         const QString sCodigo = declaracion.pDoc->GetCodDeclar();
         ProtegerDao([&] {
-            CDaoTransaccion transaccion(*m_pDB);
+            CDaoTransaccion transaccion(*GetDatabase());
             for (const QString& sTabla : TablasCodDecl())
-                m_pDB->Execute(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
-            m_pDB->Execute(QStringLiteral("DELETE FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo});
+                GetDatabase()->Execute(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
+            GetDatabase()->Execute(QStringLiteral("DELETE FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo});
             transaccion.Confirmar();
         });
     }
@@ -224,7 +224,7 @@ bool CDorsenDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodi
     }
 
     // The taxpayers leave the source under its official code.
-    CParticipantesDeclaracion intervinientes(m_pDB, GetCodDeclar());
+    CParticipantesDeclaracion intervinientes(GetDatabase(), GetCodDeclar());
     int nGeneradas = 1;
     const std::vector<stDeclaracionSujeto> aDeclaraciones = std::move(m_aDeclaracionesSujetos);
     m_aDeclaracionesSujetos.clear();
@@ -246,16 +246,14 @@ bool CDorsenDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodi
         intervinientes.EliminarIntervinienteDecl(declaracion.sNif, declaracion.sNombre, CONST_ROL_SUJETO_PASIVO);
         aCodigos.append(nuevo.GetCodDeclar());
         ++nGeneradas;
-        m_bModoEdicion = true;
-        EliminarPagina(declaracion.nPagina + 1);
-        EliminarPagina(declaracion.nPagina);
-        m_bModoEdicion = false;
+        EnModoEdicion([&] {
+            EliminarPagina(declaracion.nPagina + 1);
+            EliminarPagina(declaracion.nPagina);
+        });
     }
     // The taxpayers left keep the shares they were liquidated with.
     FijarParticipaciones();
-    m_bModoEdicion = true;
-    SalvarDatos();
-    m_bModoEdicion = false;
+    EnModoEdicion([this] { SalvarDatos(); });
     MostrarMensaje(CargarTexto(IDS_LIQUIDACIONES_GENERADAS).arg(nGeneradas), MB_OK | MB_ICONINFORMATION);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "document/tesaldoc.h"
 #include "form651/miltra_global.h"
+#include "foundation/codigos.h"
 
 #include <QDateTime>
 #include <QList>
@@ -313,3 +314,8 @@ private:
     std::unique_ptr<CCargaDeuda> m_pCargaDeuda;
     std::unique_ptr<CMantReduccion> m_pMantReduccion;
 };
+
+// A code list of the document, its own or the base's, as a table of lists
+// names it (LeerLista).
+template <auto pLista>
+constexpr CLectorLista<CMiltraDoc> LectorMiltra = &LeerLista<CMiltraDoc, pLista>;

@@ -242,9 +242,9 @@ void CMtoEstablecimientosDlg::Ventana_a_BD()
         const QString s = CodigoElegido(combo, aNombres, aCodigos);
         return s.isEmpty() ? QString() : s;
     };
-    m_pSet->m_CDPROVIN = codigo(m_cmbProvincia, m_pDocumento->m_aNomProvincias, m_pDocumento->m_aCodProvincias);
-    m_pSet->m_CDMUNICI = codigo(m_cmbMunicipio, m_pDocumento->m_aNomMunicipios, m_pDocumento->m_aCodMunicipios);
-    m_pSet->m_CDSIGLAS = codigo(m_cmbSiglas, m_pDocumento->m_aNomSiglas, m_pDocumento->m_aCodSiglas);
+    m_pSet->m_CDPROVIN = codigo(m_cmbProvincia, m_pDocumento->GetNomProvincias(), m_pDocumento->GetCodProvincias());
+    m_pSet->m_CDMUNICI = codigo(m_cmbMunicipio, m_pDocumento->GetNomMunicipios(), m_pDocumento->GetCodMunicipios());
+    m_pSet->m_CDSIGLAS = codigo(m_cmbSiglas, m_pDocumento->GetNomSiglas(), m_pDocumento->GetCodSiglas());
     m_pSet->m_CDTIPO = codigo(m_cmbTipoLocal, m_aNomTiposLocal, m_aCodTiposLocal);
     const std::pair<const QString*, QString Set::*> campos[] = {
         {&m_strNombre, &Set::m_DENOMBRE},     {&m_strNumLocal, &Set::m_DENUMLOCAL}, {&m_strCodPostal, &Set::m_DECODPOS},
@@ -468,7 +468,7 @@ bool CMtoEstablecimientosDlg::ValidarDatos()
     if (!m_strCodPostal.isEmpty() && m_strCodPostal.size() != 5)
         return error(IDS_CP_CINCO_CARACTERES, m_edtCodPostal);
     const QString sProvincia =
-        CodigoElegido(m_cmbProvincia, m_pDocumento->m_aNomProvincias, m_pDocumento->m_aCodProvincias);
+        CodigoElegido(m_cmbProvincia, m_pDocumento->GetNomProvincias(), m_pDocumento->GetCodProvincias());
     if (!CTesalDoc::ValidarCP(m_strCodPostal, sProvincia))
         return error(IDS_CP_ERRONEO, m_edtCodPostal);
     if (!m_strTelefono.isEmpty() && m_strTelefono.size() != 9)

@@ -299,18 +299,26 @@ void CMtoEstablecimientosDlg::HabilitarCamposDatos(bool bHabilitar)
 void CMtoEstablecimientosDlg::CargarDatosCombos()
 {
     CTesalDoc& doc = *m_pDocumento;
-    doc.IniConceptosUsandoFiltro(doc.m_aCodProvincias, doc.m_aNomProvincias, CONST_CON_PRV_EST, CONST_ZQR_EST, false,
-                                 false, false, QString(), false);
-    RellenarComboOrdenado(m_cmbProvincia, doc.m_aNomProvincias);
+    QStringList aCodigos, aNombres;
+    doc.IniConceptosUsandoFiltro(aCodigos, aNombres, CONST_CON_PRV_EST, CONST_ZQR_EST, false, false, false, QString(),
+                                 false);
+    doc.SetListaProvincias(aCodigos, aNombres);
+    RellenarComboOrdenado(m_cmbProvincia, doc.GetNomProvincias());
     m_cmbProvincia.setCurrentIndex(m_cmbProvincia.count() > 0 ? 0 : -1);
 
     doc.IniMunicipios(CONST_VARDEL_EST, false);
-    AnteponerCodigoVacio(doc.m_aCodMunicipios, doc.m_aNomMunicipios);
-    RellenarComboOrdenado(m_cmbMunicipio, doc.m_aNomMunicipios);
+    aCodigos = doc.GetCodMunicipios();
+    aNombres = doc.GetNomMunicipios();
+    AnteponerCodigoVacio(aCodigos, aNombres);
+    doc.SetListaMunicipios(aCodigos, aNombres);
+    RellenarComboOrdenado(m_cmbMunicipio, doc.GetNomMunicipios());
 
     doc.IniciarConceptos();
-    AnteponerCodigoVacio(doc.m_aCodSiglas, doc.m_aNomSiglas);
-    RellenarComboOrdenado(m_cmbSiglas, doc.m_aNomSiglas);
+    aCodigos = doc.GetCodSiglas();
+    aNombres = doc.GetNomSiglas();
+    AnteponerCodigoVacio(aCodigos, aNombres);
+    doc.SetListaSiglas(aCodigos, aNombres);
+    RellenarComboOrdenado(m_cmbSiglas, doc.GetNomSiglas());
 
     doc.IniConceptos(m_aCodTiposLocal, m_aNomTiposLocal, CONST_CON_LOC, QString(), false, false, QString(), false,
                      QString(), QString(), false);
@@ -399,16 +407,16 @@ bool CMtoEstablecimientosDlg::HaySeleccionEnGridDecl() const
 void CMtoEstablecimientosDlg::BD_a_Ventana()
 {
     CTesalDoc& doc = *m_pDocumento;
-    ElegirCodigo(m_cmbProvincia, m_pSet->m_CDPROVIN, doc.m_aCodProvincias, doc.m_aNomProvincias);
+    ElegirCodigo(m_cmbProvincia, m_pSet->m_CDPROVIN, doc.GetCodProvincias(), doc.GetNomProvincias());
     const QString sProvincia = m_cmbProvincia.currentText();
     if (!sProvincia.isEmpty()) {
         doc.IniMunicipios(sProvincia, false);
-        RellenarComboOrdenado(m_cmbMunicipio, doc.m_aNomMunicipios);
-        ElegirCodigo(m_cmbMunicipio, m_pSet->m_CDMUNICI, doc.m_aCodMunicipios, doc.m_aNomMunicipios);
+        RellenarComboOrdenado(m_cmbMunicipio, doc.GetNomMunicipios());
+        ElegirCodigo(m_cmbMunicipio, m_pSet->m_CDMUNICI, doc.GetCodMunicipios(), doc.GetNomMunicipios());
     } else {
         m_cmbMunicipio.clear();
     }
-    ElegirCodigo(m_cmbSiglas, m_pSet->m_CDSIGLAS, doc.m_aCodSiglas, doc.m_aNomSiglas);
+    ElegirCodigo(m_cmbSiglas, m_pSet->m_CDSIGLAS, doc.GetCodSiglas(), doc.GetNomSiglas());
     ElegirCodigo(m_cmbTipoLocal, m_pSet->m_CDTIPO, m_aCodTiposLocal, m_aNomTiposLocal);
     DoDataExchange(true);
     m_strCodTipo = m_pSet->m_CDTIPO;

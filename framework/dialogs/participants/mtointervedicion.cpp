@@ -87,9 +87,9 @@ void CMtoIntervDlg::Ventana_a_BD()
     rs.m_CDDECLAR = sDeclaracion;
 
     const CTesalDoc& doc = *m_pDocumento;
-    siNoVacio(rs.m_CDPROVIN, CodigoElegido(m_cmbProvincia, doc.m_aNomProvincias, doc.m_aCodProvincias));
-    siNoVacio(rs.m_CDMUNICI, CodigoElegido(m_cmbMunicipio, doc.m_aNomMunicipios, doc.m_aCodMunicipios));
-    siNoVacio(rs.m_CDSIGLAS, CodigoElegido(m_cmbSiglas, doc.m_aNomSiglas, doc.m_aCodSiglas));
+    siNoVacio(rs.m_CDPROVIN, CodigoElegido(m_cmbProvincia, doc.GetNomProvincias(), doc.GetCodProvincias()));
+    siNoVacio(rs.m_CDMUNICI, CodigoElegido(m_cmbMunicipio, doc.GetNomMunicipios(), doc.GetCodMunicipios()));
+    siNoVacio(rs.m_CDSIGLAS, CodigoElegido(m_cmbSiglas, doc.GetNomSiglas(), doc.GetCodSiglas()));
     siNoVacio(rs.m_DENIF, m_strNif);
     siNoVacio(rs.m_DENOMBRE, m_strNombreBD);
     for (const CCampoDomicilio& c : CamposDomicilio())
@@ -103,17 +103,17 @@ void CMtoIntervDlg::BD_a_Ventana()
     const int nFilaBD = m_rejillaBD.GetRow();
     const int nFilaDecl = m_rejillaDecl.GetRow();
 
-    const QString sProvincia = TraducirCodigo(rs.m_CDPROVIN, doc.m_aCodProvincias, doc.m_aNomProvincias);
+    const QString sProvincia = TraducirCodigo(rs.m_CDPROVIN, doc.GetCodProvincias(), doc.GetNomProvincias());
     if (!SeleccionarEnLista(m_cmbProvincia, sProvincia))
         m_cmbProvincia.setCurrentIndex(-1);
     if (!sProvincia.isEmpty()) {
         CargarMunicipios(sProvincia);
         SeleccionarEnLista(m_cmbMunicipio,
-                           TraducirCodigo(rs.m_CDMUNICI, doc.m_aCodMunicipios, doc.m_aNomMunicipios));
+                           TraducirCodigo(rs.m_CDMUNICI, doc.GetCodMunicipios(), doc.GetNomMunicipios()));
     } else {
         m_cmbMunicipio.clear();
     }
-    if (!SeleccionarEnLista(m_cmbSiglas, TraducirCodigo(rs.m_CDSIGLAS, doc.m_aCodSiglas, doc.m_aNomSiglas)))
+    if (!SeleccionarEnLista(m_cmbSiglas, TraducirCodigo(rs.m_CDSIGLAS, doc.GetCodSiglas(), doc.GetNomSiglas())))
         m_cmbSiglas.setCurrentIndex(-1);
     DoDataExchange(true);
 

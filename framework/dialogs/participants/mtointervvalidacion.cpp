@@ -124,7 +124,7 @@ bool CMtoIntervDlg::ValidarDatos()
         return rehusar(IDS_CP_CINCO_CARACTERES, m_edtCodPostal);
     const CTesalDoc& doc = *m_pDocumento;
     if (!CTesalDoc::ValidarCP(m_strCodPostal,
-                              CodigoElegido(m_cmbProvincia, doc.m_aNomProvincias, doc.m_aCodProvincias)))
+                              CodigoElegido(m_cmbProvincia, doc.GetNomProvincias(), doc.GetCodProvincias())))
         return rehusar(IDS_CP_ERRONEO, m_edtCodPostal);
     if (!m_strTelefono.isEmpty() && m_strTelefono.size() != kLongitudTelefono)
         return rehusar(IDS_TELEFONO_NUEVE_DIGITOS, m_edtTelefono);

@@ -340,18 +340,26 @@ void CMtoIntervDlg::HabilitarCamposDatos(bool bHabilitar)
 void CMtoIntervDlg::CargarDatosCombos()
 {
     m_pDocumento->IniciarConceptos();
-    AnteponerCodigoVacio(m_pDocumento->m_aCodProvincias, m_pDocumento->m_aNomProvincias);
-    RellenarComboOrdenado(m_cmbProvincia, m_pDocumento->m_aNomProvincias);
-    AnteponerCodigoVacio(m_pDocumento->m_aCodSiglas, m_pDocumento->m_aNomSiglas);
-    RellenarComboOrdenado(m_cmbSiglas, m_pDocumento->m_aNomSiglas);
+    QStringList aCodigos = m_pDocumento->GetCodProvincias(), aNombres = m_pDocumento->GetNomProvincias();
+    AnteponerCodigoVacio(aCodigos, aNombres);
+    m_pDocumento->SetListaProvincias(aCodigos, aNombres);
+    RellenarComboOrdenado(m_cmbProvincia, m_pDocumento->GetNomProvincias());
+    aCodigos = m_pDocumento->GetCodSiglas();
+    aNombres = m_pDocumento->GetNomSiglas();
+    AnteponerCodigoVacio(aCodigos, aNombres);
+    m_pDocumento->SetListaSiglas(aCodigos, aNombres);
+    RellenarComboOrdenado(m_cmbSiglas, m_pDocumento->GetNomSiglas());
 }
 
 void CMtoIntervDlg::CargarMunicipios(const QString& sProvincia)
 {
     m_pDocumento->IniMunicipios(sProvincia, false);
-    if (!sProvincia.isEmpty())
-        AnteponerCodigoVacio(m_pDocumento->m_aCodMunicipios, m_pDocumento->m_aNomMunicipios);
-    RellenarComboOrdenado(m_cmbMunicipio, m_pDocumento->m_aNomMunicipios);
+    if (!sProvincia.isEmpty()) {
+        QStringList aCodigos = m_pDocumento->GetCodMunicipios(), aNombres = m_pDocumento->GetNomMunicipios();
+        AnteponerCodigoVacio(aCodigos, aNombres);
+        m_pDocumento->SetListaMunicipios(aCodigos, aNombres);
+    }
+    RellenarComboOrdenado(m_cmbMunicipio, m_pDocumento->GetNomMunicipios());
 }
 
 void CMtoIntervDlg::OnSelchangeProvincia()
@@ -359,7 +367,7 @@ void CMtoIntervDlg::OnSelchangeProvincia()
     const QString sProvincia = m_cmbProvincia.currentText();
     CargarMunicipios(sProvincia);
     // Without a municipality "Ace&ptar" stays disabled: the user is told why.
-    const QStringList& aMunicipios = m_pDocumento->m_aNomMunicipios;
+    const QStringList& aMunicipios = m_pDocumento->GetNomMunicipios();
     if (!sProvincia.isEmpty()
         && std::all_of(aMunicipios.cbegin(), aMunicipios.cend(), [](const QString& s) { return s.isEmpty(); }))
         MostrarMensaje(CargarTexto(IDS_SIN_MUNICIPIOS).arg(sProvincia), MB_OK | MB_ICONINFORMATION);
