@@ -308,8 +308,13 @@ bool CTesalDoc::IniMunicipios(const QString& sProvincia, bool bEsCodigo)
         return true;
     }
     const QString codigo = bEsCodigo ? sProvincia : TraducirCodigo(sProvincia, m_aNomProvincias, m_aCodProvincias);
-    return IniConceptosUsandoFiltro(m_aCodMunicipios, m_aNomMunicipios, CONST_CON_MUN, codigo, true, true, true,
-                                    QStringLiteral("DEVALOR"), false);
+    // A list that could not be read is read again when next asked for.
+    if (!IniConceptosUsandoFiltro(m_aCodMunicipios, m_aNomMunicipios, CONST_CON_MUN, codigo, true, true, true,
+                                  QStringLiteral("DEVALOR"), false)) {
+        m_sProvincia.clear();
+        return false;
+    }
+    return true;
 }
 
 bool CTesalDoc::IniMunicipios()

@@ -2,6 +2,7 @@
 
 #include "database/dao/daodatabase.h"
 #include "database/documentossets.h"
+#include "database/erroresdiferidos.h"
 #include "database/excepciondao.h"
 #include "database/paramuserset.h"
 #include "document/vistapagina.h"
@@ -139,7 +140,12 @@ bool CTesalDoc::Generar(QList<stError>& aErrores, QStringList& aTextos)
         return false;
 
     AnimarBarra();
-    Validar(aErrores);
+    // Checks that could not read what they check against would let pass, or
+    // work out from nothing, what the code is then asked for.
+    if (!SinFallosDeBase([&] { Validar(aErrores); })) {
+        aErrores.clear();
+        return false;
+    }
     AnimarBarra();
     const bool bGraves = HayErroresGravesEnLista(aErrores);
     if (bConVentanas && !aErrores.isEmpty() && !bGraves
@@ -188,16 +194,14 @@ bool CTesalDoc::Generar(QList<stError>& aErrores, QStringList& aTextos)
 
 bool CTesalDoc::RegistrarGeneracion(const QString& sNuevo, QList<stError>& aErrores, QStringList& aTextos)
 {
-    const QString sViejo = m_sCodDeclar;
-    const std::optional<QDateTime> selloViejo = m_pTimeStamp;
-    const bool bModificado = m_bModificado;
+    const stBorrador borrador = Borrador();
     // A crash, or any step refused, leaves none of it: never a declaration
     // generated without what its generation makes, nor its documents and
     // files under a code it no longer has.
     const int nNivel = m_pDB->GetNivelTransaccion();
     if (!ProtegerDao(false, [&] { m_pDB->BeginTrans(); return true; }))
         return false;
-    bool bHecha = ActualizarCodDecl(sViejo, sNuevo) && TrasladarDocumentosFicheros(sViejo, sNuevo);
+    bool bHecha = ActualizarCodDecl(borrador.sCodigo, sNuevo) && TrasladarDocumentosFicheros(borrador.sCodigo, sNuevo);
     if (bHecha) {
         m_sCodDeclar = sNuevo;
         bHecha = m_nPaginaActual == -1 || ComprobarCodigoPDF417(aErrores);
@@ -213,16 +217,23 @@ bool CTesalDoc::RegistrarGeneracion(const QString& sNuevo, QList<stError>& aErro
     // A commit that failed has already rolled its level back.
     if (m_pDB->GetNivelTransaccion() > nNivel)
         ProtegerDao([&] { m_pDB->Rollback(); });
-    // The document as the rows are again: the draft under its old code,
-    // stored as its last save left it.
-    m_sCodDeclar = sViejo;
-    m_sEstado = CONST_ESTADO_0;
-    m_pTimeStamp = selloViejo;
-    m_bModificado = bModificado;
-    ReescribirTodo();
-    GuardarRegistrosAdicionales();
+    VolverABorrador(borrador);
     aTextos.clear();
     return false;
+}
+
+void CTesalDoc::VolverABorrador(const stBorrador& borrador)
+{
+    if (CTesalApp* pApp = CTesalApp::Actual(); pApp && m_sCodDeclar != borrador.sCodigo)
+        if (const qsizetype i = pApp->m_lstDeclaracionesAbiertas.indexOf(m_sCodDeclar); i >= 0)
+            pApp->m_lstDeclaracionesAbiertas[i] = borrador.sCodigo;
+    m_sCodDeclar = borrador.sCodigo;
+    m_sEstado = CONST_ESTADO_0;
+    m_bModoEdicion = true;
+    m_pTimeStamp = borrador.sello;
+    m_bModificado = borrador.bModificado;
+    ReescribirTodo();
+    GuardarRegistrosAdicionales();
 }
 
 bool CTesalDoc::TrasladarDocumentosFicheros(const QString& sViejo, const QString& sNuevo)
@@ -258,15 +269,33 @@ bool CTesalDoc::ObtenerCodAutoliquidacion(const QString& sModelo, QString& sCodi
         aErrores.append(stError(0, 0, m_sCodDeclar, sTexto, CONST_TIPERR_1));
     };
 
+    // Every setting is read before anything is sent: a read that fails stops
+    // the request, told as the database's error, rather than sending it with
+    // a setting missing.
+    QStringList aVacios;
+    QString sUrl, sMetodo, sUrlXml, sTimeOut;
+    QStringList aProxy;
+    {
+        CErroresDiferidos lectura;
+        aVacios = ParametrosAutoliquidacionVacios(m_pDB);
+        sUrl = ParametroSistema(ParametroSistema(CONST_Z_CLAVE_ENTORNO) + CONST_WSURL);
+        sMetodo = ParametroSistema(CONST_WSMETODO);
+        sUrlXml = ParametroSistema(CONST_WSURLXML);
+        sTimeOut = ParametroSistema(CONST_WSTIMEOUT);
+        CParamUserSet usuario(m_pDB);
+        for (const QString& sClave :
+             {CONST_PROXYCONFIGMANUAL, CONST_PROXYADDRESS, CONST_PROXYPORT, CONST_PROXYUSER, CONST_PROXYPWD})
+            aProxy << usuario.GetValorParam(sClave);
+        if (lectura.HayErrores())
+            return false;
+    }
     // A request without its method or namespace names no operation, which a
     // service refuses without saying why: none is sent.
-    if (const QStringList aVacios = ParametrosAutoliquidacionVacios(m_pDB); !aVacios.isEmpty()) {
+    if (!aVacios.isEmpty()) {
         hallazgo(ErrorParametrosVacios(aVacios));
         return false;
     }
-    const QString sUrl = ParametroSistema(ParametroSistema(CONST_Z_CLAVE_ENTORNO) + CONST_WSURL);
     const EToolkitSoap toolkit = ToolkitActual();
-    QString sTimeOut = ParametroSistema(CONST_WSTIMEOUT);
     if (sTimeOut.isEmpty())
         sTimeOut = QStringLiteral("30");
     const QDateTime limite = QDateTime::currentDateTime().addSecs(qint64(Currency2Double(sTimeOut)));
@@ -276,17 +305,16 @@ bool CTesalDoc::ObtenerCodAutoliquidacion(const QString& sModelo, QString& sCodi
     while (nEstado == -1 && !bVencido) {
         Pausa();
         AnimarBarra();
-        CParamUserSet usuario(m_pDB);
         CAutoliquidacionSoap cliente(toolkit);
         cliente.SetUrl(sUrl);
-        cliente.SetMetodo(ParametroSistema(CONST_WSMETODO));
-        cliente.SetUrlXml(ParametroSistema(CONST_WSURLXML));
+        cliente.SetMetodo(sMetodo);
+        cliente.SetUrlXml(sUrlXml);
         cliente.SetModelo(sModelo);
-        cliente.SetProxyConfigManual(usuario.GetValorParam(CONST_PROXYCONFIGMANUAL));
-        cliente.SetProxyAddress(usuario.GetValorParam(CONST_PROXYADDRESS));
-        cliente.SetProxyPort(usuario.GetValorParam(CONST_PROXYPORT));
-        cliente.SetProxyUser(usuario.GetValorParam(CONST_PROXYUSER));
-        cliente.SetProxyPwd(usuario.GetValorParam(CONST_PROXYPWD));
+        cliente.SetProxyConfigManual(aProxy.at(0));
+        cliente.SetProxyAddress(aProxy.at(1));
+        cliente.SetProxyPort(aProxy.at(2));
+        cliente.SetProxyUser(aProxy.at(3));
+        cliente.SetProxyPwd(aProxy.at(4));
         nEstado = cliente.ObtenerCodAutoliquidacion(sCodigo);
         bVencido = QDateTime::currentDateTime() > limite;
     }

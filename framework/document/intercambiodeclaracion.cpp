@@ -20,6 +20,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlRecord>
 
 namespace {
@@ -28,6 +29,14 @@ constexpr long kContadorDeclaraciones = 1;
 const QString kModelo = QStringLiteral("modelo");
 const QString kCodigo = QStringLiteral("codigo");
 const QString kColumnaModelo = QStringLiteral("CDMODELO");
+
+// The tables a form keeps one row of per declaration: its open reads the
+// first, its save writes that one alone.
+bool UnaFilaPorDeclaracion(const QString& sTabla)
+{
+    static const QStringList aTablas{QStringLiteral("FUCARSUC"), QStringLiteral("FUDERREAL"), QStringLiteral("FUTIPREN")};
+    return aTablas.contains(sTabla);
+}
 
 void Avisar(const QString& sTexto)
 {
@@ -150,6 +159,8 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
         QString sTabla;
         QStringList aColumnas;
         CLectorFilasXml::Valores aValores;
+        // The rows of each table of one row, wherever in the file.
+        QHash<QString, int> filasUnicas;
         while (lector.SiguienteTabla(sTabla)) {
             if (!CTesalDoc::TablasCodDecl().contains(sTabla)) {
                 sMotivo = QStringLiteral("El fichero trae la tabla %1, que no es de las que guardan una declaración.")
@@ -159,6 +170,7 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
             const QSqlRecord columnas = m_pDB->Conexion().record(sTabla);
             const int nColumnaModelo = columnas.indexOf(kColumnaModelo);
             const bool bPaginas = CPaginasImportadas::Comprueba(sTabla);
+            const bool bUnaFila = UnaFilaPorDeclaracion(sTabla);
             while (lector.SiguienteFila(aColumnas, aValores, columnas.count())) {
                 AnimarBarra();
                 if (!MismasColumnas(aColumnas, columnas)) {
@@ -169,6 +181,11 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
                 if (nColumnaModelo >= 0 && aValores.at(nColumnaModelo) && *aValores.at(nColumnaModelo) != sModeloFichero) {
                     sMotivo = QStringLiteral("%1 es del modelo %2, y la declaración del fichero es del modelo %3.")
                                   .arg(lector.DescribirFila(sTabla), *aValores.at(nColumnaModelo), sModeloFichero);
+                    return QString();
+                }
+                if (bUnaFila && ++filasUnicas[sTabla] > 1) {
+                    sMotivo = lector.FilaRechazada(sTabla, QStringLiteral("una declaración tiene una sola fila en esta "
+                                                                          "tabla, y esta es otra más"));
                     return QString();
                 }
                 QStringList aTextos;

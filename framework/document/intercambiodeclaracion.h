@@ -44,7 +44,8 @@ public:
     // table, its number and its line. No table has a bound of rows besides
     // what the program itself numbers: the pages in sequence from 000, one
     // box value per box and page the model puts it on, as many participants
-    // and establishments as their codes number. The new code, with its
+    // and establishments as their codes number, and one row of each table a
+    // form keeps one row of per declaration (FUCARSUC, FUDERREAL, FUTIPREN). The new code, with its
     // model key in `sModelo`; empty when nothing was stored. Every value
     // goes back whole into its own column: only the declaration code of
     // every row and the own keys of participants and establishments change,

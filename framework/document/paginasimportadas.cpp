@@ -2,6 +2,7 @@
 
 #include "database/dao/daodatabase.h"
 #include "document/tesaldoc.h"
+#include "foundation/constantes.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -64,6 +65,7 @@ CPaginasImportadas::CPaginasImportadas(CDaoDatabase& db, const QString& sModelo,
     m_nNumPag = paginas.indexOf(QStringLiteral("CDNUMPAG"));
     m_nTipoPag = paginas.indexOf(QStringLiteral("DETIPOPAG"));
     m_nCasRecPag = paginas.indexOf(kColumnaCasRec);
+    m_nVisible = paginas.indexOf(QStringLiteral("DEVISIBLE"));
     const QSqlRecord casillas = db.Conexion().record(kTablaCasillas);
     m_nCasilla = casillas.indexOf(QStringLiteral("CDCASILLA"));
     m_nCasRecCasilla = casillas.indexOf(kColumnaCasRec);
@@ -97,6 +99,10 @@ QString CPaginasImportadas::Pagina(const CLectorFilasXml::Valores& aValores, con
         return QStringLiteral("la columna DETIPOPAG trae «%1», que no es un tipo de página del modelo %2, cuyas "
                               "páginas son de los tipos %3")
             .arg(sTipo, m_sModelo, Enumeracion(m_aTipos));
+    // The open shows a page unless it says N; the save writes S or N.
+    if (const std::optional<QString>& visible = aValores.at(m_nVisible); visible != CONST_SI && visible != CONST_NO)
+        return QStringLiteral("la columna DEVISIBLE trae «%1», y una página es visible (%2) u oculta (%3)")
+            .arg(visible.value_or(QString()), CONST_SI, CONST_NO);
     QString sRechazo;
     if (const auto numeros = NumeroYOcurrencia(aValores, m_nNumPag, QStringLiteral("CDNUMPAG"), "un número de página",
                                                m_nCasRecPag, sRechazo))

@@ -16,7 +16,8 @@ class CDaoDatabase;
 // as imported:
 //   - page, occurrence and box numbers as the save writes them, three digits
 //     or more with no zero before those (CTesalDoc::EsNumeroGuardado);
-//   - a page type of the form on every page;
+//   - a page type of the form on every page, and every page visible or
+//     hidden as the save writes it (S or N);
 //   - the pages numbered in sequence from 000, page 000 of the form's first
 //     type;
 //   - every box value on a page of the file that the model puts the box on
@@ -63,7 +64,7 @@ private:
     // The page types, as indexes into m_aTipos, each box lies on.
     QHash<int, QList<int>> m_tiposCasilla;
     // The columns of the two tables.
-    int m_nNumPag = 0, m_nTipoPag = 0, m_nCasRecPag = 0, m_nCasilla = 0, m_nCasRecCasilla = 0;
+    int m_nNumPag = 0, m_nTipoPag = 0, m_nCasRecPag = 0, m_nVisible = 0, m_nCasilla = 0, m_nCasRecCasilla = 0;
     QMap<int, stPagina> m_paginas;
     std::vector<stCasilla> m_casillas;
 };

@@ -109,9 +109,9 @@ bool CTesalDoc::SalvarDatos()
         m_bModificado = false;
         return true;
     }
-    if (IVistaPagina* pVista = GetVistaActual())
-        pVista->SalvarDatos();
-    ReplicarDatos();
+    // What a list read in vain would have written is not stored.
+    if (!TomarVistaActual() || !SinFallosDeBase([this] { ReplicarDatos(); }))
+        return false;
     AnimarBarra();
 
     // What the steps could not read or write is told once, however many

@@ -682,6 +682,15 @@ public:
     // Lets the box control with the focus store or check its value; false
     // when a value failed its check (the page must not be left).
     bool PrepararVistaActual();
+    // The current page's controls taken into its boxes (the view's
+    // SalvarDatos), through SinFallosDeBase: a list the page could not read
+    // would have it store boxes emptied or coded wrong.
+    bool TomarVistaActual();
+    // Runs `paso`, which writes boxes from what it reads. After a database
+    // error met meanwhile, which would leave boxes emptied or worked out
+    // from nothing, every box it wrote is put back as it was, the error is
+    // told once, and the answer is false.
+    bool SinFallosDeBase(const std::function<void()>& paso);
     void RefrescarPagina();
     // Starts the declaration over under the same code.
     void LimpiarPaginas();
@@ -1013,6 +1022,20 @@ protected:
     // A taxpayer's outcome of the generation (GetAutoliquidacionesDerivadas).
     void AnadirAutoliquidacionDerivada(const stAutoliquidacionDerivada& derivada) { m_aDerivadas.append(derivada); }
     void VaciarAutoliquidacionesDerivadas() { m_aDerivadas.clear(); }
+
+    // A draft as a generation finds it, to put back when the generation's
+    // transaction is rolled back: its code, stamp and unsaved changes.
+    struct stBorrador
+    {
+        QString sCodigo;
+        std::optional<QDateTime> sello;
+        bool bModificado = false;
+    };
+    stBorrador Borrador() const { return {m_sCodDeclar, m_pTimeStamp, m_bModificado}; }
+    // The document as the draft's rows are again: under its code, state
+    // "0", editable, as its last save before the transaction stored it, and
+    // every row compared on the next save.
+    void VolverABorrador(const stBorrador& borrador);
 
 private:
     QList<stAutoliquidacionDerivada> m_aDerivadas;

@@ -73,9 +73,10 @@ std::optional<QString> nombreEnEsquema(CDaoDatabase* pDB, const QString& sTabla,
 
 bool CTesalDoc::Validar(QList<stError>& aErrores)
 {
+    // A page that could not be taken leaves the boxes as the last save took
+    // them, which are checked.
     if (m_nPaginaActual != -1)
-        if (IVistaPagina* pVista = GetVistaActual())
-            pVista->SalvarDatos();
+        TomarVistaActual();
     aErrores.clear();
     // Told here, with the box to mend, rather than found missing from the
     // printed code.

@@ -1,5 +1,6 @@
 #include "document/tesaldoc.h"
 
+#include "database/erroresdiferidos.h"
 #include "document/ventanapagina.h"
 #include "document/vistaspaginas.h"
 #include "document/vistapagina.h"
@@ -116,6 +117,29 @@ bool CTesalDoc::PrepararVistaActual()
         pVentana->ComprobarFoco();
     pVista->m_bInteractivo = true;
     return !m_bErrorEntrada;
+}
+
+bool CTesalDoc::TomarVistaActual()
+{
+    IVistaPagina* pVista = GetVistaActual();
+    return !pVista || SinFallosDeBase([pVista] { pVista->SalvarDatos(); });
+}
+
+bool CTesalDoc::SinFallosDeBase(const std::function<void()>& paso)
+{
+    CErroresDiferidos errores;
+    QList<stEscrituraCasilla> aNotas;
+    QList<stEscrituraCasilla>* pNotasFuera = m_pNotasEscrituras;
+    AnotarEscrituras(&aNotas);
+    paso();
+    AnotarEscrituras(pNotasFuera);
+    if (errores.HayErrores()) {
+        DeshacerEscrituras(aNotas);
+        return false;
+    }
+    if (pNotasFuera)
+        *pNotasFuera += aNotas;
+    return true;
 }
 
 bool CTesalDoc::CambiarVista(int nPagina)

@@ -138,7 +138,7 @@ int CPlantillaDialogo::AnchoTexto(const QWidget& control)
 }
 
 CPlantillaDialogo::CPlantillaDialogo(QDialog& dialogo, int nIdd, const QString& sTitulo, int nAncho, int nAlto)
-    : m_dialogo(dialogo)
+    : m_padre(dialogo)
 {
     // 8 points on the 96-dot screens the templates were drawn for.
     dialogo.setFont(CrearFuente(QStringLiteral("MS Sans Serif"), -11));
@@ -156,6 +156,14 @@ CPlantillaDialogo::CPlantillaDialogo(QDialog& dialogo, int nIdd, const QString& 
     }
 }
 
+CPlantillaDialogo::CPlantillaDialogo(const CPlantillaDialogo& plantilla, QWidget& parte)
+    : m_padre(parte)
+    , m_origen(parte.geometry().topLeft() + plantilla.m_origen)
+    , m_nBaseX(plantilla.m_nBaseX)
+    , m_nBaseY(plantilla.m_nBaseY)
+{
+}
+
 QRect CPlantillaDialogo::Rect(int x, int y, int nAncho, int nAlto) const
 {
     return QRect(x * m_nBaseX / 4, y * m_nBaseY / 8, nAncho * m_nBaseX / 4, nAlto * m_nBaseY / 8);
@@ -163,10 +171,10 @@ QRect CPlantillaDialogo::Rect(int x, int y, int nAncho, int nAlto) const
 
 void CPlantillaDialogo::Colocar(QWidget& control, int nId, int x, int y, int nAncho, int nAlto) const
 {
-    control.setParent(&m_dialogo);
+    control.setParent(&m_padre);
     if (nId != 0)
         control.setObjectName(QString::number(nId));
-    control.setGeometry(Rect(x, y, nAncho, nAlto));
+    control.setGeometry(Rect(x, y, nAncho, nAlto).translated(-m_origen));
 }
 
 void CPlantillaDialogo::ColocarRotulo(QLabel& etiqueta, const QString& sTexto, int x, int y, int nAncho) const
@@ -191,15 +199,15 @@ void CPlantillaDialogo::ColocarCampo(QLabel& etiqueta, const QString& sRotulo, Q
 
 void CPlantillaDialogo::ColocarImagen(QLabel& imagen, int nId, const QPixmap& pixmap, int x, int y) const
 {
-    imagen.setParent(&m_dialogo);
+    imagen.setParent(&m_padre);
     if (nId != 0)
         imagen.setObjectName(QString::number(nId));
     imagen.setPixmap(pixmap);
-    imagen.setGeometry(QRect(Rect(x, y, 0, 0).topLeft(), pixmap.deviceIndependentSize().toSize()));
+    imagen.setGeometry(QRect(Rect(x, y, 0, 0).topLeft() - m_origen, pixmap.deviceIndependentSize().toSize()));
 }
 
 void CPlantillaDialogo::ColocarIcono(QLabel& icono, int x, int y, QStyle::StandardPixmap tipo) const
 {
-    ColocarImagen(icono, 0, m_dialogo.style()->standardIcon(tipo, nullptr, &m_dialogo).pixmap(kLadoIcono, kLadoIcono),
+    ColocarImagen(icono, 0, m_padre.style()->standardIcon(tipo, nullptr, &m_padre).pixmap(kLadoIcono, kLadoIcono),
                   x, y);
 }

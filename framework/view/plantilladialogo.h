@@ -24,11 +24,15 @@ class CPlantillaDialogo
 {
 public:
     CPlantillaDialogo(QDialog& dialogo, int nIdd, const QString& sTitulo, int nAncho, int nAlto);
+    // The same template for the controls of one part of the dialog, placed
+    // already: they become children of `parte` and stand where the template
+    // puts them in the dialog.
+    CPlantillaDialogo(const CPlantillaDialogo& plantilla, QWidget& parte);
 
     QRect Rect(int x, int y, int nAncho, int nAlto) const;
 
-    // Makes the control a child of the dialog at that place; a control
-    // number other than 0 becomes its object name.
+    // Makes the control a child of the dialog (of the part) at that place; a
+    // control number other than 0 becomes its object name.
     void Colocar(QWidget& control, int nId, int x, int y, int nAncho, int nAlto) const;
 
     // The pieces of a form window, at the heights its template gives them: a
@@ -55,7 +59,9 @@ public:
     static int AltoTexto(const QLabel& etiqueta, const QString& sTexto, int nAncho);
 
 private:
-    QDialog& m_dialogo;
+    QWidget& m_padre;
+    // Where the parent stands in the dialog.
+    QPoint m_origen;
     int m_nBaseX;
     int m_nBaseY;
 };

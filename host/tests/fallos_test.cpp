@@ -37,12 +37,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -97,6 +99,15 @@ struct stOrden
     QList<QStringList> unidades = {};
     // Whether the command opens what it stored in a window.
     bool bAbreLoEscrito = false;
+    // The plug-in of the form whose drafts the command makes, when any.
+    const char* szDerivada = nullptr;
+    // Columns besides the times of a save that the command fills with the
+    // time it runs.
+    QStringList aColumnasVariables = {};
+    // A generation swept from the code service's first answer on: what it
+    // stores under the code (the renaming, the declarations it makes, the
+    // generated declaration). What runs before, the save rows sweep.
+    bool bDesdeElCodigo = false;
 };
 
 // The program with the command's form, its database put back before each
@@ -104,7 +115,7 @@ struct stOrden
 struct CProgramaFallos : CFormaRellenada, IOrdenConFallos
 {
     explicit CProgramaFallos(const stOrden& orden)
-        : CFormaRellenada(orden.szBiblioteca)
+        : CFormaRellenada(orden.szBiblioteca, orden.szDerivada)
         , m_orden(orden)
     {
     }
@@ -151,6 +162,10 @@ struct CProgramaFallos : CFormaRellenada, IOrdenConFallos
     QStringList Estado() const override;
     QStringList Ventanas() const override;
     QList<QStringList> Unidades() const override { return m_orden.unidades; }
+    QStringList ColumnasVariables() const override
+    {
+        return IOrdenConFallos::ColumnasVariables() + m_orden.aColumnasVariables;
+    }
     bool AbreLoEscrito() const override { return m_orden.bAbreLoEscrito; }
 
     // The answer of a modal window: `aceptar` as the user accepts what was
@@ -178,6 +193,12 @@ struct CProgramaFallos : CFormaRellenada, IOrdenConFallos
     QString m_sModelo;
     // What a modal window the command is given in lost of what was typed.
     QStringList m_aDialogo;
+    // The loopback code service of a generation, and the codes it gave in
+    // the command given last.
+    std::unique_ptr<CServicioCodigos> m_pServicio;
+    int m_nCodigos = 0;
+    // The statements counted since the service's answer (bDesdeElCodigo).
+    std::optional<CFallosContados> m_contados;
 };
 
 // The account the program uses with the services, and each form window's
@@ -401,6 +422,59 @@ void Participantes651(T& t)
     t.Pulsar(miltra::IDC_INTERV_SUJETO);
 }
 
+// A declaration filled by `rellenar` and stored, and the loopback code
+// service: the n-th code a generation asks for is the form's n-th code, so
+// that a generation given again gets the codes of the one before.
+template <void (*rellenar)(CFormaRellenada&)>
+void Generable(T& t)
+{
+    Guardada<rellenar>(t);
+    t.m_pServicio = std::make_unique<CServicioCodigos>(t.bd.db(), QString());
+    t.m_pServicio->servidor.m_responder = [&t](const CPeticionHttp& peticion) {
+        if (!peticion.m_cuerpo.contains("obtenerCodigo"))
+            return RespuestaRpc(QStringLiteral("insertarEstadisticas"), QStringLiteral("OK"));
+        if (t.m_orden.bDesdeElCodigo && !t.m_contados)
+            t.m_contados.emplace(true);
+        return RespuestaRpc(QStringLiteral("obtenerCodigo"),
+                            QStringLiteral("%1%2").arg(t.m_sModelo.left(3)).arg(++t.m_nCodigos, 10, 10, QChar(u'0')));
+    };
+}
+
+// "Generar", each window it opens accepted.
+void Generar(T& t)
+{
+    t.m_nCodigos = 0;
+    std::optional<CFallosContados> antes;
+    if (t.m_orden.bDesdeElCodigo)
+        antes.emplace(false);
+    {
+        CContestador contestador;
+        t.Accion("Generar")->trigger();
+    }
+    t.m_contados.reset();
+}
+
+void Rellenar660ConDosHijos(CFormaRellenada& t)
+{
+    Rellenar660(t, 2);
+}
+
+// The first form-650 draft that a form 660's generation made, its
+// deceased's office with the territorial code that the form-650 page writes.
+void Borrador650(T& t)
+{
+    t.bd.Sql(u"UPDATE PACONCOD SET DEOBSERV = 'X01' WHERE CDCONCEP = 'MUN' AND CDCODIGO = '079'"_qs);
+    t.Concepto("COT", nullptr, "X01", "2801");
+    Generable<Rellenar660ConDosHijos>(t);
+    Generar(t);
+    ASSERT_EQ(t.Doc()->GetEstado(), CONST_ESTADO_1) << t.Mensajes().join(u'|').toStdString();
+    QSqlQuery q = t.bd.db().Consultar(
+        u"SELECT CDDECLAR, CDMODELO FROM FUDECLAR WHERE CDESTADO = ? ORDER BY CDDECLAR"_qs, {CONST_ESTADO_0});
+    ASSERT_TRUE(q.next());
+    t.m_sCodigo = q.value(0).toString();
+    t.m_sModelo = q.value(1).toString();
+}
+
 const stOrden kOrdenes[] = {
     {"GuardarNueva", "libCavrel.so", nullptr,
      [](T& t) {
@@ -485,6 +559,25 @@ const stOrden kOrdenes[] = {
      },
      nullptr, &Establecimiento},
     {"ConexionInternet", "libCavrel.so", nullptr, nullptr, &ConexionInternet},
+    // The draft as its page stores it: what the page works out as it opens
+    // is stored by the generation's first save, which stays when a later
+    // step fails.
+    {"Generar650", "libPelvan.so", &Borrador650,
+     [](T& t) {
+         AbrirGuardada(t);
+         Guardar(t);
+     },
+     &Generar, {}, false, "libSorvik.so"},
+    {"Generar651", "libMiltra.so", &Generable<RellenarGenerable651>, &AbrirGuardada, &Generar},
+    {"Generar620", "libCavrel.so",
+     [](T& t) {
+         ListasDeVehiculos620(t);
+         Generable<RellenarGenerable620>(t);
+     },
+     &AbrirGuardada, &Generar},
+    // A new declaration's usufructuary is born, until told, when it is made.
+    {"Generar601", "libDorsen.so", &Generable<RellenarGenerable601>, &AbrirGuardada, &Generar, {}, false, nullptr,
+     {QStringLiteral("FECNACIM")}, true},
 };
 
 // The program's first start on a database that is not there yet, which it

@@ -5,7 +5,6 @@
 #include "rellenoformas.h"
 
 #include "document/tesaldoc.h"
-#include "foundation/constantes.h"
 #include "lecturacodigos.h"
 #include "view/listas/droplist.h"
 #include "view/pagina/tesalview.h"
@@ -31,34 +30,10 @@ void PrintTo(const stFormaGenerada& forma, std::ostream* os)
     *os << forma.szNombre;
 }
 
-// What the fills leave for the user to do before generating: form 651's
-// presenter, taken in its participants window, and its private document;
-// form 601's administrative document.
-void Generable651(CFormaRellenada& t)
-{
-    Rellenar651(t);
-    t.bd.Fila(QStringLiteral("PAINTERVIN"),
-              {"CDINTERVIN", "CDDECLAR", "CDROL", "DENIF", "DENOMBRE", "NUMORDEN", "CDPROVIN", "CDMUNICI"},
-              {QStringLiteral("000000009"), t.Doc()->GetCodDeclar(), CONST_ROL_PRESENTADOR, QStringLiteral("11111111H"),
-               QStringLiteral("SOTO#VIDAL#EVA"), 1, QStringLiteral("28"), QStringLiteral("079")});
-    {
-        CContestador contestador([](QDialog* d) { d->done(QDialog::Accepted); });
-        t.Pulsar(8408);
-        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CMtoIntervDlg")});
-    }
-    t.Pulsar(8106);
-}
-
-void Generable601(CFormaRellenada& t)
-{
-    Rellenar601(t);
-    t.Pulsar(24212);
-}
-
 const stFormaGenerada kFormas[] = {
-    {"Miltra", "libMiltra.so", &Generable651, 8121},
+    {"Miltra", "libMiltra.so", &RellenarGenerable651, 8121},
     // Two taxpayers at 50 %: one code each.
-    {"Dorsen", "libDorsen.so", &Generable601, 24132},
+    {"Dorsen", "libDorsen.so", &RellenarGenerable601, 24132},
 };
 
 struct GeneradaEnElPrograma : ::testing::TestWithParam<stFormaGenerada>, CFormaRellenada

@@ -69,6 +69,8 @@ protected:
                                           {"DEVAREAL", 1234.5}, {"NUMUNID", 3}});
         Fila(QStringLiteral("FUBIECARG"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"DESCRIPC", "Préstamo"},
                                            {"IMPORTE", 20000.0}});
+        // The one real-right row a declaration keeps, in place of the one its save wrote.
+        Sql(QStringLiteral("DELETE FROM FUDERREAL WHERE CDDECLAR = ?"), {sCodigo});
         Fila(QStringLiteral("FUDERREAL"), {{"CDDECLAR", sCodigo}, {"CDTIPDER", "USU"}, {"SWTEMVIT", -1},
                                            {"NUMAÑOS", 12.5}, {"FECNACIM", "1960-05-06 00:00:00"}});
         Fila(QStringLiteral("FUBIERBF"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"DENIFSUJPASIVO", "12345672Z"},

@@ -326,6 +326,7 @@ bool CDorsenDoc::SalvarTipoRenta()
         rs.m_SWMENANU = m_RentaMenorAnual;
         rs.m_NUMPERIO = m_NumPeriodos;
         rs.m_DEIMPORT = m_ImporteRenta;
+        rs.m_ARRENVIV = m_ArrendamientoVivienda;
         rs.Update();
         return true;
     });
@@ -347,6 +348,7 @@ void CDorsenDoc::InicializarTipoRenta()
     m_RentaMenorAnual = false;
     m_NumPeriodos = -1;
     m_ImporteRenta = -1.0;
+    m_ArrendamientoVivienda.clear();
 }
 
 void CDorsenDoc::InicializarNotario()
@@ -398,6 +400,7 @@ bool CDorsenDoc::CargarTipoRenta()
         m_RentaMenorAnual = rs.m_SWMENANU;
         m_NumPeriodos = rs.m_NUMPERIO;
         m_ImporteRenta = rs.m_DEIMPORT;
+        m_ArrendamientoVivienda = rs.m_ARRENVIV;
         return true;
     });
 }

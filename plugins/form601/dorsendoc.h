@@ -232,7 +232,9 @@ public:
     // gives each further taxpayer a generated declaration of its own, whose
     // codes `aCodigos` receives from the last taxpayer back to the second.
     // Those declarations are made and validated with the source, before any
-    // code is asked: one that fails stops the whole generation.
+    // code is asked: one that fails stops the whole generation. Once what
+    // was typed is stored, all of it is one transaction: a database error
+    // anywhere rolls it back, and the source is the draft it was.
     bool GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodigo, QStringList& aCodigos) override;
     // The declaration boxes of page `nPagina` into page 0 of `pDestino`.
     void CopiarDatosGeneralesDeclaracion(int nPagina, CTesalDoc* pDestino) const;
@@ -290,6 +292,8 @@ public:
     bool m_RentaMenorAnual = false;
     int m_NumPeriodos = 0;
     double m_ImporteRenta = 0;
+    // No window of the form shows it: kept as stored.
+    QString m_ArrendamientoVivienda;
     QString m_CodBonificacion, m_DescBonificacion;
     QMap<QString, QString> m_BonDescripcion;
     QMap<QString, QString> m_XmlBonDescripcion;
@@ -423,6 +427,22 @@ private:
     void PrepararDeclaracionesSujetos(QList<stError>& aErrores);
     // The prepared declarations, their rows deleted.
     void DescartarDeclaracionesSujetos();
+    // A page taken out of the source, to put back if the generation is
+    // rolled back.
+    struct stPaginaQuitada
+    {
+        int nPagina = 0;
+        stPagina pagina; // without its view and boxes
+        CMapaCasillas casillas;
+    };
+    // Inside the generation's transaction, once the source is generated:
+    // each prepared declaration generated, and its taxpayer's participant
+    // row and two pages taken out of the source (`aQuitadas`, in that
+    // order), which is stored again. False when the store failed.
+    bool RepartirEntreSujetos(QStringList& aCodigos, std::vector<stPaginaQuitada>& aQuitadas);
+    stPaginaQuitada QuitarPagina(int nPagina);
+    // The page back at its place, with its boxes.
+    void ReponerPagina(const stPaginaQuitada& quitada);
     std::vector<stDeclaracionSujeto> m_aDeclaracionesSujetos;
     bool m_bLiquidacionBorrada = false;
 };

@@ -3,6 +3,7 @@
 #include "database/colecciones/bienesmuebles.h"
 #include "database/colecciones/inmuebles.h"
 #include "database/dao/daodatabase.h"
+#include "database/erroresdiferidos.h"
 #include "database/excepciondao.h"
 #include "database/participantesdeclaracion.h"
 #include "form601/constantesdorsen.h"
@@ -14,7 +15,6 @@
 
 #include <QFileInfo>
 #include <QLibrary>
-#include <QScopeGuard>
 #include <memory>
 
 // The generation of a declaration of several taxpayers: each further
@@ -126,7 +126,7 @@ void CDorsenDoc::PrepararDeclaracionesSujetos(QList<stError>& aErrores)
 
     // The further pages as page 0 stands after the checks.
     ReplicarDatos();
-    CParticipantesDeclaracion intervinientes(GetDatabase(), GetCodDeclar());
+    CParticipantesDeclaracion intervinientes(m_pDB, GetCodDeclar());
     const auto fallo = [&](int nPagina, const QString& sNif, const QString& sMotivo) {
         QString sTexto, sTipo;
         ObtenerDetallesError(ERR_DECLARACION_SUJETO_PASIVO, sTexto, sTipo);
@@ -193,10 +193,10 @@ void CDorsenDoc::DescartarDeclaracionesSujetos()
     for (const stDeclaracionSujeto& declaracion : m_aDeclaracionesSujetos) {
         const QString sCodigo = declaracion.pDoc->GetCodDeclar();
         ProtegerDao([&] {
-            CDaoTransaccion transaccion(*GetDatabase());
+            CDaoTransaccion transaccion(*m_pDB);
             for (const QString& sTabla : TablasCodDecl())
-                GetDatabase()->Execute(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
-            GetDatabase()->Execute(QStringLiteral("DELETE FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo});
+                m_pDB->Execute(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
+            m_pDB->Execute(QStringLiteral("DELETE FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo});
             transaccion.Confirmar();
         });
     }
@@ -205,27 +205,77 @@ void CDorsenDoc::DescartarDeclaracionesSujetos()
 
 bool CDorsenDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodigo, QStringList& aCodigos)
 {
-    // Declarations prepared for a generation that does not go on leave no
-    // rows behind.
-    const auto descartar = qScopeGuard([this] { DescartarDeclaracionesSujetos(); });
-    if (!CModeloDoc::GenerarAutoliquidacion(aErrores, sCodigo, aCodigos))
-        return false;
     int nSujetos = 0, nTransmitentes = 0;
-    ContadorSujPasivosTransmit(nSujetos, nTransmitentes);
-    if (HayErroresGravesEnLista(aErrores) || GetEstado() != kEstadoGenerada || nSujetos <= 1)
+    {
+        // A count that could not be read would file the taxpayers' shares
+        // as one self-assessment.
+        CErroresDiferidos lectura;
+        ContadorSujPasivosTransmit(nSujetos, nTransmitentes);
+        if (lectura.HayErrores())
+            return false;
+    }
+    if (nSujetos <= 1)
+        return CModeloDoc::GenerarAutoliquidacion(aErrores, sCodigo, aCodigos);
+
+    if (RechazarGeneracion(aErrores))
+        return false;
+    // What the user typed is stored first, as the generation's first save
+    // stores it. Then the taxpayers' declarations, their codes and numbers,
+    // the source's generation and each split are one transaction: a
+    // database error anywhere rolls it back whole and the source is the
+    // draft it was.
+    if ((GetNumPaginaAct() != -1 && !PrepararVistaActual()) || !SalvarDatos())
+        return false;
+    const stBorrador borrador = Borrador();
+    CErroresDiferidos errores;
+    const int nNivel = m_pDB->GetNivelTransaccion();
+    if (!ProtegerDao(false, [&] { m_pDB->BeginTrans(); return true; }))
+        return false;
+    QList<stEscrituraCasilla> aNotas;
+    std::vector<stPaginaQuitada> aQuitadas;
+    bool bHecha = CModeloDoc::GenerarAutoliquidacion(aErrores, sCodigo, aCodigos);
+    const bool bGenerada = bHecha && !HayErroresGravesEnLista(aErrores) && GetEstado() == kEstadoGenerada;
+    // Without its own library the source is generated alone and keeps its
+    // taxpayers.
+    const bool bSinBiblioteca = bGenerada && m_aDeclaracionesSujetos.empty();
+    if (bGenerada && !bSinBiblioteca) {
+        AnotarEscrituras(&aNotas);
+        bHecha = RepartirEntreSujetos(aCodigos, aQuitadas);
+        AnotarEscrituras(nullptr);
+    }
+    // The declarations made for a generation that does not go on go with
+    // its transaction.
+    m_aDeclaracionesSujetos.clear();
+    bHecha = bHecha && !errores.HayErrores();
+    if (bGenerada && bHecha && ProtegerDao(false, [&] { m_pDB->CommitTrans(); return true; })) {
+        if (bSinBiblioteca) {
+            QString sMensaje;
+            ModuloPropio(GetInstance(), CodigoModelo(), sMensaje);
+            MostrarError(sMensaje);
+            return false;
+        }
+        MostrarMensaje(CargarTexto(IDS_LIQUIDACIONES_GENERADAS).arg(aCodigos.size() + 1), MB_OK | MB_ICONINFORMATION);
         return true;
+    }
+    // A commit that failed has already rolled its level back.
+    if (m_pDB->GetNivelTransaccion() > nNivel)
+        ProtegerDao([&] { m_pDB->Rollback(); });
+    DeshacerEscrituras(aNotas);
+    for (auto it = aQuitadas.rbegin(); it != aQuitadas.rend(); ++it)
+        ReponerPagina(*it);
+    VolverABorrador(borrador);
+    aCodigos.clear();
+    // Stopped by its findings or by the user, the generation ended normally.
+    return !bGenerada && bHecha;
+}
+
+bool CDorsenDoc::RepartirEntreSujetos(QStringList& aCodigos, std::vector<stPaginaQuitada>& aQuitadas)
+{
     if (GetNumPaginaAct() > PAG_FORMULARIO)
         CambiarVista(PAG_FORMULARIO);
-    if (m_aDeclaracionesSujetos.empty()) {
-        QString sMensaje;
-        ModuloPropio(GetInstance(), CodigoModelo(), sMensaje);
-        MostrarError(sMensaje);
-        return false;
-    }
 
     // The taxpayers leave the source under its official code.
-    CParticipantesDeclaracion intervinientes(GetDatabase(), GetCodDeclar());
-    int nGeneradas = 1;
+    CParticipantesDeclaracion intervinientes(m_pDB, GetCodDeclar());
     const std::vector<stDeclaracionSujeto> aDeclaraciones = std::move(m_aDeclaracionesSujetos);
     m_aDeclaracionesSujetos.clear();
     for (const stDeclaracionSujeto& declaracion : aDeclaraciones) {
@@ -233,7 +283,11 @@ bool CDorsenDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodi
         QList<stError> aErroresNuevo;
         QString sCodigoNuevo;
         QStringList aCodigosNuevo;
+        CErroresDiferidos erroresNuevo;
         nuevo.GenerarAutoliquidacion(aErroresNuevo, sCodigoNuevo, aCodigosNuevo);
+        // A database error, told once, undoes the whole generation.
+        if (erroresNuevo.HayErrores())
+            return false;
         if (nuevo.GetEstado() != kEstadoGenerada) {
             // Refused by the service: the taxpayer stays in the source, its
             // draft keeps its rows.
@@ -245,15 +299,34 @@ bool CDorsenDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodi
         }
         intervinientes.EliminarIntervinienteDecl(declaracion.sNif, declaracion.sNombre, CONST_ROL_SUJETO_PASIVO);
         aCodigos.append(nuevo.GetCodDeclar());
-        ++nGeneradas;
-        EnModoEdicion([&] {
-            EliminarPagina(declaracion.nPagina + 1);
-            EliminarPagina(declaracion.nPagina);
-        });
+        m_bModoEdicion = true;
+        for (int nPagina : {declaracion.nPagina + 1, declaracion.nPagina})
+            aQuitadas.push_back(QuitarPagina(nPagina));
+        m_bModoEdicion = false;
     }
     // The taxpayers left keep the shares they were liquidated with.
     FijarParticipaciones();
-    EnModoEdicion([this] { SalvarDatos(); });
-    MostrarMensaje(CargarTexto(IDS_LIQUIDACIONES_GENERADAS).arg(nGeneradas), MB_OK | MB_ICONINFORMATION);
-    return true;
+    m_bModoEdicion = true;
+    const bool bGuardada = SalvarDatos();
+    m_bModoEdicion = false;
+    return bGuardada;
+}
+
+CDorsenDoc::stPaginaQuitada CDorsenDoc::QuitarPagina(int nPagina)
+{
+    stPagina pagina = GetPagina(nPagina);
+    stPaginaQuitada quitada{nPagina, pagina, pagina.pCasillas ? *pagina.pCasillas : CMapaCasillas()};
+    quitada.pagina.pVista = nullptr;
+    quitada.pagina.pCasillas = nullptr;
+    EliminarPagina(nPagina);
+    return quitada;
+}
+
+void CDorsenDoc::ReponerPagina(const stPaginaQuitada& quitada)
+{
+    auto pCasillas = std::make_unique<CMapaCasillas>(quitada.casillas);
+    stPagina pagina = quitada.pagina;
+    pagina.pCasillas = pCasillas.get();
+    if (CrearPagina(quitada.nPagina, pagina))
+        pCasillas.release();
 }

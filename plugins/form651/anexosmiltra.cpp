@@ -13,6 +13,7 @@
 
 #include <QSqlQuery>
 #include <memory>
+#include <utility>
 
 // The annex pages: each kind of donated goods, and the charges and debts,
 // laid out from the first annex page on, so many places a page; page 1's
@@ -249,6 +250,21 @@ void CMiltraDoc::CrearAnexos(bool bUrbanos, bool bRusticos, bool bOtros, bool bD
     dDeudas = RellenarTipo(*this, GetDatabase(), kCargasDeudas).dTotal;
     dBienes = otros.dTotal + dRusticos + dUrbanos;
     ReponerPorDefecto(aPorDefecto);
+}
+
+QStringList CMiltraDoc::CasillasAnexos() const
+{
+    QStringList aCasillas;
+    for (int nPagina = kPrimerAnexo; nPagina < GetNumPaginas(); ++nPagina)
+        if (const stPagina pagina = GetPagina(nPagina); pagina.pCasillas)
+            for (auto it = pagina.pCasillas->cbegin(); it != pagina.pCasillas->cend(); ++it)
+                aCasillas << QStringLiteral("%1/%2=%3").arg(pagina.nCasRec).arg(it.key()).arg(*it);
+    return aCasillas;
+}
+
+bool CMiltraDoc::TomarBienesPorLiquidar()
+{
+    return std::exchange(m_bBienesPorLiquidar, false);
 }
 
 void CMiltraDoc::InicializarNaturalezaBien()

@@ -174,6 +174,11 @@ public:
     // "04" when it is automatic and its conditions hold).
     void CrearAnexos(bool bUrbanos, bool bRusticos, bool bOtros, bool bDeudas, double& dDeudas, double& dBienes,
                      double& dReduccion);
+    // Whether the annexes laid out again from the goods rows differ from
+    // those the declaration held (a goods window stored rows and no save
+    // followed: the program ended in between), so that the goods' totals
+    // are to be worked out again; asking clears it.
+    bool TomarBienesPorLiquidar();
     // Some other good of the declaration is cash; false also after an error.
     bool HayDonacionMetalico();
     // Box 47 (goods) or 48 (debts) := the amount, then 50 and 52 again.
@@ -283,6 +288,8 @@ private:
     bool CargarListas(bool bSoloTBI);
     void PonerPresentadorPorDefecto();
     void InicializarNaturalezaBien();
+    // The annex pages' boxes, "occurrence/box=value".
+    QStringList CasillasAnexos() const;
     void InicializarNumeroProtocolo(const QDateTime& fecha);
     bool CargarNumeroProtocolo();
     // Boxes 50 and 52 from 47, 48 and 309.
@@ -313,6 +320,8 @@ private:
     std::unique_ptr<COtrosBienes> m_pOtrosBienes;
     std::unique_ptr<CCargaDeuda> m_pCargaDeuda;
     std::unique_ptr<CMantReduccion> m_pMantReduccion;
+
+    bool m_bBienesPorLiquidar = false;
 };
 
 // A code list of the document, its own or the base's, as a table of lists

@@ -502,6 +502,9 @@ bool CMiltraP1View::CargarDatos()
     CargarCodigoBarras(Control(IDC_CODIGO_BARRAS));
     if (EsGenerada())
         Control<CStaticTransBold>(IDC_CODIGO_DECLARACION)->setText(pDoc->GetCodDeclar());
+    // Goods rows that came after the last save: the totals shown are theirs.
+    if (pDoc->TomarBienesPorLiquidar())
+        LiquidarBienes();
     return true;
 }
 
@@ -941,10 +944,16 @@ void CMiltraP1View::OnBtnBien()
     dlg.DoModal();
     if (!pDoc->EsModoEdicion())
         return;
-    m_liquidacion.m_bBaseManual = false;
     pDoc->m_nHayOtrosBienes = dlg.m_nOtrosBienes;
     pDoc->m_nHayBienRust = dlg.m_nBienesRusticos;
     pDoc->m_nHayBienUrb = dlg.m_nBienesUrbanos;
+    LiquidarBienes();
+}
+
+void CMiltraP1View::LiquidarBienes()
+{
+    auto* pDoc = static_cast<CMiltraDoc*>(GetDocument());
+    m_liquidacion.m_bBaseManual = false;
     // The charges and debts have a dialog of their own: the goods never
     // take them away, whatever box 48 shows.
     m_liquidacion.RecargarDatosLiquidacion(pDoc->m_nHayBienUrb == 1, pDoc->m_nHayBienRust == 1,

@@ -88,6 +88,9 @@ private:
     // Reduction "04" applied while its conditions hold, withdrawn when they
     // stop; then the liquidation again.
     void RevisarReduccionAutomatica(bool bReiniciarAntes);
+    // The goods' totals and the liquidation from the goods rows of the kinds
+    // the declaration has, as when the nature-of-goods window closes.
+    void LiquidarBienes();
     void MostrarHallazgos(QList<CTesalDoc::stError>& aErrores);
     void FechaEnCasillas(const QDateTime& fecha, int nDia, int nMes, int nAnio, bool bMesLetra);
 

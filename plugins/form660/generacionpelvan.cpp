@@ -3,6 +3,7 @@
 #include "form660/paginaspelvan.h"
 #include "form660/pelvandoc.h"
 
+#include "database/erroresdiferidos.h"
 #include "dialogs/filing/claseliquidaciondlg.h"
 #include "database/participantesdeclaracion.h"
 #include "document/vistapagina.h"
@@ -478,7 +479,7 @@ void CPelvanDoc::PasoProgreso()
 
 bool CPelvanDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sModelo, QStringList& aCodigos)
 {
-    VaciarAutoliquidacionesDerivadas();
+    m_aDerivadas.clear();
     // Refused before anything is asked or written: the undo of a refused
     // generation would clear the automatic reductions that a generated
     // declaration keeps.
@@ -491,20 +492,36 @@ bool CPelvanDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sMode
         return false;
 
     const QString sTipo = GetCasilla(CAS_TIPO_DECLARACION, 0);
-    if (sTipo == kTipoSinAnexos) {
-        SetCasilla(CAS_FECHA_PRESENTACION, 0, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-        SetCasilla(CAS_CLASE_LIQUIDACION, 0, kClaseTotal);
-    } else {
-        QString sClase, sFecha;
-        if (!PedirClaseLiquidacion(sClase, sFecha)) {
-            SetErrorConexion(true);
-            return false;
-        }
-        SetCasilla(CAS_FECHA_PRESENTACION, 0, sFecha);
-        SetCasilla(CAS_CLASE_LIQUIDACION, 0, sClase);
+    QString sClase = kClaseTotal;
+    QString sFecha = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (sTipo != kTipoSinAnexos && !PedirClaseLiquidacion(sClase, sFecha)) {
+        m_bErrorConexion = true;
+        return false;
     }
-    if (EsTipoOrdinario(sTipo))
-        PrepararGeneracionOrdinaria();
+    // The class and the date are this generation's: one that does not go
+    // through leaves the draft without them.
+    QList<stEscrituraCasilla> aClase;
+    AnotarEscrituras(&aClase);
+    SetCasilla(CAS_FECHA_PRESENTACION, 0, sFecha);
+    SetCasilla(CAS_CLASE_LIQUIDACION, 0, sClase);
+    AnotarEscrituras(nullptr);
+    // The common generation saves before it validates and asks for the
+    // code: one that stops after that save has stored the private pages and
+    // annex 7 with the reductions, and the draft the undo leaves is stored
+    // in their place. Its save is known by the stamp it takes.
+    const std::optional<QDateTime> selloAntes = m_pTimeStamp;
+    const auto deshacer = [&] {
+        DeshacerGeneracion();
+        DeshacerEscrituras(aClase);
+        if (m_pTimeStamp != selloAntes)
+            SalvarDatos();
+    };
+    // A private document or reductions built from participants or lists
+    // read in vain would be generated without what they copy.
+    if (EsTipoOrdinario(sTipo) && !SinFallosDeBase([this] { PrepararGeneracionOrdinaria(); })) {
+        deshacer();
+        return false;
+    }
 
     // The form-650 plug-in is there before the declaration takes its
     // official code, which a missing plug-in would leave without its
@@ -516,20 +533,10 @@ bool CPelvanDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sMode
     if (!pModulo) {
         MostrarError(QFileInfo(sRuta).isFile() ? CargarTexto(IDS_FICHERO_NO_VALIDO).arg(QFileInfo(sRuta).fileName())
                                                : CargarTexto(IDS_MODELO_NO_DISPONIBLE).arg(kModelo650));
-        DeshacerGeneracion();
+        deshacer();
         return false;
     }
 
-    // The common generation saves before it validates and asks for the
-    // code: one that stops after that save has stored the private pages and
-    // annex 7 with the reductions, and the draft the undo leaves is stored
-    // in their place. Its save is known by the stamp it takes.
-    const std::optional<QDateTime> selloAntes = GetTimeStampLeido();
-    const auto deshacer = [&] {
-        DeshacerGeneracion();
-        if (GetTimeStampLeido() != selloAntes)
-            SalvarDatos();
-    };
     // The form-650 declarations are made inside it, in its transaction.
     m_pModulo650 = pModulo;
     const auto sinModulo = qScopeGuard([this] { m_pModulo650 = nullptr; });
@@ -642,10 +649,10 @@ bool CPelvanDoc::GenerarAutoliquidaciones650(const CModuloModelo& modulo, QStrin
     const int nPagina10 = EsDeclaracionOrdinaria() ? PosPag(kPagina10) : -1;
     // The same for every heir: read once.
     const stDatosHerencia herencia = DatosHerencia();
-    CParticipantesDeclaracion participantes(GetDatabase(), QString());
+    CParticipantesDeclaracion participantes(m_pDB, QString());
     for (const auto& [j, nSlot] : std::as_const(sujetos)) {
         if (NifSujetoPasivo(nSlot, j).isEmpty()) {
-            AnadirAutoliquidacionDerivada(sinCodigo(j, nSlot, QString()));
+            m_aDerivadas.append(sinCodigo(j, nSlot, QString()));
             continue;
         }
         QString sCodigo650;
@@ -653,13 +660,13 @@ bool CPelvanDoc::GenerarAutoliquidaciones650(const CModuloModelo& modulo, QStrin
         if (!sMotivo.isEmpty()) {
             // The generation is undone: nobody keeps a form 650.
             const QString sDeshecha = kMotivoDeshecha.arg(NombreSujetoPasivo(nSlot, j), NifSujetoPasivo(nSlot, j));
-            VaciarAutoliquidacionesDerivadas();
+            m_aDerivadas.clear();
             for (const auto& [k, nOtro] : std::as_const(sujetos))
-                AnadirAutoliquidacionDerivada(sinCodigo(k, nOtro, k == j && nOtro == nSlot ? sMotivo : sDeshecha));
+                m_aDerivadas.append(sinCodigo(k, nOtro, k == j && nOtro == nSlot ? sMotivo : sDeshecha));
             aCodigos.clear();
             return false;
         }
-        AnadirAutoliquidacionDerivada({NombreSujetoPasivo(nSlot, j), NifSujetoPasivo(nSlot, j), sCodigo650, QString()});
+        m_aDerivadas.append({NombreSujetoPasivo(nSlot, j), NifSujetoPasivo(nSlot, j), sCodigo650, QString()});
         aCodigos.append(sCodigo650);
     }
     return true;
@@ -675,8 +682,11 @@ QString CPelvanDoc::CrearAutoliquidacion650(const CModuloModelo& modulo, CPartic
         return kMotivoSinDocumento;
     }
     pDoc650->SetInstance(modulo.Instancia());
+    CErroresDiferidos errores;
     if (!pDoc650->NuevosDatos(QString(), QString(), QString(), QString())) {
-        MostrarError(CargarTexto(IDS_ERROR_PREPARACION));
+        // A database error says why by itself.
+        if (!errores.HayErrores())
+            MostrarError(CargarTexto(IDS_ERROR_PREPARACION));
         return kMotivoSinDocumento;
     }
     RellenarSujetoPasivo650(pDoc650.get(), nSlot, nPagina);

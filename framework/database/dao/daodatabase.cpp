@@ -355,6 +355,16 @@ void CDaoDatabase::ComprobarFichero() const
         throw *cambio;
 }
 
+void CDaoDatabase::ComprobarFicheroFueraDeTransaccion() const
+{
+    // Inside a transaction of the engine the file was looked at by its BEGIN
+    // and is again by its COMMIT, without which nothing written in between
+    // is kept: one look a statement would cost a system call a row.
+    if (m_nNivel > 0 && m_pMotor && sqlite3_get_autocommit(m_pMotor) == 0)
+        return;
+    ComprobarFichero();
+}
+
 void CDaoDatabase::Sentencia(const QString& sql)
 {
     ComprobarConexion();
@@ -519,7 +529,7 @@ void CDaoDatabase::FijarEspera(int milisegundos)
 QSqlQuery CDaoDatabase::Consultar(const QString& sql, const QVariantList& parametros)
 {
     ComprobarConexion();
-    ComprobarFichero();
+    ComprobarFicheroFueraDeTransaccion();
     QSqlQuery q = Preparar(sql);
     Ejecutar(q, parametros);
     return q;
@@ -562,7 +572,7 @@ int CDaoDatabase::Execute(const QString& sql, const QVariantList& parametros)
 CDaoSentencia CDaoDatabase::Preparada(const QString& sql)
 {
     ComprobarConexion();
-    ComprobarFichero();
+    ComprobarFicheroFueraDeTransaccion();
     if (const auto guardada = m_sentencias.find(sql); guardada != m_sentencias.end()) {
         QSqlQuery q = std::move(*guardada);
         m_sentencias.erase(guardada);

@@ -199,6 +199,9 @@ private:
     void ComprobarEsquema();
     // Throws what became of the open file when it is no longer at its path.
     void ComprobarFichero() const;
+    // The same before a statement run outside a transaction; inside one,
+    // its BEGIN and its COMMIT look.
+    void ComprobarFicheroFueraDeTransaccion() const;
     std::optional<CDaoException> FicheroCambiado() const;
     void FijarEspera(int milisegundos);
     bool EnTransaccionDelMotor();

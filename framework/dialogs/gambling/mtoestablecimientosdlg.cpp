@@ -25,11 +25,21 @@ const QString kDelLibro = QStringLiteral("[CDDECLAR] IS NULL");
 const QString kDeLaDeclaracion = QStringLiteral("[CDDECLAR] = ?");
 const QString kLocal = QStringLiteral(" AND [CDTIPO] = ? AND [DENUMLOCAL] = ?");
 
-CDaoDatabase* baseDelAnfitrion()
-{
-    CTesalApp* app = CTesalApp::Actual();
-    return app ? app->m_pDB : nullptr;
-}
+const CMtoLibroDlg::CDisposicion kDisposicion{
+    "Base de Datos de Establecimientos",
+    "Establecimiento incluido en la Declaración",
+    90,
+    36,
+    "Datos del Establecimiento",
+    110,
+    126,
+    "Tipo vía:*",
+    156,
+    206,
+    222,
+    244,
+    CMtoEstablecimientosDlg::IDS_MODIFICADO_POR_OTRO,
+};
 
 // The model numbers that take no establishment of a local type.
 struct CTipoVetado
@@ -47,17 +57,12 @@ const CTipoVetado kTiposVetados[] = {
 } // namespace
 
 CMtoEstablecimientosDlg::CMtoEstablecimientosDlg(bool bEditable, const QString& sModelo, const QString& sCodDeclar)
-    : CDialogoModal(nullptr)
-    , m_bEditable(bEditable)
-    , m_sCodModelo(sModelo.left(3))
-    , m_sCodDeclar(sCodDeclar)
-    , m_pDB(baseDelAnfitrion())
+    : CMtoLibroDlg(kDisposicion, bEditable, sModelo, sCodDeclar)
     , m_pSet(std::make_unique<CEstablecimientoSet>(m_pDB))
-    , m_pDocumento(std::make_unique<CTesalDoc>(m_pDB))
-    , m_TimeStamp(FechaCero())
 {
     Colocar();
     Conectar();
+    ConectarAcciones();
     ProtegerDao([&] { m_pSet->Open(); });
 }
 
@@ -237,23 +242,13 @@ void CMtoEstablecimientosDlg::Ventana_a_BD()
     m_pSet->m_CDESTABL = sCodigo;
     m_pSet->m_CDDECLAR = sDeclar;
     DoDataExchange(true);
-    // A list without a choice leaves its column null.
-    const auto codigo = [](const QComboBox& combo, const QStringList& aNombres, const QStringList& aCodigos) {
-        const QString s = CodigoElegido(combo, aNombres, aCodigos);
-        return s.isEmpty() ? QString() : s;
-    };
-    m_pSet->m_CDPROVIN = codigo(m_cmbProvincia, m_pDocumento->GetNomProvincias(), m_pDocumento->GetCodProvincias());
-    m_pSet->m_CDMUNICI = codigo(m_cmbMunicipio, m_pDocumento->GetNomMunicipios(), m_pDocumento->GetCodMunicipios());
-    m_pSet->m_CDSIGLAS = codigo(m_cmbSiglas, m_pDocumento->GetNomSiglas(), m_pDocumento->GetCodSiglas());
-    m_pSet->m_CDTIPO = codigo(m_cmbTipoLocal, m_aNomTiposLocal, m_aCodTiposLocal);
-    const std::pair<const QString*, QString Set::*> campos[] = {
-        {&m_strNombre, &Set::m_DENOMBRE},     {&m_strNumLocal, &Set::m_DENUMLOCAL}, {&m_strCodPostal, &Set::m_DECODPOS},
-        {&m_strNombreVia, &Set::m_DENOMVIA},  {&m_strNumero, &Set::m_DENUMERO},     {&m_strEscalera, &Set::m_DEESCALE},
-        {&m_strPiso, &Set::m_DEPISO},         {&m_strPuerta, &Set::m_DEPUERTA},     {&m_strTelefono, &Set::m_DETLF},
-    };
-    for (const auto& [campo, columna] : campos) {
-        if (!campo->isEmpty())
-            (*m_pSet).*columna = *campo;
+    // A list without a choice, an empty field, leave their column null.
+    m_domicilio.AFila(*m_pSet);
+    const std::pair<QString, QString Set::*> campos[] = {
+        {CodigoTipoLocal(), &Set::m_CDTIPO}, {m_strNombre, &Set::m_DENOMBRE}, {m_strNumLocal, &Set::m_DENUMLOCAL}};
+    for (const auto& [sValor, columna] : campos) {
+        if (!sValor.isEmpty())
+            (*m_pSet).*columna = sValor;
     }
 }
 
@@ -356,7 +351,7 @@ void CMtoEstablecimientosDlg::EliminarEstablecimientoDecl(const QString& sTipo, 
 bool CMtoEstablecimientosDlg::Alta()
 {
     DoDataExchange(true);
-    const QString sTipo = CodigoElegido(m_cmbTipoLocal, m_aNomTiposLocal, m_aCodTiposLocal);
+    const QString sTipo = CodigoTipoLocal();
     const QString sNumero = m_strNumLocal;
     const auto existeEnLibro = [&] { return !LocalizarEstablecimientoBD(sTipo, sNumero).isEmpty(); };
 
@@ -435,11 +430,6 @@ void CMtoEstablecimientosDlg::Baja(bool bEnDeclaracion)
 
 // ---- Checks --------------------------------------------------------------------------------
 
-bool CMtoEstablecimientosDlg::EsNumero(const QString& sTexto)
-{
-    return std::all_of(sTexto.cbegin(), sTexto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 bool CMtoEstablecimientosDlg::ValidarEstablecimientos()
 {
     return ProtegerDao(true, [&] {
@@ -458,23 +448,9 @@ bool CMtoEstablecimientosDlg::ValidarEstablecimientos()
 
 bool CMtoEstablecimientosDlg::ValidarDatos()
 {
-    const auto error = [&](int nTexto, QWidget& campo) {
-        MostrarMensaje(CargarTexto(nTexto), MB_OK | MB_ICONERROR);
-        campo.setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(&campo))
-            edit->selectAll();
+    if (!m_domicilio.ValidarDatos())
         return false;
-    };
-    if (!m_strCodPostal.isEmpty() && m_strCodPostal.size() != 5)
-        return error(IDS_CP_CINCO_CARACTERES, m_edtCodPostal);
-    const QString sProvincia =
-        CodigoElegido(m_cmbProvincia, m_pDocumento->GetNomProvincias(), m_pDocumento->GetCodProvincias());
-    if (!CTesalDoc::ValidarCP(m_strCodPostal, sProvincia))
-        return error(IDS_CP_ERRONEO, m_edtCodPostal);
-    if (!m_strTelefono.isEmpty() && m_strTelefono.size() != 9)
-        return error(IDS_TELEFONO_NUEVE_DIGITOS, m_edtTelefono);
-    if (m_nModoEdicion == MODO_MODIFICACION_DECL
-        && !PermiteTipoLocal(CodigoElegido(m_cmbTipoLocal, m_aNomTiposLocal, m_aCodTiposLocal))) {
+    if (m_nModoEdicion == MODO_MODIFICACION_DECL && !PermiteTipoLocal(CodigoTipoLocal())) {
         m_cmbTipoLocal.setFocus();
         return false;
     }

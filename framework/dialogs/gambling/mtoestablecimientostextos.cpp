@@ -9,9 +9,6 @@ namespace {
 using Dlg = CMtoEstablecimientosDlg;
 
 const CRegistroTextos registro({
-    {Dlg::IDS_CP_CINCO_CARACTERES, "El Código Postal debe tener 5 caracteres."},
-    {Dlg::IDS_CP_ERRONEO, "El código postal introducido es erróneo."},
-    {Dlg::IDS_TELEFONO_NUEVE_DIGITOS, "El número de teléfono debe contener, al menos, 9 dígitos."},
     {Dlg::IDS_ELIMINADO_POR_OTRO, "El establecimiento ya ha sido eliminado por otro usuario."},
     {Dlg::IDS_SOLO_TIPO_LOCAL, "Para este modelo sólo pueden introducirse %1."},
     {Dlg::IDS_BAJA_DE_DECLARACION, "¿Desea realmente dar de baja el establecimiento seleccionado de la declaración?"},
@@ -36,7 +33,6 @@ const CRegistroTextos registro({
                                 "existentes en la Base de Datos de Establecimientos."},
     {Dlg::IDS_MODIFICADO_POR_OTRO, "El establecimiento ya ha sido modificado por otro usuario. Las modificaciones "
                                    "realizadas no serán guardadas."},
-    {Dlg::IDS_TIP_CORREOS, "Consultar CP en la página web de Correos"},
 });
 
 } // namespace

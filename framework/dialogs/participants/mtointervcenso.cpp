@@ -183,10 +183,10 @@ void CMtoIntervDlg::TomarRegistroCenso(const CensoRegistro& registro)
         if (!sNombre.isEmpty())
             SeleccionarEnLista(combo, sNombre);
     };
-    elegir(m_cmbSiglas, registro.Siglas, doc.GetCodSiglas(), doc.GetNomSiglas());
-    elegir(m_cmbProvincia, registro.Provincia, doc.GetCodProvincias(), doc.GetNomProvincias());
+    elegir(m_domicilio.m_cmbSiglas, registro.Siglas, doc.m_aCodSiglas, doc.m_aNomSiglas);
+    elegir(m_domicilio.m_cmbProvincia, registro.Provincia, doc.m_aCodProvincias, doc.m_aNomProvincias);
     OnSelchangeProvincia();
-    elegir(m_cmbMunicipio, registro.Municipio, doc.GetCodMunicipios(), doc.GetNomMunicipios());
+    elegir(m_domicilio.m_cmbMunicipio, registro.Municipio, doc.m_aCodMunicipios, doc.m_aNomMunicipios);
 
     DoDataExchange(true);
     m_strNif = registro.Nif;
@@ -194,8 +194,8 @@ void CMtoIntervDlg::TomarRegistroCenso(const CensoRegistro& registro)
     m_strApellido2 = registro.Apellido2;
     m_strNombre = registro.PersonaFisica ? registro.Nombre : QString();
     m_strRazon = registro.PersonaFisica ? QString() : registro.Nombre;
-    for (const CCampoDomicilio& c : CamposDomicilio())
-        this->*c.campo = registro.*c.censo;
+    for (const CCampoCenso& c : CamposCenso())
+        m_domicilio.*c.campo = registro.*c.censo;
     // The census writes dates as dd/mm/yyyy, whatever the user's locale.
     m_pIntervieneComo->DatosIntervencion.FechaNacimiento = Str2Time(registro.FechaNacimiento);
     DoDataExchange(false);

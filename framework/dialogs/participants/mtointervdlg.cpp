@@ -28,11 +28,21 @@ QDateTime posterior(const QDateTime& a, const QDateTime& b)
     return qMax(a, b);
 }
 
-CDaoDatabase* baseDelAnfitrion()
-{
-    CTesalApp* app = CTesalApp::Actual();
-    return app ? app->m_pDB : nullptr;
-}
+const CMtoLibroDlg::CDisposicion kDisposicion{
+    "Base de Datos de Intervinientes",
+    "Intervinientes en la Declaración",
+    100,
+    40,
+    "Datos del Interviniente",
+    120,
+    152,
+    "Sigla:*",
+    166,
+    236,
+    254,
+    278,
+    CMtoIntervDlg::IDS_MODIFICADO_POR_OTRO,
+};
 
 } // namespace
 
@@ -49,19 +59,17 @@ CMtoIntervDlg::CMtoIntervDlg(const QString& sModelo, const QString& sCodDeclar, 
 
 CMtoIntervDlg::CMtoIntervDlg(bool bEditable, const QString& sModelo, const QString& sCodDeclar,
                              const QDateTime& fechaDevengo, const QString& sDeclaracionRoles)
-    : CDialogoModal(nullptr)
-    , CParticipantesDeclaracion(baseDelAnfitrion(), sCodDeclar)
-    , m_sCodModelo(sModelo.left(3))
+    : CMtoLibroDlg(kDisposicion, bEditable, sModelo, sCodDeclar)
     , m_sVersion(sModelo.right(2))
     , m_dtFechaDevengo(fechaDevengo)
-    , m_bEditable(bEditable)
-    , m_pDocumento(std::make_unique<CTesalDoc>(m_pDB))
     , m_pIntervieneComo(std::make_unique<CIntervieneComoDlg>(m_sCodModelo, m_sVersion, fechaDevengo, false,
                                                              sDeclaracionRoles))
-    , m_TimeStamp(FechaCero())
+    , m_pParticipantes(std::make_unique<CParticipantes>(*this, m_pDB, sCodDeclar))
 {
+    m_pIntervSet = m_pParticipantes->m_pIntervSet.get();
     Colocar();
     Conectar();
+    ConectarAcciones();
 }
 
 CMtoIntervDlg::~CMtoIntervDlg()
@@ -72,16 +80,22 @@ CMtoIntervDlg::~CMtoIntervDlg()
         edit->removeEventFilter(this);
 }
 
+CMtoIntervDlg::CParticipantes::CParticipantes(CMtoIntervDlg& ventana, CDaoDatabase* pDB, const QString& sCodDeclar)
+    : CParticipantesDeclaracion(pDB, sCodDeclar)
+    , m_ventana(ventana)
+{
+}
+
 // ---- Lookups -----------------------------------------------------------------------------
 
 void CMtoIntervDlg::LocalizarInterviniente(const QString& sCodigo)
 {
-    Localizar(QStringLiteral("[CDINTERVIN] = ?"), {sCodigo});
+    m_pParticipantes->Localizar(QStringLiteral("[CDINTERVIN] = ?"), {sCodigo});
 }
 
 QString CMtoIntervDlg::LocalizarIntervinienteCualquierDecl(const QString& sNif, const QString&)
 {
-    return Localizar(QStringLiteral("[CDDECLAR] IS NOT NULL AND [DENIF] = ?"), {sNif});
+    return m_pParticipantes->Localizar(QStringLiteral("[CDDECLAR] IS NOT NULL AND [DENIF] = ?"), {sNif});
 }
 
 QString CMtoIntervDlg::LocalizarIntervinienteBD(const QString& sNif, const QString&, const QString& sExcluido)
@@ -92,10 +106,15 @@ QString CMtoIntervDlg::LocalizarIntervinienteBD(const QString& sNif, const QStri
         filtro += QStringLiteral(" AND [CDINTERVIN] <> ?");
         parametros << sExcluido;
     }
-    return Localizar(filtro, parametros);
+    return m_pParticipantes->Localizar(filtro, parametros);
 }
 
 // ---- Codes and order numbers -------------------------------------------------------------
+
+QString CMtoIntervDlg::CodigoNuevo()
+{
+    return m_pParticipantes->CodigoDeLaTabla();
+}
 
 QString CMtoIntervDlg::GetCodigoInterv()
 {
@@ -115,13 +134,13 @@ long CMtoIntervDlg::ObtSiguienteNumOrden()
 {
     return ProtegerDao(0L, [&] {
         m_pIntervSet->m_strSort = QStringLiteral("[NUMORDEN] DESC");
-        Filtrar(kDeLaDeclaracion, {m_sCodDeclar});
+        m_pParticipantes->Filtrar(kDeLaDeclaracion, {m_sCodDeclar});
         // Engines differ on where nulls sort.
         for (; !m_pIntervSet->IsEOF(); m_pIntervSet->MoveNext()) {
             if (!m_pIntervSet->IsFieldNull(&m_pIntervSet->m_NUMORDEN))
                 return long(m_pIntervSet->m_NUMORDEN) + 1;
         }
-        VaciarSinFila();
+        m_pParticipantes->VaciarSinFila();
         return 1L;
     });
 }
@@ -131,7 +150,7 @@ long CMtoIntervDlg::ObtSiguienteNumOrden()
 QDateTime CMtoIntervDlg::GetTimeStamp()
 {
     return ProtegerDao(FechaCero(), [&] {
-        Filtrar(m_pIntervSet->m_strFilter, m_pIntervSet->m_lstParametros);
+        m_pParticipantes->Filtrar(m_pIntervSet->m_strFilter, m_pIntervSet->m_lstParametros);
         return m_pIntervSet->IsEOF() ? FechaCero() : m_pIntervSet->m_FETIMESTAMP;
     });
 }
@@ -151,7 +170,7 @@ bool CMtoIntervDlg::Sellar(const QString& sCodigo, const QDateTime& anterior, bo
 
 bool CMtoIntervDlg::SellarFilaActual(bool bSiNoCambio)
 {
-    if (!HayFilaActual())
+    if (!m_pParticipantes->HayFilaActual())
         return false;
     return Sellar(m_pIntervSet->m_CDINTERVIN, bSiNoCambio ? m_TimeStamp : m_pIntervSet->m_FETIMESTAMP, bSiNoCambio);
 }
@@ -204,7 +223,7 @@ void CMtoIntervDlg::BD_a_ListaRolesPreexistentes(const QString& sNif, const QStr
 
 void CMtoIntervDlg::EliminarRegistroActual()
 {
-    EliminarFilaActual();
+    m_pParticipantes->EliminarFilaActual();
 }
 
 bool CMtoIntervDlg::NuevoIntervinienteXSD()
@@ -212,13 +231,13 @@ bool CMtoIntervDlg::NuevoIntervinienteXSD()
     return ProtegerDao(false, [&] {
         CDaoTransaccion transaccion(*m_pDB);
         const QString sCodigo = CodigoNuevo();
-        Filtrar(QStringLiteral("[CDINTERVIN] = ?"), {kCodigoProvisional});
+        m_pParticipantes->Filtrar(QStringLiteral("[CDINTERVIN] = ?"), {kCodigoProvisional});
         m_pIntervSet->Edit();
         m_pIntervSet->m_CDINTERVIN = sCodigo;
         m_pIntervSet->Update();
         SellarFilaActual(false);
         transaccion.Confirmar();
-        Filtrar(QStringLiteral("[CDINTERVIN] = ?"), {sCodigo});
+        m_pParticipantes->Filtrar(QStringLiteral("[CDINTERVIN] = ?"), {sCodigo});
         return true;
     });
 }

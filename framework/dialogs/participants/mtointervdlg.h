@@ -1,16 +1,11 @@
 #pragma once
 
 #include "database/participantesdeclaracion.h"
-#include "dialogs/filing/dialogomodal.h"
+#include "dialogs/books/mtolibrodlg.h"
 #include "dialogs/participants/nifduplicadodlg.h"
-#include "view/controles/editnumber.h"
-#include "view/controles/botonscroll.h"
-#include "view/listas/listagrid.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDateTime>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -23,16 +18,14 @@
 #include <span>
 
 class CIntervieneComoDlg;
-class CTesalDoc;
-class QCloseEvent;
-class QEvent;
 
 // The participants of a declaration and the participants book (PAINTERVIN).
 // Shown modally it is the window "Datos de Identificación" (template 1051):
 // the book and the declaration's participants in two grids, and a form to
-// add, consult, modify and delete them. Its lookups, deletions and copies are
-// those of the declaration's participants (CParticipantesDeclaracion), which
-// code that shows nothing uses by itself.
+// add, consult, modify and delete them. It works on the declaration's
+// participants through a CParticipantesDeclaracion of its own, whose lookups,
+// deletions and copies it offers as well; code that shows nothing uses one by
+// itself.
 //
 // Every value compared with a column goes to the database as a bound value.
 // A database error inside an operation is shown to the user and the
@@ -40,45 +33,21 @@ class QEvent;
 // connection leaves it. The rows of one participant in a declaration (its
 // old rows when it is saved again, and the spouses' kinship its role dialog
 // derived) are written in one transaction: all of them or none.
-class CMtoIntervDlg : public CDialogoModal, public CParticipantesDeclaracion
+class CMtoIntervDlg : public CMtoLibroDlg
 {
     Q_OBJECT
 
 public:
-    // Numbers of the dialog and its controls, also their object names.
-    enum : int {
-        IDD = 1051,
-        IDC_REJILLA_BD = 1480,
-        IDC_REJILLA_DECL = 1478,
-        IDC_INCLUIR = 1430,
-        IDC_RETIRAR = 1447,
-        IDC_ALTA = 1413,
-        IDC_BAJA = 1414,
-        IDC_MODIFICAR = 1416,
-        IDC_CONSULTAR = 1427,
-        IDC_NIF = 1426,
-        IDC_RAZON = 1593,
-        IDC_APELLIDO1 = 1590,
-        IDC_APELLIDO2 = 1591,
-        IDC_NOMBRE = 1592,
-        IDC_SIGLAS = 1417,
-        IDC_NOMBRE_VIA = 1411,
-        IDC_NUMERO = 1412,
-        IDC_ESCALERA = 1421,
-        IDC_PISO = 1422,
-        IDC_PUERTA = 1424,
-        IDC_TELEFONO = 1506,
-        IDC_PROVINCIA = 1415,
-        IDC_MUNICIPIO = 1407,
-        IDC_CODPOSTAL = 1409,
-        IDC_CORREOS = 1579,
-        IDC_PARTICIP = 1433,
-        IDC_PRESENTADOR = 1583,
-        IDC_ACEPTAR = 1405,
-        IDC_CANCELAR = 1406,
-        IDC_CERRAR = 1454,
-        IDC_NOMBRE_BD = 1404,
-    };
+    // Numbers of the dialog and of its own controls, also their object names.
+    static constexpr int IDD = 1051;
+    static constexpr int IDC_NIF = 1426;
+    static constexpr int IDC_RAZON = 1593;
+    static constexpr int IDC_APELLIDO1 = 1590;
+    static constexpr int IDC_APELLIDO2 = 1591;
+    static constexpr int IDC_NOMBRE = 1592;
+    static constexpr int IDC_PARTICIP = 1433;
+    static constexpr int IDC_PRESENTADOR = 1583;
+    static constexpr int IDC_NOMBRE_BD = 1404;
 
     // Numbered texts of the participants object.
     enum : int {
@@ -94,9 +63,6 @@ public:
         IDS_GRADO_GANANCIALES = 1223,
         IDS_EMPRESA_CON_CONYUGE = 1231,
         IDS_NIF_NO_VALIDO = 1037,
-        IDS_CP_CINCO_CARACTERES = 1039,
-        IDS_CP_ERRONEO = 1280,
-        IDS_TELEFONO_NUEVE_DIGITOS = 1123,
         IDS_DECLARACION_COMPLETA = 1090,
         IDS_SIN_TIPO_INTERVENCION = 1033,
         IDS_PARTICULA_NULL = 1289,
@@ -117,18 +83,6 @@ public:
         IDS_ELIMINADO_PARTICIPA = 1047,
         IDS_CENSO_NO_VALIDO = 1311,
         IDS_SIN_MUNICIPIOS = 1312,
-        IDS_TIP_CORREOS = 57207,
-    };
-
-    // Edit modes of the window; the time-stamp guard acts in 5 and 6 only.
-    enum : int {
-        MODO_REPOSO = 0,
-        MODO_CONSULTA_BD = 1,
-        MODO_CONSULTA_DECL = 2,
-        MODO_ALTA_BD = 3,
-        MODO_ALTA_DECL = 4,
-        MODO_MODIFICACION_BD = 5,
-        MODO_MODIFICACION_DECL = 6,
     };
 
     // The participants window over the declaration; its role dialog works
@@ -146,6 +100,44 @@ public:
     // DoModal shows the window, idle with an empty form: IDOK from
     // "Con&tinuar" or the close box (after the declaration's checks),
     // IDCANCEL from Escape.
+
+    // ---- The declaration's participants, those of the window's
+    // CParticipantesDeclaracion
+
+    QString LocalizarIntervinienteDecl(const QString& sNif, const QString& sNombre)
+    {
+        return m_pParticipantes->LocalizarIntervinienteDecl(sNif, sNombre);
+    }
+    QString LocalizarIntervinienteDecl(const QString& sNif, const QString& sNombre, const QString& sRol)
+    {
+        return m_pParticipantes->LocalizarIntervinienteDecl(sNif, sNombre, sRol);
+    }
+    QString LocalizarIntervinientesDecl(const QString& sRol)
+    {
+        return m_pParticipantes->LocalizarIntervinientesDecl(sRol);
+    }
+    QString LocalizarIntervinientesDeclFromNombre(const QString& sNombre)
+    {
+        return m_pParticipantes->LocalizarIntervinientesDeclFromNombre(sNombre);
+    }
+    QString LocalizarNombreIntervinienteDecl(const QString& sRol)
+    {
+        return m_pParticipantes->LocalizarNombreIntervinienteDecl(sRol);
+    }
+    void EliminarIntervinienteDecl(const QString& sNif, const QString& sNombre, const QString& sRol)
+    {
+        m_pParticipantes->EliminarIntervinienteDecl(sNif, sNombre, sRol);
+    }
+    bool BorrarIntervinientesDecl() { return m_pParticipantes->BorrarIntervinientesDecl(); }
+    bool CopiarRegistros(const QString& sDe, const QString& sA, const QStringList& aNifs, const QStringList& aNombres,
+                         const QStringList& aRoles)
+    {
+        return m_pParticipantes->CopiarRegistros(sDe, sA, aNifs, aNombres, aRoles);
+    }
+
+    // The recordset of the window's participants, open from construction
+    // on; closed when it could not be opened.
+    CIntervSet* m_pIntervSet = nullptr;
 
     // Gives the first row of the placeholder code "000000000" (imported
     // declarations) a code and a new time stamp and leaves it current;
@@ -185,13 +177,11 @@ public:
     // naming it.
     int SujetoPasivoEnUso(int nComprobar, int nPreguntar);
 
-    void accept() override {}
-
 protected:
-    void closeEvent(QCloseEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
     // ---- Data operations
+
+    // The code a new row takes.
+    virtual QString CodigoNuevo();
 
     // The next participant code; empty after a failure. m_pIntervSet is
     // not moved.
@@ -209,7 +199,7 @@ protected:
     // forward, and becomes the remembered one, only while it still is the
     // remembered one. False, without a message, when another user changed
     // or deleted the row or the guard failed.
-    bool PuedoActualizarTimeStamp();
+    bool PuedoActualizarTimeStamp() override;
     // Moves the stamp of the current row forward (past the remembered stamp
     // with `bSiNoCambio`, else past its own) and remembers it; with
     // `bSiNoCambio` only while the row still holds the remembered stamp.
@@ -238,21 +228,14 @@ protected:
     void OnShowWindow() override;
     // Exchanges the form fields with the controls: from the controls with
     // `bLeerVentana`, to them otherwise.
-    void DoDataExchange(bool bLeerVentana);
-    void RevisarEstadoBotones();
-    void HabilitarCamposDatos(bool bHabilitar);
+    void DoDataExchange(bool bLeerVentana) override;
+    void HabilitarCamposDatos(bool bHabilitar) override;
     void LimpiarInterviniente();
     void CargarDatosCombos();
-    void InicializarRejillas();
-    void RellenarListaBD();
-    void RellenarListaDecl();
-    bool HaySeleccionEnGridBD() const;
-    bool HaySeleccionEnGridDecl() const;
+    void RellenarListaBD() override;
+    void RellenarListaDecl() override;
 
     void OnSelchangeProvincia();
-    void OnChangeObligatorios();
-    void OnSelChangeGridBD();
-    void OnSelChangeGridDecl();
     void OnKillfocusNif();
     void OnKillfocusRazon();
     void OnKillfocusApellido();
@@ -265,10 +248,6 @@ protected:
     void OnBtnIncluir();
     void OnBtnRetirar();
     void OnBtnParticip();
-    void OnBtnOk();
-    void OnBtnCancel();
-    void OnBtnCerrar();
-    void OnBtnCorreos();
 
     // ---- Writing participants
 
@@ -296,19 +275,18 @@ protected:
     // Saves the new participant of the form (modes 3 and 4), the modified
     // one (modes 5 and 6). False when the save did not happen and the form
     // must stay open: a second spouse or a failure.
-    bool Alta();
-    bool Modificar();
+    bool Alta() override;
+    bool Modificar() override;
     // Deletes the participant the recordset stands on, shown in the form.
     void Baja(bool bEnDeclaracion);
 
     // ---- Checks
 
-    bool ValidarDatos();
+    bool ValidarDatos() override;
     bool ValidarIntervinientes();
     bool Validar_Intervinientes_particulas_NULL_Boton_OK();
     bool Validar_Intervinientes_particulas_NULL_Boton_Cerrar();
     static bool Tiene_particula_NULL(const QString& sTexto);
-    static bool EsNumero(const QString& sTexto);
 
     // ---- The census answer
 
@@ -324,20 +302,12 @@ protected:
     QString m_sCodigo;
     // Spouses counted by the editing flows.
     int m_nNumConyuges = 0;
-    QString m_sCodModelo;
     QString m_sVersion;
     QDateTime m_dtFechaDevengo;
     int m_nNumSujetosPasivos = 0;
     int m_nNumTransmitentes = 0;
-    int m_nModoEdicion = MODO_REPOSO;
-    bool m_bEditable;
-    // Codes of the grids' rows, in grid order.
-    QStringList m_aCodigosBD;
-    QStringList m_aCodigosDecl;
     // Answers of the last census look-up.
     QList<CensoRegistro> m_aCenso;
-    // A plain document for the code lists and the name helpers.
-    std::unique_ptr<CTesalDoc> m_pDocumento;
     std::unique_ptr<CIntervieneComoDlg> m_pIntervieneComo;
     // Identity and address of a book row being taken into the declaration:
     // CDPROVIN, CDMUNICI, CDSIGLAS, DENIF, DENOMBRE, DECODPOS, DENOMVIA,
@@ -349,13 +319,8 @@ protected:
     // The taxpayer opened for modification is named in annexes: its
     // identity stays as it is.
     bool m_bBloqueoAnexos = false;
-    // FETIMESTAMP as read when a row was opened for modification, or as this
-    // object last wrote it; invalid for a null stamp.
-    QDateTime m_TimeStamp;
-    // The row opened for modification.
-    QString m_sCodigoAbierto;
 
-    // The form fields.
+    // The form fields of the participant itself; the address is m_domicilio's.
     QString m_strNif;
     QString m_strNombreBD; // stored form
     QString m_strRazon;
@@ -363,18 +328,35 @@ protected:
     QString m_strApellido2;
     QString m_strNombre;
     int m_nSiglas = -1;
-    QString m_strNombreVia;
-    QString m_strNumero;
-    QString m_strEscalera;
-    QString m_strPiso;
-    QString m_strPuerta;
-    QString m_strTelefono;
     int m_nProvincia = -1;
     int m_nMunicipio = -1;
-    QString m_strCodPostal;
     bool m_bPresentador = false;
 
 private:
+    // The declaration's participants as the window reads and writes them;
+    // the rows it adds take their codes from the window (CodigoNuevo).
+    class CParticipantes : public CParticipantesDeclaracion
+    {
+    public:
+        CParticipantes(CMtoIntervDlg& ventana, CDaoDatabase* pDB, const QString& sCodDeclar);
+
+        using CParticipantesDeclaracion::BorrarFilasDecl;
+        using CParticipantesDeclaracion::EliminarFilaActual;
+        using CParticipantesDeclaracion::Filtrar;
+        using CParticipantesDeclaracion::HayFilaActual;
+        using CParticipantesDeclaracion::Localizar;
+        using CParticipantesDeclaracion::MostrarErrorBaja;
+        using CParticipantesDeclaracion::VaciarSinFila;
+        // The table's own rule for a new code.
+        QString CodigoDeLaTabla() { return CParticipantesDeclaracion::CodigoNuevo(); }
+
+    protected:
+        QString CodigoNuevo() override { return m_ventana.CodigoNuevo(); }
+
+    private:
+        CMtoIntervDlg& m_ventana;
+    };
+
     CMtoIntervDlg(bool bEditable, const QString& sModelo, const QString& sCodDeclar, const QDateTime& fechaDevengo,
                   const QString& sDeclaracionRoles);
 
@@ -417,34 +399,35 @@ private:
     // Whether the form holds what a participant needs (the asterisks).
     bool FormularioCompleto() const;
 
-    // The address fields of the form, each with its column and its census
-    // field.
-    struct CCampoDomicilio
+    // The address fields of the form, each with its census field.
+    struct CCampoCenso
     {
-        QString CMtoIntervDlg::*campo;
-        QString CIntervSet::*columna;
+        QString CCamposDomicilio::*campo;
         QString CensoRegistro::*censo;
     };
-    static std::span<const CCampoDomicilio> CamposDomicilio();
+    static std::span<const CCampoCenso> CamposCenso();
     // The columns of the copy buffer, in its order.
     static const std::array<QString CIntervSet::*, kColumnasCopia>& ColumnasCopia();
 
+    // The shared steps of the window.
+    void RevisarEstadoPropio() override;
+    void Limpiar() override { LimpiarInterviniente(); }
+    void LocalizarFila(const QString& sCodigo) override { LocalizarInterviniente(sCodigo); }
+    bool ValidarDeclaracion() override;
+    void TomarElegido(const QString& sCodigo) override;
+    void OnKillfocus(QObject* pEdit) override;
+
     // Window pieces.
     void Colocar();
-    void Conectar();
-    void TerminarAccion();
+    void ConectarAcciones();
     void AbrirSeleccion(bool bModificar);
     void CargarMunicipios(const QString& sProvincia);
     // The edits whose leaving is checked, through eventFilter.
     std::array<QLineEdit*, 6> EditsComprobados();
-    QWidget* Control(int nId) const;
-    void Enfocar(QLineEdit& edit);
     // Selects the entry of that text, regardless of letter case (the empty
     // text selects the empty entry); false, the list as it was, when there
     // is none.
     static bool SeleccionarEnLista(QComboBox& combo, const QString& sTexto);
-    // The code of the entry a list shows, through the document's lists.
-    static QString CodigoElegido(const QComboBox& combo, const QStringList& aNombres, const QStringList& aCodigos);
 
     // Checks.
     using ReglaModelo = bool (CMtoIntervDlg::*)();
@@ -463,18 +446,9 @@ private:
     bool LeerCenso(QString sResultado, QString& sEstado, QString& sCuenta, QString& sNifNuevo);
     void TomarRegistroCenso(const CensoRegistro& registro);
 
-    // Controls of template 1051.
-    QLabel m_lblBD;
-    QLabel m_lblDecl;
-    CListaGrid m_rejillaBD;
-    CListaGrid m_rejillaDecl;
-    QPushButton m_btnIncluir;
-    QPushButton m_btnRetirar;
-    QPushButton m_btnAlta;
-    QPushButton m_btnBaja;
-    QPushButton m_btnModificar;
-    QPushButton m_btnConsultar;
-    QGroupBox m_marcoDatos;
+    std::unique_ptr<CParticipantes> m_pParticipantes;
+
+    // Controls of template 1051 of the participant itself.
     QLabel m_lblNif;
     QLineEdit m_edtNif;
     QLabel m_lblRazon;
@@ -485,33 +459,8 @@ private:
     QLineEdit m_edtApellido2;
     QLabel m_lblNombre;
     QLineEdit m_edtNombre;
-    QLabel m_lblSiglas;
-    QComboBox m_cmbSiglas;
-    QLabel m_lblNombreVia;
-    QLineEdit m_edtNombreVia;
-    QLabel m_lblNumero;
-    QLineEdit m_edtNumero;
-    QLabel m_lblEscalera;
-    QLineEdit m_edtEscalera;
-    QLabel m_lblPiso;
-    QLineEdit m_edtPiso;
-    QLabel m_lblPuerta;
-    QLineEdit m_edtPuerta;
-    QLabel m_lblTelefono;
-    CEditNumber m_edtTelefono;
-    QLabel m_lblProvincia;
-    QComboBox m_cmbProvincia;
-    QLabel m_lblMunicipio;
-    QComboBox m_cmbMunicipio;
-    QLabel m_lblCodPostal;
-    CEditNumber m_edtCodPostal;
-    CScrollBitmapButton m_btnCorreos;
     QLabel m_lblInterviene;
     QPushButton m_btnParticip;
     QCheckBox m_chkPresentador;
-    QPushButton m_btnAceptar;
-    QPushButton m_btnCancelar;
-    QLabel m_lblAtencion;
-    QPushButton m_btnCerrar;
     QLineEdit m_edtNombreBD;
 };

@@ -48,16 +48,14 @@ void siNoVacio(QString& columna, const QString& sValor)
 
 // ---- Form, role dialog and copy buffer -----------------------------------------------------
 
-std::span<const CMtoIntervDlg::CCampoDomicilio> CMtoIntervDlg::CamposDomicilio()
+std::span<const CMtoIntervDlg::CCampoCenso> CMtoIntervDlg::CamposCenso()
 {
-    static const CCampoDomicilio campos[] = {
-        {&CMtoIntervDlg::m_strNombreVia, &CIntervSet::m_DENOMVIA, &CensoRegistro::NombreVia},
-        {&CMtoIntervDlg::m_strNumero, &CIntervSet::m_DENUMERO, &CensoRegistro::Numero},
-        {&CMtoIntervDlg::m_strEscalera, &CIntervSet::m_DEESCALE, &CensoRegistro::Escalera},
-        {&CMtoIntervDlg::m_strPiso, &CIntervSet::m_DEPISO, &CensoRegistro::Piso},
-        {&CMtoIntervDlg::m_strPuerta, &CIntervSet::m_DEPUERTA, &CensoRegistro::Puerta},
-        {&CMtoIntervDlg::m_strCodPostal, &CIntervSet::m_DECODPOS, &CensoRegistro::CodPostal},
-        {&CMtoIntervDlg::m_strTelefono, &CIntervSet::m_DETLF, &CensoRegistro::Telefono},
+    using D = CCamposDomicilio;
+    static const CCampoCenso campos[] = {
+        {&D::m_strNombreVia, &CensoRegistro::NombreVia}, {&D::m_strNumero, &CensoRegistro::Numero},
+        {&D::m_strEscalera, &CensoRegistro::Escalera},   {&D::m_strPiso, &CensoRegistro::Piso},
+        {&D::m_strPuerta, &CensoRegistro::Puerta},       {&D::m_strCodPostal, &CensoRegistro::CodPostal},
+        {&D::m_strTelefono, &CensoRegistro::Telefono},
     };
     return campos;
 }
@@ -86,14 +84,9 @@ void CMtoIntervDlg::Ventana_a_BD()
     rs.m_CDROL = sRol;
     rs.m_CDDECLAR = sDeclaracion;
 
-    const CTesalDoc& doc = *m_pDocumento;
-    siNoVacio(rs.m_CDPROVIN, CodigoElegido(m_cmbProvincia, doc.GetNomProvincias(), doc.GetCodProvincias()));
-    siNoVacio(rs.m_CDMUNICI, CodigoElegido(m_cmbMunicipio, doc.GetNomMunicipios(), doc.GetCodMunicipios()));
-    siNoVacio(rs.m_CDSIGLAS, CodigoElegido(m_cmbSiglas, doc.GetNomSiglas(), doc.GetCodSiglas()));
+    m_domicilio.AFila(rs);
     siNoVacio(rs.m_DENIF, m_strNif);
     siNoVacio(rs.m_DENOMBRE, m_strNombreBD);
-    for (const CCampoDomicilio& c : CamposDomicilio())
-        siNoVacio(rs.*c.columna, this->*c.campo);
 }
 
 void CMtoIntervDlg::BD_a_Ventana()
@@ -103,18 +96,19 @@ void CMtoIntervDlg::BD_a_Ventana()
     const int nFilaBD = m_rejillaBD.GetRow();
     const int nFilaDecl = m_rejillaDecl.GetRow();
 
-    const QString sProvincia = TraducirCodigo(rs.m_CDPROVIN, doc.GetCodProvincias(), doc.GetNomProvincias());
-    if (!SeleccionarEnLista(m_cmbProvincia, sProvincia))
-        m_cmbProvincia.setCurrentIndex(-1);
+    const QString sProvincia = TraducirCodigo(rs.m_CDPROVIN, doc.m_aCodProvincias, doc.m_aNomProvincias);
+    if (!SeleccionarEnLista(m_domicilio.m_cmbProvincia, sProvincia))
+        m_domicilio.m_cmbProvincia.setCurrentIndex(-1);
     if (!sProvincia.isEmpty()) {
         CargarMunicipios(sProvincia);
-        SeleccionarEnLista(m_cmbMunicipio,
-                           TraducirCodigo(rs.m_CDMUNICI, doc.GetCodMunicipios(), doc.GetNomMunicipios()));
+        SeleccionarEnLista(m_domicilio.m_cmbMunicipio,
+                           TraducirCodigo(rs.m_CDMUNICI, doc.m_aCodMunicipios, doc.m_aNomMunicipios));
     } else {
-        m_cmbMunicipio.clear();
+        m_domicilio.m_cmbMunicipio.clear();
     }
-    if (!SeleccionarEnLista(m_cmbSiglas, TraducirCodigo(rs.m_CDSIGLAS, doc.GetCodSiglas(), doc.GetNomSiglas())))
-        m_cmbSiglas.setCurrentIndex(-1);
+    if (!SeleccionarEnLista(m_domicilio.m_cmbSiglas,
+                            TraducirCodigo(rs.m_CDSIGLAS, doc.m_aCodSiglas, doc.m_aNomSiglas)))
+        m_domicilio.m_cmbSiglas.setCurrentIndex(-1);
     DoDataExchange(true);
 
     m_strNif = rs.m_DENIF;
@@ -127,8 +121,7 @@ void CMtoIntervDlg::BD_a_Ventana()
         doc.ExtraerCadBD(rs.m_DENOMBRE, m_strApellido1, m_strApellido2, m_strNombre);
     else
         m_strRazon = rs.m_DENOMBRE;
-    for (const CCampoDomicilio& c : CamposDomicilio())
-        this->*c.campo = rs.*c.columna;
+    m_domicilio.DeFila(rs);
     m_bPresentador = !rs.m_DENIF.isEmpty() && nifPresentador() == rs.m_DENIF
                      && LeerPreferencia(CargarTexto(IDS_PRESENTADOR_POR_DEFECTO)) == rs.m_DENOMBRE;
 
@@ -261,7 +254,7 @@ bool CMtoIntervDlg::ActualizarIntervinienteVentanaBD(const QString& sCodigo)
     DoDataExchange(true);
     return ProtegerDao(false, [&] {
         return EnTransaccion([&] {
-            Filtrar(QStringLiteral("[CDINTERVIN] = ?"), {sCodigo});
+            m_pParticipantes->Filtrar(QStringLiteral("[CDINTERVIN] = ?"), {sCodigo});
             const QDateTime anterior = m_pIntervSet->m_FETIMESTAMP;
             m_pIntervSet->Edit();
             Ventana_a_BD();
@@ -300,7 +293,7 @@ bool CMtoIntervDlg::SustituirEnDeclaracion(const QString& sNifAnterior, bool bDe
     try {
         return EnTransaccion([&] { return EscribirEnDeclaracion(sNifAnterior, aRoles, bDesdeVentana); });
     } catch (const CDaoException& e) {
-        MostrarErrorBaja(e);
+        m_pParticipantes->MostrarErrorBaja(e);
         return false;
     }
 }
@@ -321,7 +314,7 @@ bool CMtoIntervDlg::EscribirEnDeclaracion(const QString& sNifAnterior, const QSt
                                        {m_sCodDeclar, sNifAnterior});
         while (m_pDB->Siguiente(q))
             aAnteriores.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2)});
-        BorrarFilasDecl(sNifAnterior, QString());
+        m_pParticipantes->BorrarFilasDecl(sNifAnterior, QString());
     }
     m_nNumConyuges = ContarConyuges(QString());
     // Every row of the participant takes its kinship.
@@ -384,7 +377,8 @@ bool CMtoIntervDlg::Alta()
     if (MostrarMensaje(CargarTexto(IDS_GUARDAR_EN_BD), MB_YESNO | MB_ICONQUESTION) == IDYES) {
         // Another user may have kept the same identity meanwhile.
         const bool bLibroLibre =
-            LocalizarIntervinienteBD(m_strNif, QString(), QString()).isEmpty() || EliminarFilaActual();
+            LocalizarIntervinienteBD(m_strNif, QString(), QString()).isEmpty()
+            || m_pParticipantes->EliminarFilaActual();
         if (bLibroLibre)
             InsertarIntervinienteVentanaBD();
     }
@@ -445,7 +439,7 @@ void CMtoIntervDlg::Baja(bool bEnDeclaracion)
             EliminarRegistroActual();
         return;
     }
-    if (!EliminarFilaActual())
+    if (!m_pParticipantes->EliminarFilaActual())
         return;
     if (!sNif.isEmpty() && nifPresentador() == sNif)
         fijarPresentador(QString(), QString());

@@ -36,9 +36,6 @@ const CRegistroTextos registro({
     {Dlg::IDS_INTERVINIENTE_NO_VALIDO, "Existe un interviniente no válido."},
     {Dlg::IDS_CORREGIR_O_RETIRAR, "Debe corregirlo o retirar el interviniente de la declaración."},
     {Dlg::IDS_NIF_NO_VALIDO, "El NIF/CIF del Interviniente no es válido."},
-    {Dlg::IDS_CP_CINCO_CARACTERES, "El Código Postal debe tener 5 caracteres."},
-    {Dlg::IDS_CP_ERRONEO, "El código postal introducido es erróneo."},
-    {Dlg::IDS_TELEFONO_NUEVE_DIGITOS, "El número de teléfono debe contener, al menos, 9 dígitos."},
     {Dlg::IDS_DECLARACION_COMPLETA, "La declaración está completa. Se guardará el interviniente en la base de datos "
                                     "común para futuros usos."},
     {Dlg::IDS_SIN_TIPO_INTERVENCION, "No se admite un interviniente de una declaración sin un tipo de intervención "
@@ -68,7 +65,6 @@ const CRegistroTextos registro({
                                               "anexos:"},
     {Dlg::IDS_CENSO_NO_VALIDO, "La respuesta del censo trae más datos de los que anuncia y no se ha copiado. Los "
                                "datos del interviniente no han cambiado."},
-    {Dlg::IDS_TIP_CORREOS, "Consultar CP en la página web de Correos"},
     {Dlg::IDS_SIN_MUNICIPIOS, "No se han cargado en la base de datos los municipios de la provincia de %1, así que "
                               "todavía no se puede indicar el municipio de un interviniente de esa provincia.\n\nPuede "
                               "cargarlos con Archivo > Cargar tablas de la administración..., eligiendo el fichero "

@@ -8,7 +8,6 @@
 #include "foundation/tesalapp.h"
 #include "foundation/textos.h"
 
-#include <algorithm>
 #include <cmath>
 
 // The rules a participant must keep to be saved, and the declaration's
@@ -21,8 +20,6 @@ using Dlg = CMtoIntervDlg;
 
 // The region's province.
 const QString kProvinciaVardel = QStringLiteral("28");
-constexpr int kLongitudCodPostal = 5;
-constexpr int kLongitudTelefono = 9;
 // Unequal shares summing from here to 100 (after rounding to the cent) pass.
 constexpr double kSumaMinima = 99.90;
 constexpr double kSumaMaxima = 100.00;
@@ -81,11 +78,6 @@ bool CMtoIntervDlg::Tiene_particula_NULL(const QString& sTexto)
     return sTexto.trimmed().toUpper() == QLatin1String("NULL");
 }
 
-bool CMtoIntervDlg::EsNumero(const QString& sTexto)
-{
-    return std::all_of(sTexto.begin(), sTexto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 // ---- The form at "Ace&ptar" ----------------------------------------------------------------
 
 bool CMtoIntervDlg::Validar_Intervinientes_particulas_NULL_Boton_OK()
@@ -96,8 +88,8 @@ bool CMtoIntervDlg::Validar_Intervinientes_particulas_NULL_Boton_OK()
         {&m_edtApellido1, &m_strApellido1, "Apellido 1"},
         {&m_edtApellido2, &m_strApellido2, "Apellido 2"},
         {&m_edtNombre, &m_strNombre, "Nombre"},
-        {&m_edtNombreVia, &m_strNombreVia, "Nombre Vía"},
-        {&m_edtNumero, &m_strNumero, "Número"},
+        {&m_domicilio.m_edtNombreVia, &m_domicilio.m_strNombreVia, "Nombre Vía"},
+        {&m_domicilio.m_edtNumero, &m_domicilio.m_strNumero, "Número"},
     };
     for (const auto& [edit, campo, szEtiqueta] : campos) {
         if (Tiene_particula_NULL(*campo)) {
@@ -113,21 +105,13 @@ bool CMtoIntervDlg::ValidarDatos()
 {
     if (!Validar_Intervinientes_particulas_NULL_Boton_OK())
         return false;
-    const auto rehusar = [this](int nTexto, QLineEdit& edit) {
-        MostrarMensaje(CargarTexto(nTexto), MB_OK | MB_ICONERROR);
-        Enfocar(edit);
+    if (!CTesalDoc::Es_Documento_Identificacion_Valido(m_strNif, false)) {
+        MostrarMensaje(CargarTexto(IDS_NIF_NO_VALIDO), MB_OK | MB_ICONERROR);
+        Enfocar(m_edtNif);
         return false;
-    };
-    if (!CTesalDoc::Es_Documento_Identificacion_Valido(m_strNif, false))
-        return rehusar(IDS_NIF_NO_VALIDO, m_edtNif);
-    if (!m_strCodPostal.isEmpty() && m_strCodPostal.size() != kLongitudCodPostal)
-        return rehusar(IDS_CP_CINCO_CARACTERES, m_edtCodPostal);
-    const CTesalDoc& doc = *m_pDocumento;
-    if (!CTesalDoc::ValidarCP(m_strCodPostal,
-                              CodigoElegido(m_cmbProvincia, doc.GetNomProvincias(), doc.GetCodProvincias())))
-        return rehusar(IDS_CP_ERRONEO, m_edtCodPostal);
-    if (!m_strTelefono.isEmpty() && m_strTelefono.size() != kLongitudTelefono)
-        return rehusar(IDS_TELEFONO_NUEVE_DIGITOS, m_edtTelefono);
+    }
+    if (!m_domicilio.ValidarDatos())
+        return false;
 
     const bool bEnDeclaracion = m_nModoEdicion == MODO_ALTA_DECL || m_nModoEdicion == MODO_MODIFICACION_DECL;
     if (bEnDeclaracion && m_pIntervieneComo->Roles.isEmpty()) {
@@ -152,7 +136,7 @@ bool CMtoIntervDlg::ValidarDatos()
 void CMtoIntervDlg::RecorrerDeclaracion(const QString& sOrden, const std::function<bool()>& visitar)
 {
     m_pIntervSet->m_strSort = sOrden;
-    Filtrar(QStringLiteral("[CDDECLAR] = ?"), {m_sCodDeclar});
+    m_pParticipantes->Filtrar(QStringLiteral("[CDDECLAR] = ?"), {m_sCodDeclar});
     for (; !m_pIntervSet->IsEOF(); m_pIntervSet->MoveNext()) {
         if (!visitar())
             return;
@@ -194,7 +178,7 @@ bool CMtoIntervDlg::Validar_Intervinientes_particulas_NULL_Boton_Cerrar()
             return false;
         }
         m_pIntervSet->m_strSort = sOrden;
-        Filtrar(sFiltro, parametros);
+        m_pParticipantes->Filtrar(sFiltro, parametros);
         return true;
     });
 }
@@ -218,16 +202,18 @@ bool CMtoIntervDlg::ValidarIntervinientes()
 
 bool CMtoIntervDlg::ReglaSujetoPasivoNoPersona()
 {
-    Filtrar(QStringLiteral("[CDDECLAR] = ? AND [CDROL] = ?"), {m_sCodDeclar, CONST_ROL_SUJETO_PASIVO});
-    if (HayFilaActual() && CTesalDoc::Tratar_como_NIF(m_pIntervSet->m_DENIF))
+    m_pParticipantes->Filtrar(QStringLiteral("[CDDECLAR] = ? AND [CDROL] = ?"),
+                              {m_sCodDeclar, CONST_ROL_SUJETO_PASIVO});
+    if (m_pParticipantes->HayFilaActual() && CTesalDoc::Tratar_como_NIF(m_pIntervSet->m_DENIF))
         return rechazar(IDS_NO_PERSONA_FISICA, CONST_ROL_SUJETO_PASIVO);
     return true;
 }
 
 bool CMtoIntervDlg::ReglaSujetoPasivoEnVardel()
 {
-    Filtrar(QStringLiteral("[CDDECLAR] = ? AND [CDROL] = ?"), {m_sCodDeclar, CONST_ROL_SUJETO_PASIVO});
-    if (HayFilaActual() && m_pIntervSet->m_CDPROVIN != kProvinciaVardel)
+    m_pParticipantes->Filtrar(QStringLiteral("[CDDECLAR] = ? AND [CDROL] = ?"),
+                              {m_sCodDeclar, CONST_ROL_SUJETO_PASIVO});
+    if (m_pParticipantes->HayFilaActual() && m_pIntervSet->m_CDPROVIN != kProvinciaVardel)
         return rechazar(IDS_DOMICILIO_VARDEL, CONST_ROL_SUJETO_PASIVO);
     return true;
 }
@@ -348,7 +334,7 @@ int CMtoIntervDlg::SujetoPasivoEnUso(int nComprobar, int nPreguntar)
 {
     const bool bAplica = (nComprobar != 0 && nPreguntar != 0)
                          || (nComprobar == 0 && m_pIntervSet->m_CDROL == CONST_ROL_SUJETO_PASIVO);
-    if (!bAplica || !HayFilaActual())
+    if (!bAplica || !m_pParticipantes->HayFilaActual())
         return 0;
     const QString sAnexos = AnexosConInterviniente(m_sCodDeclar, m_pIntervSet->m_DENIF, kAnexosSujetoPasivo, true);
     if (sAnexos.isEmpty())

@@ -26,6 +26,7 @@
 #include "foundation/cargadormodelos.h"
 #include "foundation/constantes.h"
 #include "view/controles/edittrans.h"
+#include "view/controles/fecha.h"
 #include "view/pagina/tesalview.h"
 
 #include <QAbstractButton>
@@ -178,7 +179,8 @@ void CFormaRellenada::AltaParticipante(QDialog& d, const QString& sRol, const ch
         if (!pRoles || !pRoles->isVisible())
             return;
         reloj.stop();
-        for (int nId : {R::IDC_ROL_1, R::IDC_ROL_2, R::IDC_ROL_3, R::IDC_ROL_4})
+        for (int nId : {R::IDC_ROL_1, R::IDC_ROL_2, R::IDC_ROL_3, R::IDC_ROL_4, R::IDC_ROL_5, R::IDC_ROL_6,
+                        R::IDC_ROL_7, R::IDC_ROL_8, R::IDC_ROL_9})
             if (auto* pRol = Hijo<QAbstractButton>(*pRoles, nId); pRol->text() == sRol)
                 pRol->click();
         Hijo<QAbstractButton>(*pRoles, R::IDC_ACEPTAR)->click();
@@ -239,7 +241,7 @@ void CFormaRellenada::DocumentosYFicheros(const std::function<void(QDialog&)>& a
 
 QString CFormaRellenada::NuevaGuardada(void (*rellenar)(CFormaRellenada& prueba))
 {
-    EXPECT_EQ(modelos.size(), 1);
+    // The form's own plug-in comes first.
     ventana->AccionNuevo(0)->trigger();
     if (!Doc()) {
         ADD_FAILURE() << "no form window: " << Mensajes().join(u'|').toStdString();
@@ -345,6 +347,21 @@ void Rellenar651(P& t)
     t.DocumentosYFicheros();
 }
 
+void RellenarGenerable651(P& t)
+{
+    Rellenar651(t);
+    t.bd.Fila(QStringLiteral("PAINTERVIN"),
+              {"CDINTERVIN", "CDDECLAR", "CDROL", "DENIF", "DENOMBRE", "NUMORDEN", "CDPROVIN", "CDMUNICI"},
+              {QStringLiteral("000000009"), t.Doc()->GetCodDeclar(), CONST_ROL_PRESENTADOR, QStringLiteral("11111111H"),
+               QStringLiteral("SOTO#VIDAL#EVA"), 1, QStringLiteral("28"), QStringLiteral("079")});
+    {
+        CContestador contestador([](QDialog* d) { d->done(QDialog::Accepted); });
+        t.Pulsar(8408);
+        EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CMtoIntervDlg")});
+    }
+    t.Pulsar(8106);
+}
+
 void Rellenar620(P& t)
 {
     using C = CCavrelP1View;
@@ -364,6 +381,65 @@ void Rellenar620(P& t)
     }
     Teclear(*t.Pagina(), C::IDC_MATRICULA, u"1234BCD"_qs);
     t.DocumentosYFicheros();
+}
+
+void ListasDeVehiculos620(P& t)
+{
+    const QString sDesde = QStringLiteral("2000-01-01 00:00:00");
+    const QString sHasta = QStringLiteral("2099-12-31 00:00:00");
+    int nOrden = 0;
+    for (const auto& [nPorcentaje, nDesde, nHasta] : {std::tuple{100, 0, 1}, {84, 1, 2}, {50, 2, 3}, {40, 3, 99}})
+        t.bd.Fila(QStringLiteral("PATARIFA"),
+                  {"CDMODELO", "CDTARIFA", "CDTIPTAF", "NUMORDEN", "RANGOINI", "RANGOFIN", "PORCENTJ", "FECDESDE",
+                   "FECHASTA"},
+                  {QStringLiteral("620A1"), QStringLiteral("A"), QStringLiteral("RANGO"), ++nOrden, nDesde, nHasta,
+                   nPorcentaje, sDesde, sHasta});
+    t.bd.Fila(QStringLiteral("PATIPVEH"), {"TIPVEHIC", "CDMARCA", "DSMARCA", "FECDESDE", "FECHASTA"},
+              {QStringLiteral("A"), QStringLiteral("SE"), QStringLiteral("SEAT"), sDesde, sHasta});
+    t.bd.Fila(QStringLiteral("PATECAUT"),
+              {"CDMARVEH", "CDMODVEH", "DSMODVEH", "ICLAVEHI", "VCILINDR", "DSTECNIC", "VPOTFISC", "FECDESDE",
+               "FECHASTA"},
+              {QStringLiteral("SE"), QStringLiteral("IBZ"), QStringLiteral("IBIZA"), QStringLiteral("A"), 1598,
+               QStringLiteral("1.6 TDI"), 12.5, sDesde, sHasta});
+    t.bd.Fila(QStringLiteral("PAPREVEH"), {"ITIPVEH4", "CDMARVEH", "CDMODVEH", "VPREVEHI", "FDESDE", "FHASTA"},
+              {QStringLiteral("A"), QStringLiteral("SE"), QStringLiteral("IBZ"), 20000.0, sDesde, sHasta});
+}
+
+namespace {
+
+// The focus reaching a page's control, and leaving it, as the page sees it.
+void Enfocar(QWidget* pControl, QEvent::Type tipo)
+{
+    QFocusEvent evento(tipo, Qt::TabFocusReason);
+    QApplication::sendEvent(pControl, &evento);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+void RellenarGenerable620(P& t)
+{
+    using C = CCavrelP1View;
+    Rellenar620(t);
+    CTesalView* p1 = t.Pagina();
+    // Each text as the field's drop list writes the entry chosen.
+    for (const auto& [nId, sTexto] : {std::pair{C::IDC_TIPO, u"Vehículo valorado por marca y modelo (A)"_qs},
+                                      {C::IDC_MARCA, u"SEAT"_qs},
+                                      {C::IDC_MODELO, u"IBZ"_qs}}) {
+        Enfocar(p1->Control(nId), QEvent::FocusIn);
+        p1->Control<QLineEdit>(nId)->setText(sTexto);
+        Enfocar(p1->Control(nId), QEvent::FocusOut);
+    }
+    auto* pMatriculacion = p1->Control<CDateTimeOptCtrl>(C::IDC_FECHA_MATRICULA);
+    Enfocar(pMatriculacion, QEvent::FocusIn);
+    pMatriculacion->SetTime(QDateTime(QDate(2020, 5, 20), QTime()));
+    pMatriculacion->MostrarFecha();
+    emit pMatriculacion->CambioFecha();
+    Enfocar(pMatriculacion, QEvent::FocusOut);
+    auto* pFabricacion = p1->Control<QLineEdit>(C::IDC_ANIO_FABRICACION);
+    Enfocar(pFabricacion, QEvent::FocusIn);
+    pFabricacion->setText(u"2020"_qs);
+    Enfocar(pFabricacion, QEvent::FocusOut);
 }
 
 void Rellenar601(P& t)
@@ -392,6 +468,12 @@ void Rellenar601(P& t)
         EXPECT_EQ(contestador.m_aVistos, QStringList{u"CMtoBienUrbDlgKPW"_qs});
     }
     t.DocumentosYFicheros();
+}
+
+void RellenarGenerable601(P& t)
+{
+    Rellenar601(t);
+    t.Pulsar(24212);
 }
 
 void Rellenar660(P& t, int nHijos)

@@ -64,8 +64,9 @@ struct CFormaRellenada
     // chosen in the file window, then `aceptar` (by default "Aceptar").
     void DocumentosYFicheros(const std::function<void(QDialog&)>& aceptar = {});
 
-    // "Nuevo" of the form, the declaration filled by `rellenar` and saved:
-    // its code; empty, after a failure, when no form window opened.
+    // "Nuevo" of the form (the first plug-in), the declaration filled by
+    // `rellenar` and saved: its code; empty, after a failure, when no form
+    // window opened.
     QString NuevaGuardada(void (*rellenar)(CFormaRellenada& prueba));
 
     // The declaration's rows in that table.
@@ -86,6 +87,10 @@ void Rellenar651(CFormaRellenada& t);
 // Form 651's other goods, each typed in the window that its nature-of-goods
 // window opens.
 void OtrosBienes651(CFormaRellenada& t, const QList<CFormaRellenada::Campos>& aBienes);
+// Form 651 as Rellenar651 leaves it, and what the user does then to
+// generate it: the presenter taken in its participants window, the private
+// document ticked.
+void RellenarGenerable651(CFormaRellenada& t);
 // Form 620 with its annex 430: the accrual date, buyer, seller and
 // presenter, the vehicle's origin and registration.
 void Rellenar620(CFormaRellenada& t);
@@ -93,6 +98,17 @@ void Rellenar620(CFormaRellenada& t);
 // transferor and the presenter; the expression whose urban-property window
 // opens by itself, the property added there.
 void Rellenar601(CFormaRellenada& t);
+// The valuation tables of form 620 as the administration's load of tables
+// leaves them: a SEAT IBIZA (type "A") worth 20.000,00 new and the
+// percentages by age of type "A".
+void ListasDeVehiculos620(CFormaRellenada& t);
+// Form 620 as Rellenar620 leaves it, and the vehicle chosen on page 1 from
+// those tables as the user does to generate it: its type, make and model,
+// the date of its first registration and the year it was made.
+void RellenarGenerable620(CFormaRellenada& t);
+// Form 601 as Rellenar601 leaves it, and its administrative document
+// ticked, as the user does to generate it.
+void RellenarGenerable601(CFormaRellenada& t);
 // Form 660: the deceased, `nHijos` children who inherit (two to six) and
 // the presenter, no will; the habitual home and half of a shared flat on
 // annex 2A, an account, vehicles and other goods on annex 5; the
