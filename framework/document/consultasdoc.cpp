@@ -608,3 +608,18 @@ void CTesalDoc::SetListaCLC(const QStringList& aCodigos, const QStringList& aNom
     m_aCodCLC = aCodigos;
     m_aNomCLC = aNombres;
 }
+
+void CTesalDoc::AnteponerVacioProvincias()
+{
+    AnteponerCodigoVacio(m_aCodProvincias, m_aNomProvincias);
+}
+
+void CTesalDoc::AnteponerVacioMunicipios()
+{
+    AnteponerCodigoVacio(m_aCodMunicipios, m_aNomMunicipios);
+}
+
+void CTesalDoc::AnteponerVacioSiglas()
+{
+    AnteponerCodigoVacio(m_aCodSiglas, m_aNomSiglas);
+}

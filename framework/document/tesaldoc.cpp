@@ -18,7 +18,6 @@
 #include "foundation/codigos.h"
 #include "foundation/tesalapp.h"
 
-#include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -690,11 +689,4 @@ void CTesalDoc::CancelarCambios()
         if (m_pDB->GetFilasEscritas() == antes || PuedoActualizarTimeStamp() == ResultadoSello::Concedido)
             transaccion.Confirmar();
     });
-}
-
-void CTesalDoc::EnModoEdicion(const std::function<void()>& paso)
-{
-    const bool bEdicion = std::exchange(m_bModoEdicion, true);
-    const auto restaurar = qScopeGuard([&] { m_bModoEdicion = bEdicion; });
-    paso();
 }

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QScopeGuard>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -221,6 +222,11 @@ public:
     void SetListaSiglas(const QStringList& aCodigos, const QStringList& aNombres);
     void SetListaServTerr(const QStringList& aCodigos, const QStringList& aNombres);
     void SetListaCLC(const QStringList& aCodigos, const QStringList& aNombres);
+    // An empty code and name put in front of a list (AnteponerCodigoVacio),
+    // for a window whose choice may be none.
+    void AnteponerVacioProvincias();
+    void AnteponerVacioMunicipios();
+    void AnteponerVacioSiglas();
 
     // Set by a page view when a typed value fails its check; cleared when
     // the current page is asked to store its value (PrepararVistaActual).
@@ -825,10 +831,16 @@ protected:
     void FijarPaginaActual(int nPagina) { m_nPaginaActual = nPagina; }
 
     // Runs `paso` (page removals, a save) with the declaration editable for
-    // its length, the mode then as it was: for a form that changes its
-    // source declaration, read-only once generated, after the declarations
-    // made from it.
-    void EnModoEdicion(const std::function<void()>& paso);
+    // its length, the mode then as it was, and answers what it answers: for a
+    // form that changes its source declaration, read-only once generated,
+    // after the declarations made from it.
+    template <typename F>
+    auto EnModoEdicion(F&& paso)
+    {
+        const bool bEdicion = std::exchange(m_bModoEdicion, true);
+        const auto restaurar = qScopeGuard([this, bEdicion] { m_bModoEdicion = bEdicion; });
+        return paso();
+    }
     // Shows that page without storing the page shown, which is put out of
     // sight: for a page a rebuild took away, or that shows what it no
     // longer holds. False as CambiarVista.
