@@ -63,7 +63,7 @@ class CDocBanco : public CTesalDoc
 public:
     CDocBanco(CDaoDatabase* pDB, int nPaginas) : CTesalDoc(pDB), m_nPaginasBanco(nPaginas)
     {
-        m_sCodModelo = kModelo;
+        SetCodModelo(kModelo, QString());
     }
     bool CrearEstructPaginas() override
     {

@@ -73,9 +73,9 @@ class CDocBanco : public CTesalDoc
 public:
     CDocBanco()
     {
-        m_sCodModelo = QStringLiteral("650A1");
-        m_sCodDeclar = QStringLiteral("6501234567890");
-        m_sEstado = QStringLiteral("1");
+        SetCodModelo(QStringLiteral("650A"), QStringLiteral("1"));
+        SetCodDeclar(QStringLiteral("6501234567890"));
+        SetEstado(QStringLiteral("1"));
         CrearPagina(0, stPagina(0, QStringLiteral("1"), 0, true));
         SetCasilla(1, 0, QStringLiteral("MUÑOZ IBÁÑEZ, JOSÉ"));
         SetCasilla(2, 0, QStringLiteral("1.234,56"));
@@ -90,7 +90,7 @@ public:
     // A long page payload of names, amounts and numbers.
     QString GenerarCodigoPDF417(int) override
     {
-        QString payload = m_sCodDeclar + QStringLiteral("#1.1#");
+        QString payload = GetCodDeclar() + QStringLiteral("#1.1#");
         for (int i = 0; payload.size() < kLongPayload; ++i)
             payload += QStringLiteral("MUÑOZ IBÁÑEZ, JOSÉ#1.234,56#%1#").arg(i);
         return payload.left(kLongPayload);
@@ -152,7 +152,7 @@ int main(int argc, char** argv)
     }
     // The sheets are mapped once and printed again without asking.
     const int nHojas = doc.MapearPaginasImpresion(kEjemplares);
-    doc.m_bReimprimir = true;
+    doc.SetReimprimir(true);
 
     const QString vacias = carpeta.filePath(QStringLiteral("vacias.pdf"));
     const QString textos = carpeta.filePath(QStringLiteral("textos.pdf"));

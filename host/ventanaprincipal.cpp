@@ -449,7 +449,7 @@ CVentanaFormulario* CVentanaPrincipal::AbrirDeclaracionDeModelo(std::unique_ptr<
     pDoc->SetInstance(modulo.Instancia());
     // The print commands give the form's official copies (or its draft)
     // through the print options, not the pages on screen.
-    pDoc->m_bImprimirEjemplares = true;
+    pDoc->SetImprimirEjemplares(true);
     return AbrirDocumento(std::move(pDoc));
 }
 

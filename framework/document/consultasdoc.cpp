@@ -578,3 +578,48 @@ bool CTesalDoc::EjecutaSQL_Columnas(const QString& sConsulta, const QVariantList
         return false;
     });
 }
+
+void CTesalDoc::SetListaProvincias(const QStringList& aCodigos, const QStringList& aNombres)
+{
+    m_aCodProvincias = aCodigos;
+    m_aNomProvincias = aNombres;
+}
+
+void CTesalDoc::SetListaMunicipios(const QStringList& aCodigos, const QStringList& aNombres)
+{
+    m_aCodMunicipios = aCodigos;
+    m_aNomMunicipios = aNombres;
+}
+
+void CTesalDoc::SetListaSiglas(const QStringList& aCodigos, const QStringList& aNombres)
+{
+    m_aCodSiglas = aCodigos;
+    m_aNomSiglas = aNombres;
+}
+
+void CTesalDoc::SetListaServTerr(const QStringList& aCodigos, const QStringList& aNombres)
+{
+    m_aCodServTerr = aCodigos;
+    m_aNomServTerr = aNombres;
+}
+
+void CTesalDoc::SetListaCLC(const QStringList& aCodigos, const QStringList& aNombres)
+{
+    m_aCodCLC = aCodigos;
+    m_aNomCLC = aNombres;
+}
+
+void CTesalDoc::AnteponerVacioProvincias()
+{
+    AnteponerCodigoVacio(m_aCodProvincias, m_aNomProvincias);
+}
+
+void CTesalDoc::AnteponerVacioMunicipios()
+{
+    AnteponerCodigoVacio(m_aCodMunicipios, m_aNomMunicipios);
+}
+
+void CTesalDoc::AnteponerVacioSiglas()
+{
+    AnteponerCodigoVacio(m_aCodSiglas, m_aNomSiglas);
+}

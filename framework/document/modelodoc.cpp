@@ -102,7 +102,7 @@ QString CModeloDoc::CodigoVersion()
 
 bool CModeloDoc::SetModeloVersion(const QString& sModelo, const QString& sVersion)
 {
-    if (!m_sCodModelo.isEmpty())
+    if (!GetCodModelo().isEmpty())
         return false;
     m_sModelo = sModelo;
     m_sVersion = sVersion;
@@ -141,7 +141,7 @@ void CModeloDoc::GetInfoExprAbreviada(const QString& sModelo, const QString& sCo
     if (sCodigo.isEmpty())
         return;
     ProtegerDao([&] {
-        CDaoRecordset rs(m_pDB);
+        CDaoRecordset rs(GetDatabase());
         CDaoCierre cierre(rs);
         rs.m_lstParametros = {sModelo, sCodigo};
         rs.Open(dbOpenSnapshot, QStringLiteral("SELECT OBLIG_TRANSMITENTE, ADMITE_BIENES, NATURALEZA_BIEN, "
@@ -160,10 +160,10 @@ void CModeloDoc::GetInfoExprAbreviada(const QString& sModelo, const QString& sCo
 
 QDateTime CModeloDoc::FechaPrescrita(const QDateTime& fecha)
 {
-    if (esModeloConPlazoHabil(m_sCodModelo)) {
+    if (esModeloConPlazoHabil(GetCodModelo())) {
         const QDateTime d = fecha.addDays(-kDiasCuatroAnios);
         const int anio = d.date().year();
-        CParamSisSet parametros(m_pDB);
+        CParamSisSet parametros(GetDatabase());
         const QString calendario = parametros.GetValorParam(kCalendario + QString::number(anio - 1))
                                    + parametros.GetValorParam(kCalendario + QString::number(anio));
         const QList<QDate> festivos = calendario.isEmpty()
@@ -175,14 +175,14 @@ QDateTime CModeloDoc::FechaPrescrita(const QDateTime& fecha)
         });
         return QDateTime(dia.addDays(1), d.time());
     }
-    if (m_sCodModelo == kModeloA65)
+    if (GetCodModelo() == kModeloA65)
         return QDateTime(fecha.date().addMonths(-kMesesPrescripcion), fecha.time());
     return fecha;
 }
 
 QDateTime CModeloDoc::DeclaracionPrescribe(const QDateTime& fecha)
 {
-    if (!esModeloConPlazoHabil(m_sCodModelo))
+    if (!esModeloConPlazoHabil(GetCodModelo()))
         return QDateTime();
     QList<QDateTime> festivos;
     SQLfestivos(festivos);
@@ -199,7 +199,7 @@ int CModeloDoc::SQLfestivos(QList<QDateTime>& aFestivos)
 {
     aFestivos.clear();
     ProtegerDao([&] {
-        CDaoRecordset rs(m_pDB);
+        CDaoRecordset rs(GetDatabase());
         CDaoCierre cierre(rs);
         rs.Open(dbOpenSnapshot, QStringLiteral("SELECT DISTINCT FECHA FROM PAFESTIVOS"));
         CDaoFieldInfo info;

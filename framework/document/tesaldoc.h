@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QScopeGuard>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -190,6 +191,81 @@ public:
     void FicheroSiNo(bool bFichero) { m_bFichero = bFichero; }
     QString GetTitle() const { return m_sTitulo; }
     CDaoDatabase* GetDatabase() const { return m_pDB; }
+    QString GetProvincia() const { return m_sProvincia; }
+    // The modified flag as it stands, the current page's controls not
+    // stored (EstaModificado stores them).
+    bool TieneCambios() const { return m_bModificado; }
+    // True while a self-assessment is being generated.
+    bool EstaGenerando() const { return m_bGenerando; }
+    // The last self-assessment request failed for want of a connection.
+    bool HuboErrorConexion() const { return m_bErrorConexion; }
+    // FETIMESTAMP as last read or written: an invalid date-time when the
+    // column was null, the zero date when there was no row, and no value at
+    // all when the read failed.
+    const std::optional<QDateTime>& GetTimeStampLeido() const { return m_pTimeStamp; }
+
+    // The code lists IniciarConceptos and IniMunicipios load, names and codes
+    // in parallel.
+    const QStringList& GetNomProvincias() const { return m_aNomProvincias; }
+    const QStringList& GetCodProvincias() const { return m_aCodProvincias; }
+    const QStringList& GetNomMunicipios() const { return m_aNomMunicipios; }
+    const QStringList& GetCodMunicipios() const { return m_aCodMunicipios; }
+    const QStringList& GetNomSiglas() const { return m_aNomSiglas; }
+    const QStringList& GetCodSiglas() const { return m_aCodSiglas; }
+    const QStringList& GetNomServTerr() const { return m_aNomServTerr; }
+    const QStringList& GetCodServTerr() const { return m_aCodServTerr; }
+    const QStringList& GetNomCLC() const { return m_aNomCLC; }
+    const QStringList& GetCodCLC() const { return m_aCodCLC; }
+    // A list in place of the one loaded: codes and names in parallel.
+    void SetListaProvincias(const QStringList& aCodigos, const QStringList& aNombres);
+    void SetListaMunicipios(const QStringList& aCodigos, const QStringList& aNombres);
+    void SetListaSiglas(const QStringList& aCodigos, const QStringList& aNombres);
+    void SetListaServTerr(const QStringList& aCodigos, const QStringList& aNombres);
+    void SetListaCLC(const QStringList& aCodigos, const QStringList& aNombres);
+    // An empty code and name put in front of a list (AnteponerCodigoVacio),
+    // for a window whose choice may be none.
+    void AnteponerVacioProvincias();
+    void AnteponerVacioMunicipios();
+    void AnteponerVacioSiglas();
+
+    // Set by a page view when a typed value fails its check; cleared when
+    // the current page is asked to store its value (PrepararVistaActual).
+    bool HayErrorEntrada() const { return m_bErrorEntrada; }
+    void SetErrorEntrada(bool bError) { m_bErrorEntrada = bError; }
+    // The data-protection notice the pages show.
+    QString GetTextoLOPD() const { return m_sTextoLOPD; }
+    void SetTextoLOPD(const QString& sTexto) { m_sTextoLOPD = sTexto; }
+
+    // ---- Print job state, set by the host and the page views ---------------
+
+    // The sheets print as a draft.
+    bool EsImpresionBorrador() const { return m_bBorrador; }
+    void SetImpresionBorrador(bool bBorrador) { m_bBorrador = bBorrador; }
+    // The print commands give the form's official copies (or its draft)
+    // through the print options, not the pages on screen.
+    bool ImprimeEjemplares() const { return m_bImprimirEjemplares; }
+    void SetImprimirEjemplares(bool bEjemplares) { m_bImprimirEjemplares = bEjemplares; }
+    // The next print repeats the sheets mapped for the last one.
+    bool EsReimpresion() const { return m_bReimprimir; }
+    void SetReimprimir(bool bReimprimir) { m_bReimprimir = bReimprimir; }
+    // Whether the next print takes the sheets mapped already, once: the
+    // request is cleared by asking.
+    bool TomarImpresionMultiple() { return std::exchange(m_bImpresionMultiple, false); }
+    // Each sheet is a visible page, printed as itself.
+    bool ImprimePorVisibles() const { return m_bImprimirPorVisibles; }
+    void SetImprimirPorVisibles(bool bPorVisibles) { m_bImprimirPorVisibles = bPorVisibles; }
+    // FicheroSiNo as last set.
+    bool GetFicheroSiNo() const { return m_bFichero; }
+
+    // Separators of payloads and batch records, read at construction.
+    QString GetSepCampo() const { return m_sSepCampo; }
+    QString GetSepSubcampo() const { return m_sSepSubcampo; }
+    QString GetSepInicio() const { return m_sSepInicio; }
+    QString GetSepFin() const { return m_sSepFin; }
+    QString GetSepEspeciales() const { return m_sSepEspeciales; }
+    QString GetSepFinFin() const { return m_sSepFinFin; }
+    QString GetCarEspeciales() const { return m_sCarEspeciales; }
+    QString GetSustEspeciales() const { return m_sSustEspeciales; }
 
     // Stores the current page's controls and answers whether anything changed
     // since the last load or save; false after a save refused for another
@@ -200,6 +276,10 @@ public:
     // it copies and recomputes follows from the boxes given, so it leaves
     // the modified flag as it was.
     bool ReplicarSinModificar();
+    // The page's boxes stored from its view as no change of the user's
+    // (what a page works out as it opens): the modified flag stays as it
+    // was, and the next save stores them.
+    void SalvarVistaSinModificar(IVistaPagina& vista);
 
     // The temporary code of counter value `lValor` for a model key: its first
     // three characters, `sOrigen`, its last character, the value in seven
@@ -596,27 +676,6 @@ public:
     virtual bool RevisarRegRemesa(const QString& sFiltro, const QString& sDeclaracion, const QString& sRegistro,
                                   QList<stRegRemesa>& aRegistros);
 
-    // Code lists loaded by IniciarConceptos and IniMunicipios (names and
-    // codes, parallel).
-    QStringList m_aNomProvincias, m_aCodProvincias;
-    QStringList m_aNomMunicipios, m_aCodMunicipios;
-    QStringList m_aNomSiglas, m_aCodSiglas;
-    QStringList m_aNomServTerr, m_aCodServTerr;
-    QStringList m_aNomCLC, m_aCodCLC;
-
-    // Set by a page view when a typed value fails its check.
-    bool m_bErrorEntrada = false;
-    QString m_sTextoLOPD;
-    // Print job state, set by the host and the page views.
-    bool m_bBorrador = false;
-    bool m_bImprimirEjemplares = false;
-    bool m_bReimprimir = false;
-    bool m_bImpresionMultiple = false;
-    bool m_bImprimirPorVisibles = false;
-    // The last self-assessment request failed for want of a connection.
-    bool m_bErrorConexion = false;
-    bool m_bFichero = true;
-
     // ---- Page windows, navigation and print mapping (ventanasdoc.cpp) -------
     // The frame is the host's form window; the page views become its
     // children and one of them at a time is shown.
@@ -757,6 +816,56 @@ protected:
         bool m_bExterior = false;
     };
 
+    // ---- State a form or a test form sets ------------------------------------
+
+    // "0" a draft, "1" generated.
+    void SetEstado(const QString& sEstado) { m_sEstado = sEstado; }
+    void SetCodDeclar(const QString& sCodigo) { m_sCodDeclar = sCodigo; }
+    void SetModoEdicion(bool bEdicion) { m_bModoEdicion = bEdicion; }
+    void SetNuevo(bool bNuevo) { m_bNuevo = bNuevo; }
+    // The modified flag, set or cleared with no store of the page's controls.
+    void SetModificado(bool bModificado) { m_bModificado = bModificado; }
+    void SetErrorConexion(bool bError) { m_bErrorConexion = bError; }
+    // Makes a page current without showing it, or none with -1: for a
+    // document computed without page windows.
+    void FijarPaginaActual(int nPagina) { m_nPaginaActual = nPagina; }
+
+    // Runs `paso` (page removals, a save) with the declaration editable for
+    // its length, the mode then as it was, and answers what it answers: for a
+    // form that changes its source declaration, read-only once generated,
+    // after the declarations made from it.
+    template <typename F>
+    auto EnModoEdicion(F&& paso)
+    {
+        const bool bEdicion = std::exchange(m_bModoEdicion, true);
+        const auto restaurar = qScopeGuard([this, bEdicion] { m_bModoEdicion = bEdicion; });
+        return paso();
+    }
+    // Shows that page without storing the page shown, which is put out of
+    // sight: for a page a rebuild took away, or that shows what it no
+    // longer holds. False as CambiarVista.
+    bool MostrarPaginaSinGuardar(int nPagina);
+
+private:
+    // Code lists loaded by IniciarConceptos and IniMunicipios (names and
+    // codes, parallel).
+    QStringList m_aNomProvincias, m_aCodProvincias;
+    QStringList m_aNomMunicipios, m_aCodMunicipios;
+    QStringList m_aNomSiglas, m_aCodSiglas;
+    QStringList m_aNomServTerr, m_aCodServTerr;
+    QStringList m_aNomCLC, m_aCodCLC;
+
+    bool m_bErrorEntrada = false;
+    QString m_sTextoLOPD;
+    // Print job state.
+    bool m_bBorrador = false;
+    bool m_bImprimirEjemplares = false;
+    bool m_bReimprimir = false;
+    bool m_bImpresionMultiple = false;
+    bool m_bImprimirPorVisibles = false;
+    bool m_bErrorConexion = false;
+    bool m_bFichero = true;
+
     QMap<int, QString> m_mapTextosInfo;
     CSecuenciaPaginas<stPagina> m_mapPaginas; // the pages, in number order
     // Counts every change to m_mapPaginas, so that a save tells at once that
@@ -789,7 +898,6 @@ protected:
     QString m_sCarEspeciales;
     QString m_sSustEspeciales;
 
-    // True while a self-assessment is being generated.
     bool m_bGenerando = false;
 
     // FETIMESTAMP as last read or written: an invalid date-time when the
@@ -800,7 +908,6 @@ protected:
 
     CDaoDatabase* m_pDB;
 
-private:
     // DadaDeBaja: the header is gone, deleted by another instance.
     enum class ResultadoSello { Concedido, SoloLectura, Cambiado, DadaDeBaja, Error };
 
@@ -924,8 +1031,9 @@ protected:
     // stored: false, after telling the user why, undoes the whole
     // generation. The base makes none.
     virtual bool GenerarAutoliquidacionesDerivadas(QStringList& aCodigos);
-
-    QList<stAutoliquidacionDerivada> m_aDerivadas;
+    // A taxpayer's outcome of the generation (GetAutoliquidacionesDerivadas).
+    void AnadirAutoliquidacionDerivada(const stAutoliquidacionDerivada& derivada) { m_aDerivadas.append(derivada); }
+    void VaciarAutoliquidacionesDerivadas() { m_aDerivadas.clear(); }
 
     // A draft as a generation finds it, to put back when the generation's
     // transaction is rolled back: its code, stamp and unsaved changes.
@@ -942,6 +1050,7 @@ protected:
     void VolverABorrador(const stBorrador& borrador);
 
 private:
+    QList<stAutoliquidacionDerivada> m_aDerivadas;
     // Characters, length test and trial drawing (through page 0's view) of
     // the current page's payload; true when there is no payload. Characters
     // the symbol cannot carry are findings appended to `aErrores`.

@@ -322,3 +322,18 @@ bool CTesalDoc::Imprimir(QPainter* pDC, CInfoImpresion* pInfo)
         m_pVistas->Descartar(nPagina, false);
     return true;
 }
+
+bool CTesalDoc::MostrarPaginaSinGuardar(int nPagina)
+{
+    if (IVentanaPagina* pVentana = VentanaDe(GetVistaActual()))
+        pVentana->MostrarEnMarco(false);
+    m_nPaginaActual = -1;
+    return CambiarVista(nPagina);
+}
+
+void CTesalDoc::SalvarVistaSinModificar(IVistaPagina& vista)
+{
+    const bool bModificado = m_bModificado;
+    vista.SalvarDatos();
+    m_bModificado = bModificado;
+}

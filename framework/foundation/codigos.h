@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <type_traits>
 
 // Code lists, identifier text, positional numbers, escaping of XML and SQL
 // text, and the cadastral-reference check. No state, no database; failures
@@ -24,6 +25,20 @@ QString TraducirCodigo(const QString& codigo, const QStringList& codigos, const 
 // group; the code's first entry when none is in the group.
 QString TraducirCodigo(const QString& codigo, const QString& grupo, const QStringList& codigos,
                        const QStringList& grupos, const QStringList& valores);
+
+// One list of a document that a table of lists names, a data member of the
+// document's class or a reader of its base's alike: LeerLista<Doc, &Doc::m>
+// reads `m` of the document it is given.
+template <class Doc>
+using CLectorLista = const QStringList& (*)(const Doc&);
+template <class Doc, auto pLista>
+const QStringList& LeerLista(const Doc& doc)
+{
+    if constexpr (std::is_member_function_pointer_v<decltype(pLista)>)
+        return (doc.*pLista)();
+    else
+        return doc.*pLista;
+}
 
 // Puts an empty code and value in front of parallel lists whose first value
 // is not empty already, so that a list showing them can show no choice. An

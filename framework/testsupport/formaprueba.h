@@ -48,7 +48,7 @@ public:
     // none with -1.
     void MostrarPagina(int nPagina)
     {
-        m_nPaginaActual = nPagina;
+        FijarPaginaActual(nPagina);
         VistaPagina(nPagina);
     }
     CVistaPrueba* Vista(int nPagina) const { return static_cast<CVistaPrueba*>(GetPagina(nPagina).pVista); }

@@ -103,7 +103,7 @@ bool CPaginaForma::eventFilter(QObject* objeto, QEvent* e)
     if (e->type() == QEvent::FocusOut && m_pDocumento) {
         auto* nombre = Control<CEditTrans>(IDC_NOMBRE);
         if (objeto == nombre && nombre->ObtenerCadena().size() > kLargoNombre)
-            m_pDocumento->m_bErrorEntrada = true;
+            m_pDocumento->SetErrorEntrada(true);
     }
     return CTesalView::eventFilter(objeto, e);
 }

@@ -49,7 +49,7 @@ class CFormaVentanas : public CFormaPrueba
 public:
     using CFormaPrueba::CFormaPrueba;
     using CTesalDoc::CambiarVista;
-    using CTesalDoc::m_bModoEdicion;
+    using CTesalDoc::SetModoEdicion;
 
     IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;
     bool AsociarTiposEjemplares(stPagina* pPagina) override;

@@ -165,8 +165,8 @@ struct ComandosIntercambio : CIntercambioTest
             QTest::mouseClick(pPagina->Control<QAbstractButton>(IDC_INTERV_SUJETO), Qt::LeftButton);
             EXPECT_EQ(participantes.m_aVistos.size(), 1);
         }
-        EXPECT_FALSE(pDoc->m_aNomServTerr.isEmpty());
-        pPagina->Control<CEditTrans>(IDC_SERV_TERR)->FijarCadena(pDoc->m_aNomServTerr.value(0));
+        EXPECT_FALSE(pDoc->GetNomServTerr().isEmpty());
+        pPagina->Control<CEditTrans>(IDC_SERV_TERR)->FijarCadena(pDoc->GetNomServTerr().value(0));
         return pMarco;
     }
 
@@ -395,9 +395,9 @@ TEST_F(ComandosIntercambio, LasTablasCargadasSalenEnLasListas)
     CVentanaFormulario* pMarco = Nuevo(QStringLiteral("libMiltra.so"));
     ASSERT_NE(pMarco, nullptr);
     CTesalDoc* pDoc = pMarco->Documento();
-    EXPECT_EQ(pDoc->m_aNomServTerr,
-              (QStringList{QStringLiteral("OFICINA DE ALCORA & MONTES"), QStringLiteral("OFICINA LIQUIDADORA DE VARDEL")}));
-    EXPECT_EQ(pDoc->m_aCodServTerr, (QStringList{QStringLiteral("28002"), QStringLiteral("28001")}));
+    EXPECT_EQ(pDoc->GetNomServTerr(), (QStringList{QStringLiteral("OFICINA DE ALCORA & MONTES"),
+                                                   QStringLiteral("OFICINA LIQUIDADORA DE VARDEL")}));
+    EXPECT_EQ(pDoc->GetCodServTerr(), (QStringList{QStringLiteral("28002"), QStringLiteral("28001")}));
     auto* pPagina = dynamic_cast<CMiltraP1View*>(pDoc->GetVistaActual());
     ASSERT_NE(pPagina, nullptr);
     QTest::mouseClick(pPagina->Control<QAbstractButton>(IDC_CASILLA289), Qt::LeftButton);
@@ -815,8 +815,8 @@ TEST_F(ComandosIntercambio, LasListasDelReadmeSeCarganYSeOfrecen)
     ASSERT_NE(pMarco, nullptr);
     auto* pDoc = dynamic_cast<CMiltraDoc*>(pMarco->Documento());
     ASSERT_NE(pDoc, nullptr);
-    EXPECT_EQ(pDoc->m_aNomServTerr, (QStringList{QStringLiteral("OFICINA LIQUIDADORA DE ALCORA DEL MONTE"),
-                                                 QStringLiteral("SERVICIO TERRITORIAL DE VARDEL")}));
+    EXPECT_EQ(pDoc->GetNomServTerr(), (QStringList{QStringLiteral("OFICINA LIQUIDADORA DE ALCORA DEL MONTE"),
+                                                   QStringLiteral("SERVICIO TERRITORIAL DE VARDEL")}));
     EXPECT_EQ(pDoc->m_aDesTipoBien,
               (QStringList{QStringLiteral("VIVIENDA"), QStringLiteral("LOCAL COMERCIAL"),
                            QStringLiteral("RÚSTICA DE SECANO")}));

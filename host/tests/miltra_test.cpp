@@ -171,8 +171,8 @@ TEST_F(Miltra651EnElPrograma, DonacionRellenadaValidadaGeneradaEImpresa)
     EXPECT_EQ(Caja(IDC_CASILLA17), "II");
 
     // The office, picked from its list.
-    ASSERT_FALSE(doc->m_aNomServTerr.isEmpty());
-    pagina->Control<CEditTrans>(IDC_SERV_TERR)->FijarCadena(doc->m_aNomServTerr.first());
+    ASSERT_FALSE(doc->GetNomServTerr().isEmpty());
+    pagina->Control<CEditTrans>(IDC_SERV_TERR)->FijarCadena(doc->GetNomServTerr().first());
 
     // A notarial document: the notary looked up in the list, the protocol
     // number; full ownership.

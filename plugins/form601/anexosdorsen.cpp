@@ -301,10 +301,11 @@ void CDorsenDoc::FijarParticipaciones()
 {
     ProtegerDao([&] {
         for (int nPagina : PaginasSujetosPasivos())
-            m_pDB->Execute(QStringLiteral("UPDATE PAINTERVIN SET DEPARTICIGUAL = ?, DEGDOPARTINIG = ? WHERE CDDECLAR = "
-                                          "? AND CDROL = ? AND DENIF = ? AND DEPARTICIGUAL = ?"),
-                           {false, Currency2Double(GetCasilla(CAS_PARTICIPACION, nPagina)), GetCodDeclar(),
-                            CONST_ROL_SUJETO_PASIVO, GetCasilla(CAS_NIF_SUJETO_PASIVO, nPagina), true});
+            GetDatabase()->Execute(
+                QStringLiteral("UPDATE PAINTERVIN SET DEPARTICIGUAL = ?, DEGDOPARTINIG = ? WHERE CDDECLAR = "
+                               "? AND CDROL = ? AND DENIF = ? AND DEPARTICIGUAL = ?"),
+                {false, Currency2Double(GetCasilla(CAS_PARTICIPACION, nPagina)), GetCodDeclar(),
+                 CONST_ROL_SUJETO_PASIVO, GetCasilla(CAS_NIF_SUJETO_PASIVO, nPagina), true});
     });
 }
 
@@ -326,7 +327,7 @@ void CDorsenDoc::InicializarSujPasTransmAnexo(bool)
     int nSujetos = 0, nTransmitentes = 0;
     ContadorSujPasivosTransmit(nSujetos, nTransmitentes);
     ProtegerDao([&] {
-        CIntervSet rs(m_pDB);
+        CIntervSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         AbrirRol(rs, CONST_ROL_SUJETO_PASIVO);
         for (int k = 0; !rs.IsEOF(); ++k, rs.MoveNext()) {
@@ -352,7 +353,7 @@ void CDorsenDoc::InicializarDatosIntervinientes()
     int nSujetos = 0, nTransmitentes = 0;
     ContadorSujPasivosTransmit(nSujetos, nTransmitentes);
     ProtegerDao([&] {
-        CIntervSet rs(m_pDB);
+        CIntervSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         AbrirRol(rs, CONST_ROL_SUJETO_PASIVO);
         if (!rs.IsEOF())
@@ -382,7 +383,7 @@ bool CDorsenDoc::ContadorSujPasivosTransmit(int& nSujetos, int& nTransmitentes)
     nSujetos = 0;
     nTransmitentes = 0;
     ProtegerDao([&] {
-        CIntervSet rs(m_pDB);
+        CIntervSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         for (auto [sRol, pContador] : {std::pair{&CONST_ROL_SUJETO_PASIVO, &nSujetos},
                                        std::pair{&CONST_ROL_TRANSMITENTE, &nTransmitentes}}) {
@@ -401,7 +402,7 @@ void CDorsenDoc::InicializarBienesUrbAnexo(bool)
     ProtegerDao([&] {
         bool bVivienda = false;
         {
-            CBienUrbSet rs(m_pDB);
+            CBienUrbSet rs(GetDatabase());
             CDaoCierre cierre(rs);
             AbrirBienes(rs, GetCodDeclar(), QStringLiteral(" AND [CDVIVHAB] = 'S'"));
             if (!rs.IsEOF()) {
@@ -411,7 +412,7 @@ void CDorsenDoc::InicializarBienesUrbAnexo(bool)
                 bVivienda = true;
             }
         }
-        CBienUrbSet rs(m_pDB);
+        CBienUrbSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         AbrirBienes(rs, GetCodDeclar(), QStringLiteral(" AND ([CDVIVHAB] IS NULL OR [CDVIVHAB] <> 'S')"));
         for (int n = 1; !rs.IsEOF(); ++n) {
@@ -431,7 +432,7 @@ void CDorsenDoc::InicializarBienesUrbAnexo(bool)
 void CDorsenDoc::InicializarBienesRustAnexo(bool)
 {
     ProtegerDao([&] {
-        CBienRustSet rs(m_pDB);
+        CBienRustSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         AbrirBienes(rs, GetCodDeclar());
         for (int n = 0; !rs.IsEOF(); ++n) {
@@ -445,7 +446,7 @@ void CDorsenDoc::InicializarBienesRustAnexo(bool)
 void CDorsenDoc::InicializarBienesHipoAnexo(bool)
 {
     ProtegerDao([&] {
-        COtrosbienesSet rs(m_pDB);
+        COtrosbienesSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         AbrirBienes(rs, GetCodDeclar());
         for (int n = 0; !rs.IsEOF(); ++n) {
@@ -496,28 +497,28 @@ void EscribirValorDeclarado(CTesalDoc& doc, const std::optional<double>& suma)
 
 void CDorsenDoc::InicializarBienesUrbanos()
 {
-    EscribirValorDeclarado(*this, SumaValorDeclarado<CBienUrbSet>(m_pDB, GetCodDeclar()));
+    EscribirValorDeclarado(*this, SumaValorDeclarado<CBienUrbSet>(GetDatabase(), GetCodDeclar()));
 }
 
 void CDorsenDoc::InicializarBienesRusticos()
 {
-    EscribirValorDeclarado(*this, SumaValorDeclarado<CBienRustSet>(m_pDB, GetCodDeclar()));
+    EscribirValorDeclarado(*this, SumaValorDeclarado<CBienRustSet>(GetDatabase(), GetCodDeclar()));
 }
 
 void CDorsenDoc::InicializarBienesHipotecados()
 {
-    EscribirValorDeclarado(*this, SumaValorDeclarado<COtrosbienesSet>(m_pDB, GetCodDeclar()));
+    EscribirValorDeclarado(*this, SumaValorDeclarado<COtrosbienesSet>(GetDatabase(), GetCodDeclar()));
 }
 
 bool CDorsenDoc::ContadorBienesUrbanos(int& nBienes)
 {
-    nBienes = ContarBienes<CBienUrbSet>(m_pDB, GetCodDeclar());
+    nBienes = ContarBienes<CBienUrbSet>(GetDatabase(), GetCodDeclar());
     return true;
 }
 
 bool CDorsenDoc::ContadorBienesRusticos(int& nBienes)
 {
-    nBienes = ContarBienes<CBienRustSet>(m_pDB, GetCodDeclar());
+    nBienes = ContarBienes<CBienRustSet>(GetDatabase(), GetCodDeclar());
     return true;
 }
 

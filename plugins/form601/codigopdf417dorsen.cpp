@@ -158,12 +158,12 @@ QString Texto(CDorsenDoc& doc, const QString& sValor, Lista lista, const QString
 {
     switch (lista) {
     case Lista::Ninguna: return sValor;
-    case Lista::Oficinas: return TraducirCodigo(sValor, doc.m_aCodServTerr, doc.m_aNomServTerr);
-    case Lista::Siglas: return TraducirCodigo(sValor, doc.m_aCodSiglas, doc.m_aNomSiglas);
-    case Lista::Provincias: return TraducirCodigo(sValor, doc.m_aCodProvincias, doc.m_aNomProvincias);
+    case Lista::Oficinas: return TraducirCodigo(sValor, doc.GetCodServTerr(), doc.GetNomServTerr());
+    case Lista::Siglas: return TraducirCodigo(sValor, doc.GetCodSiglas(), doc.GetNomSiglas());
+    case Lista::Provincias: return TraducirCodigo(sValor, doc.GetCodProvincias(), doc.GetNomProvincias());
     case Lista::Municipios:
         doc.IniMunicipios(sProvincia, true);
-        return TraducirCodigo(sValor, doc.m_aCodMunicipios, doc.m_aNomMunicipios);
+        return TraducirCodigo(sValor, doc.GetCodMunicipios(), doc.GetNomMunicipios());
     case Lista::Fundamentos: {
         QStringList aCodigos, aTextos;
         doc.Obtener_Fundamentos(aCodigos, aTextos, kConceptoFundamentos, doc.CodigoModelo());
@@ -186,31 +186,31 @@ QString CDorsenDoc::GenerarCodigoPDF417(int nPagina)
     const stPagina pagina = GetPagina(nPagina);
     const QString sBase = CModeloDoc::GenerarCodigoPDF417();
     if (pagina.sTipoPag == kTipoPaginaAnexoB)
-        return PDF417_ANEXO_urbanosHipotecados(nPagina) + m_sSepFinFin;
+        return PDF417_ANEXO_urbanosHipotecados(nPagina) + GetSepFinFin();
 
     QString sCodigo = sBase;
     if (pagina.sTipoPag == kTipoPaginaAnexoA) {
-        sCodigo += kMarcaAnexo + m_sSepCampo;
+        sCodigo += kMarcaAnexo + GetSepCampo();
         if (m_TipoBien == BIEN_URBANO) {
-            sCodigo += kMarcaUrbanos + m_sSepCampo;
+            sCodigo += kMarcaUrbanos + GetSepCampo();
             GenerarCodigoPDF417BienUrbPag(sCodigo, nPagina);
         } else if (m_TipoBien == BIEN_RUSTICO) {
-            sCodigo += kMarcaRusticos + m_sSepCampo;
+            sCodigo += kMarcaRusticos + GetSepCampo();
             GenerarCodigoPDF417BienRusPag(sCodigo, nPagina);
         }
-        return sCodigo + m_sSepFinFin;
+        return sCodigo + GetSepFinFin();
     }
     if (pagina.sTipoPag != kTipoPagina1)
         return sCodigo;
 
-    const auto campo = [&](const QString& sValor) { sCodigo += EliminarCaracteresEspeciales(sValor) + m_sSepCampo; };
+    const auto campo = [&](const QString& sValor) { sCodigo += EliminarCaracteresEspeciales(sValor) + GetSepCampo(); };
     const auto casilla = [&](int nCasilla) { return GetCasilla(nCasilla, nPagina); };
     const auto presentador = [&] {
         const QString sPresentador = casilla(CAS_NIF_PRESENTADOR);
         if (sPresentador.isEmpty())
             return;
         campo(sPresentador);
-        CParticipantesDeclaracion participantes(m_pDB, GetCodDeclar());
+        CParticipantesDeclaracion participantes(GetDatabase(), GetCodDeclar());
         participantes.LocalizarIntervinienteDecl(sPresentador, casilla(CAS_NOMBRE_PRESENTADOR));
         const CIntervSet& fila = *participantes.m_pIntervSet;
         QString sParte1, sParte2, sParte3;
@@ -227,7 +227,7 @@ QString CDorsenDoc::GenerarCodigoPDF417(int nPagina)
             campo(s);
     };
 
-    sCodigo += kMarcaPagina1 + m_sSepCampo;
+    sCodigo += kMarcaPagina1 + GetSepCampo();
     for (const CCampo& c : kCamposPagina1) {
         switch (c.origen) {
         case Origen::Casilla:
@@ -256,7 +256,7 @@ QString CDorsenDoc::GenerarCodigoPDF417(int nPagina)
             break;
         }
     }
-    return sCodigo + m_sSepFinFin;
+    return sCodigo + GetSepFinFin();
 }
 
 namespace {
@@ -290,18 +290,18 @@ void CDorsenDoc::GenerarCodigoPDF417BienUrbPag(QString& sCodigo, int nPagina)
 {
     IniConceptos(m_CodSituacion, m_DescSituacion, CONST_SIT, QString(), false, true, QString(), false, QString(),
                  QString(), false);
-    sCodigo += m_sSepInicio;
+    sCodigo += GetSepInicio();
     ListaSlots(sCodigo, *this, nPagina, kSlotUrbano, std::size(kSlotUrbano), kPresenciaUrbana, kProvinciaUrbana,
-               m_sSepCampo, m_sSepSubcampo);
-    sCodigo += m_sSepFin;
+               GetSepCampo(), GetSepSubcampo());
+    sCodigo += GetSepFin();
 }
 
 void CDorsenDoc::GenerarCodigoPDF417BienRusPag(QString& sCodigo, int nPagina)
 {
-    sCodigo += m_sSepInicio;
+    sCodigo += GetSepInicio();
     ListaSlots(sCodigo, *this, nPagina, kSlotRustico, std::size(kSlotRustico), kPresenciaRustica, kProvinciaRustica,
-               m_sSepCampo, m_sSepSubcampo);
-    sCodigo += m_sSepFin;
+               GetSepCampo(), GetSepSubcampo());
+    sCodigo += GetSepFin();
 }
 
 void CDorsenDoc::ANEXO_B_IDs(QList<int>& aPorcentaje, QList<int>& aDescripcion, QList<int>& aValorDeclarado,
@@ -318,20 +318,20 @@ void CDorsenDoc::ANEXO_B_IDs(QList<int>& aPorcentaje, QList<int>& aDescripcion, 
 
 QString CDorsenDoc::PDF417_ANEXO_urbanosHipotecados(int nPagina)
 {
-    QString sCodigo = CModeloDoc::GenerarCodigoPDF417() + kMarcaHipotecados + m_sSepCampo + kMarcaListaHipotecados
-                      + m_sSepCampo + m_sSepInicio;
+    QString sCodigo = CModeloDoc::GenerarCodigoPDF417() + kMarcaHipotecados + GetSepCampo() + kMarcaListaHipotecados
+                      + GetSepCampo() + GetSepInicio();
     QList<int> aPorcentaje, aDescripcion, aValorDeclarado, aValorTasado;
     ANEXO_B_IDs(aPorcentaje, aDescripcion, aValorDeclarado, aValorTasado);
     for (qsizetype i = 0; i < aPorcentaje.size(); ++i) {
         if (i > 0)
-            sCodigo += m_sSepSubcampo;
+            sCodigo += GetSepSubcampo();
         if (GetCasilla(aPorcentaje.at(i), nPagina).isEmpty())
             break;
         // A row reads percentage, description, appraised and declared value.
         for (int nCasilla : {aPorcentaje.at(i), aDescripcion.at(i), aValorTasado.at(i), aValorDeclarado.at(i)})
-            sCodigo += EliminarCaracteresEspeciales(GetCasilla(nCasilla, nPagina)) + m_sSepCampo;
+            sCodigo += EliminarCaracteresEspeciales(GetCasilla(nCasilla, nPagina)) + GetSepCampo();
     }
-    return sCodigo + m_sSepFin;
+    return sCodigo + GetSepFin();
 }
 
 QString CDorsenDoc::COD_Melfo2COD_Tarko(const QString&, int nCasilla, int nPagina)

@@ -233,7 +233,7 @@ bool CDorsenDoc::ValidarNIFRepetidos(QList<stError>& aErrores)
         return true;
     aErrores.append(Hallazgo(CAS_NIF_SUJETO_PASIVO, PAG_FORMULARIO, kErrorNifRepetido));
     {
-        CParticipantesDeclaracion intervinientes(m_pDB, GetCodDeclar());
+        CParticipantesDeclaracion intervinientes(GetDatabase(), GetCodDeclar());
         intervinientes.EliminarIntervinienteDecl(sTransmitente, QString(), CONST_ROL_TRANSMITENTE);
     }
     InicializarDatosIntervinientes();

@@ -163,7 +163,7 @@ bool CDorsenDoc::NuevosDatos(const QString& sDia, const QString& sMes, const QSt
         SetCasilla(CAS_ANIO_ANTERIOR, PAG_FORMULARIO, sNumero.right(11).left(4));
         SetCasilla(CAS_NUMERO_ANTERIOR, PAG_FORMULARIO, sNumero.right(6));
         SetCasilla(CAS_OFICINA, PAG_FORMULARIO, QString());
-        if (!sOficina.isEmpty() && m_aCodServTerr.indexOf(sOficina, 1) > 0)
+        if (!sOficina.isEmpty() && GetCodServTerr().indexOf(sOficina, 1) > 0)
             SetCasilla(CAS_OFICINA, PAG_FORMULARIO, sOficina);
     }
     if (m_sTipoDeclaracion == kTipoPrescrita) {
@@ -298,8 +298,8 @@ bool CDorsenDoc::SalvarRegistrosPropios()
 bool CDorsenDoc::SalvarDerechoReal()
 {
     return ProtegerDao(false, [&] {
-        m_pDB->Execute(QStringLiteral("DELETE FROM FUDERREAL WHERE CDDECLAR = ?"), {GetCodDeclar()});
-        CDchoRealSet rs(m_pDB);
+        GetDatabase()->Execute(QStringLiteral("DELETE FROM FUDERREAL WHERE CDDECLAR = ?"), {GetCodDeclar()});
+        CDchoRealSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         rs.AbrirPorClave(QStringLiteral("CDDECLAR"), GetCodDeclar());
         rs.AddNew();
@@ -316,8 +316,8 @@ bool CDorsenDoc::SalvarDerechoReal()
 bool CDorsenDoc::SalvarTipoRenta()
 {
     return ProtegerDao(false, [&] {
-        m_pDB->Execute(QStringLiteral("DELETE FROM FUTIPREN WHERE CDDECLAR = ?"), {GetCodDeclar()});
-        CTipoRentaSet rs(m_pDB);
+        GetDatabase()->Execute(QStringLiteral("DELETE FROM FUTIPREN WHERE CDDECLAR = ?"), {GetCodDeclar()});
+        CTipoRentaSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         rs.AbrirPorClave(QStringLiteral("CDDECLAR"), GetCodDeclar());
         rs.AddNew();
@@ -371,7 +371,7 @@ void CDorsenDoc::InicializarNumeroProtocolo(const QDateTime& fecha)
 bool CDorsenDoc::CargarDerechoReal()
 {
     return ProtegerDao(false, [&] {
-        CDchoRealSet rs(m_pDB);
+        CDchoRealSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         rs.AbrirPorClave(QStringLiteral("CDDECLAR"), GetCodDeclar());
         if (rs.IsEOF()) {
@@ -389,7 +389,7 @@ bool CDorsenDoc::CargarDerechoReal()
 bool CDorsenDoc::CargarTipoRenta()
 {
     return ProtegerDao(false, [&] {
-        CTipoRentaSet rs(m_pDB);
+        CTipoRentaSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         rs.AbrirPorClave(QStringLiteral("CDDECLAR"), GetCodDeclar());
         if (rs.IsEOF()) {

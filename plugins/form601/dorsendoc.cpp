@@ -221,14 +221,14 @@ bool CDorsenDoc::RangosExprAbreviadas(QStringList& aCodigos, QList<double>& aDes
     if (sRelacion.isEmpty())
         return false;
     return ProtegerDao(false, [&] {
-        QSqlQuery q = m_pDB->Consultar(
+        QSqlQuery q = GetDatabase()->Consultar(
             QStringLiteral("SELECT MODELO, EXPRABRV, VALORINI, VALORFIN, TAR.FECDESDE, TAR.FECHASTA "
                            "FROM PARELABRV REL INNER JOIN PATARIFA TAR"
                            " ON TAR.CDMODELO = REL.MODELO AND TAR.CDTARIFA = REL.EXPRABRV "
                            "WHERE REL.RELACION = ? AND TAR.CDMODELO = ? AND ? BETWEEN TAR.FECDESDE AND "
                            "TAR.FECHASTA ORDER BY VALORINI ASC"),
             {sRelacion, sModelo + VersionModelo(), FechaConsulta()});
-        while (m_pDB->Siguiente(q)) {
+        while (GetDatabase()->Siguiente(q)) {
             aCodigos << q.value(QStringLiteral("EXPRABRV")).toString();
             aDesde << q.value(QStringLiteral("VALORINI")).toDouble();
             aHasta << q.value(QStringLiteral("VALORFIN")).toDouble();

@@ -432,7 +432,7 @@ void CDorsenP1View::Conectar()
             ActivarMunicipio(*Control<QLineEdit>(nProvincia), *Control<QLineEdit>(nMunicipio), false);
         });
         AlEntrar(nSiglas, [this, nSiglas] {
-            ActivarDropList(*Control<QLineEdit>(nSiglas), GetDocument()->m_aCodSiglas);
+            ActivarDropList(*Control<QLineEdit>(nSiglas), GetDocument()->GetCodSiglas());
         });
     }
     AlPulsar(24244, [this] { m_liquidacion.OnExentoClick(); });
@@ -512,16 +512,16 @@ bool CDorsenP1View::CargarDatos()
     const auto marca = [this](int n) { CargarControlCasilla(*qobject_cast<CScrollButton*>(ControlCasilla(n)), n); };
     const auto lugar = [this, pDoc](int nProvincia, int nMunicipio) {
         CargarControlCasilla(*qobject_cast<CEditTrans*>(ControlCasilla(nProvincia)), nProvincia,
-                             pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
+                             pDoc->GetCodProvincias(), pDoc->GetNomProvincias());
         pDoc->IniMunicipios(Texto(nProvincia), false);
         CargarControlCasilla(*qobject_cast<CEditTrans*>(ControlCasilla(nMunicipio)), nMunicipio,
-                             pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+                             pDoc->GetCodMunicipios(), pDoc->GetNomMunicipios());
     };
 
     CargarControlCasilla(*Control<QLineEdit>(24100), *Control<QLineEdit>(24101), *Control<QLineEdit>(24102),
                          *Control<QLineEdit>(24103), *Control<QLineEdit>(24104), 857, CAS_OFICINA);
-    CargarControlCasilla(*Control<CEditTrans>(IDC_SERV_TERR), CAS_OFICINA, pDoc->m_aCodServTerr,
-                         pDoc->m_aNomServTerr);
+    CargarControlCasilla(*Control<CEditTrans>(IDC_SERV_TERR), CAS_OFICINA, pDoc->GetCodServTerr(),
+                         pDoc->GetNomServTerr());
     textos({900, 901, 902});
     QDateTime fecha;
     CargarControlCasilla(fecha, CAS_FECHA_DEVENGO);
@@ -627,14 +627,14 @@ bool CDorsenP1View::SalvarDatos()
     };
     const auto lugar = [this, pDoc](int nProvincia, int nMunicipio) {
         SalvarControlCasilla(*qobject_cast<CEditTrans*>(ControlCasilla(nProvincia)), nProvincia,
-                             pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
+                             pDoc->GetCodProvincias(), pDoc->GetNomProvincias());
         pDoc->IniMunicipios(Texto(nProvincia), false);
         SalvarControlCasilla(*qobject_cast<CEditTrans*>(ControlCasilla(nMunicipio)), nMunicipio,
-                             pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+                             pDoc->GetCodMunicipios(), pDoc->GetNomMunicipios());
     };
 
-    SalvarControlCasilla(*Control<CEditTrans>(IDC_SERV_TERR), CAS_OFICINA, pDoc->m_aCodServTerr,
-                         pDoc->m_aNomServTerr);
+    SalvarControlCasilla(*Control<CEditTrans>(IDC_SERV_TERR), CAS_OFICINA, pDoc->GetCodServTerr(),
+                         pDoc->GetNomServTerr());
     pDoc->SetCodTerr(857, CAS_OFICINA);
     SalvarControlCasilla(Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime(), CAS_FECHA_DEVENGO);
     textos({900, 901, 902, 1});
@@ -713,8 +713,8 @@ void CDorsenP1View::ModoEdicion()
         HabilitarControl(Control(IDC_SERV_TERR));
         Habilitar(L::CAS_COMPLEMENTARIA, true);
     } else {
-        CCasillasVista::FijarTexto(CAS_OFICINA, TraducirCodigo(Primera(CAS_OFICINA), pDoc->m_aCodServTerr,
-                                                                pDoc->m_aNomServTerr));
+        CCasillasVista::FijarTexto(
+            CAS_OFICINA, TraducirCodigo(Primera(CAS_OFICINA), pDoc->GetCodServTerr(), pDoc->GetNomServTerr()));
         Habilitar(L::CAS_COMPLEMENTARIA, false);
     }
     Habilitar(CAS_PRESCRITA, false);

@@ -164,7 +164,7 @@ bool CDorsenP2View::CargarDatos()
     CTesalDoc* pDoc = m_pDocumento;
     CargarControlCasilla(*Control<QLineEdit>(24100), *Control<QLineEdit>(24101), *Control<QLineEdit>(24102),
                          *Control<QLineEdit>(24103), *Control<QLineEdit>(24104), 857, CAS_OFICINA);
-    CargarControlCasilla(*Edit(CAS_OFICINA), CAS_OFICINA, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
+    CargarControlCasilla(*Edit(CAS_OFICINA), CAS_OFICINA, pDoc->GetCodServTerr(), pDoc->GetNomServTerr());
     CargarControlCasilla(*Edit(1), 1);
     // A company's name takes the three fields of a person's.
     const QString sNif = pDoc->GetCasilla(1, -1);
@@ -173,9 +173,9 @@ bool CDorsenP2View::CargarDatos()
     Control(24576)->setVisible(!bEmpresa);
     Control(24577)->setVisible(!bEmpresa);
     CargarControlCasilla(*Edit(2), 2);
-    CargarControlCasilla(*Edit(3), 3, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
+    CargarControlCasilla(*Edit(3), 3, pDoc->GetCodProvincias(), pDoc->GetNomProvincias());
     pDoc->IniMunicipios(Edit(3)->ObtenerCadena(), false);
-    CargarControlCasilla(*Edit(4), 4, pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+    CargarControlCasilla(*Edit(4), 4, pDoc->GetCodMunicipios(), pDoc->GetNomMunicipios());
     for (int n : kTextos)
         CargarControlCasilla(*Edit(n), n);
     CargarControlCasilla(m_fechaDevengo, CAS_FECHA_DEVENGO);
@@ -196,13 +196,13 @@ bool CDorsenP2View::SalvarDatos()
     if (!CTesalView::SalvarDatos())
         return false;
     CTesalDoc* pDoc = m_pDocumento;
-    SalvarControlCasilla(*Edit(CAS_OFICINA), CAS_OFICINA, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
+    SalvarControlCasilla(*Edit(CAS_OFICINA), CAS_OFICINA, pDoc->GetCodServTerr(), pDoc->GetNomServTerr());
     pDoc->SetCodTerr(857, CAS_OFICINA);
     SalvarControlCasilla(*Edit(1), 1);
     SalvarControlCasilla(*Edit(2), 2);
-    SalvarControlCasilla(*Edit(3), 3, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
+    SalvarControlCasilla(*Edit(3), 3, pDoc->GetCodProvincias(), pDoc->GetNomProvincias());
     pDoc->IniMunicipios(Edit(3)->ObtenerCadena(), false);
-    SalvarControlCasilla(*Edit(4), 4, pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+    SalvarControlCasilla(*Edit(4), 4, pDoc->GetCodMunicipios(), pDoc->GetNomMunicipios());
     for (int n : kTextos)
         SalvarControlCasilla(*Edit(n), n);
     SalvarControlCasilla(m_fechaDevengo, CAS_FECHA_DEVENGO);

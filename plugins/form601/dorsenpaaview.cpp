@@ -196,13 +196,13 @@ std::pair<const QStringList&, const QStringList&> Listas(const CDorsenDoc& doc, 
 {
     switch (lista) {
     case Lista::Provincias:
-        return {doc.m_aCodProvincias, doc.m_aNomProvincias};
+        return {doc.GetCodProvincias(), doc.GetNomProvincias()};
     case Lista::Municipios:
-        return {doc.m_aCodMunicipios, doc.m_aNomMunicipios};
+        return {doc.GetCodMunicipios(), doc.GetNomMunicipios()};
     case Lista::TiposBien:
         return {doc.m_CodTiposBien, doc.m_DescTiposBien};
     case Lista::ClcComun:
-        return {doc.m_aCodCLC, doc.m_aNomCLC};
+        return {doc.GetCodCLC(), doc.GetNomCLC()};
     case Lista::Clc:
         return {doc.m_CodCLC, doc.m_DescCLC};
     case Lista::Gan:

@@ -126,7 +126,7 @@ void CDorsenDoc::PrepararDeclaracionesSujetos(QList<stError>& aErrores)
 
     // The further pages as page 0 stands after the checks.
     ReplicarDatos();
-    CParticipantesDeclaracion intervinientes(m_pDB, GetCodDeclar());
+    CParticipantesDeclaracion intervinientes(GetDatabase(), GetCodDeclar());
     const auto fallo = [&](int nPagina, const QString& sNif, const QString& sMotivo) {
         QString sTexto, sTipo;
         ObtenerDetallesError(ERR_DECLARACION_SUJETO_PASIVO, sTexto, sTipo);
@@ -193,10 +193,10 @@ void CDorsenDoc::DescartarDeclaracionesSujetos()
     for (const stDeclaracionSujeto& declaracion : m_aDeclaracionesSujetos) {
         const QString sCodigo = declaracion.pDoc->GetCodDeclar();
         ProtegerDao([&] {
-            CDaoTransaccion transaccion(*m_pDB);
+            CDaoTransaccion transaccion(*GetDatabase());
             for (const QString& sTabla : TablasCodDecl())
-                m_pDB->Execute(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
-            m_pDB->Execute(QStringLiteral("DELETE FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo});
+                GetDatabase()->Execute(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
+            GetDatabase()->Execute(QStringLiteral("DELETE FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo});
             transaccion.Confirmar();
         });
     }
@@ -228,8 +228,8 @@ bool CDorsenDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodi
         return false;
     const stBorrador borrador = Borrador();
     CErroresDiferidos errores;
-    const int nNivel = m_pDB->GetNivelTransaccion();
-    if (!ProtegerDao(false, [&] { m_pDB->BeginTrans(); return true; }))
+    const int nNivel = GetDatabase()->GetNivelTransaccion();
+    if (!ProtegerDao(false, [&] { GetDatabase()->BeginTrans(); return true; }))
         return false;
     QList<stEscrituraCasilla> aNotas;
     std::vector<stPaginaQuitada> aQuitadas;
@@ -247,7 +247,7 @@ bool CDorsenDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodi
     // its transaction.
     m_aDeclaracionesSujetos.clear();
     bHecha = bHecha && !errores.HayErrores();
-    if (bGenerada && bHecha && ProtegerDao(false, [&] { m_pDB->CommitTrans(); return true; })) {
+    if (bGenerada && bHecha && ProtegerDao(false, [&] { GetDatabase()->CommitTrans(); return true; })) {
         if (bSinBiblioteca) {
             QString sMensaje;
             ModuloPropio(GetInstance(), CodigoModelo(), sMensaje);
@@ -258,8 +258,8 @@ bool CDorsenDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodi
         return true;
     }
     // A commit that failed has already rolled its level back.
-    if (m_pDB->GetNivelTransaccion() > nNivel)
-        ProtegerDao([&] { m_pDB->Rollback(); });
+    if (GetDatabase()->GetNivelTransaccion() > nNivel)
+        ProtegerDao([&] { GetDatabase()->Rollback(); });
     DeshacerEscrituras(aNotas);
     for (auto it = aQuitadas.rbegin(); it != aQuitadas.rend(); ++it)
         ReponerPagina(*it);
@@ -275,7 +275,7 @@ bool CDorsenDoc::RepartirEntreSujetos(QStringList& aCodigos, std::vector<stPagin
         CambiarVista(PAG_FORMULARIO);
 
     // The taxpayers leave the source under its official code.
-    CParticipantesDeclaracion intervinientes(m_pDB, GetCodDeclar());
+    CParticipantesDeclaracion intervinientes(GetDatabase(), GetCodDeclar());
     const std::vector<stDeclaracionSujeto> aDeclaraciones = std::move(m_aDeclaracionesSujetos);
     m_aDeclaracionesSujetos.clear();
     for (const stDeclaracionSujeto& declaracion : aDeclaraciones) {
@@ -299,16 +299,14 @@ bool CDorsenDoc::RepartirEntreSujetos(QStringList& aCodigos, std::vector<stPagin
         }
         intervinientes.EliminarIntervinienteDecl(declaracion.sNif, declaracion.sNombre, CONST_ROL_SUJETO_PASIVO);
         aCodigos.append(nuevo.GetCodDeclar());
-        m_bModoEdicion = true;
-        for (int nPagina : {declaracion.nPagina + 1, declaracion.nPagina})
-            aQuitadas.push_back(QuitarPagina(nPagina));
-        m_bModoEdicion = false;
+        EnModoEdicion([&] {
+            for (int nPagina : {declaracion.nPagina + 1, declaracion.nPagina})
+                aQuitadas.push_back(QuitarPagina(nPagina));
+        });
     }
     // The taxpayers left keep the shares they were liquidated with.
     FijarParticipaciones();
-    m_bModoEdicion = true;
-    const bool bGuardada = SalvarDatos();
-    m_bModoEdicion = false;
+    const bool bGuardada = EnModoEdicion([&] { return SalvarDatos(); });
     return bGuardada;
 }
 

@@ -128,7 +128,7 @@ bool CDorsenDoc::RevisarRegRemesa(const QString&, const QString& sDeclaracion, c
         const QString& sValor = registro.sValor;
         switch (it->second) {
         case Descripcion::Oficina:
-            registro.sTexto2 = TraducirCodigo(sValor, m_aCodServTerr, m_aNomServTerr);
+            registro.sTexto2 = TraducirCodigo(sValor, GetCodServTerr(), GetNomServTerr());
             break;
         case Descripcion::TipoBien: {
             const int nRusticos = m_BienesRusticos->ObtenerNumRegistros(sDeclaracion);
@@ -147,7 +147,7 @@ bool CDorsenDoc::RevisarRegRemesa(const QString&, const QString& sDeclaracion, c
         case Descripcion::Municipio:
             if (sValor != m_CodMunicipioDefecto && sValor != m_DescMunicipioDefecto) {
                 IniMunicipios(Casilla(kCasProvincia), true);
-                registro.sTexto2 = TraducirCodigo(sValor, m_aCodMunicipios, m_aNomMunicipios);
+                registro.sTexto2 = TraducirCodigo(sValor, GetCodMunicipios(), GetNomMunicipios());
             } else {
                 registro.sTexto2 = TraducirCodigo(sValor, m_CodMunicipios, m_DescMunicipios);
             }

@@ -112,7 +112,7 @@ double CDorsenDoc::ValorInmuebles(bool& bViviendaHabitual, int& nViviendas, int&
     static const QString kViviendas[] = {QStringLiteral("VI"), QStringLiteral("VH"), QStringLiteral("VU")};
     double dTotal = 0;
     ProtegerDao([&] {
-        CBienUrbSet rs(m_pDB);
+        CBienUrbSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         rs.m_strFilter = QStringLiteral("[CDDECLAR] = ?");
         rs.m_lstParametros = {GetCodDeclar()};

@@ -113,7 +113,7 @@ bool CDorsenDoc::Validar(QList<stError>& aErrores)
     ObtenerDetallesListaErrores(aErrores);
     // A declaration of several taxpayers is generated only when each
     // further taxpayer's own declaration would pass too.
-    if (m_bGenerando && !HayErroresGravesEnLista(aErrores))
+    if (EstaGenerando() && !HayErroresGravesEnLista(aErrores))
         PrepararDeclaracionesSujetos(aErrores);
     // The page's controls still hold what they showed before the checks
     // corrected boxes: its next save must not write them back.

@@ -488,7 +488,7 @@ void CCavrelP1View::CargarCasillasPagina(bool bCompleta)
         QDateTime fecha;
         CargarControlCasilla(fecha, CAS_FECHA_DEVENGO);
         Fecha(IDC_FECHA_DEVENGO)->setDateTime(fecha);
-        CargarNombre(CAS_OFICINA, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
+        CargarNombre(CAS_OFICINA, pDoc->GetCodServTerr(), pDoc->GetNomServTerr());
 
         // Buyer and seller.
         for (int nDesde : {10, 30}) {
@@ -499,9 +499,9 @@ void CCavrelP1View::CargarCasillasPagina(bool bCompleta)
                 ColocarNombre(30, IDC_APELLIDO1_VENDEDOR, IDC_APELLIDO2_VENDEDOR, IDC_NOMBRE_VENDEDOR);
             for (int n = nDesde + 4; n <= nDesde + 10; ++n)
                 CargarCasillas({n});
-            CargarNombre(nDesde + 11, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
+            CargarNombre(nDesde + 11, pDoc->GetCodProvincias(), pDoc->GetNomProvincias());
             pDoc->IniMunicipios(Edit(ControlDe(nDesde + 11))->ObtenerCadena(), false);
-            CargarNombre(nDesde + 12, pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+            CargarNombre(nDesde + 12, pDoc->GetCodMunicipios(), pDoc->GetNomMunicipios());
             CargarCasillas({nDesde + 13});
         }
         CargarCasillas({CAS_PORCENTAJE_TRANSMISION});
@@ -634,15 +634,15 @@ bool CCavrelP1View::SalvarDatos()
     CCavrelDoc* pDoc = Documento();
     SalvarControlCasilla(Fecha(IDC_FECHA_DEVENGO)->dateTime(), CAS_FECHA_DEVENGO);
     SalvarCasillas({2, 3, 4});
-    SalvarCodigo(CAS_OFICINA, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
+    SalvarCodigo(CAS_OFICINA, pDoc->GetCodServTerr(), pDoc->GetNomServTerr());
     pDoc->SetCodTerr(1, CAS_OFICINA);
     for (int nDesde : {10, 30}) {
         for (int n = nDesde; n <= nDesde + 10; ++n)
             SalvarCasillas({n});
         SalvarCasillas({nDesde + 13});
-        SalvarCodigo(nDesde + 11, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
+        SalvarCodigo(nDesde + 11, pDoc->GetCodProvincias(), pDoc->GetNomProvincias());
         pDoc->IniMunicipios(Edit(ControlDe(nDesde + 11))->ObtenerCadena(), false);
-        SalvarCodigo(nDesde + 12, pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+        SalvarCodigo(nDesde + 12, pDoc->GetCodMunicipios(), pDoc->GetNomMunicipios());
     }
     SalvarCasillas({CAS_PORCENTAJE_TRANSMISION});
     for (int nCasilla : {CAS_ES_VEHICULO, CAS_ES_BARCO, CAS_ES_AERONAVE, CAS_GASOLINA_VEHICULO, CAS_DIESEL_VEHICULO,

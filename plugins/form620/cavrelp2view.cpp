@@ -161,9 +161,9 @@ bool CCavrelP2View::CargarDatos()
     CargarControlCasilla(*Edit(IDC_CODTERR_1), *Edit(IDC_CODTERR_2), *Edit(IDC_CODTERR_3), *Edit(IDC_CODTERR_4),
                          *Edit(IDC_CODTERR_5), 1, 0);
     CargarCasillas({113, 112, 111, 110, 102, 101, 100, 11, 12, 2, 3, 4, 97, 20, 23, 19, 18, 17, 16, 15, 14});
-    CargarNombre(21, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
+    CargarNombre(21, pDoc->GetCodProvincias(), pDoc->GetNomProvincias());
     pDoc->IniMunicipios(Edit(IDC_PROVINCIA)->ObtenerCadena(), false);
-    CargarNombre(22, pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+    CargarNombre(22, pDoc->GetCodMunicipios(), pDoc->GetNomMunicipios());
     CargarCasillas({13, 10});
 
     // A company's name is one part, across the width of all three.
@@ -177,7 +177,7 @@ bool CCavrelP2View::CargarDatos()
         Control(nId)->update();
     }
 
-    CargarNombre(0, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
+    CargarNombre(0, pDoc->GetCodServTerr(), pDoc->GetNomServTerr());
     QDateTime devengo;
     CargarControlCasilla(devengo, 5);
     Control<CScrollDateTime>(IDC_FECHA_DEVENGO)->setDateTime(devengo);
@@ -197,11 +197,11 @@ bool CCavrelP2View::SalvarDatos()
         return false;
     CTesalDoc* pDoc = m_pDocumento;
     SalvarCasillas({113, 112, 111, 110, 102, 101, 100, 97, 20, 23, 19, 18, 17, 16, 15, 14});
-    SalvarCodigo(21, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
+    SalvarCodigo(21, pDoc->GetCodProvincias(), pDoc->GetNomProvincias());
     pDoc->IniMunicipios(Edit(IDC_PROVINCIA)->ObtenerCadena(), false);
-    SalvarCodigo(22, pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+    SalvarCodigo(22, pDoc->GetCodMunicipios(), pDoc->GetNomMunicipios());
     SalvarCasillas({13, 10});
-    SalvarCodigo(0, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
+    SalvarCodigo(0, pDoc->GetCodServTerr(), pDoc->GetNomServTerr());
     pDoc->SetCodTerr(1, 0);
     SalvarControlCasilla(Control<CScrollDateTime>(IDC_FECHA_DEVENGO)->dateTime(), 5);
     return true;
@@ -249,7 +249,7 @@ void CCavrelP2View::OnSetfocusMunicipio1()
 
 void CCavrelP2View::OnSetfocusSiglas1()
 {
-    ActivarDropList(*Edit(IDC_SIGLAS), m_pDocumento->m_aCodSiglas);
+    ActivarDropList(*Edit(IDC_SIGLAS), m_pDocumento->GetCodSiglas());
 }
 
 void CCavrelP2View::OnKillfocusCP1()

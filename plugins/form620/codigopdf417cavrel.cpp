@@ -224,7 +224,7 @@ QString CCavrelDoc::GenerarCodigoPDF417(int nPagina)
     // participants; with none every column reads as empty.
     std::unique_ptr<CParticipantesDeclaracion> participantes;
     if (!sNifPresentador.isEmpty()) {
-        participantes = std::make_unique<CParticipantesDeclaracion>(m_pDB, GetCodDeclar());
+        participantes = std::make_unique<CParticipantesDeclaracion>(GetDatabase(), GetCodDeclar());
         participantes->LocalizarIntervinienteDecl(sNifPresentador, Casilla(CAS_NOMBRE_PRESENTADOR));
     }
     QString aPartes[3];
@@ -279,20 +279,20 @@ QString CCavrelDoc::GenerarCodigoPDF417(int nPagina)
             continue;
         const COrigen& origen = cumple(campo.condicion) ? campo.origen : campo.siNo;
         if (campo.bInicioLista)
-            sCodigo += m_sSepInicio;
+            sCodigo += GetSepInicio();
         sCodigo += texto(origen);
         switch (campo.cierre) {
         case Cierre::Separador:
-            sCodigo += m_sSepCampo;
+            sCodigo += GetSepCampo();
             break;
         case Cierre::FinListaYSeparador:
-            sCodigo += m_sSepFin + m_sSepCampo;
+            sCodigo += GetSepFin() + GetSepCampo();
             break;
         case Cierre::FinLista:
-            sCodigo += m_sSepFin;
+            sCodigo += GetSepFin();
             break;
         case Cierre::FinPagina:
-            sCodigo += m_sSepFinFin;
+            sCodigo += GetSepFinFin();
             break;
         }
     }

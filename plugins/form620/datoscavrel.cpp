@@ -285,7 +285,7 @@ void CCavrelDoc::InicializarDatosIntervinientes(bool bLimpiarTransmitente)
     LimpiarDatosIntervinientes();
     const bool bConAnexo = GetNumPaginas() > PAG_ANEXO;
     ProtegerDao([&] {
-        CIntervSet rs(m_pDB);
+        CIntervSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         for (const CCasillasRol& rol : kCasillasPorRol) {
             AbrirRol(rs, rol.sRol);
@@ -346,7 +346,7 @@ void CCavrelDoc::GuardarPorcentajeTransmision(CIntervSet& rs)
 void CCavrelDoc::GetPorcentajeTransmision()
 {
     ProtegerDao([&] {
-        CIntervSet rs(m_pDB);
+        CIntervSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         AbrirRol(rs, CONST_ROL_TRANSMITENTE);
         SetCasilla(CAS_PORCENTAJE_TRANSMISION, PAG_FORMULARIO, rs.IsEOF() ? 100.0 : PorcentajeDe(rs), 2);

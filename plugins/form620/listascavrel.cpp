@@ -13,14 +13,14 @@ QString CCavrelDoc::NombreCodigo(CListaCavrel lista, const QString& sCodigo, con
     QStringList aCodigos, aNombres;
     switch (lista) {
     case CListaCavrel::Oficinas:
-        return TraducirCodigo(sCodigo, m_aCodServTerr, m_aNomServTerr);
+        return TraducirCodigo(sCodigo, GetCodServTerr(), GetNomServTerr());
     case CListaCavrel::Siglas:
-        return TraducirCodigo(sCodigo, m_aCodSiglas, m_aNomSiglas);
+        return TraducirCodigo(sCodigo, GetCodSiglas(), GetNomSiglas());
     case CListaCavrel::Provincias:
-        return TraducirCodigo(sCodigo, m_aCodProvincias, m_aNomProvincias);
+        return TraducirCodigo(sCodigo, GetCodProvincias(), GetNomProvincias());
     case CListaCavrel::Municipios:
         IniMunicipios(sClave1, true);
-        return TraducirCodigo(sCodigo, m_aCodMunicipios, m_aNomMunicipios);
+        return TraducirCodigo(sCodigo, GetCodMunicipios(), GetNomMunicipios());
     case CListaCavrel::TiposTransporte:
         return TraducirCodigo(sCodigo, m_CodTiposTransporte, m_DescTiposTransporte);
     case CListaCavrel::Marcas:

@@ -182,13 +182,13 @@ bool CMod430P1View::CargarDatos()
         return false;
     CCavrelDoc* pDoc = Documento();
     CargarCasillas({501, 500, 502, 503});
-    CargarNombre(505, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
+    CargarNombre(505, pDoc->GetCodProvincias(), pDoc->GetNomProvincias());
     pDoc->IniMunicipios(Edit(IDC_PROVINCIA_SUJETO_PASIVO)->ObtenerCadena(), false);
-    CargarNombre(504, pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+    CargarNombre(504, pDoc->GetCodMunicipios(), pDoc->GetNomMunicipios());
     CargarCasillas({506, 507, 520, 521});
-    CargarNombre(522, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
+    CargarNombre(522, pDoc->GetCodProvincias(), pDoc->GetNomProvincias());
     pDoc->IniMunicipios(Edit(IDC_PROVINCIA_VENDEDOR)->ObtenerCadena(), false);
-    CargarNombre(523, pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+    CargarNombre(523, pDoc->GetCodMunicipios(), pDoc->GetNomMunicipios());
     CargarCasillas({525, 526});
 
     // Until the annex names its own seller, the signature is page 0's
@@ -244,16 +244,16 @@ bool CMod430P1View::SalvarDatos()
         return false;
     CCavrelDoc* pDoc = Documento();
     SalvarCasillas({501, 500});
-    SalvarCodigo(505, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
+    SalvarCodigo(505, pDoc->GetCodProvincias(), pDoc->GetNomProvincias());
     pDoc->IniMunicipios(Edit(IDC_PROVINCIA_SUJETO_PASIVO)->ObtenerCadena(), false);
-    SalvarCodigo(504, pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+    SalvarCodigo(504, pDoc->GetCodMunicipios(), pDoc->GetNomMunicipios());
     SalvarCasillas({506, 507, 502, 503, 534, 540, 541, 542, 543});
     SalvarControlCasilla(*Control<CScrollButton>(IDC_MARCA_1), CAS430_PRIMERA_MARCA);
     SalvarControlCasilla(*Control<CScrollButton>(IDC_MARCA_2), CAS430_SEGUNDA_MARCA);
     SalvarCasillas({552, 553, 554, 555, 520, 521});
-    SalvarCodigo(522, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
+    SalvarCodigo(522, pDoc->GetCodProvincias(), pDoc->GetNomProvincias());
     pDoc->IniMunicipios(Edit(IDC_PROVINCIA_VENDEDOR)->ObtenerCadena(), false);
-    SalvarCodigo(523, pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+    SalvarCodigo(523, pDoc->GetCodMunicipios(), pDoc->GetNomMunicipios());
     SalvarCasillas({525, 526});
     // Boxes 530 to 533 and 535 come from page 0 and are never stored here.
     return true;

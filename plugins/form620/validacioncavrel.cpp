@@ -674,7 +674,7 @@ bool CCavrelDoc::ValidarNIFRepetidos(QList<stError>& aErrores)
         return true;
     Anadir(aErrores, QStringLiteral("620A200053"), CAS_NIF_SUJETO_PASIVO);
     {
-        CParticipantesDeclaracion intervinientes(m_pDB, GetCodDeclar());
+        CParticipantesDeclaracion intervinientes(GetDatabase(), GetCodDeclar());
         intervinientes.EliminarIntervinienteDecl(sTransmitente, QString(), CONST_ROL_TRANSMITENTE);
     }
     InicializarDatosIntervinientes(true);

@@ -106,7 +106,7 @@ double NoNegativo(double dValor)
 
 void CCavrelDoc::GetValoresAutomovil(stAutomovil& automovil)
 {
-    LeerCatalogo<CPatecautSet>(m_pDB, automovil.marca, automovil.modelo, automovil.fecha,
+    LeerCatalogo<CPatecautSet>(GetDatabase(), automovil.marca, automovil.modelo, automovil.fecha,
                                [&](const CPatecautSet& rs) {
                                    automovil.cilindrada = NoNegativo(rs.m_VCILINDR);
                                    automovil.descTecnica = rs.m_DSTECNIC;
@@ -116,7 +116,7 @@ void CCavrelDoc::GetValoresAutomovil(stAutomovil& automovil)
 
 void CCavrelDoc::GetValoresEmbarcacion(stEmbarcacion& embarcacion)
 {
-    LeerCatalogo<CPatecembSet>(m_pDB, embarcacion.fabricante, embarcacion.modelo, embarcacion.fecha,
+    LeerCatalogo<CPatecembSet>(GetDatabase(), embarcacion.fabricante, embarcacion.modelo, embarcacion.fecha,
                                [&](const CPatecembSet& rs) {
                                    embarcacion.eslora = NoNegativo(rs.m_VESLORA);
                                    embarcacion.manga = NoNegativo(rs.m_VMANGA);

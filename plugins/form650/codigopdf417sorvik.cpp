@@ -126,15 +126,15 @@ QString CSorvikDoc::GenerarCodigoPDF417(int nPagina)
         case Lista::Ninguna:
             break;
         case Lista::Oficinas:
-            return TraducirCodigo(sCodigo, m_aCodServTerr, m_aNomServTerr);
+            return TraducirCodigo(sCodigo, GetCodServTerr(), GetNomServTerr());
         case Lista::Siglas:
-            return TraducirCodigo(sCodigo, m_aCodSiglas, m_aNomSiglas);
+            return TraducirCodigo(sCodigo, GetCodSiglas(), GetNomSiglas());
         case Lista::Provincias:
-            return TraducirCodigo(sCodigo, m_aCodProvincias, m_aNomProvincias);
+            return TraducirCodigo(sCodigo, GetCodProvincias(), GetNomProvincias());
         case Lista::Municipios:
             // The presenter's province, found by its text.
-            IniMunicipios(TraducirCodigo(fila.m_CDPROVIN, m_aCodProvincias, m_aNomProvincias), false);
-            return TraducirCodigo(sCodigo, m_aCodMunicipios, m_aNomMunicipios);
+            IniMunicipios(TraducirCodigo(fila.m_CDPROVIN, GetCodProvincias(), GetNomProvincias()), false);
+            return TraducirCodigo(sCodigo, GetCodMunicipios(), GetNomMunicipios());
         }
         return sCodigo;
     };
@@ -162,9 +162,9 @@ QString CSorvikDoc::GenerarCodigoPDF417(int nPagina)
             sCodigo += EliminarCaracteresEspeciales(traducir(fila.*campo.pColumna, campo.lista));
             break;
         }
-        sCodigo += m_sSepCampo;
+        sCodigo += GetSepCampo();
     }
-    return sCodigo + m_sSepFinFin;
+    return sCodigo + GetSepFinFin();
 }
 
 bool CSorvikDoc::RevisarRegRemesa(const QString&, const QString&, const QString&, QList<stRegRemesa>& aRegistros)
@@ -177,7 +177,7 @@ bool CSorvikDoc::RevisarRegRemesa(const QString&, const QString&, const QString&
         };
         switch (EnteroInicial(registro.sCasilla)) {
         case 0:
-            registro.sTexto2 = TraducirCodigo(registro.sValor, m_aCodServTerr, m_aNomServTerr);
+            registro.sTexto2 = TraducirCodigo(registro.sValor, GetCodServTerr(), GetNomServTerr());
             break;
         case 33:
         case 34:

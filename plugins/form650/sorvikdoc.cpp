@@ -48,13 +48,6 @@ bool CSorvikDoc::NuevosDatos()
     return NuevosDatos(QString(), QString(), QString(), QString());
 }
 
-void CSorvikDoc::SalvarCalculoAlAbrir(IVistaPagina& vista)
-{
-    const bool bModificado = m_bModificado;
-    vista.SalvarDatos();
-    m_bModificado = bModificado;
-}
-
 bool CSorvikDoc::CrearEstructPaginas()
 {
     if (!CModeloDoc::CrearEstructPaginas())
@@ -135,7 +128,7 @@ CSorvikDoc::ComandosHost CSorvikDoc::GetComandosHost() const
 
 std::unique_ptr<CParticipantesDeclaracion> CSorvikDoc::Participantes() const
 {
-    return std::make_unique<CParticipantesDeclaracion>(m_pDB, GetCodDeclar());
+    return std::make_unique<CParticipantesDeclaracion>(GetDatabase(), GetCodDeclar());
 }
 
 std::unique_ptr<CParticipantesDeclaracion> CSorvikDoc::Participante(const QString& sNif, const QString& sNombre) const

@@ -64,10 +64,6 @@ public:
     using CModeloDoc::NuevosDatos;
     // A new declaration, as NuevosDatos with four empty texts.
     bool NuevosDatos();
-    // The page's boxes from its view as no change of the user's: what page
-    // 1 works out as it opens asks nothing on closing, and the next save
-    // stores it.
-    void SalvarCalculoAlAbrir(IVistaPagina& vista);
 
     // ---- Validation ----------------------------------------------------------
 

@@ -326,7 +326,7 @@ bool CSorvikP1View::CargarDatos()
     CargarControlCasilla(*Control<QLineEdit>(IDC_COD_TERR_1), *Control<QLineEdit>(IDC_COD_TERR_2),
                          *Control<QLineEdit>(IDC_COD_TERR_3), *Control<QLineEdit>(IDC_COD_TERR_4),
                          *Control<QLineEdit>(IDC_COD_TERR_5), 102, 0);
-    CargarControlCasilla(*Control<CEditTrans>(IDC_SERV_TERR), 0, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
+    CargarControlCasilla(*Control<CEditTrans>(IDC_SERV_TERR), 0, pDoc->GetCodServTerr(), pDoc->GetNomServTerr());
     QDateTime fecha;
     CargarControlCasilla(fecha, 27);
     Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->setDateTime(fecha);
@@ -364,7 +364,7 @@ bool CSorvikP1View::CargarDatos()
             m_liquidacion.AplicarCasoAplicacionTipoMedio(false);
         }
         if (m_liquidacion.m_bCasoCambiado)
-            static_cast<CSorvikDoc*>(pDoc)->SalvarCalculoAlAbrir(*this);
+            pDoc->SalvarVistaSinModificar(*this);
     }
     if (pDoc->GetCasilla(146, -1) == QLatin1String("2"))
         Control<CStaticTransBold>(IDC_SEGUNDA_COPIA)->setText(RotuloSegundaCopia(CasillaPrimera(149)));
@@ -376,7 +376,7 @@ bool CSorvikP1View::SalvarDatos()
     if (!CTesalView::SalvarDatos())
         return false;
     CTesalDoc* pDoc = m_pDocumento;
-    SalvarControlCasilla(*Control<CEditTrans>(IDC_SERV_TERR), 0, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
+    SalvarControlCasilla(*Control<CEditTrans>(IDC_SERV_TERR), 0, pDoc->GetCodServTerr(), pDoc->GetNomServTerr());
     pDoc->SetCodTerr(102, 0);
     SalvarControlCasilla(Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime(), 27);
     const bool bSinDonacion = DonacionSuprimida();

@@ -97,7 +97,7 @@ bool CSorvikP2View::CargarDatos()
         if (auto* pBoton = Control<CScrollButton>(c.nId))
             CargarControlCasilla(*pBoton, c.nCasilla);
         else if (c.nCasilla == 0)
-            CargarControlCasilla(*Control<CEditTrans>(c.nId), 0, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
+            CargarControlCasilla(*Control<CEditTrans>(c.nId), 0, pDoc->GetCodServTerr(), pDoc->GetNomServTerr());
         else
             CargarControlCasilla(*Control<CEditTrans>(c.nId), c.nCasilla);
     }
@@ -111,7 +111,7 @@ bool CSorvikP2View::SalvarDatos()
     if (!CTesalView::SalvarDatos())
         return false;
     CTesalDoc* pDoc = m_pDocumento;
-    SalvarControlCasilla(*Control<CEditTrans>(IDC_SERV_TERR_BANCO), 0, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
+    SalvarControlCasilla(*Control<CEditTrans>(IDC_SERV_TERR_BANCO), 0, pDoc->GetCodServTerr(), pDoc->GetNomServTerr());
     pDoc->SetCodTerr(102, 0);
     SalvarControlCasilla(Control<QDateTimeEdit>(IDC_FECHA_DEVENGO_BANCO)->dateTime(), 27);
     for (const stControlPagina& c : kControles) {

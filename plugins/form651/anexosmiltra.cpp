@@ -239,15 +239,15 @@ void CMiltraDoc::CrearAnexos(bool bUrbanos, bool bRusticos, bool bOtros, bool bD
     while (GetNumPaginas() > kPrimerAnexo)
         DestruirAnexo();
 
-    const double dUrbanos = RellenarTipo(*this, m_pDB, kUrbanos).dTotal;
-    const double dRusticos = RellenarTipo(*this, m_pDB, kRusticos).dTotal;
-    const CTotalesAnexo otros = RellenarTipo(*this, m_pDB, kOtrosBienes);
+    const double dUrbanos = RellenarTipo(*this, GetDatabase(), kUrbanos).dTotal;
+    const double dRusticos = RellenarTipo(*this, GetDatabase(), kRusticos).dTotal;
+    const CTotalesAnexo otros = RellenarTipo(*this, GetDatabase(), kOtrosBienes);
     dReduccion = otros.dMarcados;
     if (m_aCodReduccionAuto.contains(CONST_RED_04_651) && ReduccionCondiciones(CONST_RED_04_651)) {
         double dBase = 0, dLimite = 0;
         CalculaReduccion(CONST_RED_04_651, dBase, dReduccion, dLimite);
     }
-    dDeudas = RellenarTipo(*this, m_pDB, kCargasDeudas).dTotal;
+    dDeudas = RellenarTipo(*this, GetDatabase(), kCargasDeudas).dTotal;
     dBienes = otros.dTotal + dRusticos + dUrbanos;
     ReponerPorDefecto(aPorDefecto);
 }
@@ -279,9 +279,10 @@ bool CMiltraDoc::HayDonacionMetalico()
 {
     // No message: a failed read only means no cash is known of.
     try {
-        QSqlQuery q = m_pDB->Consultar(
-            QStringLiteral("SELECT COUNT(*) FROM FUBIEOTR WHERE CDDECLAR = ? AND CDMETAL = ?"), {GetCodDeclar(), CONST_SI});
-        return m_pDB->Siguiente(q) && q.value(0).toInt() > 0;
+        QSqlQuery q =
+            GetDatabase()->Consultar(QStringLiteral("SELECT COUNT(*) FROM FUBIEOTR WHERE CDDECLAR = ? AND CDMETAL = ?"),
+                                     {GetCodDeclar(), CONST_SI});
+        return GetDatabase()->Siguiente(q) && q.value(0).toInt() > 0;
     } catch (const CDaoException&) {
         return false;
     }

@@ -272,19 +272,19 @@ struct CListasPDF417
 struct CListaDocumento
 {
     Lista lista;
-    QStringList CMiltraDoc::*pCodigos;
-    QStringList CMiltraDoc::*pDescripciones;
+    CLectorLista<CMiltraDoc> pCodigos;
+    CLectorLista<CMiltraDoc> pDescripciones;
 };
 const CListaDocumento kListasDocumento[] = {
-    {Lista::Oficinas, &CMiltraDoc::m_aCodServTerr, &CMiltraDoc::m_aNomServTerr},
-    {Lista::Siglas, &CMiltraDoc::m_aCodSiglas, &CMiltraDoc::m_aNomSiglas},
-    {Lista::Provincias, &CMiltraDoc::m_aCodProvincias, &CMiltraDoc::m_aNomProvincias},
-    {Lista::Municipios, &CMiltraDoc::m_aCodMunicipios, &CMiltraDoc::m_aNomMunicipios},
-    {Lista::GAN, &CMiltraDoc::m_aCodGAN, &CMiltraDoc::m_aDesGAN},
-    {Lista::CLC, &CMiltraDoc::m_aCodCLC, &CMiltraDoc::m_aNomCLC},
-    {Lista::OTR, &CMiltraDoc::m_aCodOTR, &CMiltraDoc::m_aDesOTR},
-    {Lista::EXP, &CMiltraDoc::m_aCodEXP, &CMiltraDoc::m_aDesEXP},
-    {Lista::DED, &CMiltraDoc::m_aCodDED, &CMiltraDoc::m_aDesDED},
+    {Lista::Oficinas, LectorMiltra<&CMiltraDoc::GetCodServTerr>, LectorMiltra<&CMiltraDoc::GetNomServTerr>},
+    {Lista::Siglas, LectorMiltra<&CMiltraDoc::GetCodSiglas>, LectorMiltra<&CMiltraDoc::GetNomSiglas>},
+    {Lista::Provincias, LectorMiltra<&CMiltraDoc::GetCodProvincias>, LectorMiltra<&CMiltraDoc::GetNomProvincias>},
+    {Lista::Municipios, LectorMiltra<&CMiltraDoc::GetCodMunicipios>, LectorMiltra<&CMiltraDoc::GetNomMunicipios>},
+    {Lista::GAN, LectorMiltra<&CMiltraDoc::m_aCodGAN>, LectorMiltra<&CMiltraDoc::m_aDesGAN>},
+    {Lista::CLC, LectorMiltra<&CMiltraDoc::GetCodCLC>, LectorMiltra<&CMiltraDoc::GetNomCLC>},
+    {Lista::OTR, LectorMiltra<&CMiltraDoc::m_aCodOTR>, LectorMiltra<&CMiltraDoc::m_aDesOTR>},
+    {Lista::EXP, LectorMiltra<&CMiltraDoc::m_aCodEXP>, LectorMiltra<&CMiltraDoc::m_aDesEXP>},
+    {Lista::DED, LectorMiltra<&CMiltraDoc::m_aCodDED>, LectorMiltra<&CMiltraDoc::m_aDesDED>},
 };
 
 // The description of a code; a municipality in the list of `sProvincia`'s
@@ -300,7 +300,7 @@ QString Describir(CMiltraDoc& doc, Lista lista, const QString& sCodigo, const QS
         doc.IniMunicipios(sProvincia, true);
     for (const CListaDocumento& l : kListasDocumento)
         if (l.lista == lista)
-            return TraducirCodigo(sCodigo, doc.*l.pCodigos, doc.*l.pDescripciones);
+            return TraducirCodigo(sCodigo, l.pCodigos(doc), l.pDescripciones(doc));
     return QString();
 }
 
@@ -326,7 +326,7 @@ QString CMiltraDoc::CodigoPDF417Pagina1(int nPagina)
 
     // One lookup serves the three people, each found when its first field
     // comes; a person the declaration does not hold reads as empty.
-    CParticipantesDeclaracion participantes(m_pDB, GetCodDeclar());
+    CParticipantesDeclaracion participantes(GetDatabase(), GetCodDeclar());
     const CIntervSet& fila = *participantes.m_pIntervSet;
     std::optional<Persona> localizada;
     bool bEncontrada = false;
@@ -394,9 +394,9 @@ QString CMiltraDoc::CodigoPDF417Pagina1(int nPagina)
     for (const CCampo& campo : CamposFirma())
         campos << &campo;
 
-    QString sCodigo = QStringLiteral("0") + m_sSepCampo;
+    QString sCodigo = QStringLiteral("0") + GetSepCampo();
     for (qsizetype i = 0; i < campos.size(); ++i)
-        sCodigo += texto(*campos.at(i)) + (i + 1 < campos.size() ? m_sSepCampo : m_sSepFinFin);
+        sCodigo += texto(*campos.at(i)) + (i + 1 < campos.size() ? GetSepCampo() : GetSepFinFin());
     return sCodigo;
 }
 
@@ -407,14 +407,14 @@ QString CMiltraDoc::CodigoPDF417Anexo(int nPagina)
     IniConceptos(propias.aCodSituaciones, propias.aDesSituaciones, kConceptoSituacion, QString(), false, true,
                  QString(), false, QString(), QString(), false);
 
-    QString sCodigo = QStringLiteral("1") + m_sSepCampo;
+    QString sCodigo = QStringLiteral("1") + GetSepCampo();
     for (const CSeccionAnexo& seccion : SeccionesAnexo()) {
-        sCodigo += m_sSepInicio;
+        sCodigo += GetSepInicio();
         for (int nPlaza = 0; nPlaza < seccion.nPlazas; ++nPlaza) {
             if (GetCasilla(seccion.campos.first().casillas.at(nPlaza), nPagina).isEmpty())
                 continue;
             if (nPlaza > 0)
-                sCodigo += m_sSepSubcampo;
+                sCodigo += GetSepSubcampo();
             QStringList aCampos;
             for (const CCampoAnexo& campo : seccion.campos) {
                 const QString sValor = GetCasilla(campo.casillas.at(nPlaza), nPagina);
@@ -426,9 +426,9 @@ QString CMiltraDoc::CodigoPDF417Anexo(int nPagina)
                     campo.provincias.isEmpty() ? QString() : GetCasilla(campo.provincias.at(nPlaza), nPagina);
                 aCampos << EliminarCaracteresEspeciales(Describir(*this, campo.lista, sValor, sProvincia, propias));
             }
-            sCodigo += aCampos.join(m_sSepCampo);
+            sCodigo += aCampos.join(GetSepCampo());
         }
-        sCodigo += m_sSepFin + m_sSepCampo;
+        sCodigo += GetSepFin() + GetSepCampo();
     }
-    return sCodigo + m_sSepFinFin;
+    return sCodigo + GetSepFinFin();
 }

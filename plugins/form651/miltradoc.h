@@ -2,6 +2,7 @@
 
 #include "document/tesaldoc.h"
 #include "form651/miltra_global.h"
+#include "foundation/codigos.h"
 
 #include <QDateTime>
 #include <QList>
@@ -322,3 +323,8 @@ private:
 
     bool m_bBienesPorLiquidar = false;
 };
+
+// A code list of the document, its own or the base's, as a table of lists
+// names it (LeerLista).
+template <auto pLista>
+constexpr CLectorLista<CMiltraDoc> LectorMiltra = &LeerLista<CMiltraDoc, pLista>;

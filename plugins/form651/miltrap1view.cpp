@@ -339,7 +339,7 @@ void CMiltraP1View::AlGanarFoco(int nId)
         break;
     case IDC_CASILLA5:
     case IDC_CASILLA23:
-        ActivarDropList(edit(nId), GetDocument()->m_aCodSiglas);
+        ActivarDropList(edit(nId), GetDocument()->GetCodSiglas());
         break;
     case IDC_CASILLA601:
         OnSetFocusReduccionConcepto();
@@ -464,13 +464,13 @@ bool CMiltraP1View::CargarDatos()
     CargarControlCasilla(*Control<QLineEdit>(IDC_COD_TERR_1), *Control<QLineEdit>(IDC_COD_TERR_2),
                          *Control<QLineEdit>(IDC_COD_TERR_3), *Control<QLineEdit>(IDC_COD_TERR_4),
                          *Control<QLineEdit>(IDC_COD_TERR_5), 290, 0);
-    CargarControlCasilla(edit(IDC_SERV_TERR), 0, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
+    CargarControlCasilla(edit(IDC_SERV_TERR), 0, pDoc->GetCodServTerr(), pDoc->GetNomServTerr());
     for (const auto& [nProvincia, nMunicipio] : {std::pair{3, 4}, std::pair{21, 22}}) {
         CargarControlCasilla(*qobject_cast<CEditTrans*>(ControlCasilla(nProvincia)), nProvincia,
-                             pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
+                             pDoc->GetCodProvincias(), pDoc->GetNomProvincias());
         pDoc->IniMunicipios(CCasillasVista::Texto(nProvincia), false);
         CargarControlCasilla(*qobject_cast<CEditTrans*>(ControlCasilla(nMunicipio)), nMunicipio,
-                             pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+                             pDoc->GetCodMunicipios(), pDoc->GetNomMunicipios());
     }
     for (int n : {16, 413})
         CargarControl(*qobject_cast<CEditTrans*>(ControlCasilla(n)), pDoc->GrupoParentesco(n));
@@ -514,14 +514,14 @@ bool CMiltraP1View::SalvarDatos()
         return false;
     auto* pDoc = static_cast<CMiltraDoc*>(m_pDocumento);
     const auto edit = [this](int n) -> const CEditTrans& { return *Control<CEditTrans>(n); };
-    SalvarControlCasilla(edit(IDC_SERV_TERR), 0, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
+    SalvarControlCasilla(edit(IDC_SERV_TERR), 0, pDoc->GetCodServTerr(), pDoc->GetNomServTerr());
     pDoc->SetCodTerr(290, 0);
     for (const auto& [nProvincia, nMunicipio] : {std::pair{3, 4}, std::pair{21, 22}}) {
         SalvarControlCasilla(*qobject_cast<CEditTrans*>(ControlCasilla(nProvincia)), nProvincia,
-                             pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
+                             pDoc->GetCodProvincias(), pDoc->GetNomProvincias());
         pDoc->IniMunicipios(pDoc->GetCasilla(nProvincia, -1), true);
         SalvarControlCasilla(*qobject_cast<CEditTrans*>(ControlCasilla(nMunicipio)), nMunicipio,
-                             pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+                             pDoc->GetCodMunicipios(), pDoc->GetNomMunicipios());
     }
     for (int n : {16, 413})
         pDoc->SetGrupoParentesco(n, qobject_cast<CEditTrans*>(ControlCasilla(n))->ObtenerCadena());

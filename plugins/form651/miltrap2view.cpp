@@ -141,10 +141,10 @@ bool CMiltraP2View::CargarDatos()
     CargarControlCasilla(*Control<QLineEdit>(IDC_COD_TERR_1), *Control<QLineEdit>(IDC_COD_TERR_2),
                          *Control<QLineEdit>(IDC_COD_TERR_3), *Control<QLineEdit>(IDC_COD_TERR_4),
                          *Control<QLineEdit>(IDC_COD_TERR_5), 290, 0);
-    CargarControlCasilla(edit(IDC_SERV_TERR), 0, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
-    CargarControlCasilla(edit(IDC_CASILLA3), 3, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
+    CargarControlCasilla(edit(IDC_SERV_TERR), 0, pDoc->GetCodServTerr(), pDoc->GetNomServTerr());
+    CargarControlCasilla(edit(IDC_CASILLA3), 3, pDoc->GetCodProvincias(), pDoc->GetNomProvincias());
     pDoc->IniMunicipios(edit(IDC_CASILLA3).ObtenerCadena(), false);
-    CargarControlCasilla(edit(IDC_CASILLA4), 4, pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+    CargarControlCasilla(edit(IDC_CASILLA4), 4, pDoc->GetCodMunicipios(), pDoc->GetNomMunicipios());
     QDateTime fecha;
     CargarControlCasilla(fecha, 15);
     Control<QDateTimeEdit>(IDC_CASILLA15)->setDateTime(fecha);
@@ -174,13 +174,13 @@ bool CMiltraP2View::SalvarDatos()
     CTesalDoc* pDoc = m_pDocumento;
     auto* pMiltra = static_cast<CMiltraDoc*>(pDoc);
     const auto edit = [this](int n) -> const CEditTrans& { return *Control<CEditTrans>(n); };
-    SalvarControlCasilla(edit(IDC_SERV_TERR), 0, pDoc->m_aCodServTerr, pDoc->m_aNomServTerr);
+    SalvarControlCasilla(edit(IDC_SERV_TERR), 0, pDoc->GetCodServTerr(), pDoc->GetNomServTerr());
     pDoc->SetCodTerr(290, 0);
     for (int n : {1, 2})
         SalvarControlCasilla(*Control<CEditTrans>(n == 1 ? IDC_CASILLA1 : IDC_CASILLA2), n);
-    SalvarControlCasilla(edit(IDC_CASILLA3), 3, pDoc->m_aCodProvincias, pDoc->m_aNomProvincias);
+    SalvarControlCasilla(edit(IDC_CASILLA3), 3, pDoc->GetCodProvincias(), pDoc->GetNomProvincias());
     pDoc->IniMunicipios(pDoc->GetCasilla(3, -1), true);
-    SalvarControlCasilla(edit(IDC_CASILLA4), 4, pDoc->m_aCodMunicipios, pDoc->m_aNomMunicipios);
+    SalvarControlCasilla(edit(IDC_CASILLA4), 4, pDoc->GetCodMunicipios(), pDoc->GetNomMunicipios());
     for (const auto& [nId, n] : {std::pair{IDC_CASILLA5, 5}, std::pair{IDC_CASILLA6, 6}, std::pair{IDC_CASILLA7, 7},
                                  std::pair{IDC_CASILLA9, 9}, std::pair{IDC_CASILLA10, 10},
                                  std::pair{IDC_CASILLA11, 11}, std::pair{IDC_CASILLA12, 12}})

@@ -2,6 +2,7 @@
 
 #include "form651/controlesmiltra.h"
 #include "form651/miltradoc.h"
+#include "foundation/codigos.h"
 #include "view/controles/botonscroll.h"
 #include "view/controles/editnumber.h"
 #include "view/controles/statictrans.h"
@@ -12,7 +13,7 @@ using namespace miltra;
 namespace {
 
 using T = stControlPagina;
-using Lista = QStringList CMiltraDoc::*;
+using Lista = CLectorLista<CMiltraDoc>;
 
 // How a box of the annex shows its value.
 enum class Clase { Texto, Derecha, Centrado, Entero, Importe, Unidades, Marca, Provincia, Municipio, Codigo };
@@ -48,7 +49,8 @@ QList<stCampo> Urbano(const int c[23], const int id[23])
         {c[8], id[8], Clase::Provincia, 160, "Provincia"},
         {c[9], id[9], Clase::Municipio, 220, "Municipio"},
         {c[10], id[10], Clase::Texto, 80, "Código Postal"},
-        {c[11], id[11], Clase::Codigo, 150, "Tipo de inmueble", &CMiltraDoc::m_aCodTipoBien, &CMiltraDoc::m_aDesTipoBien},
+        {c[11], id[11], Clase::Codigo, 150, "Tipo de inmueble", LectorMiltra<&CMiltraDoc::m_aCodTipoBien>,
+         LectorMiltra<&CMiltraDoc::m_aDesTipoBien>},
         {c[12], id[12], Clase::Importe, 100, "Superf. Const."},
         {c[13], id[13], Clase::Entero, 60, "Año const."},
         {c[14], id[14], Clase::Texto, 60, "Sit. Edif."},
@@ -99,8 +101,8 @@ QList<stCampo> CargasDeudas()
     QList<stCampo> campos;
     for (int i = 0; i < 5; ++i) {
         const int* f = kFilas[i];
-        campos << stCampo{f[0], f[1], Clase::Codigo, 520, i == 0 ? "DESCRIPCIÓN" : "", &CMiltraDoc::m_aCodDED,
-                          &CMiltraDoc::m_aDesDED}
+        campos << stCampo{f[0], f[1], Clase::Codigo, 520, i == 0 ? "DESCRIPCIÓN" : "", LectorMiltra<&CMiltraDoc::m_aCodDED>,
+                          LectorMiltra<&CMiltraDoc::m_aDesDED>}
                << stCampo{f[2], f[3], Clase::Derecha, 150, i == 0 ? "IMPORTE" : ""};
     }
     return campos;
@@ -124,12 +126,15 @@ const QList<stBloque>& Bloques()
           {317, 8509, Clase::Derecha, 60, "Ha"},
           {319, 8510, Clase::Derecha, 50, "áreas"},
           {318, 8511, Clase::Derecha, 50, "ca"},
-          {314, 8452, Clase::Codigo, 190, "Tipo de Ganadería", &CMiltraDoc::m_aCodGAN, &CMiltraDoc::m_aDesGAN},
-          {411, 8526, Clase::Codigo, 190, "Tipo de cultivo / aprovechamiento", &CMiltraDoc::m_aCodCLC,
-           &CMiltraDoc::m_aNomCLC},
-          {412, 8527, Clase::Codigo, 150, "Otros", &CMiltraDoc::m_aCodOTR, &CMiltraDoc::m_aDesOTR},
-          {257, 8250, Clase::Codigo, 180, "Tipo de bienes", &CMiltraDoc::m_aCodTipoBien, &CMiltraDoc::m_aDesTipoBien},
-          {325, 8454, Clase::Codigo, 150, "Sist. Explot", &CMiltraDoc::m_aCodEXP, &CMiltraDoc::m_aDesEXP},
+          {314, 8452, Clase::Codigo, 190, "Tipo de Ganadería", LectorMiltra<&CMiltraDoc::m_aCodGAN>,
+           LectorMiltra<&CMiltraDoc::m_aDesGAN>},
+          {411, 8526, Clase::Codigo, 190, "Tipo de cultivo / aprovechamiento", LectorMiltra<&CMiltraDoc::GetCodCLC>,
+           LectorMiltra<&CMiltraDoc::GetNomCLC>},
+          {412, 8527, Clase::Codigo, 150, "Otros", LectorMiltra<&CMiltraDoc::m_aCodOTR>, LectorMiltra<&CMiltraDoc::m_aDesOTR>},
+          {257, 8250, Clase::Codigo, 180, "Tipo de bienes", LectorMiltra<&CMiltraDoc::m_aCodTipoBien>,
+           LectorMiltra<&CMiltraDoc::m_aDesTipoBien>},
+          {325, 8454, Clase::Codigo, 150, "Sist. Explot", LectorMiltra<&CMiltraDoc::m_aCodEXP>,
+           LectorMiltra<&CMiltraDoc::m_aDesEXP>},
           {219, 8260, Clase::Texto, 200, "Número de referencia Catastral"},
           {261, 8264, Clase::Derecha, 140, "Valor declarado"}}},
         {"OTROS BIENES Y DERECHOS", OtrosBienes()},
@@ -235,11 +240,11 @@ stListas Listas(const stCampo& campo, const CMiltraDoc& doc)
 {
     switch (campo.clase) {
     case Clase::Provincia:
-        return {&doc.m_aCodProvincias, &doc.m_aNomProvincias};
+        return {&doc.GetCodProvincias(), &doc.GetNomProvincias()};
     case Clase::Municipio:
-        return {&doc.m_aCodMunicipios, &doc.m_aNomMunicipios};
+        return {&doc.GetCodMunicipios(), &doc.GetNomMunicipios()};
     case Clase::Codigo:
-        return {&(doc.*campo.codigos), &(doc.*campo.nombres)};
+        return {&campo.codigos(doc), &campo.nombres(doc)};
     default:
         return {};
     }

@@ -66,7 +66,7 @@ void CMiltraDoc::InicializarDatosIntervinientes()
 {
     LimpiarDatosIntervinientes();
     ProtegerDao([&] {
-        CIntervSet rs(m_pDB);
+        CIntervSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         for (int nRol = 0; nRol < int(std::size(kRolesPagina)); ++nRol) {
             rs.m_strFilter = QStringLiteral("[CDDECLAR] = ? AND [CDROL] = ?");

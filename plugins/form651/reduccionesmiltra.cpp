@@ -95,7 +95,7 @@ bool CMiltraDoc::ReduccionAutomatica(const QString& sCodigo)
 bool CMiltraDoc::HayOtrosBienesReducibles()
 {
     return ProtegerDao(false, [&] {
-        COtrosbienesSet rs(m_pDB);
+        COtrosbienesSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         rs.m_strFilter = QStringLiteral("[CDDECLAR] = ? AND [CDREDUCC] = ?");
         rs.m_lstParametros = {GetCodDeclar(), CONST_SI};
@@ -132,7 +132,7 @@ bool CMiltraDoc::CalculaReduccion(const QString& sCodigo, double& dBase, double&
         return false;
 
     ProtegerDao([&] {
-        COtrosbienesSet rs(m_pDB);
+        COtrosbienesSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         rs.m_strFilter = QStringLiteral("[CDDECLAR] = ?");
         rs.m_lstParametros = {GetCodDeclar()};

@@ -78,7 +78,7 @@ bool CMiltraDoc::RevisarRegRemesa(const QString&, const QString&, const QString&
     for (stRegRemesa& registro : aRegistros) {
         switch (EnteroInicial(registro.sCasilla)) {
         case 0:
-            registro.sTexto2 = TraducirCodigo(registro.sValor, m_aCodServTerr, m_aNomServTerr);
+            registro.sTexto2 = TraducirCodigo(registro.sValor, GetCodServTerr(), GetNomServTerr());
             break;
         case 46:
             if (Marcada(44) || Marcada(45)) {

@@ -227,7 +227,7 @@ bool CMiltraDoc::ValidarNIFRepetidos(QList<stError>& aErrores)
         return true;
     Anotar(aErrores, 1, CONST_ERR_651A200045);
     {
-        CParticipantesDeclaracion participantes(m_pDB, GetCodDeclar());
+        CParticipantesDeclaracion participantes(GetDatabase(), GetCodDeclar());
         participantes.EliminarIntervinienteDecl(sNif, QString(), CONST_ROL_DONANTE);
     }
     InicializarDatosIntervinientes();

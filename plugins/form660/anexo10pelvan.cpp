@@ -129,7 +129,7 @@ bool CPelvanDoc::GetHerenciaConyuge(double& dPorcentaje) const
     while (nPaginasAnexo1 < GetNumPaginas() && GetPagina(nPaginasAnexo1).sTipoPag == kPagina1)
         ++nPaginasAnexo1;
     const int nAnexo10 = PosPag(kPagina10);
-    CParticipantesDeclaracion participantes(m_pDB, GetCodDeclar());
+    CParticipantesDeclaracion participantes(GetDatabase(), GetCodDeclar());
     for (int nPagina = 0; nPagina < nPaginasAnexo1; ++nPagina)
         for (int nSlot = 1; nSlot <= kSlotsAnexo1; ++nSlot) {
             const QString sNif = GetCasilla(Ids_Nif_Sujeto_Pasivo(nSlot), nPagina);

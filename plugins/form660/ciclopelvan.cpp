@@ -100,8 +100,11 @@ bool CPelvanDoc::CargarListasConceptos(bool bSoloTBI, bool bUnidades)
     };
 
     // The offices again, in the order of their filter.
-    if (!IniConceptos(m_aCodServTerr, m_aNomServTerr, CONST_CON_ST, CONST_CON_OL, true, true,
-                      QStringLiteral("CDFILTRO"), false, QString(), QString(), false))
+    QStringList aCodOficinas, aNomOficinas;
+    const bool bOficinas = IniConceptos(aCodOficinas, aNomOficinas, CONST_CON_ST, CONST_CON_OL, true, true,
+                                        QStringLiteral("CDFILTRO"), false, QString(), QString(), false);
+    SetListaServTerr(aCodOficinas, aNomOficinas);
+    if (!bOficinas)
         return false;
     for (const stListaConceptos& lista : kListas)
         if (!cargar(lista))

@@ -143,7 +143,7 @@ bool CCodigoPDF417Pelvan::AbrirSeccionPDF417(int nPagina, const QString& sTipoPa
 {
     if (m_doc.GetPagina(nPagina).sTipoPag != sTipoPag)
         return false;
-    sCodigo = m_doc.CModeloDoc::GenerarCodigoPDF417() + sMarca + m_doc.m_sSepCampo;
+    sCodigo = m_doc.CModeloDoc::GenerarCodigoPDF417() + sMarca + m_doc.GetSepCampo();
     if (bCausante)
         sCodigo += GenerarCodigoPDF417_Detalle_Causante(nPagina);
     return true;
@@ -151,7 +151,7 @@ bool CCodigoPDF417Pelvan::AbrirSeccionPDF417(int nPagina, const QString& sTipoPa
 
 QString CCodigoPDF417Pelvan::CampoPDF417(const QString& sValor) const
 {
-    return m_doc.EliminarCaracteresEspeciales(sValor) + m_doc.m_sSepCampo;
+    return m_doc.EliminarCaracteresEspeciales(sValor) + m_doc.GetSepCampo();
 }
 
 QString CCodigoPDF417Pelvan::CasillaPDF417(int nCasilla, int nPagina) const
@@ -162,15 +162,15 @@ QString CCodigoPDF417Pelvan::CasillaPDF417(int nCasilla, int nPagina) const
 QString CCodigoPDF417Pelvan::ListaPDF417(int nFilas, const std::function<bool(int)>& presente,
                                          const std::function<QString(int)>& fila) const
 {
-    QString sLista = m_doc.m_sSepInicio;
+    QString sLista = m_doc.GetSepInicio();
     for (int r = 0; r < nFilas; ++r) {
         if (!presente(r))
             continue;
         if (r > 0)
-            sLista += m_doc.m_sSepSubcampo;
+            sLista += m_doc.GetSepSubcampo();
         sLista += fila(r);
     }
-    return sLista + m_doc.m_sSepFin;
+    return sLista + m_doc.GetSepFin();
 }
 
 // ---- Person blocks -------------------------------------------------------------------
@@ -238,16 +238,17 @@ QString CCodigoPDF417Pelvan::DomicilioPDF417(const CDomicilioPDF417& domicilio, 
 {
     const QString sSigla = m_doc.GetCasilla(domicilio.nSigla, nPagina);
     const QString sProvincia = m_doc.GetCasilla(domicilio.nProvincia, nPagina);
-    const QString sTextoProvincia = TraducirCodigo(sProvincia, m_doc.m_aCodProvincias, m_doc.m_aNomProvincias);
+    const QString sTextoProvincia = TraducirCodigo(sProvincia, m_doc.GetCodProvincias(), m_doc.GetNomProvincias());
     // The municipalities of the province, found by its text.
     m_doc.IniMunicipios(sTextoProvincia, false);
     const QString sMunicipio = m_doc.GetCasilla(domicilio.nMunicipio, nPagina);
 
-    QString sCodigo = CampoPDF417(sSigla) + CampoPDF417(TraducirCodigo(sSigla, m_doc.m_aCodSiglas, m_doc.m_aNomSiglas));
+    QString sCodigo =
+        CampoPDF417(sSigla) + CampoPDF417(TraducirCodigo(sSigla, m_doc.GetCodSiglas(), m_doc.GetNomSiglas()));
     for (int nCasilla : {domicilio.nVia, domicilio.nNumero, domicilio.nEscalera, domicilio.nPiso, domicilio.nPuerta})
         sCodigo += CasillaPDF417(nCasilla, nPagina);
     return sCodigo + CampoPDF417(sProvincia) + CampoPDF417(sTextoProvincia) + CampoPDF417(sMunicipio)
-           + CampoPDF417(TraducirCodigo(sMunicipio, m_doc.m_aCodMunicipios, m_doc.m_aNomMunicipios))
+           + CampoPDF417(TraducirCodigo(sMunicipio, m_doc.GetCodMunicipios(), m_doc.GetNomMunicipios()))
            + CasillaPDF417(domicilio.nCodPostal, nPagina);
 }
 
@@ -263,17 +264,17 @@ QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_1(int nPagina)
         = [&](int nCasilla) { return m_doc.EliminarCaracteresEspeciales(m_doc.GetCasilla(nCasilla, nPagina)); };
 
     sCodigo += casilla(kFechaFallecimiento[0]) + u'/' + casilla(kFechaFallecimiento[1]) + u'/'
-               + casilla(kFechaFallecimiento[2]) + m_doc.m_sSepCampo;
+               + casilla(kFechaFallecimiento[2]) + m_doc.GetSepCampo();
     sCodigo += DomicilioPDF417(kDomicilioCausante, nPagina);
     for (int nCasilla : kTestamentoNotario)
         sCodigo += CasillaPDF417(nCasilla, nPagina);
     sCodigo += m_doc.GetCasilla(CAS_DOCUMENTO_PUBLICO, nPagina) == CONST_SI
                    ? CasillaPDF417(CAS_FECHA_DOCUMENTO, nPagina)
-                   : m_doc.m_sSepCampo;
+                   : m_doc.GetSepCampo();
     for (int nCasilla : kProtocoloCaso)
         sCodigo += CasillaPDF417(nCasilla, nPagina);
 
-    sCodigo += SujetosPasivosPDF417(nPagina, *participantes) + m_doc.m_sSepCampo;
+    sCodigo += SujetosPasivosPDF417(nPagina, *participantes) + m_doc.GetSepCampo();
 
     sCodigo += PersonaPDF417(CAS_NIF_REPRESENTANTE, CAS_NOMBRE_REPRESENTANTE, nPagina, *participantes);
     sCodigo += DomicilioPDF417(kDomicilioRepresentante, nPagina);
@@ -282,7 +283,7 @@ QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_1(int nPagina)
     // The summary of the estate of an ordinary declaration, else its empty
     // form; nothing when the declaration has no annex 8.
     sCodigo += GenerarCodigoPDF417_10(m_doc.EsDeclaracionOrdinaria() ? m_doc.PosPag(kPagina8) : -1);
-    return sCodigo + m_doc.m_sSepFinFin;
+    return sCodigo + m_doc.GetSepFinFin();
 }
 
 QString CCodigoPDF417Pelvan::SujetosPasivosPDF417(int nPagina, CParticipantesDeclaracion& participantes)
@@ -334,14 +335,14 @@ QString CCodigoPDF417Pelvan::InmueblesUrbanosPDF417(int nPagina, const QString& 
                                                            : m_doc.EliminarCaracteresEspeciales(CONST_NO)};
         for (int k = 0; k < kColumnasDatos; ++k)
             campos << casilla(nBase + kDesplDatos + r + kInmueblesPorPagina * k);
-        return campos.join(m_doc.m_sSepCampo);
+        return campos.join(m_doc.GetSepCampo());
     };
     sCodigo += ListaPDF417(kInmueblesPorPagina, presente, fila);
 
     QStringList totales;
     for (int nDespl : kDesplTotales)
         totales << casilla(nBase + nDespl);
-    return sCodigo + totales.join(m_doc.m_sSepCampo) + m_doc.m_sSepFinFin;
+    return sCodigo + totales.join(m_doc.GetSepCampo()) + m_doc.GetSepFinFin();
 }
 
 // ---- Annex 8 -------------------------------------------------------------------------
@@ -349,14 +350,14 @@ QString CCodigoPDF417Pelvan::InmueblesUrbanosPDF417(int nPagina, const QString& 
 QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_10(int nPagina)
 {
     if (nPagina == -1)
-        return m_doc.CModeloDoc::GenerarCodigoPDF417() + m_doc.m_sSepCampo.repeated(kCamposAnexo8 - 1);
+        return m_doc.CModeloDoc::GenerarCodigoPDF417() + m_doc.GetSepCampo().repeated(kCamposAnexo8 - 1);
     QString sCodigo;
     if (!AbrirSeccionPDF417(nPagina, kPagina8, kMarca8, true, sCodigo))
         return QString();
     QStringList lineas;
     for (int nCasilla : kResumen)
         lineas << m_doc.EliminarCaracteresEspeciales(m_doc.GetCasilla(nCasilla, nPagina));
-    return sCodigo + lineas.join(m_doc.m_sSepCampo);
+    return sCodigo + lineas.join(m_doc.GetSepCampo());
 }
 
 // ---- The document's names for the payload ------------------------------------------

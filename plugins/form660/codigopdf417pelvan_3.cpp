@@ -50,12 +50,12 @@ QString CCodigoPDF417Pelvan::InmueblesRusticosPDF417(int nPagina, const QString&
         QStringList aCampos;
         for (int c = 0; c < kColumnas; ++c)
             aCampos << casilla(nBase + kInmueblesPorPagina * c + r);
-        return aCampos.join(m_doc.m_sSepCampo);
+        return aCampos.join(m_doc.GetSepCampo());
     };
     sCodigo += ListaPDF417(kInmueblesPorPagina, presente, fila);
 
     QStringList totales;
     for (int nDespl : kDesplTotales)
         totales << casilla(nBase + nDespl);
-    return sCodigo + totales.join(m_doc.m_sSepCampo) + m_doc.m_sSepFinFin;
+    return sCodigo + totales.join(m_doc.GetSepCampo()) + m_doc.GetSepFinFin();
 }

@@ -27,19 +27,21 @@ enum class Enlace { Ninguno, Provincia, Municipio };
 // A code list of the document: codes and descriptions at the same index.
 struct stCodigos
 {
-    QStringList CPelvanDoc::*pCodigos;
-    QStringList CPelvanDoc::*pDescripciones;
+    CLectorLista<CPelvanDoc> pCodigos;
+    CLectorLista<CPelvanDoc> pDescripciones;
     Enlace enlace = Enlace::Ninguno;
 };
-const stCodigos kSiglas{&CPelvanDoc::m_aCodSiglas, &CPelvanDoc::m_aNomSiglas};
-const stCodigos kProvincias{&CPelvanDoc::m_aCodProvincias, &CPelvanDoc::m_aNomProvincias, Enlace::Provincia};
-const stCodigos kMunicipios{&CPelvanDoc::m_aCodMunicipios, &CPelvanDoc::m_aNomMunicipios, Enlace::Municipio};
-const stCodigos kTiposBien{&CPelvanDoc::m_aCodigosTBI, &CPelvanDoc::m_aDescripcionesTBI};
-const stCodigos kSituaciones{&CPelvanDoc::m_aCodigosSIT, &CPelvanDoc::m_aDescripcionesSIT};
-const stCodigos kGAN{&CPelvanDoc::m_aCodigosGAN, &CPelvanDoc::m_aDescripcionesGAN};
-const stCodigos kCLC{&CPelvanDoc::m_aCodigosCLC, &CPelvanDoc::m_aDescripcionesCLC};
-const stCodigos kOTR{&CPelvanDoc::m_aCodigosOTR, &CPelvanDoc::m_aDescripcionesOTR};
-const stCodigos kEXP{&CPelvanDoc::m_aCodigosEXP, &CPelvanDoc::m_aDescripcionesEXP};
+const stCodigos kSiglas{LectorPelvan<&CPelvanDoc::GetCodSiglas>, LectorPelvan<&CPelvanDoc::GetNomSiglas>};
+const stCodigos kProvincias{LectorPelvan<&CPelvanDoc::GetCodProvincias>, LectorPelvan<&CPelvanDoc::GetNomProvincias>,
+                            Enlace::Provincia};
+const stCodigos kMunicipios{LectorPelvan<&CPelvanDoc::GetCodMunicipios>, LectorPelvan<&CPelvanDoc::GetNomMunicipios>,
+                            Enlace::Municipio};
+const stCodigos kTiposBien{LectorPelvan<&CPelvanDoc::m_aCodigosTBI>, LectorPelvan<&CPelvanDoc::m_aDescripcionesTBI>};
+const stCodigos kSituaciones{LectorPelvan<&CPelvanDoc::m_aCodigosSIT>, LectorPelvan<&CPelvanDoc::m_aDescripcionesSIT>};
+const stCodigos kGAN{LectorPelvan<&CPelvanDoc::m_aCodigosGAN>, LectorPelvan<&CPelvanDoc::m_aDescripcionesGAN>};
+const stCodigos kCLC{LectorPelvan<&CPelvanDoc::m_aCodigosCLC>, LectorPelvan<&CPelvanDoc::m_aDescripcionesCLC>};
+const stCodigos kOTR{LectorPelvan<&CPelvanDoc::m_aCodigosOTR>, LectorPelvan<&CPelvanDoc::m_aDescripcionesOTR>};
+const stCodigos kEXP{LectorPelvan<&CPelvanDoc::m_aCodigosEXP>, LectorPelvan<&CPelvanDoc::m_aDescripcionesEXP>};
 
 // A coded box of a block and the list of its code.
 struct stCasillaCodificada
@@ -109,7 +111,7 @@ QStringList CamposAnexo4(CPelvanDoc& doc, int nPagina, const stBloqueAnexo4& blo
         const stCodigos& codigos = *codificada->pCodigos;
         if (codigos.enlace == Enlace::Municipio)
             doc.IniMunicipios(sProvincia, false);
-        const QString sDescripcion = TraducirCodigo(sValor, doc.*codigos.pCodigos, doc.*codigos.pDescripciones);
+        const QString sDescripcion = TraducirCodigo(sValor, codigos.pCodigos(doc), codigos.pDescripciones(doc));
         if (codigos.enlace == Enlace::Provincia)
             sProvincia = sDescripcion;
         campos << doc.EliminarCaracteresEspeciales(sDescripcion);
@@ -126,14 +128,14 @@ QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_6(int nPagina)
         return QString();
 
     for (const QString& sCampo : CamposAnexo4(m_doc, nPagina, kActividad, 0))
-        sCodigo += sCampo + m_doc.m_sSepCampo;
+        sCodigo += sCampo + m_doc.GetSepCampo();
 
     const auto presente = [&](int r) {
         return !m_doc.EliminarCaracteresEspeciales(m_doc.GetCasilla(kClaveInmuebleUrbano + r, nPagina)).isEmpty();
     };
-    const auto fila = [&](int r) { return CamposAnexo4(m_doc, nPagina, kInmuebleUrbano, r).join(m_doc.m_sSepCampo); };
+    const auto fila = [&](int r) { return CamposAnexo4(m_doc, nPagina, kInmuebleUrbano, r).join(m_doc.GetSepCampo()); };
     sCodigo += ListaPDF417(kInmueblesUrbanos, presente, fila);
 
-    sCodigo += CamposAnexo4(m_doc, nPagina, kInmuebleRustico, 0).join(m_doc.m_sSepCampo);
-    return sCodigo + m_doc.m_sSepFinFin;
+    sCodigo += CamposAnexo4(m_doc, nPagina, kInmuebleRustico, 0).join(m_doc.GetSepCampo());
+    return sCodigo + m_doc.GetSepFinFin();
 }

@@ -125,7 +125,7 @@ QString CCodigoPDF417Pelvan::ListasPDF417(int nPagina, const QString& sTipoPag, 
     QStringList textos;
     for (const CListaPDF417& lista : listas)
         textos << ListaConTotalesPDF417(nPagina, lista);
-    return sCodigo + textos.join(m_doc.m_sSepCampo) + m_doc.m_sSepFinFin;
+    return sCodigo + textos.join(m_doc.GetSepCampo()) + m_doc.GetSepFinFin();
 }
 
 QString CCodigoPDF417Pelvan::ListaConTotalesPDF417(int nPagina, const CListaPDF417& lista) const
@@ -143,14 +143,14 @@ QString CCodigoPDF417Pelvan::ListaConTotalesPDF417(int nPagina, const CListaPDF4
             else
                 campos << casilla(columna.nCasilla + r);
         }
-        return campos.join(m_doc.m_sSepCampo);
+        return campos.join(m_doc.GetSepCampo());
     };
     const QString sLista = ListaPDF417(lista.nFilas, presente, fila);
 
     QStringList totales;
     for (int nCasilla : lista.totales)
         totales << casilla(nCasilla);
-    return sLista + totales.join(m_doc.m_sSepCampo);
+    return sLista + totales.join(m_doc.GetSepCampo());
 }
 
 // ---- Annex 10 ------------------------------------------------------------------------
@@ -160,12 +160,12 @@ QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_12(int nPagina)
     QString sCodigo;
     if (!AbrirSeccionPDF417(nPagina, kPagina10, kMarca10, false, sCodigo))
         return QString();
-    sCodigo += m_doc.m_sSepInicio + m_doc.m_sSepInicio;
+    sCodigo += m_doc.GetSepInicio() + m_doc.GetSepInicio();
     for (int k = 1; k <= kHerederosAnexo10; ++k) {
         if (k > 1)
-            sCodigo += m_doc.m_sSepSubcampo;
+            sCodigo += m_doc.GetSepSubcampo();
         for (int nCasilla : CasillasHeredero(k))
             sCodigo += CasillaPDF417(nCasilla, nPagina);
     }
-    return sCodigo + m_doc.m_sSepCampo + m_doc.m_sSepFin + m_doc.m_sSepCampo;
+    return sCodigo + m_doc.GetSepCampo() + m_doc.GetSepFin() + m_doc.GetSepCampo();
 }

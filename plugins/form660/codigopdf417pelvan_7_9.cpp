@@ -99,16 +99,16 @@ QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_9(int nPagina)
             QStringList campos;
             for (int nPrimera : lista.columnas)
                 campos << casilla(nPrimera + i);
-            return campos.join(m_doc.m_sSepCampo);
+            return campos.join(m_doc.GetSepCampo());
         };
         QStringList totales;
         for (int nCasilla : lista.totales)
             totales << casilla(nCasilla);
-        listas << ListaPDF417(lista.nFilas, presente, fila) + totales.join(m_doc.m_sSepCampo);
+        listas << ListaPDF417(lista.nFilas, presente, fila) + totales.join(m_doc.GetSepCampo());
     }
     // Each list's totals end with the field separator but the last list's;
     // the reductions, which have none, leave one empty field.
-    return sCodigo + listas.join(m_doc.m_sSepCampo) + m_doc.m_sSepFinFin;
+    return sCodigo + listas.join(m_doc.GetSepCampo()) + m_doc.GetSepFinFin();
 }
 
 // ---- Annex 9 -------------------------------------------------------------------------
@@ -120,7 +120,7 @@ QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_11(int nPagina)
     if (!AbrirSeccionPDF417(nPagina, kPagina9, kMarca9, true, sCodigo))
         return QString();
     return sCodigo + ContratosSeguroPDF417(nPagina, true, *participantes) + TotalesSeguroPDF417(nPagina, *participantes)
-           + m_doc.m_sSepFinFin;
+           + m_doc.GetSepFinFin();
 }
 
 QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_11_Nuevo(int nPagina)
@@ -129,7 +129,7 @@ QString CCodigoPDF417Pelvan::GenerarCodigoPDF417_11_Nuevo(int nPagina)
     if (!AbrirSeccionPDF417(nPagina, kPagina9, kMarca9, false, sCodigo))
         return QString();
     return sCodigo + Nube_Puntos_Causante_Pag_1(nPagina) + Tratar_Polizas_Beneficiarios(nPagina)
-           + Tratar_Polizas_Beneficiarios_Totales(nPagina) + m_doc.m_sSepFinFin;
+           + Tratar_Polizas_Beneficiarios_Totales(nPagina) + m_doc.GetSepFinFin();
 }
 
 QString CCodigoPDF417Pelvan::Tratar_Polizas_Beneficiarios(int nPagina)
@@ -165,7 +165,7 @@ QString CCodigoPDF417Pelvan::ContratosSeguroPDF417(int nPagina, bool bPrimerBene
         const auto fila = [&](int j) { return beneficiario(kNombreBeneficiario[p][j], kImporteBeneficiario[p][j]); };
         sCodigo += ListaPDF417(kBeneficiarios, presente, fila);
     }
-    return sCodigo + m_doc.m_sSepCampo;
+    return sCodigo + m_doc.GetSepCampo();
 }
 
 QString CCodigoPDF417Pelvan::TotalesSeguroPDF417(int nPagina, CParticipantesDeclaracion& participantes)

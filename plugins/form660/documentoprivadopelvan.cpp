@@ -237,7 +237,7 @@ void RellenarLista(CPelvanDoc& doc, const std::function<std::pair<int, int>()>& 
             return QString();
         case Parte::Municipio:
             doc.IniMunicipios(doc.GetCasilla(p.nCasilla + r, nPagina), true);
-            return TraducirCodigo(doc.GetCasilla(p.nOtra + r, nPagina), doc.m_aCodMunicipios, doc.m_aNomMunicipios);
+            return TraducirCodigo(doc.GetCasilla(p.nOtra + r, nPagina), doc.GetCodMunicipios(), doc.GetNomMunicipios());
         }
         return QString();
     };
@@ -455,7 +455,7 @@ void CPelvanDoc::RellenarBienesAdCaudalP3()
 
 void CPelvanDoc::RellenarBienesAdPorcionP3()
 {
-    CParticipantesDeclaracion participantes(m_pDB, GetCodDeclar());
+    CParticipantesDeclaracion participantes(GetDatabase(), GetCodDeclar());
     stLista lista{kAdicionesPorcion.sTipo, kAdicionesPorcion.nLineas, PosPag(kAdicionesPorcion.sTipo)};
     for (const stSeccion* pSeccion : {&kBienesPorcion, &kDonaciones})
         RellenarLista(*this, [&] { return SiguienteLinea(lista); }, kAdicionesPorcion, *pSeccion, &participantes);
@@ -463,7 +463,7 @@ void CPelvanDoc::RellenarBienesAdPorcionP3()
 
 void CPelvanDoc::RellenarLegadosP3()
 {
-    CParticipantesDeclaracion participantes(m_pDB, GetCodDeclar());
+    CParticipantesDeclaracion participantes(GetDatabase(), GetCodDeclar());
     stLista lista{kLegados.sTipo, kLegados.nLineas, PosPag(kLegados.sTipo)};
     RellenarLista(*this, [&] { return SiguienteLinea(lista); }, kLegados, kLegadosAnexo7, &participantes);
 }
@@ -473,13 +473,13 @@ void CPelvanDoc::RellenarLegadosP3()
 void CPelvanDoc::RellenarContratosSVP4()
 {
     m_aContratosSeguro.clear();
-    CConSegVidSet rs(m_pDB);
+    CConSegVidSet rs(GetDatabase());
     LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenarContratosPolizas(kDisposicionP4, rs); });
 }
 
 void CPelvanDoc::RellenarBenContratosSVP4()
 {
-    CConSegVidDetailSet rs(m_pDB);
+    CConSegVidDetailSet rs(GetDatabase());
     LeerFilasDeclaracion(rs, GetCodDeclar(),
                          [&] { RellenarBeneficiariosPolizas(kDisposicionP4, LeerDetallesSeguro(rs)); });
 }
@@ -515,7 +515,7 @@ void CPelvanDoc::RellenarDatosIntervSV()
 
 void CPelvanDoc::RellenarAnexosSV()
 {
-    CConSegVidSet rs(m_pDB);
+    CConSegVidSet rs(GetDatabase());
     LeerFilasDeclaracion(rs, GetCodDeclar(), [&] {
         RellenaSVAnexoS2(&rs);
         RellenaSVAnexoS2Ben();
@@ -530,7 +530,7 @@ void CPelvanDoc::RellenaSVAnexoS2(CConSegVidSet* pRs)
 
 void CPelvanDoc::RellenaSVAnexoS2Ben()
 {
-    CConSegVidDetailSet rs(m_pDB);
+    CConSegVidDetailSet rs(GetDatabase());
     LeerFilasDeclaracion(rs, GetCodDeclar(), [&] { RellenaSVAnexoS2SegurosBen(&rs); });
 }
 

@@ -479,7 +479,7 @@ void CPelvanDoc::PasoProgreso()
 
 bool CPelvanDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sModelo, QStringList& aCodigos)
 {
-    m_aDerivadas.clear();
+    VaciarAutoliquidacionesDerivadas();
     // Refused before anything is asked or written: the undo of a refused
     // generation would clear the automatic reductions that a generated
     // declaration keeps.
@@ -495,7 +495,7 @@ bool CPelvanDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sMode
     QString sClase = kClaseTotal;
     QString sFecha = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     if (sTipo != kTipoSinAnexos && !PedirClaseLiquidacion(sClase, sFecha)) {
-        m_bErrorConexion = true;
+        SetErrorConexion(true);
         return false;
     }
     // The class and the date are this generation's: one that does not go
@@ -509,11 +509,11 @@ bool CPelvanDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sMode
     // code: one that stops after that save has stored the private pages and
     // annex 7 with the reductions, and the draft the undo leaves is stored
     // in their place. Its save is known by the stamp it takes.
-    const std::optional<QDateTime> selloAntes = m_pTimeStamp;
+    const std::optional<QDateTime> selloAntes = GetTimeStampLeido();
     const auto deshacer = [&] {
         DeshacerGeneracion();
         DeshacerEscrituras(aClase);
-        if (m_pTimeStamp != selloAntes)
+        if (GetTimeStampLeido() != selloAntes)
             SalvarDatos();
     };
     // A private document or reductions built from participants or lists
@@ -649,10 +649,10 @@ bool CPelvanDoc::GenerarAutoliquidaciones650(const CModuloModelo& modulo, QStrin
     const int nPagina10 = EsDeclaracionOrdinaria() ? PosPag(kPagina10) : -1;
     // The same for every heir: read once.
     const stDatosHerencia herencia = DatosHerencia();
-    CParticipantesDeclaracion participantes(m_pDB, QString());
+    CParticipantesDeclaracion participantes(GetDatabase(), QString());
     for (const auto& [j, nSlot] : std::as_const(sujetos)) {
         if (NifSujetoPasivo(nSlot, j).isEmpty()) {
-            m_aDerivadas.append(sinCodigo(j, nSlot, QString()));
+            AnadirAutoliquidacionDerivada(sinCodigo(j, nSlot, QString()));
             continue;
         }
         QString sCodigo650;
@@ -660,13 +660,13 @@ bool CPelvanDoc::GenerarAutoliquidaciones650(const CModuloModelo& modulo, QStrin
         if (!sMotivo.isEmpty()) {
             // The generation is undone: nobody keeps a form 650.
             const QString sDeshecha = kMotivoDeshecha.arg(NombreSujetoPasivo(nSlot, j), NifSujetoPasivo(nSlot, j));
-            m_aDerivadas.clear();
+            VaciarAutoliquidacionesDerivadas();
             for (const auto& [k, nOtro] : std::as_const(sujetos))
-                m_aDerivadas.append(sinCodigo(k, nOtro, k == j && nOtro == nSlot ? sMotivo : sDeshecha));
+                AnadirAutoliquidacionDerivada(sinCodigo(k, nOtro, k == j && nOtro == nSlot ? sMotivo : sDeshecha));
             aCodigos.clear();
             return false;
         }
-        m_aDerivadas.append({NombreSujetoPasivo(nSlot, j), NifSujetoPasivo(nSlot, j), sCodigo650, QString()});
+        AnadirAutoliquidacionDerivada({NombreSujetoPasivo(nSlot, j), NifSujetoPasivo(nSlot, j), sCodigo650, QString()});
         aCodigos.append(sCodigo650);
     }
     return true;

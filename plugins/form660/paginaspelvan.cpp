@@ -2,8 +2,6 @@
 #include "form660/paginaspelvan.h"
 #include "form660/vistaspelvan.h"
 
-#include "document/ventanapagina.h"
-
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
@@ -80,16 +78,13 @@ void CPelvanDoc::RecargarPrimeraPagina(const QString& sTipoPag)
     IVistaPagina* pVista = VistaPagina(nPrimera);
     if (!pVista)
         return;
-    if (m_nPaginaActual == nPrimera) {
+    if (GetNumPaginaAct() == nPrimera) {
         pVista->CargarDatos();
         return;
     }
     // The page shown went with the rebuild, or shows what it no longer
-    // holds: it is put out of sight, not stored, and the first page shown.
-    if (auto* pVentana = dynamic_cast<IVentanaPagina*>(GetVistaActual()))
-        pVentana->MostrarEnMarco(false);
-    m_nPaginaActual = -1;
-    CambiarVista(nPrimera);
+    // holds: it is not stored.
+    MostrarPaginaSinGuardar(nPrimera);
 }
 
 bool CPelvanDoc::AsociarTiposEjemplares(stPagina* pPagina)

@@ -290,7 +290,7 @@ void CPelvanDoc::InicializarDatosIntervinientes()
     };
     // A failure leaves the roles after it unread.
     ProtegerDao([&] {
-        CIntervSet rs(m_pDB);
+        CIntervSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         for (const stRelleno& relleno : kRellenos) {
             AbrirRol(rs, GetCodDeclar(), relleno.sRol);
@@ -468,7 +468,7 @@ void CPelvanDoc::CargarArraySujetosPasivos()
     m_aNifSujetoPasivo.clear();
     m_aImporteModificado.clear();
     ProtegerDao([&] {
-        CIntervSet rs(m_pDB);
+        CIntervSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         AbrirRol(rs, GetCodDeclar(), CONST_ROL_SUJETO_PASIVO);
         for (; !rs.IsEOF(); rs.MoveNext())
@@ -479,7 +479,7 @@ void CPelvanDoc::CargarArraySujetosPasivos()
 QStringList CPelvanDoc::HerederosSucesion()
 {
     QStringList aHerederos;
-    ConCadaHeredero(m_pDB, GetCodDeclar(), [&](const CIntervSet& rs) {
+    ConCadaHeredero(GetDatabase(), GetCodDeclar(), [&](const CIntervSet& rs) {
         aHerederos << QStringList{rs.m_DENIF, rs.m_CDPARENT, Time2Str(rs.m_DEFECHANAC)}.join(u'|');
     });
     aHerederos.sort();
@@ -564,7 +564,7 @@ bool CPelvanDoc::EsBeneficiario(const QString& sNif, const QString& sNombre) con
 bool CPelvanDoc::EsConyuge() const
 {
     // The participants service, never shown, on the declaration's rows.
-    CParticipantesDeclaracion participantes(m_pDB, GetCodDeclar());
+    CParticipantesDeclaracion participantes(GetDatabase(), GetCodDeclar());
     const int nPaginas = NumeroPaginasTipo(kPagina1);
     for (int nPagina = 0; nPagina < nPaginas; ++nPagina)
         for (int nSlot = 1; nSlot <= kSlotsAnexo1; ++nSlot) {
@@ -587,7 +587,7 @@ bool CPelvanDoc::EsNifDelConyuge(CParticipantesDeclaracion& participantes, const
 bool CPelvanDoc::SonTodosSPBen() const
 {
     return ProtegerDao(true, [&] {
-        CIntervSet rs(m_pDB);
+        CIntervSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         AbrirRol(rs, GetCodDeclar(), CONST_ROL_SUJETO_PASIVO);
         for (; !rs.IsEOF(); rs.MoveNext())
@@ -600,7 +600,7 @@ bool CPelvanDoc::SonTodosSPBen() const
 int CPelvanDoc::GetNumeroHerederos() const
 {
     int nHerederos = 0;
-    ConCadaHeredero(m_pDB, GetCodDeclar(), [&](const CIntervSet&) { ++nHerederos; });
+    ConCadaHeredero(GetDatabase(), GetCodDeclar(), [&](const CIntervSet&) { ++nHerederos; });
     return nHerederos;
 }
 
@@ -611,7 +611,7 @@ int CPelvanDoc::GetUsufructo() const
     // zero date: the least usufruct.
     QDateTime nacimiento = FechaCero();
     ProtegerDao([&] {
-        CIntervSet rs(m_pDB);
+        CIntervSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         rs.m_strFilter = kFiltroRol + QStringLiteral(" AND UPPER([CDPARENT]) = ?");
         rs.m_lstParametros = {GetCodDeclar(), CONST_ROL_SUJETO_PASIVO, kParentescoConyuge};
@@ -627,7 +627,7 @@ bool CPelvanDoc::GetCaracteristicasHeredero(const QString& sNif, const QString&,
 {
     for (QString* s : {&sGrupo, &sFechaNac, &sGrado, &sParentesco})
         s->clear();
-    CParticipantesDeclaracion participantes(m_pDB, GetCodDeclar());
+    CParticipantesDeclaracion participantes(GetDatabase(), GetCodDeclar());
     if (participantes.LocalizarIntervinienteDecl(sNif, QString()).isEmpty())
         return false;
     const CIntervSet& fila = *participantes.m_pIntervSet;

@@ -2,6 +2,7 @@
 
 #include "document/modelodoc.h"
 #include "form660/pelvan_global.h"
+#include "foundation/codigos.h"
 
 #include <QList>
 #include <QMap>
@@ -1046,3 +1047,8 @@ private:
     const std::unique_ptr<CAnexosPelvan> m_pAnexos;
     const std::unique_ptr<CTotalesAnexosPelvan> m_pTotales;
 };
+
+// A code list of the document, its own or the base's, as a table of lists
+// names it (LeerLista).
+template <auto pLista>
+constexpr CLectorLista<CPelvanDoc> LectorPelvan = &LeerLista<CPelvanDoc, pLista>;

@@ -20,13 +20,14 @@ using namespace Pelvan;
 
 namespace Pelvan {
 
-const stListaCodigos kListaProvincias{&CPelvanDoc::m_aCodProvincias, &CPelvanDoc::m_aNomProvincias};
-const stListaCodigos kListaGanaderia{&CPelvanDoc::m_aCodigosGAN, &CPelvanDoc::m_aDescripcionesGAN};
-const stListaCodigos kListaCultivos{&CPelvanDoc::m_aCodigosCLC, &CPelvanDoc::m_aDescripcionesCLC};
-const stListaCodigos kListaOtros{&CPelvanDoc::m_aCodigosOTR, &CPelvanDoc::m_aDescripcionesOTR};
-const stListaCodigos kListaTiposBien{&CPelvanDoc::m_aCodigosTBI, &CPelvanDoc::m_aDescripcionesTBI};
-const stListaCodigos kListaExplotacion{&CPelvanDoc::m_aCodigosEXP, &CPelvanDoc::m_aDescripcionesEXP};
-const stListaCodigos kListaParentesco{&CPelvanDoc::m_aCodigosPAR, &CPelvanDoc::m_aDescripcionesPAR};
+const stListaCodigos kListaProvincias{LectorPelvan<&CPelvanDoc::GetCodProvincias>, LectorPelvan<&CPelvanDoc::GetNomProvincias>};
+const stListaCodigos kListaGanaderia{LectorPelvan<&CPelvanDoc::m_aCodigosGAN>, LectorPelvan<&CPelvanDoc::m_aDescripcionesGAN>};
+const stListaCodigos kListaCultivos{LectorPelvan<&CPelvanDoc::m_aCodigosCLC>, LectorPelvan<&CPelvanDoc::m_aDescripcionesCLC>};
+const stListaCodigos kListaOtros{LectorPelvan<&CPelvanDoc::m_aCodigosOTR>, LectorPelvan<&CPelvanDoc::m_aDescripcionesOTR>};
+const stListaCodigos kListaTiposBien{LectorPelvan<&CPelvanDoc::m_aCodigosTBI>, LectorPelvan<&CPelvanDoc::m_aDescripcionesTBI>};
+const stListaCodigos kListaExplotacion{LectorPelvan<&CPelvanDoc::m_aCodigosEXP>,
+                                       LectorPelvan<&CPelvanDoc::m_aDescripcionesEXP>};
+const stListaCodigos kListaParentesco{LectorPelvan<&CPelvanDoc::m_aCodigosPAR>, LectorPelvan<&CPelvanDoc::m_aDescripcionesPAR>};
 
 namespace {
 
@@ -384,17 +385,17 @@ void CPelvanView::RecorrerVinculos(bool bGuardar)
         const QStringList* pNombres = nullptr;
         switch (v.forma) {
         case stVinculoPelvan::Codigo:
-            pCodigos = &(pDoc->*v.lista.pCodigos);
-            pNombres = &(pDoc->*v.lista.pNombres);
+            pCodigos = &v.lista.pCodigos(*pDoc);
+            pNombres = &v.lista.pNombres(*pDoc);
             break;
         case stVinculoPelvan::Provincia:
-            pCodigos = &pDoc->m_aCodProvincias;
-            pNombres = &pDoc->m_aNomProvincias;
+            pCodigos = &pDoc->GetCodProvincias();
+            pNombres = &pDoc->GetNomProvincias();
             break;
         case stVinculoPelvan::Municipio:
             pDoc->IniMunicipios(v.pszProvincia ? QString::fromUtf8(v.pszProvincia) : sProvincia, false);
-            pCodigos = &pDoc->m_aCodMunicipios;
-            pNombres = &pDoc->m_aNomMunicipios;
+            pCodigos = &pDoc->GetCodMunicipios();
+            pNombres = &pDoc->GetNomMunicipios();
             break;
         case stVinculoPelvan::Texto:
         case stVinculoPelvan::Marca:

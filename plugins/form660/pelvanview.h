@@ -2,6 +2,7 @@
 
 #include "form660/pelvan_global.h"
 #include "form660/pelvandoc.h"
+#include "foundation/codigos.h"
 #include "view/pagina/plantillapagina.h"
 
 #include <QList>
@@ -54,8 +55,8 @@ PELVAN_EXPORT QPixmap ImagenBotonPelvan(int nIdBitmap);
 // same positions.
 struct stListaCodigos
 {
-    QStringList CPelvanDoc::*pCodigos = nullptr;
-    QStringList CPelvanDoc::*pNombres = nullptr;
+    CLectorLista<CPelvanDoc> pCodigos = nullptr;
+    CLectorLista<CPelvanDoc> pNombres = nullptr;
 };
 
 PELVAN_EXPORT extern const stListaCodigos kListaProvincias;

@@ -214,8 +214,8 @@ void CPelvanDoc::CalcularReduccionesCaso(const QString& sCaso, const QString& sR
     const bool bHayConyuge = bAgraria && EsConyuge();
 
     ProtegerDao([&] {
-        CParticipantesDeclaracion participantes(m_pDB, GetCodDeclar());
-        CRedBenFiscalesSet rs(m_pDB);
+        CParticipantesDeclaracion participantes(GetDatabase(), GetCodDeclar());
+        CRedBenFiscalesSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         rs.m_strFilter = kFiltroReducciones;
         rs.m_lstParametros = {GetCodDeclar(), sReduccion};
@@ -280,7 +280,7 @@ double CPelvanDoc::ReduccionTeorica(const QString& sCaso, const QString& sReducc
 
     double dReduccion = 0.0;
     const bool bLeidas = ProtegerDao(false, [&] {
-        CRedBenFiscalesSet rs(m_pDB);
+        CRedBenFiscalesSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         rs.m_strFilter = kFiltroReducciones + QStringLiteral(" AND [DENIFSUJPASIVO] = ?");
         rs.m_lstParametros = {GetCodDeclar(), sReduccion, sNif};
@@ -369,7 +369,7 @@ double CPelvanDoc::CalcularValorActividad(const QString& sActividad) const
 double CPelvanDoc::CalcularValorParticipaciones(const QString& sOrden) const
 {
     return ProtegerDao(0.0, [&] {
-        CValMobNoNegSet rs(m_pDB);
+        CValMobNoNegSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         AbrirBien(rs, GetCodDeclar(), sOrden);
         if (rs.IsEOF())
@@ -381,7 +381,7 @@ double CPelvanDoc::CalcularValorParticipaciones(const QString& sOrden) const
 void CPelvanDoc::CalcularValorExpAgraria(const QString& sOrden, double& dValor, double& dPorcentaje) const
 {
     ProtegerDao([&] {
-        CBienRustSet rs(m_pDB);
+        CBienRustSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         AbrirBien(rs, GetCodDeclar(), sOrden);
         if (rs.IsEOF())

@@ -52,21 +52,21 @@ enum class Regla {
 struct stListaCodigos
 {
     Lista lista;
-    QStringList CPelvanDoc::*codigos;
-    QStringList CPelvanDoc::*descripciones;
+    CLectorLista<CPelvanDoc> codigos;
+    CLectorLista<CPelvanDoc> descripciones;
 };
 const stListaCodigos kListas[] = {
-    {Lista::Oficinas, &CPelvanDoc::m_aCodServTerr, &CPelvanDoc::m_aNomServTerr},
-    {Lista::Provincias, &CPelvanDoc::m_aCodProvincias, &CPelvanDoc::m_aNomProvincias},
-    {Lista::Municipios, &CPelvanDoc::m_aCodMunicipios, &CPelvanDoc::m_aNomMunicipios},
-    {Lista::Siglas, &CPelvanDoc::m_aCodSiglas, &CPelvanDoc::m_aNomSiglas},
-    {Lista::TiposBien, &CPelvanDoc::m_aCodigosTBI, &CPelvanDoc::m_aDescripcionesTBI},
-    {Lista::SIT, &CPelvanDoc::m_aCodigosSIT, &CPelvanDoc::m_aDescripcionesSIT},
-    {Lista::GAN, &CPelvanDoc::m_aCodigosGAN, &CPelvanDoc::m_aDescripcionesGAN},
-    {Lista::CLC, &CPelvanDoc::m_aCodigosCLC, &CPelvanDoc::m_aDescripcionesCLC},
-    {Lista::OTR, &CPelvanDoc::m_aCodigosOTR, &CPelvanDoc::m_aDescripcionesOTR},
-    {Lista::EXP, &CPelvanDoc::m_aCodigosEXP, &CPelvanDoc::m_aDescripcionesEXP},
-    {Lista::Unidades, &CPelvanDoc::m_aCodigosUNI, &CPelvanDoc::m_aDescripcionesUNI},
+    {Lista::Oficinas, LectorPelvan<&CPelvanDoc::GetCodServTerr>, LectorPelvan<&CPelvanDoc::GetNomServTerr>},
+    {Lista::Provincias, LectorPelvan<&CPelvanDoc::GetCodProvincias>, LectorPelvan<&CPelvanDoc::GetNomProvincias>},
+    {Lista::Municipios, LectorPelvan<&CPelvanDoc::GetCodMunicipios>, LectorPelvan<&CPelvanDoc::GetNomMunicipios>},
+    {Lista::Siglas, LectorPelvan<&CPelvanDoc::GetCodSiglas>, LectorPelvan<&CPelvanDoc::GetNomSiglas>},
+    {Lista::TiposBien, LectorPelvan<&CPelvanDoc::m_aCodigosTBI>, LectorPelvan<&CPelvanDoc::m_aDescripcionesTBI>},
+    {Lista::SIT, LectorPelvan<&CPelvanDoc::m_aCodigosSIT>, LectorPelvan<&CPelvanDoc::m_aDescripcionesSIT>},
+    {Lista::GAN, LectorPelvan<&CPelvanDoc::m_aCodigosGAN>, LectorPelvan<&CPelvanDoc::m_aDescripcionesGAN>},
+    {Lista::CLC, LectorPelvan<&CPelvanDoc::m_aCodigosCLC>, LectorPelvan<&CPelvanDoc::m_aDescripcionesCLC>},
+    {Lista::OTR, LectorPelvan<&CPelvanDoc::m_aCodigosOTR>, LectorPelvan<&CPelvanDoc::m_aDescripcionesOTR>},
+    {Lista::EXP, LectorPelvan<&CPelvanDoc::m_aCodigosEXP>, LectorPelvan<&CPelvanDoc::m_aDescripcionesEXP>},
+    {Lista::Unidades, LectorPelvan<&CPelvanDoc::m_aCodigosUNI>, LectorPelvan<&CPelvanDoc::m_aDescripcionesUNI>},
 };
 
 // The entry of a list other than Lista::Ninguna.
@@ -236,7 +236,7 @@ bool CPelvanDoc::RevisarRegRemesa(const QString&, const QString&, const QString&
             if (regla.lista == Lista::Municipios)
                 IniMunicipios(casilla(nCasilla + regla.nDesplazamiento), true);
             const stListaCodigos& lista = ListaDe(regla.lista);
-            registro.sTexto2 = TraducirCodigo(registro.sValor, this->*lista.codigos, this->*lista.descripciones);
+            registro.sTexto2 = TraducirCodigo(registro.sValor, lista.codigos(*this), lista.descripciones(*this));
             registro.bIndicador = true;
         };
 

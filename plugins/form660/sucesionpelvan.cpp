@@ -52,7 +52,7 @@ void CPelvanDoc::InicializarSucesion()
 bool CPelvanDoc::CargarSucesion()
 {
     return ProtegerDao(false, [&] {
-        CSucesionSet rs(m_pDB);
+        CSucesionSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         rs.AbrirPorClave(kColumnaDeclaracion, GetCodDeclar());
         if (rs.IsEOF()) {
@@ -76,14 +76,14 @@ bool CPelvanDoc::SalvarSucesion()
     // The declaration keeps one row at most: every row of its code goes
     // before the record comes in.
     const bool bBorrado = ProtegerDao(false, [&] {
-        m_pDB->Execute(QStringLiteral("DELETE FROM FUCARSUC WHERE CDDECLAR = ?"), {GetCodDeclar()});
+        GetDatabase()->Execute(QStringLiteral("DELETE FROM FUCARSUC WHERE CDDECLAR = ?"), {GetCodDeclar()});
         return true;
     });
     // Without a type there is no record to keep.
     if (m_sTipoSucesion.isEmpty())
         return bBorrado;
     const bool bInsertado = bBorrado && ProtegerDao(false, [&] {
-        CSucesionSet rs(m_pDB);
+        CSucesionSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         rs.AbrirPorClave(kColumnaDeclaracion, GetCodDeclar());
         rs.AddNew();

@@ -124,7 +124,7 @@ bool CPelvanDoc::Validar(QList<stError>& aErrores)
 
     Validar_Intervinientes_Errores_2012(aErrores, kCasNifSujeto1, GetCodDeclar());
     // Before the official code is asked for, every page must fit its symbol.
-    if (m_bGenerando)
+    if (EstaGenerando())
         ValidarLongitudCodigosPDF417(aErrores);
     ObtenerDetallesListaErrores(aErrores);
 
@@ -162,7 +162,7 @@ bool CPelvanDoc::ValidarIntervinientes(QList<stError>& aErrores)
 
     const int nAnexo10 = PosPag(kPagina10);
     ProtegerDao([&] {
-        CIntervSet rs(m_pDB);
+        CIntervSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         rs.m_strFilter = kFiltroSujeto;
         for (int k = 0; GetPagina(k).sTipoPag == kPagina1; ++k) {

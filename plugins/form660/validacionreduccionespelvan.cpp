@@ -154,7 +154,7 @@ void CPelvanDoc::ValidarReduccionAdquisEmpresa(QList<stError>& aErrores)
 
     bool bHayEmpresa = false;
     ProtegerDao([&] {
-        CRedBenFiscalesSet rs(m_pDB);
+        CRedBenFiscalesSet rs(GetDatabase());
         CDaoCierre cierre(rs);
         rs.m_strFilter = QStringLiteral("[CDDECLAR] = ?");
         rs.m_lstParametros = {GetCodDeclar()};

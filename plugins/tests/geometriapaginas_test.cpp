@@ -134,7 +134,7 @@ std::function<Valores(CTesalDoc&)> Provincias(QList<int> aIds, Valores otros = {
     return [aIds, otros](CTesalDoc& doc) {
         Valores valores = otros;
         for (int nId : aIds)
-            valores[nId] = doc.m_aNomProvincias;
+            valores[nId] = doc.GetNomProvincias();
         return valores;
     };
 }
@@ -148,9 +148,9 @@ stPagina Pelvan660(const Pelvan::stPaginaPelvan& pagina, const Valores& otros = 
                 Valores valores = otros;
                 for (const Pelvan::stVinculoPelvan& v : pagina.vinculos) {
                     if (v.forma == Pelvan::stVinculoPelvan::Provincia)
-                        valores[v.nId] = doc.m_aNomProvincias;
+                        valores[v.nId] = doc.GetNomProvincias();
                     else if (v.forma == Pelvan::stVinculoPelvan::Codigo && v.lista.pNombres)
-                        valores[v.nId] = pelvan.*v.lista.pNombres;
+                        valores[v.nId] = v.lista.pNombres(pelvan);
                 }
                 return valores;
             },

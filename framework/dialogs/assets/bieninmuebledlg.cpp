@@ -97,7 +97,7 @@ void CMtoBienInmuebleDlg::CargarProvincias()
 void CMtoBienInmuebleDlg::CargarMunicipios(const QString& sProvincia)
 {
     m_pDoc->IniMunicipios(sProvincia, false);
-    PonerLista(IDC_MUNICIPIO, m_pDoc->m_aCodMunicipios, m_pDoc->m_aNomMunicipios);
+    PonerLista(IDC_MUNICIPIO, m_pDoc->GetCodMunicipios(), m_pDoc->GetNomMunicipios());
 }
 
 void CMtoBienInmuebleDlg::FijarProvincia()

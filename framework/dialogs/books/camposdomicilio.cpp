@@ -147,17 +147,17 @@ bool CCamposDomicilio::ValidarDatos()
 
 QString CCamposDomicilio::CodigoProvincia() const
 {
-    return TraducirCodigo(m_cmbProvincia.currentText(), m_documento.m_aNomProvincias, m_documento.m_aCodProvincias);
+    return TraducirCodigo(m_cmbProvincia.currentText(), m_documento.GetNomProvincias(), m_documento.GetCodProvincias());
 }
 
 QString CCamposDomicilio::CodigoMunicipio() const
 {
-    return TraducirCodigo(m_cmbMunicipio.currentText(), m_documento.m_aNomMunicipios, m_documento.m_aCodMunicipios);
+    return TraducirCodigo(m_cmbMunicipio.currentText(), m_documento.GetNomMunicipios(), m_documento.GetCodMunicipios());
 }
 
 QString CCamposDomicilio::CodigoSiglas() const
 {
-    return TraducirCodigo(m_cmbSiglas.currentText(), m_documento.m_aNomSiglas, m_documento.m_aCodSiglas);
+    return TraducirCodigo(m_cmbSiglas.currentText(), m_documento.GetNomSiglas(), m_documento.GetCodSiglas());
 }
 
 void CCamposDomicilio::SiNoVacio(QString& columna, const QString& sValor)

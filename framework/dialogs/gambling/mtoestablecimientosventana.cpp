@@ -136,18 +136,20 @@ void CMtoEstablecimientosDlg::CargarDatosCombos()
 {
     CTesalDoc& doc = *m_pDocumento;
     QComboBox& provincias = m_domicilio.m_cmbProvincia;
-    doc.IniConceptosUsandoFiltro(doc.m_aCodProvincias, doc.m_aNomProvincias, CONST_CON_PRV_EST, CONST_ZQR_EST, false,
-                                 false, false, QString(), false);
-    RellenarComboOrdenado(provincias, doc.m_aNomProvincias);
+    QStringList aCodigos, aNombres;
+    doc.IniConceptosUsandoFiltro(aCodigos, aNombres, CONST_CON_PRV_EST, CONST_ZQR_EST, false, false, false, QString(),
+                                 false);
+    doc.SetListaProvincias(aCodigos, aNombres);
+    RellenarComboOrdenado(provincias, doc.GetNomProvincias());
     provincias.setCurrentIndex(provincias.count() > 0 ? 0 : -1);
 
     doc.IniMunicipios(CONST_VARDEL_EST, false);
-    AnteponerCodigoVacio(doc.m_aCodMunicipios, doc.m_aNomMunicipios);
-    RellenarComboOrdenado(m_domicilio.m_cmbMunicipio, doc.m_aNomMunicipios);
+    doc.AnteponerVacioMunicipios();
+    RellenarComboOrdenado(m_domicilio.m_cmbMunicipio, doc.GetNomMunicipios());
 
     doc.IniciarConceptos();
-    AnteponerCodigoVacio(doc.m_aCodSiglas, doc.m_aNomSiglas);
-    RellenarComboOrdenado(m_domicilio.m_cmbSiglas, doc.m_aNomSiglas);
+    doc.AnteponerVacioSiglas();
+    RellenarComboOrdenado(m_domicilio.m_cmbSiglas, doc.GetNomSiglas());
 
     doc.IniConceptos(m_aCodTiposLocal, m_aNomTiposLocal, CONST_CON_LOC, QString(), false, false, QString(), false,
                      QString(), QString(), false);
@@ -199,16 +201,16 @@ void CMtoEstablecimientosDlg::BD_a_Ventana()
 {
     CTesalDoc& doc = *m_pDocumento;
     QComboBox& provincias = m_domicilio.m_cmbProvincia;
-    ElegirCodigo(provincias, m_pSet->m_CDPROVIN, doc.m_aCodProvincias, doc.m_aNomProvincias);
+    ElegirCodigo(provincias, m_pSet->m_CDPROVIN, doc.GetCodProvincias(), doc.GetNomProvincias());
     const QString sProvincia = provincias.currentText();
     if (!sProvincia.isEmpty()) {
         doc.IniMunicipios(sProvincia, false);
-        RellenarComboOrdenado(m_domicilio.m_cmbMunicipio, doc.m_aNomMunicipios);
-        ElegirCodigo(m_domicilio.m_cmbMunicipio, m_pSet->m_CDMUNICI, doc.m_aCodMunicipios, doc.m_aNomMunicipios);
+        RellenarComboOrdenado(m_domicilio.m_cmbMunicipio, doc.GetNomMunicipios());
+        ElegirCodigo(m_domicilio.m_cmbMunicipio, m_pSet->m_CDMUNICI, doc.GetCodMunicipios(), doc.GetNomMunicipios());
     } else {
         m_domicilio.m_cmbMunicipio.clear();
     }
-    ElegirCodigo(m_domicilio.m_cmbSiglas, m_pSet->m_CDSIGLAS, doc.m_aCodSiglas, doc.m_aNomSiglas);
+    ElegirCodigo(m_domicilio.m_cmbSiglas, m_pSet->m_CDSIGLAS, doc.GetCodSiglas(), doc.GetNomSiglas());
     ElegirCodigo(m_cmbTipoLocal, m_pSet->m_CDTIPO, m_aCodTiposLocal, m_aNomTiposLocal);
     DoDataExchange(true);
     m_strCodTipo = m_pSet->m_CDTIPO;

@@ -183,10 +183,10 @@ void CMtoIntervDlg::TomarRegistroCenso(const CensoRegistro& registro)
         if (!sNombre.isEmpty())
             SeleccionarEnLista(combo, sNombre);
     };
-    elegir(m_domicilio.m_cmbSiglas, registro.Siglas, doc.m_aCodSiglas, doc.m_aNomSiglas);
-    elegir(m_domicilio.m_cmbProvincia, registro.Provincia, doc.m_aCodProvincias, doc.m_aNomProvincias);
+    elegir(m_domicilio.m_cmbSiglas, registro.Siglas, doc.GetCodSiglas(), doc.GetNomSiglas());
+    elegir(m_domicilio.m_cmbProvincia, registro.Provincia, doc.GetCodProvincias(), doc.GetNomProvincias());
     OnSelchangeProvincia();
-    elegir(m_domicilio.m_cmbMunicipio, registro.Municipio, doc.m_aCodMunicipios, doc.m_aNomMunicipios);
+    elegir(m_domicilio.m_cmbMunicipio, registro.Municipio, doc.GetCodMunicipios(), doc.GetNomMunicipios());
 
     DoDataExchange(true);
     m_strNif = registro.Nif;

@@ -96,18 +96,18 @@ void CMtoIntervDlg::BD_a_Ventana()
     const int nFilaBD = m_rejillaBD.GetRow();
     const int nFilaDecl = m_rejillaDecl.GetRow();
 
-    const QString sProvincia = TraducirCodigo(rs.m_CDPROVIN, doc.m_aCodProvincias, doc.m_aNomProvincias);
+    const QString sProvincia = TraducirCodigo(rs.m_CDPROVIN, doc.GetCodProvincias(), doc.GetNomProvincias());
     if (!SeleccionarEnLista(m_domicilio.m_cmbProvincia, sProvincia))
         m_domicilio.m_cmbProvincia.setCurrentIndex(-1);
     if (!sProvincia.isEmpty()) {
         CargarMunicipios(sProvincia);
         SeleccionarEnLista(m_domicilio.m_cmbMunicipio,
-                           TraducirCodigo(rs.m_CDMUNICI, doc.m_aCodMunicipios, doc.m_aNomMunicipios));
+                           TraducirCodigo(rs.m_CDMUNICI, doc.GetCodMunicipios(), doc.GetNomMunicipios()));
     } else {
         m_domicilio.m_cmbMunicipio.clear();
     }
     if (!SeleccionarEnLista(m_domicilio.m_cmbSiglas,
-                            TraducirCodigo(rs.m_CDSIGLAS, doc.m_aCodSiglas, doc.m_aNomSiglas)))
+                            TraducirCodigo(rs.m_CDSIGLAS, doc.GetCodSiglas(), doc.GetNomSiglas())))
         m_domicilio.m_cmbSiglas.setCurrentIndex(-1);
     DoDataExchange(true);
 

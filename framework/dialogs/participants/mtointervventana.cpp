@@ -190,18 +190,18 @@ void CMtoIntervDlg::HabilitarCamposDatos(bool bHabilitar)
 void CMtoIntervDlg::CargarDatosCombos()
 {
     m_pDocumento->IniciarConceptos();
-    AnteponerCodigoVacio(m_pDocumento->m_aCodProvincias, m_pDocumento->m_aNomProvincias);
-    RellenarComboOrdenado(m_domicilio.m_cmbProvincia, m_pDocumento->m_aNomProvincias);
-    AnteponerCodigoVacio(m_pDocumento->m_aCodSiglas, m_pDocumento->m_aNomSiglas);
-    RellenarComboOrdenado(m_domicilio.m_cmbSiglas, m_pDocumento->m_aNomSiglas);
+    m_pDocumento->AnteponerVacioProvincias();
+    RellenarComboOrdenado(m_domicilio.m_cmbProvincia, m_pDocumento->GetNomProvincias());
+    m_pDocumento->AnteponerVacioSiglas();
+    RellenarComboOrdenado(m_domicilio.m_cmbSiglas, m_pDocumento->GetNomSiglas());
 }
 
 void CMtoIntervDlg::CargarMunicipios(const QString& sProvincia)
 {
     m_pDocumento->IniMunicipios(sProvincia, false);
     if (!sProvincia.isEmpty())
-        AnteponerCodigoVacio(m_pDocumento->m_aCodMunicipios, m_pDocumento->m_aNomMunicipios);
-    RellenarComboOrdenado(m_domicilio.m_cmbMunicipio, m_pDocumento->m_aNomMunicipios);
+        m_pDocumento->AnteponerVacioMunicipios();
+    RellenarComboOrdenado(m_domicilio.m_cmbMunicipio, m_pDocumento->GetNomMunicipios());
 }
 
 void CMtoIntervDlg::OnSelchangeProvincia()
@@ -209,7 +209,7 @@ void CMtoIntervDlg::OnSelchangeProvincia()
     const QString sProvincia = m_domicilio.m_cmbProvincia.currentText();
     CargarMunicipios(sProvincia);
     // Without a municipality "Ace&ptar" stays disabled: the user is told why.
-    const QStringList& aMunicipios = m_pDocumento->m_aNomMunicipios;
+    const QStringList& aMunicipios = m_pDocumento->GetNomMunicipios();
     if (!sProvincia.isEmpty()
         && std::all_of(aMunicipios.cbegin(), aMunicipios.cend(), [](const QString& s) { return s.isEmpty(); }))
         MostrarMensaje(CargarTexto(IDS_SIN_MUNICIPIOS).arg(sProvincia), MB_OK | MB_ICONINFORMATION);

@@ -6,7 +6,7 @@ namespace {
 class CFormaCodigo : public CFormaPrueba
 {
 public:
-    explicit CFormaCodigo(const QString& sCodigo = QStringLiteral("6501234567890")) { m_sCodDeclar = sCodigo; }
+    explicit CFormaCodigo(const QString& sCodigo = QStringLiteral("6501234567890")) { SetCodDeclar(sCodigo); }
 };
 
 struct CodigosBarras : EntornoDoc

@@ -73,23 +73,23 @@ TEST_F(Consultas, ListasDeCodigosYMunicipios)
     Concepto("CLC", "", "B", "SEGUNDA");
     Concepto("CLC", "", "A", "PRIMERA");
     ASSERT_TRUE(doc.IniciarConceptos());
-    EXPECT_EQ(doc.m_aNomProvincias, (QStringList{"ALAVA", "VARDEL"}));
-    EXPECT_EQ(doc.m_aCodServTerr, (QStringList{"1", "2"}));
-    QStringList clc = doc.m_aCodCLC;
+    EXPECT_EQ(doc.GetNomProvincias(), (QStringList{"ALAVA", "VARDEL"}));
+    EXPECT_EQ(doc.GetCodServTerr(), (QStringList{"1", "2"}));
+    QStringList clc = doc.GetCodCLC();
     clc.sort();
     EXPECT_EQ(clc, (QStringList{"A", "B"}));
 
     ASSERT_TRUE(doc.IniMunicipios("VARDEL", false));
-    EXPECT_EQ(doc.m_aNomMunicipios, (QStringList{"ACEBEDA", "VILLA"}));
+    EXPECT_EQ(doc.GetNomMunicipios(), (QStringList{"ACEBEDA", "VILLA"}));
     Concepto("MUN", "28", "002", "AJALVIR");
     ASSERT_TRUE(doc.IniMunicipios("VARDEL", false)); // same province: no reload
-    EXPECT_EQ(doc.m_aNomMunicipios.size(), 2);
+    EXPECT_EQ(doc.GetNomMunicipios().size(), 2);
     ASSERT_TRUE(doc.IniMunicipios("", false));
-    EXPECT_TRUE(doc.m_aNomMunicipios.isEmpty());
+    EXPECT_TRUE(doc.GetNomMunicipios().isEmpty());
     ASSERT_TRUE(doc.IniMunicipios("28", true));
-    EXPECT_EQ(doc.m_aCodMunicipios, (QStringList{"001", "002", "079"}));
+    EXPECT_EQ(doc.GetCodMunicipios(), (QStringList{"001", "002", "079"}));
     ASSERT_TRUE(doc.IniMunicipios("1", true));
-    EXPECT_TRUE(doc.m_aNomMunicipios.isEmpty());
+    EXPECT_TRUE(doc.GetNomMunicipios().isEmpty());
 
     QStringList codigos, valores, observaciones;
     EXPECT_TRUE(doc.IniConceptos(codigos, valores, observaciones, "PRV", "", true, false, "cdcodigo"));

@@ -82,8 +82,8 @@ public:
     {
         if (!m_bConDerivada)
             return true;
-        m_pDB->Execute(QStringLiteral("INSERT INTO FUDECLAR (CDDECLAR, CDMODELO, CDESTADO) VALUES ('DERIVADA', "
-                                      "'650A1', '0')"));
+        GetDatabase()->Execute(QStringLiteral("INSERT INTO FUDECLAR (CDDECLAR, CDMODELO, CDESTADO) VALUES ('DERIVADA', "
+                                              "'650A1', '0')"));
         return !m_bDerivadaFalla;
     }
     IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override
@@ -249,7 +249,7 @@ TEST_F(Generacion, GeneradaBajoElCodigoOficialEnTodasLasTablas)
     EXPECT_EQ(m_doc.GetCodDeclar(), kCodigoOficial);
     EXPECT_EQ(m_doc.GetEstado(), CONST_ESTADO_1);
     EXPECT_FALSE(m_doc.EsModoEdicion());
-    EXPECT_FALSE(m_doc.m_bErrorConexion);
+    EXPECT_FALSE(m_doc.HuboErrorConexion());
     TodoBajo(kCodigoOficial, m_sTemporal);
     EXPECT_EQ(Estado(kCodigoOficial), CONST_ESTADO_1);
     EXPECT_EQ(Valor(QStringLiteral("SELECT CDMODELO FROM FUDECLAR WHERE CDDECLAR = ?"), {kCodigoOficial}), modelo);
@@ -359,7 +359,7 @@ TEST(GeneracionCasos, EstadosDelServicioSinVentanas)
         EXPECT_LT(reloj.elapsed(), 8000);
         EXPECT_GE(entorno.m_servidor.m_peticiones.size(), caso.nPeticionesMin);
         EXPECT_LE(entorno.m_servidor.m_peticiones.size(), caso.nPeticionesMax);
-        EXPECT_EQ(entorno.m_doc.m_bErrorConexion, caso.bErrorConexion);
+        EXPECT_EQ(entorno.m_doc.HuboErrorConexion(), caso.bErrorConexion);
         EXPECT_TRUE(entorno.Mensajes().isEmpty());
         if (caso.hallazgo.isEmpty()) {
             EXPECT_TRUE(entorno.m_aErrores.isEmpty());
@@ -412,7 +412,7 @@ TEST(GeneracionCasos, EstadosDelServicioConVentanas)
         if (!caso.mensajes.isEmpty()) {
             EXPECT_EQ(entorno.app.m_mensajes.first().tipo, unsigned(MB_OK | MB_ICONERROR));
         }
-        EXPECT_EQ(entorno.m_doc.m_bErrorConexion, !caso.bResultado);
+        EXPECT_EQ(entorno.m_doc.HuboErrorConexion(), !caso.bResultado);
         EXPECT_EQ(entorno.m_doc.GetEstado(), caso.bResultado ? CONST_ESTADO_1 : CONST_ESTADO_0);
     }
 }

@@ -47,13 +47,13 @@ bool EnOrdenAlfabetico(const QStringList& nombres)
 TEST_F(Listas, ProvinciasConSusCodigosPostales)
 {
     ASSERT_TRUE(doc.IniciarConceptos());
-    ASSERT_EQ(doc.m_aCodProvincias.size(), 52);
-    EXPECT_TRUE(EnOrdenAlfabetico(doc.m_aNomProvincias)) << doc.m_aNomProvincias.join(", ").toStdString();
-    EXPECT_EQ(TraducirCodigo("28", doc.m_aCodProvincias, doc.m_aNomProvincias), CONST_VARDEL);
-    EXPECT_EQ(TraducirCodigo("15", doc.m_aCodProvincias, doc.m_aNomProvincias), "CORUÑA (A)");
+    ASSERT_EQ(doc.GetCodProvincias().size(), 52);
+    EXPECT_TRUE(EnOrdenAlfabetico(doc.GetNomProvincias())) << doc.GetNomProvincias().join(", ").toStdString();
+    EXPECT_EQ(TraducirCodigo("28", doc.GetCodProvincias(), doc.GetNomProvincias()), CONST_VARDEL);
+    EXPECT_EQ(TraducirCodigo("15", doc.GetCodProvincias(), doc.GetNomProvincias()), "CORUÑA (A)");
 
     // Codes 01 to 52, each once, each the first two digits of its postcodes.
-    QStringList codigos = doc.m_aCodProvincias;
+    QStringList codigos = doc.GetCodProvincias();
     codigos.sort();
     for (int n = 1; n <= 52; ++n) {
         const QString codigo = QString::asprintf("%02d", n);
@@ -71,20 +71,20 @@ TEST_F(Listas, ProvinciasConSusCodigosPostales)
 TEST_F(Listas, TiposDeViaYListasSinFilas)
 {
     ASSERT_TRUE(doc.IniciarConceptos());
-    EXPECT_TRUE(EnOrdenAlfabetico(doc.m_aNomSiglas)) << doc.m_aNomSiglas.join(", ").toStdString();
+    EXPECT_TRUE(EnOrdenAlfabetico(doc.GetNomSiglas())) << doc.GetNomSiglas().join(", ").toStdString();
     for (const auto& [codigo, nombre] : {std::pair{"CL", "Calle"}, {"AV", "Avenida"}, {"PZ", "Plaza"},
                                          {"TR", "Travesía"}, {"UR", "Urbanización"}, {"PG", "Polígono"}})
-        EXPECT_EQ(TraducirCodigo(codigo, doc.m_aCodSiglas, doc.m_aNomSiglas), nombre) << codigo;
-    EXPECT_EQ(doc.m_aCodSiglas.size(), QSet<QString>(doc.m_aCodSiglas.begin(), doc.m_aCodSiglas.end()).size());
+        EXPECT_EQ(TraducirCodigo(codigo, doc.GetCodSiglas(), doc.GetNomSiglas()), nombre) << codigo;
+    EXPECT_EQ(doc.GetCodSiglas().size(), QSet<QString>(doc.GetCodSiglas().begin(), doc.GetCodSiglas().end()).size());
 
     // Offices, crop types and municipalities are not shipped: the lists are
     // empty and reading them is no error.
-    EXPECT_TRUE(doc.m_aCodServTerr.isEmpty());
-    EXPECT_TRUE(doc.m_aCodCLC.isEmpty());
+    EXPECT_TRUE(doc.GetCodServTerr().isEmpty());
+    EXPECT_TRUE(doc.GetCodCLC().isEmpty());
     EXPECT_TRUE(doc.IniMunicipios("28", true));
-    EXPECT_TRUE(doc.m_aCodMunicipios.isEmpty());
+    EXPECT_TRUE(doc.GetCodMunicipios().isEmpty());
     EXPECT_TRUE(doc.IniMunicipios("BARCELONA", false));
-    EXPECT_TRUE(doc.m_aNomMunicipios.isEmpty());
+    EXPECT_TRUE(doc.GetNomMunicipios().isEmpty());
     EXPECT_TRUE(Mensajes().isEmpty());
 }
 

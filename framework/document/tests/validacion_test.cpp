@@ -19,7 +19,7 @@ public:
 
     QDateTime Ahora() const override { return m_ahora; }
     void FijarHoy(int anio, int mes, int dia) { m_ahora = QDateTime(QDate(anio, mes, dia), QTime(10, 30)); }
-    void FijarCodDeclar(const QString& codigo) { m_sCodDeclar = codigo; }
+    void FijarCodDeclar(const QString& codigo) { SetCodDeclar(codigo); }
 
     QDateTime m_ahora = QDateTime(QDate(2026, 12, 13), QTime(10, 30));
 };

@@ -43,7 +43,7 @@ public:
     using CCavrelDoc::ValidarFechaMatriculacion;
     using CCavrelDoc::CambiarVista;
     // As after the generation of its self-assessment.
-    void Generada() { m_sEstado = QStringLiteral("1"); }
+    void Generada() { SetEstado(QStringLiteral("1")); }
     QDateTime Ahora() const override { return QDateTime(QDate(2008, 3, 7), QTime(10, 30)); }
 };
 

@@ -24,7 +24,7 @@ public:
     using CMiltraDoc::GetPagina;
     using CMiltraDoc::LimpiarRegistrosAdicionales;
 
-    void FijarEstado(const QString& sEstado) { m_sEstado = sEstado; }
+    void FijarEstado(const QString& sEstado) { SetEstado(sEstado); }
     QDateTime Ahora() const override { return m_ahora.isValid() ? m_ahora : CMiltraDoc::Ahora(); }
     QDateTime m_ahora;
 };

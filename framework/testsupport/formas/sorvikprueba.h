@@ -23,7 +23,7 @@ class CSorvik : public CSorvikDoc
 public:
     using CSorvikDoc::GetPagina;
     // As after the official code was issued.
-    void FijarEstado(const QString& sEstado) { m_sEstado = sEstado; }
+    void FijarEstado(const QString& sEstado) { SetEstado(sEstado); }
 };
 
 // A fresh user database on a recording host. The tests write their own

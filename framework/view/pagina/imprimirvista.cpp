@@ -142,7 +142,7 @@ bool CTesalView::OnFilePrintPdf(const QString& sFichero)
     CTesalDoc* pDoc = GetDocument();
     if (!pDoc || sFichero.isEmpty())
         return false;
-    const bool bFichero = pDoc->m_bFichero;
+    const bool bFichero = pDoc->GetFicheroSiNo();
     pDoc->FicheroSiNo(false);
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setOutputFormat(QPrinter::PdfFormat);
@@ -168,36 +168,35 @@ bool CTesalView::OnPreparePrinting(QPrinter& impresora, bool bVistaPrevia)
     m_strTituloTrabajo = pDoc->GetTitle();
     m_bTrabajoPorVisibles = false;
     const bool bSinGenerar = pDoc->GetEstado() == QLatin1String("0");
-    if (bSinGenerar && !bVistaPrevia && pDoc->m_bImprimirEjemplares)
+    if (bSinGenerar && !bVistaPrevia && pDoc->ImprimeEjemplares())
         MostrarAvisoGenerar(this);
 
     int nHojas = 0;
     int nDesde = 1;
-    if (pDoc->m_bImpresionMultiple) {
-        pDoc->m_bImpresionMultiple = false;
+    if (pDoc->TomarImpresionMultiple()) {
         nHojas = pDoc->GetNumPagsImpresion();
         if (nHojas < 1)
             return false;
-    } else if (!bVistaPrevia && pDoc->m_bReimprimir) {
+    } else if (!bVistaPrevia && pDoc->EsReimpresion()) {
         nHojas = pDoc->GetNumPagsImpresion();
     } else {
         SalvarDatos();
         pDoc->ReplicarSinModificar();
-        if (pDoc->m_bImprimirEjemplares) {
+        if (pDoc->ImprimeEjemplares()) {
             const QString sModelo = pDoc->GetCodModelo();
             const bool bAnexos = sModelo.startsWith(QLatin1String("A65")) || sModelo.startsWith(QLatin1String("039"))
                                  || pDoc->GetNumPaginas() > 2;
             const auto opciones =
-                ElegirOpcionesImpresion(sModelo, bAnexos, bSinGenerar, bVistaPrevia, pDoc->m_bFichero, this);
+                ElegirOpcionesImpresion(sModelo, bAnexos, bSinGenerar, bVistaPrevia, pDoc->GetFicheroSiNo(), this);
             if (!opciones)
                 return false;
-            pDoc->m_bBorrador = opciones->bBorrador;
+            pDoc->SetImpresionBorrador(opciones->bBorrador);
             nHojas = pDoc->MapearPaginasImpresion(opciones->aEjemplares);
             if (nHojas < 1)
                 return false;
             // The copies go to the printer the user picks, all sheets unless
             // the user chooses some.
-            if (!bVistaPrevia && pDoc->m_bFichero) {
+            if (!bVistaPrevia && pDoc->GetFicheroSiNo()) {
                 int nHasta = nHojas;
                 if (!ElegirImpresora(impresora, nHojas, nDesde, nHasta, this))
                     return false;
@@ -209,22 +208,22 @@ bool CTesalView::OnPreparePrinting(QPrinter& impresora, bool bVistaPrevia)
             if (nHojas < 1)
                 return false;
             int nHasta = nHojas;
-            if (!bVistaPrevia && pDoc->m_bFichero) {
+            if (!bVistaPrevia && pDoc->GetFicheroSiNo()) {
                 impresora.setPrintRange(QPrinter::PageRange);
                 impresora.setFromTo(pDoc->GetNumPagVisible(), pDoc->GetNumPagVisible());
                 if (!ElegirImpresora(impresora, nHojas, nDesde, nHasta, this))
                     return false;
             }
             nHojas = nHasta;
-            pDoc->m_bBorrador = bSinGenerar;
-            m_bPorVisiblesPrevio = pDoc->m_bImprimirPorVisibles;
+            pDoc->SetImpresionBorrador(bSinGenerar);
+            m_bPorVisiblesPrevio = pDoc->ImprimePorVisibles();
             m_bTrabajoPorVisibles = true;
-            pDoc->m_bImprimirPorVisibles = true;
+            pDoc->SetImprimirPorVisibles(true);
         }
     }
-    if (!pDoc->m_bFichero) {
+    if (!pDoc->GetFicheroSiNo()) {
         const QString sCodigo = pDoc->GetCodDeclar();
-        m_strTituloTrabajo = pDoc->m_bBorrador ? sCodigo.left(5) + u'_'
+        m_strTituloTrabajo = pDoc->EsImpresionBorrador() ? sCodigo.left(5) + u'_'
                                                      + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"))
                                                : sCodigo;
     }
@@ -262,7 +261,7 @@ void CTesalView::OnEndPrinting()
 {
     CTesalDoc* pDoc = GetDocument();
     if (pDoc && m_bTrabajoPorVisibles)
-        pDoc->m_bImprimirPorVisibles = m_bPorVisiblesPrevio;
+        pDoc->SetImprimirPorVisibles(m_bPorVisiblesPrevio);
     m_bTrabajoPorVisibles = false;
     m_strTituloTrabajo.clear();
 }

@@ -115,7 +115,7 @@ void CTesalView::ActivarProvincia(QLineEdit& provincia, QLineEdit& municipio, bo
     if (!ModeloActivo())
         return;
     ActualizarDatos(true);
-    ActivarDropList(provincia, ConBlancoInicial(m_pDocumento->m_aNomProvincias, bBlancoInicial));
+    ActivarDropList(provincia, ConBlancoInicial(m_pDocumento->GetNomProvincias(), bBlancoInicial));
     m_pEditProvinciaDependiente = &municipio;
     m_strProvincia = provincia.text();
 }
@@ -125,7 +125,7 @@ void CTesalView::ActivarProvinciaGrid(QLineEdit& edit, CEditGrid& grid, int nFil
     if (!ModeloActivo())
         return;
     ActualizarDatos(true);
-    ActivarDropList(edit, ConBlancoInicial(m_pDocumento->m_aNomProvincias, true));
+    ActivarDropList(edit, ConBlancoInicial(m_pDocumento->GetNomProvincias(), true));
     grid.SetTextMatrix(nFila, nColumna, QString());
 }
 
@@ -135,7 +135,7 @@ void CTesalView::ActivarMunicipio(QLineEdit& provincia, QLineEdit& municipio, bo
         return;
     ActualizarDatos(true);
     m_pDocumento->IniMunicipios(provincia.text(), false);
-    ActivarDropList(municipio, ConBlancoInicial(m_pDocumento->m_aNomMunicipios, bBlancoInicial));
+    ActivarDropList(municipio, ConBlancoInicial(m_pDocumento->GetNomMunicipios(), bBlancoInicial));
     ActualizarDatos(false);
 }
 
@@ -145,7 +145,7 @@ void CTesalView::ActivarMunicipioGrid(QLineEdit& edit, CEditGrid& grid, int nFil
         return;
     ActualizarDatos(true);
     m_pDocumento->IniMunicipios(grid.TextMatrix(nFila, nColumna), false);
-    ActivarDropList(edit, ConBlancoInicial(m_pDocumento->m_aNomMunicipios, true));
+    ActivarDropList(edit, ConBlancoInicial(m_pDocumento->GetNomMunicipios(), true));
     ActualizarDatos(false);
 }
 
@@ -154,7 +154,7 @@ void CTesalView::ActivarServTerr(QLineEdit& lista, QLineEdit& c1, QLineEdit& c2,
 {
     if (!ModeloActivo())
         return;
-    const QStringList& aNombres = m_pDocumento->m_aNomServTerr;
+    const QStringList& aNombres = m_pDocumento->GetNomServTerr();
     if (std::all_of(aNombres.cbegin(), aNombres.cend(), [](const QString& s) { return s.isEmpty(); })) {
         // It would drop open as an empty strip. The box takes the focus by
         // a click as well as by Tab or as the page opens: only the click
@@ -240,7 +240,7 @@ void CTesalView::AlCerrarDropList()
     if (ModeloActivo() && m_aEditsServTerr.size() == kEditsServTerr) {
         if (sElegido != m_strServTerr) {
             const QString sServicio =
-                TraducirCodigo(sElegido, m_pDocumento->m_aNomServTerr, m_pDocumento->m_aCodServTerr);
+                TraducirCodigo(sElegido, m_pDocumento->GetNomServTerr(), m_pDocumento->GetCodServTerr());
             QString sCodigo = m_pDocumento->ObtenerCodTerr(sServicio);
             if (sCodigo.isEmpty() && !sServicio.isEmpty() && sServicio == m_strOficinaCodTerr)
                 sCodigo = m_strCodTerrCargado;

@@ -183,7 +183,7 @@ void CTesalView::Vincular()
     if (!m_pDocumento)
         m_pDocumento = m_pDocument;
     if (m_pDocumento)
-        m_strTextoLOPD = m_pDocumento->m_sTextoLOPD;
+        m_strTextoLOPD = m_pDocumento->GetTextoLOPD();
 }
 
 bool CTesalView::InicializarTooltips()

@@ -345,14 +345,14 @@ void CTesalView::ActualizarMunicipios(int nCasilla)
 {
     const QString sCodigo = m_pDocumento->GetCasilla(nCasilla, -1);
     m_pDocumento->IniMunicipios(
-        TraducirCodigo(sCodigo, m_pDocumento->m_aCodProvincias, m_pDocumento->m_aNomProvincias), false);
+        TraducirCodigo(sCodigo, m_pDocumento->GetCodProvincias(), m_pDocumento->GetNomProvincias()), false);
 }
 
 bool CTesalView::ActualizarMunicipios(QComboBox& provincia, QComboBox& municipio)
 {
     ActualizarDatos(true);
     m_pDocumento->IniMunicipios(provincia.currentText(), false);
-    RellenarComboBox(municipio, m_pDocumento->m_aNomMunicipios);
+    RellenarComboBox(municipio, m_pDocumento->GetNomMunicipios());
     ActualizarDatos(false);
     return true;
 }
@@ -371,7 +371,7 @@ bool CTesalView::ComprobarLongitud(QLineEdit& edit, int nLongitud)
     QString sTipo;
     m_pDocumento->ObtenerDetallesError(kErrorLongitud, sTexto, sTipo);
     MostrarMensaje(sTexto.replace(QStringLiteral("%1"), QString::number(nLongitud)), MB_OK | MB_ICONWARNING);
-    m_pDocumento->m_bErrorEntrada = true;
+    m_pDocumento->SetErrorEntrada(true);
     return false;
 }
 
@@ -387,7 +387,7 @@ bool CTesalView::ComprobarNumero(QLineEdit& edit, int nLongitud, int nMinimo, in
         if (bNumero && nValor >= nMinimo && nValor <= nMaximo)
             return true;
     }
-    m_pDocumento->m_bErrorEntrada = true;
+    m_pDocumento->SetErrorEntrada(true);
     edit.selectAll();
     edit.setFocus(Qt::OtherFocusReason);
     return false;

@@ -239,8 +239,8 @@ struct ImpresionPagina : EntornoDoc
         marco = MarcoPaginas(area);
         area.show();
         EXPECT_TRUE(doc.NuevosDatos("1", "1", "2024", ""));
-        doc.m_sTextoLOPD = u"Sus datos se tratan conforme a la ley."_qs;
-        doc.m_bImprimirEjemplares = true;
+        doc.SetTextoLOPD(u"Sus datos se tratan conforme a la ley."_qs);
+        doc.SetImprimirEjemplares(true);
         doc.InicializarPaginas(marco);
         Vista()->Edit(IDC_NOMBRE)->setText(u"MUÑOZ IBÁÑEZ, JOSÉ"_qs);
         Vista()->Edit(IDC_IMPORTE)->setText(u"1.234,56"_qs);
@@ -281,7 +281,7 @@ TEST_F(ImpresionPagina, GeneradaSeImprimeEnPdfConSusCodigosLegibles)
     ASSERT_TRUE(Vista()->OnFilePrintPdf(Pdf()));
     // A generated declaration: options, then the altered-copies notice.
     EXPECT_EQ(dialogos.m_aVistos, QStringList({u"CImpresionDlg"_qs, u"CAvisoImpresionDlg"_qs}));
-    EXPECT_TRUE(doc.m_bFichero);
+    EXPECT_TRUE(doc.GetFicheroSiNo());
 
     QString error;
     const QList<QImage> hojas = RasterizarPdf(Pdf(), 300, &error);
@@ -336,7 +336,7 @@ TEST_F(ImpresionPagina, BorradorSinGenerarLlevaElSelloYNingunCodigo)
     // Not generated yet: the generate-first notice, then the options in
     // draft mode, which ask for the draft alone and no altered-copies notice.
     EXPECT_EQ(dialogos.m_aVistos, QStringList({u"CAvisoGenerarDlg"_qs, u"CImpresionDlg"_qs}));
-    EXPECT_TRUE(doc.m_bBorrador);
+    EXPECT_TRUE(doc.EsImpresionBorrador());
 
     const QList<QImage> hojas = RasterizarPdf(Pdf(), 150);
     ASSERT_EQ(hojas.size(), 1);

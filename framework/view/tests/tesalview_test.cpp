@@ -51,7 +51,7 @@ struct PaginasVentana : EntornoDoc
         area.show();
         QApplication::setActiveWindow(&area);
         EXPECT_TRUE(doc.NuevosDatos("1", "1", "2024", ""));
-        doc.m_sTextoLOPD = QStringLiteral("Sus datos se tratan conforme a la ley.");
+        doc.SetTextoLOPD(QStringLiteral("Sus datos se tratan conforme a la ley."));
     }
     ~PaginasVentana() override
     {
@@ -98,7 +98,7 @@ TEST(PaginaDeclarada, CreaCadaControlDondeLoDeclara)
 TEST(PaginaDeclarada, SeVinculaYSeActivaEnSuOrden)
 {
     CFormaVentanas doc;
-    doc.m_sTextoLOPD = QStringLiteral("Aviso");
+    doc.SetTextoLOPD(QStringLiteral("Aviso"));
     CPaginaForma pagina(&doc);
     EXPECT_FALSE(pagina.ModeloActivo());
     EXPECT_EQ(pagina.m_pDocumento, nullptr);
@@ -110,7 +110,7 @@ TEST(PaginaDeclarada, SeVinculaYSeActivaEnSuOrden)
     EXPECT_TRUE(pagina.ModeloActivo());
     // A read-only declaration keeps what is stored.
     EXPECT_FALSE(pagina.SalvarDatos());
-    doc.m_bModoEdicion = true;
+    doc.SetModoEdicion(true);
     EXPECT_TRUE(pagina.SalvarDatos());
     EXPECT_EQ(pagina.Control<CStaticTransBold>(IDC_LOPD)->text(), "Aviso");
 }
@@ -121,7 +121,7 @@ TEST(PaginaDeclarada, TitulosYAviso)
     app.m_strTitulo1 = QStringLiteral("Uno");
     app.m_strTitulo2 = QStringLiteral("Dos");
     CFormaVentanas doc;
-    doc.m_sTextoLOPD = QStringLiteral("Aviso");
+    doc.SetTextoLOPD(QStringLiteral("Aviso"));
     CPaginaForma pagina(&doc);
     pagina.InicializarControles();
     auto* t1 = pagina.Control<CStaticTransBold>(IDC_TITULO1);
@@ -573,8 +573,8 @@ namespace {
 class CFormaCodigos : public CFormaPrueba
 {
 public:
-    CFormaCodigos() { m_sEstado = QStringLiteral("1"); }
-    void Borrador() { m_sEstado = QStringLiteral("0"); }
+    CFormaCodigos() { SetEstado(QStringLiteral("1")); }
+    void Borrador() { SetEstado(QStringLiteral("0")); }
     QString GenerarCodigoPDF417(int nPagina) override { return QStringLiteral("PAGINA#%1#").arg(nPagina); }
     QString GenerarCodigoPDF417(int nPrimera, int nSegunda) override
     {

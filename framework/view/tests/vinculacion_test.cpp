@@ -90,12 +90,13 @@ public:
     bool IniMunicipios(const QString& sProvincia, bool) override
     {
         m_aProvinciasPedidas << sProvincia;
-        m_aNomMunicipios = sProvincia == u"ARABA" ? QStringList{"GASTEIZ", "LAUDIO"} : QStringList{};
+        SetListaMunicipios(GetCodMunicipios(),
+                           sProvincia == u"ARABA" ? QStringList{"GASTEIZ", "LAUDIO"} : QStringList{});
         return true;
     }
     QStringList m_aProvinciasPedidas;
-    using CFormaPrueba::m_bModificado;
-    using CFormaPrueba::m_bNuevo;
+    using CFormaPrueba::SetModificado;
+    using CFormaPrueba::SetNuevo;
 };
 
 // The test form in a new declaration, on its first page, with an active page
@@ -106,8 +107,7 @@ struct Vinculacion : EntornoDoc
     {
         EXPECT_TRUE(doc.NuevosDatos("1", "1", "2024", ""));
         doc.MostrarPagina(0);
-        doc.m_aNomProvincias = {"ARABA", "BIZKAIA", "GIPUZKOA"};
-        doc.m_aCodProvincias = {"01", "48", "20"};
+        doc.SetListaProvincias({"01", "48", "20"}, {"ARABA", "BIZKAIA", "GIPUZKOA"});
         pagina.resize(800, 600);
         pagina.show();
         QApplication::setActiveWindow(&pagina);
@@ -132,7 +132,7 @@ struct Vinculacion : EntornoDoc
         for (const stCasoCodificado& c : casos) {
             SCOPED_TRACE(std::string(c.guardado) + " / " + (c.tecleado ? c.tecleado : "(sin tocar)"));
             doc.SetCasilla(1, QString::fromUtf8(c.guardado));
-            doc.m_bModificado = false;
+            doc.SetModificado(false);
             ASSERT_TRUE(pagina.CargarControlCasilla(edit, 1, aCodigos, aNombres));
             EXPECT_EQ(edit.ObtenerCadena(), QString::fromUtf8(c.mostrado));
             if (c.tecleado)
@@ -140,7 +140,7 @@ struct Vinculacion : EntornoDoc
             pagina.SalvarControlCasilla(edit, 1, aCodigos, aNombres);
             EXPECT_EQ(doc.GetCasilla(1, -1), QString::fromUtf8(c.esperado));
             // Only a box the user changed marks the declaration modified.
-            EXPECT_EQ(doc.m_bModificado, strcmp(c.guardado, c.esperado) != 0);
+            EXPECT_EQ(doc.TieneCambios(), strcmp(c.guardado, c.esperado) != 0);
         }
     }
 
@@ -269,7 +269,7 @@ TEST_F(Vinculacion, UnTextoEnMayusculasDeLaEdicionSeGuardaComoEstaba)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.guardado + std::string(" / ") + (c.tecleado ? c.tecleado : "-"));
         doc.SetCasilla(1, QString::fromUtf8(c.guardado));
-        doc.m_bModificado = false;
+        doc.SetModificado(false);
         ASSERT_TRUE(pagina.CargarControlCasilla(edit, 1));
         if (c.tecleado) {
             edit.clear();
@@ -278,7 +278,7 @@ TEST_F(Vinculacion, UnTextoEnMayusculasDeLaEdicionSeGuardaComoEstaba)
         EXPECT_EQ(edit.ObtenerCadena(), QString::fromUtf8(c.mostrado));
         pagina.SalvarControlCasilla(edit, 1);
         EXPECT_EQ(doc.GetCasilla(1, -1), QString::fromUtf8(c.esperado));
-        EXPECT_EQ(doc.m_bModificado, strcmp(c.guardado, c.esperado) != 0);
+        EXPECT_EQ(doc.TieneCambios(), strcmp(c.guardado, c.esperado) != 0);
     }
     edit.setValidator(nullptr);
     doc.SetCasilla(1, QStringLiteral("Tramo1"));
@@ -426,7 +426,7 @@ TEST_F(Vinculacion, FechasVaciasYOpcionales)
 // it was, until the user gives the box a date.
 TEST_F(Vinculacion, UnaFechaQueNoSePuedeMostrarSeGuardaComoEstaba)
 {
-    doc.m_bNuevo = false;
+    doc.SetNuevo(false);
     auto& opcional = *pagina.Control<CDateTimeOptCtrl>(IDC_FECHA);
     for (const QString& sGuardada : {u"29/02/2023"_qs, QString()}) {
         SCOPED_TRACE(sGuardada.toStdString());
@@ -490,10 +490,10 @@ TEST_F(Vinculacion, LoQueMuestraUnaCasillaVaciaNoEsUnCambio)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         doc.SetCasilla(c.nCasilla, c.guardado);
-        doc.m_bModificado = false;
+        doc.SetModificado(false);
         c.salvar();
         EXPECT_EQ(doc.GetCasilla(c.nCasilla, -1), c.esperado);
-        EXPECT_EQ(doc.m_bModificado, c.bModificado);
+        EXPECT_EQ(doc.TieneCambios(), c.bModificado);
     }
 }
 
@@ -551,10 +551,10 @@ TEST_F(Vinculacion, ComprobacionesDeAnoMesYDia)
     QLineEdit& edit = pagina.Edit(IDC_ANO);
     for (const auto& c : casos) {
         app.m_mensajes.clear();
-        doc.m_bErrorEntrada = false;
+        doc.SetErrorEntrada(false);
         edit.setText(QString::fromLatin1(c.texto));
         EXPECT_EQ((pagina.*c.comprobar)(edit), c.valido) << c.texto;
-        EXPECT_EQ(doc.m_bErrorEntrada, !c.valido) << c.texto;
+        EXPECT_EQ(doc.HayErrorEntrada(), !c.valido) << c.texto;
         EXPECT_EQ(app.m_mensajes.size(), c.aviso ? 1 : 0) << c.texto;
         if (!c.valido) {
             EXPECT_TRUE(edit.hasFocus()) << c.texto;
@@ -570,10 +570,10 @@ TEST_F(Vinculacion, LongitudIncorrectaAvisaConLaLongitud)
         edit.setText(QString::fromLatin1(texto));
         EXPECT_TRUE(pagina.ComprobarLongitud(edit, 9)) << texto;
     }
-    EXPECT_FALSE(doc.m_bErrorEntrada);
+    EXPECT_FALSE(doc.HayErrorEntrada());
     edit.setText(QStringLiteral("12345678"));
     EXPECT_FALSE(pagina.ComprobarLongitud(edit, 9));
-    EXPECT_TRUE(doc.m_bErrorEntrada);
+    EXPECT_TRUE(doc.HayErrorEntrada());
     ASSERT_EQ(app.m_mensajes.size(), 1);
     EXPECT_EQ(app.m_mensajes[0].texto, "El texto introducido supera la longitud máxima de 9 caracteres.");
     EXPECT_EQ(app.m_mensajes[0].tipo, unsigned(MB_OK | MB_ICONWARNING));
@@ -864,8 +864,7 @@ TEST_F(Vinculacion, ProvinciaEnGridVaciaElMunicipioAlAbrir)
 TEST_F(Vinculacion, ServicioTerritorialEnCincoCasillas)
 {
     db().Execute(QStringLiteral("INSERT INTO PACONCOD (CDCONCEP, CDCODIGO, DEVALOR) VALUES ('COT', 'S2', '123')"));
-    doc.m_aNomServTerr = {"CENTRAL", "NORTE"};
-    doc.m_aCodServTerr = {"S1", "S2"};
+    doc.SetListaServTerr({"S1", "S2"}, {"CENTRAL", "NORTE"});
     QLineEdit c[5];
     for (QLineEdit& e : c)
         e.setText(QStringLiteral("x"));

@@ -568,8 +568,7 @@ TEST_F(VistaDorsen, LaCopiaDelBancoMuestraElCodigoDeLaOficinaSinCasilla857)
     Concepto(QStringLiteral("COT"), QString(), QStringLiteral("OF1"), QStringLiteral("123"));
     Mostrar();
     const QString sOficina = QStringLiteral("OF1");
-    doc.m_aCodServTerr = QStringList{sOficina};
-    doc.m_aNomServTerr = QStringList{QStringLiteral("OFICINA UNO")};
+    doc.SetListaServTerr(QStringList{sOficina}, QStringList{QStringLiteral("OFICINA UNO")});
     ASSERT_FALSE(doc.ObtenerCodTerr(sOficina).isEmpty());
     Casillas({{0, "OF1"}, {857, ""}, {37, "CV1"}});
     CDorsenP2View vista(&doc);
@@ -614,8 +613,7 @@ TEST_F(VistaDorsen, ElAnexoBMuestraElValorDeclaradoALaDerechaDelReal)
 TEST_F(VistaDorsen, ElAnexoAMuestraNombresYGuardaCodigos)
 {
     Mostrar();
-    doc.m_aCodCLC = QStringList{QStringLiteral("R1")};
-    doc.m_aNomCLC = QStringList{QStringLiteral("REGADIO")};
+    doc.SetListaCLC(QStringList{QStringLiteral("R1")}, QStringList{QStringLiteral("REGADIO")});
     doc.m_CodCLC = QStringList{QStringLiteral("RG")};
     doc.m_DescCLC = QStringList{QStringLiteral("REGADIO")};
     Casillas({{158, "R1"}, {166, "ZZ"}, {325, "S"}, {326, "X"}, {92, "CALLE MAYOR"}});
@@ -648,8 +646,8 @@ QWidget* SiguienteEnLaPagina(CTesalView& vista, int nId)
 TEST_F(VistaDorsen, LaOficinaSeEligeConUnClicDelRaton)
 {
     Concepto(QStringLiteral("COT"), QString(), QStringLiteral("OF2"), QStringLiteral("45678"));
-    doc.m_aCodServTerr = QStringList{QStringLiteral("OF1"), QStringLiteral("OF2")};
-    doc.m_aNomServTerr = QStringList{QStringLiteral("OFICINA UNO"), QStringLiteral("OFICINA DOS")};
+    doc.SetListaServTerr(QStringList{QStringLiteral("OF1"), QStringLiteral("OF2")},
+                         QStringList{QStringLiteral("OFICINA UNO"), QStringLiteral("OFICINA DOS")});
     Mostrar();
     QTest::mouseClick(Edit(24132), Qt::LeftButton);
     const CDynDropList* pLista = P1()->DropListAbierta();

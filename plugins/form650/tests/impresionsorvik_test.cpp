@@ -114,7 +114,7 @@ protected:
     // print job lays them out.
     void Imprimir(bool bBorrador)
     {
-        doc.m_bBorrador = bBorrador;
+        doc.SetImpresionBorrador(bBorrador);
         const int nHojas = ImprimirEjemplaresEnPdf(*P1(), {EJ_ADMINISTRACION, EJ_ENTIDAD_COLABORADORA}, Pdf());
         ASSERT_EQ(nHojas, 2);
     }

@@ -17,8 +17,7 @@ struct CodigoPDF417 : CMiltraTest
         Concepto("DED", "651", "D1", "Deuda uno");
         Concepto("XML-TR-RED", "651A2", "07", "Otra reducción", "T07");
         codigo = NuevaDeclaracion(doc);
-        doc.m_aCodServTerr = QStringList{"O1"};
-        doc.m_aNomServTerr = QStringList{"OFICINA #1"};
+        doc.SetListaServTerr(QStringList{"O1"}, QStringList{"OFICINA #1"});
 
         QVariantMap sujeto{{"DETLF", "no es este"}};
         Interviniente("000000001", codigo, CONST_ROL_SUJETO_PASIVO, "11111111H", "RUIZ#PEREZ#ANA", sujeto);
@@ -176,5 +175,5 @@ TEST_F(CodigoPDF417, CadaMunicipioEnLaListaDeSuProvincia)
         EXPECT_TRUE(doc.GenerarCodigoPDF417(2).contains(QStringLiteral("#079#OTRO PUEBLO#"))) << nVez;
     }
     // The document keeps the list of the last province described.
-    EXPECT_EQ(doc.m_aNomMunicipios, QStringList{"OTRO PUEBLO"});
+    EXPECT_EQ(doc.GetNomMunicipios(), QStringList{"OTRO PUEBLO"});
 }

@@ -46,7 +46,7 @@ protected:
 
     void Imprimir()
     {
-        doc.m_bBorrador = false;
+        doc.SetImpresionBorrador(false);
         const int nHojas = ImprimirEjemplaresEnPdf(
             *P1(), {EJ_ADMINISTRACION, EJ_ENTIDAD_COLABORADORA, EJ_ANEXO_ADMINISTRACION, EJ_ANEXO_INTERESADO}, Pdf());
         ASSERT_EQ(nHojas, 4);

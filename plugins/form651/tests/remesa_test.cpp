@@ -14,8 +14,7 @@ struct Remesa : CMiltraTest
         Fila("PA_FUNDAMENTOS", {{"CDCONCEP", "FSU"}, {"CDFILTRO", "651"}, {"CDCODIGO", "E1"},
                                 {"DEVALOR", "No sujeta"}, {"ITBAJA", "N"}});
         NuevaDeclaracion(doc);
-        doc.m_aCodServTerr = QStringList{"O1"};
-        doc.m_aNomServTerr = QStringList{"OFICINA 1"};
+        doc.SetListaServTerr(QStringList{"O1"}, QStringList{"OFICINA 1"});
     }
 
     static CTesalDoc::stRegRemesa Registro(const char* sCasilla, const char* sValor, const char* sEtiqueta = "")

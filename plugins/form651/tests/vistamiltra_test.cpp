@@ -340,8 +340,8 @@ TEST_F(VistaMiltra, IrALaCasillaDeUnError)
 TEST_F(VistaMiltra, LaOficinaSeEligeConUnClicYUnClicEnUnaCasillaCerradaNoMueveNada)
 {
     Mostrar();
-    doc.m_aCodServTerr = QStringList{QStringLiteral("OF1"), QStringLiteral("OF2")};
-    doc.m_aNomServTerr = QStringList{QStringLiteral("OFICINA UNO"), QStringLiteral("OFICINA DOS")};
+    doc.SetListaServTerr(QStringList{QStringLiteral("OF1"), QStringLiteral("OF2")},
+                         QStringList{QStringLiteral("OFICINA UNO"), QStringLiteral("OFICINA DOS")});
     QTest::mouseClick(P1()->Control(IDC_SERV_TERR), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return P1()->DropListAbierta() && P1()->DropListAbierta()->GetVentana(); }));
     const CDynDropList* pLista = P1()->DropListAbierta();

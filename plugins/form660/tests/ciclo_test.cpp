@@ -124,7 +124,7 @@ TEST_F(CicloPelvan, LasListasDeCodigosSeCarganSegunComoSeAbreLaDeclaracion)
         ASSERT_TRUE(doc.NuevosDatos(QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("2009"), QString()));
         // Started again: each list is replaced, not extended.
         ASSERT_TRUE(doc.NuevosDatos(QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("2009"), QString()));
-        EXPECT_EQ(doc.m_aCodServTerr, (QStringList{"O1", "S2"}));
+        EXPECT_EQ(doc.GetCodServTerr(), (QStringList{"O1", "S2"}));
         EXPECT_EQ(doc.m_aCodigosCAR, QStringList{"P"});
         EXPECT_EQ(doc.m_aDescripcionesPAR, QStringList{"Hijo"});
         EXPECT_EQ(doc.m_aFiltrosPAR, QStringList{"I"});

@@ -229,7 +229,7 @@ TEST_F(CodigoPDF417Anexo4, CadaCodigoConSuDescripcion)
     EXPECT_EQ(doc.GenerarCodigoPDF417(P4),
               Apertura() + actividad + u'[' + urbano0 + u';' + urbano1 + u']' + rustico + u'#');
     // The municipalities stay on the last province described.
-    EXPECT_TRUE(doc.m_aNomMunicipios.contains(QStringLiteral("XATIVA")));
+    EXPECT_TRUE(doc.GetNomMunicipios().contains(QStringLiteral("XATIVA")));
 
     // A property without road type stays out, whatever else it holds.
     Casillas({{4525, "#"}});
@@ -244,7 +244,7 @@ TEST_F(CodigoPDF417Anexo4, UnaProvinciaSinDescripcionDejaSinMunicipios)
     const QString codigo = doc.GenerarCodigoPDF417(P4);
     EXPECT_TRUE(codigo.startsWith(Apertura() + Vacios(19) + QStringLiteral("46#VALENCIA/VALÈNCIA#014#XATIVA##[]##99##250#")))
         << codigo.toStdString();
-    EXPECT_TRUE(doc.m_aCodMunicipios.isEmpty());
+    EXPECT_TRUE(doc.GetCodMunicipios().isEmpty());
 }
 
 } // namespace

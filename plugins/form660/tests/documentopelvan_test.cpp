@@ -353,10 +353,10 @@ TEST_F(DocumentoEnPantalla, LosMunicipiosDeP1SeBuscanEnSuProvinciaYElDelCausante
         CPelvanView* pVista = Mostrar(kPaginaP1);
         doc.RefrescarPagina();
         EXPECT_EQ(Textos(pVista, {9989, 9988, 9997}), caso.mostrados);
-        EXPECT_EQ(doc.m_aNomMunicipios, vardel);
+        EXPECT_EQ(doc.GetNomMunicipios(), vardel);
         ASSERT_TRUE(pVista->SalvarDatos());
         EXPECT_EQ(QStringList({Casilla(8544), Casilla(8543), Casilla(8548)}), caso.guardados);
-        EXPECT_EQ(doc.m_aNomMunicipios, vardel);
+        EXPECT_EQ(doc.GetNomMunicipios(), vardel);
     }
 }
 

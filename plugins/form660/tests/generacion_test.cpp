@@ -181,7 +181,7 @@ TEST_F(GeneracionPelvan, SinClaseDeLiquidacionNoSeGeneraNada)
     Herederos(1);
     doc.m_clase.reset();
     EXPECT_FALSE(Generar());
-    EXPECT_TRUE(doc.m_bErrorConexion);
+    EXPECT_TRUE(doc.HuboErrorConexion());
     EXPECT_EQ(PeticionesCodigo(), 0);
     EXPECT_EQ(doc.GetEstado(), QStringLiteral("0"));
     EXPECT_EQ(Declaraciones650(), 0);

@@ -55,10 +55,8 @@ TEST_F(RemesaPelvan, LosDatosDeUnaActividadSoloEnSuPrimeraPagina)
     doc.AnadirPagina("4");
     doc.AnadirPagina("4");
     doc.AnadirPagina("4");
-    doc.m_aCodProvincias = QStringList{"28"};
-    doc.m_aNomProvincias = QStringList{"MADRID"};
-    doc.m_aCodSiglas = QStringList{"CL"};
-    doc.m_aNomSiglas = QStringList{"CALLE"};
+    doc.SetListaProvincias(QStringList{"28"}, QStringList{"MADRID"});
+    doc.SetListaSiglas(QStringList{"CL"}, QStringList{"CALLE"});
     // Activity 7 over the first three pages, activity 8 on the fourth.
     for (int nCopia = 0; nCopia < 4; ++nCopia)
         Casillas("4", nCopia, {{4500, nCopia < 3 ? "7" : "8"}, {4501, "N"}, {4502, "S"}, {4507, "S"}, {4508, "N"}});
@@ -135,10 +133,8 @@ TEST_F(RemesaPelvan, LaTitularidadDeUnParDeCasillas)
 
 TEST_F(RemesaPelvan, LasDescripcionesDeLosValoresCodificados)
 {
-    doc.m_aCodServTerr = QStringList{"OL1"};
-    doc.m_aNomServTerr = QStringList{"OFICINA UNO"};
-    doc.m_aCodProvincias = QStringList{"28", "45"};
-    doc.m_aNomProvincias = QStringList{"MADRID", "TOLEDO"};
+    doc.SetListaServTerr(QStringList{"OL1"}, QStringList{"OFICINA UNO"});
+    doc.SetListaProvincias(QStringList{"28", "45"}, QStringList{"MADRID", "TOLEDO"});
     doc.m_aCodigosTBI = QStringList{"VI"};
     doc.m_aDescripcionesTBI = QStringList{"VIVIENDA"};
     doc.m_aCodigosSIT = QStringList{"1"};
@@ -182,7 +178,7 @@ TEST_F(RemesaPelvan, LasDescripcionesDeLosValoresCodificados)
     EXPECT_EQ(valores, QStringList({"ol1", "99", "28079", "45168", "VI", "1", "VA", "SE", "MA", "EX", "VI"}));
     EXPECT_EQ(indicadores, QList<bool>({true, true, true, true, true, true, true, true, true, true, false}));
     // The municipalities stay loaded for the last province.
-    EXPECT_EQ(doc.m_aCodMunicipios, QStringList(QStringLiteral("45168")));
+    EXPECT_EQ(doc.GetCodMunicipios(), QStringList(QStringLiteral("45168")));
 }
 
 TEST_F(RemesaPelvan, LasMarcasQueSeQuitanCuandoSusCasillasDicenNo)
@@ -271,8 +267,7 @@ TEST_F(RemesaPelvan, LosRegistrosDeUnaDeclaracionGuardadaSeRevisanAlPrepararlos)
     doc.AnadirPagina("4");
     doc.AnadirPagina("4");
     doc.AnadirPagina("5");
-    doc.m_aCodProvincias = QStringList{"28"};
-    doc.m_aNomProvincias = QStringList{"MADRID"};
+    doc.SetListaProvincias(QStringList{"28"}, QStringList{"MADRID"});
     // Activity 7 on the first two annex-4 pages, activity 8 on the third.
     for (const auto& [nCopia, sActividad] : {std::pair{0, "7"}, std::pair{1, "7"}, std::pair{2, "8"}})
         Casillas("4", nCopia, {{4500, sActividad}, {4518, "28"}});

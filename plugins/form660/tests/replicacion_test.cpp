@@ -7,7 +7,7 @@ namespace {
 class CPelvanPaginaActual : public CPelvan
 {
 public:
-    void FijarPaginaActual(int nPagina) { m_nPaginaActual = nPagina; }
+    using CPelvan::FijarPaginaActual;
 };
 
 class ReplicacionPelvan : public CPelvanTest

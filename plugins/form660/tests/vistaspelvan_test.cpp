@@ -166,7 +166,7 @@ TEST_F(CVistasPelvanTest, CargarYSalvarDejanCadaCasillaComoEstabaSalvoLasMarcasV
                 sValor = QStringLiteral("079");
                 break;
             case stVinculoPelvan::Codigo:
-                sValor = (doc.*v.lista.pCodigos).value(0);
+                sValor = v.lista.pCodigos(doc).value(0);
                 break;
             case stVinculoPelvan::Fecha:
             case stVinculoPelvan::Texto:

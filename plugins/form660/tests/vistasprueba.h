@@ -21,10 +21,10 @@
 class CPelvanVistas : public CPelvan
 {
 public:
-    void FijarEstado(const QString& sEstado) { m_sEstado = sEstado; }
-    void FijarEdicion(bool bEdicion) { m_bModoEdicion = bEdicion; }
-    bool Modificado() const { return m_bModificado; }
-    void FijarModificado(bool bModificado) { m_bModificado = bModificado; }
+    void FijarEstado(const QString& sEstado) { SetEstado(sEstado); }
+    void FijarEdicion(bool bEdicion) { SetModoEdicion(bEdicion); }
+    bool Modificado() const { return TieneCambios(); }
+    void FijarModificado(bool bModificado) { SetModificado(bModificado); }
 };
 
 // Ends the next modal dialog that opens, once, from the event loop: it

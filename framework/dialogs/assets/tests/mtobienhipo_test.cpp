@@ -32,7 +32,7 @@ public:
         aHasta = {60000, 120000};
         return true;
     }
-    void Estado(const QString& sEstado) { m_sEstado = sEstado; }
+    void Estado(const QString& sEstado) { SetEstado(sEstado); }
 
     QString m_sExpresion = QStringLiteral("E0");
 };
