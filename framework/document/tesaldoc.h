@@ -693,6 +693,10 @@ public:
     // SalvarDatos), through SinFallosDeBase: a list the page could not read
     // would have it store boxes emptied or coded wrong.
     bool TomarVistaActual();
+    // In edit mode, the page being left taken into its boxes and the shared
+    // boxes replicated, as TomarVistaActual takes it: false, the boxes as
+    // they were and the error told, when it may not be left.
+    bool TomarVistaDejada();
     // Runs `paso`, which writes boxes from what it reads. After a database
     // error met meanwhile, which would leave boxes emptied or worked out
     // from nothing, every box it wrote is put back as it was, the error is

@@ -125,6 +125,17 @@ bool CTesalDoc::TomarVistaActual()
     return !pVista || SinFallosDeBase([pVista] { pVista->SalvarDatos(); });
 }
 
+bool CTesalDoc::TomarVistaDejada()
+{
+    IVistaPagina* pVista = GetVistaActual();
+    if (!pVista || !m_bModoEdicion)
+        return true;
+    pVista->m_bInteractivo = false;
+    const bool bTomada = TomarVistaActual() && SinFallosDeBase([this] { ReplicarSinModificar(); });
+    pVista->m_bInteractivo = true;
+    return bTomada;
+}
+
 bool CTesalDoc::SinFallosDeBase(const std::function<void()>& paso)
 {
     CErroresDiferidos errores;
@@ -146,7 +157,7 @@ bool CTesalDoc::CambiarVista(int nPagina)
 {
     const int nVieja = m_nPaginaActual;
     IVistaPagina* pVieja = GetVistaActual();
-    if (!PrepararVistaActual())
+    if (!PrepararVistaActual() || !TomarVistaDejada())
         return false;
     IVistaPagina* pNueva = VistaPagina(nPagina);
     if (!pNueva)
@@ -155,10 +166,6 @@ bool CTesalDoc::CambiarVista(int nPagina)
         pVieja->m_bInteractivo = false;
         if (IVentanaPagina* pVentana = VentanaDe(pVieja))
             pVentana->MostrarEnMarco(false);
-        if (m_bModoEdicion) {
-            pVieja->SalvarDatos();
-            ReplicarSinModificar();
-        }
     }
     m_nPaginaActual = nPagina;
     PrepararVista(pNueva);

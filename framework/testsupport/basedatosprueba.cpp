@@ -4,6 +4,7 @@
 #include "document/tesaldoc.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -11,6 +12,22 @@ CBaseDatosPrueba::CBaseDatosPrueba()
     : m_strRuta(m_dir.filePath(QStringLiteral("BD/BDUsuario.db")))
 {
     CDaoDatabase::Crear(m_strRuta);
+    m_db.Open(m_strRuta);
+}
+
+void CBaseDatosPrueba::Copiar(const QString& sCopia)
+{
+    m_db.Close();
+    QFile::copy(m_strRuta, sCopia);
+    m_db.Open(m_strRuta);
+}
+
+void CBaseDatosPrueba::Reponer(const QString& sCopia)
+{
+    m_db.Close();
+    for (const char* szResto : {"", "-journal"})
+        QFile::remove(m_strRuta + QLatin1String(szResto));
+    QFile::copy(sCopia, m_strRuta);
     m_db.Open(m_strRuta);
 }
 

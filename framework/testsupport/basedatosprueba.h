@@ -21,6 +21,10 @@ public:
     int Sql(const QString& sql, const QVariantList& valores = {});
     // The first column of the first row as text; "<ninguna>" without a row.
     QString Valor(const QString& sql, const QVariantList& valores = {});
+    // The file as it is now, kept at `sCopia` (a path no file holds), and
+    // later put back from there; the connection is open on it again.
+    void Copiar(const QString& sCopia);
+    void Reponer(const QString& sCopia);
     // One row of a table: columns and values in order.
     void Fila(const QString& tabla, const QStringList& columnas, const QVariantList& valores);
     // The stored declaration as the program's import brings it back: written

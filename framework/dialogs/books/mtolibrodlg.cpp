@@ -1,5 +1,6 @@
 #include "dialogs/books/mtolibrodlg.h"
 
+#include "database/dao/daodatabase.h"
 #include "database/dao/daorecordset.h"
 #include "database/excepciondao.h"
 #include "document/tesaldoc.h"
@@ -270,6 +271,23 @@ void CMtoLibroDlg::TerminarAccion()
     RevisarEstadoBotones();
 }
 
+bool CMtoLibroDlg::EnTransaccion(const std::function<bool()>& escribir)
+{
+    const QDateTime selloAnterior = m_TimeStamp;
+    try {
+        CDaoTransaccion transaccion(*m_pDB);
+        if (escribir()) {
+            transaccion.Confirmar();
+            return true;
+        }
+    } catch (const CDaoException&) {
+        m_TimeStamp = selloAnterior;
+        throw;
+    }
+    m_TimeStamp = selloAnterior;
+    return false;
+}
+
 void CMtoLibroDlg::OnBtnOk()
 {
     DoDataExchange(true);
@@ -278,13 +296,18 @@ void CMtoLibroDlg::OnBtnOk()
         return;
     bool bTerminado = true;
     if (m_nModoEdicion == MODO_MODIFICACION_BD || m_nModoEdicion == MODO_MODIFICACION_DECL) {
-        // The checks, or a save that failed, left the recordset elsewhere.
-        LocalizarFila(m_sCodigoAbierto);
-        if (!PuedoActualizarTimeStamp()) {
-            MostrarMensaje(CargarTexto(m_disposicion.nIdModificadoPorOtro), MB_OK | MB_ICONERROR);
+        try {
+            // The checks, or a save that failed, left the recordset elsewhere.
+            LocalizarFila(m_sCodigoAbierto);
+            if (!PuedoActualizarTimeStamp()) {
+                MostrarMensaje(CargarTexto(m_disposicion.nIdModificadoPorOtro), MB_OK | MB_ICONERROR);
+                return;
+            }
+            bTerminado = Modificar();
+        } catch (const CDaoException& e) {
+            CExcepcionDao(e).Traducir(true);
             return;
         }
-        bTerminado = Modificar();
     } else if (m_nModoEdicion == MODO_ALTA_BD || m_nModoEdicion == MODO_ALTA_DECL) {
         bTerminado = Alta();
     }

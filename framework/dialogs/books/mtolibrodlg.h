@@ -119,6 +119,9 @@ protected:
     // must stay open.
     virtual bool Alta() = 0;
     virtual bool Modificar() = 0;
+    // LocalizarFila, PuedoActualizarTimeStamp and Modificar may throw
+    // CDaoException as "Ace&ptar" runs them: the error is told, and the form
+    // stays open with what was typed.
     // The declaration's rows as "Con&tinuar" wants them (edit mode only).
     virtual bool ValidarDeclaracion() = 0;
     // The book row picked at "Con&tinuar", by its code.
@@ -151,6 +154,10 @@ protected:
                   const std::function<QStringList()>& fila);
     // Idle, the form empty, both grids read again.
     void TerminarAccion();
+    // Runs `escribir` in one transaction, kept when it answers true. When it
+    // answers false or throws, neither the rows nor the remembered stamp
+    // change. Throws CDaoException.
+    bool EnTransaccion(const std::function<bool()>& escribir);
     QWidget* Control(int nId) const;
     static void Enfocar(QLineEdit& edit);
     static bool EsNumero(const QString& sTexto);

@@ -490,11 +490,9 @@ bool CDatosMaquinaDlg::PuedoActualizarTimeStamp()
         sSql += QStringLiteral(" AND substr(FETIMESTAMP, 1, 19) = substr(?, 1, 19)");
         parametros << m_timeStamp;
     }
-    try {
-        return BaseDatos()->Execute(sSql, parametros) == 1;
-    } catch (const CDaoException&) {
-        return false;
-    }
+    // A database that refuses the update is told as such, not as another
+    // user's change.
+    return BaseDatos()->Execute(sSql, parametros) == 1;
 }
 
 void CDatosMaquinaDlg::Ventana_a_BD()
@@ -533,15 +531,20 @@ void CDatosMaquinaDlg::OnBtnOk()
         return;
     }
     CMaquinaSet& rs = *m_pMaquinaSet;
+    bool bModificadaPorOtro = false;
     const bool bEscrita = ProtegerDao(false, [&] {
+        // The check renews the row's stamp: it goes with the write, so that
+        // a write that fails leaves the stamp as read and the form can be
+        // accepted again.
+        CDaoTransaccion transaccion(*BaseDatos());
         if (m_nModo == MODO_ALTA) {
             rs.AddNew();
         } else {
             if (!PuedoActualizarTimeStamp()) {
-                Error(IDS_MAQ_MODIFICADA);
+                bModificadaPorOtro = true;
                 return false;
             }
-            // The check renewed the row's stamp: read the row again to write it.
+            // Read the row again, with its renewed stamp, to write it.
             rs.Requery();
             rs.Edit();
         }
@@ -552,9 +555,12 @@ void CDatosMaquinaDlg::OnBtnOk()
             rs.CancelUpdate();
             throw;
         }
+        transaccion.Confirmar();
         m_timeStamp = rs.m_FETIMESTAMP;
         return true;
     });
+    if (bModificadaPorOtro)
+        Error(IDS_MAQ_MODIFICADA);
     if (bEscrita) {
         m_bCerrando = true;
         done(IDOK);

@@ -21,8 +21,10 @@ using Set = CEstablecimientoSet;
 constexpr int kIntentosPorFila = 10;
 constexpr long kErrorClaveDuplicada = 3022;
 
+const QString kPorCodigo = QStringLiteral("[CDESTABL] = ?");
 const QString kDelLibro = QStringLiteral("[CDDECLAR] IS NULL");
 const QString kDeLaDeclaracion = QStringLiteral("[CDDECLAR] = ?");
+const QString kDeDeclaraciones = QStringLiteral("[CDDECLAR] IS NOT NULL");
 const QString kLocal = QStringLiteral(" AND [CDTIPO] = ? AND [DENUMLOCAL] = ?");
 
 const CMtoLibroDlg::CDisposicion kDisposicion{
@@ -110,6 +112,12 @@ void CMtoEstablecimientosDlg::Filtrar(const QString& sFiltro, const QVariantList
     vaciarSinFila();
 }
 
+QString CMtoEstablecimientosDlg::Buscar(const QString& sFiltro, const QVariantList& parametros)
+{
+    Filtrar(sFiltro, parametros);
+    return HayFilaActual() ? m_pSet->m_CDESTABL : QString();
+}
+
 QString CMtoEstablecimientosDlg::Localizar(const QString& sFiltro, const QVariantList& parametros)
 {
     ProtegerDao([&] { Filtrar(sFiltro, parametros); });
@@ -120,7 +128,13 @@ QString CMtoEstablecimientosDlg::Localizar(const QString& sFiltro, const QVarian
 
 QString CMtoEstablecimientosDlg::LocalizarEstablecimiento(const QString& sCodigo)
 {
-    return Localizar(QStringLiteral("[CDESTABL] = ?"), {sCodigo});
+    return Localizar(kPorCodigo, {sCodigo});
+}
+
+void CMtoEstablecimientosDlg::LocalizarFila(const QString& sCodigo)
+{
+    // Part of the acceptance of a modification, which tells the error.
+    Buscar(kPorCodigo, {sCodigo});
 }
 
 QString CMtoEstablecimientosDlg::LocalizarEstablecimientoBD(const QString& sTipo, const QString& sNumero)
@@ -130,7 +144,7 @@ QString CMtoEstablecimientosDlg::LocalizarEstablecimientoBD(const QString& sTipo
 
 QString CMtoEstablecimientosDlg::LocalizarEstablecimientoCualquierDecl(const QString& sTipo, const QString& sNumero)
 {
-    return Localizar(QStringLiteral("[CDDECLAR] IS NOT NULL") + kLocal, {sTipo, sNumero});
+    return Localizar(kDeDeclaraciones + kLocal, {sTipo, sNumero});
 }
 
 QString CMtoEstablecimientosDlg::LocalizarEstablecimientoDecl(const QString& sTipo, const QString& sNumero)
@@ -148,14 +162,17 @@ bool CMtoEstablecimientosDlg::HayEstablecimientoEnDeclaracion()
 QString CMtoEstablecimientosDlg::GetCodigoEstabl()
 {
     // Above the codes read before an error may be one of those not read.
-    return ProtegerDao(QString(), [&] {
-        qint64 mayor = 0;
-        m_pSet->m_strSort = QStringLiteral("[CDESTABL] ASC");
-        Filtrar(QString(), {});
-        for (; !m_pSet->IsEOF(); m_pSet->MoveNext())
-            mayor = std::max(mayor, NumeroDeCodigo(m_pSet->m_CDESTABL));
-        return CodigoTras(mayor);
-    });
+    return ProtegerDao(QString(), [&] { return CodigoSiguiente(); });
+}
+
+QString CMtoEstablecimientosDlg::CodigoSiguiente()
+{
+    qint64 mayor = 0;
+    m_pSet->m_strSort = QStringLiteral("[CDESTABL] ASC");
+    Filtrar(QString(), {});
+    for (; !m_pSet->IsEOF(); m_pSet->MoveNext())
+        mayor = std::max(mayor, NumeroDeCodigo(m_pSet->m_CDESTABL));
+    return CodigoTras(mayor);
 }
 
 // ---- Time-stamp guard ----------------------------------------------------------------------
@@ -180,12 +197,10 @@ bool CMtoEstablecimientosDlg::PuedoActualizarTimeStamp()
     QVariantList parametros{TextoSello(sello), m_pSet->m_CDESTABL};
     const QString sql = QStringLiteral("UPDATE [FUESTABLECIMIENTOS] SET [FETIMESTAMP] = ? WHERE [CDESTABL] = ? AND ")
                         + CondicionSello(m_TimeStamp, parametros);
-    try {
-        if (m_pDB->Execute(sql, parametros) != 1)
-            return false;
-    } catch (const CDaoException&) {
+    // A database that refuses the update is told as such, not as another
+    // user's change.
+    if (m_pDB->Execute(sql, parametros) != 1)
         return false;
-    }
     m_TimeStamp = sello;
     return true;
 }
@@ -260,70 +275,91 @@ void CMtoEstablecimientosDlg::GuardarFila()
     m_TimeStamp = sello;
 }
 
+void CMtoEstablecimientosDlg::Entera(const std::function<void()>& escribir)
+{
+    EnTransaccion([&] {
+        escribir();
+        return true;
+    });
+}
+
+void CMtoEstablecimientosDlg::GuardarPendiente(const std::function<void()>& rellenar)
+{
+    try {
+        rellenar();
+        GuardarFila();
+    } catch (const CDaoException&) {
+        m_pSet->CancelUpdate();
+        throw;
+    }
+}
+
 bool CMtoEstablecimientosDlg::InsertarEstablecimientoVentanaBD()
 {
-    DoDataExchange(true);
-    const QString sCodigo = GetCodigoEstabl();
-    if (sCodigo.isEmpty())
-        return false;
     return ProtegerDao(false, [&] {
-        m_pSet->AddNew();
-        try {
-            Ventana_a_BD();
-            m_pSet->m_CDESTABL = sCodigo;
-            m_pSet->m_CDDECLAR = QString();
-            GuardarFila();
-        } catch (const CDaoException&) {
-            m_pSet->CancelUpdate();
-            throw;
-        }
+        Entera([&] { InsertarFilaLibro(); });
         return true;
+    });
+}
+
+void CMtoEstablecimientosDlg::InsertarFilaLibro()
+{
+    DoDataExchange(true);
+    const QString sCodigo = CodigoSiguiente();
+    m_pSet->AddNew();
+    GuardarPendiente([&] {
+        Ventana_a_BD();
+        m_pSet->m_CDESTABL = sCodigo;
+        m_pSet->m_CDDECLAR = QString();
     });
 }
 
 bool CMtoEstablecimientosDlg::InsertarEstablecimientoDecl(bool bDesdeVentana)
 {
+    return ProtegerDao(false, [&] {
+        Entera([&] { InsertarFilaDecl(bDesdeVentana); });
+        return true;
+    });
+}
+
+void CMtoEstablecimientosDlg::InsertarFilaDecl(bool bDesdeVentana)
+{
     if (bDesdeVentana)
         DoDataExchange(true);
     for (int intento = 1;; ++intento) {
-        const QString sCodigo = GetCodigoEstabl();
-        if (sCodigo.isEmpty())
-            return false;
+        const QString sCodigo = CodigoSiguiente();
         try {
             m_pSet->AddNew();
-            if (bDesdeVentana)
-                Ventana_a_BD();
-            else
-                Copia_a_BD();
-            m_pSet->m_CDESTABL = sCodigo;
-            m_pSet->m_CDDECLAR = m_sCodDeclar;
-            GuardarFila();
-            return true;
+            GuardarPendiente([&] {
+                if (bDesdeVentana)
+                    Ventana_a_BD();
+                else
+                    Copia_a_BD();
+                m_pSet->m_CDESTABL = sCodigo;
+                m_pSet->m_CDDECLAR = m_sCodDeclar;
+            });
+            return;
         } catch (const CDaoException& e) {
-            m_pSet->CancelUpdate();
-            if (e.m_ErrorInfo.m_lErrorCode == kErrorClaveDuplicada && intento < kIntentosPorFila)
-                continue;
-            CExcepcionDao(e).Traducir(true);
-            return false;
+            if (e.m_ErrorInfo.m_lErrorCode != kErrorClaveDuplicada || intento >= kIntentosPorFila)
+                throw;
         }
     }
 }
 
 void CMtoEstablecimientosDlg::ActualizarEstablecimientoVentanaBD(const QString& sCodigo)
 {
+    ProtegerDao([&] { Entera([&] { ReescribirFila(sCodigo); }); });
+}
+
+void CMtoEstablecimientosDlg::ReescribirFila(const QString& sCodigo)
+{
     DoDataExchange(true);
-    if (LocalizarEstablecimiento(sCodigo).isEmpty())
+    if (Buscar(kPorCodigo, {sCodigo}).isEmpty())
         return;
-    ProtegerDao([&] {
-        m_pSet->Edit();
-        try {
-            Ventana_a_BD();
-            m_pSet->m_CDESTABL = sCodigo;
-            GuardarFila();
-        } catch (const CDaoException&) {
-            m_pSet->CancelUpdate();
-            throw;
-        }
+    m_pSet->Edit();
+    GuardarPendiente([&] {
+        Ventana_a_BD();
+        m_pSet->m_CDESTABL = sCodigo;
     });
 }
 
@@ -335,15 +371,18 @@ void CMtoEstablecimientosDlg::EliminarRegistroActual()
 
 void CMtoEstablecimientosDlg::EliminarEstablecimientoDecl(const QString& sTipo, const QString& sNumero)
 {
-    ProtegerDao([&] {
-        Filtrar(kDeLaDeclaracion + kLocal, {m_sCodDeclar, sTipo, sNumero});
-        while (!m_pSet->IsEOF()) {
-            m_pSet->Delete();
-            // Deleting the last row leaves the recordset past its end.
-            if (!m_pSet->IsEOF())
-                m_pSet->MoveNext();
-        }
-    });
+    ProtegerDao([&] { BorrarFilasDecl(sTipo, sNumero); });
+}
+
+void CMtoEstablecimientosDlg::BorrarFilasDecl(const QString& sTipo, const QString& sNumero)
+{
+    Filtrar(kDeLaDeclaracion + kLocal, {m_sCodDeclar, sTipo, sNumero});
+    while (!m_pSet->IsEOF()) {
+        m_pSet->Delete();
+        // Deleting the last row leaves the recordset past its end.
+        if (!m_pSet->IsEOF())
+            m_pSet->MoveNext();
+    }
 }
 
 // ---- Adding, modifying, deleting -----------------------------------------------------------
@@ -376,11 +415,16 @@ bool CMtoEstablecimientosDlg::Alta()
     if (PermiteTipoLocal(sTipo) && !InsertarEstablecimientoVentanaDecl())
         return false;
     // Once the declaration holds the row, the form is the book's to keep or
-    // not: a book write that fails has been told and leaves it at that.
+    // not: a book write that fails has been told and leaves it at that. The
+    // book's row of the local goes only with the new one in its place.
     if (MostrarMensaje(CargarTexto(IDS_GUARDAR_EN_BD), MB_YESNO | MB_ICONQUESTION) == IDYES) {
-        if (existeEnLibro())
-            EliminarRegistroActual();
-        InsertarEstablecimientoVentanaBD();
+        ProtegerDao([&] {
+            Entera([&] {
+                if (!Buscar(kDelLibro + kLocal, {sTipo, sNumero}).isEmpty())
+                    m_pSet->Delete();
+                InsertarFilaLibro();
+            });
+        });
     }
     return true;
 }
@@ -389,24 +433,34 @@ void CMtoEstablecimientosDlg::Modif()
 {
     const QString sTipo0 = m_pSet->m_CDTIPO;
     const QString sNumero0 = m_pSet->m_DENUMLOCAL;
+    const QVariantList local{sTipo0, sNumero0};
 
     if (m_nModoEdicion == MODO_MODIFICACION_BD) {
-        if (!LocalizarEstablecimientoCualquierDecl(sTipo0, sNumero0).isEmpty()
+        if (!Buscar(kDeDeclaraciones + kLocal, local).isEmpty()
             && MostrarMensaje(CargarTexto(IDS_PARTICIPA_EN_DECLARACIONES), MB_YESNO) != IDYES)
             return;
-        const QString sCodigo = LocalizarEstablecimientoBD(sTipo0, sNumero0);
-        if (!sCodigo.isEmpty())
-            ActualizarEstablecimientoVentanaBD(sCodigo);
+        Entera([&] {
+            const QString sCodigo = Buscar(kDelLibro + kLocal, local);
+            if (!sCodigo.isEmpty())
+                ReescribirFila(sCodigo);
+        });
         return;
     }
 
-    EliminarEstablecimientoDecl(sTipo0, sNumero0);
-    InsertarEstablecimientoVentanaDecl();
-    const QString sCodigoBD = LocalizarEstablecimientoBD(sTipo0, sNumero0);
-    if (!sCodigoBD.isEmpty()) {
+    // The declaration's row goes and comes back under a new code, with the
+    // book's row of the local: all of it, or none of it. The user hears of
+    // the book's row once it is written.
+    bool bEnLibro = false;
+    Entera([&] {
+        BorrarFilasDecl(sTipo0, sNumero0);
+        InsertarFilaDecl(true);
+        const QString sCodigoBD = Buscar(kDelLibro + kLocal, local);
+        bEnLibro = !sCodigoBD.isEmpty();
+        if (bEnLibro)
+            ReescribirFila(sCodigoBD);
+    });
+    if (bEnLibro)
         MostrarMensaje(CargarTexto(IDS_ACTUALIZAR_EN_BD), MB_OK | MB_ICONINFORMATION);
-        ActualizarEstablecimientoVentanaBD(sCodigoBD);
-    }
 }
 
 void CMtoEstablecimientosDlg::Baja(bool bEnDeclaracion)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 
 // "Establecimientos" (template 1255): the establishments book (rows of
@@ -27,8 +28,11 @@
 //
 // Every value compared with a column is a bound value. A database error is
 // shown to the user and the operation goes on with what it has; only a lost
-// connection leaves it. Modifications are guarded by the row's FETIMESTAMP:
-// a row another user changed since it was opened is not written.
+// connection leaves it. What one acceptance writes in several statements is
+// written whole or not at all, and a modification that the database refused
+// keeps the form for the user to accept again. Modifications are guarded by
+// the row's FETIMESTAMP: a row another user changed since it was opened is
+// not written.
 class CMtoEstablecimientosDlg : public CMtoLibroDlg
 {
     Q_OBJECT
@@ -107,7 +111,7 @@ public:
     // database refused the write of the form, which the window then keeps.
     bool Alta() override;
     // The form over the row opened for modification (modes 5 and 6), after
-    // the time-stamp guard.
+    // the time-stamp guard. Throws CDaoException, having written nothing.
     void Modif();
     // Deletes the row the recordset stands on: a declaration row or a book
     // row, with the questions and notices each one takes.
@@ -166,18 +170,35 @@ private:
     // Sets the filter of the recordset (its sort stays) and reads it again;
     // without a row every column reads as empty. Throws CDaoException.
     void Filtrar(const QString& sFiltro, const QVariantList& parametros);
-    // Filtrar with the error shown; the code of the current row.
+    // Filtrar; the code of the current row. Localizar shows the error that
+    // Buscar throws.
+    QString Buscar(const QString& sFiltro, const QVariantList& parametros);
     QString Localizar(const QString& sFiltro, const QVariantList& parametros);
     bool HayFilaActual() const;
     // Stores the pending row with a fresh stamp; throws CDaoException.
     void GuardarFila();
+    // Runs `escribir` in one transaction: a row store reads the row back,
+    // and what fails after the store must not leave it. Throws
+    // CDaoException, having written nothing.
+    void Entera(const std::function<void()>& escribir);
+    // Fills the pending row (AddNew or Edit) and stores it; the row is
+    // cancelled when that fails. Throws CDaoException.
+    void GuardarPendiente(const std::function<void()>& rellenar);
+
+    // The steps of the writes above that throw CDaoException instead of
+    // showing it, to be part of a larger write.
+    QString CodigoSiguiente();
+    void InsertarFilaLibro();
+    void InsertarFilaDecl(bool bDesdeVentana);
+    void ReescribirFila(const QString& sCodigo);
+    void BorrarFilasDecl(const QString& sTipo, const QString& sNumero);
 
     // The shared steps of the window.
     bool FormularioCompleto() const override;
     // Incluir is offered while the declaration has no establishment.
     bool PermiteIncluir() override { return !HayEstablecimientoEnDeclaracion(); }
     void Limpiar() override { LimpiarEstablecimiento(); }
-    void LocalizarFila(const QString& sCodigo) override { LocalizarEstablecimiento(sCodigo); }
+    void LocalizarFila(const QString& sCodigo) override;
     bool Modificar() override;
     bool ValidarDeclaracion() override { return ValidarEstablecimientos(); }
     void TomarElegido(const QString& sCodigo) override;

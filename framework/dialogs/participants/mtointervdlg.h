@@ -376,10 +376,6 @@ private:
     // first attempt takes `sCodigoAnterior` when given. Throws CDaoException.
     void InsertarFila(const std::function<void(const QString& sCodigo)>& rellenar,
                       const std::function<bool()>& reintentar = {}, const QString& sCodigoAnterior = {});
-    // Runs `escribir` in one transaction, kept when it answers true. When it
-    // answers false or throws, neither the rows nor the remembered stamp
-    // change. Throws CDaoException.
-    bool EnTransaccion(const std::function<bool()>& escribir);
     // In one transaction: the NIF's rows of the declaration go (when the NIF
     // is not empty), a row for each chosen role comes, and the spouses'
     // kinship the role dialog derived is written. False when nothing was

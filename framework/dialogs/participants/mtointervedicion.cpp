@@ -185,23 +185,6 @@ void CMtoIntervDlg::Copia_a_BD()
 
 // ---- Inserts and updates -------------------------------------------------------------------
 
-bool CMtoIntervDlg::EnTransaccion(const std::function<bool()>& escribir)
-{
-    const QDateTime selloAnterior = m_TimeStamp;
-    try {
-        CDaoTransaccion transaccion(*m_pDB);
-        if (escribir()) {
-            transaccion.Confirmar();
-            return true;
-        }
-    } catch (const CDaoException&) {
-        m_TimeStamp = selloAnterior;
-        throw;
-    }
-    m_TimeStamp = selloAnterior;
-    return false;
-}
-
 void CMtoIntervDlg::InsertarFila(const std::function<void(const QString& sCodigo)>& rellenar,
                                  const std::function<bool()>& reintentar, const QString& sCodigoAnterior)
 {

@@ -1,3 +1,4 @@
+#include "fallosventana.h"
 #include "maquinasprueba.h"
 
 #include "dialogs/gambling/datosmaquinadlg.h"
@@ -267,25 +268,55 @@ TEST_F(DatosMaquinaTest, OtroUsuarioGuardoAntesYNoSeEscribe)
     EXPECT_EQ(Valor(QStringLiteral("SELECT LUGARINS || FETIMESTAMP FROM FUMAQUINA")), "OTRO2024-01-01 09:00:01");
 }
 
-// The check renews the stamp before the write; when the write then fails,
-// a second Aceptar meets the renewed stamp.
-TEST_F(DatosMaquinaTest, UnErrorAlEscribirTrasLaComprobacionDejaLaMaquinaComoModificada)
+// The check renews the stamp with the write: when the write fails, the
+// stamp stays as read, and Aceptar once the database takes it writes.
+TEST_F(DatosMaquinaTest, UnErrorAlEscribirDejaElSelloComoEstabaYAceptarDeNuevoEscribe)
 {
     Maquina(kCodigo, QStringLiteral("S-9"), QStringLiteral("C"), kFecha, {}, QStringLiteral("28"),
             QStringLiteral("A"), QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
     Sql(QStringLiteral("CREATE TRIGGER FALLO BEFORE UPDATE OF LUGARINS ON FUMAQUINA "
                        "BEGIN SELECT RAISE(ABORT, 'rehusado'); END"));
     auto dlg = Modificar();
-    Ejecutar(*dlg, [&] {
-        Teclear(*dlg, Dlg::IDC_LUGAR, QStringLiteral(" 2"));
-        Pulsar(*dlg, Dlg::IDC_ACEPTAR);
-        ASSERT_EQ(app.m_mensajes.size(), 1);
-        EXPECT_NE(app.m_mensajes[0].texto, T(IDS_MAQ_MODIFICADA));
-        Pulsar(*dlg, Dlg::IDC_ACEPTAR);
-    });
-    ASSERT_EQ(app.m_mensajes.size(), 2);
-    EXPECT_EQ(app.m_mensajes[1].texto, T(IDS_MAQ_MODIFICADA));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT LUGARINS FROM FUMAQUINA")), "BAR SOL");
+    EXPECT_EQ(Ejecutar(*dlg,
+                       [&] {
+                           Teclear(*dlg, Dlg::IDC_LUGAR, QStringLiteral(" 2"));
+                           Pulsar(*dlg, Dlg::IDC_ACEPTAR);
+                           ASSERT_EQ(app.m_mensajes.size(), 1);
+                           EXPECT_NE(app.m_mensajes[0].texto, T(IDS_MAQ_MODIFICADA));
+                           EXPECT_EQ(Valor(QStringLiteral("SELECT LUGARINS || FETIMESTAMP FROM FUMAQUINA")),
+                                     "BAR SOL2024-01-01 09:00:00");
+                           EXPECT_TRUE(dlg->isVisible());
+                           Sql(QStringLiteral("DROP TRIGGER FALLO"));
+                           Pulsar(*dlg, Dlg::IDC_ACEPTAR);
+                       }),
+              IDOK);
+    EXPECT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT LUGARINS FROM FUMAQUINA")), "BAR SOL 2");
+}
+
+// A change with each statement of Aceptar failing in turn as the engine may
+// fail it: the machine is as before or as after, the user is told once, and
+// the dialog keeps what was typed for Aceptar again.
+TEST_F(DatosMaquinaTest, UnCambioQueFallaDejaLaMaquinaComoAntesOComoDespues)
+{
+    Maquina(kCodigo, QStringLiteral("S-9"), QStringLiteral("C"), kFecha, {}, QStringLiteral("28"),
+            QStringLiteral("A"), QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    CAceptarEnVentana orden(bd, app,
+                            {[this] {
+                                 std::unique_ptr<Dlg> dlg = Modificar();
+                                 dlg->show();
+                                 Teclear(*dlg, Dlg::IDC_LUGAR, QStringLiteral(" 2"));
+                                 return std::unique_ptr<QDialog>(std::move(dlg));
+                             },
+                             [](QDialog& dlg) { Pulsar(dlg, Dlg::IDC_ACEPTAR); },
+                             [](const QDialog& dlg) {
+                                 return dlg.isVisible() ? QStringLiteral("abierta") : QStringLiteral("cerrada");
+                             }});
+    QList<const stTipoFallo*> aTipos;
+    for (const stTipoFallo& tipo : kTiposFallo)
+        aTipos << &tipo;
+    EXPECT_GT(BarrerFallos(orden, aTipos), 0);
+    EXPECT_EQ(Fila(QStringLiteral("S-9")), kCodigo + "|-|C|0.0|4|BAR SOL 2|28|A");
 }
 
 TEST_F(DatosMaquinaTest, UnTipoSinJugadoresGuardaCero)

@@ -1,4 +1,5 @@
 #include "establecimientosprueba.h"
+#include "fallosventana.h"
 
 #include "foundation/tesalapp.h"
 
@@ -274,5 +275,54 @@ TEST_F(EstablecimientosCambios, ADuplicateThatNeverClearsEndsWithOneError)
     EXPECT_EQ(app.m_mensajes.size(), 1);
     EXPECT_EQ(Tabla().size(), 1);
 }
+
+// Modifying a declaration's establishment (its row goes and comes back,
+// with the book's row of the local) and a book's establishment that a
+// declaration uses, with each statement of "Aceptar" failing in turn as the
+// engine may fail it: the rows are all as before or all as after, the user
+// is told once, and the form keeps what was typed for "Aceptar" again.
+struct ModificacionConFallos : CEstablecimientosTest, ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ModificacionConFallos, LaTablaQuedaComoAntesOComoDespues)
+{
+    Establecimiento(k1, QStringLiteral("D1"), kHO, QStringLiteral("000002"), QStringLiteral("BAR"));
+    Establecimiento(k2, {}, kHO, QStringLiteral("000002"), QStringLiteral("BAR"));
+    Establecimiento(k3, QStringLiteral("D2"), kHO, QStringLiteral("000002"), QStringLiteral("BAR"));
+    const int nRejilla = GetParam();
+    CAceptarEnVentana orden(
+        bd, app,
+        {[this, nRejilla] {
+             std::unique_ptr<CVentanaEstablecimientos> v = Ventana();
+             Seleccionar(*v, nRejilla, 1);
+             Pulsar(*v, Dlg::IDC_MODIFICAR);
+             Escribir(*v, Dlg::IDC_NOMBRE, QStringLiteral("BAR LUNA"));
+             return std::unique_ptr<QDialog>(std::move(v));
+         },
+         [](QDialog& v) { Pulsar(v, Dlg::IDC_ACEPTAR); },
+         [](const QDialog& v) {
+             return QString::number(static_cast<const CVentanaEstablecimientos&>(v).m_nModoEdicion);
+         }});
+    QList<const stTipoFallo*> aTipos;
+    for (const stTipoFallo& tipo : kTiposFallo)
+        aTipos << &tipo;
+    EXPECT_GT(BarrerFallos(orden, aTipos), 0);
+
+    QStringList aDespues{QStringLiteral("000000002 - HO 000002 BAR LUNA"), QStringLiteral("000000003 D2 HO 000002 BAR")};
+    if (nRejilla == Dlg::IDC_REJILLA_DECL)
+        aDespues << QStringLiteral("000000004 D1 HO 000002 BAR LUNA");
+    else
+        aDespues.prepend(QStringLiteral("000000001 D1 HO 000002 BAR"));
+    EXPECT_EQ(Tabla(), aDespues);
+}
+
+INSTANTIATE_TEST_SUITE_P(Establecimientos, ModificacionConFallos,
+                         ::testing::Values(int(CMtoEstablecimientosDlg::IDC_REJILLA_DECL),
+                                           int(CMtoEstablecimientosDlg::IDC_REJILLA_BD)),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == CMtoEstablecimientosDlg::IDC_REJILLA_DECL ? "DeLaDeclaracion"
+                                                                                                       : "DelLibro");
+                         });
 
 } // namespace
