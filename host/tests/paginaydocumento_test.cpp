@@ -365,6 +365,13 @@ const stCaso kCasos[] = {
     Caso660("Pelvan_HerederoSinCuota", &Rellenar660ConDos, {{1948, nullptr}, {1947, nullptr}}, true),
     Caso660("Pelvan_HerederoSinCuotaEnLiquidacionParcial", &Rellenar660ConDos,
             {{183, "P"}, {1948, nullptr}, {1947, nullptr}}, true),
+    // An estate beyond the digits the page's amounts are typed with.
+    Caso660("Pelvan_CuentaDeOnceCifras", &Rellenar660ConDos,
+            {Sql("UPDATE FUBIECB SET DEVALDEC = 99999999999.99 WHERE CDDECLAR = ?")}, true),
+    // Declarations of the kinds that are not recomputed: a reference of a
+    // year before the accrual date, and one that may have prescribed.
+    Caso660("Pelvan_ReferenciaDeOtroAnio", &Rellenar660ConDos, {{8754, "2"}, {91, "ABC2019XXXXXXX"}}),
+    Caso660("Pelvan_Prescrita", &Rellenar660ConDos, {{8754, "3"}}),
     // A stale fifth heir on annex 10, whom annex 1 does not name.
     Caso660("Pelvan_QuintoHerederoSinAdquisicion", &Rellenar660ConDos,
             {{1910, "99999999R"}, {1909, "RUIZ PAZ, ANA"}}),
