@@ -417,6 +417,19 @@ void CTesalDoc::SetCodTerr(int nCasilla, int nCasillaOficina)
     SetCasilla(nCasilla, sCodigo);
 }
 
+void CTesalDoc::SetCodOficina(int nCasilla, int nCasillaMunicipio)
+{
+    const QString sMunicipio = GetCasilla(nCasillaMunicipio, -1);
+    if (sMunicipio.isEmpty())
+        return;
+    const QString sOficina = ObtenerCodOficina(sMunicipio);
+    // An office the list does not give belongs to the municipality it was
+    // stored with: another municipality has its own, or none.
+    if (sOficina.isEmpty() && sMunicipio == CasillaGuardada(nCasillaMunicipio))
+        return;
+    SetCasilla(nCasilla, sOficina);
+}
+
 QString CTesalDoc::CasillaGuardada(int nCasilla) const
 {
     if (!m_pDB || m_nPaginaActual < 0 || m_sCodDeclar.isEmpty())

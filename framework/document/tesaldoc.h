@@ -598,6 +598,11 @@ public:
     // is loaded, does not give it one.
     void ValidarCodTerr(QList<stError>& aErrores, int nCasilla, int nCasillaOficina, int nPagina = 0);
     QString ObtenerCodOficina(const QString& sMunicipio);
+    // Box nCasilla of the current page := the liquidating office of the
+    // municipality in its box nCasillaMunicipio; while the municipality is
+    // the stored one and the list gives it no office, the stored office
+    // stays.
+    void SetCodOficina(int nCasilla, int nCasillaMunicipio);
     double GetIVA(const QString& sFecha);
     static bool EsModeloValido(const QString& sModelo, const QString& sVersion, const QString& sDeclaracion,
                                const QString& sAccion);

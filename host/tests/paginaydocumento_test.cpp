@@ -42,6 +42,9 @@ struct stCaso
     // Findings that only a declaration without a window gets: its checks
     // of the boxes that the page recomputes as the user types.
     QStringList aSoloSinPagina = {};
+    // Every page shown in turn before each save with its page, as before
+    // the first.
+    bool bRecorrida = false;
 };
 
 void PrintTo(const stCaso& caso, std::ostream* os)
@@ -154,6 +157,8 @@ TEST_P(PaginaYDocumento, HallanImprimenYGuardanLoMismo)
         Cambiar(sCodigo, c);
     if (caso.bAbiertaAntes) {
         ASSERT_TRUE(AbrirDeLaLista(*ventana, sCodigo));
+        if (caso.bRecorrida)
+            RecorrerPaginas();
         Accion("Guardar")->trigger();
         ASSERT_TRUE(CerrarVentana(Ventanas(*ventana).first()));
     }
@@ -178,6 +183,8 @@ TEST_P(PaginaYDocumento, HallanImprimenYGuardanLoMismo)
 
     // With its page in the program's window.
     ASSERT_TRUE(AbrirDeLaLista(*ventana, sCodigo));
+    if (caso.bRecorrida)
+        RecorrerPaginas();
     const QStringList aSimbolosConPagina = Simbolos(*Doc());
     Accion("Guardar")->trigger();
     EXPECT_EQ(Lineas(Diferencias(guardadas, bd.FilasDeclaracion(sCodigo))), "") << "con página";
@@ -207,6 +214,62 @@ QList<stCambio> Heredero650(const char* szBase)
     return {{1, "12345678Z"}, {2, "GÓMEZ PEÑA, ANA"}, {15, "87654321X"}, {16, "GÓMEZ RUIZ, LUIS"},
             {27, "15/03/2021"}, {108, "S"}, {35, szBase}, {44, "0,00"}, {45, szBase}};
 }
+
+// Form 660 with two heirs, or with six over two annex-1 pages, every page
+// shown before its first save as a user who checks them does.
+void Rellenar660ConDos(CFormaRellenada& t)
+{
+    Rellenar660(t, 2);
+    t.RecorrerPaginas();
+}
+void Rellenar660ConSeis(CFormaRellenada& t)
+{
+    Rellenar660(t, 6);
+    t.RecorrerPaginas();
+}
+
+// A case of form 660: every page shown again before each save with its
+// page.
+stCaso Caso660(const char* szNombre, void (*rellenar)(CFormaRellenada&), QList<stCambio> cambios,
+               bool bAbiertaAntes = false)
+{
+    stCaso caso{szNombre, "libPelvan.so", rellenar, std::move(cambios), bAbiertaAntes};
+    caso.bRecorrida = true;
+    return caso;
+}
+
+// Form 660's declaration of the public document: the notary by name and a
+// code the notaries' list does not hold, the protocol, and the document
+// date `szFecha`.
+QList<stCambio> DocumentoPublico660(const char* szFecha)
+{
+    return {{174, "N"}, {175, "S"}, {168, "LÓPEZ PEÑA"}, {186, "ANA"}, {169, "2021"}, {170, "123"}, {184, "9999"},
+            {9999, szFecha}};
+}
+
+// Form 660 without a will in the succession whose shares are typed.
+const stCambio kSucesionDeCuotasTecleadas = Sql("UPDATE FUCARSUC SET CDTIPSUC = '013' WHERE CDDECLAR = ?");
+// The first heir's share value as typed there, and the percentage the page
+// derives from it.
+QList<stCambio> CuotasTecleadas660(const char* szValor, const char* szPorcentaje)
+{
+    return {kSucesionDeCuotasTecleadas, {188, "06"}, {1947, szValor}, {1942, szValor}, {1948, szPorcentaje}};
+}
+
+// Form 660 in the succession without a will whose reductions stay as
+// stored: the first heir's reduction for the habitual home, `szReduccion`
+// inserting its row, shown on annex 7 once opened.
+QList<stCambio> ReduccionVivienda660(const char* szReduccion)
+{
+    return {kSucesionDeCuotasTecleadas, {188, "06"}, Sql(szReduccion)};
+}
+// The limit of that reduction at the accrual date, and a cent more.
+const char* const kViviendaEnElLimite =
+    "INSERT INTO FUBIERBF (CDDECLAR, NUMORDEN, DENIFSUJPASIVO, DEDESC, DEVALRED, CDCLAVE) "
+    "VALUES (?, 1, '11111111H', '01', 122606.47, 0)";
+const char* const kViviendaPasaDelLimite =
+    "INSERT INTO FUBIERBF (CDDECLAR, NUMORDEN, DENIFSUJPASIVO, DEDESC, DEVALRED, CDCLAVE) "
+    "VALUES (?, 1, '11111111H', '01', 122606.48, 0)";
 
 const stCaso kCasos[] = {
     // Form 650.
@@ -263,6 +326,55 @@ const stCaso kCasos[] = {
     {"Dorsen_ExpresionDesconocida", "libDorsen.so", &Rellenar601, {{37, "ZZ9"}}},
     {"Dorsen_OficinaDesconocida", "libDorsen.so", &Rellenar601, {{0, "99999"}}},
     {"Dorsen_OficinaSinCodTerr", "libDorsen.so", &Rellenar601, {kCodTerrDeOtraOficina}},
+    // Form 660.
+    Caso660("Pelvan", &Rellenar660ConDos, {}),
+    Caso660("Pelvan_SeisHerederos", &Rellenar660ConSeis, {}),
+    Caso660("Pelvan_DevengoImposible", &Rellenar660ConDos, {{0, "29/02/2023"}}),
+    Caso660("Pelvan_SinDevengo", &Rellenar660ConDos, {{0, nullptr}}),
+    Caso660("Pelvan_PublicoAntesDelDevengo", &Rellenar660ConDos, DocumentoPublico660("01/03/2021")),
+    Caso660("Pelvan_PublicoConFechaImposible", &Rellenar660ConDos, DocumentoPublico660("31/04/2021")),
+    Caso660("Pelvan_PublicoSinFecha", &Rellenar660ConDos, DocumentoPublico660(nullptr)),
+    Caso660("Pelvan_PublicoSinNotario", &Rellenar660ConDos, {{174, "N"}, {175, "S"}}),
+    Caso660("Pelvan_SinDocumento", &Rellenar660ConDos, {{174, "N"}, {175, "N"}}),
+    Caso660("Pelvan_TestamentoSinMarcar", &Rellenar660ConDos, {{171, "N"}, {173, "N"}}),
+    // The parties' boxes are rebuilt from the participants on opening.
+    Caso660("Pelvan_SinCausante", &Rellenar660ConDos,
+            {Sql("DELETE FROM PAINTERVIN WHERE CDDECLAR = ? AND CDROL = 'Causante'")}, true),
+    Caso660("Pelvan_SinPresentador", &Rellenar660ConDos,
+            {Sql("DELETE FROM PAINTERVIN WHERE CDDECLAR = ? AND CDROL = 'Presentador'")}, true),
+    // An office the list of municipalities does not give.
+    Caso660("Pelvan_OficinaDesconocida", &Rellenar660ConDos, {{90, "99999"}}),
+    // Outside a succession whose shares are typed, the share values follow
+    // the percentages.
+    Caso660("Pelvan_PorcentajesPasanDeCien", &Rellenar660ConDos, {{1948, "50,009"}}, true),
+    Caso660("Pelvan_PorcentajesNoLlegan", &Rellenar660ConDos, {{1948, "49,991"}}, true),
+    Caso660("Pelvan_PorcentajesSinSucesion", &Rellenar660ConDos,
+            {Sql("UPDATE FUCARSUC SET CDTIPSUC = '000' WHERE CDDECLAR = ?"), {188, "00"}}),
+    Caso660("Pelvan_PorcentajesTecleados", &Rellenar660ConDos,
+            {kSucesionDeCuotasTecleadas, {188, "06"}, {1948, "33,33"}, {1947, "54.378,56"}, {1942, "54.378,56"},
+             {1938, "66,67"}, {1937, "108.773,44"}, {1932, "108.773,44"}}),
+    // The share values 0,15 and 0,16 above the estate to share.
+    Caso660("Pelvan_CuotasTecleadasEnElLimite", &Rellenar660ConDos,
+            CuotasTecleadas660("81.576,15", "50,0000919")),
+    Caso660("Pelvan_CuotasTecleadasPasanDelCaudal", &Rellenar660ConDos,
+            CuotasTecleadas660("81.576,16", "50,0000981")),
+    Caso660("Pelvan_ViviendaHabitualEnElLimite", &Rellenar660ConDos, ReduccionVivienda660(kViviendaEnElLimite),
+            true),
+    Caso660("Pelvan_ViviendaHabitualPasaDelLimite", &Rellenar660ConDos,
+            ReduccionVivienda660(kViviendaPasaDelLimite), true),
+    Caso660("Pelvan_HerederoSinCuota", &Rellenar660ConDos, {{1948, nullptr}, {1947, nullptr}}, true),
+    Caso660("Pelvan_HerederoSinCuotaEnLiquidacionParcial", &Rellenar660ConDos,
+            {{183, "P"}, {1948, nullptr}, {1947, nullptr}}, true),
+    // An estate beyond the digits the page's amounts are typed with.
+    Caso660("Pelvan_CuentaDeOnceCifras", &Rellenar660ConDos,
+            {Sql("UPDATE FUBIECB SET DEVALDEC = 99999999999.99 WHERE CDDECLAR = ?")}, true),
+    // Declarations of the kinds that are not recomputed: a reference of a
+    // year before the accrual date, and one that may have prescribed.
+    Caso660("Pelvan_ReferenciaDeOtroAnio", &Rellenar660ConDos, {{8754, "2"}, {91, "ABC2019XXXXXXX"}}),
+    Caso660("Pelvan_Prescrita", &Rellenar660ConDos, {{8754, "3"}}),
+    // A stale fifth heir on annex 10, whom annex 1 does not name.
+    Caso660("Pelvan_QuintoHerederoSinAdquisicion", &Rellenar660ConDos,
+            {{1910, "99999999R"}, {1909, "RUIZ PAZ, ANA"}}),
 };
 
 } // namespace

@@ -183,6 +183,10 @@ bool CPelvanDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
         return false;
     CargarSucesion();
     CargarArraySujetosPasivos();
+    // The shares and percentages stored agree with each other: none of them
+    // is typed by hand until the user types it again, so that a percentage
+    // typed stays as typed.
+    std::fill(m_aImporteModificado.begin(), m_aImporteModificado.end(), false);
 
     const bool bEspecial = (!m_bSucesionTestada && m_sTipoSucesion == kTipoEspecialIntestada)
                            || (m_bSucesionTestada && m_sTipoSucesion == kTipoEspecialTestada);

@@ -36,8 +36,6 @@ const CRegistroTextos registro({
 const QString kFechaNoElegida = QStringLiteral("NO");
 constexpr int kCasFechaElegida = 187;
 constexpr int kCasProtocoloBis = 185;
-constexpr int kCasMunicipioCausante = 26;
-constexpr int kCasOficina = 90;
 // The reductions for an agrarian exploitation, which a private document
 // cannot have.
 const QString kReduccionAgraria = QStringLiteral("05");
@@ -85,8 +83,7 @@ void CPelvanP1View::OnBtnIntervinientes()
     if (bOtrosHerederos)
         pDoc->ReiniciarSucesion();
     pDoc->LimpiarSujetosPasivosInexistentes();
-    if (const QString sMunicipio = pDoc->GetCasilla(kCasMunicipioCausante, 0); !sMunicipio.isEmpty())
-        pDoc->SetCasilla(kCasOficina, pDoc->ObtenerCodOficina(sMunicipio));
+    pDoc->SetCodOficina(CAS_OFICINA, CAS_MUNICIPIO_CAUSANTE);
     CargarDatos();
     if (!bOtrosHerederos)
         return;

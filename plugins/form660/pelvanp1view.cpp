@@ -427,9 +427,8 @@ void CPelvanP1View::CargarCasillasPropias()
     pDoc->m_sCodNotario = pDoc->GetCasilla(184, -1);
     // The liquidating office of the deceased's municipality; a declaration
     // only shown keeps what it has.
-    const QString sMunicipio = pDoc->GetCasilla(26, 0);
-    if (pDoc->EsModoEdicion() && !sMunicipio.isEmpty())
-        pDoc->SetCasilla(90, pDoc->ObtenerCodOficina(sMunicipio));
+    if (pDoc->EsModoEdicion())
+        pDoc->SetCodOficina(CAS_OFICINA, CAS_MUNICIPIO_CAUSANTE);
     CargarControlCasilla(m_fechaDocumento, 9999);
     m_fechaDevengo = Control<QDateTimeEdit>(IDC_FECHA_DEVENGO)->dateTime();
 

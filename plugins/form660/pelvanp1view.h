@@ -42,6 +42,12 @@ public:
         IDC_PROTOCOLO = 9381,
     };
 
+    // The liquidating office, written from the deceased's municipality.
+    enum : int {
+        CAS_MUNICIPIO_CAUSANTE = 26,
+        CAS_OFICINA = 90,
+    };
+
     // Texts the page shows.
     enum : int {
         IDS_INTRODUZCA_INTERVINIENTES = 1042,
