@@ -10,6 +10,7 @@
 #include "rellenoformas.h"
 
 #include "dialogs/assets/mtobienmoblriodlg.h"
+#include "dialogs/assets/mtobienurbdlg.h"
 #include "dialogs/assets/mtootrosbienesdlg.h"
 #include "dialogs/assets/mtovehiculosdlg.h"
 #include "dialogs/filing/erroresdlg.h"
@@ -121,6 +122,35 @@ void Vehiculo660(CFormaRellenada& t)
                   IDC_BTN_ACEPTAR);
 }
 
+// A flat more in the urban window of page 1's property button, beside the
+// one the fill gives: the annex page's second place.
+void Piso601(CFormaRellenada& t)
+{
+    using U = CMtoBienUrbDlgKPW;
+    t.Accion("PrimeraPagina")->trigger();
+    CContestador contestador([&t](QDialog* d) {
+        CFormaRellenada::Bienes(
+            *d,
+            {{{U::IDC_PROVINCIA, u"VARDEL"_qs}, {U::IDC_MUNICIPIO, u"VILLAMAYOR"_qs}, {U::IDC_TIPOBIEN, u"VIVIENDA"_qs},
+              {U::IDC_TIPOVIA, u"Calle"_qs}, {U::IDC_NOMBREVIA, u"REAL"_qs}, {U::IDC_NUMERO, u"12"_qs},
+              {U::IDC_ARRENDAMIENTO, u"No"_qs}, {U::IDC_VPO, u"No"_qs}, {U::IDC_PORCENTAJE, u"50"_qs}, {U::IDC_VALDEC, u"600"_qs}, {U::IDC_REFCAT, u"9872024VH5797S0001AX"_qs}}},
+            IDC_BTN_OK_LISTA);
+        if (d->isVisible()) {
+            ADD_FAILURE() << "the goods window stays: " << t.Mensajes().join(u'|').toStdString();
+            d->done(QDialog::Rejected);
+        }
+    });
+    t.Pulsar(CDorsenP1View::IDC_BTN_BIENES);
+    EXPECT_EQ(contestador.m_aVistos, QStringList{u"CMtoBienUrbDlgKPW"_qs});
+}
+
+// Form 620 with the vehicle that its valuation tables value.
+void RellenarGenerable620ConListas(CFormaRellenada& t)
+{
+    ListasDeVehiculos620(t);
+    RellenarGenerable620(t);
+}
+
 // Six heirs: two annex-1 pages and two annex-10 pages; page 1's
 // participants window, the presenter replaced by another.
 void Rellenar660ConSeisHijos(CFormaRellenada& t)
@@ -180,10 +210,10 @@ const stFormaReabierta kFormas[] = {
      .szDatosXml = "<Remesa><NumProtocolo>77</NumProtocolo></Remesa>",
      .aCasillasXml = {302},
      .generable = &Generable651},
-    // With its annex 430.
+    // With its annex 430, and a vehicle valued.
     {.szNombre = "Cavrel",
      .szBiblioteca = "libCavrel.so",
-     .rellenar = &Rellenar620,
+     .rellenar = &RellenarGenerable620ConListas,
      .szTipoPagina = "A",
      .nPaginasTipo = 1,
      .nIdParticipantes = CCavrelP1View::IDC_INTERV_COMPRADOR,
@@ -192,7 +222,8 @@ const stFormaReabierta kFormas[] = {
      // The frame number, and the mark of values taken in from a file that
      // its validation checks.
      .szDatosXml = "<Remesa><Vehiculos><Bastidor>VSSZZZ6JZ1R000001</Bastidor></Vehiculos></Remesa>",
-     .aCasillasXml = {60, 8}},
+     .aCasillasXml = {60, 8},
+     .generable = [](CFormaRellenada&) {}},
     // Two taxpayers.
     {.szNombre = "Dorsen",
      .szBiblioteca = "libDorsen.so",
@@ -200,6 +231,11 @@ const stFormaReabierta kFormas[] = {
      .nIdParticipantes = CDorsenP1View::IDC_BTN_SUJETO,
      .szPresentador = "GIL ROS JUAN",
      .aCasillasPresentador = {63, 64},
+     .bien = &Piso601,
+     .szTablaBien = "FUBIEURB",
+     .szBien = "REAL",
+     .bPaginasDeBienes = true,
+     .nCasillaBienes = 47,
      .szDatosXml = "<Remesa><NumProtocolo>77</NumProtocolo></Remesa>",
      .aCasillasXml = {41},
      // The administrative document.
@@ -423,7 +459,7 @@ struct ReaperturaTrasUnPaso : ::testing::TestWithParam<stRonda>, CFormaRellenada
         });
         Accion("PrimeraPagina")->trigger();
         Pulsar(Forma().nIdParticipantes);
-        EXPECT_EQ(contestador.m_aVistos.value(0), u"CMtoIntervDlg"_qs);
+        EXPECT_EQ(contestador.m_aVistos.value(0), u"CMtoIntervDlg"_qs) << qPrintable(Mensajes().join(u'|'));
         // What the window asks (whether to keep a person added in the book)
         // and what form 660's button notes before it opens.
         app.m_mensajes.clear();

@@ -12,6 +12,8 @@
 #include "foundation/constantes.h"
 #include "foundation/fechasmoneda.h"
 
+#include <utility>
+
 // New, load and save of a declaration, its code lists and bonus maps, the
 // replication of the shared boxes, and the real right, income, notary and
 // protocol kept beside the boxes.
@@ -429,7 +431,27 @@ void CDorsenDoc::CargarTablasAuxiliares()
     }
     InicializarTipoBien();
     InicializarDatosIntervinientes();
+    const QStringList aAnexos = CasillasAnexos();
     CrearAnexos();
+    m_bBienesPorLiquidar = m_bBienesPorLiquidar || (EsModoEdicion() && CasillasAnexos() != aAnexos);
+}
+
+bool CDorsenDoc::TomarBienesPorLiquidar()
+{
+    return std::exchange(m_bBienesPorLiquidar, false);
+}
+
+QStringList CDorsenDoc::CasillasAnexos() const
+{
+    QStringList aCasillas;
+    for (int nPagina = PAG_BANCO + 1; nPagina < GetNumPaginas(); ++nPagina) {
+        const stPagina pagina = GetPagina(nPagina);
+        if ((pagina.sTipoPag != kTipoPaginaAnexoA && pagina.sTipoPag != kTipoPaginaAnexoB) || !pagina.pCasillas)
+            continue;
+        for (auto it = pagina.pCasillas->cbegin(); it != pagina.pCasillas->cend(); ++it)
+            aCasillas << QStringLiteral("%1/%2/%3=%4").arg(pagina.sTipoPag).arg(pagina.nCasRec).arg(it.key()).arg(*it);
+    }
+    return aCasillas;
 }
 
 void CDorsenDoc::GuardarRegistrosAdicionales()

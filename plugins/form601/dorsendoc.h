@@ -98,6 +98,11 @@ public:
     bool ReplicarDatos() override;
     // Notary's names, kind of property, participants and annexes.
     void CargarTablasAuxiliares() override;
+    // Whether the annexes laid out again from the property rows differ from
+    // those the declaration held (a property window stored rows and no save
+    // followed: the program ended in between), so that the declared value
+    // and the liquidation are to be worked out again; asking clears it.
+    bool TomarBienesPorLiquidar();
     // The liquidation of a further taxpayer's page "1" from its own share,
     // with page 0's rules for exempt, not subject and prescribed acts.
     void CalcularTotalesSujPasivos(int nPagina);
@@ -328,6 +333,8 @@ protected:
 
 private:
     bool CargarListas(bool bTodosTBI);
+    // The annex pages' boxes, "type/occurrence/box=value".
+    QStringList CasillasAnexos() const;
     bool CargarBonificaciones();
     void ReparaBonificacion();
     void VaciarImportes(const QString& sValor);
@@ -445,4 +452,5 @@ private:
     void ReponerPagina(const stPaginaQuitada& quitada);
     std::vector<stDeclaracionSujeto> m_aDeclaracionesSujetos;
     bool m_bLiquidacionBorrada = false;
+    bool m_bBienesPorLiquidar = false;
 };

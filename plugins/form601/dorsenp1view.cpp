@@ -504,6 +504,14 @@ bool CDorsenP1View::CargarDatos()
         return false;
     const QScopedValueRollback guardia(m_bIntercambio, true);
     CDorsenDoc* pDoc = Documento();
+    // Property rows stored after the last save (the program ended after
+    // their window): their value and the liquidation, as when the window
+    // closes.
+    const bool bBienes = pDoc->GetNumPaginaAct() == PAG_FORMULARIO && pDoc->TomarBienesPorLiquidar();
+    if (bBienes) {
+        pDoc->InicializarDatosBienes();
+        m_liquidacion.PasoBonificacionAutomatica();
+    }
     const auto textos = [this](std::initializer_list<int> casillas) {
         for (int n : casillas)
             if (auto* pEdit = qobject_cast<CEditTrans*>(ControlCasilla(n)))
@@ -597,7 +605,9 @@ bool CDorsenP1View::CargarDatos()
     // (and encoded, once generated), and so does one whose liquidation
     // validation has just emptied: computing it again here would leave out
     // the reduction.
-    if (pDoc->EsModoEdicion() && !pDoc->LiquidacionBorrada()) {
+    if (bBienes) {
+        m_liquidacion.Recalcular();
+    } else if (pDoc->EsModoEdicion() && !pDoc->LiquidacionBorrada()) {
         m_liquidacion.RecalcularBaseLiquidable();
         m_liquidacion.RecalcularCuota();
         m_liquidacion.RecalcularBonifCuotaImp();

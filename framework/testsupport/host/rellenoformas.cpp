@@ -1,5 +1,7 @@
 #include "rellenoformas.h"
 
+#include "clicenlista.h"
+
 #include "dialogs/assets/mtobienderechodlg.h"
 #include "dialogs/assets/mtobienmoblriodlg.h"
 #include "dialogs/assets/mtocargadeudadlg.h"
@@ -422,12 +424,15 @@ void RellenarGenerable620(P& t)
     using C = CCavrelP1View;
     Rellenar620(t);
     CTesalView* p1 = t.Pagina();
-    // Each text as the field's drop list writes the entry chosen.
-    for (const auto& [nId, sTexto] : {std::pair{C::IDC_TIPO, u"Vehículo valorado por marca y modelo (A)"_qs},
-                                      {C::IDC_MARCA, u"SEAT"_qs},
-                                      {C::IDC_MODELO, u"IBZ"_qs}}) {
+    // Each entry clicked in the drop list that the field opens: the list
+    // writes it and closes, as it does for the user.
+    for (const auto& [nId, sElegido] : {std::pair{C::IDC_TIPO, u"Vehículo valorado por marca y modelo (A)"_qs},
+                                        {C::IDC_MARCA, u"SEAT"_qs},
+                                        {C::IDC_MODELO, u"IBIZA"_qs}}) {
         Enfocar(p1->Control(nId), QEvent::FocusIn);
-        p1->Control<QLineEdit>(nId)->setText(sTexto);
+        CDynDropList* pLista = p1->DropListAbierta();
+        ASSERT_NE(pLista, nullptr) << nId;
+        ASSERT_TRUE(ClicEnFila(*pLista, pLista->FindString(-1, sElegido))) << nId;
         Enfocar(p1->Control(nId), QEvent::FocusOut);
     }
     auto* pMatriculacion = p1->Control<CDateTimeOptCtrl>(C::IDC_FECHA_MATRICULA);
