@@ -65,6 +65,7 @@ void CTesalDoc::CComparacionGuardado::Vaciar()
 void CTesalDoc::CComparacionGuardado::TrasCargar(bool bConocido, const QList<CClaveFila>& sueltas)
 {
     m_guardado.bConocido = bConocido;
+    m_guardado.bCompararCasillas = false;
     m_guardado.base = EstructuraActual();
     m_guardado.aFilas = m_guardado.base.aFilas;
     m_guardado.nCambiosPaginas = m_doc.m_nCambiosPaginas;
@@ -81,16 +82,18 @@ void CTesalDoc::CComparacionGuardado::EmpezarSalvado(bool bNuevo)
 {
     // A new declaration has nothing stored to compare with.
     if (bNuevo)
-        m_guardado.bConocido = false;
+        Olvidar();
     m_pendiente = stPendiente();
 }
 
 void CTesalDoc::CComparacionGuardado::TrasConfirmar(bool bDentroDeOtra)
 {
-    if (bDentroDeOtra)
-        m_guardado.bConocido = false;
-    else
+    if (!bDentroDeOtra) {
         TomarComoGuardado();
+        return;
+    }
+    m_guardado.bConocido = false;
+    m_guardado.bCompararCasillas = true;
 }
 
 bool CTesalDoc::CComparacionGuardado::SalvarEstructura()
@@ -118,11 +121,12 @@ bool CTesalDoc::CComparacionGuardado::SalvarEstructura()
 
 bool CTesalDoc::CComparacionGuardado::SalvarCasillas()
 {
-    if (!m_guardado.bConocido)
+    if (!m_guardado.bConocido && !m_guardado.bCompararCasillas)
         return ReescribirCasillas();
-    // Pages moved, or maps emptied or filled at once: every row is compared
-    // with what is stored; otherwise only the boxes written since.
-    if (!m_bRevisarTodo && !m_pendiente.bRevisarCasillas)
+    // Pages moved, maps emptied or filled at once, or rows a caller's
+    // transaction may have undone: every row is compared with what is
+    // stored; otherwise only the boxes written since.
+    if (m_guardado.bConocido && !m_bRevisarTodo && !m_pendiente.bRevisarCasillas)
         return EscribirCambiosCasillas(ValoresCasillas(m_casillasCambiadas));
     CCambiosCasillas cambios;
     bool bPropias = true;
@@ -308,6 +312,7 @@ void CTesalDoc::CComparacionGuardado::TomarComoGuardado()
     }
     m_guardado.nCambiosPaginas = m_pendiente.nCambiosPaginas;
     m_guardado.bConocido = true;
+    m_guardado.bCompararCasillas = false;
     m_casillasCambiadas.clear();
     m_bRevisarTodo = false;
 }

@@ -17,8 +17,9 @@
 // (FUESTRUDE) and boxes (FUDETADE), and the boxes written since, so that a
 // save writes only what changed. Unknown for a new declaration, a copy, or
 // a load that met rows it does not write itself: the next save then
-// rewrites every row. The document owns it and tells it of every write,
-// load, rebuild and save.
+// rewrites every row. After a save inside a caller's transaction, the next
+// one compares every box row with what is stored. The document owns it and
+// tells it of every write, load, rebuild and save.
 class CTesalDoc::CComparacionGuardado
 {
 public:
@@ -31,7 +32,11 @@ public:
 
     // What is stored is no longer known: the next save writes every page
     // and box row anew.
-    void Olvidar() { m_guardado.bConocido = false; }
+    void Olvidar()
+    {
+        m_guardado.bConocido = false;
+        m_guardado.bCompararCasillas = false;
+    }
     // The document's pages went: nothing is known or noted any more.
     void Vaciar();
     // Every map was emptied or filled at once: the next save compares every
@@ -91,6 +96,10 @@ private:
     struct stGuardado
     {
         bool bConocido = false;
+        // Not known, but the box rows are those the last save wrote unless
+        // the transaction around it rolled back: the next save compares
+        // every one with what is stored rather than writing them all anew.
+        bool bCompararCasillas = false;
         // The pages as FUESTRUDE holds them.
         QList<stFilaPagina> aFilas;
         // The pages and maps whose boxes, but those noted since, are the

@@ -101,6 +101,9 @@ struct stOrden
     bool bAbreLoEscrito = false;
     // The plug-in of the form whose drafts the command makes, when any.
     const char* szDerivada = nullptr;
+    // Columns besides the times of a save that the command fills with the
+    // time it runs.
+    QStringList aColumnasVariables = {};
     // The rows of the table its sweep is split into, each a part of it run
     // on its own (stParteBarrido).
     int nPartes = 1;
@@ -161,6 +164,10 @@ struct CProgramaFallos : CFormaRellenada, IOrdenConFallos
     QStringList Estado() const override;
     QStringList Ventanas() const override;
     QList<QStringList> Unidades() const override { return m_orden.unidades; }
+    QStringList ColumnasVariables() const override
+    {
+        return IOrdenConFallos::ColumnasVariables() + m_orden.aColumnasVariables;
+    }
     bool AbreLoEscrito() const override { return m_orden.bAbreLoEscrito; }
 
     // The answer of a modal window: `aceptar` as the user accepts what was
@@ -562,6 +569,10 @@ const stOrden kOrdenes[] = {
          Generable<RellenarGenerable620>(t);
      },
      &AbrirGuardada, &Generar},
+    // Two taxpayers: a declaration of its own for the second. A new
+    // declaration's usufructuary is born, until told, when it is made.
+    {"Generar601", "libDorsen.so", &Generable<RellenarGenerable601>, &AbrirGuardada, &Generar, {}, false, nullptr,
+     {QStringLiteral("FECNACIM")}, 6},
 };
 
 // The program's first start on a database that is not there yet, which it

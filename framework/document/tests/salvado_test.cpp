@@ -116,6 +116,30 @@ TEST_F(Salvado, EscribeSoloLoQueCambio)
     EXPECT_TRUE(Mensajes().isEmpty()) << Mensajes().join('\n').toStdString();
 }
 
+// A save inside a caller's transaction is stored only once that commits:
+// the next save compares every box row with what is stored, and writes the
+// boxes that differ rather than every one anew.
+TEST_F(Salvado, TrasUnSalvadoDentroDeOtraTransaccionComparaLasCasillas)
+{
+    const QString codigo = DeclaracionGuardada();
+    CFormaGuardada doc;
+    ASSERT_TRUE(doc.CargarDatos(codigo, true, false));
+    db().BeginTrans();
+    doc.SetCasilla(1, 0, QStringLiteral("dentro"));
+    ASSERT_TRUE(doc.SalvarDatos());
+    db().CommitTrans();
+
+    doc.SetCasilla(2, 0, QStringLiteral("fuera"));
+    // The header, the two page rows deleted and written again, one box.
+    EXPECT_EQ(FilasEscritasAlSalvar(doc), 1 + 2 + 2 + 1);
+    const QStringList guardadas = FilasGuardadas(db(), codigo);
+    EXPECT_TRUE(guardadas.contains(u"casilla 650A1 001 000 [dentro]"_qs)) << guardadas.join('\n').toStdString();
+    doc.ReescribirTodo();
+    ASSERT_TRUE(doc.SalvarDatos());
+    EXPECT_EQ(FilasGuardadas(db(), codigo), guardadas);
+    EXPECT_TRUE(Mensajes().isEmpty()) << Mensajes().join('\n').toStdString();
+}
+
 // Rows the document does not hold as it would write them go at the first
 // save, as a full rewrite drops them: a box the page type does not place,
 // and a box number spelt otherwise.
