@@ -549,6 +549,9 @@ const stOrden kOrdenes[] = {
          Guardar(t);
      },
      &Generar, {}, false, "libSorvik.so"},
+    // The declaration generated with a form-650 draft for each heir.
+    {"Generar660", "libPelvan.so", &Generable<Rellenar660ConDosHijos>, &AbrirGuardada, &Generar, {}, false,
+     "libSorvik.so"},
     {"Generar651", "libMiltra.so", &Generable<RellenarGenerable651>, &AbrirGuardada, &Generar},
     {"Generar620", "libCavrel.so",
      [](T& t) {
