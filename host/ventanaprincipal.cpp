@@ -505,24 +505,33 @@ void CVentanaPrincipal::Generar()
     QStringList aCodigos;
     const bool bGenerada = pDoc->GetEstado() == CONST_ESTADO_1;
     const QString sCodigo = pDoc->GetCodDeclar();
+    QString sDerivadas;
     {
         // Each step that met the same database error (a full disk) would
         // say so again: it is told once, with what became of the generation.
         CErroresDiferidos errores;
         pDoc->GenerarAutoliquidacion(aErrores, sModelo, aCodigos);
+        const bool bHecha = pDoc->GetEstado() == CONST_ESTADO_1;
         // Each self-assessment generated counts in the administration's
         // usage statistics.
-        if (!bGenerada && pDoc->GetEstado() == CONST_ESTADO_1)
+        if (!bGenerada && bHecha)
             pDoc->GuardarEstadistica();
-        errores.Terminar(pDoc->GetEstado() == CONST_ESTADO_1 ? QString()
-                                                             : TextoHost(IDS_GENERACION_FALLO).arg(sCodigo));
+        // A generation undone tells what became of each of its taxpayers
+        // with the error that undid it, in that one message.
+        sDerivadas = TextoAutoliquidacionesDerivadas(*pDoc, sModelo);
+        const bool bDeshecha = !bHecha && errores.HayErrores();
+        errores.Terminar(bHecha                ? QString()
+                         : sDerivadas.isEmpty() ? TextoHost(IDS_GENERACION_FALLO).arg(sCodigo)
+                                                : sDerivadas);
+        if (bDeshecha)
+            sDerivadas.clear();
     }
     // The list shows this generation's findings, never an earlier one's.
     MostrarHallazgos(aErrores, false);
     // Generated, the declaration has its official code and is read-only.
     pDoc->RefrescarPagina();
     DocumentoCambiado(pDoc);
-    if (const QString sDerivadas = TextoAutoliquidacionesDerivadas(*pDoc, sModelo); !sDerivadas.isEmpty())
+    if (!sDerivadas.isEmpty())
         MostrarMensaje(sDerivadas, MB_OK | (pDoc->GetEstado() == CONST_ESTADO_1 ? MB_ICONINFORMATION : MB_ICONWARNING));
 }
 

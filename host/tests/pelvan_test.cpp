@@ -990,7 +990,8 @@ TEST_F(Pelvan660EnElPrograma, CadaParentescoSeGuardaConSuCodigo)
 // A spouse and two children, with an account, generated from the program:
 // the spouse's kinship reaches page 1's symbol, and the user is told each
 // heir's form 650. A form 650 that cannot be stored leaves the draft as it
-// was, which the user is told too; generated again, every heir gets one.
+// was, which the user is told with the error in one message; generated
+// again, every heir gets one.
 TEST_F(Pelvan660EnElPrograma, ElConyugeLlegaAlSimboloYSeDiceLaAutoliquidacionDeCadaHeredero)
 {
     const stPersona conyuge{"33333333P", "SANZ", "ROS", "MARIA", CONST_ROL_SUJETO_PASIVO, "Cónyuge"};
@@ -1026,16 +1027,19 @@ TEST_F(Pelvan660EnElPrograma, ElConyugeLlegaAlSimboloYSeDiceLaAutoliquidacionDeC
                           "(SELECT COUNT(*) FROM FUDECLAR WHERE CDMODELO = '650A1') >= 1 "
                           "BEGIN SELECT RAISE(ABORT, 'sin sitio'); END"));
     generar();
-    ASSERT_GE(app.m_mensajes.size(), 2);
-    EXPECT_EQ(Mensajes().first(), QStringLiteral("¿Hay adquisiciones en nuda propiedad?"));
-    EXPECT_EQ(Mensajes().last(),
-              QStringLiteral("La declaración %1 no se ha generado y sigue en borrador: no se ha hecho ninguna "
-                             "autoliquidación del modelo 650.\n\n%2: sin autoliquidación, no se pudo hacer la de "
-                             "PÉREZ SANZ ANA, N.I.F. 11111111H\n%3: sin autoliquidación, no se ha podido guardar su "
-                             "autoliquidación\n%4: sin autoliquidación, no se pudo hacer la de "
-                             "PÉREZ SANZ ANA, N.I.F. 11111111H")
-                  .arg(sTemporal, sPrimero, sSegundo, sTercero));
-    EXPECT_EQ(app.m_mensajes.last().tipo, unsigned(MB_OK | MB_ICONWARNING));
+    // Told once: the database's error, and what became of each heir.
+    EXPECT_EQ(Mensajes(),
+              (QStringList{QStringLiteral("¿Hay adquisiciones en nuda propiedad?"),
+                           QStringLiteral("¿Desea generar documento privado de manifestación de herencia?"),
+                           QStringLiteral("Los datos no cumplen una regla de validación de la base de datos y no se "
+                                          "han guardado.\nInformación Técnica: sin sitio\n\nLa declaración %1 no se "
+                                          "ha generado y sigue en borrador: no se ha hecho ninguna autoliquidación del "
+                                          "modelo 650.\n\n%2: sin autoliquidación, no se pudo hacer la de PÉREZ SANZ "
+                                          "ANA, N.I.F. 11111111H\n%3: sin autoliquidación, no se ha podido guardar su "
+                                          "autoliquidación\n%4: sin autoliquidación, no se pudo hacer la de PÉREZ SANZ "
+                                          "ANA, N.I.F. 11111111H")
+                               .arg(sTemporal, sPrimero, sSegundo, sTercero)}));
+    EXPECT_EQ(app.m_mensajes.last().tipo, unsigned(MB_OK | MB_ICONERROR));
     EXPECT_EQ(Doc()->GetCodDeclar(), sTemporal);
     EXPECT_TRUE(Doc()->EsModoEdicion());
     EXPECT_EQ(bd.Valor(QStringLiteral("SELECT COUNT(*) FROM FUDECLAR WHERE CDMODELO = '650A1'")), QStringLiteral("0"));

@@ -541,6 +541,12 @@ bool CPelvanDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sMode
     m_pModulo650 = pModulo;
     const auto sinModulo = qScopeGuard([this] { m_pModulo650 = nullptr; });
     if (!CModeloDoc::GenerarAutoliquidacion(aErrores, sModelo, aCodigos)) {
+        // Form 650s made before a later step failed went with the
+        // generation's transaction: none of them is there to tell.
+        const QList<stAutoliquidacionDerivada>& derivadas = GetAutoliquidacionesDerivadas();
+        if (std::any_of(derivadas.cbegin(), derivadas.cend(),
+                        [](const stAutoliquidacionDerivada& d) { return !d.sCodigo.isEmpty(); }))
+            VaciarAutoliquidacionesDerivadas();
         deshacer();
         return false;
     }
@@ -693,6 +699,10 @@ QString CPelvanDoc::CrearAutoliquidacion650(const CModuloModelo& modulo, CPartic
     RellenarCausante650(pDoc650.get());
     RellenarPresentador650(pDoc650.get());
     RellenarOtrosDatos650(pDoc650.get(), nSlot, nPagina, nPagina10, herencia);
+    // Boxes worked out from a read that failed would be stored as the
+    // heir's; the database's error says why.
+    if (errores.HayErrores())
+        return kMotivoSinDocumento;
     // The save and the copy tell the user why they failed.
     if (!pDoc650->SalvarDatos())
         return kMotivoNoGuardada;

@@ -510,6 +510,27 @@ TEST_F(GeneracionPelvan, UnFallo650DejaElBorradorSinNingunoYLuegoSeHacenTodos)
     EXPECT_EQ(doc.GetAutoliquidacionesDerivadas(), esperadas);
 }
 
+// A generation that fails once every form 650 is made, at its commit, takes
+// them all with it: the draft stays as it was, and no form 650 is named.
+TEST_F(GeneracionPelvan, UnaConfirmacionFallidaTrasLos650NoDejaNingunoNiLosNombra)
+{
+    Herederos(2);
+    const QString sTemporal = doc.GetCodDeclar();
+    // Each form 650's header breaks a key that is checked at the commit.
+    bd.Sql(QStringLiteral("PRAGMA foreign_keys = ON"));
+    bd.Sql(QStringLiteral("CREATE TABLE nada (y PRIMARY KEY)"));
+    bd.Sql(QStringLiteral("CREATE TABLE vigia (x REFERENCES nada (y) DEFERRABLE INITIALLY DEFERRED)"));
+    bd.Sql(QStringLiteral("CREATE TRIGGER vigilar AFTER INSERT ON FUDECLAR WHEN NEW.CDMODELO = '650A1' "
+                          "BEGIN INSERT INTO vigia VALUES (1); END"));
+    EXPECT_FALSE(Generar());
+    EXPECT_EQ(Mensajes().size(), 1);
+    EXPECT_EQ(doc.GetCodDeclar(), sTemporal);
+    EXPECT_EQ(Estado(sTemporal), QStringLiteral("0"));
+    EXPECT_EQ(Declaraciones650(), 0);
+    EXPECT_TRUE(aCodigos.isEmpty());
+    EXPECT_EQ(doc.GetAutoliquidacionesDerivadas(), QList<CTesalDoc::stAutoliquidacionDerivada>());
+}
+
 // A taxpayer with a name but no NIF gets no form 650, and is told why; the
 // others get theirs.
 TEST_F(GeneracionPelvan, UnSujetoSinNifSeListaSinAutoliquidacion)
