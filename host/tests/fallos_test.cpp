@@ -565,7 +565,7 @@ const stOrden kOrdenes[] = {
     // The declaration generated with a form-650 draft for each heir; some
     // 1,800 runs, in rows that each fit the suite's time.
     {"Generar660", "libPelvan.so", &Generable<Rellenar660ConDosHijos>, &AbrirGuardada, &Generar, {}, false,
-     "libSorvik.so", 6},
+     "libSorvik.so", {}, 6},
     {"Generar651", "libMiltra.so", &Generable<RellenarGenerable651>, &AbrirGuardada, &Generar},
     {"Generar620", "libCavrel.so",
      [](T& t) {
