@@ -54,7 +54,6 @@ const QString kErrorVersionNoVigente = QStringLiteral(
     "La versión del plorin que está utilizando ya no se encuentra vigente. Por favor, descárguese la última "
     "versión del plorin.");
 
-constexpr int kPausaReintento = 250; // ms between two code requests
 constexpr int kRanuraPrueba = 1;
 
 // The finding for the service's parameters left empty: each named, in quotes.
@@ -68,12 +67,16 @@ QString ErrorParametrosVacios(QStringList aClaves)
     return kErrorSinParametros.arg(aClaves.join(QStringLiteral(", ")) + QStringLiteral(" y ") + sUltima);
 }
 
+// Before each code request; tests whose service answers at once set it
+// shorter.
+std::chrono::milliseconds g_pausaReintento = CTesalDoc::kPausaCodigo;
+
 // The pause before each request. The user's input waits, as during the
 // request itself.
 void Pausa()
 {
     QEventLoop bucle;
-    QTimer::singleShot(kPausaReintento, &bucle, &QEventLoop::quit);
+    QTimer::singleShot(g_pausaReintento, &bucle, &QEventLoop::quit);
     bucle.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -108,6 +111,11 @@ bool CTesalDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString&, QStri
     m_aDerivadas.clear();
     AnimarBarra();
     return Generar(aErrores, aTextos);
+}
+
+void CTesalDoc::SetPausaCodigoPrueba(std::chrono::milliseconds pausa)
+{
+    g_pausaReintento = pausa;
 }
 
 bool CTesalDoc::GenerarAutoliquidacionesDerivadas(QStringList&)

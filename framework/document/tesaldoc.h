@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -1009,6 +1010,10 @@ public:
     // the code in `sCodigo`; on failure the user is told, or without page
     // windows a finding is appended.
     bool ObtenerCodAutoliquidacion(const QString& sModelo, QString& sCodigo, QList<stError>& aErrores);
+    // The pause before each code request.
+    static constexpr std::chrono::milliseconds kPausaCodigo{250};
+    // For tests only: that pause, kPausaCodigo unless set.
+    static void SetPausaCodigoPrueba(std::chrono::milliseconds pausa);
     // Moves a declaration from one code to another in the header and in
     // every table of TablasCodDecl(), in one transaction: every row moves or
     // none does. False after a database error, which is shown.

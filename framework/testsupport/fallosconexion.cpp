@@ -73,6 +73,7 @@ bool g_bContados = true;
 // is written: the rows show that there is one.
 const QRegularExpression kCifrado(QStringLiteral("'\\{AES\\}[^']*'"));
 const QString kCifradoVisto = QStringLiteral("'{AES}...'");
+const QString kMarcaCifrado = QStringLiteral("'{AES}");
 
 // How many runs that break a rule a sweep reports before it stops.
 constexpr int kRoturasMaximas = 3;
@@ -136,27 +137,37 @@ QStringList IOrdenConFallos::ColumnasVariables() const
 QStringList FilasBase(const QString& sRuta, const QStringList& aSinComparar)
 {
     return LeerBase(sRuta, QStringLiteral("<no hay base de datos>"), [&](QSqlDatabase& db) {
+        // Every table's columns in one statement, in the tables' order.
+        QSqlQuery columnas(db);
+        columnas.setForwardOnly(true);
+        if (!columnas.exec(QStringLiteral("SELECT m.name, c.name FROM sqlite_master m, pragma_table_info(m.name) c "
+                                          "WHERE m.type = 'table' ORDER BY m.name, c.cid")))
+            return QStringList{QStringLiteral("<no es una base de datos: %1>").arg(columnas.lastError().text())};
+        QList<std::pair<QString, QStringList>> tablas;
+        while (columnas.next()) {
+            const QString sTabla = columnas.value(0).toString();
+            if (tablas.isEmpty() || tablas.constLast().first != sTabla)
+                tablas.append({sTabla, {}});
+            if (const QString sColumna = columnas.value(1).toString(); !aSinComparar.contains(sColumna))
+                tablas.last().second << QStringLiteral("quote([%1])").arg(sColumna);
+        }
         QStringList aFilas;
-        QSqlQuery tablas(db);
-        if (!tablas.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")))
-            return QStringList{QStringLiteral("<no es una base de datos: %1>").arg(tablas.lastError().text())};
-        while (tablas.next()) {
-            const QString sTabla = tablas.value(0).toString();
-            QStringList aValores;
-            QSqlQuery columnas(db);
-            columnas.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(sTabla));
-            while (columnas.next())
-                if (!aSinComparar.contains(columnas.value(0).toString()))
-                    aValores << QStringLiteral("quote([%1])").arg(columnas.value(0).toString());
+        for (const auto& [sTabla, aValores] : std::as_const(tablas)) {
             if (aValores.isEmpty())
                 continue;
             // Only the file's own table and column names enter the statement.
             QSqlQuery filas(db);
+            filas.setForwardOnly(true);
+            const QString sPrefijo = sTabla + QStringLiteral(": ");
             const QString sValores = aValores.join(QStringLiteral(" || '|' || "));
             if (!filas.exec(QStringLiteral("SELECT %1 FROM [%2]").arg(sValores, sTabla)))
-                aFilas << sTabla + QStringLiteral(": <ilegible: %1>").arg(filas.lastError().text());
-            while (filas.next())
-                aFilas << sTabla + QStringLiteral(": ") + filas.value(0).toString().replace(kCifrado, kCifradoVisto);
+                aFilas << sPrefijo + QStringLiteral("<ilegible: %1>").arg(filas.lastError().text());
+            while (filas.next()) {
+                QString sFila = sPrefijo + filas.value(0).toString();
+                if (sFila.contains(kMarcaCifrado))
+                    sFila.replace(kCifrado, kCifradoVisto);
+                aFilas << std::move(sFila);
+            }
         }
         aFilas.sort();
         return aFilas;
@@ -238,8 +249,9 @@ bool EsLectura(const QString& sql)
 
 } // namespace
 
-int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos)
+int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos, stParteBarrido parte)
 {
+    Q_ASSERT(parte.nParte >= 1 && parte.nParte <= parte.nPartes);
     const QStringList aSinComparar = orden.ColumnasVariables();
     const auto filas = [&] { return FilasBase(orden.RutaBase(), aSinComparar); };
     const auto ejecutarSinFallo = [&] {
@@ -351,14 +363,17 @@ int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos
         }
         return true;
     };
-    qsizetype nLecturas = 0;
-    for (int n = 1; nRoturas < kRoturasMaximas; ++n) {
+    // The kind each read meets: the kinds in turn from one read to the next.
+    QList<const stTipoFallo*> aTipoLectura;
+    for (qsizetype i = 0, nLecturas = 0; i < nSentencias; ++i)
+        aTipoLectura << (EsLectura(aSentencias.at(i)) ? aTipos.at(nLecturas++ % aTipos.size()) : nullptr);
+    for (int n = parte.nParte; nRoturas < kRoturasMaximas; n += parte.nPartes) {
         // A read fails alike whatever the engine says; a write, the start
         // or end of a transaction each way it may.
-        const bool bLectura = n <= nSentencias && EsLectura(aSentencias.at(n - 1));
+        const stTipoFallo* pLectura = n <= nSentencias ? aTipoLectura.at(n - 1) : nullptr;
         bool bFallo = true;
-        if (bLectura)
-            bFallo = barrer(n, *aTipos.at(nLecturas++ % aTipos.size()));
+        if (pLectura)
+            bFallo = barrer(n, *pLectura);
         else
             for (const stTipoFallo* pTipo : aTipos)
                 if (nRoturas < kRoturasMaximas && !(bFallo = barrer(n, *pTipo)))

@@ -122,20 +122,31 @@ QString IntegridadBase(const QString& sRuta);
 // has besides ("sobra ...").
 QStringList Diferencias(const QStringList& aEsperadas, const QStringList& aFilas);
 
+// A part of a sweep: the runs whose N is `nParte` modulo `nPartes` (N from
+// 1, `nParte` from 1 to `nPartes`), each part sweeping on until a run of its
+// own meets no fault. The parts of a command together make its whole sweep,
+// each run with the same kind of error.
+struct stParteBarrido
+{
+    int nParte = 1;
+    int nPartes = 1;
+};
+
 // Runs the command with no fault, then again and again with its N-th
 // statement failing, N = 1, 2, ... until a run meets no fault: a statement
 // that writes, or begins or ends a transaction, with each kind of error of
 // `aTipos` in a run of its own; one that reads, with one kind, the kinds in
-// turn from one read to the next. After each run that met one, the database file is whole, the
-// connection holds no transaction, and each unit of tables is as before the
-// command or as the run without a fault left it. Either the command got over
-// the fault: every unit and the program's state as after, and told what it
-// tells without one, with the windows as after; or that and, anywhere, one
-// message more that holds the kind's, for a read whose failure changed
-// nothing stored (what the windows then show is not compared). Or it did
-// not: the user was told once, in a message that holds the kind's, the
-// program's state is as before, the windows hold what was typed, and the
-// command given again does what the run without a fault did and tells what
-// it tells then. Each breach is a test failure naming the statement that
-// failed. The number of runs that met a fault.
-int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos);
+// turn from one read to the next. After each run that met one, the database
+// file is whole, the connection holds no transaction, and each unit of
+// tables is as before the command or as the run without a fault left it.
+// Either the command got over the fault: every unit and the program's state
+// as after, and told what it tells without one, with the windows as after;
+// or that and, anywhere, one message more that holds the kind's, for a read
+// whose failure changed nothing stored (what the windows then show is not
+// compared). Or it did not: the user was told once, in a message that holds
+// the kind's, the program's state is as before, the windows hold what was
+// typed, and the command given again does what the run without a fault did
+// and tells what it tells then. Each breach is a test failure naming the
+// statement that failed. Only the runs of `parte`, when given. The number
+// of runs that met a fault.
+int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos, stParteBarrido parte = {});

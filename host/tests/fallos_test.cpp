@@ -101,6 +101,9 @@ struct stOrden
     bool bAbreLoEscrito = false;
     // The plug-in of the form whose drafts the command makes, when any.
     const char* szDerivada = nullptr;
+    // The rows of the table its sweep is split into, each a part of it run
+    // on its own (stParteBarrido).
+    int nPartes = 1;
 };
 
 // The program with the command's form, its database put back before each
@@ -111,7 +114,10 @@ struct CProgramaFallos : CFormaRellenada, IOrdenConFallos
         : CFormaRellenada(orden.szBiblioteca, orden.szDerivada)
         , m_orden(orden)
     {
+        // The loopback service answers at once: each run waits for nothing.
+        CTesalDoc::SetPausaCodigoPrueba(std::chrono::milliseconds(0));
     }
+    ~CProgramaFallos() { CTesalDoc::SetPausaCodigoPrueba(CTesalDoc::kPausaCodigo); }
 
     // The database as the start leaves it, to put back before each run.
     void Iniciar()
@@ -598,26 +604,37 @@ private:
     QStringList m_aMensajes;
 };
 
-// A row of the table: a command, and the program it is given in.
+// A row of the table: a command, and the program it is given in; the part
+// of its sweep the row runs.
 struct stFila
 {
-    const char* szNombre;
+    std::string sNombre;
     std::function<std::unique_ptr<IOrdenConFallos>()> crear;
+    stParteBarrido parte = {};
 };
 void PrintTo(const stFila& fila, std::ostream* os)
 {
-    *os << fila.szNombre;
+    *os << fila.sNombre;
 }
 
 std::vector<stFila> Casos()
 {
     std::vector<stFila> filas;
-    for (const stOrden& orden : kOrdenes)
-        filas.push_back({orden.szNombre, [&orden]() -> std::unique_ptr<IOrdenConFallos> {
-                             auto pPrograma = std::make_unique<CProgramaFallos>(orden);
-                             pPrograma->Iniciar();
-                             return pPrograma;
-                         }});
+    for (const stOrden& orden : kOrdenes) {
+        const auto crear = [&orden]() -> std::unique_ptr<IOrdenConFallos> {
+            auto pPrograma = std::make_unique<CProgramaFallos>(orden);
+            pPrograma->Iniciar();
+            return pPrograma;
+        };
+        if (orden.nPartes == 1) {
+            filas.push_back({orden.szNombre, crear});
+            continue;
+        }
+        for (int nParte = 1; nParte <= orden.nPartes; ++nParte) {
+            const QString sNombre = QStringLiteral("%1_%2de%3").arg(orden.szNombre).arg(nParte).arg(orden.nPartes);
+            filas.push_back({sNombre.toStdString(), crear, {nParte, orden.nPartes}});
+        }
+    }
     filas.push_back({"PrimerArranque", [] { return std::make_unique<CPrimerArranque>(); }});
     return filas;
 }
@@ -626,10 +643,10 @@ struct FallosEnElPrograma : ::testing::TestWithParam<stFila>
 {
 };
 
-void Informar(const char* szOrden, int nFallos)
+void Informar(const std::string& sOrden, int nFallos)
 {
     ::testing::Test::RecordProperty("fallos", nFallos);
-    std::cout << "[ fallos ] " << szOrden << ": " << nFallos << " injected\n";
+    std::cout << "[ fallos ] " << sOrden << ": " << nFallos << " injected\n";
 }
 
 } // namespace
@@ -640,8 +657,8 @@ TEST_P(FallosEnElPrograma, CadaSentenciaQueFallaDejaLaBaseEnteraYLoDiceUnaVez)
     QList<const stTipoFallo*> aTipos;
     for (const stTipoFallo& tipo : kTiposFallo)
         aTipos << &tipo;
-    Informar(GetParam().szNombre, BarrerFallos(*pOrden, aTipos));
+    Informar(GetParam().sNombre, BarrerFallos(*pOrden, aTipos, GetParam().parte));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ordenes, FallosEnElPrograma, ::testing::ValuesIn(Casos()),
-                         [](const ::testing::TestParamInfo<stFila>& info) { return std::string(info.param.szNombre); });
+                         [](const ::testing::TestParamInfo<stFila>& info) { return info.param.sNombre; });

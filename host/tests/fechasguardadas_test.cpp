@@ -155,8 +155,9 @@ TEST_P(FechaGuardada, SeQuedaComoEstaConLaPaginaYSinElla)
     pSola->Validar(aSinPagina);
     const QStringList sinPagina = Hallazgos(aSinPagina);
     EXPECT_EQ(Lineas(Hallazgos(aConPagina, Casilla())), Lineas(Hallazgos(aSinPagina, Casilla())));
-    if (forma.bSeComprueba && !Valor().isEmpty())
+    if (forma.bSeComprueba && !Valor().isEmpty()) {
         EXPECT_NE(Hallazgos(aSinPagina, Casilla()), QStringList()) << Lineas(sinPagina);
+    }
     if (!forma.bRevisaSinPagina) {
         EXPECT_EQ(Lineas(Hallazgos(aConPagina)), Lineas(sinPagina));
     } else {

@@ -12,6 +12,7 @@
 #include "database/colecciones/sucesion.h"
 #include "form660/anexospelvan.h"
 #include "form660/codigopdf417pelvan.h"
+#include "form660/intervinientespelvan.h"
 #include "form660/paginaspelvan.h"
 #include "form660/totalesanexospelvan.h"
 #include "foundation/cargadormodelos.h"
@@ -65,6 +66,7 @@ CPelvanDoc::CPelvanDoc(CDaoDatabase* pDB)
     , m_pCodigoPDF417(std::make_unique<CCodigoPDF417Pelvan>(*this))
     , m_pAnexos(std::make_unique<CAnexosPelvan>(*this))
     , m_pTotales(std::make_unique<CTotalesAnexosPelvan>(*this))
+    , m_pIntervinientes(std::make_unique<CIntervinientesPelvan>(*this))
 {
     // The model key alone: the model and version of the base stay empty.
     SetCodModelo(CargarTexto(IDS_MODELO), CargarTexto(IDS_VERSION));

@@ -5,7 +5,6 @@
 #include "foundation/codigos.h"
 
 #include <QList>
-#include <QMap>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -26,7 +25,7 @@ class CExeFisComunes;
 class CExeFisLegPorHer;
 class CGastosDeducibles;
 class CHerederosSucesion;
-class CIntervSet;
+class CIntervinientesPelvan;
 class CModuloModelo;
 class COtrBienDer;
 class CParticipantesDeclaracion;
@@ -211,17 +210,20 @@ public:
     // ---- Parties and heirs' shares ----------------------------------------------
     // The parties are rows of PAINTERVIN; annex 1 (four taxpayer slots a
     // page) and the names of annex 10 (five heir slots a page, the k-th
-    // annex-10 page beside the k-th annex-1 page) are copies of them.
+    // annex-10 page beside the k-th annex-1 page) are copies of them, which
+    // CIntervinientesPelvan makes (intervinientespelvan.h).
 
     // Rebuilds annex 1, the other parties of page 0 and, for an ordinary
     // declaration, the heirs' NIF and name on annex 10 from the
     // participants, one pair of pages for every four taxpayers. Each heir
     // keeps the other columns of annex 10 by NIF, each taxpayer who stays
     // its hand-edit flag, and the succession record stays as it is. A
-    // database error is shown and ends the reading.
+    // database error is shown and ends the reading. Handed to
+    // CIntervinientesPelvan.
     void InicializarDatosIntervinientes();
     // The taxpayer lists from the participants, in their order; after a
-    // database error (shown) those read so far.
+    // database error (shown) those read so far. Handed to
+    // CIntervinientesPelvan.
     void CargarArraySujetosPasivos();
     // The heirs as the split of the estate knows them: the NIF, kinship and
     // birth date of each taxpayer whose title is heir, sorted (their order
@@ -320,32 +322,8 @@ protected:
     static int Ids_Nif_Sujeto_Pasivo_Pagina_P1(int nIndice);
 
 private:
-    // Empties the parties' boxes of every annex-1 page and the heirs of
-    // every annex-10 page, and the taxpayer lists.
-    void LimpiarDatosIntervinientes();
-    // The annex-1 and annex-10 pages beyond those the taxpayers fill go.
-    void QuitarPaginasSinSujetosPasivos();
-    // An heir's boxes of annex 10 other than the NIF and the name, by their
-    // place below the NIF box.
-    struct stColumnasHeredero
-    {
-        QString sNif;
-        QMap<int, QString> aCasillas;
-    };
-    // The heirs of annex 10 in page and slot order, and back into the slots
-    // that now hold each NIF.
-    QList<stColumnasHeredero> ColumnasHerederos() const;
-    void DevolverColumnasHerederos(QList<stColumnasHeredero> aHerederos);
-    // Each filler takes the rows of its role from the recordset's current
-    // row on; the three other parties only their first.
-    void RellenarSujetosPasivos(CIntervSet& rs);
-    void RellenarCausante(CIntervSet& rs);
-    void RellenarRepresentante(CIntervSet& rs);
-    void RellenarPresentador(CIntervSet& rs);
     // Empties each of the boxes that holds no name of the taxpayer list.
     void EliminarSujetoPasivo(int nPagina, int nPrimera, int nCasillas);
-    void LimpiarValorCatastral();
-    void AnadirSujetoPasivo(const CIntervSet& rs);
     // Whether an annex-1 slot of this person has "S" in that flag box.
     bool TieneTitulo(const QString& sNif, const QString& sNombre, int nCampo) const;
     // Whether the declaration's participant with this NIF is the spouse,
@@ -1043,9 +1021,11 @@ private:
     friend class CCodigoPDF417Pelvan;
     friend class CAnexosPelvan;
     friend class CTotalesAnexosPelvan;
+    friend class CIntervinientesPelvan;
     const std::unique_ptr<CCodigoPDF417Pelvan> m_pCodigoPDF417;
     const std::unique_ptr<CAnexosPelvan> m_pAnexos;
     const std::unique_ptr<CTotalesAnexosPelvan> m_pTotales;
+    const std::unique_ptr<CIntervinientesPelvan> m_pIntervinientes;
 };
 
 // A code list of the document, its own or the base's, as a table of lists
