@@ -212,12 +212,22 @@ bool CComandosIntercambio::ExportarDeclaracion(const CTesalDoc& doc, const QStri
     return true;
 }
 
-CVentanaFormulario* CComandosIntercambio::ImportarDeclaracion(const QString& sRuta)
+CIntercambioDeclaracion::Formularios CComandosIntercambio::Formularios(const QList<stModeloCargado>& aModelos)
 {
     CIntercambioDeclaracion::Formularios formularios;
-    for (const stModeloCargado& modelo : std::as_const(m_aModelos))
+    for (const stModeloCargado& modelo : aModelos)
         if (const std::unique_ptr<CTesalDoc> pDoc(modelo.pModulo->CrearModelo()); pDoc)
-            formularios.insert(modelo.Clave(), pDoc->TiposPagina());
+            formularios.insert(modelo.Clave(),
+                               {pDoc->TiposPagina(), [pModulo = modelo.pModulo](const QString& sCodigo) {
+                                    const std::unique_ptr<CTesalDoc> pPaginas(pModulo->CrearModelo());
+                                    return pPaginas ? pPaginas->PaginasSegunDatos(sCodigo) : std::nullopt;
+                                }});
+    return formularios;
+}
+
+CVentanaFormulario* CComandosIntercambio::ImportarDeclaracion(const QString& sRuta)
+{
+    const CIntercambioDeclaracion::Formularios formularios = Formularios(m_aModelos);
     QString sCodigo, sModelo;
     CVentanaFormulario* pMarco = nullptr;
     {

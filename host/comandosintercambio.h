@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/intercambiodeclaracion.h"
 #include "foundation/cargadormodelos.h"
 
 #include <QObject>
@@ -38,6 +39,8 @@ public:
     // Opens the declaration imported, as a draft under its new code; null
     // when nothing was imported.
     CVentanaFormulario* ImportarDeclaracion(const QString& sRuta);
+    // The forms, as "Importar declaración..." takes their files.
+    static CIntercambioDeclaracion::Formularios Formularios(const QList<stModeloCargado>& aModelos);
     bool ExportarRemesa(CTesalDoc& doc, const QString& sRuta);
     // The values taken into the active declaration, in edit mode, which is
     // then replicated and shown again; -1 when the file was refused.

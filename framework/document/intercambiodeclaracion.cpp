@@ -155,7 +155,8 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
                        {sCodigo, sModeloFichero, CONST_ESTADO_0, sSello, sSello});
 
         CExportImportTableToXML xml(m_pDB);
-        CPaginasImportadas paginas(*m_pDB, sModeloFichero, formularios.value(sModeloFichero));
+        const stFormulario formulario = formularios.value(sModeloFichero);
+        CPaginasImportadas paginas(*m_pDB, sModeloFichero, formulario.aTipos);
         QString sTabla;
         QStringList aColumnas;
         CLectorFilasXml::Valores aValores;
@@ -206,6 +207,16 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
         sMotivo = paginas.Comprobar();
         if (!sMotivo.isEmpty())
             return QString();
+        if (formulario.paginasSegunDatos) {
+            const auto aSegunDatos = formulario.paginasSegunDatos(sCodigo);
+            // Pages read from rows read in part say nothing of the file.
+            if (errores.HayErrores())
+                return QString();
+            if (aSegunDatos)
+                sMotivo = paginas.ComprobarSegunDatos(*aSegunDatos);
+            if (!sMotivo.isEmpty())
+                return QString();
+        }
         transaccion.Confirmar();
         sModelo = sModeloFichero;
         return sCodigo;

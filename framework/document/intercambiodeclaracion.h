@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
+#include <utility>
 
 class CDaoDatabase;
 class QIODevice;
@@ -22,10 +26,26 @@ class CIntercambioDeclaracion
 {
 public:
     static const QString kRaiz;
-    // The forms whose files the import takes: each model key with the page
-    // types of its form (CTesalDoc::TiposPagina), the first that of a
-    // declaration's first page.
-    using Formularios = QMap<QString, QStringList>;
+    // The pages, each by type and occurrence, that a form's open makes of
+    // the declaration stored under a code (CTesalDoc::PaginasSegunDatos).
+    using PaginasSegunDatos = std::function<std::optional<QList<std::pair<QString, int>>>(const QString& sCodigo)>;
+    // A form whose files the import takes.
+    struct stFormulario
+    {
+        stFormulario(const QStringList& tipos = {}, PaginasSegunDatos paginas = {})
+            : aTipos(tipos)
+            , paginasSegunDatos(std::move(paginas))
+        {
+        }
+        // The page types of the form (CTesalDoc::TiposPagina), the first
+        // that of a declaration's first page.
+        QStringList aTipos;
+        // What CTesalDoc::PaginasSegunDatos of a new document of the form
+        // gives; none where the form keeps the pages stored.
+        PaginasSegunDatos paginasSegunDatos;
+    };
+    // Each by its model key.
+    using Formularios = QMap<QString, stFormulario>;
 
     explicit CIntercambioDeclaracion(CDaoDatabase* pDB);
 
@@ -45,7 +65,9 @@ public:
     // what the program itself numbers: the pages in sequence from 000, one
     // box value per box and page the model puts it on, as many participants
     // and establishments as their codes number, and one row of each table a
-    // form keeps one row of per declaration (FUCARSUC, FUDERREAL, FUTIPREN). The new code, with its
+    // form keeps one row of per declaration (FUCARSUC, FUDERREAL, FUTIPREN).
+    // Where a form's open makes the pages of the declaration's other rows, a
+    // page it would not make as the file has it is refused. The new code, with its
     // model key in `sModelo`; empty when nothing was stored. Every value
     // goes back whole into its own column: only the declaration code of
     // every row and the own keys of participants and establishments change,

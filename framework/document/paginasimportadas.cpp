@@ -171,3 +171,26 @@ QString CPaginasImportadas::Comprobar() const
     }
     return QString();
 }
+
+QString CPaginasImportadas::ComprobarSegunDatos(const QList<std::pair<QString, int>>& aSegunDatos) const
+{
+    qsizetype n = 0;
+    for (auto pagina = m_paginas.cbegin(); pagina != m_paginas.cend(); ++pagina, ++n) {
+        const std::pair<QString, int> enElFichero{m_aTipos.at(pagina->nTipo), pagina->nCasRec};
+        if (n < aSegunDatos.size() && aSegunDatos.at(n) == enElFichero)
+            continue;
+        const QString sPagina =
+            QStringLiteral("%1 es la página %2, de tipo %3 y ocurrencia %4, y las páginas de una declaración del modelo "
+                           "%5 salen de sus demás datos (sus intervinientes, sus bienes): ")
+                .arg(CLectorFilasXml::DescribirFila(kTablaPaginas, pagina->posicion), NumeroPagina(pagina.key()),
+                     enElFichero.first, NumeroPagina(enElFichero.second), m_sModelo);
+        if (n >= aSegunDatos.size())
+            return sPagina + QStringLiteral("con los del fichero, la declaración tiene %1 páginas, y no guardaría "
+                                            "esta.")
+                                 .arg(aSegunDatos.size());
+        return sPagina + QStringLiteral("con los del fichero, la página %1 es de tipo %2 y ocurrencia %3.")
+                             .arg(NumeroPagina(pagina.key()), aSegunDatos.at(n).first,
+                                  NumeroPagina(aSegunDatos.at(n).second));
+    }
+    return QString();
+}

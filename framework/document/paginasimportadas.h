@@ -42,6 +42,11 @@ public:
     // Once every row is in: why the file is refused, naming a row; empty
     // when it is taken.
     QString Comprobar() const;
+    // Once Comprobar took the file: against the pages, each by type and
+    // occurrence in order, that the form's open makes of the declaration's
+    // other rows, why the file is refused, naming the first page the open
+    // would not keep as the file has it; empty when it keeps every one.
+    QString ComprobarSegunDatos(const QList<std::pair<QString, int>>& aSegunDatos) const;
 
 private:
     struct stPagina

@@ -265,6 +265,11 @@ QStringList CTesalDoc::TiposPagina() const
     return {};
 }
 
+std::optional<QList<CTesalDoc::TipoYOcurrencia>> CTesalDoc::PaginasSegunDatos(const QString&)
+{
+    return std::nullopt;
+}
+
 IVistaPagina* CTesalDoc::CrearVistaTipo(const QString&)
 {
     return nullptr;

@@ -150,6 +150,14 @@ public:
     // The page types the form makes views of, all that its declarations may
     // hold; none.
     virtual QStringList TiposPagina() const;
+    // A page by its type and occurrence.
+    using TipoYOcurrencia = std::pair<QString, int>;
+    // Of a document made for it, which it fills: the pages, in their order,
+    // that opening the stored declaration of that code makes of its other
+    // rows (participants, goods) whatever pages it stored; none for a form
+    // whose open keeps the stored pages. The import of a declaration file
+    // refuses a page the open would not keep.
+    virtual std::optional<QList<TipoYOcurrencia>> PaginasSegunDatos(const QString& sCodigo);
     virtual void GetIdsArbol(QList<int>& aIds, QStringList& aTextos, QList<int>& aPaginas, QTreeWidget* pArbol);
     virtual QString TraducirTipoPagina(int nTipo); // the number in decimal
     virtual void SetCasillaXSD(const QString& sElemento, const QString& sCasRec, const QString& sValor);

@@ -476,9 +476,8 @@ void RecorrerGuardarYCerrar(CFormaRellenada& t, CVentanaFormulario* pMarco)
 
 // The file imported, and, accepted, every page shown, saved untouched and
 // closed: every imported row stays as imported but the values of the boxes
-// `aPropias` ("box|occurrence"), which the page and the form fill
-// themselves.
-// Whether it was accepted.
+// `aPropias` ("box|occurrence"), which the form computes itself
+// (CasillasPropias). Whether it was accepted.
 bool Importar(CFormaRellenada& t, const QString& sRuta, const QString& sTexto, const QSet<QString>& aPropias)
 {
     CVentanaFormulario* pMarco = ImportarEnElPrograma(t, sRuta, sTexto);
@@ -499,49 +498,63 @@ bool Importar(CFormaRellenada& t, const QString& sRuta, const QString& sTexto, c
     return true;
 }
 
-// The boxes of the file, each "box|occurrence", whose values an untouched
-// save rewrites once
-// `marcar` has changed them; with `bAusentes`, those the file lacks of the
-// boxes the model puts on its pages, each given a row that `marcar` fills,
-// the file's own rows as they are.
-QSet<QString> CasillasReescritas(CFormaRellenada& t, const QByteArray& contenido, bool bAusentes,
-                                 const std::function<QByteArray(const stFichero::Fila&)>& marcar)
+// A box row of the file, "box|occurrence".
+QString ClaveCasilla(const stFichero::Fila& fila)
+{
+    return QString::fromUtf8(ValorDe(fila, "CDCASILLA") + '|' + ValorDe(fila, "CDCASREC"));
+}
+
+// A box of a marked file: its mark, and what an untouched save left in it
+// (none: no row).
+struct stMarcada
+{
+    QString sMarca;
+    std::optional<QString> guardada;
+    bool Reescrita() const { return guardada != sMarca; }
+};
+using CMarcadas = QHash<QString, stMarcada>;
+// What to mark a box row of the file with, or one of the boxes the model
+// puts on the file's pages that the file lacks (`bAusente`, then given a
+// row): none leaves the row as it is, or adds none.
+using CMarca = std::function<std::optional<QByteArray>(const stFichero::Fila& fila, bool bAusente)>;
+
+// The file with its boxes marked by `marcar`, imported, every page shown and
+// saved untouched: each box marked, with what the save left in it.
+CMarcadas GuardarMarcado(CFormaRellenada& t, const QByteArray& contenido, const CMarca& marcar)
 {
     stFichero marcado = stFichero::Leer(contenido);
     stFichero::stTabla* pCasillas = marcado.Tabla("FUDETADE");
     const stFichero::stTabla* pPaginas = marcado.Tabla("FUESTRUDE");
     if (!pCasillas || pCasillas->aFilas.isEmpty() || !pPaginas)
         return {};
-    const qsizetype nEnElFichero = pCasillas->aFilas.size();
-    if (bAusentes) {
-        // A row for every box the model puts on each page of the file.
-        QSet<QByteArray> aEnElFichero;
-        for (const stFichero::Fila& fila : std::as_const(pCasillas->aFilas))
-            aEnElFichero << ValorDe(fila, "CDCASILLA") + '|' + ValorDe(fila, "CDCASREC");
-        const stFichero::Fila modelo = pCasillas->aFilas.first();
-        for (const stFichero::Fila& pagina : pPaginas->aFilas) {
-            QSqlQuery q = t.bd.db().Consultar(
-                QStringLiteral("SELECT CDCASILLA FROM PADEMOTIPA WHERE CDMODELO = ? AND DETIPOPAG = ?"),
-                {QString::fromUtf8(ValorDe(modelo, "CDMODELO")), QString::fromUtf8(ValorDe(pagina, "DETIPOPAG"))});
-            while (q.next()) {
-                const QByteArray sCasilla = q.value(0).toString().toUtf8();
-                const QByteArray sOcurrencia = ValorDe(pagina, "CDCASREC");
-                if (aEnElFichero.contains(sCasilla + '|' + sOcurrencia))
-                    continue;
-                aEnElFichero << sCasilla + '|' + sOcurrencia;
-                stFichero::Fila fila = modelo;
-                *Columna(fila, "CDCASILLA") = sCasilla;
-                *Columna(fila, "CDCASREC") = sOcurrencia;
+    CMarcadas marcadas;
+    const auto Marcar = [&](stFichero::Fila& fila, bool bAusente) {
+        const std::optional<QByteArray> sMarca = marcar(fila, bAusente);
+        if (sMarca) {
+            *Columna(fila, "DEVALOR") = *sMarca;
+            marcadas.insert(ClaveCasilla(fila), {QString::fromUtf8(*sMarca), std::nullopt});
+        }
+        return sMarca.has_value();
+    };
+    QSet<QString> aEnElFichero;
+    for (stFichero::Fila& fila : pCasillas->aFilas) {
+        aEnElFichero << ClaveCasilla(fila);
+        Marcar(fila, false);
+    }
+    const stFichero::Fila modelo = pCasillas->aFilas.first();
+    for (const stFichero::Fila& pagina : pPaginas->aFilas) {
+        QSqlQuery q = t.bd.db().Consultar(
+            QStringLiteral("SELECT CDCASILLA FROM PADEMOTIPA WHERE CDMODELO = ? AND DETIPOPAG = ?"),
+            {QString::fromUtf8(ValorDe(modelo, "CDMODELO")), QString::fromUtf8(ValorDe(pagina, "DETIPOPAG"))});
+        while (q.next()) {
+            stFichero::Fila fila = modelo;
+            *Columna(fila, "CDCASILLA") = q.value(0).toString().toUtf8();
+            *Columna(fila, "CDCASREC") = ValorDe(pagina, "CDCASREC");
+            if (!aEnElFichero.contains(ClaveCasilla(fila)) && Marcar(fila, true)) {
+                aEnElFichero << ClaveCasilla(fila);
                 pCasillas->aFilas << fila;
             }
         }
-    }
-    QList<std::pair<QString, QString>> aMarcadas;
-    for (stFichero::Fila& fila : pCasillas->aFilas.mid(bAusentes ? nEnElFichero : 0)) {
-        QByteArray& sValor = *Columna(fila, "DEVALOR");
-        sValor = marcar(fila);
-        aMarcadas.append({QString::fromUtf8(ValorDe(fila, "CDCASILLA") + '|' + ValorDe(fila, "CDCASREC")),
-                          QString::fromUtf8(sValor)});
     }
     const QString sRuta = t.carpeta.filePath(QStringLiteral("marcado.xml"));
     QFile fichero(sRuta);
@@ -554,36 +567,71 @@ QSet<QString> CasillasReescritas(CFormaRellenada& t, const QByteArray& contenido
     }
     const QString sCodigo = pMarco->Documento()->GetCodDeclar();
     RecorrerGuardarYCerrar(t, pMarco);
-    QHash<QString, QString> guardadas;
     QSqlQuery q = t.bd.db().Consultar(
         QStringLiteral("SELECT CDCASILLA || '|' || CDCASREC, DEVALOR FROM FUDETADE WHERE CDDECLAR = ?"), {sCodigo});
     while (q.next())
-        guardadas.insert(q.value(0).toString(), q.value(1).toString());
-    QSet<QString> aReescritas;
-    for (const auto& [sCasilla, sValor] : std::as_const(aMarcadas))
-        if (guardadas.value(sCasilla, QStringLiteral("\n(ninguno)")) != sValor)
-            aReescritas << sCasilla;
-    return aReescritas;
+        if (const auto it = marcadas.find(q.value(0).toString()); it != marcadas.end())
+            it->guardada = q.value(1).toString();
+    return marcadas;
 }
 
-// The boxes the page and the form fill themselves: from the declaration's
-// other rows (the participants' names and addresses, a page's copy of
-// another, the totals of the goods and amounts) or from what their control
-// can show (a mark is ticked or not, a code one of its list): those whose
-// values an untouched save of the file rewrites once each box of the file
-// holds a mark of its own, once each box its pages lack does, or once each
-// amount is another.
+// The boxes the form computes on its own, from the declaration's other rows
+// (the participants' names and addresses, the goods on the annex pages, a
+// page's copy of another, the totals and the liquidation): those an
+// untouched save rewrites once each box of the file holds a mark of its
+// own, once each box its pages lack does, or once each amount is another,
+// and rewrites again when it holds yet another value. A box that keeps that
+// other value was rewritten from what it held, which the form does not
+// compute: that is a fault of the program.
 QSet<QString> CasillasPropias(CFormaRellenada& t, const QByteArray& contenido)
 {
     static const QRegularExpression importe(QStringLiteral("^-?[0-9.]*[0-9],[0-9]+$"));
     const auto marca = [](const stFichero::Fila& fila) {
-        return "M" + ValorDe(fila, "CDCASILLA") + '-' + ValorDe(fila, "CDCASREC");
+        return std::optional("M" + ValorDe(fila, "CDCASILLA") + '-' + ValorDe(fila, "CDCASREC"));
     };
-    return CasillasReescritas(t, contenido, false, marca) + CasillasReescritas(t, contenido, true, marca)
-           + CasillasReescritas(t, contenido, false, [](const stFichero::Fila& fila) {
-                 const QByteArray sValor = ValorDe(fila, "DEVALOR");
-                 return importe.match(QString::fromUtf8(sValor)).hasMatch() ? QByteArray("7,00") : sValor;
-             });
+    const CMarca aPasadas[] = {
+        [&](const stFichero::Fila& fila, bool bAusente) { return bAusente ? std::nullopt : marca(fila); },
+        [&](const stFichero::Fila& fila, bool bAusente) { return bAusente ? marca(fila) : std::nullopt; },
+        [](const stFichero::Fila& fila, bool bAusente) -> std::optional<QByteArray> {
+            if (bAusente || !importe.match(QString::fromUtf8(ValorDe(fila, "DEVALOR"))).hasMatch())
+                return std::nullopt;
+            return QByteArray("7,00");
+        },
+    };
+    // Each box rewritten, with the first mark it was rewritten from, and
+    // what the same pass leaves in it once it holds another value, unlike
+    // what it was rewritten to.
+    CMarcadas aReescritas, otra;
+    for (const CMarca& pasada : aPasadas) {
+        const CMarcadas marcadas = GuardarMarcado(t, contenido, pasada);
+        CMarcadas nuevas;
+        for (auto it = marcadas.cbegin(); it != marcadas.cend(); ++it)
+            if (it->Reescrita() && !aReescritas.contains(it.key()))
+                nuevas.insert(it.key(), *it);
+        if (nuevas.isEmpty())
+            continue;
+        aReescritas.insert(nuevas);
+        otra.insert(GuardarMarcado(t, contenido, [&](const stFichero::Fila& fila, bool bAusente) {
+            const auto it = nuevas.constFind(ClaveCasilla(fila));
+            if (it == nuevas.cend())
+                return pasada(fila, bAusente);
+            return std::optional<QByteArray>(it->guardada == u"S" ? "N" : "S");
+        }));
+    }
+    QSet<QString> aPropias;
+    QStringList aNoCalculadas;
+    for (auto it = aReescritas.cbegin(); it != aReescritas.cend(); ++it) {
+        if (otra.value(it.key()).Reescrita())
+            aPropias << it.key();
+        else
+            aNoCalculadas << QStringLiteral("%1 «%2» → «%3»")
+                                 .arg(it.key(), it->sMarca, it->guardada.value_or(QStringLiteral("(ninguno)")));
+    }
+    aNoCalculadas.sort();
+    EXPECT_TRUE(aNoCalculadas.isEmpty()) << "rewritten by an untouched save from what they held, which the form "
+                                            "does not compute:\n"
+                                         << qPrintable(aNoCalculadas.join(u'\n'));
+    return aPropias;
 }
 
 QByteArray Leer(const QString& sRuta)
@@ -688,7 +736,7 @@ TEST_P(FicherosMutados, CadaFicheroAceptadoSobreviveYCadaRechazadoNoDejaNada)
     }
     std::cout << GetParam().szCodigo << ": " << nAceptados << " ficheros aceptados, " << nRechazados
               << " rechazados (semillas " << aSemillas.first() << "-" << aSemillas.last() << "); " << aPropias.size()
-              << " casillas de página que rellenan la página y la forma" << std::endl;
+              << " casillas de página que calcula la forma" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Formas, FicherosMutados, ::testing::ValuesIn(kFormas),

@@ -456,6 +456,29 @@ struct PaginasDelFichero : FicheroExportado, ::testing::WithParamInterface<const
         Exportar(pDoc->GetCodDeclar());
     }
 
+    // The file refused whole with one message that names a row at its line
+    // and says `sMotivo` (its "%1" the line, when it has one), nothing
+    // stored.
+    void SeRechaza(const QByteArray& contenido, const QByteArray& sMotivo)
+    {
+        const QMap<QString, int> antes = Recuento();
+        app.m_mensajes.clear();
+        QBuffer fuente;
+        fuente.setData(contenido);
+        fuente.open(QIODevice::ReadOnly);
+        QString sModeloImportado;
+        EXPECT_EQ(CIntercambioDeclaracion(&bd.db()).Importar(fuente, Formularios(), sModeloImportado), QString());
+        ASSERT_EQ(Mensajes().size(), 1) << qPrintable(Mensajes().join(u'|'));
+        static const QRegularExpression linea(QStringLiteral("línea ([0-9]+) del fichero"));
+        const QRegularExpressionMatch m = linea.match(Mensajes().first());
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(Mensajes().first());
+        const QString sTexto = QString::fromUtf8(sMotivo);
+        EXPECT_TRUE(Mensajes().first().contains(sTexto.contains(u"%1") ? sTexto.arg(m.captured(1)) : sTexto))
+            << qPrintable(Mensajes().first());
+        EXPECT_TRUE(contenido.split('\n').value(m.captured(1).toInt() - 1).contains("<Row>"));
+        EXPECT_EQ(Recuento(), antes);
+    }
+
     QString sModelo;
 };
 
@@ -522,24 +545,9 @@ TEST_P(PaginasDelFichero, UnaPaginaQueNoEsDelProgramaSeRechazaYLoDemasQuedaComoS
         {"a box of no page", ConFilas("FUDETADE", aCasillas + QList{Con(aCasillas.first(), "CDCASILLA", "99999")}),
          "es la casilla 99999, que el modelo " + sModelo.toLatin1() + " no pone en ninguna página"},
     };
-    const QMap<QString, int> antes = Recuento();
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.szCaso);
-        app.m_mensajes.clear();
-        QBuffer fuente;
-        fuente.setData(caso.contenido);
-        fuente.open(QIODevice::ReadOnly);
-        QString sModeloImportado;
-        EXPECT_EQ(CIntercambioDeclaracion(&bd.db()).Importar(fuente, Formularios(), sModeloImportado), QString());
-        ASSERT_EQ(Mensajes().size(), 1) << qPrintable(Mensajes().join(u'|'));
-        static const QRegularExpression linea(QStringLiteral("línea ([0-9]+) del fichero"));
-        const QRegularExpressionMatch m = linea.match(Mensajes().first());
-        ASSERT_TRUE(m.hasMatch()) << qPrintable(Mensajes().first());
-        const QString sMotivo = QString::fromUtf8(caso.sMotivo);
-        EXPECT_TRUE(Mensajes().first().contains(sMotivo.contains(u"%1") ? sMotivo.arg(m.captured(1)) : sMotivo))
-            << qPrintable(Mensajes().first());
-        EXPECT_TRUE(caso.contenido.split('\n').value(m.captured(1).toInt() - 1).contains("<Row>"));
-        EXPECT_EQ(Recuento(), antes);
+        SeRechaza(caso.contenido, caso.sMotivo);
     }
 
     const std::unique_ptr<CVentanaPrincipal> ventana = VentanaConModelos(modelos);
@@ -548,6 +556,54 @@ TEST_P(PaginasDelFichero, UnaPaginaQueNoEsDelProgramaSeRechazaYLoDemasQuedaComoS
 }
 
 INSTANTIATE_TEST_SUITE_P(Formularios, PaginasDelFichero, ::testing::Values("libMiltra.so", "libDorsen.so", "libCavrel.so"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return QString::fromLatin1(info.param).mid(3).section(u'.', 0, 0).toStdString();
+                         });
+
+namespace {
+
+// A form whose open makes pages of the declaration's other rows.
+struct PaginasSegunDatos : PaginasDelFichero
+{
+};
+
+} // namespace
+
+// Form 601 makes a page pair of each further taxpayer and the annex pages
+// of its goods: a page the file's participants and goods do not give, which
+// its open would drop, refuses the file, naming the page's row, and nothing
+// is stored.
+TEST_P(PaginasSegunDatos, UnaPaginaQueNoDanSusDatosSeRechaza)
+{
+    const QList<QByteArray> aPaginas = Filas("FUESTRUDE");
+    ASSERT_EQ(aPaginas.size(), 2);
+    const QByteArray p0 = aPaginas.at(0);
+    const QByteArray p1 = aPaginas.at(1);
+    const QByteArray sDatos = "y las páginas de una declaración del modelo " + sModelo.toLatin1()
+                              + " salen de sus demás datos (sus intervinientes, sus bienes): con los del fichero, la "
+                                "declaración tiene 2 páginas, y no guardaría esta.";
+    const struct
+    {
+        const char* szCaso;
+        QByteArray contenido;
+        QByteArray sMotivo;
+    } casos[] = {
+        {"a further taxpayer's pages",
+         ConFilas("FUESTRUDE", {p0, p1, Con(Con(p0, "CDNUMPAG", "002"), "CDCASREC", "001"),
+                                Con(Con(p1, "CDNUMPAG", "003"), "CDCASREC", "001")}),
+         "La fila 3 de la tabla FUESTRUDE (línea %1 del fichero) es la página 002, de tipo 1 y ocurrencia 001, "
+             + sDatos},
+        {"an annex page", ConFilas("FUESTRUDE", {p0, p1, Con(Con(p0, "CDNUMPAG", "002"), "DETIPOPAG", "A")}),
+         "La fila 3 de la tabla FUESTRUDE (línea %1 del fichero) es la página 002, de tipo A y ocurrencia 000, "
+             + sDatos},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.szCaso);
+        SeRechaza(caso.contenido, caso.sMotivo);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formularios, PaginasSegunDatos, ::testing::Values("libDorsen.so"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return QString::fromLatin1(info.param).mid(3).section(u'.', 0, 0).toStdString();
                          });

@@ -1,5 +1,7 @@
 #include "intercambioprueba.h"
 
+#include "comandosintercambio.h"
+
 #include "database/dao/daodatabase.h"
 
 #include <QCoreApplication>
@@ -28,10 +30,7 @@ const stModeloCargado& CIntercambioTest::Modelo(const QString& sBiblioteca) cons
 
 CIntercambioDeclaracion::Formularios CIntercambioTest::Formularios() const
 {
-    CIntercambioDeclaracion::Formularios formularios;
-    for (const stModeloCargado& modelo : modelos)
-        formularios.insert(modelo.Clave(), std::unique_ptr<CTesalDoc>(modelo.pModulo->CrearModelo())->TiposPagina());
-    return formularios;
+    return CComandosIntercambio::Formularios(modelos);
 }
 
 std::unique_ptr<CTesalDoc> CIntercambioTest::Nueva(const stModeloCargado& modelo) const

@@ -238,7 +238,7 @@ bool CDorsenDoc::CrearAnexos()
     while (GetNumPaginas() > PAG_BANCO + 1)
         DestruirAnexo();
     LimpiarDatosBienes();
-    InicializarSujPasTransmAnexo();
+    AnadirPaginasDeDatos();
     for (int nPagina = PAG_BANCO + 1; nPagina < GetNumPaginas(); ++nPagina) {
         if (GetPagina(nPagina).sTipoPag != kTipoPagina1)
             continue;
@@ -246,14 +246,42 @@ bool CDorsenDoc::CrearAnexos()
         for (auto it = importes.constBegin(); it != importes.constEnd(); ++it)
             SetCasilla(it.key(), nPagina, it.value());
     }
-    if (m_TipoBien == BIEN_HIPOTECADO) {
-        InicializarBienesHipoAnexo();
-    } else {
-        InicializarBienesUrbAnexo();
-        InicializarBienesRustAnexo();
-    }
     ReponerPorDefecto(aPorDefecto);
     return true;
+}
+
+void CDorsenDoc::AnadirPaginasDeDatos()
+{
+    InicializarSujPasTransmAnexo();
+    // Only the chosen kind has rows once CrearAnexos deleted the others.
+    switch (m_TipoBien) {
+    case BIEN_URBANO:
+        InicializarBienesUrbAnexo();
+        break;
+    case BIEN_RUSTICO:
+        InicializarBienesRustAnexo();
+        break;
+    case BIEN_HIPOTECADO:
+        InicializarBienesHipoAnexo();
+        break;
+    default:
+        break;
+    }
+}
+
+std::optional<QList<CTesalDoc::TipoYOcurrencia>> CDorsenDoc::PaginasSegunDatos(const QString& sCodigo)
+{
+    SetCodDeclar(sCodigo);
+    if (!CrearEstructPaginas())
+        return std::nullopt;
+    InicializarTipoBien();
+    AnadirPaginasDeDatos();
+    QList<TipoYOcurrencia> aPaginas;
+    for (int nPagina = 0; nPagina < GetNumPaginas(); ++nPagina) {
+        const stPagina pagina = GetPagina(nPagina);
+        aPaginas.append({pagina.sTipoPag, pagina.nCasRec});
+    }
+    return aPaginas;
 }
 
 // ---- Participants ----------------------------------------------------------------------------

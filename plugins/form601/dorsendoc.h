@@ -49,6 +49,9 @@ public:
     // Window-less views for "1", "2", "A" and "B"; null for any other type.
     IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;
     QStringList TiposPagina() const override;
+    // Pages 0 and 1, then those of the further taxpayers and of the chosen
+    // kind of property (CrearAnexos), read without deleting any row.
+    std::optional<QList<TipoYOcurrencia>> PaginasSegunDatos(const QString& sCodigo) override;
     // "1": copies 0, 1, 2, 10; "2": 3; "A" and "B": 6, 7, 10.
     bool AsociarTiposEjemplares(stPagina* pPagina) override;
     // Pages follow the data: nothing is added or removed on request.
@@ -350,6 +353,9 @@ private:
     void RellenarPresentador(const CIntervSet& rs);
     void BuscarPresentadorPorDefecto();
     int AnadirPagina(const QString& sTipo, int nRecurrencia, bool bVisible);
+    // After page 1: the further taxpayers' page pairs and the annex pages of
+    // the chosen kind of property, from their rows.
+    void AnadirPaginasDeDatos();
 
     // ---- Validation steps (validaciondorsen.cpp, comprobacionesdorsen.cpp)
     // A severe finding naming the expression of box 37 when the model's list

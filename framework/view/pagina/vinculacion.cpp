@@ -184,10 +184,13 @@ void CTesalView::SalvarControlCasilla(int nMarca, int nCasilla)
 {
     QString sValor;
     SalvarControl(nMarca, sValor);
-    // An empty box shows unticked: unticked over nothing is no choice.
-    if (nMarca)
+    // A box that does not say "S" shows unticked: unticked over it is no
+    // choice. An empty box takes the unticked value, any other stays as it
+    // is.
+    const QString sGuardado = m_pDocumento->GetCasilla(nCasilla, -1);
+    if (nMarca || sGuardado == kSi)
         m_pDocumento->SetCasilla(nCasilla, sValor);
-    else
+    else if (sGuardado.isEmpty())
         m_pDocumento->SetCasillaPorDefecto(nCasilla, sValor);
 }
 

@@ -476,6 +476,11 @@ TEST_F(Vinculacion, LoQueMuestraUnaCasillaVaciaNoEsUnCambio)
         {"sin marcar sobre N", 2, u"N"_qs, [&] { pagina.SalvarControlCasilla(0, 2); }, u"N"_qs, false},
         {"marcada sobre nada", 2, {}, [&] { pagina.SalvarControlCasilla(1, 2); }, u"S"_qs, true},
         {"desmarcada", 2, u"S"_qs, [&] { pagina.SalvarControlCasilla(0, 2); }, u"N"_qs, true},
+        // Shown unticked, a value that is not "S" stays as the file or the
+        // database brought it.
+        {"sin marcar sobre Nx", 2, u"Nx"_qs, [&] { pagina.SalvarControlCasilla(0, 2); }, u"Nx"_qs, false},
+        {"sin marcar sobre s", 2, u"s"_qs, [&] { pagina.SalvarControlCasilla(0, 2); }, u"s"_qs, false},
+        {"marcada sobre Nx", 2, u"Nx"_qs, [&] { pagina.SalvarControlCasilla(1, 2); }, u"S"_qs, true},
         {"hoy sobre nada", 3, {}, [&] { pagina.SalvarControlCasilla(hoy, 3); }, sHoy, false},
         {"otro dia sobre nada", 3, {}, [&] { pagina.SalvarControlCasilla(otroDia, 3); }, u"05/03/2024"_qs, true},
         {"hoy sobre otro dia", 3, u"05/03/2024"_qs, [&] { pagina.SalvarControlCasilla(hoy, 3); }, sHoy, true},

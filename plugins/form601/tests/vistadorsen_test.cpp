@@ -628,7 +628,8 @@ TEST_F(VistaDorsen, ElAnexoAMuestraNombresYGuardaCodigos)
     EXPECT_EQ(Casilla(158), QStringLiteral("RG"));
     // A code without a name stays as it was.
     EXPECT_EQ(Casilla(166), QStringLiteral("ZZ"));
-    EXPECT_EQ(Casilla(326), QStringLiteral("N"));
+    // So does a mark that shows unticked.
+    EXPECT_EQ(Casilla(326), QStringLiteral("X"));
     EXPECT_EQ(Casilla(92), QStringLiteral("CALLE MAYOR"));
 }
 
