@@ -3,6 +3,7 @@
 #include "database/dao/daodatabase.h"
 
 #include <QAtomicInt>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -247,13 +248,29 @@ bool EsLectura(const QString& sql)
     return sInicio.compare(u"SELECT", Qt::CaseInsensitive) == 0 || sInicio.compare(u"PRAGMA", Qt::CaseInsensitive) == 0;
 }
 
+// The lines with each day the sweep has run on written as one mark: a
+// default of today's date stored or shown by a run is the same after
+// midnight as before it.
+QStringList ConHoyMarcado(QStringList aLineas, const QDate& desde)
+{
+    for (QDate dia = desde; dia <= QDate::currentDate(); dia = dia.addDays(1)) {
+        const QString sDia = dia.toString(QStringLiteral("dd/MM/yyyy"));
+        for (QString& sLinea : aLineas)
+            sLinea.replace(sDia, QStringLiteral("<hoy>"));
+    }
+    return aLineas;
+}
+
 } // namespace
 
 int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos, stParteBarrido parte)
 {
     Q_ASSERT(parte.nParte >= 1 && parte.nParte <= parte.nPartes);
     const QStringList aSinComparar = orden.ColumnasVariables();
-    const auto filas = [&] { return FilasBase(orden.RutaBase(), aSinComparar); };
+    const QDate desde = QDate::currentDate();
+    const auto filas = [&] { return ConHoyMarcado(FilasBase(orden.RutaBase(), aSinComparar), desde); };
+    const auto estadoDe = [&] { return ConHoyMarcado(orden.Estado(), desde); };
+    const auto ventanasDe = [&] { return ConHoyMarcado(orden.Ventanas(), desde); };
     const auto ejecutarSinFallo = [&] {
         CFalloProgramado ninguno(*aTipos.constFirst(), 0);
         orden.Ejecutar();
@@ -265,13 +282,13 @@ int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos
 
     orden.Preparar();
     const QStringList antes = filas();
-    const QStringList estado = orden.Estado();
-    const QStringList ventanas = orden.Ventanas();
+    const QStringList estado = estadoDe();
+    const QStringList ventanas = ventanasDe();
     const QStringList aSentencias = ejecutarSinFallo();
     const auto nSentencias = aSentencias.size();
     const QStringList despues = filas();
-    const QStringList estadoDespues = orden.Estado();
-    const QStringList ventanasDespues = orden.Ventanas();
+    const QStringList estadoDespues = estadoDe();
+    const QStringList ventanasDespues = ventanasDe();
     const QStringList aSinFallo = orden.Mensajes();
     for (const stTipoFallo* pTipo : aTipos)
         for (const QString& sSinFallo : aSinFallo)
@@ -324,13 +341,13 @@ int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos
                          << Primeras(Diferencias(aDespues, aUnidad));
             }
         }
-        const QStringList aEstado = orden.Estado();
+        const QStringList aEstado = estadoDe();
         const bool bSinAbrir = orden.AbreLoEscrito() && aEstado == estado && aMensajes.size() == 1
                                && aMensajes.constFirst().contains(sMensaje);
         if (bHecha && (aEstado == estadoDespues || bSinAbrir) && SinFalloYUnoMas(aMensajes, aSinFallo, sMensaje)) {
             // Got over it: a read whose failure changed nothing stored may
             // say so, and what it would have shown may be missing.
-            if (const QStringList aVentanas = orden.Ventanas(); aMensajes == aSinFallo && aVentanas != ventanasDespues)
+            if (const QStringList aVentanas = ventanasDe(); aMensajes == aSinFallo && aVentanas != ventanasDespues)
                 aRoturas << QStringLiteral("done without a word, but the windows are not as after:")
                          << Primeras(Diferencias(ventanasDespues, aVentanas));
         } else if (bEntera) {
@@ -339,7 +356,7 @@ int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos
                          << Primeras(Diferencias(estado, aEstado));
             if (aMensajes.size() != 1 || !aMensajes.constFirst().contains(sMensaje))
                 aRoturas << QStringLiteral("not done, and told %1 messages:").arg(aMensajes.size()) << aMensajes;
-            if (const QStringList aVentanas = orden.Ventanas(); aVentanas != ventanas)
+            if (const QStringList aVentanas = ventanasDe(); aVentanas != ventanas)
                 aRoturas << QStringLiteral("the windows lost what was typed:")
                          << Primeras(Diferencias(ventanas, aVentanas));
             ejecutarSinFallo();
@@ -347,10 +364,10 @@ int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos
                 aRoturas << QStringLiteral("given again, the command leaves:") << Primeras(aOtraVez);
             if (const QStringList aOtra = orden.Mensajes().mid(aMensajes.size()); aOtra != aSinFallo)
                 aRoturas << QStringLiteral("given again, it tells:") << aOtra;
-            if (const QStringList aEstado = orden.Estado(); aEstado != estadoDespues)
+            if (const QStringList aEstado = estadoDe(); aEstado != estadoDespues)
                 aRoturas << QStringLiteral("given again, the program is not as after:")
                          << Primeras(Diferencias(estadoDespues, aEstado));
-            if (const QStringList aVentanas = orden.Ventanas(); aVentanas != ventanasDespues)
+            if (const QStringList aVentanas = ventanasDe(); aVentanas != ventanasDespues)
                 aRoturas << QStringLiteral("given again, the windows are not as after:")
                          << Primeras(Diferencias(ventanasDespues, aVentanas));
         }

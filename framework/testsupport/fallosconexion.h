@@ -147,6 +147,8 @@ struct stParteBarrido
 // the kind's, the program's state is as before, the windows hold what was
 // typed, and the command given again does what the run without a fault did
 // and tells what it tells then. Each breach is a test failure naming the
-// statement that failed. Only the runs of `parte`, when given. The number
-// of runs that met a fault.
+// statement that failed. Rows, state and windows compare a date of any day
+// the sweep ran on as the same, so a default of today's date stays equal
+// past midnight. Only the runs of `parte`, when given. The number of runs
+// that met a fault.
 int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos, stParteBarrido parte = {});
