@@ -191,7 +191,10 @@ CTesalDoc* CComandosIntercambio::DeclaracionGuardada()
                               == IDYES;
         return bGuardar && pDoc->SalvarDatos() ? pDoc : nullptr;
     }
-    if (!pDoc->EstaModificado())
+    const std::optional<bool> bModificado = pDoc->CambiosPendientes();
+    if (!bModificado)
+        return nullptr;
+    if (!*bModificado)
         return pDoc;
     switch (MostrarMensaje(CargarTexto(IDS_GUARDAR_ANTES).arg(pDoc->GetCodDeclar()), MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES: return pDoc->SalvarDatos() ? pDoc : nullptr;

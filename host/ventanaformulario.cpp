@@ -38,7 +38,12 @@ void CVentanaFormulario::ActualizarTitulo()
 
 bool CVentanaFormulario::ConfirmarCierre()
 {
-    if (!m_pDoc->EstaModificado()) {
+    // A page that could not be stored keeps the window as it is: the error
+    // was told, and nothing of the user's may go with a close.
+    const std::optional<bool> bModificado = m_pDoc->CambiosPendientes();
+    if (!bModificado)
+        return false;
+    if (!*bModificado) {
         // Never saved and nothing typed: what its start wrote under its
         // temporary code (the default presenter) goes with it.
         if (m_pDoc->EsNuevo())

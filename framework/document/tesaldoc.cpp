@@ -649,12 +649,15 @@ bool CTesalDoc::BaseEscribible()
     }
 }
 
-bool CTesalDoc::EstaModificado()
+std::optional<bool> CTesalDoc::CambiosPendientes()
 {
     // Read-only, the page has nothing of the user's to store.
-    if (IVistaPagina* pVista = GetVistaActual(); pVista && m_bModoEdicion)
-        pVista->SalvarDatos();
-    ReplicarSinModificar();
+    if (GetVistaActual() && m_bModoEdicion) {
+        if (!TomarVistaDejada())
+            return std::nullopt;
+    } else {
+        ReplicarSinModificar();
+    }
     // A cancel takes away with a declaration never saved what its windows
     // wrote beside the boxes (documents, goods, participants): a change of
     // the user's as much as a box.

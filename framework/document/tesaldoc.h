@@ -276,10 +276,15 @@ public:
     QString GetCarEspeciales() const { return m_sCarEspeciales; }
     QString GetSustEspeciales() const { return m_sSustEspeciales; }
 
-    // Stores the current page's controls and answers whether anything changed
-    // since the last load or save; false after a save refused for another
-    // user's change.
-    bool EstaModificado();
+    // Stores the current page's controls as a page left stores them and
+    // answers whether anything changed since the last load or save; false
+    // after a save refused for another user's change. Empty when the page
+    // could not be stored (its boxes as they were, the error told): the
+    // window must then stay as it is, with nothing asked.
+    std::optional<bool> CambiosPendientes();
+    // CambiosPendientes for callers that only ask: a page that could not be
+    // stored still holds something of the user's.
+    bool EstaModificado() { return CambiosPendientes().value_or(true); }
     // ReplicarDatos as the program runs it when a page is left, before a
     // print or a validation and when asked whether anything changed: what
     // it copies and recomputes follows from the boxes given, so it leaves

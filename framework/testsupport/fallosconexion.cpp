@@ -263,6 +263,14 @@ QStringList ConHoyMarcado(QStringList aLineas, const QDate& desde)
 
 } // namespace
 
+int BarrerFallos(IOrdenConFallos& orden)
+{
+    QList<const stTipoFallo*> aTipos;
+    for (const stTipoFallo& tipo : kTiposFallo)
+        aTipos << &tipo;
+    return BarrerFallos(orden, aTipos);
+}
+
 int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos, stParteBarrido parte)
 {
     Q_ASSERT(parte.nParte >= 1 && parte.nParte <= parte.nPartes);

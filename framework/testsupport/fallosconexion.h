@@ -152,3 +152,5 @@ struct stParteBarrido
 // past midnight. Only the runs of `parte`, when given. The number of runs
 // that met a fault.
 int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos, stParteBarrido parte = {});
+// BarrerFallos with every kind of kTiposFallo.
+int BarrerFallos(IOrdenConFallos& orden);

@@ -19,6 +19,8 @@ const QString kCodigoProvisional = QStringLiteral("000000000");
 
 const QString kDeLaDeclaracion = QStringLiteral("[CDDECLAR] = ?");
 const QString kDeLaDeclaracionYNif = QStringLiteral("[CDDECLAR] = ? AND [DENIF] = ?");
+const QString kDelLibroYNif = QStringLiteral("[CDDECLAR] IS NULL AND [DENIF] = ?");
+const QString kPorCodigo = QStringLiteral("[CDINTERVIN] = ?");
 
 // The later of two stamps, either of which may be null.
 QDateTime posterior(const QDateTime& a, const QDateTime& b)
@@ -90,7 +92,13 @@ CMtoIntervDlg::CParticipantes::CParticipantes(CMtoIntervDlg& ventana, CDaoDataba
 
 void CMtoIntervDlg::LocalizarInterviniente(const QString& sCodigo)
 {
-    m_pParticipantes->Localizar(QStringLiteral("[CDINTERVIN] = ?"), {sCodigo});
+    m_pParticipantes->Localizar(kPorCodigo, {sCodigo});
+}
+
+void CMtoIntervDlg::LocalizarFila(const QString& sCodigo)
+{
+    // Part of the acceptance of a modification, which tells the error.
+    m_pParticipantes->Filtrar(kPorCodigo, {sCodigo});
 }
 
 QString CMtoIntervDlg::LocalizarIntervinienteCualquierDecl(const QString& sNif, const QString&)
@@ -100,13 +108,19 @@ QString CMtoIntervDlg::LocalizarIntervinienteCualquierDecl(const QString& sNif, 
 
 QString CMtoIntervDlg::LocalizarIntervinienteBD(const QString& sNif, const QString&, const QString& sExcluido)
 {
-    QString filtro = QStringLiteral("[CDDECLAR] IS NULL AND [DENIF] = ?");
+    QString filtro = kDelLibroYNif;
     QVariantList parametros{sNif};
     if (!sExcluido.isEmpty()) {
         filtro += QStringLiteral(" AND [CDINTERVIN] <> ?");
         parametros << sExcluido;
     }
     return m_pParticipantes->Localizar(filtro, parametros);
+}
+
+QString CMtoIntervDlg::BuscarIntervinienteBD(const QString& sNif)
+{
+    m_pParticipantes->Filtrar(kDelLibroYNif, {sNif});
+    return m_pParticipantes->HayFilaActual() ? m_pIntervSet->m_CDINTERVIN : QString();
 }
 
 // ---- Codes and order numbers -------------------------------------------------------------
@@ -179,12 +193,9 @@ bool CMtoIntervDlg::PuedoActualizarTimeStamp()
 {
     if (m_nModoEdicion != MODO_MODIFICACION_BD && m_nModoEdicion != MODO_MODIFICACION_DECL)
         return true;
-    // The caller tells the user; a failed guard only refuses.
-    try {
-        return m_pDB && SellarFilaActual(true);
-    } catch (const CDaoException&) {
-        return false;
-    }
+    // A database that refuses the update is told as such by the caller,
+    // not as another user's change.
+    return m_pDB && SellarFilaActual(true);
 }
 
 // ---- Role lists of the role dialog -------------------------------------------------------

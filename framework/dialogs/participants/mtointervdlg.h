@@ -213,6 +213,9 @@ protected:
     QString LocalizarIntervinienteCualquierDecl(const QString& sNif, const QString& sNombre);
     // A book row of that NIF other than `sExcluido` (when not empty).
     QString LocalizarIntervinienteBD(const QString& sNif, const QString& sNombre, const QString& sExcluido);
+    // The book row of that NIF, as part of a larger write. Throws
+    // CDaoException.
+    QString BuscarIntervinienteBD(const QString& sNif);
 
     // The role dialog's roles of this NIF in the declaration, in table order.
     void BD_a_ListaRoles(const QString& sNif, const QString& sNombre);
@@ -266,6 +269,8 @@ protected:
     bool InsertarIntervinienteVentanaBD();
     // Rewrites the row of that code from the form; false after a failure.
     bool ActualizarIntervinienteVentanaBD(const QString& sCodigo);
+    // ActualizarIntervinienteVentanaBD's writes. Throws CDaoException.
+    void ReescribirFilaLibro(const QString& sCodigo);
     // One declaration row for each role chosen in the role dialog, from the
     // form or from the copy buffer. False when nothing was written: a second
     // spouse (text 1156, the spouse counter above 1) or a failure.
@@ -378,9 +383,11 @@ private:
                       const std::function<bool()>& reintentar = {}, const QString& sCodigoAnterior = {});
     // In one transaction: the NIF's rows of the declaration go (when the NIF
     // is not empty), a row for each chosen role comes, and the spouses'
-    // kinship the role dialog derived is written. False when nothing was
-    // written (a second spouse, or a failure, which was shown).
-    bool SustituirEnDeclaracion(const QString& sNifAnterior, bool bDesdeVentana);
+    // kinship the role dialog derived is written; then `despues`, which
+    // may throw CDaoException. False when nothing was written (a second
+    // spouse, or a failure, which was shown).
+    bool SustituirEnDeclaracion(const QString& sNifAnterior, bool bDesdeVentana,
+                                const std::function<void()>& despues = {});
     // SustituirEnDeclaracion's writes; false at a second spouse. Throws
     // CDaoException.
     bool EscribirEnDeclaracion(const QString& sNifAnterior, const QStringList& aRoles, bool bDesdeVentana);
@@ -408,7 +415,7 @@ private:
     // The shared steps of the window.
     void RevisarEstadoPropio() override;
     void Limpiar() override { LimpiarInterviniente(); }
-    void LocalizarFila(const QString& sCodigo) override { LocalizarInterviniente(sCodigo); }
+    void LocalizarFila(const QString& sCodigo) override;
     bool ValidarDeclaracion() override;
     void TomarElegido(const QString& sCodigo) override;
     void OnKillfocus(QObject* pEdit) override;

@@ -1,6 +1,7 @@
 #include "dialogs/participants/mtointervdlg.h"
 
 #include "database/dao/daodatabase.h"
+#include "database/erroresdiferidos.h"
 #include "database/excepciondao.h"
 #include "dialogs/participants/intervienecomodlg.h"
 #include "document/tesaldoc.h"
@@ -237,16 +238,21 @@ bool CMtoIntervDlg::ActualizarIntervinienteVentanaBD(const QString& sCodigo)
     DoDataExchange(true);
     return ProtegerDao(false, [&] {
         return EnTransaccion([&] {
-            m_pParticipantes->Filtrar(QStringLiteral("[CDINTERVIN] = ?"), {sCodigo});
-            const QDateTime anterior = m_pIntervSet->m_FETIMESTAMP;
-            m_pIntervSet->Edit();
-            Ventana_a_BD();
-            m_pIntervSet->m_CDINTERVIN = sCodigo;
-            m_pIntervSet->Update();
-            Sellar(sCodigo, anterior, false);
+            ReescribirFilaLibro(sCodigo);
             return true;
         });
     });
+}
+
+void CMtoIntervDlg::ReescribirFilaLibro(const QString& sCodigo)
+{
+    LocalizarFila(sCodigo);
+    const QDateTime anterior = m_pIntervSet->m_FETIMESTAMP;
+    m_pIntervSet->Edit();
+    Ventana_a_BD();
+    m_pIntervSet->m_CDINTERVIN = sCodigo;
+    m_pIntervSet->Update();
+    Sellar(sCodigo, anterior, false);
 }
 
 int CMtoIntervDlg::ContarConyuges(const QString& sNifExcluido, QString* pNifUltimo)
@@ -268,13 +274,20 @@ int CMtoIntervDlg::ContarConyuges(const QString& sNifExcluido, QString* pNifUlti
     return nConyuges;
 }
 
-bool CMtoIntervDlg::SustituirEnDeclaracion(const QString& sNifAnterior, bool bDesdeVentana)
+bool CMtoIntervDlg::SustituirEnDeclaracion(const QString& sNifAnterior, bool bDesdeVentana,
+                                           const std::function<void()>& despues)
 {
     if (bDesdeVentana)
         DoDataExchange(true);
     const QStringList aRoles = m_pIntervieneComo->Roles;
     try {
-        return EnTransaccion([&] { return EscribirEnDeclaracion(sNifAnterior, aRoles, bDesdeVentana); });
+        return EnTransaccion([&] {
+            if (!EscribirEnDeclaracion(sNifAnterior, aRoles, bDesdeVentana))
+                return false;
+            if (despues)
+                despues();
+            return true;
+        });
     } catch (const CDaoException& e) {
         m_pParticipantes->MostrarErrorBaja(e);
         return false;
@@ -375,15 +388,22 @@ bool CMtoIntervDlg::Modificar()
         if (!LocalizarIntervinienteCualquierDecl(sNifAnterior, QString()).isEmpty()
             && MostrarMensaje(CargarTexto(IDS_PARTICIPA_EN_DECLARACIONES), MB_YESNO) != IDYES)
             return true;
-        const QString sCodigo = LocalizarIntervinienteBD(sNifAnterior, QString(), QString());
+        // A failed read must not pass for a row another user took away.
+        const QString sCodigo = BuscarIntervinienteBD(sNifAnterior);
         return sCodigo.isEmpty() || ActualizarIntervinienteVentanaBD(sCodigo);
     }
 
     DoDataExchange(true);
-    if (EsPersona(m_strNif))
+    if (EsPersona(m_strNif)) {
+        // A separator that could not be read would store the name run
+        // together: the error is told once, and the form stays.
+        CErroresDiferidos errores;
         m_pDocumento->GenerarCadBD(m_strNombreBD, m_strApellido1, m_strApellido2, m_strNombre);
-    else
+        if (errores.HayErrores())
+            return false;
+    } else {
         m_strNombreBD = m_strRazon;
+    }
     DoDataExchange(false);
 
     // The participant's own rows are not a second spouse, whatever NIF
@@ -399,13 +419,17 @@ bool CMtoIntervDlg::Modificar()
         MostrarMensaje(CargarTexto(IDS_UN_CONYUGE), MB_OK | MB_ICONWARNING);
         return false;
     }
-    if (!SustituirEnDeclaracion(sNifAnterior, true))
+    // The declaration's rows and the participant's book row are written
+    // whole or not at all; the user hears of the book's row once written.
+    QString sCodigoLibro;
+    if (!SustituirEnDeclaracion(sNifAnterior, true, [&] {
+            sCodigoLibro = BuscarIntervinienteBD(sNifAnterior);
+            if (!sCodigoLibro.isEmpty())
+                ReescribirFilaLibro(sCodigoLibro);
+        }))
         return false;
-    const QString sCodigoLibro = LocalizarIntervinienteBD(sNifAnterior, QString(), QString());
-    if (!sCodigoLibro.isEmpty()) {
+    if (!sCodigoLibro.isEmpty())
         MostrarMensaje(CargarTexto(IDS_ACTUALIZAR_EN_BD), MB_OK | MB_ICONINFORMATION);
-        ActualizarIntervinienteVentanaBD(sCodigoLibro);
-    }
     return true;
 }
 

@@ -312,10 +312,7 @@ TEST_F(DatosMaquinaTest, UnCambioQueFallaDejaLaMaquinaComoAntesOComoDespues)
                              [](const QDialog& dlg) {
                                  return dlg.isVisible() ? QStringLiteral("abierta") : QStringLiteral("cerrada");
                              }});
-    QList<const stTipoFallo*> aTipos;
-    for (const stTipoFallo& tipo : kTiposFallo)
-        aTipos << &tipo;
-    EXPECT_GT(BarrerFallos(orden, aTipos), 0);
+    EXPECT_GT(BarrerFallos(orden), 0);
     EXPECT_EQ(Fila(QStringLiteral("S-9")), kCodigo + "|-|C|0.0|4|BAR SOL 2|28|A");
 }
 

@@ -304,10 +304,7 @@ TEST_P(ModificacionConFallos, LaTablaQuedaComoAntesOComoDespues)
          [](const QDialog& v) {
              return QString::number(static_cast<const CVentanaEstablecimientos&>(v).m_nModoEdicion);
          }});
-    QList<const stTipoFallo*> aTipos;
-    for (const stTipoFallo& tipo : kTiposFallo)
-        aTipos << &tipo;
-    EXPECT_GT(BarrerFallos(orden, aTipos), 0);
+    EXPECT_GT(BarrerFallos(orden), 0);
 
     QStringList aDespues{QStringLiteral("000000002 - HO 000002 BAR LUNA"), QStringLiteral("000000003 D2 HO 000002 BAR")};
     if (nRejilla == Dlg::IDC_REJILLA_DECL)

@@ -1,5 +1,7 @@
 #include "ventanaprueba.h"
 
+#include "fallosventana.h"
+
 #include "foundation/ficheroini.h"
 
 namespace {
@@ -287,3 +289,51 @@ TEST_F(EdicionInterv, IncluirDelLibroConSusRoles)
     EXPECT_EQ(Columna(QStringLiteral("000000003"), QStringLiteral("DECODPOS")), QStringLiteral("28001"));
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
+
+namespace {
+
+// Modifying a participant of the declaration who is in the book as well
+// (the declaration's rows go and come back, and the book's row follows), and
+// a book participant who takes part in a declaration, with each statement of
+// "Aceptar" failing in turn as the engine may fail it: the rows are all as
+// before or all as after, the user is told once, with the engine's error and
+// not as another user's change, and the form keeps what was typed for
+// "Aceptar" again.
+struct ModificacionConFallos : CVentanaTest, ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ModificacionConFallos, LaTablaQuedaComoAntesOComoDespues)
+{
+    Participante(QStringLiteral("000000001"), {}, {}, kNif1);
+    Participante(QStringLiteral("000000002"), QStringLiteral("D1"), kSP, kNif1, QStringLiteral("GARCIA##ANA"), 1);
+    Participante(QStringLiteral("000000003"), QStringLiteral("D1"), kPresentador, kNif1,
+                 QStringLiteral("GARCIA##ANA"), 2);
+    const int nRejilla = GetParam();
+    CAceptarEnVentana orden(bd, app,
+                            {[this, nRejilla] {
+                                 std::unique_ptr<CVentana> v = Ventana();
+                                 Seleccionar(*v, nRejilla, 1);
+                                 Pulsar(*v, Dlg::IDC_MODIFICAR);
+                                 Escribir(*v, Dlg::IDC_APELLIDO1, QStringLiteral("GARCES"));
+                                 return std::unique_ptr<QDialog>(std::move(v));
+                             },
+                             [](QDialog& v) { Pulsar(v, Dlg::IDC_ACEPTAR); },
+                             [](const QDialog& v) {
+                                 return QString::number(static_cast<const CVentana&>(v).m_nModoEdicion);
+                             }});
+    EXPECT_GT(BarrerFallos(orden), 0);
+
+    // The book's row always; the declaration's when it was the one opened.
+    EXPECT_EQ(Cuenta(QStringLiteral("DENOMBRE = 'GARCES##ANA'")), nRejilla == Dlg::IDC_REJILLA_DECL ? 3 : 1);
+    EXPECT_EQ(Columna(QStringLiteral("000000001"), QStringLiteral("DENOMBRE")), QStringLiteral("GARCES##ANA"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Participantes, ModificacionConFallos,
+                         ::testing::Values(int(CMtoIntervDlg::IDC_REJILLA_DECL), int(CMtoIntervDlg::IDC_REJILLA_BD)),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == CMtoIntervDlg::IDC_REJILLA_DECL ? "DeLaDeclaracion"
+                                                                                              : "DelLibro");
+                         });
+
+} // namespace

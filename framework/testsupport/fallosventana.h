@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-// The acceptance of what the user typed in a window of these tests, for
+// The acceptance of what the user typed in a window of a test, for
 // BarrerFallos: before each run the test's database is put back as it was
 // when this was made, and the window is opened anew and filled.
 class CAceptarEnVentana : public IOrdenConFallos
