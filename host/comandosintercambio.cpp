@@ -222,8 +222,8 @@ CIntercambioDeclaracion::Formularios CComandosIntercambio::Formularios(const QLi
         if (const std::unique_ptr<CTesalDoc> pDoc(modelo.pModulo->CrearModelo()); pDoc)
             formularios.insert(modelo.Clave(),
                                {pDoc->TiposPagina(), [pModulo = modelo.pModulo](const QString& sCodigo) {
-                                    const std::unique_ptr<CTesalDoc> pPaginas(pModulo->CrearModelo());
-                                    return pPaginas ? pPaginas->PaginasSegunDatos(sCodigo) : std::nullopt;
+                                    const std::unique_ptr<CTesalDoc> pApertura(pModulo->CrearModelo());
+                                    return pApertura ? pApertura->AperturaSegunDatos(sCodigo) : std::nullopt;
                                 }});
     return formularios;
 }

@@ -54,6 +54,23 @@ bool MismasColumnas(const QStringList& aColumnas, const QSqlRecord& tabla)
     return true;
 }
 
+// The first row of the file, by where each table's first row stands, that
+// the open would delete: why it is refused; empty when it deletes none.
+QString FilaBorrada(const CTesalDoc::stAperturaSegunDatos& apertura,
+                    const QHash<QString, CLectorFilasXml::stPosicion>& primerasFilas)
+{
+    const CLectorFilasXml::stPosicion* pPrimera = nullptr;
+    QString sMotivo;
+    for (auto it = apertura.aTablasBorradas.cbegin(); it != apertura.aTablasBorradas.cend(); ++it) {
+        const auto fila = primerasFilas.constFind(it.key());
+        if (fila == primerasFilas.cend() || (pPrimera && pPrimera->nLinea <= fila->nLinea))
+            continue;
+        pPrimera = &*fila;
+        sMotivo = QStringLiteral("%1 %2").arg(CLectorFilasXml::DescribirFila(it.key(), *fila), it.value());
+    }
+    return sMotivo;
+}
+
 } // namespace
 
 const QString CIntercambioDeclaracion::kRaiz = QStringLiteral("Declaracion");
@@ -162,6 +179,8 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
         CLectorFilasXml::Valores aValores;
         // The rows of each table of one row, wherever in the file.
         QHash<QString, int> filasUnicas;
+        // Where each table's first row stands.
+        QHash<QString, CLectorFilasXml::stPosicion> primerasFilas;
         while (lector.SiguienteTabla(sTabla)) {
             if (!CTesalDoc::TablasCodDecl().contains(sTabla)) {
                 sMotivo = QStringLiteral("El fichero trae la tabla %1, que no es de las que guardan una declaración.")
@@ -174,6 +193,8 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
             const bool bUnaFila = UnaFilaPorDeclaracion(sTabla);
             while (lector.SiguienteFila(aColumnas, aValores, columnas.count())) {
                 AnimarBarra();
+                if (!primerasFilas.contains(sTabla))
+                    primerasFilas.insert(sTabla, lector.Posicion());
                 if (!MismasColumnas(aColumnas, columnas)) {
                     sMotivo = QStringLiteral("%1 no trae las columnas de la tabla, en su orden.")
                                   .arg(lector.DescribirFila(sTabla));
@@ -207,13 +228,16 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
         sMotivo = paginas.Comprobar();
         if (!sMotivo.isEmpty())
             return QString();
-        if (formulario.paginasSegunDatos) {
-            const auto aSegunDatos = formulario.paginasSegunDatos(sCodigo);
-            // Pages read from rows read in part say nothing of the file.
+        if (formulario.aperturaSegunDatos) {
+            const auto apertura = formulario.aperturaSegunDatos(sCodigo);
+            // What rows read in part make says nothing of the file.
             if (errores.HayErrores())
                 return QString();
-            if (aSegunDatos)
-                sMotivo = paginas.ComprobarSegunDatos(*aSegunDatos);
+            if (apertura) {
+                sMotivo = FilaBorrada(*apertura, primerasFilas);
+                if (sMotivo.isEmpty())
+                    sMotivo = paginas.ComprobarSegunDatos(apertura->aPaginas);
+            }
             if (!sMotivo.isEmpty())
                 return QString();
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/tesaldoc.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -26,23 +28,23 @@ class CIntercambioDeclaracion
 {
 public:
     static const QString kRaiz;
-    // The pages, each by type and occurrence, that a form's open makes of
-    // the declaration stored under a code (CTesalDoc::PaginasSegunDatos).
-    using PaginasSegunDatos = std::function<std::optional<QList<std::pair<QString, int>>>(const QString& sCodigo)>;
+    // What a form's open makes of the declaration stored under a code
+    // (CTesalDoc::AperturaSegunDatos).
+    using AperturaSegunDatos = std::function<std::optional<CTesalDoc::stAperturaSegunDatos>(const QString& sCodigo)>;
     // A form whose files the import takes.
     struct stFormulario
     {
-        stFormulario(const QStringList& tipos = {}, PaginasSegunDatos paginas = {})
+        stFormulario(const QStringList& tipos = {}, AperturaSegunDatos apertura = {})
             : aTipos(tipos)
-            , paginasSegunDatos(std::move(paginas))
+            , aperturaSegunDatos(std::move(apertura))
         {
         }
         // The page types of the form (CTesalDoc::TiposPagina), the first
         // that of a declaration's first page.
         QStringList aTipos;
-        // What CTesalDoc::PaginasSegunDatos of a new document of the form
-        // gives; none where the form keeps the pages stored.
-        PaginasSegunDatos paginasSegunDatos;
+        // What CTesalDoc::AperturaSegunDatos of a new document of the form
+        // gives; none where the form keeps the pages and rows stored.
+        AperturaSegunDatos aperturaSegunDatos;
     };
     // Each by its model key.
     using Formularios = QMap<QString, stFormulario>;
@@ -67,7 +69,8 @@ public:
     // and establishments as their codes number, and one row of each table a
     // form keeps one row of per declaration (FUCARSUC, FUDERREAL, FUTIPREN).
     // Where a form's open makes the pages of the declaration's other rows, a
-    // page it would not make as the file has it is refused. The new code, with its
+    // row it would delete and a page it would not make as the file has it
+    // are refused. The new code, with its
     // model key in `sModelo`; empty when nothing was stored. Every value
     // goes back whole into its own column: only the declaration code of
     // every row and the own keys of participants and establishments change,

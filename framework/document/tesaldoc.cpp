@@ -265,7 +265,7 @@ QStringList CTesalDoc::TiposPagina() const
     return {};
 }
 
-std::optional<QList<CTesalDoc::TipoYOcurrencia>> CTesalDoc::PaginasSegunDatos(const QString&)
+std::optional<CTesalDoc::stAperturaSegunDatos> CTesalDoc::AperturaSegunDatos(const QString&)
 {
     return std::nullopt;
 }

@@ -152,12 +152,21 @@ public:
     virtual QStringList TiposPagina() const;
     // A page by its type and occurrence.
     using TipoYOcurrencia = std::pair<QString, int>;
-    // Of a document made for it, which it fills: the pages, in their order,
-    // that opening the stored declaration of that code makes of its other
-    // rows (participants, goods) whatever pages it stored; none for a form
-    // whose open keeps the stored pages. The import of a declaration file
-    // refuses a page the open would not keep.
-    virtual std::optional<QList<TipoYOcurrencia>> PaginasSegunDatos(const QString& sCodigo);
+    // What opening a stored declaration makes of its other rows
+    // (participants, goods), whatever pages it stored.
+    struct stAperturaSegunDatos
+    {
+        // The pages, in their order.
+        QList<TipoYOcurrencia> aPaginas;
+        // The tables whose rows of the declaration the open deletes, each
+        // with why: a clause that follows the description of such a row.
+        QMap<QString, QString> aTablasBorradas;
+    };
+    // Of a document made for it, which it fills: what opening the stored
+    // declaration of that code makes of it; none for a form whose open
+    // keeps the stored pages and rows. The import of a declaration file
+    // refuses a page the open would not keep and a row it would delete.
+    virtual std::optional<stAperturaSegunDatos> AperturaSegunDatos(const QString& sCodigo);
     virtual void GetIdsArbol(QList<int>& aIds, QStringList& aTextos, QList<int>& aPaginas, QTreeWidget* pArbol);
     virtual QString TraducirTipoPagina(int nTipo); // the number in decimal
     virtual void SetCasillaXSD(const QString& sElemento, const QString& sCasRec, const QString& sValor);

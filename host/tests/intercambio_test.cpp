@@ -65,8 +65,10 @@ protected:
         Fila(QStringLiteral("FUBIEURB"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"CDPROVIN", "28"},
                                           {"DELOCALI", QStringLiteral("Ver la declaración ") + sCodigo},
                                           {"DEVALDEC", 150000.25}, {"CDPORTRA", 100.0}});
-        Fila(QStringLiteral("FUBIEOTR"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"DESCRIPC", "Joyas & <relojes>"},
-                                          {"DEVAREAL", 1234.5}, {"NUMUNID", 3}});
+        // A form-601 declaration holds goods of one kind.
+        if (!doc.GetCodModelo().startsWith(u"601"))
+            Fila(QStringLiteral("FUBIEOTR"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"DESCRIPC", "Joyas & <relojes>"},
+                                              {"DEVAREAL", 1234.5}, {"NUMUNID", 3}});
         Fila(QStringLiteral("FUBIECARG"), {{"CDDECLAR", sCodigo}, {"NUMORDEN", 1}, {"DESCRIPC", "Préstamo"},
                                            {"IMPORTE", 20000.0}});
         // The one real-right row a declaration keeps, in place of the one its save wrote.
@@ -112,7 +114,9 @@ TEST_P(DeclaracionDeIdaYVuelta, LasMismasFilasBajoElCodigoNuevo)
     }
     for (const char* sTabla : {"FUDETADE", "FUESTRUDE", "PAINTERVIN", "FUBIEURB", "FUBIEOTR", "FUBIECARG",
                                "FUDERREAL", "FUBIERBF"})
-        EXPECT_FALSE(Filas(QString::fromLatin1(sTabla), sNuevo).isEmpty()) << sTabla;
+        if (qstrcmp(sTabla, "FUBIEOTR") != 0 || modelo.sCodigo != u"601") {
+            EXPECT_FALSE(Filas(QString::fromLatin1(sTabla), sNuevo).isEmpty()) << sTabla;
+        }
     EXPECT_EQ(Valor(QStringLiteral("SELECT CDMODELO || '/' || CDESTADO FROM FUDECLAR WHERE CDDECLAR = ?"), {sNuevo}),
               modelo.Clave() + QStringLiteral("/0"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT DELOCALI FROM FUBIEURB WHERE CDDECLAR = ?"), {sNuevo}),
@@ -600,6 +604,48 @@ TEST_P(PaginasSegunDatos, UnaPaginaQueNoDanSusDatosSeRechaza)
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.szCaso);
         SeRechaza(caso.contenido, caso.sMotivo);
+    }
+}
+
+// Form 601 keeps goods of one kind, the last of urban, rustic and mortgage
+// guarantees that has a row, and none in a second copy or a prescribed
+// declaration: its open deletes the rest, so a file with a good of another
+// kind is refused, naming the good's row, and nothing is stored.
+TEST_P(PaginasSegunDatos, UnBienQueBorraSuAperturaSeRechaza)
+{
+    const QByteArray sUnaClase = "y una declaración del modelo 601 lleva bienes de una sola clase: con los del "
+                                 "fichero, ";
+    const struct
+    {
+        const char* szCaso;
+        QStringList aTablas;
+        QString sTipoDeclaracion;
+        QByteArray sMotivo;
+    } casos[] = {
+        {"urban and rustic", {QStringLiteral("FUBIEURB"), QStringLiteral("FUBIERUS")}, QString(),
+         "La fila 1 de la tabla FUBIEURB (línea %1 del fichero) es un bien urbano, " + sUnaClase
+             + "bienes rústicos (tabla FUBIERUS), y al abrirla no guardaría esta fila."},
+        {"rustic and mortgage guarantees", {QStringLiteral("FUBIERUS"), QStringLiteral("FUBIEOTR")}, QString(),
+         "La fila 1 de la tabla FUBIERUS (línea %1 del fichero) es un bien rústico, " + sUnaClase
+             + "garantías hipotecarias (tabla FUBIEOTR), y al abrirla no guardaría esta fila."},
+        {"a second copy's urban good", {QStringLiteral("FUBIEURB")}, QStringLiteral("2"),
+         "La fila 1 de la tabla FUBIEURB (línea %1 del fichero) es un bien urbano, y una segunda copia de una "
+         "autoliquidación no lleva bienes: al abrirla no guardaría esta fila."},
+        {"a prescribed declaration's mortgage guarantee", {QStringLiteral("FUBIEOTR")}, QStringLiteral("3"),
+         "La fila 1 de la tabla FUBIEOTR (línea %1 del fichero) es una garantía hipotecaria, y una declaración "
+         "prescrita no lleva bienes: al abrirla no guardaría esta fila."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.szCaso);
+        std::unique_ptr<CTesalDoc> pDoc = Nueva(Modelo(QString::fromLatin1(GetParam())));
+        ASSERT_TRUE(pDoc);
+        if (!caso.sTipoDeclaracion.isEmpty())
+            pDoc->SetCasilla(8754, 0, caso.sTipoDeclaracion);
+        ASSERT_TRUE(pDoc->SalvarDatos());
+        for (const QString& sTabla : caso.aTablas)
+            Fila(sTabla, {{"CDDECLAR", pDoc->GetCodDeclar()}, {"NUMORDEN", 1}, {"DEVALDEC", 1000.0}});
+        Exportar(pDoc->GetCodDeclar());
+        SeRechaza(sContenido, caso.sMotivo);
     }
 }
 

@@ -269,19 +269,56 @@ void CDorsenDoc::AnadirPaginasDeDatos()
     }
 }
 
-std::optional<QList<CTesalDoc::TipoYOcurrencia>> CDorsenDoc::PaginasSegunDatos(const QString& sCodigo)
+std::optional<CTesalDoc::stAperturaSegunDatos> CDorsenDoc::AperturaSegunDatos(const QString& sCodigo)
 {
     SetCodDeclar(sCodigo);
     if (!CrearEstructPaginas())
         return std::nullopt;
+    // The kind of property as CargarDatos in edit mode and then
+    // CargarTablasAuxiliares leave it.
+    const QString sTipo = ProtegerDao(QString(), [&] {
+        QSqlQuery q = GetDatabase()->Consultar(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND "
+                                                              "CDCASILLA = ? AND CDCASREC = ?"),
+                                               {sCodigo, QString::asprintf("%03d", CAS_TIPO_DECLARACION),
+                                                QString::asprintf("%03d", PAG_FORMULARIO)});
+        return GetDatabase()->Siguiente(q) ? q.value(0).toString() : QString();
+    });
     InicializarTipoBien();
+    const QString sSinBienes = sTipo == kTipoSegundaCopia ? QStringLiteral("una segunda copia de una autoliquidación")
+                               : sTipo == kTipoPrescrita  ? QStringLiteral("una declaración prescrita")
+                                                          : QString();
+    if (!sSinBienes.isEmpty())
+        m_TipoBien = BIEN_NINGUNO;
+    struct stClase
+    {
+        int nTipo;
+        QString sTabla, sUno, sVarios;
+    };
+    const stClase aClases[] = {
+        {BIEN_URBANO, QStringLiteral("FUBIEURB"), QStringLiteral("un bien urbano"), QStringLiteral("bienes urbanos")},
+        {BIEN_RUSTICO, QStringLiteral("FUBIERUS"), QStringLiteral("un bien rústico"),
+         QStringLiteral("bienes rústicos")},
+        {BIEN_HIPOTECADO, QStringLiteral("FUBIEOTR"), QStringLiteral("una garantía hipotecaria"),
+         QStringLiteral("garantías hipotecarias")}};
+    QString sPorque = QStringLiteral("%1 no lleva bienes:").arg(sSinBienes);
+    for (const stClase& elegida : aClases)
+        if (elegida.nTipo == m_TipoBien)
+            sPorque = QStringLiteral("una declaración del modelo %1 lleva bienes de una sola clase: con los del "
+                                     "fichero, %2 (tabla %3), y")
+                          .arg(CodigoModelo(), elegida.sVarios, elegida.sTabla);
+    // LimpiarDatosBienes deletes the rows of every other kind.
+    stAperturaSegunDatos apertura;
+    for (const stClase& clase : aClases)
+        if (clase.nTipo != m_TipoBien)
+            apertura.aTablasBorradas.insert(clase.sTabla, QStringLiteral("es %1, y %2 al abrirla no guardaría "
+                                                                         "esta fila.")
+                                                              .arg(clase.sUno, sPorque));
     AnadirPaginasDeDatos();
-    QList<TipoYOcurrencia> aPaginas;
     for (int nPagina = 0; nPagina < GetNumPaginas(); ++nPagina) {
         const stPagina pagina = GetPagina(nPagina);
-        aPaginas.append({pagina.sTipoPag, pagina.nCasRec});
+        apertura.aPaginas.append({pagina.sTipoPag, pagina.nCasRec});
     }
-    return aPaginas;
+    return apertura;
 }
 
 // ---- Participants ----------------------------------------------------------------------------

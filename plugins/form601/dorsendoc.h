@@ -50,8 +50,9 @@ public:
     IVistaPagina* CrearVistaTipo(const QString& sTipoPag) override;
     QStringList TiposPagina() const override;
     // Pages 0 and 1, then those of the further taxpayers and of the chosen
-    // kind of property (CrearAnexos), read without deleting any row.
-    std::optional<QList<TipoYOcurrencia>> PaginasSegunDatos(const QString& sCodigo) override;
+    // kind of property (CrearAnexos), and the property tables of the other
+    // kinds, whose rows the open deletes; read without deleting any row.
+    std::optional<stAperturaSegunDatos> AperturaSegunDatos(const QString& sCodigo) override;
     // "1": copies 0, 1, 2, 10; "2": 3; "A" and "B": 6, 7, 10.
     bool AsociarTiposEjemplares(stPagina* pPagina) override;
     // Pages follow the data: nothing is added or removed on request.
