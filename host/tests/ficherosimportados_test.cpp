@@ -16,6 +16,7 @@
 #include "rellenoformas.h"
 
 #include "comandosintercambio.h"
+#include "database/dao/daodatabase.h"
 #include "document/intercambiodeclaracion.h"
 #include "document/tesaldoc.h"
 
@@ -42,12 +43,21 @@ namespace {
 constexpr unsigned kSemilla = 851217;
 constexpr int kFicherosPorForma = 60;
 
+// Columns of the participants of one role that a form's opening works out
+// itself from its boxes.
+struct stColumnasPropias
+{
+    const char* szRol = nullptr;
+    QStringList aColumnas;
+};
+
 struct stForma
 {
     const char* szNombre;
     const char* szBiblioteca;
     const char* szCodigo;
     void (*rellenar)(CFormaRellenada& prueba);
+    stColumnasPropias intervinientes = {};
 };
 void PrintTo(const stForma& forma, std::ostream* os)
 {
@@ -57,7 +67,9 @@ void PrintTo(const stForma& forma, std::ostream* os)
 const stForma kFormas[] = {
     {"Sorvik", "libSorvik.so", "650", &Rellenar650},
     {"Miltra", "libMiltra.so", "651", &Rellenar651},
-    {"Cavrel", "libCavrel.so", "620", &Rellenar620},
+    // Opened unseen, form 620 gives its transferor the share of box 24.
+    {"Cavrel", "libCavrel.so", "620", &Rellenar620,
+     {"Transmitente", {QStringLiteral("DEPARTICIGUAL"), QStringLiteral("DEGDOPARTINIG")}}},
     {"Dorsen", "libDorsen.so", "601", &Rellenar601},
     {"Pelvan", "libPelvan.so", "660", [](CFormaRellenada& t) { Rellenar660(t, 2); }},
 };
@@ -474,19 +486,83 @@ void RecorrerGuardarYCerrar(CFormaRellenada& t, CVentanaFormulario* pMarco)
     EXPECT_TRUE(CerrarVentana(pMarco));
 }
 
-// The file imported, and, accepted, every page shown, saved untouched and
-// closed: every imported row stays as imported but the values of the boxes
-// `aPropias` ("box|occurrence"), which the form computes itself
-// (CasillasPropias). Whether it was accepted.
-bool Importar(CFormaRellenada& t, const QString& sRuta, const QString& sTexto, const QSet<QString>& aPropias)
+// The values of a row as FilasDeclaracion quotes them, split at the bars
+// outside quotes.
+QStringList ValoresFila(const QString& sValores)
 {
+    QStringList aValores{QString()};
+    bool bEntreComillas = false;
+    for (const QChar c : sValores) {
+        if (c == u'\'')
+            bEntreComillas = !bEntreComillas;
+        if (c == u'|' && !bEntreComillas)
+            aValores << QString();
+        else
+            aValores.last() += c;
+    }
+    return aValores;
+}
+
+// The rows with the participants' columns the form works out itself
+// (`propias`) written as one mark.
+QStringList SinPropias(CFormaRellenada& t, QStringList aFilas, const stColumnasPropias& propias)
+{
+    if (!propias.szRol)
+        return aFilas;
+    QStringList aColumnas;
+    QSqlQuery columnas = t.bd.db().Consultar(QStringLiteral("SELECT name FROM pragma_table_info('PAINTERVIN')"), {});
+    while (columnas.next())
+        if (const QString sColumna = columnas.value(0).toString(); sColumna != u"FEGRABA" && sColumna != u"FETIMESTAMP")
+            aColumnas << sColumna;
+    const QString sPrefijo = QStringLiteral("PAINTERVIN: ");
+    const QString sRol = u'\'' + QLatin1String(propias.szRol) + u'\'';
+    for (QString& sFila : aFilas) {
+        if (!sFila.startsWith(sPrefijo))
+            continue;
+        QStringList aValores = ValoresFila(sFila.mid(sPrefijo.size()));
+        if (aValores.size() != aColumnas.size() || aValores.at(aColumnas.indexOf(u"CDROL")) != sRol)
+            continue;
+        for (const QString& sColumna : propias.aColumnas)
+            aValores[aColumnas.indexOf(sColumna)] = QStringLiteral("<calculado>");
+        sFila = sPrefijo + aValores.join(u'|');
+    }
+    return aFilas;
+}
+
+// The rows the import stores of the file, before any open deletes or
+// rewrites one: the same import, undone, under the code the next takes;
+// none when it refuses the file.
+QStringList ComoImportadas(CFormaRellenada& t, const QString& sRuta)
+{
+    QStringList aFilas;
+    {
+        CDaoTransaccion deshecha(t.bd.db());
+        QString sModelo;
+        const QString sCodigo = CIntercambioDeclaracion(&t.bd.db())
+                                    .Importar(sRuta, CComandosIntercambio::Formularios(t.modelos), sModelo);
+        if (!sCodigo.isEmpty())
+            aFilas = t.bd.FilasDeclaracion(sCodigo);
+    }
+    t.app.m_mensajes.clear();
+    return aFilas;
+}
+
+// The file imported, and, accepted, every page shown, saved untouched and
+// closed: every row stays as the import stored it but the values of the
+// boxes `aPropias` ("box|occurrence") and of the participants' columns
+// the form computes itself (CasillasPropias, stForma::intervinientes).
+// Whether it was accepted.
+bool Importar(CFormaRellenada& t, const stForma& forma, const QString& sRuta, const QString& sTexto,
+              const QSet<QString>& aPropias)
+{
+    const QStringList importadas = SinPropias(t, ComoImportadas(t, sRuta), forma.intervinientes);
     CVentanaFormulario* pMarco = ImportarEnElPrograma(t, sRuta, sTexto);
     if (!pMarco)
         return false;
     const QString sCodigo = pMarco->Documento()->GetCodDeclar();
-    const QStringList importadas = t.bd.FilasDeclaracion(sCodigo);
     RecorrerGuardarYCerrar(t, pMarco);
-    const QStringList aDiferencias = Diferencias(importadas, t.bd.FilasDeclaracion(sCodigo));
+    const QStringList aDiferencias =
+        Diferencias(importadas, SinPropias(t, t.bd.FilasDeclaracion(sCodigo), forma.intervinientes));
     QStringList aPerdidas;
     for (const QString& sDiferencia : aDiferencias)
         if (sDiferencia.startsWith(QStringLiteral("falta "))
@@ -726,7 +802,7 @@ TEST_P(FicherosMutados, CadaFicheroAceptadoSobreviveYCadaRechazadoNoDejaNada)
         fichero.close();
         SCOPED_TRACE(QStringLiteral("IMPORTACION_SEMILLA=%1: %2").arg(nSemilla).arg(aCambios.join(QStringLiteral("; "))).toStdString());
         const int nFallosAntes = Fallos();
-        (Importar(*this, sRuta, ComoTexto(contenido), aPropias) ? nAceptados : nRechazados)++;
+        (Importar(*this, GetParam(), sRuta, ComoTexto(contenido), aPropias) ? nAceptados : nRechazados)++;
         if (Fallos() > nFallosAntes) {
             const QString sGuardado = QDir::temp().filePath(QFileInfo(sRuta).fileName());
             QFile::remove(sGuardado);
@@ -780,7 +856,7 @@ TEST_P(FicherosFijos, SeAceptaOSeRechazaComoDiceSuNombre)
         aPropias = CasillasPropias(t, exportado);
     }
     const QByteArray contenido = Leer(sRuta);
-    EXPECT_EQ(Importar(t, sRuta, ComoTexto(contenido), aPropias), sDesenlace == u"aceptado");
+    EXPECT_EQ(Importar(t, *pForma, sRuta, ComoTexto(contenido), aPropias), sDesenlace == u"aceptado");
 }
 
 INSTANTIATE_TEST_SUITE_P(Datos, FicherosFijos, ::testing::ValuesIn(Fijos()),
