@@ -532,3 +532,56 @@ TEST_F(Dorsen601EnElPrograma, UnDiscoLlenoEnLaGeneracionSeDiceUnaVez)
     }
     EXPECT_EQ(nLleno, 1) << aMensajes.join(u'|').toStdString();
 }
+
+// A notarial declaration filled on its page, whose document date (box 852)
+// comes in with "Importar datos de la declaración desde XML..." as a day the
+// calendar lacks: "Generar" lists that finding, which names box 852, keeps
+// the date as it came for the user to mend, and asks for no code.
+TEST_F(Dorsen601EnElPrograma, UnaFechaDelDocumentoImportadaQueNoExisteNoSeGenera)
+{
+    V* p1 = NuevaConParticipantes();
+    ASSERT_NE(p1, nullptr);
+    CTesalDoc* doc = p1->GetDocument();
+    Notario(p1);
+    Expresion(p1, doc);
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+
+    const QString sRuta = carpeta.filePath(QStringLiteral("fecha.xml"));
+    QFile fichero(sRuta);
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.write("<Autoliquidacion601><FechaDocumento>29/02/2023</FechaDocumento></Autoliquidacion601>");
+    fichero.close();
+    {
+        CContestador elegir([&](QDialog* d) {
+            if (auto* dialogo = qobject_cast<QFileDialog*>(d)) {
+                dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(sRuta);
+                d->accept();
+            }
+        });
+        ventana->Accion(QStringLiteral("ImportarDatosXml"))->trigger();
+    }
+    ASSERT_EQ(doc->GetCasilla(852, 0), QStringLiteral("29/02/2023"));
+
+    {
+        CContestador contestador;
+        ventana->Accion(QStringLiteral("Generar"))->trigger();
+    }
+    EXPECT_EQ(m_nCodigos, 0);
+    EXPECT_EQ(doc->GetEstado(), QStringLiteral("0"));
+    auto* rejilla = ventana->ListaErrores()->findChild<CListaGrid*>(QString::number(CErroresDlg::IDC_REJILLA));
+    ASSERT_TRUE(ventana->ListaErrores()->isVisible());
+    QStringList aTextos;
+    for (int nFila = 1; nFila < rejilla->GetRows(); ++nFila)
+        aTextos << rejilla->GetTextMatrix(nFila, 1);
+    EXPECT_TRUE(aTextos.contains(
+        QStringLiteral("La fecha 29/02/2023 de la casilla 852 no existe en el calendario: indique una fecha válida.")))
+        << aTextos.join(u'|').toStdString();
+    EXPECT_EQ(doc->GetCasilla(852, 0), QStringLiteral("29/02/2023"));
+    QList<CTesalDoc::stError> aErrores;
+    doc->Validar(aErrores);
+    QStringList aEnCasilla;
+    for (const CTesalDoc::stError& e : aErrores)
+        if (e.nCasilla == 852)
+            aEnCasilla << QStringLiteral("%1 %2").arg(e.sCodigo, e.sTipo);
+    EXPECT_EQ(aEnCasilla, QStringList{QStringLiteral("601A100077 1")});
+}

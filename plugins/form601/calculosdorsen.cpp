@@ -180,9 +180,12 @@ void CDorsenDoc::ValidarCalculos(QList<stError>& aErrores)
 {
     ValidarReduccion(aErrores);
     ValidarRecargoIntereses(aErrores);
-    // Without an expression there is no rate to liquidate with: its own
-    // finding tells it, and nothing is corrected to a rate of 0.
-    if (!DevengoExiste() || LiquidacionSinExpresion(Casilla(CAS_EXPRESION)))
+    // Without an expression, or with one the model does not have, there is
+    // no rate to liquidate with: its own finding tells it, and nothing is
+    // corrected to a rate of 0.
+    const QString sExpresion = Casilla(CAS_EXPRESION);
+    if (!DevengoExiste() || LiquidacionSinExpresion(sExpresion)
+        || (!sExpresion.isEmpty() && !ExpresionDelModelo(sExpresion)))
         return;
     const bool bTipo = ValidarTipoExpAbreviada(aErrores);
     const bool bBonificacion = ValidarBonificacionCuota(aErrores);

@@ -548,8 +548,16 @@ bool CDorsenP1View::CargarDatos()
     lugar(18, 19);
     textos({27, 30});
 
-    for (int n : {33, 34, 35})
+    // Exclusive buttons would show one kind when none, or more than one, is
+    // stored: they show what is stored, and save it back, for the checks
+    // to tell.
+    for (int n : {33, 34, 35}) {
+        auto* pBoton = qobject_cast<CScrollButton*>(ControlCasilla(n));
+        pBoton->setAutoExclusive(false);
         marca(n);
+    }
+    for (int n : {33, 34, 35})
+        qobject_cast<CScrollButton*>(ControlCasilla(n))->setAutoExclusive(true);
     textos({39});
     // The notary and the bonus are the declaration's, kept on page 0: a
     // further taxpayer's page loaded for printing leaves them as they are.
