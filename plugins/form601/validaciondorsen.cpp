@@ -229,7 +229,8 @@ void CDorsenDoc::RevisarBonifAutomatica()
 
 bool CDorsenDoc::DevengoExiste() const
 {
-    return !EsFechaInexistente(Casilla(CAS_FECHA_DEVENGO));
+    const QString sFecha = Casilla(CAS_FECHA_DEVENGO);
+    return !sFecha.isEmpty() && !EsFechaInexistente(sFecha);
 }
 
 bool CDorsenDoc::ValidarFechaExistente(int nCasilla, QList<stError>& aErrores)

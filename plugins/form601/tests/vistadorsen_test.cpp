@@ -623,6 +623,13 @@ TEST_F(VistaDorsen, LoGuardadoDaLosMismosErroresGravesConPaginaYSinElla)
          {"601A100076@37", "601A100045@58"},
          {"601A100031", "601A100036"},
          {{56, "7,00"}, {57, "70,00"}, {58, "50,00"}, {59, "35,00"}, {60, "35,00"}, {62, "35,00"}}},
+        {"base negativa",
+         {{52, "-1.000,00"}, {55, "0,00"}, {57, "0,00"}, {60, "0,00"}, {62, "0,00"}},
+         {"601A100083@52: El importe -1.000,00 de la casilla 52 es negativo: el valor declarado y la base "
+          "imponible no pueden ser negativos."},
+         {"601A100003", "601A100081", "601A100036"},
+         {{52, "-1.000,00"}}},
+        {"sin fecha de devengo", {{31, ""}}, {"0000000005@31"}, {"601A100014", "601A100031", "601A100074"}, {}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
