@@ -585,3 +585,39 @@ TEST_F(Dorsen601EnElPrograma, UnaFechaDelDocumentoImportadaQueNoExisteNoSeGenera
             aEnCasilla << QStringLiteral("%1 %2").arg(e.sCodigo, e.sTipo);
     EXPECT_EQ(aEnCasilla, QStringList{QStringLiteral("601A100077 1")});
 }
+
+// A declaration of two taxpayers opened from the list and saved, with the
+// second taxpayer's page shown or not: every row stays as the first save
+// stored it, the notary's code (box 40) included.
+TEST_F(Dorsen601EnElPrograma, LaPaginaDelSegundoSujetoPasivoNoCambiaLasFilasGuardadas)
+{
+    V* p1 = NuevaConParticipantes();
+    ASSERT_NE(p1, nullptr);
+    CTesalDoc* doc = p1->GetDocument();
+    const QString sCodigo = doc->GetCodDeclar();
+    Notario(p1);
+    Expresion(p1, doc);
+    const auto verSegundo = [this](CTesalDoc* pDoc) {
+        for (int i = 0; i < 4 && pDoc->GetNumPaginaAct() != 2; ++i)
+            ventana->Accion(QStringLiteral("PaginaSiguiente"))->trigger();
+        EXPECT_EQ(pDoc->GetNumPaginaAct(), 2);
+        EXPECT_EQ(pDoc->GetCasilla(1, 2), QStringLiteral("87654321X"));
+        ventana->Accion(QStringLiteral("PrimeraPagina"))->trigger();
+    };
+    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    const QStringList guardadas = bd.FilasDeclaracion(sCodigo);
+    const auto notario = [](const QStringList& aFilas) { return aFilas.filter(QStringLiteral("|'040'|")); };
+    ASSERT_EQ(notario(guardadas).size(), 1);
+    EXPECT_TRUE(notario(guardadas).first().endsWith(QStringLiteral("'N001'")));
+
+    for (bool bVerSegundo : {false, true, false}) {
+        SCOPED_TRACE(bVerSegundo ? "visto" : "sin ver");
+        ASSERT_TRUE(CerrarVentana(Ventanas(*ventana).first()));
+        CVentanaFormulario* marco = AbrirDeLaLista(*ventana, sCodigo);
+        ASSERT_TRUE(marco);
+        if (bVerSegundo)
+            verSegundo(marco->Documento());
+        ventana->Accion(QStringLiteral("Guardar"))->trigger();
+        EXPECT_EQ(bd.FilasDeclaracion(sCodigo).join(u'\n').toStdString(), guardadas.join(u'\n').toStdString());
+    }
+}

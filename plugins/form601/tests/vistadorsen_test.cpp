@@ -676,6 +676,40 @@ TEST_F(VistaDorsen, LoGuardadoDaLosMismosErroresGravesConPaginaYSinElla)
     }
 }
 
+// The notary and the bonus are the act's, on page 0: showing the second
+// taxpayer's page and saving, or saving unseen, leaves the stored rows as
+// the first page left them.
+TEST_F(VistaDorsen, LaPaginaDeOtroSujetoPasivoNoCambiaLasFilasGuardadas)
+{
+    Concepto(QStringLiteral("NOT"), QString(), QStringLiteral("N01"), QStringLiteral("NOTARIO#LUIS"));
+    for (int i = 1; i <= 2; ++i)
+        Interviniente(QStringLiteral("Sujeto Pasivo"), i == 1 ? QStringLiteral("12345678Z") : QStringLiteral("87654321X"),
+                      i, {{"DEPARTICIGUAL", true}});
+    doc.CargarTablasAuxiliares();
+    Casillas(kNotarialCV1);
+    Casillas({{37, "NBA"}, {38, "ACTO NBA"}, {55, "500,00"}, {56, "1,00"}, {57, "5,00"}, {58, "50,00"},
+              {59, "2,50"}, {60, "2,50"}, {62, "2,50"}, {996, "B09"}, {998, "PRESTAMO VIVIENDA"}});
+    CDorsen& vista = Releer(true);
+    ASSERT_GT(vista.GetNumPaginas(), 3);
+    ASSERT_EQ(vista.GetPagina(2).sTipoPag, QStringLiteral("1"));
+    ASSERT_TRUE(vista.SalvarDatos());
+    const QStringList aGuardadas = bd.FilasDeclaracion(vista.GetCodDeclar());
+    ASSERT_TRUE(aGuardadas.join(u'\n').contains(QStringLiteral("'040'|'000'|'N01'")));
+
+    ASSERT_TRUE(vista.IrPagina(2));
+    ASSERT_EQ(vista.GetNumPaginaAct(), 2);
+    ASSERT_TRUE(vista.SalvarDatos());
+    EXPECT_EQ(bd.FilasDeclaracion(vista.GetCodDeclar()), aGuardadas);
+    ASSERT_TRUE(vista.IrPagina(0));
+    otro->FinalizarPaginas();
+
+    CDorsen sinPagina;
+    ASSERT_TRUE(sinPagina.CargarDatos(vista.GetCodDeclar(), true, false));
+    sinPagina.CargarTablasAuxiliares();
+    ASSERT_TRUE(sinPagina.SalvarDatos());
+    EXPECT_EQ(bd.FilasDeclaracion(vista.GetCodDeclar()), aGuardadas);
+}
+
 // ---- The bank copy and the annexes -----------------------------------------------------------
 
 TEST_F(VistaDorsen, LaCopiaDelBancoMuestraElCodigoDeLaOficinaSinCasilla857)
