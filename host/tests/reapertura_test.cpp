@@ -144,13 +144,6 @@ void Piso601(CFormaRellenada& t)
     EXPECT_EQ(contestador.m_aVistos, QStringList{u"CMtoBienUrbDlgKPW"_qs});
 }
 
-// Form 620 with the vehicle that its valuation tables value.
-void RellenarGenerable620ConListas(CFormaRellenada& t)
-{
-    ListasDeVehiculos620(t);
-    RellenarGenerable620(t);
-}
-
 // Six heirs: two annex-1 pages and two annex-10 pages; page 1's
 // participants window, the presenter replaced by another.
 void Rellenar660ConSeisHijos(CFormaRellenada& t)
