@@ -323,8 +323,11 @@ private:
     void AnadirGrave(QList<stError>& aErrores, const QString& sCodigo, int nCasilla, const QStringList& aValores);
     // The checks of the declaration's data and the recomputations, then
     // the save of what they repaired; with a declaration that may not be
-    // changed, what they repaired is put back.
+    // changed, or after a database error met by them, what they repaired is
+    // put back.
     void RevisarDeclaracion(QList<stError>& aErrores);
+    // Those checks and recomputations, in their order.
+    void RevisarConTablas(QList<stError>& aErrores);
     // Saves what the checks repaired: the page shown is first given the
     // repaired boxes, which its save would otherwise put back.
     void GuardarRevision();

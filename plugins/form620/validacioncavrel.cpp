@@ -271,6 +271,25 @@ void CCavrelDoc::RevisarDeclaracion(QList<stError>& aErrores)
     if (bSoloInformar)
         AnotarEscrituras(&aEscrituras);
     const quint64 nEscriturasAntes = GetEscriturasCasillas();
+    const qsizetype nHallazgosAntes = aErrores.size();
+    // A table that could not be read would have the checks clear or
+    // recompute right boxes, and name a row as missing: then nothing they
+    // wrote stays and nothing they found is listed; the error is told.
+    const bool bLeidas = SinFallosDeBase([&] { RevisarConTablas(aErrores); });
+    if (bLeidas)
+        ValidarNIFRepetidos(aErrores);
+    else
+        aErrores.resize(nHallazgosAntes);
+    if (bSoloInformar) {
+        AnotarEscrituras(nullptr);
+        DeshacerEscrituras(aEscrituras);
+    } else if (bLeidas && GetEscriturasCasillas() != nEscriturasAntes) {
+        GuardarRevision();
+    }
+}
+
+void CCavrelDoc::RevisarConTablas(QList<stError>& aErrores)
+{
     // The look-ups need the accrual date: without one they would find
     // nothing and clear what is right; the date's own finding tells.
     const bool bDevengo = HayDevengo();
@@ -292,13 +311,6 @@ void CCavrelDoc::RevisarDeclaracion(QList<stError>& aErrores)
         ValidarTipoGravamen(aErrores);
     }
     ValidarExentoNoSujeto_en_Importar_Ficheros(aErrores);
-    ValidarNIFRepetidos(aErrores);
-    if (bSoloInformar) {
-        AnotarEscrituras(nullptr);
-        DeshacerEscrituras(aEscrituras);
-    } else if (GetEscriturasCasillas() != nEscriturasAntes) {
-        GuardarRevision();
-    }
 }
 
 void CCavrelDoc::GuardarRevision()
