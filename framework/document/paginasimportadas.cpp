@@ -36,8 +36,9 @@ std::optional<int> NumeroGuardado(const std::optional<QString>& valor, const QSt
     if (CTesalDoc::EsNumeroGuardado(sValor))
         return CTesalDoc::NumeroGuardado(sValor);
     sRechazo = QStringLiteral("la columna %1 trae «%2», que no es %3 como los que guarda el programa: tres cifras o "
-                              "más, sin ceros delante pasadas las tres (000, 001, 1000)")
-                   .arg(sColumna, sValor, QString::fromUtf8(szQue));
+                              "más, sin ceros delante pasadas las tres (000, 001, 1000), hasta %4")
+                   .arg(sColumna, sValor, QString::fromUtf8(szQue))
+                   .arg(CTesalDoc::kMayorNumeroGuardado);
     return std::nullopt;
 }
 

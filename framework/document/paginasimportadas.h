@@ -15,7 +15,8 @@ class CDaoDatabase;
 // the open shows every row imported and an untouched save leaves each one
 // as imported:
 //   - page, occurrence and box numbers as the save writes them, three digits
-//     or more with no zero before those (CTesalDoc::EsNumeroGuardado);
+//     or more with no zero before those, none larger than an int holds
+//     (CTesalDoc::EsNumeroGuardado);
 //   - a page type of the form on every page, and every page visible or
 //     hidden as the save writes it (S or N);
 //   - the pages numbered in sequence from 000, page 000 of the form's first

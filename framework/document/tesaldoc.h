@@ -16,6 +16,8 @@
 #include <QVariant>
 #include <chrono>
 #include <functional>
+#include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -1047,8 +1049,10 @@ public:
     // besides the header FUDECLAR, in renaming order.
     static const QStringList& TablasCodDecl();
     // A page, box or occurrence number as the save writes it: three digits
-    // at least, no leading zero beyond them.
+    // at least, no leading zero beyond them, and no more than an int holds
+    // (kMayorNumeroGuardado).
     static bool EsNumeroGuardado(const QString& texto);
+    static constexpr int kMayorNumeroGuardado = std::numeric_limits<int>::max();
     // The value of such a number.
     static int NumeroGuardado(const QString& texto);
     // Sends one usage record (user, model, declaration) to the census

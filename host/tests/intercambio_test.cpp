@@ -548,6 +548,15 @@ TEST_P(PaginasDelFichero, UnaPaginaQueNoEsDelProgramaSeRechazaYLoDemasQuedaComoS
              "casilla " + sCasilla + " de la ocurrencia 009, y el fichero no trae la página en que va"},
         {"a box of no page", ConFilas("FUDETADE", aCasillas + QList{Con(aCasillas.first(), "CDCASILLA", "99999")}),
          "es la casilla 99999, que el modelo " + sModelo.toLatin1() + " no pone en ninguna página"},
+        {"an occurrence past an int", ConFilas("FUDETADE", QList<QByteArray>{Con(aCasillas.first(), "CDCASREC",
+                                                                                  "10000000000")}
+                                                               + aCasillas.mid(1)),
+         "La fila 1 de la tabla FUDETADE (línea %1 del fichero) no se ha guardado: la columna CDCASREC trae "
+         "«10000000000», " + QByteArray(sNoEsNumero).replace("%2", "ocurrencia") + ", sin ceros delante pasadas las "
+         "tres (000, 001, 1000), hasta 2147483647"},
+        {"a page number past an int", ConFilas("FUESTRUDE", {p0, p1, Con(p1, "CDNUMPAG", "2147483648")}),
+         "La fila 3 de la tabla FUESTRUDE (línea %1 del fichero) no se ha guardado: la columna CDNUMPAG trae "
+         "«2147483648», " + QByteArray(sNoEsNumero).replace("%2", "página")},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.szCaso);
