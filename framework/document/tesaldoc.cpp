@@ -379,6 +379,7 @@ bool CTesalDoc::NuevosDatos(const QString&, const QString&, const QString&, cons
         return false;
     m_bModoEdicion = true;
     m_bModificado = false;
+    m_sCodOrigen.clear();
     if (m_sCodDeclar.isEmpty()) {
         m_bNuevo = true;
         if (!ObtenerCodDeclaracion(m_sCodDeclar))
@@ -638,6 +639,7 @@ bool CTesalDoc::LeerDeclaracion(bool bEdicion, bool bCopia, const CErroresDiferi
             bResultado = false;
         }
         if (bResultado) {
+            m_sCodOrigen = sCodOrigen;
             m_sEstado = CONST_ESTADO_0;
             m_bNuevo = true;
             m_bModificado = true;

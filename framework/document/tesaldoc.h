@@ -614,8 +614,9 @@ public:
     QString ObtenerCodTerr(const QString& sMunicipio);
     // Box nCasilla of the current page := the territorial code of the office
     // in box nCasillaOficina, empty without an office; while the office is
-    // the stored one and the code list does not know it, the stored code
-    // stays.
+    // the stored one and the code list does not know it, the stored code.
+    // A copy's stored boxes, until its first save, are those of the
+    // declaration it was made of.
     void SetCodTerr(int nCasilla, int nCasillaOficina);
     // A warning at box nCasilla of page nPagina when the office in box
     // nCasillaOficina has no territorial code there and the code list, which
@@ -624,8 +625,7 @@ public:
     QString ObtenerCodOficina(const QString& sMunicipio);
     // Box nCasilla of the current page := the liquidating office of the
     // municipality in its box nCasillaMunicipio; while the municipality is
-    // the stored one and the list gives it no office, the stored office
-    // stays.
+    // the stored one and the list gives it no office, the stored office.
     void SetCodOficina(int nCasilla, int nCasillaMunicipio);
     double GetIVA(const QString& sFecha);
     static bool EsModeloValido(const QString& sModelo, const QString& sVersion, const QString& sDeclaracion,
@@ -918,6 +918,9 @@ private:
     bool m_bModoEdicion = false;
     bool m_bModificado = false;
     QString m_sCodDeclar;
+    // The declaration a copy was made of: what it stores is the copy's
+    // until the copy's first save.
+    QString m_sCodOrigen;
     QString m_sCodModelo;
     QString m_sEstado;
     QString m_sProvincia;
@@ -951,12 +954,16 @@ private:
     ResultadoSello PuedoActualizarTimeStamp(bool bCabecera = false);
     QString LeerSeparadorCampo() const;
     QString ParametroSistema(const QString& sClave) const;
-    // The box of the current page as the last save or load left it stored;
-    // empty when there is none.
+    // The box of the current page as the last save or load left it stored
+    // (for a copy not yet saved, as the declaration it was made of stores
+    // it); empty when there is none.
     QString CasillaGuardada(int nCasilla) const;
     // The views kept of the pages (vistaspaginas.h).
     class CVistasPaginas;
     std::unique_ptr<CVistasPaginas> m_pVistas;
+    // A view of each page type asked for its limits (LimiteCasilla), of no
+    // page: the same answer whether the type's pages were shown or not.
+    std::map<QString, std::unique_ptr<IVistaPagina>> m_vistasLimites;
     // Frees the box map and the view of a page taken out of the store.
     void LiberarPagina(const stPagina& pagina);
     // Empties the page store, freeing every page.
