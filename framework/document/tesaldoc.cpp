@@ -283,6 +283,17 @@ std::optional<CTesalDoc::stAperturaSegunDatos> CTesalDoc::AperturaSegunDatos(con
     return std::nullopt;
 }
 
+std::optional<CTesalDoc::stAperturaSegunDatos> CTesalDoc::PaginasAlAbrir(const QString& sCodigo)
+{
+    if (!CargarDatos(sCodigo, false, false))
+        return std::nullopt;
+    CargarTablasAuxiliares();
+    stAperturaSegunDatos apertura;
+    m_mapPaginas.Recorrer(
+        [&](int, const stPagina& pagina) { apertura.aPaginas.append({pagina.sTipoPag, pagina.nCasRec}); });
+    return apertura;
+}
+
 IVistaPagina* CTesalDoc::CrearVistaTipo(const QString&)
 {
     return nullptr;

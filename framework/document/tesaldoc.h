@@ -169,6 +169,11 @@ public:
     // keeps the stored pages and rows. The import of a declaration file
     // refuses a page the open would not keep and a row it would delete.
     virtual std::optional<stAperturaSegunDatos> AperturaSegunDatos(const QString& sCodigo);
+    // AperturaSegunDatos of a form whose open keeps the stored pages but
+    // those it builds again from the declaration's other rows (CargarDatos,
+    // then CargarTablasAuxiliares, as the host opens one): the pages that
+    // open leaves, read-only; none when it fails.
+    std::optional<stAperturaSegunDatos> PaginasAlAbrir(const QString& sCodigo);
     virtual void GetIdsArbol(QList<int>& aIds, QStringList& aTextos, QList<int>& aPaginas, QTreeWidget* pArbol);
     virtual QString TraducirTipoPagina(int nTipo); // the number in decimal
     virtual void SetCasillaXSD(const QString& sElemento, const QString& sCasRec, const QString& sValor);

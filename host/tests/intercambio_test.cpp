@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray Leer(const QString& sRuta)
@@ -659,6 +661,57 @@ TEST_P(PaginasSegunDatos, UnBienQueBorraSuAperturaSeRechaza)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formularios, PaginasSegunDatos, ::testing::Values("libDorsen.so"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return QString::fromLatin1(info.param).mid(3).section(u'.', 0, 0).toStdString();
+                         });
+
+namespace {
+
+// A form whose open makes its annex pages of the goods and participants,
+// keeping the other pages stored.
+struct AnexosSegunDatos : PaginasDelFichero
+{
+};
+
+} // namespace
+
+// An annex page without the goods or participants that would fill it, after
+// the pages of its annex, is one the open of the declaration drops and its
+// first save deletes: the file is refused, naming the page's row, and
+// nothing is stored.
+TEST_P(AnexosSegunDatos, UnAnexoSinDatosSeRechaza)
+{
+    const QByteArray sTipo = QByteArray(GetParam()) == "libMiltra.so" ? "A" : "2A";
+    QList<QByteArray> aPaginas = Filas("FUESTRUDE");
+    ASSERT_FALSE(aPaginas.isEmpty());
+    const auto numero = [](const QByteArray& pagina) {
+        const qsizetype nInicio = pagina.indexOf("<CDNUMPAG>") + 10;
+        return pagina.mid(nInicio, pagina.indexOf("</CDNUMPAG>") - nInicio).toInt();
+    };
+    // After the last page of the annex, or the last page; the pages after it
+    // one further on.
+    int nUltima = -1;
+    int nOcurrencia = 0;
+    for (const QByteArray& pagina : std::as_const(aPaginas))
+        if (pagina.contains("<DETIPOPAG>" + sTipo + "<")) {
+            nUltima = std::max(nUltima, numero(pagina));
+            ++nOcurrencia;
+        }
+    const int nAnexo = nUltima >= 0 ? nUltima + 1 : int(aPaginas.size());
+    const auto tresCifras = [](int n) { return QByteArray::number(n).rightJustified(3, '0'); };
+    for (QByteArray& pagina : aPaginas)
+        if (const int n = numero(pagina); n >= nAnexo)
+            pagina = Con(pagina, "CDNUMPAG", tresCifras(n + 1));
+    const QByteArray anexo = Con(Con(Con(aPaginas.first(), "CDNUMPAG", tresCifras(nAnexo)), "DETIPOPAG", sTipo),
+                                 "CDCASREC", tresCifras(nOcurrencia));
+    SeRechaza(ConFilas("FUESTRUDE", aPaginas + QList{anexo}),
+              "La fila " + QByteArray::number(aPaginas.size() + 1) + " de la tabla FUESTRUDE (línea %1 del fichero) "
+                  "es la página " + tresCifras(nAnexo) + ", de tipo " + sTipo + " y ocurrencia "
+                  + tresCifras(nOcurrencia) + ", y las páginas de una declaración del modelo " + sModelo.toLatin1()
+                  + " salen de sus demás datos (sus intervinientes, sus bienes): con los del fichero, ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formularios, AnexosSegunDatos, ::testing::Values("libMiltra.so", "libPelvan.so"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return QString::fromLatin1(info.param).mid(3).section(u'.', 0, 0).toStdString();
                          });
