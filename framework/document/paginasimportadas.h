@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMap>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,14 @@ public:
     // Once every row is in: why the file is refused, naming a row; empty
     // when it is taken.
     QString Comprobar() const;
+    // What a box of a page of that type takes of a value
+    // (CTesalDoc::LimiteCasilla): when the value is more, the most it takes
+    // as the words after "como mucho" say it; empty when it takes it.
+    using ExcesoCasilla = std::function<QString(const QString& sTipoPag, int nCasilla, const QString& sValor)>;
+    // Once Comprobar took the file: why it is refused, naming the first box
+    // value that a page of the file it goes on could not show as it is (more
+    // than the page's control for the box takes); empty when every one fits.
+    QString ComprobarLimites(const ExcesoCasilla& exceso) const;
     // Once Comprobar took the file: against the pages, each by type and
     // occurrence in order, that the form's open makes of the declaration's
     // other rows, why the file is refused, naming the first page the open
@@ -60,6 +69,7 @@ private:
     {
         int nCasilla = 0;
         int nCasRec = 0;
+        QString sValor;
         Posicion posicion;
     };
     QString Pagina(const CLectorFilasXml::Valores& aValores, const Posicion& posicion);
@@ -70,7 +80,8 @@ private:
     // The page types, as indexes into m_aTipos, each box lies on.
     QHash<int, QList<int>> m_tiposCasilla;
     // The columns of the two tables.
-    int m_nNumPag = 0, m_nTipoPag = 0, m_nCasRecPag = 0, m_nVisible = 0, m_nCasilla = 0, m_nCasRecCasilla = 0;
+    int m_nNumPag = 0, m_nTipoPag = 0, m_nCasRecPag = 0, m_nVisible = 0, m_nCasilla = 0, m_nCasRecCasilla = 0,
+        m_nValor = 0;
     QMap<int, stPagina> m_paginas;
     std::vector<stCasilla> m_casillas;
 };

@@ -175,6 +175,7 @@ CTesalDoc::~CTesalDoc()
     m_mapTextosInfo.clear();
     m_nPaginaActual = -1;
     // The views go with the document, at once.
+    m_vistasLimites.clear();
     m_mapPaginas.Recorrer([](int, const stPagina& pagina) {
         delete pagina.pVista;
         delete pagina.pCasillas;

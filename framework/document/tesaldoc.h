@@ -375,12 +375,26 @@ public:
     // row keeps its '' or NULL. The copies between pages do the same.
 
     static constexpr qsizetype kLongitudCasilla = 255;
-    // The most characters of a box of that page that a value from a file
-    // may bring: what the page's control for the box lets the user enter
-    // (IVistaPagina::LimiteCasilla, of any page of its type), within
-    // kLongitudCasilla. A longer value stored already is shown and saved
-    // whole; only imports refuse one.
-    qsizetype LimiteCasilla(int nPagina, int nCasilla) const;
+    // What a box of a page of that type takes of a value from a file: what
+    // the page's control for the box lets the user enter, as a view of the
+    // type made and set up to be asked tells (IVistaPagina::LimiteCasilla
+    // and CifrasCasilla), within kLongitudCasilla. A value stored already
+    // that is more is shown and saved whole; only imports refuse one.
+    struct stLimiteCasilla
+    {
+        qsizetype nCaracteres = kLongitudCasilla;
+        // A number edit's digits at its decimals; 0 for none.
+        int nCifras = 0;
+        int nDecimales = 0;
+        // When a value of `nCaracteres` characters, `sValor` as the box
+        // keeps it, is more than the box takes: the most it takes, as the
+        // words after "como mucho" say it ("255", "12 cifras"); empty when
+        // the box takes it.
+        QString Exceso(qsizetype nCaracteres, const QString& sValor) const;
+    };
+    stLimiteCasilla LimiteCasilla(const QString& sTipoPag, int nCasilla);
+    // Of page nPagina.
+    stLimiteCasilla LimiteCasilla(int nPagina, int nCasilla);
 
     QString GetCasilla(int nCasilla, int nPagina) const;
     // Leaves `sValor` as it is when the box of the current page has no value.

@@ -215,6 +215,29 @@ struct FicheroExportado : CIntercambioTest
     }
     QByteArray SinFilas(const char* sTabla) const { return ConFilas(sTabla, {}); }
 
+    // The file refused whole with one message that names a row at its line
+    // and says `sMotivo` (its "%1" the line, when it has one), nothing
+    // stored.
+    void SeRechaza(const QByteArray& contenido, const QByteArray& sMotivo)
+    {
+        const QMap<QString, int> antes = Recuento();
+        app.m_mensajes.clear();
+        QBuffer fuente;
+        fuente.setData(contenido);
+        fuente.open(QIODevice::ReadOnly);
+        QString sModeloImportado;
+        EXPECT_EQ(CIntercambioDeclaracion(&bd.db()).Importar(fuente, Formularios(), sModeloImportado), QString());
+        ASSERT_EQ(Mensajes().size(), 1) << qPrintable(Mensajes().join(u'|'));
+        static const QRegularExpression linea(QStringLiteral("línea ([0-9]+) del fichero"));
+        const QRegularExpressionMatch m = linea.match(Mensajes().first());
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(Mensajes().first());
+        const QString sTexto = QString::fromUtf8(sMotivo);
+        EXPECT_TRUE(Mensajes().first().contains(sTexto.contains(u"%1") ? sTexto.arg(m.captured(1)) : sTexto))
+            << qPrintable(Mensajes().first());
+        EXPECT_TRUE(contenido.split('\n').value(m.captured(1).toInt() - 1).contains("<Row>"));
+        EXPECT_EQ(Recuento(), antes);
+    }
+
     // The file imported in the program's window, as "Importar declaración..."
     // does, and saved untouched: the form may add the boxes its open fills,
     // but nothing imported goes or changes, and nothing is told.
@@ -462,29 +485,6 @@ struct PaginasDelFichero : FicheroExportado, ::testing::WithParamInterface<const
         Exportar(pDoc->GetCodDeclar());
     }
 
-    // The file refused whole with one message that names a row at its line
-    // and says `sMotivo` (its "%1" the line, when it has one), nothing
-    // stored.
-    void SeRechaza(const QByteArray& contenido, const QByteArray& sMotivo)
-    {
-        const QMap<QString, int> antes = Recuento();
-        app.m_mensajes.clear();
-        QBuffer fuente;
-        fuente.setData(contenido);
-        fuente.open(QIODevice::ReadOnly);
-        QString sModeloImportado;
-        EXPECT_EQ(CIntercambioDeclaracion(&bd.db()).Importar(fuente, Formularios(), sModeloImportado), QString());
-        ASSERT_EQ(Mensajes().size(), 1) << qPrintable(Mensajes().join(u'|'));
-        static const QRegularExpression linea(QStringLiteral("línea ([0-9]+) del fichero"));
-        const QRegularExpressionMatch m = linea.match(Mensajes().first());
-        ASSERT_TRUE(m.hasMatch()) << qPrintable(Mensajes().first());
-        const QString sTexto = QString::fromUtf8(sMotivo);
-        EXPECT_TRUE(Mensajes().first().contains(sTexto.contains(u"%1") ? sTexto.arg(m.captured(1)) : sTexto))
-            << qPrintable(Mensajes().first());
-        EXPECT_TRUE(contenido.split('\n').value(m.captured(1).toInt() - 1).contains("<Row>"));
-        EXPECT_EQ(Recuento(), antes);
-    }
-
     QString sModelo;
 };
 
@@ -715,6 +715,78 @@ INSTANTIATE_TEST_SUITE_P(Formularios, AnexosSegunDatos, ::testing::Values("libMi
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return QString::fromLatin1(info.param).mid(3).section(u'.', 0, 0).toStdString();
                          });
+
+namespace {
+
+// A form-650 declaration with its bases and a box of the page limited in
+// characters filled, exported.
+struct LimitesDelFichero : FicheroExportado
+{
+    LimitesDelFichero()
+    {
+        std::unique_ptr<CTesalDoc> pDoc = Nueva(Modelo(QStringLiteral("libSorvik.so")));
+        if (!pDoc)
+            return;
+        for (const int nCasilla : {35, 45})
+            pDoc->SetCasilla(nCasilla, 0, QStringLiteral("1.000,00"));
+        pDoc->SetCasilla(112, 0, QStringLiteral("12"));
+        EXPECT_TRUE(pDoc->SalvarDatos());
+        Exportar(pDoc->GetCodDeclar());
+    }
+
+    // The file with those boxes of page 000 holding those values instead.
+    QByteArray Con(const QMap<int, QByteArray>& valores) const
+    {
+        QList<QByteArray> aCasillas = Filas("FUDETADE");
+        for (QByteArray& fila : aCasillas)
+            for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+                if (fila.contains("<CDCASILLA>" + QByteArray::number(it.key()).rightJustified(3, '0') + "<")
+                    && fila.contains("<CDCASREC>000<"))
+                    fila = ::Con(fila, "DEVALOR", it.value());
+        return ConFilas("FUDETADE", aCasillas);
+    }
+};
+
+} // namespace
+
+// A box value more than the page's control for the box takes, the digits of
+// a number edit at its decimals or the characters of a limited edit, is one
+// the page could not show and would clear or cut: the file is refused,
+// naming the row and the most the box takes, and nothing is stored; a value
+// at the limit is taken.
+TEST_F(LimitesDelFichero, UnValorQueLaPaginaNoMostrariaSeRechaza)
+{
+    const QByteArray sComoMucho = ", y en una página de tipo 1 la casilla guarda como mucho ";
+    const struct
+    {
+        const char* szCaso;
+        QMap<int, QByteArray> valores;
+        QByteArray sMotivo;
+    } casos[] = {
+        {"thirteen digits", {{35, "99.999.999.999,99"}, {45, "99.999.999.999,99"}},
+         "de la ocurrencia 000, con «99.999.999.999,99»" + sComoMucho
+             + "12 cifras: la página no podría mostrarlo."},
+        {"thirteen digits without separators", {{45, "99999999999,99"}},
+         "es la casilla 045 de la ocurrencia 000, con «99999999999,99»" + sComoMucho + "12 cifras"},
+        {"five characters", {{112, "12345"}},
+         "es la casilla 112 de la ocurrencia 000, con «12345»" + sComoMucho + "4: la página no podría mostrarlo."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.szCaso);
+        SeRechaza(Con(caso.valores), caso.sMotivo);
+    }
+
+    app.m_mensajes.clear();
+    QString sModeloImportado;
+    const QString sImportada = CIntercambioDeclaracion(&bd.db()).Importar(
+        Escribir(QStringLiteral("al-limite.xml"),
+                 Con({{35, "9.999.999.999,99"}, {45, "9.999.999.999,99"}, {112, "1234"}})),
+        Formularios(), sModeloImportado);
+    ASSERT_FALSE(sImportada.isEmpty()) << qPrintable(Mensajes().join(u'|'));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CDCASILLA = '045'"),
+                    {sImportada}),
+              QStringLiteral("9.999.999.999,99"));
+}
 
 namespace {
 
