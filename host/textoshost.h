@@ -48,6 +48,7 @@ enum : int {
     IDS_ELIMINAR_GENERADA = 31146,
     IDS_ELIMINAR_ABIERTA = 31147,
     IDS_COPIA_FALLO = 31148,
+    IDS_ELIMINAR_NO_GUARDADA = 31149,
 };
 
 // The text of one of those numbers. Reading them through here keeps the

@@ -226,6 +226,8 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
         if (!lector.LeerFin())
             return QString();
         sMotivo = paginas.Comprobar();
+        if (sMotivo.isEmpty() && formulario.excesoCasilla)
+            sMotivo = paginas.ComprobarLimites(formulario.excesoCasilla);
         if (!sMotivo.isEmpty())
             return QString();
         if (formulario.aperturaSegunDatos) {

@@ -354,6 +354,12 @@ public:
     // The notary's entry of the code in box 184 into boxes 168 and 186; an
     // unknown code leaves them as they are.
     void CargarTablasAuxiliares() override;
+    // The annex pages are those the participants and the goods fill
+    // (CargarTablasAuxiliares).
+    std::optional<stAperturaSegunDatos> AperturaSegunDatos(const QString& sCodigo) override
+    {
+        return PaginasAlAbrir(sCodigo);
+    }
     // The recomputation of the estate pages after a replication.
     void ActualizarPagina();
     // The crop classes, "code-description" shown for each code; false after
