@@ -61,6 +61,7 @@ const CRegistroTextos registro({
     {IDS_DERIVADA_CODIGO, "%1: %2"},
     {IDS_DERIVADA_SIN_CODIGO, "%1: sin autoliquidación, %2"},
     {IDS_GENERACION_FALLO, "No se ha generado la autoliquidación de la declaración %1: sigue en borrador."},
+    {IDS_VALIDACION_FALLO, "No se ha podido validar la declaración %1: no se muestra ninguna lista de errores."},
 });
 
 } // namespace

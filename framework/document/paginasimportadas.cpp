@@ -1,18 +1,29 @@
 #include "document/paginasimportadas.h"
 
 #include "database/dao/daodatabase.h"
+#include "database/dao/daoexception.h"
 #include "document/tesaldoc.h"
 #include "foundation/constantes.h"
 
 #include <QSet>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
 const QString kTablaPaginas = QStringLiteral("FUESTRUDE");
 const QString kTablaCasillas = QStringLiteral("FUDETADE");
 const QString kColumnaCasRec = QStringLiteral("CDCASREC");
+
+// Where a column stands in the rows of its table, as the database has it; a
+// column it lacks stops the import.
+int PosicionColumna(const QStringList& aColumnas, const QString& sTabla, const QString& sColumna)
+{
+    const int nColumna = CDaoDatabase::IndiceColumna(aColumnas, sColumna);
+    if (nColumna < 0)
+        throw CDaoException(DAO_ELEMENTO_NO_ENCONTRADO,
+                            QStringLiteral("No se encuentra el campo '%1' de la tabla %2.").arg(sColumna, sTabla));
+    return nColumna;
+}
 
 // "1, 2 y A".
 QString Enumeracion(const QStringList& aTextos)
@@ -63,15 +74,15 @@ CPaginasImportadas::CPaginasImportadas(CDaoDatabase& db, const QString& sModelo,
     : m_sModelo(sModelo)
     , m_aTipos(aTipos)
 {
-    const QSqlRecord paginas = db.Conexion().record(kTablaPaginas);
-    m_nNumPag = paginas.indexOf(QStringLiteral("CDNUMPAG"));
-    m_nTipoPag = paginas.indexOf(QStringLiteral("DETIPOPAG"));
-    m_nCasRecPag = paginas.indexOf(kColumnaCasRec);
-    m_nVisible = paginas.indexOf(QStringLiteral("DEVISIBLE"));
-    const QSqlRecord casillas = db.Conexion().record(kTablaCasillas);
-    m_nCasilla = casillas.indexOf(QStringLiteral("CDCASILLA"));
-    m_nCasRecCasilla = casillas.indexOf(kColumnaCasRec);
-    m_nValor = casillas.indexOf(QStringLiteral("DEVALOR"));
+    const QStringList paginas = db.ColumnasTabla(kTablaPaginas);
+    m_nNumPag = PosicionColumna(paginas, kTablaPaginas, QStringLiteral("CDNUMPAG"));
+    m_nTipoPag = PosicionColumna(paginas, kTablaPaginas, QStringLiteral("DETIPOPAG"));
+    m_nCasRecPag = PosicionColumna(paginas, kTablaPaginas, kColumnaCasRec);
+    m_nVisible = PosicionColumna(paginas, kTablaPaginas, QStringLiteral("DEVISIBLE"));
+    const QStringList casillas = db.ColumnasTabla(kTablaCasillas);
+    m_nCasilla = PosicionColumna(casillas, kTablaCasillas, QStringLiteral("CDCASILLA"));
+    m_nCasRecCasilla = PosicionColumna(casillas, kTablaCasillas, kColumnaCasRec);
+    m_nValor = PosicionColumna(casillas, kTablaCasillas, QStringLiteral("DEVALOR"));
 
     // The open places a box by its number as the save writes it.
     QSqlQuery q = db.Consultar(QStringLiteral("SELECT CDCASILLA, DETIPOPAG FROM PADEMOTIPA WHERE CDMODELO = ?"), {sModelo});

@@ -33,7 +33,8 @@ public:
     using Posicion = CLectorFilasXml::stPosicion;
 
     // The model key of the file's declaration, and its form's page types,
-    // the first that of its first page. Throws CDaoException.
+    // the first that of its first page. Throws CDaoException, a column of
+    // the pages or boxes that the database lacks among them.
     CPaginasImportadas(CDaoDatabase& db, const QString& sModelo, const QStringList& aTipos);
 
     // Whether a row of that table is checked here.
