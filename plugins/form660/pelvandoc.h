@@ -145,9 +145,10 @@ public:
     // No will, no type and neither special-succession mark: the succession
     // starts over, as when other heirs inherit.
     void ReiniciarSucesion();
-    // Replaces the declaration's row by the record and writes box 188; with
-    // no type the row goes and box 188 is left alone. False after a
-    // database error (shown), box 188 being written all the same.
+    // Replaces the declaration's row by the record, in one transaction, and
+    // writes box 188; with no type the row goes and box 188 is left alone.
+    // False after a database error (shown), the stored row then as it was
+    // and box 188 written all the same.
     bool SalvarSucesion();
 
     // ---- Code lists and tax-benefit reductions -------------------------------
