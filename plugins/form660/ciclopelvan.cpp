@@ -281,6 +281,17 @@ void CPelvanDoc::ActualizarPagina()
 
 bool CPelvanDoc::SalvarDatos()
 {
+    // What a generation makes (the presentation date, the class, the private
+    // document, the automatic reductions) is stored with the official code,
+    // in the generation's transaction, or not at all: the save before the
+    // code is asked stores nothing, and a process that ends while it is
+    // asked leaves the draft as its first save stored it.
+    if (EstaGenerando()) {
+        if (GetEstado() != CONST_ESTADO_1)
+            return true;
+        if (!PrepararGuardadoGenerada())
+            return false;
+    }
     // The calculation case is a box of the declaration: it is derived before
     // the boxes are written, so that the save stores it with the record.
     if (EsModoEdicion())

@@ -351,6 +351,9 @@ public:
     bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia) override;
     // Saves the declaration, box 188 derived first from the succession
     // record, which the save's transaction then writes after the boxes.
+    // While a self-assessment is generated, only the generated declaration
+    // is stored, in the generation's transaction, with its automatic
+    // reductions: the save before the code is asked stores nothing.
     bool SalvarDatos() override;
     // The notary's entry of the code in box 184 into boxes 168 and 186; an
     // unknown code leaves them as they are.
@@ -883,9 +886,18 @@ private:
     std::pair<int, int> SiguienteLinea(stLista& lista);
 
     // The questions of an ordinary declaration, the private document and the
-    // automatic reductions, before the common generation.
+    // automatic reductions, before the common generation: the reductions
+    // reach annex 7, their rows being left as they were.
     void PrepararGeneracionOrdinaria();
-    // The private pages removed and the automatic reductions cleared again.
+    // The automatic reductions of the calculation case, written into their
+    // rows.
+    void AplicarReduccionesCaso();
+    // What the generated declaration's save stores beside its boxes, inside
+    // the generation's transaction: its automatic reductions. False, the
+    // user told, after a database error or when another instance deleted
+    // the draft while its code was asked.
+    bool PrepararGuardadoGenerada();
+    // The private pages removed and annex 7 rebuilt from the rows as stored.
     void DeshacerGeneracion();
     // Annex 7 rebuilt from its tables with its totals, the page shown
     // reloaded; not for calculation cases "06" and "00".
