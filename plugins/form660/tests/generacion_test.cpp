@@ -62,6 +62,15 @@ protected:
         // Intestate, the children alone: calculation case "01".
         doc.m_sTipoSucesion = QStringLiteral("001");
     }
+    // That many heirs and the home with its reduction, the private document
+    // marked, saved.
+    void BorradorGuardado(int nHerederos)
+    {
+        Herederos(nHerederos);
+        ViviendaConReduccion();
+        doc.SetCasilla(174, 0, kSi);
+        ASSERT_TRUE(doc.SalvarDatos());
+    }
     double ReduccionVivienda()
     {
         return bd.Valor(QStringLiteral("SELECT DEVALRED FROM FUBIERBF WHERE CDDECLAR = ? AND DEDESC = '01'"),
@@ -386,10 +395,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, GeneracionDeshecha,
 // and leaves the document the draft it was.
 TEST_F(GeneracionPelvan, UnBorradorDadoDeBajaMientrasSePideSuCodigoSeDiceUnaVezYNoSeGuardaNada)
 {
-    Herederos(1);
-    ViviendaConReduccion();
-    doc.SetCasilla(174, 0, kSi);
-    ASSERT_TRUE(doc.SalvarDatos());
+    BorradorGuardado(1);
     const QString sTemporal = doc.GetCodDeclar();
     bool bBorrada = false;
     servidor.m_responder = [&](const CPeticionHttp& peticion) {
@@ -458,10 +464,7 @@ TEST(GeneracionInterrumpida, Hijo)
 // pages, the reductions as they were; and it holds no write lock meanwhile.
 TEST_F(GeneracionPelvan, UnProcesoQueMuereEsperandoSuCodigoDejaElBorradorComoEstaba)
 {
-    Herederos(2);
-    ViviendaConReduccion();
-    doc.SetCasilla(174, 0, kSi);
-    ASSERT_TRUE(doc.SalvarDatos());
+    BorradorGuardado(2);
     const QString sCodigo = doc.GetCodDeclar();
     // The draft as an instance that opens it and saves it stores it.
     {
