@@ -516,6 +516,7 @@ bool CPelvanDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sMode
         DeshacerEscrituras(aClase);
         SetModificado(bModificado);
     };
+    const auto sinTanteo = qScopeGuard([this] { m_reduccionesTanteadas.reset(); });
     // A private document or reductions built from participants or lists
     // read in vain would be generated without what they copy.
     if (EsTipoOrdinario(sTipo) && !SinFallosDeBase([this] { PrepararGeneracionOrdinaria(); })) {
@@ -584,15 +585,12 @@ void CPelvanDoc::PrepararGeneracionOrdinaria()
     if (GetNumPaginaAct() > 0)
         CambiarVista(0);
 
-    // Annex 7 and the checks take the reductions worked out in a
-    // transaction undone at once: the generated declaration stores them in
-    // its own (PrepararGuardadoGenerada), and one that does not get there
-    // leaves the rows as they were.
-    ProtegerDao([this] {
-        CDaoTransaccion tanteo(*GetDatabase());
-        AplicarReduccionesCaso();
-        RefrescarAnexo7();
-    });
+    // Annex 7 and the checks take the reductions worked out, their rows left
+    // as they are: the generated declaration writes them in its own
+    // transaction (PrepararGuardadoGenerada).
+    m_reduccionesTanteadas.emplace();
+    AplicarReduccionesCaso();
+    RefrescarAnexo7();
 }
 
 void CPelvanDoc::AplicarReduccionesCaso()
@@ -624,8 +622,9 @@ bool CPelvanDoc::PrepararGuardadoGenerada()
         MostrarError(CargarTexto(IDS_DECLARACION_DADA_DE_BAJA));
         return false;
     }
-    if (!EsDeclaracionOrdinaria())
+    if (!m_reduccionesTanteadas)
         return true;
+    m_reduccionesTanteadas.reset();
     CErroresDiferidos errores;
     AplicarReduccionesCaso();
     return !errores.HayErrores();
@@ -648,6 +647,7 @@ void CPelvanDoc::DeshacerGeneracion()
     EliminarPaginasContratoPrivado();
     // The reductions worked out were never stored: annex 7 goes back to the
     // rows as they are.
+    m_reduccionesTanteadas.reset();
     if (EsDeclaracionOrdinaria())
         RefrescarAnexo7();
 }

@@ -4,9 +4,11 @@
 #include "form660/pelvan_global.h"
 #include "foundation/codigos.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CAcmDonaciones;
@@ -890,7 +892,7 @@ private:
     // reach annex 7, their rows being left as they were.
     void PrepararGeneracionOrdinaria();
     // The automatic reductions of the calculation case, written into their
-    // rows.
+    // rows, or noted in m_reduccionesTanteadas while it is engaged.
     void AplicarReduccionesCaso();
     // What the generated declaration's save stores beside its boxes, inside
     // the generation's transaction: its automatic reductions. False, the
@@ -1031,6 +1033,12 @@ private:
 
     // The parts of the document's work that read and write it through its
     // own members.
+    // While a generation works its automatic reductions out before its
+    // code: their amounts by reduction row (NUMORDEN), which annex 7 shows
+    // in place of the stored ones. Their rows are written only with the
+    // code, in the generation's transaction.
+    std::optional<QHash<int, double>> m_reduccionesTanteadas;
+
     friend class CCodigoPDF417Pelvan;
     friend class CAnexosPelvan;
     friend class CTotalesAnexosPelvan;
