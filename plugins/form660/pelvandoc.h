@@ -348,8 +348,9 @@ public:
     bool NuevosDatos(const QString& sDia, const QString& sMes, const QString& sAnio, const QString& sTag) override;
     // Opens a stored declaration with its code lists and succession record;
     // an editable ordinary declaration gets its automatic reductions zeroed
-    // and the annex-7 totals copied. False when the base load, a code list
-    // or the crop classes fail.
+    // and the annex-7 totals copied, and every ordinary one its annex totals
+    // summed from their rows. False when the base load, a code list or the
+    // crop classes fail.
     bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia) override;
     // Saves the declaration, box 188 derived first from the succession
     // record, which the save's transaction then writes after the boxes.
@@ -394,6 +395,8 @@ private:
     // their rows puts them back where the rows leave a box empty, so that
     // the rows stored do not depend on which pages were shown since.
     CPorDefectoPaginas MarcasMostradas() const;
+    // The totals of every annex, 2A to 7, summed from their rows.
+    void CalcularTotalesAnexos();
     // The shared boxes of one page type (see ReplicarDatos).
     bool ReplicarDatosTipo1();
     bool ReplicarDatosTipo2A();
