@@ -83,11 +83,13 @@ public:
     // Every check appends its findings. Those that find boxes out of line
     // and reset them save the declaration once per finding.
 
-    // Mandatory data, the dates, the theoretical base, cash outside the
-    // region and the tariffs in force; then without page windows the
-    // parties, the document, the cases and the whole liquidation, with a
-    // page shown only the reduction; then the participants' identities.
-    // Texts and types come from PAERRSIS. Always true.
+    // The amounts page 1 cannot hold, mandatory data, the dates, the
+    // theoretical base, cash outside the region and the tariffs in force;
+    // then the parties, the document, the cases and the whole liquidation
+    // (what needs the tariffs at the donation date only once box 35 is a
+    // date); then the participants' identities. The same with a page shown
+    // and without: the boxes a check resets are shown on the page before
+    // they are saved. Texts and types come from PAERRSIS. Always true.
     bool Validar(QList<stError>& aErrores) override;
     // What the liquidation of the case marked needs, asked again of the
     // tariffs at the donation date: a finding ("651A200052") for a scale
@@ -101,9 +103,11 @@ public:
     using CTesalDoc::ValidarFechaDevengo;
     using CTesalDoc::ValidarFechaPresentacion;
     bool ValidarDatosObligatorios(QList<stError>& aErrores);
-    // Box 35 against the program's validity period and today.
+    // Box 35 a date ("651A200056" empty, "651A200057" no date), then
+    // against the program's validity period and today.
     bool ValidarFechaDevengo(QList<stError>& aErrores);
-    // Box 35 not after box 96, and box 96 not after now.
+    // Box 96 a date ("651A200058", "651A200059"), box 35 not after it, and
+    // box 96 not after now.
     bool ValidarFechaPresentacion(QList<stError>& aErrores);
     // Box 35 not after the annex's signature date, when that is a date.
     bool ValidarFechaPresentacionAnexo(QList<stError>& aErrores);
@@ -314,6 +318,15 @@ private:
     static void Anotar(QList<stError>& aErrores, int nCasilla, const QString& sCodigo);
     // The boxes of page 1 := the value, then the declaration saved.
     void Restablecer(std::initializer_list<int> casillas, const QString& sValor = QString());
+    // The declaration saved after a check changed its boxes, the page shown
+    // loaded from them first.
+    void GuardarCorregidas();
+    // Box `nCasilla` of page 1 holds a date.
+    bool FechaValida(int nCasilla) const;
+    // A finding at the date box when it is empty (`sVacia`) or no date
+    // (`sImposible`, its text given the box's); false then.
+    bool ValidarFechaCasilla(QList<stError>& aErrores, int nCasilla, const QString& sVacia,
+                             const QString& sImposible);
 
     std::unique_ptr<CBienRust> m_pBienRust;
     std::unique_ptr<CBienUrb> m_pBienUrb;

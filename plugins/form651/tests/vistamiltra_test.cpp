@@ -5,6 +5,7 @@
 #include "miltraprueba.h"
 
 #include "document/textosdoc.h"
+#include "form651/constantesmiltra.h"
 #include "form651/controlesmiltra.h"
 #include "form651/miltrap1view.h"
 #include "form651/miltrap2view.h"
@@ -364,4 +365,101 @@ TEST_F(VistaMiltra, LaOficinaSeEligeConUnClicYUnClicEnUnaCasillaCerradaNoMueveNa
     EXPECT_EQ(QApplication::focusWidget(), P1()->Control(IDC_CASILLA304));
     EXPECT_EQ(P1()->verticalScrollBar()->value(), nDesplazamiento);
     EXPECT_FALSE(P1()->DropListAbierta() && P1()->DropListAbierta()->GetVentana());
+}
+
+// ---- What was stored, checked with the page shown -----------------------------------------------
+
+namespace {
+
+// The boxes stored by an earlier session, the goods already in its annexes:
+// the page opens them without working anything out again.
+struct VistaGuardada : VistaMiltra
+{
+    void Guardar(std::initializer_list<std::pair<int, const char*>> casillas)
+    {
+        CMiltra previo;
+        previo.m_ahora = kAhora;
+        ASSERT_TRUE(previo.CargarDatos(codigo, true, false));
+        for (const auto& [n, s] : casillas)
+            previo.SetCasilla(n, 0, QString::fromUtf8(s));
+        ASSERT_TRUE(previo.SalvarDatos());
+    }
+    QList<int> Hallazgos(const QString& sCodigo)
+    {
+        QList<int> casillas;
+        for (const CTesalDoc::stError& error : std::as_const(errores))
+            if (error.sCodigo == sCodigo)
+                casillas << error.nCasilla;
+        return casillas;
+    }
+    void Validar()
+    {
+        errores.clear();
+        EXPECT_TRUE(doc.Validar(errores));
+    }
+    QString Guardada(int nCasilla)
+    {
+        return Valor(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CDCASILLA = ? AND "
+                                    "CDCASREC = '000'"),
+                     {codigo, QString::asprintf("%03d", nCasilla)});
+    }
+    QList<CTesalDoc::stError> errores;
+};
+
+} // namespace
+
+TEST_F(VistaGuardada, UnTotalDeMasCifrasDeLasQueCabenSeQuedaYSeDiceEnSuCasilla)
+{
+    Fila("FUBIEOTR", {{"CDDECLAR", codigo}, {"NUMORDEN", 1}, {"DEVAREAL", 99999999999.99}, {"CDMETAL", "N"}});
+    const char* sLargo = "99.999.999.999,99";
+    Guardar({{303, "S"}, {305, "N"}, {47, sLargo}, {48, "0,00"}, {50, sLargo}, {309, ""}, {52, sLargo}});
+    Mostrar();
+    EXPECT_EQ(Caja(IDC_CASILLA47), sLargo);
+    ASSERT_TRUE(P1()->SalvarDatos());
+    EXPECT_EQ(Casilla(47), sLargo);
+    EXPECT_EQ(Casilla(50), sLargo);
+
+    Validar();
+    // The base of the scale and its remainder, that the page works out from
+    // box 52, as long.
+    EXPECT_EQ(Hallazgos(CONST_ERR_651A200055), (QList<int>{47, 50, 52, 415, 99}));
+    EXPECT_TRUE(Hallazgos(CONST_ERR_651A100007).isEmpty());
+    EXPECT_TRUE(Hallazgos(CONST_ERR_651A100028).isEmpty());
+    EXPECT_EQ(Caja(IDC_CASILLA47), sLargo);
+    EXPECT_EQ(Guardada(47), sLargo);
+}
+
+TEST_F(VistaGuardada, LasCargasQueNoCasanConLosAnexosSeRechazanEnSuCasilla)
+{
+    Fila("FUBIEOTR", {{"CDDECLAR", codigo}, {"NUMORDEN", 1}, {"DEVAREAL", 1000.0}, {"CDMETAL", "N"}});
+    Guardar({{303, "S"}, {305, "N"}, {47, "1.000,00"}, {48, "-100,00"}, {50, "1.100,00"}, {309, ""},
+             {52, "1.100,00"}});
+    Mostrar();
+    ASSERT_EQ(Caja(IDC_CASILLA48), "-100,00");
+
+    Validar();
+    EXPECT_EQ(Hallazgos(CONST_ERR_651A100029), QList<int>{48});
+    EXPECT_EQ(Hallazgos(CONST_ERR_651A100030), (QList<int>{50, 52}));
+    // Emptied on the page as in the store: the next save keeps them so.
+    for (const auto& [nId, n] : {std::pair{IDC_CASILLA48, 48}, std::pair{IDC_CASILLA50, 50},
+                                 std::pair{IDC_CASILLA52, 52}}) {
+        EXPECT_EQ(Caja(nId), QString()) << n;
+        EXPECT_EQ(Guardada(n), QString()) << n;
+    }
+    ASSERT_TRUE(P1()->SalvarDatos());
+    EXPECT_EQ(Casilla(48), QString());
+}
+
+TEST_F(VistaGuardada, UnaFechaImposibleSeDiceComoTal)
+{
+    Guardar({{35, "31/06/2021"}, {96, "31/11/2021"}});
+    Mostrar();
+    ASSERT_TRUE(P1()->SalvarDatos());
+    EXPECT_EQ(Casilla(35), "31/06/2021");
+
+    Validar();
+    EXPECT_EQ(Hallazgos(CONST_ERR_651A200057), QList<int>{35});
+    EXPECT_EQ(Hallazgos(CONST_ERR_651A200059), QList<int>{96});
+    EXPECT_TRUE(Hallazgos(CONST_ERR_0000000005).isEmpty());
+    EXPECT_TRUE(Hallazgos(CONST_ERR_0000000009).isEmpty());
 }
