@@ -177,6 +177,9 @@ private:
     // A severe finding at box 45 when the taxable base is below 0; false
     // then.
     bool ValidarBaseLiquidable(QList<stError>& aErrores);
+    // A severe finding of that code at the box, its text given the box's
+    // value (%1), whatever type the error table gives it.
+    void AnotarGrave(QList<stError>& aErrores, int nCasilla, const QString& sCodigo);
     void ValidarReduccionAdqVivienda(QList<stError>& aErrores);
     // For a natural person (or no taxpayer at all) in a case whose tariff
     // page 1 applies: a severe finding at the case's quota box when the

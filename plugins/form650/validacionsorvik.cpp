@@ -179,25 +179,27 @@ bool CSorvikDoc::ValidarDevengo(QList<stError>& aErrores)
     const QString sFecha = Casilla(27);
     if (!sFecha.trimmed().isEmpty() && Str2Time(sFecha).isValid())
         return true;
-    const QString sCodigo = sFecha.trimmed().isEmpty() ? kErrorSinDevengo : kErrorDevengoImposible;
-    QString sTexto, sTipo;
-    ObtenerDetallesError(sCodigo, sTexto, sTipo);
-    // Severe whatever the table says: no tariff can be chosen.
-    aErrores.append(stError(27, 0, sCodigo, sTexto.replace(QLatin1String("%1"), sFecha), CONST_TIPERR_1));
+    // Severe: no tariff can be chosen.
+    AnotarGrave(aErrores, 27, sFecha.trimmed().isEmpty() ? kErrorSinDevengo : kErrorDevengoImposible);
     return false;
 }
 
 bool CSorvikDoc::ValidarBaseLiquidable(QList<stError>& aErrores)
 {
-    const QString s45 = Casilla(45);
-    if (Currency2Double(s45) >= 0)
+    if (Currency2Double(Casilla(45)) >= 0)
         return true;
     // Page 1 takes the reductions from box 35 down to 0 at most: a stored
     // base below it has no tariff band, and no quota.
-    QString sTexto, sTipo;
-    ObtenerDetallesError(kErrorBaseNegativa, sTexto, sTipo);
-    aErrores.append(stError(45, 0, kErrorBaseNegativa, sTexto.replace(QLatin1String("%1"), s45), CONST_TIPERR_1));
+    AnotarGrave(aErrores, 45, kErrorBaseNegativa);
     return false;
+}
+
+void CSorvikDoc::AnotarGrave(QList<stError>& aErrores, int nCasilla, const QString& sCodigo)
+{
+    QString sTexto, sTipo;
+    ObtenerDetallesError(sCodigo, sTexto, sTipo);
+    aErrores.append(
+        stError(nCasilla, 0, sCodigo, sTexto.replace(QLatin1String("%1"), Casilla(nCasilla)), CONST_TIPERR_1));
 }
 
 void CSorvikDoc::ValidarReduccionAdqVivienda(QList<stError>& aErrores)

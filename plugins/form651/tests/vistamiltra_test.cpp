@@ -375,7 +375,7 @@ namespace {
 // the page opens them without working anything out again.
 struct VistaGuardada : VistaMiltra
 {
-    void Guardar(std::initializer_list<std::pair<int, const char*>> casillas)
+    void Guardar(const QList<std::pair<int, const char*>>& casillas)
     {
         CMiltra previo;
         previo.m_ahora = kAhora;
@@ -402,6 +402,47 @@ struct VistaGuardada : VistaMiltra
         return Valor(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CDCASILLA = ? AND "
                                     "CDCASREC = '000'"),
                      {codigo, QString::asprintf("%03d", nCasilla)});
+    }
+    // The findings of the declaration as its page stores it, read again
+    // without page windows and then with the page: each "code@box@type",
+    // sorted. The declaration's rows, stamp included, are put back between
+    // the two, so the second path meets what the first reset and saved.
+    void AmbosCaminos(QStringList& aSinPagina, QStringList& aConPagina)
+    {
+        ASSERT_TRUE(doc.SalvarDatos());
+        QStringList aTablas;
+        for (const QString& sTabla : CDaoDatabase::TablasEsquema())
+            if (Valor(QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE name = 'CDDECLAR'"), {sTabla})
+                == u"1") {
+                aTablas << sTabla;
+                Sql(QStringLiteral("DROP TABLE IF EXISTS temp.[copia_%1]").arg(sTabla));
+                Sql(QStringLiteral("CREATE TEMP TABLE [copia_%1] AS SELECT * FROM [%1] WHERE CDDECLAR = ?")
+                        .arg(sTabla),
+                    {codigo});
+            }
+        {
+            CMiltra solo;
+            solo.m_ahora = kAhora;
+            ASSERT_TRUE(solo.CargarDatos(codigo, true, false));
+            QList<CTesalDoc::stError> sinPagina;
+            EXPECT_TRUE(solo.Validar(sinPagina));
+            aSinPagina = Resumen(sinPagina);
+        }
+        for (const QString& sTabla : std::as_const(aTablas)) {
+            Sql(QStringLiteral("DELETE FROM [%1] WHERE CDDECLAR = ?").arg(sTabla), {codigo});
+            Sql(QStringLiteral("INSERT INTO [%1] SELECT * FROM [copia_%1]").arg(sTabla));
+        }
+        Validar();
+        aConPagina = Resumen(errores);
+        EXPECT_TRUE(app.m_mensajes.isEmpty());
+    }
+    static QStringList Resumen(const QList<CTesalDoc::stError>& lista)
+    {
+        QStringList aHallazgos;
+        for (const CTesalDoc::stError& error : lista)
+            aHallazgos << QStringLiteral("%1@%2@%3").arg(error.sCodigo).arg(error.nCasilla).arg(error.sTipo);
+        aHallazgos.sort();
+        return aHallazgos;
     }
     QList<CTesalDoc::stError> errores;
 };
@@ -462,4 +503,49 @@ TEST_F(VistaGuardada, UnaFechaImposibleSeDiceComoTal)
     EXPECT_EQ(Hallazgos(CONST_ERR_651A200059), QList<int>{96});
     EXPECT_TRUE(Hallazgos(CONST_ERR_0000000005).isEmpty());
     EXPECT_TRUE(Hallazgos(CONST_ERR_0000000009).isEmpty());
+}
+
+// Checks the page once left to the document alone: each finds on the
+// stored rows with the page as without it, and what it resets is reset on
+// both.
+TEST_F(VistaGuardada, LasComprobacionesDelDocumentoCorrenConLaPagina)
+{
+    struct Caso
+    {
+        const char* szCaso;
+        QList<std::pair<int, const char*>> casillas;
+        QString sHallazgo;
+        QList<int> aVaciadas;
+    };
+    const Caso casos[] = {
+        {"notario en un documento privado",
+         {{288, "S"}, {289, "N"}, {416, "N01"}, {300, "GARCIA"}, {422, "LUIS"}, {302, "12"}},
+         QStringLiteral("651A100025@0@1"),
+         {300, 416, 302, 422}},
+        {"datos teóricos en pleno dominio",
+         {{303, "S"}, {304, "N"}, {41, "N"}, {42, "N"}, {305, "N"}, {56, "30.000,00"}, {60, "12,00"}},
+         QStringLiteral("651A100037@0@1"),
+         {56, 60}},
+        {"notario que no está en la lista",
+         {{288, "N"}, {289, "S"}, {416, "N99"}, {300, "GARCIA"}, {422, "LUIS"}, {302, "12"}, {301, "2021"}},
+         QStringLiteral("651A100043@0@0"),
+         {416}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.szCaso);
+        doc.FinalizarPaginas();
+        CMiltra nuevo;
+        nuevo.m_ahora = kAhora;
+        codigo = NuevaDeclaracion(nuevo);
+        Guardar(caso.casillas);
+        Mostrar();
+        QStringList aSinPagina, aConPagina;
+        AmbosCaminos(aSinPagina, aConPagina);
+        EXPECT_TRUE(aConPagina.contains(caso.sHallazgo)) << aConPagina.join(u' ').toStdString();
+        EXPECT_EQ(aConPagina, aSinPagina);
+        for (int nCasilla : caso.aVaciadas) {
+            EXPECT_EQ(Casilla(nCasilla), QString()) << nCasilla;
+            EXPECT_EQ(Guardada(nCasilla), QString()) << nCasilla;
+        }
+    }
 }
