@@ -3,8 +3,8 @@
 // and values rewritten, entities, other encodings), each taken in with
 // "Importar declaración..." in the program's window, the forms from the
 // program's folder. A file the import takes opens, every page is shown, and
-// an untouched "Guardar" leaves every row as imported; a file it refuses
-// stores nothing and one message says why, naming the row.
+// an untouched "Guardar" leaves every row as imported and adds none; a file
+// it refuses stores nothing and one message says why, naming the row.
 //
 // The files come from a declaration of each form filled as the user fills
 // it, changed by a generator of a fixed seed: each file's seed is printed
@@ -548,10 +548,12 @@ QStringList ComoImportadas(CFormaRellenada& t, const QString& sRuta)
 }
 
 // The file imported, and, accepted, every page shown, saved untouched and
-// closed: every row stays as the import stored it but the values of the
-// boxes `aPropias` ("box|occurrence") and of the participants' columns
-// the form computes itself (CasillasPropias, stForma::intervinientes).
-// Whether it was accepted.
+// closed: every row stays as the import stored it, and none is added, but
+// the values of the boxes `aPropias` ("box|occurrence") and of the
+// participants' columns the form computes itself (CasillasPropias,
+// stForma::intervinientes), and what a box of a page shown holds when the
+// file has no row of it: no text, or an unticked mark. Whether it was
+// accepted.
 bool Importar(CFormaRellenada& t, const stForma& forma, const QString& sRuta, const QString& sTexto,
               const QSet<QString>& aPropias)
 {
@@ -563,14 +565,21 @@ bool Importar(CFormaRellenada& t, const stForma& forma, const QString& sRuta, co
     RecorrerGuardarYCerrar(t, pMarco);
     const QStringList aDiferencias =
         Diferencias(importadas, SinPropias(t, t.bd.FilasDeclaracion(sCodigo), forma.intervinientes));
-    QStringList aPerdidas;
+    const auto Prevista = [&aPropias](const QString& sDiferencia) {
+        const QString sFila = sDiferencia.section(u' ', 1);
+        if (!sFila.startsWith(u"FUDETADE: "))
+            return false;
+        if (aPropias.contains(sDiferencia.section(u'|', 2, 3).remove(u'\'')))
+            return true;
+        return sDiferencia.startsWith(u"sobra ") && (sFila.endsWith(u"|''") || sFila.endsWith(u"|'N'"));
+    };
+    QStringList aNoPrevistas;
     for (const QString& sDiferencia : aDiferencias)
-        if (sDiferencia.startsWith(QStringLiteral("falta "))
-            && !(sDiferencia.startsWith(QStringLiteral("falta FUDETADE: "))
-                 && aPropias.contains(sDiferencia.section(u'|', 2, 3).remove(u'\''))))
-            aPerdidas << sDiferencia;
-    EXPECT_TRUE(aPerdidas.isEmpty()) << "lost or changed by the save:\n" << qPrintable(aPerdidas.join(u'\n'))
-                                     << "\nall it changed:\n" << qPrintable(aDiferencias.join(u'\n'));
+        if (!Prevista(sDiferencia))
+            aNoPrevistas << sDiferencia;
+    EXPECT_TRUE(aNoPrevistas.isEmpty()) << "lost, changed or added by the opening and the save:\n"
+                                        << qPrintable(aNoPrevistas.join(u'\n')) << "\nall it changed:\n"
+                                        << qPrintable(aDiferencias.join(u'\n'));
     return true;
 }
 
@@ -595,7 +604,9 @@ using CMarcadas = QHash<QString, stMarcada>;
 using CMarca = std::function<std::optional<QByteArray>(const stFichero::Fila& fila, bool bAusente)>;
 
 // The file with its boxes marked by `marcar`, imported, every page shown and
-// saved untouched: each box marked, with what the save left in it.
+// saved untouched: each box marked, with what the save left in it. A mark
+// more than a page of the box takes, which the import would refuse, is left
+// out.
 CMarcadas GuardarMarcado(CFormaRellenada& t, const QByteArray& contenido, const CMarca& marcar)
 {
     stFichero marcado = stFichero::Leer(contenido);
@@ -603,9 +614,24 @@ CMarcadas GuardarMarcado(CFormaRellenada& t, const QByteArray& contenido, const 
     const stFichero::stTabla* pPaginas = marcado.Tabla("FUESTRUDE");
     if (!pCasillas || pCasillas->aFilas.isEmpty() || !pPaginas)
         return {};
+    const QString sModelo = QString::fromUtf8(ValorDe(pCasillas->aFilas.first(), "CDMODELO"));
+    const CIntercambioDeclaracion::ExcesoCasilla exceso =
+        CComandosIntercambio::Formularios(t.modelos).value(sModelo).excesoCasilla;
+    const auto Cabe = [&](const stFichero::Fila& fila, const QByteArray& sMarca) {
+        const QByteArray sCasilla = ValorDe(fila, "CDCASILLA");
+        QSqlQuery q = t.bd.db().Consultar(
+            QStringLiteral("SELECT DETIPOPAG FROM PADEMOTIPA WHERE CDMODELO = ? AND CDCASILLA = ?"),
+            {sModelo, QString::fromUtf8(sCasilla)});
+        while (exceso && q.next())
+            if (!exceso(q.value(0).toString(), sCasilla.toInt(), QString::fromUtf8(sMarca)).isEmpty())
+                return false;
+        return true;
+    };
     CMarcadas marcadas;
     const auto Marcar = [&](stFichero::Fila& fila, bool bAusente) {
-        const std::optional<QByteArray> sMarca = marcar(fila, bAusente);
+        std::optional<QByteArray> sMarca = marcar(fila, bAusente);
+        if (sMarca && !Cabe(fila, *sMarca))
+            sMarca.reset();
         if (sMarca) {
             *Columna(fila, "DEVALOR") = *sMarca;
             marcadas.insert(ClaveCasilla(fila), {QString::fromUtf8(*sMarca), std::nullopt});
