@@ -85,8 +85,9 @@ public:
     QStringList TiposPagina() const override;
 
     // ---- Validation (validacionmiltra.cpp) -----------------------------------------
-    // Every check appends its findings. Those that find boxes out of line
-    // and reset them save the declaration once per finding.
+    // Every check appends its findings. Validar saves the declaration once
+    // after the checks that find boxes out of line and reset them, unless a
+    // read of the database failed meanwhile.
 
     // The amounts page 1 cannot hold, mandatory data, the dates, the
     // theoretical base, cash outside the region and the tariffs in force;
@@ -297,8 +298,8 @@ private:
     bool CargarListas(bool bSoloTBI);
     void PonerPresentadorPorDefecto();
     void InicializarNaturalezaBien();
-    // The annex pages' boxes, "occurrence/box=value".
-    QStringList CasillasAnexos() const;
+    // The annex pages' boxes of the goods, "occurrence/box=value".
+    QStringList CasillasBienesAnexos() const;
     void InicializarNumeroProtocolo(const QDateTime& fecha);
     bool CargarNumeroProtocolo();
     // Boxes 50 and 52 from 47, 48 and 309.
@@ -321,11 +322,12 @@ private:
     bool Consolidacion() const;
     // A finding on page 1 whose text comes later.
     static void Anotar(QList<stError>& aErrores, int nCasilla, const QString& sCodigo);
-    // The boxes of page 1 := the value, then the declaration saved.
+    // The boxes of page 1 := the value, for GuardarCorregidas to store.
     void Restablecer(std::initializer_list<int> casillas, const QString& sValor = QString());
-    // The declaration saved after a check changed its boxes, the page shown
-    // loaded from them first.
-    void GuardarCorregidas();
+    // The declaration saved when a check changed its boxes and no database
+    // error was kept in `errores` meanwhile, the page shown loaded from the
+    // boxes first.
+    void GuardarCorregidas(const CErroresDiferidos& errores);
     // Box `nCasilla` of page 1 holds a date.
     bool FechaValida(int nCasilla) const;
     // A finding at the date box when it is empty (`sVacia`) or no date
@@ -333,6 +335,8 @@ private:
     bool ValidarFechaCasilla(QList<stError>& aErrores, int nCasilla, const QString& sVacia,
                              const QString& sImposible);
 
+    // A check changed boxes since Validar began.
+    bool m_bCorregidas = false;
     std::unique_ptr<CBienRust> m_pBienRust;
     std::unique_ptr<CBienUrb> m_pBienUrb;
     std::unique_ptr<COtrosBienes> m_pOtrosBienes;

@@ -1,6 +1,7 @@
 #include "form651/miltradoc.h"
 
 #include "database/participantesdeclaracion.h"
+#include "database/erroresdiferidos.h"
 #include "dialogs/filing/notariosdlg.h"
 #include "document/enterodoc.h"
 #include "form651/constantesmiltra.h"
@@ -14,10 +15,12 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 // The validation of a donation self-assessment. Several checks reset the
-// boxes they found out of line and save the declaration at once, so that
-// the user enters those figures again and the later checks read them empty.
+// boxes they found out of line, so that the user enters those figures again
+// and the later checks read them empty; the declaration is saved with them
+// once the checks are done.
 
 namespace {
 
@@ -91,11 +94,15 @@ void CMiltraDoc::Restablecer(std::initializer_list<int> casillas, const QString&
 {
     for (int nCasilla : casillas)
         SetCasilla(nCasilla, 0, sValor);
-    GuardarCorregidas();
+    m_bCorregidas = true;
 }
 
-void CMiltraDoc::GuardarCorregidas()
+void CMiltraDoc::GuardarCorregidas(const CErroresDiferidos& errores)
 {
+    // Checks that could not read what they check against reset boxes that
+    // were right: nothing of theirs is stored.
+    if (!std::exchange(m_bCorregidas, false) || errores.HayErrores())
+        return;
     // The page shown takes the boxes first: its save would write back what
     // it showed before.
     if (IVistaPagina* pVista = GetVistaActual()) {
@@ -131,6 +138,8 @@ bool CMiltraDoc::ValidarFechaCasilla(QList<stError>& aErrores, int nCasilla, con
 
 bool CMiltraDoc::Validar(QList<stError>& aErrores)
 {
+    CErroresDiferidos errores;
+    m_bCorregidas = false;
     CTesalDoc::Validar(aErrores);
     ValidarCodTerr(aErrores, 290, 0);
     ValidarCabidaImportes(*this, 0, CMiltraP1View::Controles(), &CLiquidacionMiltra::DigitosCasilla,
@@ -165,6 +174,7 @@ bool CMiltraDoc::Validar(QList<stError>& aErrores)
     if (bFecha)
         ValidarBonificacion(aErrores);
     ValidarBaseLiquidable(aErrores);
+    GuardarCorregidas(errores);
 
     Validar_Intervinientes_Errores_2012(aErrores, 1, GetCodDeclar());
     ObtenerDetallesListaErrores(aErrores);
@@ -279,7 +289,7 @@ bool CMiltraDoc::ValidarNIFRepetidos(QList<stError>& aErrores)
         participantes.EliminarIntervinienteDecl(sNif, QString(), CONST_ROL_DONANTE);
     }
     InicializarDatosIntervinientes();
-    GuardarCorregidas();
+    m_bCorregidas = true;
     return true;
 }
 
@@ -310,7 +320,7 @@ void CMiltraDoc::ValidarDatosNotario(QList<stError>& aErrores)
         Anotar(aErrores, 0, CONST_ERR_651A100044);
         SetCasilla(417, 0, CONST_NO);
         SetCasilla(301, 0, Casilla(293));
-        GuardarCorregidas();
+        m_bCorregidas = true;
     }
 }
 
@@ -539,23 +549,22 @@ void CMiltraDoc::ValidarBaseLiquidable(QList<stError>& aErrores)
     }
     double dDeudas = 0.0, dBienes = 0.0, dReduccion = 0.0;
     CrearAnexos(true, true, true, true, dDeudas, dBienes, dReduccion);
-    // Each at the box it found out of line.
     if (Importe(dBienes) != Casilla(47)) {
-        Anotar(aErrores, 47, CONST_ERR_651A100028);
+        Anotar(aErrores, 0, CONST_ERR_651A100028);
         Restablecer({47, 50, 52});
     }
     if (Importe(dDeudas) != Casilla(48)) {
-        Anotar(aErrores, 48, CONST_ERR_651A100029);
+        Anotar(aErrores, 0, CONST_ERR_651A100029);
         Restablecer({48, 50, 52});
     }
     // The bases are written floored at 0: debts above the goods, or a
     // reduction above the base, leave 0.
     if (Importe(std::max(0.0, ValorCasilla(47) - ValorCasilla(48))) != Casilla(50)) {
-        Anotar(aErrores, 50, CONST_ERR_651A100030);
+        Anotar(aErrores, 0, CONST_ERR_651A100030);
         Restablecer({50, 47, 48, 52, 601, 308, 309});
     }
     if (Importe(std::max(0.0, ValorCasilla(50) - (ValorCasilla(308) + ValorCasilla(309)))) != Casilla(52)) {
-        Anotar(aErrores, 52, CONST_ERR_651A100030);
+        Anotar(aErrores, 0, CONST_ERR_651A100030);
         Restablecer({52, 47, 48, 50, 601, 308, 309});
     }
 }
