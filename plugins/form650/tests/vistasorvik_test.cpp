@@ -154,10 +154,11 @@ TEST_F(VistaSorvik, SinElTramoMasAltoDeLaEscalaLaBaseNoSeLiquida)
 
 // The general case stored with amounts of the average-rate case (left by
 // the case marked before, or brought in by a file). Without the page each
-// is a finding at its box, and no code would carry them; the page applies
-// the case it opens with and empties them, and then what it validates,
-// stores and carries in its payload is the same.
-TEST_F(VistaSorvik, LosImportesDelTipoMedioNoSeQuedanEnElCasoGeneral)
+// is a finding at its box, and no code would carry them; the page shows a
+// liquidated declaration as stored, so that with it the same findings stop
+// the same amounts, and what it stores and carries in its payload is the
+// same.
+TEST_F(VistaSorvik, LosImportesDelTipoMedioEnElCasoGeneralSeRechazanConLaPaginaYSinElla)
 {
     const QList<int> kTipoMedio{83, 84, 85, 86, 87, 50, 51, 52, 53, 54};
     const auto liquidacion = [](CTesalDoc& d) { return Hallazgos(d, QStringLiteral("650A100017")); };
@@ -185,15 +186,15 @@ TEST_F(VistaSorvik, LosImportesDelTipoMedioNoSeQuedanEnElCasoGeneral)
     EXPECT_EQ(liquidacion(guardada), esperados);
 
     CSorvik& vista = Releer(guardada);
-    EXPECT_EQ(liquidacion(vista), QStringList());
+    EXPECT_EQ(liquidacion(vista), esperados);
     for (int n : kTipoMedio)
-        EXPECT_EQ(vista.GetCasilla(n, 0), QString()) << n;
+        EXPECT_EQ(vista.GetCasilla(n, 0), guardada.GetCasilla(n, 0)) << n;
     ASSERT_TRUE(vista.SalvarDatos());
     CSorvik releida;
     ASSERT_TRUE(releida.CargarDatos(doc.GetCodDeclar(), true, false));
     for (int n : kTipoMedio)
-        EXPECT_EQ(releida.GetCasilla(n, 0), QString()) << n;
-    EXPECT_EQ(liquidacion(releida), QStringList());
+        EXPECT_EQ(releida.GetCasilla(n, 0), guardada.GetCasilla(n, 0)) << n;
+    EXPECT_EQ(liquidacion(releida), esperados);
     EXPECT_EQ(vista.GenerarCodigoPDF417(0), releida.GenerarCodigoPDF417(0));
 }
 
