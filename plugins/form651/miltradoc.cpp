@@ -222,10 +222,10 @@ void CMiltraDoc::CargarTablasAuxiliares()
 
     InicializarNaturalezaBien();
     InicializarDatosIntervinientes();
-    const QStringList aAnexos = CasillasAnexos();
+    const QStringList aAnexos = CasillasBienesAnexos();
     double dDeudas = 0, dBienes = 0, dReduccion = 0;
     CrearAnexos(true, true, true, true, dDeudas, dBienes, dReduccion);
-    m_bBienesPorLiquidar = m_bBienesPorLiquidar || (EsModoEdicion() && CasillasAnexos() != aAnexos);
+    m_bBienesPorLiquidar = m_bBienesPorLiquidar || (EsModoEdicion() && CasillasBienesAnexos() != aAnexos);
 }
 
 // ---- Pages --------------------------------------------------------------------------------
