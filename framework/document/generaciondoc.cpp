@@ -123,6 +123,11 @@ bool CTesalDoc::GenerarAutoliquidacionesDerivadas(QStringList&)
     return true;
 }
 
+bool CTesalDoc::ObtenerCodigosGeneracion(QString& sNuevo, QList<stError>& aErrores)
+{
+    return ObtenerCodAutoliquidacion(m_sCodModelo, sNuevo, aErrores);
+}
+
 bool CTesalDoc::RechazarGeneracion(QList<stError>& aErrores)
 {
     if (m_sEstado != CONST_ESTADO_1 && m_bModoEdicion)
@@ -173,7 +178,7 @@ bool CTesalDoc::Generar(QList<stError>& aErrores, QStringList& aTextos)
     // The request stays outside the transaction: the write lock is not held
     // while the service is waited for.
     QString sNuevo;
-    if (!ObtenerCodAutoliquidacion(m_sCodModelo, sNuevo, aErrores))
+    if (!ObtenerCodigosGeneracion(sNuevo, aErrores))
         return false;
     const QString sViejo = m_sCodDeclar;
     if (!RegistrarGeneracion(sNuevo, aErrores, aTextos))
