@@ -165,6 +165,20 @@ struct Dorsen601EnElPrograma : CDorsenTest
         EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CMtoBienUrbDlgKPW")});
     }
 
+    // A notarial document on the urban property, its two taxpayers taken,
+    // stored with "Guardar". Its document.
+    CTesalDoc* NotarialGuardada()
+    {
+        V* p1 = NuevaConParticipantes();
+        if (!p1)
+            return nullptr;
+        CTesalDoc* doc = p1->GetDocument();
+        Notario(p1);
+        Expresion(p1, doc);
+        ventana->Accion(QStringLiteral("Guardar"))->trigger();
+        return doc;
+    }
+
     // "Validar" finds nothing, and "Generar" files two self-assessments.
     void ValidarYGenerarDos(CTesalDoc* doc)
     {
@@ -481,12 +495,8 @@ TEST_F(Dorsen601EnElPrograma, ConLasPartesMarcadasIgualesCadaSujetoPasivoSeGener
 {
     ASSERT_EQ(modelos.size(), 1);
     m_parte = {{"DEPARTICIGUAL", true}};
-    V* p1 = NuevaConParticipantes();
-    ASSERT_NE(p1, nullptr);
-    CTesalDoc* doc = p1->GetDocument();
-    Notario(p1);
-    Expresion(p1, doc);
-    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    CTesalDoc* doc = NotarialGuardada();
+    ASSERT_NE(doc, nullptr);
     EXPECT_EQ(QStringList({doc->GetCasilla(992, 0), doc->GetCasilla(62, 0), doc->GetCasilla(992, 2),
                            doc->GetCasilla(62, 2)}),
               QStringList({"50,00", "35,00", "50,00", "35,00"}));
@@ -513,12 +523,8 @@ TEST_F(Dorsen601EnElPrograma, ConLasPartesMarcadasIgualesCadaSujetoPasivoSeGener
 TEST_F(Dorsen601EnElPrograma, OtraInstanciaEscribeMientrasElServicioDaLosCodigos)
 {
     ASSERT_EQ(modelos.size(), 1);
-    V* p1 = NuevaConParticipantes();
-    ASSERT_NE(p1, nullptr);
-    CTesalDoc* doc = p1->GetDocument();
-    Notario(p1);
-    Expresion(p1, doc);
-    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    CTesalDoc* doc = NotarialGuardada();
+    ASSERT_NE(doc, nullptr);
 
     const QString sConexion = QStringLiteral("otra instancia");
     QStringList aBloqueos;
@@ -550,12 +556,8 @@ TEST_F(Dorsen601EnElPrograma, OtraInstanciaEscribeMientrasElServicioDaLosCodigos
 // every step that met it would say so; the user reads it once.
 TEST_F(Dorsen601EnElPrograma, UnDiscoLlenoEnLaGeneracionSeDiceUnaVez)
 {
-    V* p1 = NuevaConParticipantes();
-    ASSERT_NE(p1, nullptr);
-    CTesalDoc* doc = p1->GetDocument();
-    Notario(p1);
-    Expresion(p1, doc);
-    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    CTesalDoc* doc = NotarialGuardada();
+    ASSERT_NE(doc, nullptr);
     // Not a page more than the saved draft takes.
     bd.db().Execute(QStringLiteral("PRAGMA max_page_count = %1").arg(Valor(QStringLiteral("PRAGMA page_count"))));
     {
