@@ -155,7 +155,7 @@ bool CTesalDoc::Generar(QList<stError>& aErrores, QStringList& aTextos)
     AnimarBarra();
     // Checks that could not read what they check against would let pass, or
     // work out from nothing, what the code is then asked for.
-    if (!SinFallosDeBase([&] { Validar(aErrores); })) {
+    if (!ValidarParaGenerar(aErrores)) {
         aErrores.clear();
         return false;
     }
@@ -203,6 +203,24 @@ bool CTesalDoc::Generar(QList<stError>& aErrores, QStringList& aTextos)
         RefrescarPagina();
     AnimarBarra();
     return true;
+}
+
+bool CTesalDoc::ValidarParaGenerar(QList<stError>& aErrores)
+{
+    // What the checks store, such as the boxes they correct, is one
+    // transaction: after a database error met meanwhile none of it stays,
+    // as none of the boxes it wrote does.
+    const stBorrador borrador = Borrador();
+    const int nNivel = m_pDB->GetNivelTransaccion();
+    if (!ProtegerDao(false, [&] { m_pDB->BeginTrans(); return true; }))
+        return false;
+    if (SinFallosDeBase([&] { Validar(aErrores); }) && ProtegerDao(false, [&] { m_pDB->CommitTrans(); return true; }))
+        return true;
+    // A commit that failed has already rolled its level back.
+    if (m_pDB->GetNivelTransaccion() > nNivel)
+        ProtegerDao([&] { m_pDB->Rollback(); });
+    VolverABorrador(borrador);
+    return false;
 }
 
 bool CTesalDoc::RegistrarGeneracion(const QString& sNuevo, QList<stError>& aErrores, QStringList& aTextos)

@@ -1098,6 +1098,10 @@ private:
     // the symbol cannot carry are findings appended to `aErrores`.
     bool ComprobarCodigoPDF417(QList<stError>& aErrores);
     bool Generar(QList<stError>& aErrores, QStringList& aTextos);
+    // The checks of a generation, through SinFallosDeBase, and what they
+    // store, in one transaction: false, after a database error, with the
+    // document and its rows as they were before the checks.
+    bool ValidarParaGenerar(QList<stError>& aErrores);
     // What a generation stores once the official code `sNuevo` is issued,
     // all or nothing: the renaming, the documents and files, the payload
     // check, state "1" and the form's further declarations. On failure the
