@@ -134,7 +134,8 @@ INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('601A100079', 'Los intereses de demora (casilla 79) deben quedar vacíos: la autoliquidación del programa no lleva recargo ni intereses de demora, y con un importe en esa casilla no se puede generar. Bórrelos: el total a ingresar (casilla 62) será el de la casilla 60.', '1'),
   ('601A100080', 'El porcentaje de reducción (casilla 53) debe estar entre 0 y 100.', '1'),
   ('601A100081', 'La reducción (casilla 54) es %1, y la que resulta del porcentaje de reducción (casilla 53) sobre la base imponible (casilla 52) es %2: vuelva a escribir el porcentaje de reducción en la página para que se calcule.', '1'),
-  ('601A100082', 'Debe indicar la expresión abreviada del acto (casilla 37): sin ella no se conoce el tipo de gravamen, y la cuota no se puede liquidar.', '1');
+  ('601A100082', 'Debe indicar la expresión abreviada del acto (casilla 37): sin ella no se conoce el tipo de gravamen, y la cuota no se puede liquidar.', '1'),
+  ('601A100083', 'El importe %1 de la casilla %2 es negativo: el valor declarado y la base imponible no pueden ser negativos.', '1');
 
 -- The abbreviated expressions the form's own rules name, with texts of our
 -- own: the scale expressions of urban and rustic property, the exempt and

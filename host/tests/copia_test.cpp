@@ -10,10 +10,14 @@
 
 #include "database/presenciabasedatos.h"
 #include "document/tesaldoc.h"
+#include "form620/cavrelp1view.h"
+#include "form650/controlessorvik.h"
 #include "foundation/tesalapp.h"
+#include "view/pagina/tesalview.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QProcess>
 
 // Texts read as texts in the failure messages.
@@ -54,10 +58,37 @@ const stFormaCopia kFormas[] = {
     {"Cavrel", "libCavrel.so", &Rellenar620, {{"PAINTERVIN", 3}, {"FUDOCUMENTOS", 1}, {"FUFICHEROS", 1}}},
     {"Dorsen", "libDorsen.so", &Rellenar601,
      {{"PAINTERVIN", 4}, {"FUBIEURB", 1}, {"FUDERREAL", 1}, {"FUTIPREN", 1}, {"FUDOCUMENTOS", 1}, {"FUFICHEROS", 1}}},
+    // A notarial document, whose notary the second taxpayer's page keeps
+    // too.
+    {"Dorsen_Notarial", "libDorsen.so", &RellenarNotarial601,
+     {{"PAINTERVIN", 4}, {"FUBIEURB", 1}, {"FUDERREAL", 1}, {"FUTIPREN", 1}, {"FUDOCUMENTOS", 1}, {"FUFICHEROS", 1}}},
     {"Pelvan", "libPelvan.so", [](CFormaRellenada& t) { Rellenar660(t, 2); },
      {{"PAINTERVIN", 4}, {"FUBIECB", 1}, {"FUBIEVAE", 2}, {"FUBIEOBD", 1}, {"FUCARSUC", 1}, {"FUDOCUMENTOS", 1},
       {"FUFICHEROS", 1}}},
 };
+
+// "Abrir como copia" of the declaration of that code from the list of
+// "Abrir...", then "Guardar": the copy's code, empty when none opened, and
+// whether it opened as a new declaration.
+QString CopiaGuardada(CFormaRellenada& t, const QString& sCodigo, bool& bNueva)
+{
+    ResponderAbrir(*t.ventana, sCodigo, [](CAbrirDeclaracionDlg& d) {
+        Hijo<QAbstractButton>(d, CAbrirDeclaracionDlg::IDC_ABRIR_COPIA)->click();
+    });
+    if (!t.Doc() || t.Doc()->GetCodDeclar() == sCodigo)
+        return QString();
+    const QString sCopia = t.Doc()->GetCodDeclar();
+    bNueva = t.Doc()->EsNuevo();
+    t.Accion("Guardar")->trigger();
+    return sCopia;
+}
+
+// The rows of the declaration and of its copy that differ, codes aside.
+QStringList DiferenciasConLaCopia(CFormaRellenada& t, const QString& sCodigo, const QString& sCopia)
+{
+    const QStringList aPropias{u"CDDECLAR"_qs, u"CDINTERVIN"_qs};
+    return Diferencias(t.bd.FilasDeclaracion(sCodigo, aPropias), t.bd.FilasDeclaracion(sCopia, aPropias));
+}
 
 } // namespace
 
@@ -79,18 +110,12 @@ TEST_P(CopiaEnElPrograma, LaCopiaTieneCadaFilaYElOriginalQuedaComoEstaba)
     const QStringList guardadas = bd.FilasDeclaracion(sCodigo);
     app.m_mensajes.clear();
 
-    ResponderAbrir(*ventana, sCodigo, [](CAbrirDeclaracionDlg& d) {
-        Hijo<QAbstractButton>(d, CAbrirDeclaracionDlg::IDC_ABRIR_COPIA)->click();
-    });
-    ASSERT_NE(Doc(), nullptr) << qPrintable(Mensajes().join(u'|'));
-    const QString sCopia = Doc()->GetCodDeclar();
-    ASSERT_NE(sCopia, sCodigo);
-    EXPECT_TRUE(Doc()->EsNuevo());
-    Accion("Guardar")->trigger();
+    bool bNueva = false;
+    const QString sCopia = CopiaGuardada(*this, sCodigo, bNueva);
+    ASSERT_FALSE(sCopia.isEmpty()) << qPrintable(Mensajes().join(u'|'));
+    EXPECT_TRUE(bNueva);
 
-    const QStringList aPropias{u"CDDECLAR"_qs, u"CDINTERVIN"_qs};
-    EXPECT_EQ(Diferencias(bd.FilasDeclaracion(sCodigo, aPropias), bd.FilasDeclaracion(sCopia, aPropias)),
-              QStringList());
+    EXPECT_EQ(DiferenciasConLaCopia(*this, sCodigo, sCopia), QStringList());
     EXPECT_EQ(bd.Valor(u"SELECT count(*) FROM PAINTERVIN c JOIN PAINTERVIN o ON o.CDINTERVIN = c.CDINTERVIN "
                        u"AND o.rowid <> c.rowid WHERE c.CDDECLAR = ?"_qs,
                        {sCopia}),
@@ -101,6 +126,96 @@ TEST_P(CopiaEnElPrograma, LaCopiaTieneCadaFilaYElOriginalQuedaComoEstaba)
 
 INSTANTIATE_TEST_SUITE_P(Formas, CopiaEnElPrograma, ::testing::ValuesIn(kFormas),
                          [](const ::testing::TestParamInfo<stFormaCopia>& info) {
+                             return std::string(info.param.szNombre);
+                         });
+
+namespace {
+
+// A form whose pages keep the territorial code of the declaration's office.
+struct stFormaCodTerr
+{
+    const char* szNombre;
+    const char* szBiblioteca;
+    void (*rellenar)(CFormaRellenada& prueba);
+    int nCasilla;
+};
+void PrintTo(const stFormaCodTerr& forma, std::ostream* os)
+{
+    *os << forma.szNombre;
+}
+
+// Form 650 with the office chosen on page 1, as the user does once a case
+// of liquidation is marked.
+void Rellenar650ConOficina(CFormaRellenada& t)
+{
+    Rellenar650(t);
+    t.Pulsar(sorvik::IDC_PLENO_DOMINIO);
+    t.Pagina()->Control<QLineEdit>(sorvik::IDC_SERV_TERR)->setText(u"OFICINA DE VARDEL"_qs);
+}
+// Form 620 with the office typed on page 1.
+void Rellenar620ConOficina(CFormaRellenada& t)
+{
+    Rellenar620(t);
+    t.Pagina()->Control<QLineEdit>(CCavrelP1View::IDC_OFICINA)->setText(u"OFICINA DE VARDEL"_qs);
+}
+
+const stFormaCodTerr kFormasCodTerr[] = {
+    {"Sorvik", "libSorvik.so", &Rellenar650ConOficina, 102},
+    {"Miltra", "libMiltra.so", &Rellenar651, 290},
+    {"Cavrel", "libCavrel.so", &Rellenar620ConOficina, 1},
+    {"Dorsen", "libDorsen.so", &Rellenar601, 857},
+};
+
+struct CopiaSinCodigosTerritoriales : ::testing::TestWithParam<stFormaCodTerr>, CFormaRellenada
+{
+    CopiaSinCodigosTerritoriales()
+        : CFormaRellenada(GetParam().szBiblioteca)
+    {
+        // The territorial codes of the offices the fills choose.
+        Concepto("COT", nullptr, "X01", "28079");
+        Concepto("COT", nullptr, "28001", "28001");
+    }
+
+    QString Codigo(const QString& sDeclaracion)
+    {
+        return bd.Valor(u"SELECT group_concat(quote(DEVALOR), ' ') FROM FUDETADE WHERE CDDECLAR = ? AND "
+                        u"CAST(CDCASILLA AS INTEGER) = ?"_qs,
+                        {sDeclaracion, GetParam().nCasilla});
+    }
+};
+
+} // namespace
+
+// Stored with its office's territorial code, then the code list gone (the
+// administration's lists not loaded): "Abrir como copia" keeps the code, as
+// "Abrir..." of the declaration does, and the copy, saved, holds every row
+// of the declaration, codes aside; the declaration stays as stored.
+TEST_P(CopiaSinCodigosTerritoriales, LaCopiaGuardaElCodigoDeLaDeclaracion)
+{
+    const QString sCodigo = NuevaGuardada(GetParam().rellenar);
+    ASSERT_FALSE(sCodigo.isEmpty());
+    ASSERT_TRUE(CerrarVentana(ventana->VentanaActiva()));
+    ASSERT_NE(AbrirDeLaLista(*ventana, sCodigo), nullptr);
+    Accion("Guardar")->trigger();
+    ASSERT_TRUE(CerrarVentana(ventana->VentanaActiva()));
+    const QString sCodTerr = Codigo(sCodigo);
+    ASSERT_TRUE(sCodTerr.contains(u"'28"_qs)) << qPrintable(sCodTerr);
+
+    bd.Sql(u"DELETE FROM PACONCOD WHERE CDCONCEP = 'COT'"_qs);
+    const QStringList guardadas = bd.FilasDeclaracion(sCodigo);
+    app.m_mensajes.clear();
+    bool bNueva = false;
+    const QString sCopia = CopiaGuardada(*this, sCodigo, bNueva);
+    ASSERT_FALSE(sCopia.isEmpty()) << qPrintable(Mensajes().join(u'|'));
+
+    EXPECT_EQ(Codigo(sCopia), sCodTerr);
+    EXPECT_EQ(DiferenciasConLaCopia(*this, sCodigo, sCopia), QStringList());
+    EXPECT_EQ(Diferencias(guardadas, bd.FilasDeclaracion(sCodigo)), QStringList());
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formas, CopiaSinCodigosTerritoriales, ::testing::ValuesIn(kFormasCodTerr),
+                         [](const ::testing::TestParamInfo<stFormaCodTerr>& info) {
                              return std::string(info.param.szNombre);
                          });
 

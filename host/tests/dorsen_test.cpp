@@ -165,8 +165,8 @@ struct Dorsen601EnElPrograma : CDorsenTest
         EXPECT_EQ(contestador.m_aVistos, QStringList{QStringLiteral("CMtoBienUrbDlgKPW")});
     }
 
-    // A notarial document on the urban property, its two taxpayers taken,
-    // stored with "Guardar". Its document.
+    // A notarial declaration with the expression's property, filled on its
+    // page and saved.
     CTesalDoc* NotarialGuardada()
     {
         V* p1 = NuevaConParticipantes();
@@ -200,11 +200,33 @@ struct Dorsen601EnElPrograma : CDorsenTest
     QStringList Listados()
     {
         ventana->Accion(QStringLiteral("Validar"))->trigger();
+        return TextosDeLaLista();
+    }
+    // The texts of the window's list of findings, while it is shown.
+    QStringList TextosDeLaLista() const
+    {
         auto* rejilla = ventana->ListaErrores()->findChild<CListaGrid*>(QString::number(CErroresDlg::IDC_REJILLA));
         QStringList aTextos;
         for (int nFila = 1; ventana->ListaErrores()->isVisible() && nFila < rejilla->GetRows(); ++nFila)
             aTextos << rejilla->GetTextMatrix(nFila, 1);
         return aTextos;
+    }
+    // "Importar datos de la declaración desde XML..." with a file of that
+    // content, chosen in the file dialog.
+    void ImportarDatosXml(const QString& sNombre, const QByteArray& contenido)
+    {
+        const QString sRuta = carpeta.filePath(sNombre);
+        QFile fichero(sRuta);
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+        fichero.write(contenido);
+        fichero.close();
+        CContestador elegir([&](QDialog* d) {
+            if (auto* dialogo = qobject_cast<QFileDialog*>(d)) {
+                dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(sRuta);
+                d->accept();
+            }
+        });
+        ventana->Accion(QStringLiteral("ImportarDatosXml"))->trigger();
     }
     // The texts of the liquidation's findings among aTextos.
     QStringList DeLaLiquidacion(const QStringList& aTextos)
@@ -401,20 +423,8 @@ TEST_F(Dorsen601EnElPrograma, UnRecargoImportadoSeDiceEnSuCasilla)
         EXPECT_EQ(DeLaLiquidacion(Listados()), QStringList());
     }
 
-    const QString sRuta = carpeta.filePath(QStringLiteral("recargo.xml"));
-    QFile fichero(sRuta);
-    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
-    fichero.write("<Autoliquidacion601><Auxiliar1>100,00</Auxiliar1></Autoliquidacion601>");
-    fichero.close();
-    {
-        CContestador elegir([&](QDialog* d) {
-            if (auto* dialogo = qobject_cast<QFileDialog*>(d)) {
-                dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(sRuta);
-                d->accept();
-            }
-        });
-        ventana->Accion(QStringLiteral("ImportarDatosXml"))->trigger();
-    }
+    ImportarDatosXml(QStringLiteral("recargo.xml"),
+                     "<Autoliquidacion601><Auxiliar1>100,00</Auxiliar1></Autoliquidacion601>");
     ASSERT_EQ(p1->Texto(61), QStringLiteral("100,00"));
     ASSERT_EQ(p1->Texto(62), QStringLiteral("135,00"));
 
@@ -556,8 +566,7 @@ TEST_F(Dorsen601EnElPrograma, OtraInstanciaEscribeMientrasElServicioDaLosCodigos
 // every step that met it would say so; the user reads it once.
 TEST_F(Dorsen601EnElPrograma, UnDiscoLlenoEnLaGeneracionSeDiceUnaVez)
 {
-    CTesalDoc* doc = NotarialGuardada();
-    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(NotarialGuardada(), nullptr);
     // Not a page more than the saved draft takes.
     bd.db().Execute(QStringLiteral("PRAGMA max_page_count = %1").arg(Valor(QStringLiteral("PRAGMA page_count"))));
     {
@@ -575,4 +584,69 @@ TEST_F(Dorsen601EnElPrograma, UnDiscoLlenoEnLaGeneracionSeDiceUnaVez)
         nLleno += m.texto.count(sLleno);
     }
     EXPECT_EQ(nLleno, 1) << aMensajes.join(u'|').toStdString();
+}
+
+// A notarial declaration filled on its page, whose document date (box 852)
+// comes in with "Importar datos de la declaración desde XML..." as a day the
+// calendar lacks: "Generar" lists that finding, which names box 852, keeps
+// the date as it came for the user to mend, and asks for no code.
+TEST_F(Dorsen601EnElPrograma, UnaFechaDelDocumentoImportadaQueNoExisteNoSeGenera)
+{
+    CTesalDoc* doc = NotarialGuardada();
+    ASSERT_NE(doc, nullptr);
+
+    ImportarDatosXml(QStringLiteral("fecha.xml"),
+                     "<Autoliquidacion601><FechaDocumento>29/02/2023</FechaDocumento></Autoliquidacion601>");
+    ASSERT_EQ(doc->GetCasilla(852, 0), QStringLiteral("29/02/2023"));
+
+    {
+        CContestador contestador;
+        ventana->Accion(QStringLiteral("Generar"))->trigger();
+    }
+    EXPECT_EQ(m_nCodigos, 0);
+    EXPECT_EQ(doc->GetEstado(), QStringLiteral("0"));
+    const QStringList aTextos = TextosDeLaLista();
+    EXPECT_TRUE(aTextos.contains(
+        QStringLiteral("La fecha 29/02/2023 de la casilla 852 no existe en el calendario: indique una fecha válida.")))
+        << aTextos.join(u'|').toStdString();
+    EXPECT_EQ(doc->GetCasilla(852, 0), QStringLiteral("29/02/2023"));
+    QList<CTesalDoc::stError> aErrores;
+    doc->Validar(aErrores);
+    QStringList aEnCasilla;
+    for (const CTesalDoc::stError& e : aErrores)
+        if (e.nCasilla == 852)
+            aEnCasilla << QStringLiteral("%1 %2").arg(e.sCodigo, e.sTipo);
+    EXPECT_EQ(aEnCasilla, QStringList{QStringLiteral("601A100077 1")});
+}
+
+// A declaration of two taxpayers opened from the list and saved, with the
+// second taxpayer's page shown or not: every row stays as the first save
+// stored it, the notary's code (box 40) included.
+TEST_F(Dorsen601EnElPrograma, LaPaginaDelSegundoSujetoPasivoNoCambiaLasFilasGuardadas)
+{
+    CTesalDoc* doc = NotarialGuardada();
+    ASSERT_NE(doc, nullptr);
+    const QString sCodigo = doc->GetCodDeclar();
+    const auto verSegundo = [this](CTesalDoc* pDoc) {
+        for (int i = 0; i < 4 && pDoc->GetNumPaginaAct() != 2; ++i)
+            ventana->Accion(QStringLiteral("PaginaSiguiente"))->trigger();
+        EXPECT_EQ(pDoc->GetNumPaginaAct(), 2);
+        EXPECT_EQ(pDoc->GetCasilla(1, 2), QStringLiteral("87654321X"));
+        ventana->Accion(QStringLiteral("PrimeraPagina"))->trigger();
+    };
+    const QStringList guardadas = bd.FilasDeclaracion(sCodigo);
+    const auto notario = [](const QStringList& aFilas) { return aFilas.filter(QStringLiteral("|'040'|")); };
+    ASSERT_EQ(notario(guardadas).size(), 1);
+    EXPECT_TRUE(notario(guardadas).first().endsWith(QStringLiteral("'N001'")));
+
+    for (bool bVerSegundo : {false, true, false}) {
+        SCOPED_TRACE(bVerSegundo ? "visto" : "sin ver");
+        ASSERT_TRUE(CerrarVentana(Ventanas(*ventana).first()));
+        CVentanaFormulario* marco = AbrirDeLaLista(*ventana, sCodigo);
+        ASSERT_TRUE(marco);
+        if (bVerSegundo)
+            verSegundo(marco->Documento());
+        ventana->Accion(QStringLiteral("Guardar"))->trigger();
+        EXPECT_EQ(bd.FilasDeclaracion(sCodigo).join(u'\n').toStdString(), guardadas.join(u'\n').toStdString());
+    }
 }

@@ -3,8 +3,8 @@
 // and values rewritten, entities, other encodings), each taken in with
 // "Importar declaración..." in the program's window, the forms from the
 // program's folder. A file the import takes opens, every page is shown, and
-// an untouched "Guardar" leaves every row as imported; a file it refuses
-// stores nothing and one message says why, naming the row.
+// an untouched "Guardar" leaves every row as imported and adds none; a file
+// it refuses stores nothing and one message says why, naming the row.
 //
 // The files come from a declaration of each form filled as the user fills
 // it, changed by a generator of a fixed seed: each file's seed is printed
@@ -548,10 +548,12 @@ QStringList ComoImportadas(CFormaRellenada& t, const QString& sRuta)
 }
 
 // The file imported, and, accepted, every page shown, saved untouched and
-// closed: every row stays as the import stored it but the values of the
-// boxes `aPropias` ("box|occurrence") and of the participants' columns
-// the form computes itself (CasillasPropias, stForma::intervinientes).
-// Whether it was accepted.
+// closed: every row stays as the import stored it, and none is added, but
+// the values of the boxes `aPropias` ("box|occurrence") and of the
+// participants' columns the form computes itself (CasillasPropias,
+// stForma::intervinientes), and what a box of a page shown holds when the
+// file has no row of it: no text, or an unticked mark. Whether it was
+// accepted.
 bool Importar(CFormaRellenada& t, const stForma& forma, const QString& sRuta, const QString& sTexto,
               const QSet<QString>& aPropias)
 {
@@ -563,14 +565,21 @@ bool Importar(CFormaRellenada& t, const stForma& forma, const QString& sRuta, co
     RecorrerGuardarYCerrar(t, pMarco);
     const QStringList aDiferencias =
         Diferencias(importadas, SinPropias(t, t.bd.FilasDeclaracion(sCodigo), forma.intervinientes));
-    QStringList aPerdidas;
+    const auto Prevista = [&aPropias](const QString& sDiferencia) {
+        const QString sFila = sDiferencia.section(u' ', 1);
+        if (!sFila.startsWith(u"FUDETADE: "))
+            return false;
+        if (aPropias.contains(sDiferencia.section(u'|', 2, 3).remove(u'\'')))
+            return true;
+        return sDiferencia.startsWith(u"sobra ") && (sFila.endsWith(u"|''") || sFila.endsWith(u"|'N'"));
+    };
+    QStringList aNoPrevistas;
     for (const QString& sDiferencia : aDiferencias)
-        if (sDiferencia.startsWith(QStringLiteral("falta "))
-            && !(sDiferencia.startsWith(QStringLiteral("falta FUDETADE: "))
-                 && aPropias.contains(sDiferencia.section(u'|', 2, 3).remove(u'\''))))
-            aPerdidas << sDiferencia;
-    EXPECT_TRUE(aPerdidas.isEmpty()) << "lost or changed by the save:\n" << qPrintable(aPerdidas.join(u'\n'))
-                                     << "\nall it changed:\n" << qPrintable(aDiferencias.join(u'\n'));
+        if (!Prevista(sDiferencia))
+            aNoPrevistas << sDiferencia;
+    EXPECT_TRUE(aNoPrevistas.isEmpty()) << "lost, changed or added by the opening and the save:\n"
+                                        << qPrintable(aNoPrevistas.join(u'\n')) << "\nall it changed:\n"
+                                        << qPrintable(aDiferencias.join(u'\n'));
     return true;
 }
 

@@ -93,6 +93,16 @@ int CasillaDeFila(const QString& sFila)
     return aValores.value(aValores.size() - 3).remove(u'\'').toInt();
 }
 
+// The box and occurrence of a row of box values, "box|occurrence"; empty
+// for a row of another table.
+QString ClaveCasilla(const QString& sFila)
+{
+    if (!sFila.startsWith(u"FUDETADE: "))
+        return QString();
+    const QStringList aValores = sFila.mid(10).split(u'|');
+    return QStringLiteral("%1|%2").arg(CasillaDeFila(sFila)).arg(aValores.value(aValores.size() - 2).remove(u'\''));
+}
+
 // One good more, through the window each form has for it.
 void Ajuar650(CFormaRellenada& t)
 {
@@ -142,13 +152,6 @@ void Piso601(CFormaRellenada& t)
     });
     t.Pulsar(CDorsenP1View::IDC_BTN_BIENES);
     EXPECT_EQ(contestador.m_aVistos, QStringList{u"CMtoBienUrbDlgKPW"_qs});
-}
-
-// Form 620 with the vehicle that its valuation tables value.
-void RellenarGenerable620ConListas(CFormaRellenada& t)
-{
-    ListasDeVehiculos620(t);
-    RellenarGenerable620(t);
 }
 
 // Six heirs: two annex-1 pages and two annex-10 pages; page 1's
@@ -246,6 +249,9 @@ const stFormaReabierta kFormas[] = {
          return sFila.startsWith(u"FUESTRUDE: "_qs) || (sFila.startsWith(u"FUDETADE: "_qs) && sFila.contains(u"|'001'|"_qs))
                 || (sFila.startsWith(u"PAINTERVIN: "_qs) && sFila.contains(u"'87654321X'"_qs));
      }},
+    // A notarial document, whose notary the second taxpayer's page keeps
+    // too.
+    {.szNombre = "Dorsen_Notarial", .szBiblioteca = "libDorsen.so", .rellenar = &RellenarNotarial601},
     {.szNombre = "Pelvan",
      .szBiblioteca = "libPelvan.so",
      .rellenar = &Rellenar660ConSeisHijos,
@@ -370,7 +376,7 @@ struct stPaso
     // Whether a row of the first save's, or of the declaration the step
     // leaves, is one the step changes, adds or takes away by design; rows
     // as `CBaseDatosPrueba::FilasDeclaracion` gives them.
-    bool (*cambia)(const stFormaReabierta& forma, const QString& sFila) = nullptr;
+    bool (*cambia)(const ReaperturaTrasUnPaso& t, const QString& sFila) = nullptr;
     // Whether the declaration the step leaves is another one, its rows
     // compared with the first save's without their own codes.
     bool bOtra = false;
@@ -396,6 +402,10 @@ struct ReaperturaTrasUnPaso : ::testing::TestWithParam<stRonda>, CFormaRellenada
         bd.Sql(u"UPDATE PACONCOD SET DEOBSERV = 'X01' WHERE CDCONCEP = 'MUN' AND CDCODIGO = '079'"_qs);
         Concepto("COT", nullptr, "X01", "2801");
     }
+    // The boxes ("box|occurrence") whose rows a step changes by design,
+    // when the step works them out.
+    QSet<QString> m_aCasillasDelPaso;
+
     static const stFormaReabierta& Forma() { return *GetParam().pForma; }
     static const stPaso& Paso() { return *GetParam().pPaso; }
 
@@ -497,17 +507,35 @@ const stPaso kPasos[] = {
          t.Accion("Guardar")->trigger();
          return sCodigo;
      },
-     [](const stFormaReabierta& f, const QString& sFila) {
-         return EsPresentador(sFila) || f.aCasillasPresentador.contains(CasillaDeFila(sFila));
+     [](const ReaperturaTrasUnPaso& t, const QString& sFila) {
+         return EsPresentador(sFila) || t.Forma().aCasillasPresentador.contains(CasillaDeFila(sFila));
      }},
     // One good more in a goods window, then the program ends: the window
     // and its document go without a save or a cancel. After the next start
     // of the program the declaration, opened again and saved, holds the
     // good's row, which its window stored; where the pages are built from
-    // the goods rows (forms 651 and 660), their lists and totals count the
-    // good too, as when the window closes; nothing else changes.
+    // the goods rows (forms 651, 601 and 660), their lists and totals count
+    // the good too, as when the window closes: the boxes that the same good
+    // changes in the same rows, its window closed and "Guardar"; nothing
+    // else changes.
     {"BienesYCaida", [](const stFormaReabierta& f) { return f.bien != nullptr; }, nullptr,
      [](ReaperturaTrasUnPaso& t, const QString& sCodigo) {
+         // The boxes the good changes with its window closed and a save,
+         // on the same rows, which are then put back.
+         const QStringList aAntes = t.bd.FilasDeclaracion(sCodigo);
+         t.Apartar(sCodigo);
+         t.Forma().bien(t);
+         t.Accion("Guardar")->trigger();
+         for (const QString& sDiferencia : Diferencias(aAntes, t.bd.FilasDeclaracion(sCodigo)))
+             if (const QString sClave = ClaveCasilla(sDiferencia.section(u' ', 1)); !sClave.isEmpty())
+                 t.m_aCasillasDelPaso << sClave;
+         if (!CerrarVentana(t.ventana->VentanaActiva()))
+             return QString();
+         t.Restaurar(sCodigo);
+         if (!AbrirDeLaLista(*t.ventana, sCodigo))
+             return QString();
+         t.app.m_mensajes.clear();
+
          const QString sTotal = t.TotalBienes(sCodigo);
          t.Forma().bien(t);
          t.ventana.reset();
@@ -526,10 +554,10 @@ const stPaso kPasos[] = {
          }
          return sCodigo;
      },
-     [](const stFormaReabierta& f, const QString& sFila) {
-         return (sFila.startsWith(QString::fromLatin1(f.szTablaBien) + u": "_qs)
-                 && sFila.contains(QString::fromUtf8(f.szBien), Qt::CaseInsensitive))
-                || (f.bPaginasDeBienes && sFila.startsWith(u"FUDETADE: "_qs));
+     [](const ReaperturaTrasUnPaso& t, const QString& sFila) {
+         return (sFila.startsWith(QString::fromLatin1(t.Forma().szTablaBien) + u": "_qs)
+                 && sFila.contains(QString::fromUtf8(t.Forma().szBien), Qt::CaseInsensitive))
+                || t.m_aCasillasDelPaso.contains(ClaveCasilla(sFila));
      }},
     // "Importar datos de la declaración desde XML..." of a file with one
     // value, then "Guardar": the box the form fills from it changes, and
@@ -552,7 +580,9 @@ const stPaso kPasos[] = {
          t.Accion("Guardar")->trigger();
          return sCodigo;
      },
-     [](const stFormaReabierta& f, const QString& sFila) { return f.aCasillasXml.contains(CasillaDeFila(sFila)); }},
+     [](const ReaperturaTrasUnPaso& t, const QString& sFila) {
+         return t.Forma().aCasillasXml.contains(CasillaDeFila(sFila));
+     }},
     // "Abrir como copia" of a copy made with "Abrir como copia", each saved:
     // the second copy holds every row of the declaration, codes aside, and
     // the declaration and the first copy stay as stored.
@@ -601,8 +631,8 @@ const stPaso kPasos[] = {
          t.app.m_mensajes.clear();
          return t.Doc()->GetCodDeclar();
      },
-     [](const stFormaReabierta& f, const QString& sFila) {
-         return sFila.startsWith(u"FUDECLAR: ") || (f.generada && f.generada(sFila));
+     [](const ReaperturaTrasUnPaso& t, const QString& sFila) {
+         return sFila.startsWith(u"FUDECLAR: ") || (t.Forma().generada && t.Forma().generada(sFila));
      },
      true},
 };
@@ -619,12 +649,11 @@ std::vector<stRonda> Rondas()
 
 // The rows of `aDiferencias` ("falta ..." and "sobra ...") that the step
 // does not change by design.
-QStringList NoPrevistas(const QStringList& aDiferencias)
+QStringList NoPrevistas(const ReaperturaTrasUnPaso& t, const QStringList& aDiferencias)
 {
     QStringList aNoPrevistas;
     for (const QString& sDiferencia : aDiferencias)
-        if (!ReaperturaTrasUnPaso::Paso().cambia
-            || !ReaperturaTrasUnPaso::Paso().cambia(ReaperturaTrasUnPaso::Forma(), sDiferencia.section(u' ', 1)))
+        if (!t.Paso().cambia || !t.Paso().cambia(t, sDiferencia.section(u' ', 1)))
             aNoPrevistas << sDiferencia;
     return aNoPrevistas;
 }
@@ -647,9 +676,9 @@ TEST_P(ReaperturaTrasUnPaso, CadaFilaQuedaSalvoLoQueElPasoCambia)
     EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
     app.m_mensajes.clear();
     const QStringList aDiferencias = Diferencias(aGuardadas, bd.FilasDeclaracion(sTras, aPropias));
-    EXPECT_EQ(NoPrevistas(aDiferencias), QStringList());
+    EXPECT_EQ(NoPrevistas(*this, aDiferencias), QStringList());
     if (Paso().cambia) {
-        EXPECT_NE(NoPrevistas(aDiferencias), aDiferencias) << "the step changed nothing";
+        EXPECT_NE(NoPrevistas(*this, aDiferencias), aDiferencias) << "the step changed nothing";
     }
 
     const QStringList aTras = bd.FilasDeclaracion(sTras);

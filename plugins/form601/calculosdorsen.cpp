@@ -5,6 +5,8 @@
 #include "foundation/constantes.h"
 #include "foundation/fechasmoneda.h"
 
+#include <cmath>
+
 // The checks of the liquidation on page 0 and of the quota bonus. Computed
 // amounts are compared with the boxes as money texts: equal only when the
 // texts are identical.
@@ -15,7 +17,9 @@ namespace {
 
 QString Moneda(double dValor)
 {
-    return Double2Currency(dValor, 2, true, false);
+    // Below half a cent it is no amount, with no sign: a share of a
+    // negative base is not "-0,00".
+    return Double2Currency(std::abs(dValor) < 0.005 ? 0.0 : dValor, 2, true, false);
 }
 
 // A value rounded to cents as the boxes hold it.
@@ -61,9 +65,19 @@ double CDorsenDoc::TipoPara(double dBaseLiquidable)
 
 bool CDorsenDoc::ValidarBaseImponible(QList<stError>& aErrores)
 {
+    // The page takes no sign: a negative amount is told at its own box,
+    // and is compared with nothing.
+    bool bNegativo = false;
+    for (int nCasilla : {CAS_VALOR_DECLARADO, CAS_BASE_IMPONIBLE}) {
+        const QString sImporte = Casilla(nCasilla);
+        if (Currency2Double(sImporte) >= 0)
+            continue;
+        AnadirConTexto(aErrores, nCasilla, PAG_FORMULARIO, ERR_IMPORTE_NEGATIVO, {sImporte, QString::number(nCasilla)});
+        bNegativo = true;
+    }
     const QString sValor = Casilla(CAS_VALOR_DECLARADO);
     const QString sBase = Casilla(CAS_BASE_IMPONIBLE);
-    if (!sValor.isEmpty() && !sBase.isEmpty() && Currency2Double(sBase) < Currency2Double(sValor))
+    if (!bNegativo && !sValor.isEmpty() && !sBase.isEmpty() && Currency2Double(sBase) < Currency2Double(sValor))
         aErrores.append(stError(CAS_VALOR_DECLARADO, PAG_FORMULARIO, ERR_BASE_MENOR_VALOR, QString(), QString()));
     return true;
 }
@@ -180,9 +194,12 @@ void CDorsenDoc::ValidarCalculos(QList<stError>& aErrores)
 {
     ValidarReduccion(aErrores);
     ValidarRecargoIntereses(aErrores);
-    // Without an expression there is no rate to liquidate with: its own
-    // finding tells it, and nothing is corrected to a rate of 0.
-    if (!DevengoExiste() || LiquidacionSinExpresion(Casilla(CAS_EXPRESION)))
+    // Without an expression, or with one the model does not have, there is
+    // no rate to liquidate with: its own finding tells it, and nothing is
+    // corrected to a rate of 0.
+    const QString sExpresion = Casilla(CAS_EXPRESION);
+    if (!DevengoExiste() || LiquidacionSinExpresion(sExpresion)
+        || (!sExpresion.isEmpty() && !ExpresionDelModelo(sExpresion)))
         return;
     const bool bTipo = ValidarTipoExpAbreviada(aErrores);
     const bool bBonificacion = ValidarBonificacionCuota(aErrores);

@@ -14,8 +14,7 @@
 #include <algorithm>
 
 // The checks of the declaration's data, its exemption marks and its
-// property. Those that run only on an unseen (imported) declaration also
-// correct the boxes and save it.
+// property. Those that correct boxes save the corrected declaration.
 
 using namespace Dorsen;
 
@@ -177,24 +176,28 @@ bool CDorsenDoc::ValidarDatosObligatorios(const QString& sExpresion, const QStri
 
 bool CDorsenDoc::ValidarTipoDoc()
 {
-    return !(Casilla(kCasNotarial) == CONST_NO && Casilla(kCasJudicial) == CONST_NO
-             && Casilla(kCasAdministrativo) == CONST_NO);
+    return ClasesDocumentoMarcadas() > 0;
+}
+
+int CDorsenDoc::ClasesDocumentoMarcadas() const
+{
+    const int kTipos[] = {kCasNotarial, kCasJudicial, kCasAdministrativo};
+    return int(std::count_if(std::begin(kTipos), std::end(kTipos),
+                             [this](int n) { return Casilla(n) == CONST_SI; }));
 }
 
 void CDorsenDoc::ValidarUnTipoDoc(QList<stError>& aErrores)
 {
-    const int kTipos[] = {kCasNotarial, kCasJudicial, kCasAdministrativo};
-    if (std::count_if(std::begin(kTipos), std::end(kTipos), [this](int n) { return Casilla(n) != CONST_NO; }) <= 1)
+    if (ClasesDocumentoMarcadas() <= 1)
         return;
     aErrores.append(Hallazgo(0, PAG_FORMULARIO, kErrorVariosTiposDoc));
-    for (int nCasilla : kTipos)
+    for (int nCasilla : {kCasNotarial, kCasJudicial, kCasAdministrativo})
         SetCasilla(nCasilla, PAG_FORMULARIO, CONST_NO);
-    SalvarDatos();
+    SalvarCorreccion();
 }
 
 void CDorsenDoc::ValidarDatosNotario(QList<stError>& aErrores)
 {
-    CNotariosDlg notarios{QString(), QString(), QString(), QString()};
     if (Casilla(kCasNotarial) != CONST_SI) {
         const int kNotario[] = {CAS_APELLIDOS_NOTARIO, CAS_NOTARIO,         CAS_NUM_PROTOCOLO, CAS_NOMBRE_NOTARIO,
                                 CAS_FECHA_DOCUMENTO,   CAS_PROTOCOLO_BIS, kCasAnioDocumento};
@@ -203,25 +206,44 @@ void CDorsenDoc::ValidarDatosNotario(QList<stError>& aErrores)
         aErrores.append(Hallazgo(0, PAG_FORMULARIO, kErrorDatosNotario));
         for (int nCasilla : kNotario)
             SetCasilla(nCasilla, PAG_FORMULARIO, QString());
-        SalvarDatos();
+        SalvarNotario();
         return;
     }
 
-    if (!notarios.BuscarNotario(Casilla(CAS_NOTARIO))) {
+    // An empty code is a new notary's, or a missing one: the mandatory
+    // boxes tell it.
+    const QString sNotario = Casilla(CAS_NOTARIO);
+    CNotariosDlg notarios{QString(), QString(), QString(), QString()};
+    const bool bNotarioDesconocido = !sNotario.isEmpty() && !notarios.BuscarNotario(sNotario);
+    if (bNotarioDesconocido) {
         aErrores.append(Hallazgo(0, PAG_FORMULARIO, kErrorNotarioDesconocido));
         SetCasilla(CAS_NOTARIO, PAG_FORMULARIO, QString());
     }
+    // A date the calendar lacks is told at its box and left for the user
+    // to mend: no other date is put in its place.
     const QString sFechaDocumento = Casilla(CAS_FECHA_DOCUMENTO);
     const bool bSinBis = Casilla(CAS_PROTOCOLO_BIS).isEmpty();
-    if (!sFechaDocumento.isEmpty() && !bSinBis && sFechaDocumento == Casilla(CAS_FECHA_DEVENGO))
+    if (ValidarFechaExistente(CAS_FECHA_DOCUMENTO, aErrores)
+        || (!sFechaDocumento.isEmpty() && !bSinBis && sFechaDocumento == Casilla(CAS_FECHA_DEVENGO))) {
+        if (bNotarioDesconocido)
+            SalvarNotario();
         return;
+    }
     aErrores.append(Hallazgo(0, PAG_FORMULARIO, kErrorFechaDocumento));
     // A mark the file did give stays: only the date was wrong then.
     if (bSinBis)
         SetCasilla(CAS_PROTOCOLO_BIS, PAG_FORMULARIO, CONST_NO);
     SetCasilla(CAS_FECHA_DOCUMENTO, PAG_FORMULARIO, Casilla(CAS_FECHA_DEVENGO));
     SetCasilla(kCasAnioDocumento, PAG_FORMULARIO, Casilla(CAS_FECHA_DOCUMENTO).right(kLongitudAnio));
-    SalvarDatos();
+    SalvarNotario();
+}
+
+void CDorsenDoc::SalvarNotario()
+{
+    // The page writes the notary's code and the "bis" mark from these.
+    m_CodNotario = Casilla(CAS_NOTARIO);
+    CargarNumeroProtocolo();
+    SalvarCorreccion();
 }
 
 bool CDorsenDoc::ValidarNIFRepetidos(QList<stError>& aErrores)
@@ -237,7 +259,7 @@ bool CDorsenDoc::ValidarNIFRepetidos(QList<stError>& aErrores)
         intervinientes.EliminarIntervinienteDecl(sTransmitente, QString(), CONST_ROL_TRANSMITENTE);
     }
     InicializarDatosIntervinientes();
-    SalvarDatos();
+    SalvarCorreccion();
     return true;
 }
 
@@ -246,7 +268,7 @@ void CDorsenDoc::ValidarDatosLiqComplementaria(QList<stError>& aErrores)
     if (Casilla(CAS_TIPO_DECLARACION) != kTipoSegundaCopia) {
         if (Casilla(kCasComplementaria).isEmpty()) {
             SetCasilla(kCasComplementaria, PAG_FORMULARIO, CONST_NO);
-            SalvarDatos();
+            SalvarCorreccion();
         }
         const int kPrimera[] = {kCasJustificantePrimera, kCasFechaPrimera, CAS_ANIO_ANTERIOR, CAS_NUMERO_ANTERIOR};
         if (Casilla(kCasComplementaria) == CONST_SI
@@ -255,7 +277,7 @@ void CDorsenDoc::ValidarDatosLiqComplementaria(QList<stError>& aErrores)
         aErrores.append(Hallazgo(0, PAG_FORMULARIO, kErrorDatosPrimera));
         for (int nCasilla : kPrimera)
             SetCasilla(nCasilla, PAG_FORMULARIO, QString());
-        SalvarDatos();
+        SalvarCorreccion();
         return;
     }
 
@@ -294,7 +316,7 @@ void CDorsenDoc::ValidarExentoNoSujeto(QList<stError>& aErrores)
     }
     if (Casilla(CAS_NO_SUJETO) == CONST_SI && Casilla(CAS_FUNDAMENTO) != kFundamentoNoSujeto) {
         AnadirConTexto(aErrores, CAS_FUNDAMENTO, PAG_FORMULARIO, kErrorNoSujetoFundamento, {m_DescFundamento99});
-        SalvarDatos();
+        SalvarCorreccion();
     }
 }
 
@@ -304,13 +326,14 @@ void CDorsenDoc::ValidarExentoNoSujeto_en_Importar_Ficheros(QList<stError>& aErr
         aErrores.append(Hallazgo(0, PAG_FORMULARIO, sCodigo));
         for (const auto& [nCasilla, sValor] : casillas)
             SetCasilla(nCasilla, PAG_FORMULARIO, sValor);
-        SalvarDatos();
+        SalvarCorreccion();
     };
     if (Casilla(CAS_EXENTO) == CONST_SI && Casilla(CAS_NO_SUJETO) == CONST_SI)
         corregir(kErrorExentoYNoSujeto, {{CAS_EXENTO, CONST_NO}, {CAS_NO_SUJETO, CONST_NO}, {CAS_FUNDAMENTO, {}}});
     if (Casilla(CAS_EXENTO) == CONST_NO && Casilla(CAS_NO_SUJETO) == CONST_NO && !Casilla(CAS_FUNDAMENTO).isEmpty())
         corregir(kErrorFundamentoSinMarca, {{CAS_FUNDAMENTO, {}}});
-    if (Casilla(CAS_EXENTO) == CONST_SI || Casilla(CAS_NO_SUJETO) == CONST_SI) {
+    // An empty ground has its own finding (601A100002).
+    if ((Casilla(CAS_EXENTO) == CONST_SI || Casilla(CAS_NO_SUJETO) == CONST_SI) && !Casilla(CAS_FUNDAMENTO).isEmpty()) {
         QStringList aCodigos, aTextos;
         Obtener_Fundamentos(aCodigos, aTextos, kConceptoFundamentos, CodigoModelo());
         if (TraducirCodigo(Casilla(CAS_FUNDAMENTO), aCodigos, aTextos).isEmpty())
@@ -339,7 +362,7 @@ void CDorsenDoc::ValidarExpresionAbreviada(QList<stError>& aErrores)
     SetCasilla(CAS_EXENTO, PAG_FORMULARIO, bExenta ? sMarca : CONST_NO);
     SetCasilla(CAS_NO_SUJETO, PAG_FORMULARIO, bExenta ? CONST_NO : sMarca);
     SetCasilla(CAS_FUNDAMENTO, PAG_FORMULARIO, sFundamento);
-    SalvarDatos();
+    SalvarCorreccion();
 }
 
 // ---- Property and annexes --------------------------------------------------------------------
@@ -362,27 +385,25 @@ void CDorsenDoc::ValidarBienes(const QString& sExpresion, const QString& sAdmite
         aErrores.append(Hallazgo(0, PAG_FORMULARIO, kErrorUrbanosYRusticos));
         return;
     }
-    const auto cambiarTipo = [&](int nTipo, const QString& sSufijo) {
-        m_TipoBien = nTipo;
-        AnadirConTexto(aErrores, 0, PAG_FORMULARIO, kErrorClaseBienes, {sExpresion, sSufijo});
-    };
+    // Only told: the kind of property follows the property rows, and taking
+    // another one would delete them. The annexes of the kind the expression
+    // wants are checked with the mandatory data.
     const bool bAdmite = sAdmiteBienes == CONST_SI;
+    QString sSufijo;
+    bool bOtraClase = false;
     if (bAdmite && sNaturaleza == kNaturalezaUrbana) {
-        if (m_TipoBien != BIEN_URBANO)
-            cambiarTipo(BIEN_URBANO, kSufijoUrbanos);
-        else
-            ValidarExpresionUrbana(aErrores);
+        bOtraClase = m_TipoBien != BIEN_URBANO;
+        sSufijo = kSufijoUrbanos;
     } else if (bAdmite && sNaturaleza == kNaturalezaTodas) {
-        if (m_TipoBien == BIEN_NINGUNO)
-            cambiarTipo(BIEN_URBANO, QString());
+        bOtraClase = m_TipoBien == BIEN_NINGUNO;
     } else if (bAdmite && sNaturaleza == kNaturalezaHipotecaria) {
-        if (m_TipoBien == BIEN_HIPOTECADO)
-            ValidarDatosANEXO2(aErrores);
-        else
-            cambiarTipo(BIEN_HIPOTECADO, kSufijoHipotecados);
-    } else if (m_TipoBien != BIEN_NINGUNO) {
-        cambiarTipo(BIEN_NINGUNO, QString());
+        bOtraClase = m_TipoBien != BIEN_HIPOTECADO;
+        sSufijo = kSufijoHipotecados;
+    } else {
+        bOtraClase = m_TipoBien != BIEN_NINGUNO;
     }
+    if (bOtraClase)
+        AnadirConTexto(aErrores, 0, PAG_FORMULARIO, kErrorClaseBienes, {sExpresion, sSufijo});
 }
 
 void CDorsenDoc::ValidarValorDeclarado(QList<stError>& aErrores)
@@ -392,12 +413,13 @@ void CDorsenDoc::ValidarValorDeclarado(QList<stError>& aErrores)
     const QString s47 = Casilla(CAS_VALOR_DECLARADO);
     const QString s52 = Casilla(CAS_BASE_IMPONIBLE);
     InicializarDatosBienes();
-    if (Casilla(CAS_VALOR_DECLARADO) != s47) {
-        SetCasilla(CAS_VALOR_DECLARADO, PAG_FORMULARIO, QString());
-        SalvarDatos();
-        aErrores.append(Hallazgo(0, PAG_FORMULARIO, kErrorSumaValores));
-    }
+    // The base is the user's: only the declared value is compared.
     SetCasilla(CAS_BASE_IMPONIBLE, PAG_FORMULARIO, s52);
+    if (Casilla(CAS_VALOR_DECLARADO) == s47)
+        return;
+    SetCasilla(CAS_VALOR_DECLARADO, PAG_FORMULARIO, QString());
+    SalvarCorreccion();
+    aErrores.append(Hallazgo(0, PAG_FORMULARIO, kErrorSumaValores));
 }
 
 void CDorsenDoc::Validar_RefCatastral_BienesUrbanos(QList<stError>& aErrores)

@@ -163,5 +163,8 @@ inline const QString ERR_REDUCCION = QStringLiteral("601A100081");
 // A taxed act with a base and no abbreviated expression (box 37): without
 // it the rate, and so the tax, is unknown.
 inline const QString ERR_SIN_EXPRESION = QStringLiteral("601A100082");
+// A negative declared value (box 47) or taxable base (box 52), which the
+// page cannot hold.
+inline const QString ERR_IMPORTE_NEGATIVO = QStringLiteral("601A100083");
 
 } // namespace Dorsen

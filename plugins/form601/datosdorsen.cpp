@@ -246,6 +246,10 @@ bool CDorsenDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
     }
     if (bEdicion)
         ReparaBonificacion();
+    // The chosen bonus is the stored one, also for a declaration that no
+    // page shows.
+    m_CodBonificacion = Casilla(CAS_CODIGO_BONIFICACION);
+    m_DescBonificacion = Casilla(CAS_DESC_BONIFICACION);
     return true;
 }
 
@@ -277,9 +281,15 @@ void CDorsenDoc::ReparaBonificacion()
     SetCasilla(CAS_DESC_BONIFICACION, PAG_FORMULARIO, sAutoDesc);
     QList<stError> aDescartados;
     if (ValidarBonificacion(aDescartados)) {
-        double dPorcentaje = -1;
-        AppBonifValorMaximoBienes(dPorcentaje);
-        SetCasilla(CAS_PORCENTAJE_BONIFICACION, PAG_FORMULARIO, Double2Currency(dPorcentaje, 2, true, false));
+        // The liquidation takes it as the page would on opening.
+        const QString sTipo = Casilla(CAS_TIPO_DECLARACION);
+        if (sTipo != kTipoSegundaCopia && sTipo != kTipoPrescrita) {
+            AplicarPorcentajeBonificacion();
+        } else {
+            double dPorcentaje = -1;
+            AppBonifValorMaximoBienes(dPorcentaje);
+            SetCasilla(CAS_PORCENTAJE_BONIFICACION, PAG_FORMULARIO, Double2Currency(dPorcentaje, 2, true, false));
+        }
         return;
     }
     m_CodBonificacion = sCodAnterior;

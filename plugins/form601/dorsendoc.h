@@ -81,10 +81,9 @@ public:
     QString CodigoModelo() override;
     QString VersionModelo() const;
 
-    // The form's checks (validaciondorsen.cpp). With a page shown they
-    // report and correct only the bonus and the liquidation, then reload
-    // the page; unseen (no current page: an imported declaration) they
-    // also repair the declaration, save it and rebuild its pages.
+    // The form's checks (validaciondorsen.cpp), the same with a page shown
+    // and without one. Those that correct boxes save the declaration; a
+    // page shown is reloaded after them.
     bool Validar(QList<stError>& aErrores) override;
 
     // ---- Declaration data (datosdorsen.cpp) -----------------------------------
@@ -284,9 +283,6 @@ public:
     std::unique_ptr<CBienUrb> m_BienesUrbanos;
     std::unique_ptr<COtrosBienes> m_OtrosBienes;
     bool m_DiferenciaImportacion = false;
-    // The XML import wrote the declaration's values: unseen, they are
-    // checked and repaired as a file gives them, not as the page left them.
-    bool m_bValoresImportados = false;
     QStringList m_DescProvincias, m_CodProvincias;
     QStringList m_DescAntiguedad, m_CodAntiguedad;
     QStringList m_DescTiposBien, m_CodTiposBien;
@@ -370,13 +366,19 @@ private:
     // does not spell it so, case included: its properties and tariffs are
     // read by that spelling, and every check that follows would be misled.
     void ValidarCodigoExpresion(const QString& sExpresion, QList<stError>& aErrores);
-    void ValidarModoImportacion(const QString& sExpresion, const QString& sAdmiteBienes,
-                                const QString& sNaturaleza, QList<stError>& aErrores);
-    void ValidarModoPagina(QList<stError>& aErrores);
-    // The bonus members against the known bonuses; true when accepted.
-    bool BonificacionAceptada(bool bModoPagina, QList<stError>& aErrores);
-    void RevisarBonifAutomaticaImportacion(QList<stError>& aErrores);
-    void RevisarBonifAutomaticaPagina();
+    // Whether the model's list of expressions spells it so.
+    bool ExpresionDelModelo(const QString& sExpresion);
+    // Taxpayers, kind of document and notary; for an ordinary declaration
+    // the bonus, the liquidation, the property and the exemption marks;
+    // the expression's exemption and the notice of replaced amounts.
+    void ValidarDatosYLiquidacion(const QString& sExpresion, const QString& sAdmiteBienes,
+                                  const QString& sNaturaleza, QList<stError>& aErrores);
+    // The bonus members against the known bonuses and the expression; a
+    // severe finding at 58 when refused.
+    bool BonificacionAceptada(QList<stError>& aErrores);
+    // The expression's automatic bonus in place of another one chosen, or
+    // of none, when it passes: told when it replaced one.
+    void RevisarBonifAutomatica();
     void EscribirBonificacion(const QString& sCodigo, const QString& sDescripcion);
     bool BonificacionValida(const QString& sCodigo, const QString& sDescripcion);
     void AplicarPorcentajeBonificacion();
@@ -389,9 +391,15 @@ private:
     bool ValidarDatosObligatorios(const QString& sExpresion, const QString& sTransmitente,
                                   const QString& sAdmiteBienes, const QString& sNaturaleza,
                                   const QString& sRefCatastral, QList<stError>& aErrores);
+    // False when none of the kinds of document (boxes 33, 34, 35) is "S".
     bool ValidarTipoDoc();
+    // How many of them are.
+    int ClasesDocumentoMarcadas() const;
     void ValidarUnTipoDoc(QList<stError>& aErrores);
     void ValidarDatosNotario(QList<stError>& aErrores);
+    // Saves the notary's boxes a check corrected, with the members the page
+    // writes them from.
+    void SalvarNotario();
     bool ValidarNIFRepetidos(QList<stError>& aErrores);
     void ValidarDatosLiqComplementaria(QList<stError>& aErrores);
     void ValidarExentoNoSujeto_en_Importar_Ficheros(QList<stError>& aErrores);

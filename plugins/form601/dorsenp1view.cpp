@@ -548,8 +548,16 @@ bool CDorsenP1View::CargarDatos()
     lugar(18, 19);
     textos({27, 30});
 
-    for (int n : {33, 34, 35})
+    // Exclusive buttons would show one kind when none, or more than one, is
+    // stored: they show what is stored, and save it back, for the checks
+    // to tell.
+    for (int n : {33, 34, 35}) {
+        auto* pBoton = qobject_cast<CScrollButton*>(ControlCasilla(n));
+        pBoton->setAutoExclusive(false);
         marca(n);
+    }
+    for (int n : {33, 34, 35})
+        qobject_cast<CScrollButton*>(ControlCasilla(n))->setAutoExclusive(true);
     textos({39});
     // The notary and the bonus are the declaration's, kept on page 0: a
     // further taxpayer's page loaded for printing leaves them as they are.
@@ -659,7 +667,9 @@ bool CDorsenP1View::SalvarDatos()
     for (int n : {33, 34, 35})
         marca(n);
     textos({39});
-    pDoc->SetCasilla(CAS_NOTARIO, pDoc->m_CodNotario);
+    // The notary and the bonus go back to page 0, where they were loaded
+    // from: a further taxpayer's page shown adds no rows of its own.
+    pDoc->SetCasilla(CAS_NOTARIO, 0, pDoc->m_CodNotario);
     textos({994, 41, 907, 37, 38, 400});
     importe(47);
     for (int n : {908, 49, 50})
@@ -683,10 +693,10 @@ bool CDorsenP1View::SalvarDatos()
     // does, the stored code and description stand, also for a code the page
     // has no code for.
     const QString sMostrado = CCasillasVista::Texto(CAS_CODIGO_BONIFICACION);
-    if (sMostrado != m_liquidacion.BonTarko(pDoc->GetCasilla(CAS_CODIGO_BONIFICACION, -1))) {
+    if (sMostrado != m_liquidacion.BonTarko(Primera(CAS_CODIGO_BONIFICACION))) {
         const QString sCodigo = m_liquidacion.BonMelfo(sMostrado);
-        pDoc->SetCasilla(CAS_CODIGO_BONIFICACION, sCodigo);
-        pDoc->SetCasilla(CAS_DESC_BONIFICACION, m_liquidacion.BonMelfoDesc(sCodigo));
+        pDoc->SetCasilla(CAS_CODIGO_BONIFICACION, 0, sCodigo);
+        pDoc->SetCasilla(CAS_DESC_BONIFICACION, 0, m_liquidacion.BonMelfoDesc(sCodigo));
     }
     if (Primera(CAS_PORCENTAJE_BONIFICACION).isEmpty())
         pDoc->SetCasillaPorDefecto(CAS_PORCENTAJE_BONIFICACION, 0, kCeroMoneda);

@@ -171,7 +171,6 @@ void CDorsenDoc::SetCasillaXSD(const QString& sElemento, int nPagina, const QStr
                                  [&](const CElemento& e) { return sElemento == QLatin1String(e.sNombre); });
     if (it == std::end(kElementos))
         return;
-    m_bValoresImportados = true;
     const int nCasilla = it->nCasilla;
     const QString sTipo = Casilla(CAS_TIPO_DECLARACION);
     const bool bSinImportes = sTipo == kTipoPrescrita || sTipo == kTipoSegundaCopia;

@@ -11,10 +11,10 @@
 
 // The validation driver of form 601 and the checks of its dates.
 //
-// With a page shown (current page 0 or later) validation reports, and
-// changes only the bonus and the liquidation, reloading the page after; with
-// no current page the declaration was filled unseen, by an import, and is
-// repaired and saved as it is checked.
+// The same checks run with a page shown and without one: a declaration
+// opened from a file, an older program or a stale row passes through them
+// as the page would have left it. The few that correct boxes save the
+// corrected declaration, the page shown (if any) reloaded first.
 
 using namespace Dorsen;
 
@@ -23,15 +23,11 @@ namespace {
 enum : int {
     IDS_BONIFICACION_SUSTITUIDA = 24100,
     IDS_POR_LA_BONIFICACION = 24101,
-    IDS_BONIF_AUTOMATICA_TARKO = 24102,
-    IDS_BONIF_AUTOMATICA_EXPRESION = 24103,
 };
 
 const CRegistroTextos registro({
     {IDS_BONIFICACION_SUSTITUIDA, "Sustituida la bonificacion"},
     {IDS_POR_LA_BONIFICACION, " Por la bonificacion "},
-    {IDS_BONIF_AUTOMATICA_TARKO, "Se esperaba la bonificacion automática ("},
-    {IDS_BONIF_AUTOMATICA_EXPRESION, "Se esperaba la bonificacion automática para la expresion abreviada: "},
 });
 
 const QString kErrorCodigoBarras = QStringLiteral("601A100013");
@@ -100,13 +96,7 @@ bool CDorsenDoc::Validar(QList<stError>& aErrores)
     if (!bSegundaCopia)
         ValidarBaseImponible(aErrores);
     ValidarDatosLiqComplementaria(aErrores);
-
-    // What the page stored went through its rules, also when the
-    // declaration is read without it.
-    if (bModoPagina || !m_bValoresImportados)
-        ValidarModoPagina(aErrores);
-    else
-        ValidarModoImportacion(sExpresion, sAdmiteBienes, sNaturaleza, aErrores);
+    ValidarDatosYLiquidacion(sExpresion, sAdmiteBienes, sNaturaleza, aErrores);
 
     ValidarTarifasEnVigor(aErrores);
     Validar_Intervinientes_Errores_2012(aErrores, CAS_NIF_SUJETO_PASIVO, GetCodDeclar());
@@ -123,33 +113,30 @@ bool CDorsenDoc::Validar(QList<stError>& aErrores)
     return true;
 }
 
-void CDorsenDoc::ValidarCodigoExpresion(const QString& sExpresion, QList<stError>& aErrores)
+bool CDorsenDoc::ExpresionDelModelo(const QString& sExpresion)
 {
-    if (sExpresion.isEmpty())
-        return;
     QStringList aCodigos, aTextos;
     Get_Listas_Expr_Abreviadas(aCodigos, aTextos, CodigoModelo());
-    if (!aCodigos.contains(sExpresion, Qt::CaseSensitive))
+    return aCodigos.contains(sExpresion, Qt::CaseSensitive);
+}
+
+void CDorsenDoc::ValidarCodigoExpresion(const QString& sExpresion, QList<stError>& aErrores)
+{
+    if (!sExpresion.isEmpty() && !ExpresionDelModelo(sExpresion))
         AnadirConTexto(aErrores, CAS_EXPRESION, PAG_FORMULARIO, kErrorCodigoExpresion, {sExpresion});
 }
 
-void CDorsenDoc::ValidarModoImportacion(const QString& sExpresion, const QString& sAdmiteBienes,
-                                        const QString& sNaturaleza, QList<stError>& aErrores)
+void CDorsenDoc::ValidarDatosYLiquidacion(const QString& sExpresion, const QString& sAdmiteBienes,
+                                          const QString& sNaturaleza, QList<stError>& aErrores)
 {
     ValidarNIFRepetidos(aErrores);
     ValidarUnTipoDoc(aErrores);
     ValidarDatosNotario(aErrores);
-    const bool bBonificacion = DevengoExiste() && BonificacionAceptada(false, aErrores);
 
     const QString sTipo = Casilla(CAS_TIPO_DECLARACION);
     if (sTipo != kTipoSegundaCopia && sTipo != kTipoPrescrita) {
-        if (bBonificacion) {
-            if (ValidarBonificacion(aErrores)) {
-                RevisarBonifAutomaticaImportacion(aErrores);
-            } else {
-                EscribirBonificacion(QString(), QString());
-            }
-        }
+        if (DevengoExiste() && BonificacionAceptada(aErrores) && ValidarBonificacion(aErrores))
+            RevisarBonifAutomatica();
         ValidarCalculos(aErrores);
         ValidarBienes(sExpresion, sAdmiteBienes, sNaturaleza, aErrores);
         ValidarValorDeclarado(aErrores);
@@ -166,34 +153,18 @@ void CDorsenDoc::ValidarModoImportacion(const QString& sExpresion, const QString
         sTexto.replace(QLatin1String("%1"), sDeclaracion);
         aErrores.append(stError(0, PAG_FORMULARIO, kAvisoImportesSustituidos, sTexto, sTipoError));
     }
-    CrearAnexos();
-}
-
-void CDorsenDoc::ValidarModoPagina(QList<stError>& aErrores)
-{
-    if ((!m_CodBonificacion.isEmpty() || !m_DescBonificacion.isEmpty()) && DevengoExiste()
-        && BonificacionAceptada(true, aErrores) && ValidarBonificacion(aErrores))
-        RevisarBonifAutomaticaPagina();
-    const QString sTipo = Casilla(CAS_TIPO_DECLARACION);
-    if (sTipo != kTipoSegundaCopia && sTipo != kTipoPrescrita)
-        ValidarCalculos(aErrores);
 }
 
 // ---- Quota bonus -------------------------------------------------------------------------
 
-bool CDorsenDoc::BonificacionAceptada(bool bModoPagina, QList<stError>& aErrores)
+bool CDorsenDoc::BonificacionAceptada(QList<stError>& aErrores)
 {
     if (m_CodBonificacion.isEmpty() && m_DescBonificacion.isEmpty())
         return true;
     const auto it = m_BonDescripcion.constFind(m_CodBonificacion);
-    QString sCodigo;
-    if (it == m_BonDescripcion.constEnd() || it.value() != m_DescBonificacion)
-        sCodigo = ERR_BONIFICACION;
-    else if (!ExprAbrvBonifCompatible())
-        sCodigo = bModoPagina ? ERR_BONIFICACION : ERR_BONIFICACION_SIN_PORCENTAJE;
-    if (sCodigo.isEmpty())
+    if (it != m_BonDescripcion.constEnd() && it.value() == m_DescBonificacion && ExprAbrvBonifCompatible())
         return true;
-    aErrores.append(stError(CAS_PORCENTAJE_BONIFICACION, PAG_FORMULARIO, sCodigo, QString(), QString()));
+    aErrores.append(stError(CAS_PORCENTAJE_BONIFICACION, PAG_FORMULARIO, ERR_BONIFICACION, QString(), QString()));
     return false;
 }
 
@@ -218,50 +189,20 @@ void CDorsenDoc::AplicarPorcentajeBonificacion()
     AppBonifValorMaximoBienes(dPorcentaje);
     const double dCuota = Currency2Double(Casilla(CAS_CUOTA));
     const double dBonificacion = dCuota * (dPorcentaje * 0.01);
-    // The liquidation chain never lets the amount to pay go below 0.
+    // The liquidation chain never lets the amount to pay go below 0, and
+    // adds surcharge and interest to the total of a taxed act.
     const double dIngresar = std::max(dCuota - dBonificacion, 0.0);
+    const bool bSinCuota = Casilla(CAS_EXENTO) == CONST_SI || Casilla(CAS_NO_SUJETO) == CONST_SI;
+    const double dTotal = bSinCuota ? dIngresar
+                                    : Currency2Double(Casilla(CAS_AUXILIAR_1)) + dIngresar
+                                          + Currency2Double(Casilla(CAS_AUXILIAR_2));
     SetCasilla(CAS_PORCENTAJE_BONIFICACION, PAG_FORMULARIO, dPorcentaje, 2);
     SetCasilla(CAS_BONIFICACION, PAG_FORMULARIO, dBonificacion, 2);
     SetCasilla(CAS_A_INGRESAR, PAG_FORMULARIO, dIngresar, 2);
-    SetCasilla(CAS_TOTAL_INGRESAR, PAG_FORMULARIO, dIngresar, 2);
+    SetCasilla(CAS_TOTAL_INGRESAR, PAG_FORMULARIO, dTotal, 2);
 }
 
-void CDorsenDoc::RevisarBonifAutomaticaImportacion(QList<stError>& aErrores)
-{
-    const QString sCodigo = m_CodBonificacion;
-    const QString sDescripcion = m_DescBonificacion;
-    const QString s996 = Casilla(CAS_CODIGO_BONIFICACION);
-    const QString s998 = Casilla(CAS_DESC_BONIFICACION);
-    QString sAutomatica, sDescAutomatica;
-    if (!BonifAutomatica(sAutomatica, sDescAutomatica))
-        return;
-
-    if (s996.isEmpty()) {
-        if (BonificacionValida(sAutomatica, sDescAutomatica)) {
-            AplicarPorcentajeBonificacion();
-            return;
-        }
-    } else if (sAutomatica != sCodigo) {
-        if (BonificacionValida(sAutomatica, sDescAutomatica)) {
-            const QString sTarko = m_BonCodigoXml.value(sAutomatica);
-            const QString sDescTarko = m_XmlBonDescripcion.value(sTarko);
-            const QString sTexto = !sTarko.isEmpty() && m_XmlBonDescripcion.contains(sTarko)
-                                       ? CargarTexto(IDS_BONIF_AUTOMATICA_TARKO) + sTarko + QStringLiteral("):")
-                                             + sDescTarko
-                                       : CargarTexto(IDS_BONIF_AUTOMATICA_EXPRESION) + ExpresionAbreviada();
-            aErrores.append(stError(CAS_PORCENTAJE_BONIFICACION, PAG_FORMULARIO, ERR_BONIFICACION + sAutomatica,
-                                    sTexto, CONST_TIPERR_1));
-        }
-    } else {
-        return;
-    }
-    m_CodBonificacion = sCodigo;
-    m_DescBonificacion = sDescripcion;
-    SetCasilla(CAS_CODIGO_BONIFICACION, PAG_FORMULARIO, s996);
-    SetCasilla(CAS_DESC_BONIFICACION, PAG_FORMULARIO, s998);
-}
-
-void CDorsenDoc::RevisarBonifAutomaticaPagina()
+void CDorsenDoc::RevisarBonifAutomatica()
 {
     const QString sCodigo = m_CodBonificacion;
     const QString sDescripcion = m_DescBonificacion;
@@ -288,7 +229,8 @@ void CDorsenDoc::RevisarBonifAutomaticaPagina()
 
 bool CDorsenDoc::DevengoExiste() const
 {
-    return !EsFechaInexistente(Casilla(CAS_FECHA_DEVENGO));
+    const QString sFecha = Casilla(CAS_FECHA_DEVENGO);
+    return !sFecha.isEmpty() && !EsFechaInexistente(sFecha);
 }
 
 bool CDorsenDoc::ValidarFechaExistente(int nCasilla, QList<stError>& aErrores)

@@ -12,6 +12,8 @@
 #include "dialogs/assets/mtosujpasreducciondlg.h"
 #include "dialogs/assets/mtovehiculosdlg.h"
 #include "dialogs/assets/natbienesdlg.h"
+#include "dialogs/filing/notariosdlg.h"
+#include "dialogs/filing/numprotocolodlg.h"
 #include "dialogs/filing/sucesiondlg.h"
 #include "dialogs/participants/intervienecomodlg.h"
 #include "dialogs/participants/mtointervdlg.h"
@@ -29,6 +31,7 @@
 #include "foundation/constantes.h"
 #include "view/controles/edittrans.h"
 #include "view/controles/fecha.h"
+#include "view/listas/listagrid.h"
 #include "view/pagina/tesalview.h"
 
 #include <QAbstractButton>
@@ -273,6 +276,71 @@ int CFormaRellenada::Filas(const QString& sTabla, const QString& sCodigo)
     return bd.Valor(QStringLiteral("SELECT count(*) FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo}).toInt();
 }
 
+stCambio Sentencia(const char* szSql)
+{
+    return {0, nullptr, nullptr, szSql};
+}
+
+void CFormaRellenada::Cambiar(const QString& sCodigo, const stCambio& c)
+{
+    if (c.szSql) {
+        const QString sSql = QString::fromUtf8(c.szSql);
+        bd.Sql(sSql, sSql.contains(u'?') ? QVariantList{sCodigo} : QVariantList{});
+        return;
+    }
+    const QString sCasilla = QString::asprintf("%03d", c.nCasilla);
+    QString sDonde = QStringLiteral(" WHERE CDDECLAR = ? AND CDCASILLA = ?");
+    QVariantList donde{sCodigo, sCasilla};
+    if (c.szOcurrencia) {
+        sDonde += QStringLiteral(" AND CDCASREC = ?");
+        donde << QString::fromLatin1(c.szOcurrencia);
+    }
+    if (!c.szValor) {
+        bd.Sql(QStringLiteral("DELETE FROM FUDETADE") + sDonde, donde);
+        return;
+    }
+    const QString sValor = QString::fromUtf8(c.szValor);
+    // A box the declaration has no row of goes to the occurrence named, or
+    // to every occurrence of the page its first box is on.
+    if (bd.Sql(QStringLiteral("UPDATE FUDETADE SET DEVALOR = ?") + sDonde, QVariantList{sValor} + donde) == 0) {
+        QString sInsercion = QStringLiteral(
+            "INSERT INTO FUDETADE (CDDECLAR, CDMODELO, CDCASILLA, CDCASREC, DEVALOR) "
+            "SELECT CDDECLAR, CDMODELO, ?, CDCASREC, ? FROM FUDETADE WHERE CDDECLAR = ? AND "
+            "CDCASILLA = (SELECT min(CDCASILLA) FROM FUDETADE WHERE CDDECLAR = ?)");
+        QVariantList valores{sCasilla, sValor, sCodigo, sCodigo};
+        if (c.szOcurrencia) {
+            sInsercion += QStringLiteral(" AND CDCASREC = ?");
+            valores << QString::fromLatin1(c.szOcurrencia);
+        }
+        bd.Sql(sInsercion, valores);
+    }
+}
+
+void CFormaRellenada::Apartar(const QString& sCodigo)
+{
+    m_aApartadas.clear();
+    for (const QString& sTabla : CDaoDatabase::TablasEsquema()) {
+        if (bd.Valor(QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE name = 'CDDECLAR'"), {sTabla})
+            != u"1")
+            continue;
+        const QString sCopia = QStringLiteral("copia_") + sTabla;
+        bd.Sql(QStringLiteral("DROP TABLE IF EXISTS temp.[%1]").arg(sCopia));
+        bd.Sql(QStringLiteral("CREATE TEMP TABLE [%1] AS SELECT * FROM [%2] WHERE CDDECLAR = ?").arg(sCopia, sTabla),
+               {sCodigo});
+        m_aApartadas << sTabla;
+    }
+}
+
+void CFormaRellenada::Restaurar(const QString& sCodigo)
+{
+    for (const QString& sTabla : std::as_const(m_aApartadas)) {
+        bd.Sql(QStringLiteral("DELETE FROM [%1] WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
+        // A generation moved its rows to the official code: those of its
+        // own keys (the participants') come back to the draft.
+        bd.Sql(QStringLiteral("INSERT OR REPLACE INTO [%1] SELECT * FROM [copia_%1]").arg(sTabla));
+    }
+}
+
 // ---- The forms -------------------------------------------------------------------------
 
 using P = CFormaRellenada;
@@ -297,6 +365,38 @@ void Rellenar650(P& t)
     t.DocumentosYFicheros();
 }
 
+void Heredero650(P& t, const char* szBase)
+{
+    const QString sBase = QString::fromLatin1(szBase);
+    for (const auto& [nCasilla, sValor] :
+         {std::pair{1, u"12345678Z"_qs}, {2, u"GÓMEZ PEÑA, ANA"_qs}, {15, u"87654321X"_qs},
+          {16, u"GÓMEZ RUIZ, LUIS"_qs}, {27, u"15/03/2021"_qs}, {35, sBase}, {44, u"0,00"_qs}, {45, sBase}})
+        t.Doc()->SetCasilla(nCasilla, 0, sValor);
+    t.Pagina()->CargarDatos();
+    t.Pulsar(sorvik::IDC_PLENO_DOMINIO);
+    EXPECT_TRUE(t.Pagina()->Control<QAbstractButton>(sorvik::IDC_PLENO_DOMINIO)->isChecked());
+}
+
+void RellenarGenerable650(P& t)
+{
+    const QString sCodigo = t.Doc()->GetCodDeclar();
+    const QStringList aColumnas{"CDINTERVIN", "CDDECLAR", "CDROL", "DENIF", "DENOMBRE", "NUMORDEN",
+                                "CDGRUPO",    "CDPARENT", "DEPATRIMON", "CDPROVIN", "CDMUNICI"};
+    const auto fila = [&](const char* szId, const QString& sRol, const char* szNif, const char* szNombre) {
+        const bool bHeredero = sRol == CONST_ROL_SUJETO_PASIVO;
+        t.bd.Fila(QStringLiteral("PAINTERVIN"), aColumnas,
+                  {QLatin1String(szId), sCodigo, sRol, QLatin1String(szNif), QString::fromUtf8(szNombre), 1,
+                   bHeredero ? u"II"_qs : QString(), bHeredero ? u"HI"_qs : QString(),
+                   bHeredero ? u"Tramo1"_qs : QString(), u"28"_qs, u"079"_qs});
+    };
+    fila("000000001", CONST_ROL_SUJETO_PASIVO, "12345678Z", "GÓMEZ#PEÑA#ANA");
+    fila("000000002", CONST_ROL_CAUSANTE, "87654321X", "GÓMEZ#RUIZ#LUIS");
+    // The goods' windows show the page again from what it stored: the case
+    // is marked after them.
+    Rellenar650(t);
+    Heredero650(t, "60.123,45");
+}
+
 void OtrosBienes651(P& t, const QList<P::Campos>& aBienes)
 {
     using N = CNatBienesDlg;
@@ -315,6 +415,11 @@ void OtrosBienes651(P& t, const QList<P::Campos>& aBienes)
 
 void Rellenar651(P& t)
 {
+    RellenarDonacion651(t, "20000");
+}
+
+void RellenarDonacion651(P& t, const char* szMetalico)
+{
     using namespace miltra;
     using O = CMtoOtrosBienesDlg;
     using R = CMtoReduccion;
@@ -328,7 +433,8 @@ void Rellenar651(P& t)
     p1->Control<CEditTrans>(IDC_SERV_TERR)->FijarCadena(QStringLiteral("OFICINA LIQUIDADORA DE VARDEL"));
     t.Pulsar(IDC_CASILLA303);
     OtrosBienes651(t, {{{O::IDC_PORCENTAJE, u"100"_qs}, {O::IDC_DESCRIPCION, u"dinero en metalico"_qs},
-                        {O::IDC_VALOR, u"20000"_qs}, {O::IDC_METALICO, u"Si"_qs}, {O::IDC_REDUCCION, u"No"_qs}},
+                        {O::IDC_VALOR, QString::fromLatin1(szMetalico)}, {O::IDC_METALICO, u"Si"_qs},
+                        {O::IDC_REDUCCION, u"No"_qs}},
                        {{O::IDC_PORCENTAJE, u"100"_qs}, {O::IDC_DESCRIPCION, u"joyas"_qs},
                         {O::IDC_VALOR, u"1500"_qs}, {O::IDC_METALICO, u"No"_qs}}});
     t.BienesDesde([&t] { t.Pulsar(IDC_CARGAS); }, "CMtoCargaDeudaDlg",
@@ -407,6 +513,12 @@ void ListasDeVehiculos620(P& t)
               {QStringLiteral("A"), QStringLiteral("SE"), QStringLiteral("IBZ"), 20000.0, sDesde, sHasta});
 }
 
+void RellenarGenerable620ConListas(P& t)
+{
+    ListasDeVehiculos620(t);
+    RellenarGenerable620(t);
+}
+
 namespace {
 
 // The focus reaching a page's control, and leaving it, as the page sees it.
@@ -479,6 +591,28 @@ void RellenarGenerable601(P& t)
 {
     Rellenar601(t);
     t.Pulsar(24212);
+}
+
+void RellenarNotarial601(P& t)
+{
+    using V = CDorsenP1View;
+    t.Concepto("NOT", nullptr, "N001", "GARCIA LOPEZ#JUAN");
+    Rellenar601(t);
+    // The notarial document, then its notary and its protocol.
+    t.Pulsar(24206);
+    CContestador contestador([](QDialog* d) {
+        if (auto* pApellidos = d->findChild<QLineEdit*>(QString::number(CNotariosDlg::IDC_APELLIDOS))) {
+            pApellidos->setText(u"GARCIA"_qs);
+            Hijo<QAbstractButton>(*d, CNotariosDlg::IDC_BUSCAR)->click();
+            Hijo<CListaGrid>(*d, CNotariosDlg::IDC_GRID)->SetRow(1);
+        }
+        if (auto* pNumero = d->findChild<QLineEdit*>(QString::number(CNumProtocoloDlg::IDC_NUM_PROTOCOLO)))
+            pNumero->setText(u"1234"_qs);
+        d->accept();
+    });
+    t.Pulsar(V::IDC_BTN_NOTARIO);
+    t.Pulsar(V::IDC_BTN_PROTOCOLO);
+    EXPECT_EQ(contestador.m_aVistos, (QStringList{u"CNotariosDlg"_qs, u"CNumProtocoloDlg"_qs}));
 }
 
 void Rellenar660(P& t, int nHijos)
@@ -563,3 +697,35 @@ void Rellenar660(P& t, int nHijos)
     t.DocumentosYFicheros();
 }
 
+// ---- Stored rows changed ---------------------------------------------------------------
+
+stCambio SucesionDeCuotasTecleadas660()
+{
+    return Sentencia("UPDATE FUCARSUC SET CDTIPSUC = '013' WHERE CDDECLAR = ?");
+}
+
+QList<stCambio> CuotasTecleadas660(const char* szValor, const char* szPorcentaje)
+{
+    return {SucesionDeCuotasTecleadas660(), {188, "06"}, {1947, szValor}, {1942, szValor}, {1948, szPorcentaje}};
+}
+
+QList<stCambio> BaseDeDoceCifras650()
+{
+    return {{35, "99.999.999.999,99"}, {45, "99.999.999.999,99"}};
+}
+
+QList<stCambio> CargasSinDeudas651()
+{
+    return {Sentencia("DELETE FROM FUBIECARG WHERE CDDECLAR = ?"), {48, "-100,00"}};
+}
+
+QList<stCambio> SinPorcentajeDeSuAntiguedad620()
+{
+    return {Sentencia("DELETE FROM PATARIFA WHERE CDMODELO = '620A1' AND CDTARIFA = 'A' AND RANGOINI = 2"),
+            {8, "S"}};
+}
+
+QList<stCambio> BonificacionSinExpresion601()
+{
+    return {{37, "ZZ9"}, {996, "ZZ"}, {998, "BONIFICACION DE OTRA EXPRESION"}, {58, "95,00"}};
+}

@@ -425,7 +425,9 @@ TEST_F(GeneracionDorsen, UnSujetoPasivoQueNoPasariaLaValidacionDetieneLaGeneraci
 // A notary the user adds in the notaries window, not in its list, and a
 // document dated before the accrual date, as the page stores them: each
 // taxpayer's declaration passes as the source does.
-TEST_F(GeneracionDorsen, UnNotarioNuevoYUnaFechaDelDocumentoPropiaSeParten)
+// A notary code the list lacks, and a document date other than the accrual
+// date without its "bis" mark, stop the generation before any code.
+TEST_F(GeneracionDorsen, UnNotarioDesconocidoYUnaFechaDelDocumentoAjenaNoSeGeneran)
 {
     ASSERT_NE(modulo, nullptr);
     const auto doc = Declaracion({Igual(kA), Igual(kB)});
@@ -434,14 +436,14 @@ TEST_F(GeneracionDorsen, UnNotarioNuevoYUnaFechaDelDocumentoPropiaSeParten)
         doc->SetCasilla(casilla, 0, QString::fromLatin1(valor));
     ASSERT_TRUE(doc->SalvarDatos());
     QStringList codigos;
-    ASSERT_TRUE(Generar(*doc, codigos));
+    Generar(*doc, codigos);
+    QStringList graves;
     for (const auto& e : Graves())
-        ADD_FAILURE() << qPrintable(e.sCodigo + u' ' + e.sTexto);
-    EXPECT_EQ(codigos, QStringList{QStringLiteral("6010000000022")});
-    const std::unique_ptr<CTesalDoc> nuevo(modulo->CrearModelo());
-    ASSERT_TRUE(nuevo->CargarDatos(codigos.value(0), false, false));
-    EXPECT_EQ(QStringList({nuevo->GetCasilla(40, 0), nuevo->GetCasilla(852, 0)}),
-              QStringList({QStringLiteral("N77"), QStringLiteral("01/03/2024")}));
+        graves << e.sCodigo;
+    graves.sort();
+    EXPECT_EQ(graves, QStringList({"601A100041", "601A100043"}));
+    EXPECT_TRUE(codigos.isEmpty());
+    EXPECT_EQ(doc->GetEstado(), QStringLiteral("0"));
 }
 
 TEST_F(GeneracionDorsen, UnSoloSujetoPasivoNoSeParte)

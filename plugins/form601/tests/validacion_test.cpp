@@ -89,8 +89,6 @@ protected:
         for (const auto& [casilla, valor] : casillas)
             documento.SetCasilla(casilla, 0, QString::fromUtf8(valor));
     }
-    // Values the XML import wrote, checked unseen as a file gives them.
-    static void Importada(CDorsenDoc& documento) { documento.m_bValoresImportados = true; }
     void Bonificar(CDorsenDoc& documento, const QString& codigo, const QString& descripcion)
     {
         documento.m_CodBonificacion = codigo;
@@ -114,7 +112,6 @@ TEST_F(ValidacionDorsen, UnaSegundaCopiaOUnaPrescritaSinVerNoRevisanBonificacion
         Nueva601(documento, QString::fromLatin1(caso.tipo));
         LiquidacionNBA(documento);
         documento.SetCasilla(57, 0, QStringLiteral("999,00"));
-        Importada(documento);
         documento.m_DiferenciaImportacion = true;
         const auto errores = Validar(documento);
         const QStringList codigos = Codigos(errores);
@@ -144,7 +141,6 @@ TEST_F(ValidacionDorsen, SinVerSinBonificacionSeAplicaLaAutomatica)
         CDorsen documento;
         Nueva601(documento);
         LiquidacionNBA(documento);
-        Importada(documento);
         const auto errores = Validar(documento);
         EXPECT_EQ(documento.GetCasilla(996, 0), QStringLiteral("B09"));
         EXPECT_EQ(documento.GetCasilla(998, 0), kPrestamo);
@@ -158,23 +154,23 @@ TEST_F(ValidacionDorsen, SinVerSinBonificacionSeAplicaLaAutomatica)
     }
 }
 
-TEST_F(ValidacionDorsen, SinVerOtraBonificacionElegidaSeQuedaConUnErrorGrave)
+// As with the page: the automatic bonus takes the place of the one chosen,
+// and the user is told.
+TEST_F(ValidacionDorsen, SinVerOtraBonificacionElegidaSeSustituyePorLaAutomatica)
 {
     BonificacionesNBA();
     Nueva();
     LiquidacionNBA(doc);
     Bonificar(doc, QStringLiteral("B20"), kOtra);
-    Importada(doc);
+    app.m_mensajes.clear();
     const auto errores = Validar();
-    const auto* error = Buscar(errores, QStringLiteral("601A100045B09"));
-    ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->sTipo, QStringLiteral("1"));
-    EXPECT_EQ(error->nCasilla, 58);
-    EXPECT_EQ(error->sTexto, QStringLiteral("Se esperaba la bonificacion automática (B09):") + kPrestamo);
-    EXPECT_EQ(Codigos(errores).count(QStringLiteral("601A100045B09")), 1);
-    EXPECT_EQ(Casilla(996), QStringLiteral("B20"));
-    EXPECT_EQ(doc.m_CodBonificacion, QStringLiteral("B20"));
-    EXPECT_EQ(Casilla(998), kOtra);
+    for (const auto& e : errores)
+        EXPECT_FALSE(e.sCodigo.startsWith(QStringLiteral("601A100045"))) << qPrintable(e.sCodigo);
+    EXPECT_EQ(QStringList({Casilla(996), Casilla(998), doc.m_CodBonificacion, Casilla(58), Casilla(60)}),
+              QStringList({"B09", kPrestamo, "B09", "50,00", "50,00"}));
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(app.m_mensajes.first().texto, QStringLiteral("Sustituida la bonificacion\n     ") + kOtra
+                                                + QStringLiteral("\n Por la bonificacion \n     ") + kPrestamo);
 }
 
 TEST_F(ValidacionDorsen, ConPaginaLaBonificacionSustituidaSeAvisaYLaPaginaSeRecarga)
@@ -332,7 +328,6 @@ TEST_F(ValidacionDorsen, SinVerSeReparanElTipoDeDocumentoYElNotario)
         CDorsen documento;
         Nueva601(documento);
         Poner(documento, caso.casillas);
-        Importada(documento);
         const QStringList codigos = Codigos(Validar(documento));
         for (const QString& codigo : caso.esperados)
             EXPECT_TRUE(codigos.contains(codigo)) << codigo.toStdString();
@@ -371,7 +366,6 @@ TEST_F(ValidacionDorsen, SoloUnTransmitenteQueEsElSujetoPasivoSeBorra)
 
     Interviniente(QStringLiteral("Transmitente"), QStringLiteral("11111111H"), 0);
     Casillas({{16, "11111111H"}});
-    Importada(doc);
     EXPECT_TRUE(Codigos(Validar()).contains(QStringLiteral("601A100046")));
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM PAINTERVIN WHERE CDDECLAR = ? AND CDROL = ?"),
                     {doc.GetCodDeclar(), QStringLiteral("Transmitente")}),
@@ -418,7 +412,6 @@ TEST_F(ValidacionDorsen, SinVerSeReparanLasMarcasDeExencion)
         CDorsen documento;
         Nueva601(documento, QString::fromLatin1(caso.tipo));
         Poner(documento, caso.casillas);
-        Importada(documento);
         const auto errores = Validar(documento);
         const auto* error = Buscar(errores, QLatin1String(caso.codigo));
         ASSERT_NE(error, nullptr) << caso.codigo;

@@ -561,6 +561,155 @@ TEST_F(VistaDorsen, UnaBaseSinExpresionAbreviadaEsUnErrorGraveEnCadaValidacion)
     }
 }
 
+// ---- The same checks with the page and without it ---------------------------------------------
+
+using Valores = std::initializer_list<std::pair<int, const char*>>;
+
+// A notarial declaration of the act CV1 at 7 % over 1.000,00 for one
+// taxpayer, liquidated as the page liquidates it.
+const Valores kNotarialCV1 = {
+    {31, "05/03/2024"}, {33, "S"},        {34, "N"},       {35, "N"},        {37, "CV1"},     {38, "ACTO CV1"},
+    {39, "NOTARIO"},    {994, "LUIS"},    {40, "N01"},     {41, "77"},       {852, "05/03/2024"}, {856, "N"},
+    {907, "2024"},      {47, "1.000,00"}, {49, "N"},       {50, "N"},        {51, ""},        {52, "1.000,00"},
+    {53, "0,00"},       {54, "0,00"},     {55, "1.000,00"}, {56, "7,00"},    {57, "70,00"},   {58, "0,00"},
+    {59, "0,00"},       {60, "70,00"},    {62, "70,00"},   {996, ""},        {998, ""}};
+
+// The severe findings as "code@box: text", sorted.
+QStringList Graves(CDorsenDoc& d)
+{
+    QList<CTesalDoc::stError> errores;
+    EXPECT_TRUE(d.Validar(errores));
+    QStringList graves;
+    for (const auto& e : std::as_const(errores))
+        if (e.sTipo == u"1")
+            graves << QStringLiteral("%1@%2: %3").arg(e.sCodigo).arg(e.nCasilla).arg(e.sTexto);
+    graves.sort();
+    return graves;
+}
+
+// That declaration with the boxes as a file, an older program or a stale
+// row may store them: read without its page and shown in its window, it
+// gets the same severe findings, each at the box of its cause, and what a
+// check corrects it corrects on both.
+TEST_F(VistaDorsen, LoGuardadoDaLosMismosErroresGravesConPaginaYSinElla)
+{
+    Concepto(QStringLiteral("NOT"), QString(), QStringLiteral("N01"), QStringLiteral("NOTARIO#LUIS"));
+    Interviniente(QStringLiteral("Sujeto Pasivo"), QStringLiteral("11111111H"), 1, {{"DEPARTICIGUAL", true}});
+    doc.CargarTablasAuxiliares();
+    const struct {
+        const char* nombre;
+        Valores casillas;
+        QStringList esperados; // each once
+        QStringList ausentes;  // codes
+        Valores despues;
+    } casos[] = {
+        {"fecha del documento inexistente",
+         {{852, "29/02/2023"}},
+         {"601A100077@852: La fecha 29/02/2023 de la casilla 852 no existe en el calendario: indique una fecha "
+          "válida."},
+         {"601A100043"},
+         {{852, "29/02/2023"}}},
+        {"fecha del documento imposible", {{852, "31/02/2024"}}, {"601A100077@852"}, {"601A100043"}, {}},
+        {"fecha del documento ilegible", {{852, "xx"}}, {"601A100077@852"}, {"601A100043"}, {}},
+        {"fecha del documento ajena", {{852, "01/03/2024"}}, {"601A100043@0"}, {"601A100077"},
+         {{852, "05/03/2024"}, {856, "N"}}},
+        {"sin marca bis", {{856, ""}}, {"601A100043@0"}, {}, {{852, "05/03/2024"}, {856, "N"}}},
+        {"notario desconocido", {{40, "N99"}}, {"601A100041@0"}, {"601A100043"}, {{40, ""}}},
+        {"dos clases de documento", {{33, "S"}, {35, "S"}}, {"601A100028@0"}, {},
+         {{33, "N"}, {34, "N"}, {35, "N"}}},
+        {"expresión desconocida con bonificación",
+         {{37, "ZZ9"}, {996, "B09"}, {998, "PRESTAMO VIVIENDA"}, {58, "50,00"}, {59, "35,00"}, {60, "35,00"},
+          {62, "35,00"}},
+         {"601A100076@37", "601A100045@58"},
+         {"601A100031", "601A100036"},
+         {{56, "7,00"}, {57, "70,00"}, {58, "50,00"}, {59, "35,00"}, {60, "35,00"}, {62, "35,00"}}},
+        {"base negativa",
+         {{52, "-1.000,00"}, {55, "0,00"}, {57, "0,00"}, {60, "0,00"}, {62, "0,00"}},
+         {"601A100083@52: El importe -1.000,00 de la casilla 52 es negativo: el valor declarado y la base "
+          "imponible no pueden ser negativos."},
+         {"601A100003", "601A100081", "601A100036"},
+         {{52, "-1.000,00"}}},
+        {"sin fecha de devengo", {{31, ""}}, {"0000000005@31"}, {"601A100014", "601A100031", "601A100074"}, {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Casillas(kNotarialCV1);
+        Casillas(caso.casillas);
+        doc.ActualizarTimeStamp();
+        ASSERT_TRUE(doc.SalvarDatos());
+        const auto comprobar = [&caso](CDorsenDoc& d, const QStringList& graves) {
+            QStringList aHallazgos;
+            for (const QString& sGrave : graves)
+                aHallazgos << sGrave.section(u':', 0, 0);
+            // With its text when the case gives one.
+            for (const QString& sEsperado : caso.esperados)
+                EXPECT_EQ((sEsperado.contains(u':') ? graves : aHallazgos).count(sEsperado), 1)
+                    << qPrintable(sEsperado + u'\n' + graves.join(u'\n'));
+            for (const QString& sAusente : caso.ausentes)
+                EXPECT_FALSE(aHallazgos.join(u' ').contains(sAusente)) << qPrintable(sAusente);
+            for (const auto& [nCasilla, sValor] : caso.despues)
+                EXPECT_EQ(d.GetCasilla(nCasilla, 0), QString::fromUtf8(sValor)) << nCasilla << (d.GetNumPaginaAct() < 0 ? " sin página" : " con página");
+        };
+
+        // The corrections save: each path starts from the case's rows.
+        Sql(QStringLiteral("DROP TABLE IF EXISTS temp.copia"));
+        Sql(QStringLiteral("CREATE TEMP TABLE copia AS SELECT * FROM FUDETADE WHERE CDDECLAR = ?"),
+            {doc.GetCodDeclar()});
+        CDorsen sinPagina;
+        ASSERT_TRUE(sinPagina.CargarDatos(doc.GetCodDeclar(), true, false));
+        sinPagina.CargarTablasAuxiliares();
+        const QStringList aSinPagina = Graves(sinPagina);
+        comprobar(sinPagina, aSinPagina);
+
+        const auto reponer = [this] {
+            Sql(QStringLiteral("DELETE FROM FUDETADE WHERE CDDECLAR = ?"), {doc.GetCodDeclar()});
+            Sql(QStringLiteral("INSERT INTO FUDETADE SELECT * FROM copia"));
+            doc.ActualizarTimeStamp();
+        };
+        reponer();
+        CDorsen& vista = Releer(true);
+        const QStringList aConPagina = Graves(vista);
+        comprobar(vista, aConPagina);
+        EXPECT_EQ(aConPagina, aSinPagina);
+        otro->FinalizarPaginas();
+        reponer();
+    }
+}
+
+// The notary and the bonus are the act's, on page 0: showing the second
+// taxpayer's page and saving, or saving unseen, leaves the stored rows as
+// the first page left them.
+TEST_F(VistaDorsen, LaPaginaDeOtroSujetoPasivoNoCambiaLasFilasGuardadas)
+{
+    Concepto(QStringLiteral("NOT"), QString(), QStringLiteral("N01"), QStringLiteral("NOTARIO#LUIS"));
+    for (int i = 1; i <= 2; ++i)
+        Interviniente(QStringLiteral("Sujeto Pasivo"), i == 1 ? QStringLiteral("12345678Z") : QStringLiteral("87654321X"),
+                      i, {{"DEPARTICIGUAL", true}});
+    doc.CargarTablasAuxiliares();
+    Casillas(kNotarialCV1);
+    Casillas({{37, "NBA"}, {38, "ACTO NBA"}, {55, "500,00"}, {56, "1,00"}, {57, "5,00"}, {58, "50,00"},
+              {59, "2,50"}, {60, "2,50"}, {62, "2,50"}, {996, "B09"}, {998, "PRESTAMO VIVIENDA"}});
+    CDorsen& vista = Releer(true);
+    ASSERT_GT(vista.GetNumPaginas(), 3);
+    ASSERT_EQ(vista.GetPagina(2).sTipoPag, QStringLiteral("1"));
+    ASSERT_TRUE(vista.SalvarDatos());
+    const QStringList aGuardadas = bd.FilasDeclaracion(vista.GetCodDeclar());
+    ASSERT_TRUE(aGuardadas.join(u'\n').contains(QStringLiteral("'040'|'000'|'N01'")));
+
+    ASSERT_TRUE(vista.IrPagina(2));
+    ASSERT_EQ(vista.GetNumPaginaAct(), 2);
+    ASSERT_TRUE(vista.SalvarDatos());
+    EXPECT_EQ(bd.FilasDeclaracion(vista.GetCodDeclar()), aGuardadas);
+    ASSERT_TRUE(vista.IrPagina(0));
+    otro->FinalizarPaginas();
+
+    CDorsen sinPagina;
+    ASSERT_TRUE(sinPagina.CargarDatos(vista.GetCodDeclar(), true, false));
+    sinPagina.CargarTablasAuxiliares();
+    ASSERT_TRUE(sinPagina.SalvarDatos());
+    EXPECT_EQ(bd.FilasDeclaracion(vista.GetCodDeclar()), aGuardadas);
+}
+
 // ---- The bank copy and the annexes -----------------------------------------------------------
 
 TEST_F(VistaDorsen, LaCopiaDelBancoMuestraElCodigoDeLaOficinaSinCasilla857)
