@@ -1,11 +1,13 @@
 -- Texts and types of the validation codes of form 620 and its annex 430
 -- (type "1" severe, "0" warning). Series "620A1" and "430A1" are missing or
--- wrong data of the page; series "620A2" and "620A3" are found when a
--- declaration filled from an imported file is checked, most of them after
--- the program has corrected or emptied the boxes named. "620A300010" takes
--- the tariff (%1) and the accrual date (%2); "620A300011" what the valuation
--- tables lack (%1) and the accrual date (%2); "620A200054" the taxpayer's
--- municipality code (%1).
+-- wrong data of the page; series "620A2" and "620A3" are found when the
+-- declaration's data are checked against the tables, whatever filled them,
+-- most of them after the program has corrected or emptied the boxes named.
+-- "620A300010" takes the tariff (%1) and the accrual date (%2);
+-- "620A300011" and "620A300014" what the valuation tables lack (%1) and the
+-- accrual date (%2); "620A200054" the taxpayer's municipality code (%1);
+-- "620A100025" the date box (%1) and what it holds (%2); "620A300012" the
+-- amount box (%1), its amount (%2) and the digits the page's box takes (%3).
 INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('620A100001', 'Debe indicar la fecha de devengo (casilla 5).', '1'),
   ('620A100002', 'Debe indicar el tipo de vehículo (casilla 53).', '1'),
@@ -29,6 +31,7 @@ INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('620A100022', 'Debe indicar la marca del vehículo (casilla 54).', '1'),
   ('620A100023', 'Debe indicar el modelo del vehículo (casilla 55).', '1'),
   ('620A100024', 'Debe indicar el lugar de firma (casilla 110).', '1'),
+  ('620A100025', 'La fecha de la casilla %1 (%2) no es una fecha válida.', '1'),
   ('620A200025', 'Debe marcar el medio de transporte que se transmite: vehículo, embarcación o aeronave.', '1'),
   ('620A200026', 'Debe indicar el fabricante de la embarcación (casilla 61).', '1'),
   ('620A200027', 'Debe indicar el modelo de la embarcación (casilla 62).', '1'),
@@ -63,6 +66,9 @@ INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('620A300005', 'Vehículo sin matrícula española: compruebe la matrícula (casilla 80).', '0'),
   ('620A300010', 'No hay un tipo de gravamen %1 en vigor a la fecha de devengo %2: no puede calcularse la cuota.', '1'),
   ('620A300011', 'Falta en las tablas de valoración %1 en vigor a la fecha de devengo %2: no puede valorarse la embarcación.', '1'),
+  ('620A300012', 'El importe de la casilla %1 (%2) tiene más cifras de las %3 que admite la casilla.', '1'),
+  ('620A300013', 'El porcentaje transmitido (casilla 24) no puede ser negativo ni mayor que 100.', '1'),
+  ('620A300014', 'Falta en las tablas de valoración %1 en vigor a la fecha de devengo %2: no puede calcularse la base imponible.', '1'),
   ('430A100001', 'Anexo 430: debe indicar el nombre del comprador.', '1'),
   ('430A100002', 'Anexo 430: debe indicar el NIF del comprador.', '1'),
   ('430A100003', 'Anexo 430: debe indicar el municipio del comprador.', '1'),

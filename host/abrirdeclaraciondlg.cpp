@@ -135,8 +135,16 @@ void CAbrirDeclaracionDlg::Eliminar()
         MostrarMensaje(TextoHost(IDS_ELIMINAR_ABIERTA).arg(d.sCodigo), MB_OK | MB_ICONWARNING);
         return;
     }
-    if (!ConfirmarEliminacion(d) || !EliminarDeclaracion(*pApp->m_pDB, d.sCodigo))
+    if (!ConfirmarEliminacion(d))
         return;
+    switch (EliminarDeclaracionGuardada(*pApp->m_pDB, d.sCodigo)) {
+    case EEliminacion::Fallida: return;
+    case EEliminacion::NoGuardada:
+        MostrarMensaje(TextoHost(IDS_ELIMINAR_NO_GUARDADA).arg(d.sCodigo), MB_OK | MB_ICONWARNING);
+        break;
+    case EEliminacion::Eliminada: break;
+    }
+    // Either way, no declaration is stored under that code any more.
     m_aDeclaraciones.removeAt(nFila - 1);
     Rellenar();
     m_lista.SetRow(qMin(nFila, int(m_aDeclaraciones.size())));

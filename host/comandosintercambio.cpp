@@ -10,6 +10,7 @@
 #include "document/textosdoc.h"
 #include "document/tesaldoc.h"
 #include "document/vistapagina.h"
+#include "foundation/codigos.h"
 #include "foundation/constantes.h"
 #include "foundation/progreso.h"
 #include "foundation/tesalapp.h"
@@ -219,11 +220,17 @@ CIntercambioDeclaracion::Formularios CComandosIntercambio::Formularios(const QLi
 {
     CIntercambioDeclaracion::Formularios formularios;
     for (const stModeloCargado& modelo : aModelos)
-        if (const std::unique_ptr<CTesalDoc> pDoc(modelo.pModulo->CrearModelo()); pDoc)
+        if (const std::shared_ptr<CTesalDoc> pDoc(modelo.pModulo->CrearModelo()); pDoc)
             formularios.insert(modelo.Clave(),
-                               {pDoc->TiposPagina(), [pModulo = modelo.pModulo](const QString& sCodigo) {
+                               {pDoc->TiposPagina(),
+                                [pModulo = modelo.pModulo](const QString& sCodigo) {
                                     const std::unique_ptr<CTesalDoc> pApertura(pModulo->CrearModelo());
                                     return pApertura ? pApertura->AperturaSegunDatos(sCodigo) : std::nullopt;
+                                },
+                                // The document answers for the pages of its form while the import runs.
+                                [pDoc](const QString& sTipoPag, int nCasilla, const QString& sValor) {
+                                    return pDoc->LimiteCasilla(sTipoPag, nCasilla)
+                                        .Exceso(ContarCaracteres(sValor), sValor);
                                 }});
     return formularios;
 }

@@ -7,6 +7,7 @@
 #include "database/presenciabasedatos.h"
 #include "database/versiondatos.h"
 #include "document/declaracionesguardadas.h"
+#include "foundation/ficherosistema.h"
 #include "foundation/traza.h"
 #include "services/parametrosws.h"
 
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QAbstractButton>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -26,39 +28,86 @@ const QString kBaseDatos = QStringLiteral("/BD/BDUsuario.db");
 // cut short goes with it, for the engine to finish its work on the copy.
 const QString kAcompanantes[] = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
 
-// Copies the database `origen` with the files beside it to `destino` and
-// opens the copy to check it; on failure removes what was copied and says
-// why in `sError`.
-bool CopiarBaseDatos(const QString& origen, const QString& destino, QString& sError)
+// A database moves from the program folder in steps that a crash may cut
+// short, each leaving its own file: the copy until it is checked, beside its
+// place; then the old database set aside until the copy is in place.
+QString RutaCopiaTraslado(const QString& destino)
 {
-    QDir().mkpath(QFileInfo(destino).absolutePath());
-    QStringList copiados;
-    const auto deshacer = [&copiados] {
-        for (const QString& fichero : std::as_const(copiados))
-            QFile::remove(fichero);
-        return false;
-    };
+    return destino + QStringLiteral(".traslado");
+}
+
+QString RutaApartadaTraslado(const QString& antigua)
+{
+    return antigua + QStringLiteral(".trasladada");
+}
+
+// Removes a database file and the engine's files beside it.
+void BorrarConAcompanantes(const QString& ruta)
+{
+    QFile::remove(ruta);
+    for (const QString& sufijo : kAcompanantes)
+        QFile::remove(ruta + sufijo);
+}
+
+// Renames a database file with the engine's files beside it; false, with
+// the files as they were and why in `sError`, when the database itself
+// would not move.
+bool RenombrarConAcompanantes(const QString& origen, const QString& destino, QString& sError)
+{
     QFile base(origen);
-    if (!base.copy(destino)) {
+    if (!base.rename(destino)) {
         sError = base.errorString();
         return false;
     }
-    copiados << destino;
+    for (const QString& sufijo : kAcompanantes)
+        if (QFile::exists(origen + sufijo))
+            QFile::rename(origen + sufijo, destino + sufijo);
+    return true;
+}
+
+// Puts the checked copy of the old database, now set aside, in its place;
+// when it cannot go there the old database goes back where it was, the copy
+// is removed, and `sError` says why.
+bool ColocarCopia(const QString& copia, const QString& destino, const QString& apartada, const QString& antigua,
+                  QString& sError)
+{
+    const int nError = ColocarSinReemplazar(copia, destino);
+    if (nError == 0)
+        return true;
+    QString sOtro;
+    RenombrarConAcompanantes(apartada, antigua, sOtro);
+    BorrarConAcompanantes(copia);
+    sError = CausaErrorSistema(nError);
+    return false;
+}
+
+// Copies the database `origen` with the files beside it to `copia`, brings
+// the copy up to date and opens it to check it; on failure removes what was
+// copied and says why in `sError`.
+bool CopiarBaseDatos(const QString& origen, const QString& copia, QString& sError)
+{
+    QDir().mkpath(QFileInfo(copia).absolutePath());
+    const auto deshacer = [&copia] {
+        BorrarConAcompanantes(copia);
+        return false;
+    };
+    QFile base(origen);
+    if (!base.copy(copia)) {
+        sError = base.errorString();
+        return deshacer();
+    }
     for (const QString& sufijo : kAcompanantes) {
         QFile acompanante(origen + sufijo);
-        if (!acompanante.exists())
-            continue;
-        if (!acompanante.copy(destino + sufijo)) {
+        if (acompanante.exists() && !acompanante.copy(copia + sufijo)) {
             sError = acompanante.errorString();
             return deshacer();
         }
-        copiados << destino + sufijo;
     }
     try {
-        CVersionDatos::Actualizar(destino);
-        CDaoDatabase copia;
-        copia.Open(destino);
-        copia.Close();
+        CVersionDatos::Actualizar(copia);
+        CDaoDatabase comprobada;
+        comprobada.Open(copia);
+        comprobada.Close();
     } catch (const CDaoException& e) {
         sError = e.m_ErrorInfo.m_strDescription;
         return deshacer();
@@ -127,10 +176,45 @@ QString CPlorinApp::RutaBaseDatosAntigua()
 void CPlorinApp::TrasladarBaseDatosAntigua()
 {
     const QString antigua = RutaBaseDatosAntigua();
+    const QString copia = RutaCopiaTraslado(m_strRutaBD);
+    const QString apartada = RutaApartadaTraslado(antigua);
+    const bool bCortado = QFileInfo::exists(copia) || QFileInfo::exists(apartada);
+    if (!bCortado && (!QFileInfo::exists(antigua) || QFileInfo::exists(m_strRutaBD)))
+        return;
+    // One move at a time: another instance started at once finds it made.
+    QDir().mkpath(QFileInfo(m_strRutaBD).absolutePath());
+    QLockFile bloqueo(m_strRutaBD + QStringLiteral(".traslado.bloqueo"));
+    bloqueo.setStaleLockTime(0);
+    if (!bloqueo.lock())
+        return;
+
+    // A move cut short: once the old database was set aside its copy had
+    // been checked, and the move is finished; before, what was copied is
+    // undone, and the move made again.
+    QString sError;
+    if (QFileInfo::exists(apartada)) {
+        if (!QFileInfo::exists(m_strRutaBD) && QFileInfo::exists(copia))
+            ColocarSinReemplazar(copia, m_strRutaBD);
+        if (QFileInfo::exists(m_strRutaBD)) {
+            BorrarConAcompanantes(apartada);
+            BorrarConAcompanantes(copia);
+            AvisarTraslado(antigua);
+            return;
+        }
+        RenombrarConAcompanantes(apartada, antigua, sError);
+    }
+    BorrarConAcompanantes(copia);
     if (!QFileInfo::exists(antigua) || QFileInfo::exists(m_strRutaBD))
         return;
-    QString sError;
-    if (!CopiarBaseDatos(antigua, m_strRutaBD, sError)) {
+
+    bool bTrasladada = CopiarBaseDatos(antigua, copia, sError);
+    if (bTrasladada && !RenombrarConAcompanantes(antigua, apartada, sError)) {
+        BorrarConAcompanantes(copia);
+        bTrasladada = false;
+    }
+    if (bTrasladada)
+        bTrasladada = ColocarCopia(copia, m_strRutaBD, apartada, antigua, sError);
+    if (!bTrasladada) {
         MostrarMensaje(QStringLiteral("No se ha podido trasladar la base de datos de usuario de \"%1\" a \"%2\":\n%3\n\n"
                                       "Se sigue usando la de \"%1\".")
                            .arg(QDir::toNativeSeparators(antigua), QDir::toNativeSeparators(m_strRutaBD), sError),
@@ -138,9 +222,12 @@ void CPlorinApp::TrasladarBaseDatosAntigua()
         m_strRutaBD = antigua;
         return;
     }
-    QFile::remove(antigua);
-    for (const QString& sufijo : kAcompanantes)
-        QFile::remove(antigua + sufijo);
+    BorrarConAcompanantes(apartada);
+    AvisarTraslado(antigua);
+}
+
+void CPlorinApp::AvisarTraslado(const QString& antigua)
+{
     MostrarMensaje(QStringLiteral("La base de datos de usuario se ha trasladado de la carpeta del programa a la "
                                   "carpeta de datos del usuario, donde se conserva aunque se borre o se instale de "
                                   "nuevo el programa:\n%1\n\nAntes estaba en \"%2\".")
@@ -159,6 +246,7 @@ bool CPlorinApp::AbrirBaseDatos()
     const char* szPaso = "crear";
     std::optional<CDaoException> fallo;
     std::optional<CDaoException> falloLimpieza;
+    bool bPosterior = false;
     try {
         // Another instance started at once may make it first: the creation
         // decides under its lock, and then this one opens that database.
@@ -166,10 +254,13 @@ bool CPlorinApp::AbrirBaseDatos()
             CDaoDatabase::Crear(m_strRutaBD);
         pPresencia = std::make_unique<CPresenciaBaseDatos>(m_strRutaBD);
         szPaso = "actualizar";
-        CVersionDatos::Actualizar(m_strRutaBD);
+        bPosterior = CVersionDatos::Actualizar(m_strRutaBD) == CVersionDatos::EActualizacion::Posterior;
         szPaso = "abrir";
         baseDatos->Open(m_strRutaBD);
         if (pPresencia->Sola()) {
+            // Opened, the database has rolled back what an update cut short
+            // left; the file it kept beside goes.
+            CVersionDatos::BorrarRestos(m_strRutaBD);
             try {
                 BorrarDeclaracionesSinGuardar(*baseDatos);
             } catch (const CDaoException& e) {
@@ -193,6 +284,13 @@ bool CPlorinApp::AbrirBaseDatos()
     m_pPresencia = std::move(pPresencia);
     m_baseDatos = std::move(baseDatos);
     m_pDB = m_baseDatos.get();
+    if (bPosterior)
+        MostrarMensaje(QStringLiteral("La base de datos de usuario \"%1\" es de una versión del programa posterior a "
+                                      "esta: se abre tal como está, sin ponerla al día, y lo que esta versión no "
+                                      "conoce de ella no se muestra ni se tiene en cuenta. Para trabajar con ella, "
+                                      "instale la última versión del programa.")
+                           .arg(QDir::toNativeSeparators(m_strRutaBD)),
+                       MB_OK | MB_ICONWARNING);
     if (falloLimpieza)
         CExcepcionDao(*falloLimpieza).Traducir(true);
     CParamUserSet::CargarCuentaServicios(*this);

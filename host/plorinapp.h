@@ -34,7 +34,10 @@ public:
     // kept it, RutaBaseDatosAntigua, when it is there and not yet in its
     // place: copied, the copy brought up to date and opened to check it,
     // then the old file removed, and the user told. When that fails the old
-    // file stays, and is the one opened.
+    // file stays, and is the one opened. A move cut short by a crash is
+    // finished, or undone and made again, at the next start. A database of
+    // a later version than the program's is opened as it is, and the user
+    // told so.
     bool AbrirBaseDatos();
 
     QString RutaBaseDatos() const { return m_strRutaBD; }
@@ -54,6 +57,7 @@ public:
 
 private:
     void TrasladarBaseDatosAntigua();
+    void AvisarTraslado(const QString& antigua);
 
     QString m_strRutaBD;
     bool m_bBaseDatosUsuario;

@@ -32,6 +32,9 @@ const CRegistroTextos registro({
                             "modos?"},
     {IDS_ELIMINAR_ABIERTA, "La declaración %1 está abierta. Ciérrela antes de eliminarla."},
     {IDS_COPIA_FALLO, "No se ha podido abrir una copia de la declaración %1."},
+    {IDS_ELIMINAR_NO_GUARDADA, "La declaración %1 ya no está guardada con ese código: desde que se abrió esta lista, "
+                               "otro usuario la ha generado, y tiene ahora el de su autoliquidación, o la ha "
+                               "eliminado. No se ha eliminado nada."},
     {IDS_GUARDAR_PREGUNTA, "La declaración %1 tiene cambios sin guardar.\n\n¿Desea guardarlos antes de cerrarla?"},
     {IDS_GUARDADA, "Declaración %1 guardada."},
     {IDS_SECCIONES, "Secciones"},
@@ -58,6 +61,7 @@ const CRegistroTextos registro({
     {IDS_DERIVADA_CODIGO, "%1: %2"},
     {IDS_DERIVADA_SIN_CODIGO, "%1: sin autoliquidación, %2"},
     {IDS_GENERACION_FALLO, "No se ha generado la autoliquidación de la declaración %1: sigue en borrador."},
+    {IDS_VALIDACION_FALLO, "No se ha podido validar la declaración %1: no se muestra ninguna lista de errores."},
 });
 
 } // namespace

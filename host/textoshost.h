@@ -39,6 +39,7 @@ enum : int {
     IDS_DERIVADA_CODIGO = 31103,
     IDS_DERIVADA_SIN_CODIGO = 31104,
     IDS_GENERACION_FALLO = 31105,
+    IDS_VALIDACION_FALLO = 31106,
     IDS_ABRIR_NIF = 31140,
     IDS_ABRIR_NOMBRE = 31141,
     IDS_ABRIR_ORIGEN = 31142,
@@ -48,6 +49,7 @@ enum : int {
     IDS_ELIMINAR_GENERADA = 31146,
     IDS_ELIMINAR_ABIERTA = 31147,
     IDS_COPIA_FALLO = 31148,
+    IDS_ELIMINAR_NO_GUARDADA = 31149,
 };
 
 // The text of one of those numbers. Reading them through here keeps the

@@ -271,6 +271,16 @@ void CVentanaPrincipal::CrearMenuNuevo(QMenu* pMenu)
 
 namespace {
 
+// A command that failed: what could not be read or written, then `sFallo`, in
+// one message; `sFallo` alone when nothing was kept.
+void DecirFallo(CErroresDiferidos& errores, const QString& sFallo)
+{
+    if (errores.HayErrores())
+        errores.Terminar(sFallo);
+    else
+        MostrarMensaje(sFallo, MB_OK | MB_ICONERROR);
+}
+
 bool TieneFinDeVigencia()
 {
     const CTesalApp* pApp = CTesalApp::Actual();
@@ -281,6 +291,9 @@ bool TieneFinDeVigencia()
 
 CVentanaFormulario* CVentanaPrincipal::NuevaDeclaracion(const stModeloCargado& modelo, const QDate& fecha)
 {
+    // What the new declaration could not read or write is told once, with
+    // what became of it.
+    CErroresDiferidos errores;
     std::unique_ptr<CTesalDoc> pDoc(modelo.pModulo->CrearModelo());
     // Day and month in two digits, as every date text of a declaration.
     const QString sDia = fecha.toString(QStringLiteral("dd"));
@@ -292,13 +305,15 @@ CVentanaFormulario* CVentanaPrincipal::NuevaDeclaracion(const stModeloCargado& m
     // database holds no end of the period, which no newer program mends.
     if (pDoc && TieneFinDeVigencia()
         && pDoc->ValidarFechaDevengo(modelo.sCodigo, sDia, sMes, sAnio, QString()) == CONST_ERR_0000000003) {
+        errores.Terminar(QString());
         CActualizarDlg(this).DoModal();
         return nullptr;
     }
     if (!pDoc || !pDoc->NuevosDatos(sDia, sMes, sAnio, QString())) {
-        MostrarMensaje(TextoHost(IDS_NUEVO_FALLO).arg(modelo.sCodigo), MB_OK | MB_ICONERROR);
+        DecirFallo(errores, TextoHost(IDS_NUEVO_FALLO).arg(modelo.sCodigo));
         return nullptr;
     }
+    errores.Terminar(QString());
     return AbrirDeclaracionDeModelo(std::move(pDoc), *modelo.pModulo);
 }
 
@@ -368,16 +383,6 @@ std::unique_ptr<CTesalDoc> CargarGuardada(const CModuloModelo& modulo, const QSt
     if (!pDoc || !pDoc->CargarDatos(sCodigo, false, false))
         return nullptr;
     return pDoc;
-}
-
-// An open that failed: what could not be read or written, then `sFallo`, in
-// one message; `sFallo` alone when nothing was kept.
-void DecirFallo(CErroresDiferidos& errores, const QString& sFallo)
-{
-    if (errores.HayErrores())
-        errores.Terminar(sFallo);
-    else
-        MostrarMensaje(sFallo, MB_OK | MB_ICONERROR);
 }
 
 } // namespace
@@ -463,12 +468,21 @@ void CVentanaPrincipal::Guardar()
 void CVentanaPrincipal::Validar()
 {
     CTesalDoc* pDoc = DocumentoActivo();
+    // Findings made from reads that failed would be wrong (a severe one
+    // without its text): what failed is told once, and no list is shown.
+    CErroresDiferidos errores;
     // The page's boxes count as typed so far, as when leaving the page.
     if (!pDoc || !TomarPaginaActual(*pDoc))
         return;
     pDoc->ReplicarSinModificar();
     QList<CTesalDoc::stError> aErrores;
     pDoc->Validar(aErrores);
+    if (errores.HayErrores()) {
+        errores.Terminar(TextoHost(IDS_VALIDACION_FALLO).arg(pDoc->GetCodDeclar()));
+        MostrarHallazgos({}, false);
+        return;
+    }
+    errores.Terminar(QString());
     MostrarHallazgos(aErrores, true);
 }
 

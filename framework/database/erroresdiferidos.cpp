@@ -22,9 +22,10 @@ CErroresDiferidos* CErroresDiferidos::Actual()
     return s_pActual;
 }
 
-void CErroresDiferidos::Anotar(const QString& sTexto)
+void CErroresDiferidos::Anotar(const QString& sTexto, bool bDicho)
 {
-    if (!m_aTextos.contains(sTexto))
+    m_bErrores = true;
+    if (!bDicho && !m_aTextos.contains(sTexto))
         m_aTextos << sTexto;
 }
 
@@ -34,9 +35,10 @@ void CErroresDiferidos::Terminar(const QString& sDesenlace)
         return;
     m_bTerminado = true;
     s_pActual = m_pExterior;
-    if (m_aTextos.isEmpty())
+    if (!m_bErrores)
         return;
     if (m_pExterior) {
+        m_pExterior->m_bErrores = true;
         for (const QString& sTexto : std::as_const(m_aTextos))
             m_pExterior->Anotar(sTexto);
         return;
@@ -44,5 +46,6 @@ void CErroresDiferidos::Terminar(const QString& sDesenlace)
     QStringList aPartes = m_aTextos;
     if (!sDesenlace.isEmpty())
         aPartes << sDesenlace;
-    MostrarMensaje(aPartes.join(QStringLiteral("\n\n")), MB_OK | MB_ICONERROR);
+    if (!aPartes.isEmpty())
+        MostrarMensaje(aPartes.join(QStringLiteral("\n\n")), MB_OK | MB_ICONERROR);
 }

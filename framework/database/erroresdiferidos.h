@@ -21,18 +21,20 @@ public:
     // The innermost one alive on this thread; null when none.
     static CErroresDiferidos* Actual();
 
-    // Keeps an error's text, unless the same text is kept already.
-    void Anotar(const QString& sTexto);
-    bool HayErrores() const { return !m_aTextos.isEmpty(); }
+    // Keeps an error's text, unless the same text is kept already. One the
+    // user was told already (`bDicho`) counts as an error and is not kept.
+    void Anotar(const QString& sTexto, bool bDicho = false);
+    bool HayErrores() const { return m_bErrores; }
 
     // Ends the keeping. The outermost shows the texts kept, followed by
     // `sDesenlace` (what became of the operation), in one message with the
-    // error icon; nothing when none was kept. An inner one hands its texts
-    // to the one around it and leaves the outcome to it.
+    // error icon; nothing when there was no error. An inner one hands its
+    // errors to the one around it and leaves the outcome to it.
     void Terminar(const QString& sDesenlace);
 
 private:
     CErroresDiferidos* m_pExterior;
     QStringList m_aTextos;
+    bool m_bErrores = false;
     bool m_bTerminado = false;
 };

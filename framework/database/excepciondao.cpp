@@ -3,6 +3,47 @@
 #include "database/erroresdiferidos.h"
 #include "foundation/tesalapp.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+
+// A file moved or replaced refuses every statement after it, and a command
+// runs many: what became of the file is told once for each command. A
+// command ends when the event loop it ran from waits again; a dialog's own
+// loop, deeper, does not end it.
+class CFicheroYaDicho
+{
+public:
+    static bool Dicho(const QString& sTexto) { return s_nNivel >= 0 && sTexto == s_sTexto; }
+
+    static void Anotar(const QString& sTexto)
+    {
+        QAbstractEventDispatcher* pDespachador = QAbstractEventDispatcher::instance();
+        const QCoreApplication* pApp = QCoreApplication::instance();
+        if (!pDespachador || !pApp || QThread::currentThread() != pApp->thread())
+            return;
+        s_sTexto = sTexto;
+        s_nNivel = QThread::currentThread()->loopLevel();
+        QObject::disconnect(s_fin);
+        s_fin = QObject::connect(pDespachador, &QAbstractEventDispatcher::aboutToBlock, [] {
+            if (QThread::currentThread()->loopLevel() > s_nNivel)
+                return;
+            s_nNivel = -1;
+            s_sTexto.clear();
+            QObject::disconnect(s_fin);
+        });
+    }
+
+private:
+    static inline QString s_sTexto;
+    static inline int s_nNivel = -1;
+    static inline QMetaObject::Connection s_fin;
+};
+
+} // namespace
+
 CExcepcionDao::CExcepcionDao() = default;
 
 CExcepcionDao::CExcepcionDao(const CDaoException& e)
@@ -122,10 +163,14 @@ bool CExcepcionDao::Traducir(bool mostrar)
         break;
     }
     if (mostrar) {
+        const bool bFichero = codigo == DAO_FICHERO_MOVIDO || codigo == DAO_FICHERO_SUSTITUIDO;
+        const bool bDicho = bFichero && CFicheroYaDicho::Dicho(mensaje);
         if (CErroresDiferidos* pDiferidos = CErroresDiferidos::Actual())
-            pDiferidos->Anotar(mensaje);
-        else
+            pDiferidos->Anotar(mensaje, bDicho);
+        else if (!bDicho)
             MostrarMensaje(mensaje, MB_OK | MB_ICONERROR);
+        if (bFichero && !bDicho)
+            CFicheroYaDicho::Anotar(mensaje);
     }
     m_strMensaje = mensaje;
     return resultado;

@@ -21,7 +21,9 @@ public:
     // true (and in the connection cases regardless; never for 3343), stores
     // it and returns false only for a number it does not know. While
     // errors are being kept (erroresdiferidos.h) the message goes there
-    // instead of on screen; the connection cases are shown at once.
+    // instead of on screen; the connection cases are shown at once. A file
+    // moved or replaced is told once for each command: until the event loop
+    // the command ran from waits again, the same text is not shown again.
     bool Traducir(bool mostrar);
     QString GetDescripcion() const { return m_strMensaje; }
 

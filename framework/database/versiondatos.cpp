@@ -6,10 +6,14 @@
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <optional>
 
@@ -89,36 +93,53 @@ class CSentencias
 {
 public:
     CSentencias(const QSqlDatabase& db, const QString& sRuta)
-        : m_q(db)
+        : m_db(db)
+        , m_q(db)
         , m_sRuta(sRuta)
     {
     }
 
     QSqlQuery& Ejecutar(const QString& sql, const QVariantList& parametros = {})
     {
+        using P = CDaoDatabase::EPasoPrueba;
         m_q.finish();
+        if (const auto fallo = CDaoDatabase::FalloDePrueba(m_db, sql, P::Preparar))
+            throw Fallo(*fallo);
         if (!m_q.prepare(sql))
-            throw Fallo();
+            throw Fallo(m_q.lastError());
         for (qsizetype i = 0; i < parametros.size(); ++i)
             m_q.bindValue(int(i), parametros.at(i));
+        if (const auto fallo = CDaoDatabase::FalloDePrueba(m_db, sql, P::Ejecutar))
+            throw Fallo(*fallo);
         if (!m_q.exec())
-            throw Fallo();
+            throw Fallo(m_q.lastError());
         return m_q;
+    }
+    // The next row of the statement run last: false after the last one.
+    bool Siguiente()
+    {
+        if (m_q.at() >= 0)
+            if (const auto fallo =
+                    CDaoDatabase::FalloDePrueba(m_db, m_q.lastQuery(), CDaoDatabase::EPasoPrueba::FilaSiguiente))
+                throw Fallo(*fallo);
+        if (m_q.next())
+            return true;
+        if (m_q.lastError().isValid())
+            throw Fallo(m_q.lastError());
+        return false;
     }
     // The first column of every row of the statement.
     QStringList Columna(const QString& sql, const QVariantList& parametros = {})
     {
         QSqlQuery& q = Ejecutar(sql, parametros);
         QStringList aValores;
-        while (q.next())
+        while (Siguiente())
             aValores << q.value(0).toString();
-        if (q.lastError().isValid())
-            throw Fallo();
         return aValores;
     }
-    CDaoException Fallo() const
+    CDaoException Fallo(const QSqlError& error) const
     {
-        CDaoException e = CDaoException::DesdeMotor(m_q.lastError());
+        CDaoException e = CDaoException::DesdeMotor(error);
         e.m_ErrorInfo.m_strDescription =
             QStringLiteral("El archivo '%1' no se ha podido poner al día con la versión %2 del programa: %3")
                 .arg(QDir::toNativeSeparators(m_sRuta), QString::number(CVersionDatos::Programa()),
@@ -127,6 +148,7 @@ public:
     }
 
 private:
+    QSqlDatabase m_db;
     QSqlQuery m_q;
     QString m_sRuta;
 };
@@ -146,11 +168,44 @@ std::optional<stVersion> LeerVersion(CSentencias& sentencias, const QString& sEs
         return version;
     QSqlQuery& q = sentencias.Ejecutar(
         QStringLiteral("SELECT NUMVERSION, DEHUELLA FROM %1.%2 ORDER BY NUMVERSION DESC LIMIT 1").arg(sEsquema, kTablaVersion));
-    if (q.next()) {
+    if (sentencias.Siguiente()) {
         version.nVersion = q.value(0).toInt();
         version.sHuella = q.value(1).toString();
     }
     return version;
+}
+
+// The engine's handle of a connection.
+sqlite3* Motor(const QSqlDatabase& db)
+{
+    const QVariant manejador = db.driver()->handle();
+    return qstrcmp(manejador.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(manejador.constData())
+                                                           : nullptr;
+}
+
+// The schema and the rows the program ships, made in a database of their own
+// in memory and copied beside the stored ones as `nuevo`, where they last as
+// long as the connection: nothing of them is on disk, so that an update cut
+// short leaves none behind, and the update's commit writes one file only.
+void AdjuntarNuevo(CSentencias& sentencias, const QSqlDatabase& db)
+{
+    CConexion modelo(QStringLiteral(":memory:"));
+    {
+        QSqlQuery q(modelo.Db());
+        for (const QString& sGuion : CDaoDatabase::GuionesEsquema())
+            for (const QString& sql : CDaoDatabase::SentenciasGuion(CDaoDatabase::LeerGuion(sGuion)))
+                if (!q.exec(sql))
+                    throw sentencias.Fallo(q.lastError());
+    }
+    sentencias.Ejecutar(QStringLiteral("ATTACH DATABASE ':memory:' AS nuevo"));
+    sqlite3* pDestino = Motor(db);
+    sqlite3_backup* pCopia = sqlite3_backup_init(pDestino, "nuevo", Motor(modelo.Db()), "main");
+    const int nResultado = pCopia ? sqlite3_backup_step(pCopia, -1) : sqlite3_extended_errcode(pDestino);
+    sqlite3_backup_finish(pCopia);
+    if (nResultado != SQLITE_DONE)
+        throw sentencias.Fallo(QSqlError(QStringLiteral("Unable to copy the schema"),
+                                         QString::fromUtf8(sqlite3_errstr(nResultado)), QSqlError::StatementError,
+                                         QString::number(nResultado)));
 }
 
 bool Atrasada(const stVersion& version)
@@ -168,7 +223,7 @@ void CrearLoQueFalta(CSentencias& sentencias)
         "SELECT name, sql FROM nuevo.sqlite_master WHERE sql IS NOT NULL "
         "ORDER BY CASE type WHEN 'table' THEN 0 WHEN 'view' THEN 1 WHEN 'index' THEN 2 ELSE 3 END, rowid"));
     QStringList aCreaciones;
-    while (q.next())
+    while (sentencias.Siguiente())
         if (!aPresentes.contains(q.value(0).toString().toUpper()))
             aCreaciones << q.value(1).toString();
     for (const QString& sql : std::as_const(aCreaciones))
@@ -236,35 +291,34 @@ QString CVersionDatos::Huella()
     return CDaoDatabase::HuellaGuiones();
 }
 
-bool CVersionDatos::Actualizar(const QString& ruta)
+CVersionDatos::EActualizacion CVersionDatos::Actualizar(const QString& ruta)
 {
     if (!QFileInfo::exists(ruta))
-        return false;
+        return EActualizacion::SinCambios;
     CConexion conexion(ruta);
     if (!conexion.Abierta())
-        return false;
-    std::optional<stVersion> guardada;
-    {
-        // A database that cannot be read is told by its open.
-        CSentencias lectura(conexion.Db(), ruta);
-        try {
-            guardada = LeerVersion(lectura, QStringLiteral("main"));
-        } catch (const CDaoException&) {
-            return false;
-        }
-        if (!guardada || !Atrasada(*guardada))
-            return false;
-    }
-
-    // The rows and the schema the program ships, in a new database of its
-    // own, are put beside the stored ones.
-    QTemporaryDir carpeta;
-    const QString sNueva = carpeta.filePath(QStringLiteral("nueva.db"));
-    CDaoDatabase::Crear(sNueva);
+        return EActualizacion::SinCambios;
     CSentencias sentencias(conexion.Db(), ruta);
-    sentencias.Ejecutar(QStringLiteral("ATTACH DATABASE ? AS nuevo"), {sNueva});
+    std::optional<stVersion> guardada;
+    try {
+        guardada = LeerVersion(sentencias, QStringLiteral("main"));
+    } catch (const CDaoException& e) {
+        // A file that is no database is told by its open; any other read
+        // that fails, as what it is.
+        if (e.m_ErrorInfo.m_lErrorCode == DAO_FICHERO_DANADO)
+            return EActualizacion::SinCambios;
+        throw;
+    }
+    if (!guardada)
+        return EActualizacion::SinCambios;
+    if (guardada->nVersion > Programa())
+        return EActualizacion::Posterior;
+    if (!Atrasada(*guardada))
+        return EActualizacion::SinCambios;
+
     bool bActualizada = false;
     try {
+        AdjuntarNuevo(sentencias, conexion.Db());
         sentencias.Ejecutar(QStringLiteral("BEGIN IMMEDIATE"));
         // Another instance may have brought it up to date meanwhile.
         const std::optional<stVersion> version = LeerVersion(sentencias, QStringLiteral("main"));
@@ -279,14 +333,27 @@ bool CVersionDatos::Actualizar(const QString& ruta)
             bActualizada = true;
         }
         sentencias.Ejecutar(QStringLiteral("COMMIT"));
-    } catch (const CDaoException&) {
+    } catch (const CDaoException& e) {
         QSqlQuery(conexion.Db()).exec(QStringLiteral("ROLLBACK"));
-        QSqlQuery(conexion.Db()).exec(QStringLiteral("DETACH DATABASE nuevo"));
         // One of this version serves as it is where it cannot be written.
-        if (guardada->nVersion == Programa())
-            return false;
+        const long nCodigo = e.m_ErrorInfo.m_lErrorCode;
+        if (guardada->nVersion == Programa() && (nCodigo == DAO_SOLO_LECTURA || nCodigo == 3051))
+            return EActualizacion::SinCambios;
         throw;
     }
-    sentencias.Ejecutar(QStringLiteral("DETACH DATABASE nuevo"));
-    return bActualizada;
+    return bActualizada ? EActualizacion::Actualizada : EActualizacion::SinCambios;
+}
+
+void CVersionDatos::BorrarRestos(const QString& ruta)
+{
+    const QFileInfo base(ruta);
+    // The engine names a super-journal after the main database, "-mj" and
+    // nine hexadecimal digits.
+    const QRegularExpression superdiario(
+        QStringLiteral("^%1-mj[0-9A-F]{9}$").arg(QRegularExpression::escape(base.fileName())));
+    const QDir carpeta = base.absoluteDir();
+    for (const QString& sNombre :
+         carpeta.entryList({base.fileName() + QStringLiteral("-mj*")}, QDir::Files | QDir::Hidden | QDir::System))
+        if (superdiario.match(sNombre).hasMatch())
+            QFile::remove(carpeta.filePath(sNombre));
 }

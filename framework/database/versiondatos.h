@@ -30,14 +30,32 @@ public:
     // The fingerprint of the program's scripts.
     static QString Huella();
 
+    // What an update found the database to be.
+    enum class EActualizacion {
+        // Up to date, or no database of the program's at all (which its open
+        // then tells), or of this version where it cannot be written (it
+        // serves as it is).
+        SinCambios,
+        // Of an earlier version, or of this one made or brought up to date
+        // from other scripts: now up to date.
+        Actualizada,
+        // Of a later version than the program's, left as it is.
+        Posterior,
+    };
+
     // Brings the database at `ruta` up to the program's version when it is
     // of an earlier one, or of the same one made or brought up to date from
-    // other scripts. True when it changed it;
-    // false when it was up to date, of a later version, or not a database
-    // of the program at all (which its open then tells). Another instance
-    // doing the same at once waits for this one, and finds it up to date.
-    // Throws CDaoException, the file named, leaving the database as it was;
-    // a database of the program's version that cannot be brought up to date
-    // (a file that refuses writing) is left as it is, and serves.
-    static bool Actualizar(const QString& ruta);
+    // other scripts. Another instance doing the same at once waits for this
+    // one, and finds it up to date. Throws CDaoException, the file named,
+    // when it cannot be read or brought up to date, leaving the database as
+    // it was. What the update compares the database with is kept in memory,
+    // so that an update cut short leaves nothing but the engine's own
+    // journal, which the next open of the database rolls back.
+    static EActualizacion Actualizar(const QString& ruta);
+
+    // Removes what an update of an earlier program cut short left beside
+    // the database: the engine's super-journal of a transaction over two
+    // files. Only once the database has been opened, which rolls back the
+    // journal that names it, and while no other instance has it open.
+    static void BorrarRestos(const QString& ruta);
 };

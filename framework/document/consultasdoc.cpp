@@ -410,11 +410,12 @@ void CTesalDoc::SetCodTerr(int nCasilla, int nCasillaOficina)
 {
     const QString sOficina = GetCasilla(nCasillaOficina, -1);
     const QString sCodigo = ObtenerCodTerr(sOficina);
-    // A code the list no longer gives belongs to the office it was stored
-    // with: another office has its own code, or none.
+    // A code the list does not give belongs to the office it was stored
+    // with: that office has it back, another has its own code, or none.
     if (sCodigo.isEmpty() && !sOficina.isEmpty() && sOficina == CasillaGuardada(nCasillaOficina))
-        return;
-    SetCasilla(nCasilla, sCodigo);
+        SetCasilla(nCasilla, CasillaGuardada(nCasilla));
+    else
+        SetCasilla(nCasilla, sCodigo);
 }
 
 void CTesalDoc::SetCodOficina(int nCasilla, int nCasillaMunicipio)
@@ -424,20 +425,25 @@ void CTesalDoc::SetCodOficina(int nCasilla, int nCasillaMunicipio)
         return;
     const QString sOficina = ObtenerCodOficina(sMunicipio);
     // An office the list does not give belongs to the municipality it was
-    // stored with: another municipality has its own, or none.
+    // stored with: that municipality has it back, another has its own, or
+    // none.
     if (sOficina.isEmpty() && sMunicipio == CasillaGuardada(nCasillaMunicipio))
-        return;
-    SetCasilla(nCasilla, sOficina);
+        SetCasilla(nCasilla, CasillaGuardada(nCasilla));
+    else
+        SetCasilla(nCasilla, sOficina);
 }
 
 QString CTesalDoc::CasillaGuardada(int nCasilla) const
 {
-    if (!m_pDB || m_nPaginaActual < 0 || m_sCodDeclar.isEmpty())
+    // A copy holds, until its first save, what the declaration it was made
+    // of stores.
+    const QString sCodigo = m_bNuevo && !m_sCodOrigen.isEmpty() ? m_sCodOrigen : m_sCodDeclar;
+    if (!m_pDB || m_nPaginaActual < 0 || sCodigo.isEmpty())
         return QString();
     return ProtegerDao(QString(), [&] {
         QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND "
                                                       "CDMODELO = ? AND CDCASILLA = ? AND CDCASREC = ?"),
-                                       {m_sCodDeclar, m_sCodModelo, QString::asprintf("%03d", nCasilla),
+                                       {sCodigo, m_sCodModelo, QString::asprintf("%03d", nCasilla),
                                         QString::asprintf("%03d", m_mapPaginas.En(m_nPaginaActual).nCasRec)});
         return m_pDB->Siguiente(q) ? q.value(0).toString() : QString();
     });

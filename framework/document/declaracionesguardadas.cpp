@@ -90,11 +90,17 @@ bool EsCodigoTemporal(const QString& sCodigo)
     return temporal.match(sCodigo).hasMatch();
 }
 
-void BorrarFilas(CDaoDatabase& db, const QString& sCodigo)
+// The number of header rows deleted, the header being deleted first.
+int BorrarFilas(CDaoDatabase& db, const QString& sCodigo)
 {
+    int nCabeceras = 0;
     // Only the fixed table names enter the statements.
-    for (const QString& sTabla : TablasDeclaracion())
-        db.Execute(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
+    for (const QString& sTabla : TablasDeclaracion()) {
+        const int nFilas = db.Execute(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
+        if (sTabla == TablasDeclaracion().first())
+            nCabeceras = nFilas;
+    }
+    return nCabeceras;
 }
 
 } // namespace
@@ -112,6 +118,17 @@ bool EliminarDeclaracion(CDaoDatabase& db, const QString& sCodigo)
         BorrarFilas(db, sCodigo);
         transaccion.Confirmar();
         return true;
+    });
+}
+
+EEliminacion EliminarDeclaracionGuardada(CDaoDatabase& db, const QString& sCodigo)
+{
+    return ProtegerDao(EEliminacion::Fallida, [&] {
+        CDaoTransaccion transaccion(db);
+        if (BorrarFilas(db, sCodigo) == 0)
+            return EEliminacion::NoGuardada;
+        transaccion.Confirmar();
+        return EEliminacion::Eliminada;
     });
 }
 

@@ -44,6 +44,12 @@ bool DeclaracionGuardada(CDaoDatabase& db, const QString& sCodigo);
 // transaction, all or none. False after a database error, which is shown.
 bool EliminarDeclaracion(CDaoDatabase& db, const QString& sCodigo);
 
+// The same for a declaration listed as stored, while its header still is:
+// since it was listed another instance may have deleted it, or generated
+// it, which moved every row to its official code. Then nothing is deleted.
+enum class EEliminacion { Eliminada, NoGuardada, Fallida };
+EEliminacion EliminarDeclaracionGuardada(CDaoDatabase& db, const QString& sCodigo);
+
 // The declarations a program that ended before their first save left behind
 // (a copy whose rows were written at its open, a new declaration whose
 // windows wrote rows beside its boxes): the temporary codes

@@ -6,8 +6,8 @@
 
 #include <QFile>
 #include <QList>
-#include <QMap>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -130,24 +130,28 @@ int CImportacionCasillasXml::Importar(CTesalDoc& doc, const QString& sRuta, QStr
                 if (!sGrupo.isEmpty())
                     doc.SetCasillaXSD(sGrupo, sElemento, sTexto);
             }
-            // The boxes written longer than they take, by their limit.
-            QMap<qsizetype, QStringList> excedidas;
+            // The boxes written with more than they take, by what they take,
+            // in the order met.
+            QList<std::pair<QString, QStringList>> excedidas;
             for (const CTesalDoc::stEscrituraCasilla& nota : std::as_const(aNotas)) {
-                const qsizetype nLimite = doc.LimiteCasilla(nota.nPagina, nota.nCasilla);
-                if (nota.nCaracteres <= nLimite)
+                const QString sLimite = doc.LimiteCasilla(nota.nPagina, nota.nCasilla)
+                                            .Exceso(nota.nCaracteres, doc.GetCasilla(nota.nCasilla, nota.nPagina));
+                if (sLimite.isEmpty())
                     continue;
-                QStringList& aCasillas = excedidas[nLimite];
-                if (const QString sCasilla = QString::number(nota.nCasilla); !aCasillas.contains(sCasilla))
-                    aCasillas << sCasilla;
+                auto it = std::find_if(excedidas.begin(), excedidas.end(),
+                                       [&](const auto& excedida) { return excedida.first == sLimite; });
+                if (it == excedidas.end())
+                    it = excedidas.insert(excedidas.end(), {sLimite, {}});
+                if (const QString sCasilla = QString::number(nota.nCasilla); !it->second.contains(sCasilla))
+                    it->second << sCasilla;
             }
             if (!excedidas.isEmpty()) {
                 doc.DeshacerEscrituras(aNotas);
                 QStringList aLimites;
-                for (auto it = excedidas.cbegin(); it != excedidas.cend(); ++it)
-                    aLimites << (it->size() == 1 ? QStringLiteral("la casilla %1 guarda como mucho %2")
-                                                 : QStringLiteral("las casillas %1 guardan como mucho %2"))
-                                    .arg(it->join(QLatin1String(", ")))
-                                    .arg(it.key());
+                for (const auto& [sLimite, aCasillas] : std::as_const(excedidas))
+                    aLimites << (aCasillas.size() == 1 ? QStringLiteral("la casilla %1 guarda como mucho %2")
+                                                       : QStringLiteral("las casillas %1 guardan como mucho %2"))
+                                    .arg(aCasillas.join(QLatin1String(", ")), sLimite);
                 aRechazados << QStringLiteral("El elemento %1 trae un valor de %2 caracteres, y %3: no se ha importado.")
                                    .arg(sNombre)
                                    .arg(ContarCaracteres(sTexto))

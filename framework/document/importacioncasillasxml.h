@@ -23,14 +23,15 @@ public:
     // written a box); -1, with the reason in `sError`, when the file was
     // refused. A file whose document element names a model (the attribute
     // "modelo" of a batch) must be of the document's form. A value that the
-    // form writes longer than a box takes (CTesalDoc::LimiteCasilla: what
-    // the page's control for it takes) is refused whole, no box keeping
-    // anything the form wrote of it, and told in `aRechazados` with its
-    // element, its length in characters, the box and its limit; the other
-    // values are taken. An element given again (the same name in an element
-    // of the same name) is handed to the form once, with its first value,
-    // and named in `aRepetidos` ("Vehiculos/Marca"). A file of which the form
-    // takes nothing leaves the declaration as it was, unchanged.
+    // form writes longer than a box takes, or with more digits than its
+    // number edit shows (CTesalDoc::LimiteCasilla: what the page's control
+    // for it takes), is refused whole, no box keeping anything the form
+    // wrote of it, and told in `aRechazados` with its element, its length in
+    // characters, the box and its limit; the other values are taken. An
+    // element given again (the same name in an element of the same name) is
+    // handed to the form once, with its first value, and named in
+    // `aRepetidos` ("Vehiculos/Marca"). A file of which the form takes
+    // nothing leaves the declaration as it was, unchanged.
     static int Importar(CTesalDoc& doc, const QString& sRuta, QString& sError, QStringList& aRechazados,
                         QStringList& aRepetidos);
 };

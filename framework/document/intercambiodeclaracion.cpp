@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSqlRecord>
 
 namespace {
 
@@ -44,12 +43,12 @@ void Avisar(const QString& sTexto)
 }
 
 // The row's columns are the table's, in its order.
-bool MismasColumnas(const QStringList& aColumnas, const QSqlRecord& tabla)
+bool MismasColumnas(const QStringList& aColumnas, const QStringList& aTabla)
 {
-    if (aColumnas.size() != tabla.count())
+    if (aColumnas.size() != aTabla.size())
         return false;
-    for (int i = 0; i < tabla.count(); ++i)
-        if (aColumnas.at(i).compare(tabla.fieldName(i), Qt::CaseInsensitive) != 0)
+    for (qsizetype i = 0; i < aTabla.size(); ++i)
+        if (aColumnas.at(i).compare(aTabla.at(i), Qt::CaseInsensitive) != 0)
             return false;
     return true;
 }
@@ -187,8 +186,8 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
                               .arg(sTabla);
                 return QString();
             }
-            const QSqlRecord columnas = m_pDB->Conexion().record(sTabla);
-            const int nColumnaModelo = columnas.indexOf(kColumnaModelo);
+            const QStringList columnas = m_pDB->ColumnasTabla(sTabla);
+            const int nColumnaModelo = CDaoDatabase::IndiceColumna(columnas, kColumnaModelo);
             const bool bPaginas = CPaginasImportadas::Comprueba(sTabla);
             const bool bUnaFila = UnaFilaPorDeclaracion(sTabla);
             while (lector.SiguienteFila(aColumnas, aValores, columnas.count())) {
@@ -226,6 +225,8 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
         if (!lector.LeerFin())
             return QString();
         sMotivo = paginas.Comprobar();
+        if (sMotivo.isEmpty() && formulario.excesoCasilla)
+            sMotivo = paginas.ComprobarLimites(formulario.excesoCasilla);
         if (!sMotivo.isEmpty())
             return QString();
         if (formulario.aperturaSegunDatos) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/paginasimportadas.h"
 #include "document/tesaldoc.h"
 
 #include <QList>
@@ -31,12 +32,16 @@ public:
     // What a form's open makes of the declaration stored under a code
     // (CTesalDoc::AperturaSegunDatos).
     using AperturaSegunDatos = std::function<std::optional<CTesalDoc::stAperturaSegunDatos>(const QString& sCodigo)>;
+    // What a box of a page of the form takes of a value
+    // (CTesalDoc::LimiteCasilla).
+    using ExcesoCasilla = CPaginasImportadas::ExcesoCasilla;
     // A form whose files the import takes.
     struct stFormulario
     {
-        stFormulario(const QStringList& tipos = {}, AperturaSegunDatos apertura = {})
+        stFormulario(const QStringList& tipos = {}, AperturaSegunDatos apertura = {}, ExcesoCasilla exceso = {})
             : aTipos(tipos)
             , aperturaSegunDatos(std::move(apertura))
+            , excesoCasilla(std::move(exceso))
         {
         }
         // The page types of the form (CTesalDoc::TiposPagina), the first
@@ -45,6 +50,9 @@ public:
         // What CTesalDoc::AperturaSegunDatos of a new document of the form
         // gives; none where the form keeps the pages and rows stored.
         AperturaSegunDatos aperturaSegunDatos;
+        // What CTesalDoc::LimiteCasilla of a document of the form says of a
+        // box value; none where no page limits one.
+        ExcesoCasilla excesoCasilla;
     };
     // Each by its model key.
     using Formularios = QMap<QString, stFormulario>;
@@ -68,6 +76,8 @@ public:
     // box value per box and page the model puts it on, as many participants
     // and establishments as their codes number, and one row of each table a
     // form keeps one row of per declaration (FUCARSUC, FUDERREAL, FUTIPREN).
+    // A box value more than the page it goes on takes, as a value typed or
+    // imported into the box would be (CTesalDoc::LimiteCasilla), is refused.
     // Where a form's open makes the pages of the declaration's other rows, a
     // row it would delete and a page it would not make as the file has it
     // are refused. The new code, with its

@@ -327,16 +327,42 @@ bool CTesalDoc::EscribirEnMapa(CMapaCasillas& casillas, int nCasilla, const QStr
     return true;
 }
 
-qsizetype CTesalDoc::LimiteCasilla(int nPagina, int nCasilla) const
+CTesalDoc::stLimiteCasilla CTesalDoc::LimiteCasilla(const QString& sTipoPag, int nCasilla)
 {
-    // The pages of a type share their controls: any view of the type tells.
-    const stPagina pagina = GetPagina(nPagina);
-    const IVistaPagina* pVista = pagina.pVista;
-    for (int n = 0; !pVista && pagina.pCasillas && n < m_mapPaginas.Tamano(); ++n)
-        if (const stPagina& otra = m_mapPaginas.En(n); otra.sTipoPag == pagina.sTipoPag)
-            pVista = otra.pVista;
-    const int nLimite = pVista ? pVista->LimiteCasilla(nCasilla) : 0;
-    return nLimite > 0 ? std::min<qsizetype>(nLimite, kLongitudCasilla) : kLongitudCasilla;
+    auto it = m_vistasLimites.find(sTipoPag);
+    if (it == m_vistasLimites.end()) {
+        std::unique_ptr<IVistaPagina> pVista(CrearVistaTipo(sTipoPag));
+        // A page gives its number edits their digits as it sets them up.
+        if (pVista)
+            pVista->InicializarControles();
+        it = m_vistasLimites.emplace(sTipoPag, std::move(pVista)).first;
+    }
+    stLimiteCasilla limite;
+    if (const IVistaPagina* pVista = it->second.get()) {
+        if (const int nLimite = pVista->LimiteCasilla(nCasilla); nLimite > 0)
+            limite.nCaracteres = std::min<qsizetype>(nLimite, kLongitudCasilla);
+        const IVistaPagina::stCifras cifras = pVista->CifrasCasilla(nCasilla);
+        limite.nCifras = cifras.nCifras;
+        limite.nDecimales = cifras.nDecimales;
+    }
+    return limite;
+}
+
+CTesalDoc::stLimiteCasilla CTesalDoc::LimiteCasilla(int nPagina, int nCasilla)
+{
+    return LimiteCasilla(GetPagina(nPagina).sTipoPag, nCasilla);
+}
+
+QString CTesalDoc::stLimiteCasilla::Exceso(qsizetype nCaracteresValor, const QString& sValor) const
+{
+    if (nCaracteresValor > nCaracteres)
+        return QString::number(nCaracteres);
+    if (nCifras <= 0 || sValor.isEmpty())
+        return QString();
+    // The digits of the number as the edit shows it, at its decimals.
+    const QString sNumero = Double2Currency(Currency2Double(sValor), nDecimales, false, false);
+    const auto nDigitos = std::count_if(sNumero.cbegin(), sNumero.cend(), [](QChar c) { return c.isDigit(); });
+    return nDigitos > nCifras ? QStringLiteral("%1 cifras").arg(nCifras) : QString();
 }
 
 void CTesalDoc::SetCasillaPorDefecto(int nCasilla, const QString& sValor)

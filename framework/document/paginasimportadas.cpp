@@ -1,17 +1,29 @@
 #include "document/paginasimportadas.h"
 
 #include "database/dao/daodatabase.h"
+#include "database/dao/daoexception.h"
 #include "document/tesaldoc.h"
 #include "foundation/constantes.h"
 
+#include <QSet>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
 const QString kTablaPaginas = QStringLiteral("FUESTRUDE");
 const QString kTablaCasillas = QStringLiteral("FUDETADE");
 const QString kColumnaCasRec = QStringLiteral("CDCASREC");
+
+// Where a column stands in the rows of its table, as the database has it; a
+// column it lacks stops the import.
+int PosicionColumna(const QStringList& aColumnas, const QString& sTabla, const QString& sColumna)
+{
+    const int nColumna = CDaoDatabase::IndiceColumna(aColumnas, sColumna);
+    if (nColumna < 0)
+        throw CDaoException(DAO_ELEMENTO_NO_ENCONTRADO,
+                            QStringLiteral("No se encuentra el campo '%1' de la tabla %2.").arg(sColumna, sTabla));
+    return nColumna;
+}
 
 // "1, 2 y A".
 QString Enumeracion(const QStringList& aTextos)
@@ -36,8 +48,9 @@ std::optional<int> NumeroGuardado(const std::optional<QString>& valor, const QSt
     if (CTesalDoc::EsNumeroGuardado(sValor))
         return CTesalDoc::NumeroGuardado(sValor);
     sRechazo = QStringLiteral("la columna %1 trae «%2», que no es %3 como los que guarda el programa: tres cifras o "
-                              "más, sin ceros delante pasadas las tres (000, 001, 1000)")
-                   .arg(sColumna, sValor, QString::fromUtf8(szQue));
+                              "más, sin ceros delante pasadas las tres (000, 001, 1000), hasta %4")
+                   .arg(sColumna, sValor, QString::fromUtf8(szQue))
+                   .arg(CTesalDoc::kMayorNumeroGuardado);
     return std::nullopt;
 }
 
@@ -61,14 +74,15 @@ CPaginasImportadas::CPaginasImportadas(CDaoDatabase& db, const QString& sModelo,
     : m_sModelo(sModelo)
     , m_aTipos(aTipos)
 {
-    const QSqlRecord paginas = db.Conexion().record(kTablaPaginas);
-    m_nNumPag = paginas.indexOf(QStringLiteral("CDNUMPAG"));
-    m_nTipoPag = paginas.indexOf(QStringLiteral("DETIPOPAG"));
-    m_nCasRecPag = paginas.indexOf(kColumnaCasRec);
-    m_nVisible = paginas.indexOf(QStringLiteral("DEVISIBLE"));
-    const QSqlRecord casillas = db.Conexion().record(kTablaCasillas);
-    m_nCasilla = casillas.indexOf(QStringLiteral("CDCASILLA"));
-    m_nCasRecCasilla = casillas.indexOf(kColumnaCasRec);
+    const QStringList paginas = db.ColumnasTabla(kTablaPaginas);
+    m_nNumPag = PosicionColumna(paginas, kTablaPaginas, QStringLiteral("CDNUMPAG"));
+    m_nTipoPag = PosicionColumna(paginas, kTablaPaginas, QStringLiteral("DETIPOPAG"));
+    m_nCasRecPag = PosicionColumna(paginas, kTablaPaginas, kColumnaCasRec);
+    m_nVisible = PosicionColumna(paginas, kTablaPaginas, QStringLiteral("DEVISIBLE"));
+    const QStringList casillas = db.ColumnasTabla(kTablaCasillas);
+    m_nCasilla = PosicionColumna(casillas, kTablaCasillas, QStringLiteral("CDCASILLA"));
+    m_nCasRecCasilla = PosicionColumna(casillas, kTablaCasillas, kColumnaCasRec);
+    m_nValor = PosicionColumna(casillas, kTablaCasillas, QStringLiteral("DEVALOR"));
 
     // The open places a box by its number as the save writes it.
     QSqlQuery q = db.Consultar(QStringLiteral("SELECT CDCASILLA, DETIPOPAG FROM PADEMOTIPA WHERE CDMODELO = ?"), {sModelo});
@@ -115,7 +129,7 @@ QString CPaginasImportadas::Casilla(const CLectorFilasXml::Valores& aValores, co
     QString sRechazo;
     if (const auto numeros = NumeroYOcurrencia(aValores, m_nCasilla, QStringLiteral("CDCASILLA"), "un número de casilla",
                                                m_nCasRecCasilla, sRechazo))
-        m_casillas.push_back({numeros->first, numeros->second, posicion});
+        m_casillas.push_back({numeros->first, numeros->second, aValores.at(m_nValor).value_or(QString()), posicion});
     return sRechazo;
 }
 
@@ -168,6 +182,27 @@ QString CPaginasImportadas::Comprobar() const
                               "(una página de tipo %4 de esa ocurrencia en la tabla %5): la declaración no la "
                               "guardaría.")
             .arg(sFila, sCasilla, NumeroPagina(casilla.nCasRec), Enumeracion(aNombres), kTablaPaginas);
+    }
+    return QString();
+}
+
+QString CPaginasImportadas::ComprobarLimites(const ExcesoCasilla& exceso) const
+{
+    QSet<std::pair<int, int>> ocurrencias;
+    for (const stPagina& pagina : m_paginas)
+        ocurrencias.insert({pagina.nTipo, pagina.nCasRec});
+    for (const stCasilla& casilla : m_casillas) {
+        for (const int nTipo : m_tiposCasilla.value(casilla.nCasilla)) {
+            if (!ocurrencias.contains({nTipo, casilla.nCasRec}))
+                continue;
+            const QString sLimite = exceso(m_aTipos.at(nTipo), casilla.nCasilla, casilla.sValor);
+            if (sLimite.isEmpty())
+                continue;
+            return QStringLiteral("%1 es la casilla %2 de la ocurrencia %3, con «%4», y en una página de tipo %5 "
+                                  "la casilla guarda como mucho %6: la página no podría mostrarlo.")
+                .arg(CLectorFilasXml::DescribirFila(kTablaCasillas, casilla.posicion), NumeroPagina(casilla.nCasilla),
+                     NumeroPagina(casilla.nCasRec), casilla.sValor, m_aTipos.at(nTipo), sLimite);
+        }
     }
     return QString();
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMap>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,8 @@ class CDaoDatabase;
 // the open shows every row imported and an untouched save leaves each one
 // as imported:
 //   - page, occurrence and box numbers as the save writes them, three digits
-//     or more with no zero before those (CTesalDoc::EsNumeroGuardado);
+//     or more with no zero before those, none larger than an int holds
+//     (CTesalDoc::EsNumeroGuardado);
 //   - a page type of the form on every page, and every page visible or
 //     hidden as the save writes it (S or N);
 //   - the pages numbered in sequence from 000, page 000 of the form's first
@@ -31,7 +33,8 @@ public:
     using Posicion = CLectorFilasXml::stPosicion;
 
     // The model key of the file's declaration, and its form's page types,
-    // the first that of its first page. Throws CDaoException.
+    // the first that of its first page. Throws CDaoException, a column of
+    // the pages or boxes that the database lacks among them.
     CPaginasImportadas(CDaoDatabase& db, const QString& sModelo, const QStringList& aTipos);
 
     // Whether a row of that table is checked here.
@@ -42,6 +45,14 @@ public:
     // Once every row is in: why the file is refused, naming a row; empty
     // when it is taken.
     QString Comprobar() const;
+    // What a box of a page of that type takes of a value
+    // (CTesalDoc::LimiteCasilla): when the value is more, the most it takes
+    // as the words after "como mucho" say it; empty when it takes it.
+    using ExcesoCasilla = std::function<QString(const QString& sTipoPag, int nCasilla, const QString& sValor)>;
+    // Once Comprobar took the file: why it is refused, naming the first box
+    // value that a page of the file it goes on could not show as it is (more
+    // than the page's control for the box takes); empty when every one fits.
+    QString ComprobarLimites(const ExcesoCasilla& exceso) const;
     // Once Comprobar took the file: against the pages, each by type and
     // occurrence in order, that the form's open makes of the declaration's
     // other rows, why the file is refused, naming the first page the open
@@ -59,6 +70,7 @@ private:
     {
         int nCasilla = 0;
         int nCasRec = 0;
+        QString sValor;
         Posicion posicion;
     };
     QString Pagina(const CLectorFilasXml::Valores& aValores, const Posicion& posicion);
@@ -69,7 +81,8 @@ private:
     // The page types, as indexes into m_aTipos, each box lies on.
     QHash<int, QList<int>> m_tiposCasilla;
     // The columns of the two tables.
-    int m_nNumPag = 0, m_nTipoPag = 0, m_nCasRecPag = 0, m_nVisible = 0, m_nCasilla = 0, m_nCasRecCasilla = 0;
+    int m_nNumPag = 0, m_nTipoPag = 0, m_nCasRecPag = 0, m_nVisible = 0, m_nCasilla = 0, m_nCasRecCasilla = 0,
+        m_nValor = 0;
     QMap<int, stPagina> m_paginas;
     std::vector<stCasilla> m_casillas;
 };

@@ -78,6 +78,19 @@ private:
     std::vector<size_t> m_inicio;
 };
 
+// A stored row whose number (`sColumna` of `sTabla`) is too large for the
+// open to read: the row is not read, and the open tells it with what became
+// of the declaration, once per column.
+void AnotarNumeroIlegible(const QString& sTabla, const QString& sColumna, const QString& sValor)
+{
+    if (CErroresDiferidos* pErrores = CErroresDiferidos::Actual())
+        pErrores->Anotar(QStringLiteral("La tabla %1 guarda filas cuya columna %2 trae un número mayor que %3 (como "
+                                        "«%4»), que el programa no lee.")
+                             .arg(sTabla, sColumna)
+                             .arg(CTesalDoc::kMayorNumeroGuardado)
+                             .arg(sValor));
+}
+
 CDaoDatabase* baseDelAnfitrion()
 {
     CTesalApp* app = CTesalApp::Actual();
@@ -162,6 +175,7 @@ CTesalDoc::~CTesalDoc()
     m_mapTextosInfo.clear();
     m_nPaginaActual = -1;
     // The views go with the document, at once.
+    m_vistasLimites.clear();
     m_mapPaginas.Recorrer([](int, const stPagina& pagina) {
         delete pagina.pVista;
         delete pagina.pCasillas;
@@ -270,6 +284,17 @@ std::optional<CTesalDoc::stAperturaSegunDatos> CTesalDoc::AperturaSegunDatos(con
     return std::nullopt;
 }
 
+std::optional<CTesalDoc::stAperturaSegunDatos> CTesalDoc::PaginasAlAbrir(const QString& sCodigo)
+{
+    if (!CargarDatos(sCodigo, false, false))
+        return std::nullopt;
+    CargarTablasAuxiliares();
+    stAperturaSegunDatos apertura;
+    m_mapPaginas.Recorrer(
+        [&](int, const stPagina& pagina) { apertura.aPaginas.append({pagina.sTipoPag, pagina.nCasRec}); });
+    return apertura;
+}
+
 IVistaPagina* CTesalDoc::CrearVistaTipo(const QString&)
 {
     return nullptr;
@@ -366,6 +391,7 @@ bool CTesalDoc::NuevosDatos(const QString&, const QString&, const QString&, cons
         return false;
     m_bModoEdicion = true;
     m_bModificado = false;
+    m_sCodOrigen.clear();
     if (m_sCodDeclar.isEmpty()) {
         m_bNuevo = true;
         if (!ObtenerCodDeclaracion(m_sCodDeclar))
@@ -386,9 +412,21 @@ bool CTesalDoc::CargarEstructPaginas()
         CDaoSentencia consulta = m_pDB->Preparada(QStringLiteral(
             "SELECT CDNUMPAG, DETIPOPAG, CDCASREC, DEVISIBLE FROM FUESTRUDE WHERE CDDECLAR = ? ORDER BY CDNUMPAG"));
         QSqlQuery& q = *consulta.Ejecutar({m_sCodDeclar});
-        while (m_pDB->Siguiente(q))
-            paginas << stPagina(EnteroInicial(q.value(0).toString()), q.value(1).toString(),
-                                EnteroInicial(q.value(2).toString()), q.value(3).toString() != CONST_NO);
+        // A number read as another would put the page in another's place.
+        bool bIlegible = false;
+        while (m_pDB->Siguiente(q)) {
+            const QString sNumero = q.value(0).toString();
+            const QString sCasRec = q.value(2).toString();
+            const std::optional<int> nNumero = EnteroInicialSiCabe(sNumero);
+            const std::optional<int> nCasRec = EnteroInicialSiCabe(sCasRec);
+            if (nNumero && nCasRec) {
+                paginas << stPagina(*nNumero, q.value(1).toString(), *nCasRec, q.value(3).toString() != CONST_NO);
+            } else if (!std::exchange(bIlegible, true)) {
+                AnotarNumeroIlegible(QStringLiteral("FUESTRUDE"),
+                                     nNumero ? QStringLiteral("CDCASREC") : QStringLiteral("CDNUMPAG"),
+                                     nNumero ? sCasRec : sNumero);
+            }
+        }
         return true;
     });
     // The numbers sort as texts, which past page 999 ("1000" before "101")
@@ -406,16 +444,22 @@ bool CTesalDoc::EsNumeroGuardado(const QString& texto)
 {
     if (texto.size() < 3 || (texto.size() > 3 && texto.front() == u'0'))
         return false;
-    return std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return false;
+    // Past nine digits the number may not fit.
+    bool bCabe = true;
+    if (texto.size() > 9)
+        texto.toInt(&bCabe);
+    return bCabe;
 }
 
 int CTesalDoc::NumeroGuardado(const QString& texto)
 {
-    // Only digits: read at once, where EnteroInicial would go through a
-    // conversion.
+    // Only digits: read at once, where a conversion would look for a sign
+    // and blanks first.
     constexpr qsizetype kCifrasSinDesbordar = 9;
     if (texto.size() > kCifrasSinDesbordar)
-        return EnteroInicial(texto);
+        return texto.toInt();
     int numero = 0;
     for (const QChar c : texto)
         numero = numero * 10 + (c.unicode() - u'0');
@@ -470,16 +514,18 @@ bool CTesalDoc::CargarCasillas()
         // occurrences, and a value is read only for the pages that take it.
         bool bPrimera = true;
         QString casillaAnterior;
-        int nCasilla = 0;
+        std::optional<int> nCasilla;
         bool bCasillaGuardada = true;
         QList<const CMapasPorCasRec*> destinos;
+        // A number read as another would put the row in another's box.
+        bool bIlegible = false;
         QSqlQuery q = m_pGuardado->ConsultarCasillas();
         while (m_pDB->Siguiente(q)) {
             const QString casilla = q.value(0).toString();
             if (bPrimera || casilla != casillaAnterior) {
                 bPrimera = false;
                 casillaAnterior = casilla;
-                nCasilla = EnteroInicial(casilla);
+                nCasilla = EnteroInicialSiCabe(casilla);
                 bCasillaGuardada = EsNumeroGuardado(casilla);
                 destinos.clear();
                 for (const QString& tipo : tiposDeCasilla.value(casilla)) {
@@ -490,8 +536,16 @@ bool CTesalDoc::CargarCasillas()
             }
             const QString casRec = q.value(1).toString();
             const bool bCasRecGuardada = EsNumeroGuardado(casRec);
+            const std::optional<int> nCasRec = bCasRecGuardada ? NumeroGuardado(casRec) : EnteroInicialSiCabe(casRec);
+            if (!nCasilla || !nCasRec) {
+                if (!std::exchange(bIlegible, true))
+                    AnotarNumeroIlegible(QStringLiteral("FUDETADE"),
+                                         nCasilla ? QStringLiteral("CDCASREC") : QStringLiteral("CDCASILLA"),
+                                         nCasilla ? casRec : casilla);
+                continue;
+            }
             bAjenas = bAjenas || !bCasRecGuardada || !bCasillaGuardada;
-            const CComparacionGuardado::CClaveFila clave{nCasilla, bCasRecGuardada ? NumeroGuardado(casRec) : EnteroInicial(casRec)};
+            const CComparacionGuardado::CClaveFila clave{*nCasilla, *nCasRec};
             // Pages take the rows whose occurrence reads as theirs does.
             bool bColocada = false;
             if (bCasRecGuardada && !destinos.isEmpty()) {
@@ -597,6 +651,7 @@ bool CTesalDoc::LeerDeclaracion(bool bEdicion, bool bCopia, const CErroresDiferi
             bResultado = false;
         }
         if (bResultado) {
+            m_sCodOrigen = sCodOrigen;
             m_sEstado = CONST_ESTADO_0;
             m_bNuevo = true;
             m_bModificado = true;

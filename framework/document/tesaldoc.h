@@ -16,6 +16,8 @@
 #include <QVariant>
 #include <chrono>
 #include <functional>
+#include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -167,6 +169,11 @@ public:
     // keeps the stored pages and rows. The import of a declaration file
     // refuses a page the open would not keep and a row it would delete.
     virtual std::optional<stAperturaSegunDatos> AperturaSegunDatos(const QString& sCodigo);
+    // AperturaSegunDatos of a form whose open keeps the stored pages but
+    // those it builds again from the declaration's other rows (CargarDatos,
+    // then CargarTablasAuxiliares, as the host opens one): the pages that
+    // open leaves, read-only; none when it fails.
+    std::optional<stAperturaSegunDatos> PaginasAlAbrir(const QString& sCodigo);
     virtual void GetIdsArbol(QList<int>& aIds, QStringList& aTextos, QList<int>& aPaginas, QTreeWidget* pArbol);
     virtual QString TraducirTipoPagina(int nTipo); // the number in decimal
     virtual void SetCasillaXSD(const QString& sElemento, const QString& sCasRec, const QString& sValor);
@@ -368,12 +375,26 @@ public:
     // row keeps its '' or NULL. The copies between pages do the same.
 
     static constexpr qsizetype kLongitudCasilla = 255;
-    // The most characters of a box of that page that a value from a file
-    // may bring: what the page's control for the box lets the user enter
-    // (IVistaPagina::LimiteCasilla, of any page of its type), within
-    // kLongitudCasilla. A longer value stored already is shown and saved
-    // whole; only imports refuse one.
-    qsizetype LimiteCasilla(int nPagina, int nCasilla) const;
+    // What a box of a page of that type takes of a value from a file: what
+    // the page's control for the box lets the user enter, as a view of the
+    // type made and set up to be asked tells (IVistaPagina::LimiteCasilla
+    // and CifrasCasilla), within kLongitudCasilla. A value stored already
+    // that is more is shown and saved whole; only imports refuse one.
+    struct stLimiteCasilla
+    {
+        qsizetype nCaracteres = kLongitudCasilla;
+        // A number edit's digits at its decimals; 0 for none.
+        int nCifras = 0;
+        int nDecimales = 0;
+        // When a value of `nCaracteres` characters, `sValor` as the box
+        // keeps it, is more than the box takes: the most it takes, as the
+        // words after "como mucho" say it ("255", "12 cifras"); empty when
+        // the box takes it.
+        QString Exceso(qsizetype nCaracteres, const QString& sValor) const;
+    };
+    stLimiteCasilla LimiteCasilla(const QString& sTipoPag, int nCasilla);
+    // Of page nPagina.
+    stLimiteCasilla LimiteCasilla(int nPagina, int nCasilla);
 
     QString GetCasilla(int nCasilla, int nPagina) const;
     // Leaves `sValor` as it is when the box of the current page has no value.
@@ -612,8 +633,9 @@ public:
     QString ObtenerCodTerr(const QString& sMunicipio);
     // Box nCasilla of the current page := the territorial code of the office
     // in box nCasillaOficina, empty without an office; while the office is
-    // the stored one and the code list does not know it, the stored code
-    // stays.
+    // the stored one and the code list does not know it, the stored code.
+    // A copy's stored boxes, until its first save, are those of the
+    // declaration it was made of.
     void SetCodTerr(int nCasilla, int nCasillaOficina);
     // A warning at box nCasilla of page nPagina when the office in box
     // nCasillaOficina has no territorial code there and the code list, which
@@ -622,8 +644,7 @@ public:
     QString ObtenerCodOficina(const QString& sMunicipio);
     // Box nCasilla of the current page := the liquidating office of the
     // municipality in its box nCasillaMunicipio; while the municipality is
-    // the stored one and the list gives it no office, the stored office
-    // stays.
+    // the stored one and the list gives it no office, the stored office.
     void SetCodOficina(int nCasilla, int nCasillaMunicipio);
     double GetIVA(const QString& sFecha);
     static bool EsModeloValido(const QString& sModelo, const QString& sVersion, const QString& sDeclaracion,
@@ -916,6 +937,9 @@ private:
     bool m_bModoEdicion = false;
     bool m_bModificado = false;
     QString m_sCodDeclar;
+    // The declaration a copy was made of: what it stores is the copy's
+    // until the copy's first save.
+    QString m_sCodOrigen;
     QString m_sCodModelo;
     QString m_sEstado;
     QString m_sProvincia;
@@ -949,12 +973,16 @@ private:
     ResultadoSello PuedoActualizarTimeStamp(bool bCabecera = false);
     QString LeerSeparadorCampo() const;
     QString ParametroSistema(const QString& sClave) const;
-    // The box of the current page as the last save or load left it stored;
-    // empty when there is none.
+    // The box of the current page as the last save or load left it stored
+    // (for a copy not yet saved, as the declaration it was made of stores
+    // it); empty when there is none.
     QString CasillaGuardada(int nCasilla) const;
     // The views kept of the pages (vistaspaginas.h).
     class CVistasPaginas;
     std::unique_ptr<CVistasPaginas> m_pVistas;
+    // A view of each page type asked for its limits (LimiteCasilla), of no
+    // page: the same answer whether the type's pages were shown or not.
+    std::map<QString, std::unique_ptr<IVistaPagina>> m_vistasLimites;
     // Frees the box map and the view of a page taken out of the store.
     void LiberarPagina(const stPagina& pagina);
     // Empties the page store, freeing every page.
@@ -1048,8 +1076,10 @@ public:
     // besides the header FUDECLAR, in renaming order.
     static const QStringList& TablasCodDecl();
     // A page, box or occurrence number as the save writes it: three digits
-    // at least, no leading zero beyond them.
+    // at least, no leading zero beyond them, and no more than an int holds
+    // (kMayorNumeroGuardado).
     static bool EsNumeroGuardado(const QString& texto);
+    static constexpr int kMayorNumeroGuardado = std::numeric_limits<int>::max();
     // The value of such a number.
     static int NumeroGuardado(const QString& texto);
     // Sends one usage record (user, model, declaration) to the census

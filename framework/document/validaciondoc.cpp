@@ -11,7 +11,6 @@
 #include "foundation/fechasmoneda.h"
 #include "foundation/tesalapp.h"
 
-#include <QSqlRecord>
 #include <algorithm>
 #include <optional>
 
@@ -45,26 +44,26 @@ QDateTime fechaOCero(const QDateTime& fecha)
     return fecha.isValid() ? fecha : FechaCero();
 }
 
-// A table or column name as the database spells it, in brackets; nothing when
-// the database has no such table or column.
-std::optional<QString> nombreEnEsquema(CDaoDatabase* pDB, const QString& sTabla, const QString& sColumna = QString())
+// The table and then each of its columns as the database spells them, in
+// brackets. A name the database does not have throws, as Jet did, an
+// element not found; a failed read of the schema, its own error.
+QStringList nombresEnEsquema(CDaoDatabase* pDB, const QString& sTabla, const QStringList& aColumnas)
 {
-    if (!pDB || sTabla.isEmpty())
-        return std::nullopt;
-    const QStringList tablas = pDB->Conexion().tables(QSql::AllTables);
-    const auto tabla = std::find_if(tablas.cbegin(), tablas.cend(), [&](const QString& t) {
-        return t.compare(sTabla, Qt::CaseInsensitive) == 0;
-    });
-    if (tabla == tablas.cend())
-        return std::nullopt;
-    if (sColumna.isEmpty())
-        return u'[' + *tabla + u']';
-    const QSqlRecord registro = pDB->Conexion().record(*tabla);
-    const int iColumna = registro.indexOf(sColumna);
-    // indexOf also takes "table.column"; only a bare column name will do.
-    if (iColumna < 0 || registro.fieldName(iColumna).compare(sColumna, Qt::CaseInsensitive) != 0)
-        return std::nullopt;
-    return u'[' + registro.fieldName(iColumna) + u']';
+    const auto noEncontrado = [](const QString& sNombre) {
+        return CDaoException(DAO_ELEMENTO_NO_ENCONTRADO, QStringLiteral("Elemento no encontrado '%1'.").arg(sNombre));
+    };
+    const QString sEnEsquema = !pDB || sTabla.isEmpty() ? QString() : pDB->NombreTabla(sTabla);
+    if (sEnEsquema.isEmpty())
+        throw noEncontrado(sTabla);
+    const QStringList aDeTabla = pDB->ColumnasTabla(sEnEsquema);
+    QStringList aNombres{u'[' + sEnEsquema + u']'};
+    for (const QString& sColumna : aColumnas) {
+        const int nColumna = CDaoDatabase::IndiceColumna(aDeTabla, sColumna);
+        if (nColumna < 0)
+            throw noEncontrado(sColumna);
+        aNombres << u'[' + aDeTabla.at(nColumna) + u']';
+    }
+    return aNombres;
 }
 
 } // namespace
@@ -300,22 +299,14 @@ QString CTesalDoc::Decodificar(const QString& sCodigo, const QString& sTabla, co
             parametros << valor;
         }
 
-    const std::optional<QString> tabla = nombreEnEsquema(pDB, sTabla);
-    QStringList nombres;
-    for (const QString& columna : std::as_const(columnas)) {
-        const std::optional<QString> nombre = nombreEnEsquema(pDB, sTabla, columna);
-        if (!tabla || !nombre) {
-            // Only names the database knows may enter the statement.
-            CExcepcionDao(CDaoException(DAO_ELEMENTO_NO_ENCONTRADO,
-                                        QStringLiteral("Elemento no encontrado '%1'.").arg(tabla ? columna : sTabla)))
-                .Traducir(true);
-            return QString();
-        }
-        nombres << *nombre;
-    }
+    // Only names the database knows may enter the statement.
+    const QStringList nombres =
+        ProtegerDao(QStringList(), [&] { return nombresEnEsquema(pDB, sTabla, columnas); });
+    if (nombres.isEmpty())
+        return QString();
 
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(nombres.at(0), *tabla, nombres.at(1));
-    for (qsizetype i = 2; i < nombres.size(); ++i)
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(nombres.at(1), nombres.at(0), nombres.at(2));
+    for (qsizetype i = 3; i < nombres.size(); ++i)
         sql += QStringLiteral(" AND %1 = ?").arg(nombres.at(i));
     QStringList valores;
     if (!EjecutaSQL(sql, parametros, valores) || valores.isEmpty())

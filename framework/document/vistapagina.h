@@ -36,6 +36,16 @@ public:
     // The most characters the page's control for the box lets the user
     // enter; 0 when nothing but what a box holds limits it.
     virtual int LimiteCasilla(int /*nCasilla*/) const { return 0; }
+    // The most digits, integer and decimal, that the page's number edit for
+    // the box shows, at the decimals it shows; a number with more cannot be
+    // shown. Both 0 when no such edit limits the box. The page's controls
+    // are set up (InicializarControles) before it is asked.
+    struct stCifras
+    {
+        int nCifras = 0;
+        int nDecimales = 0;
+    };
+    virtual stCifras CifrasCasilla(int /*nCasilla*/) const { return {}; }
 
     // Creates the view's window as a child of the form's frame, with that
     // control id; false when it cannot be created.

@@ -68,12 +68,10 @@ QString TablaDelEsquema(CDaoDatabase* pDB, const QString& tabla)
 {
     if (!pDB)
         throw CDaoException(DAO_CONEXION_PERDIDA, QStringLiteral("No hay conexión con la base de datos."));
-    pDB->ComprobarConexion();
-    const QStringList tablas = pDB->Conexion().tables(QSql::Tables);
-    for (const QString& nombre : tablas)
-        if (nombre.compare(tabla, Qt::CaseInsensitive) == 0)
-            return nombre;
-    throw CDaoException(DAO_ELEMENTO_NO_ENCONTRADO, QStringLiteral("No se encuentra la tabla '%1'.").arg(tabla));
+    const QString nombre = pDB->NombreTabla(tabla);
+    if (nombre.isEmpty())
+        throw CDaoException(DAO_ELEMENTO_NO_ENCONTRADO, QStringLiteral("No se encuentra la tabla '%1'.").arg(tabla));
+    return nombre;
 }
 
 bool Soportado(short tipo)

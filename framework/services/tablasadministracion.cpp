@@ -8,9 +8,10 @@
 #include "services/lectorfilasxml.h"
 
 #include <QFile>
-#include <algorithm>
+#include <QFileInfo>
 #include <QSqlQuery>
-#include <QSqlRecord>
+
+#include <algorithm>
 
 namespace {
 
@@ -68,13 +69,24 @@ QString CCargaTablasAdministracion::TablaCargable(const QString& sTabla)
 
 bool CCargaTablasAdministracion::Cargar(const QString& sRuta)
 {
+    // Picked twice, a file would add its rows to those it brought already.
+    const QString sFichero = QFileInfo(sRuta).canonicalFilePath();
+    if (!sFichero.isEmpty() && m_aFicheros.contains(sFichero)) {
+        m_filas.clear();
+        m_sError = QStringLiteral("El fichero ya se ha cargado antes en esta misma carga, y sus filas se cargan una "
+                                  "sola vez.");
+        return false;
+    }
     QFile fichero(sRuta);
     if (!fichero.open(QIODevice::ReadOnly)) {
         m_filas.clear();
         m_sError = QStringLiteral("No se ha podido abrir el fichero: %1.").arg(fichero.errorString());
         return false;
     }
-    return Cargar(fichero);
+    if (!Cargar(fichero))
+        return false;
+    m_aFicheros << sFichero;
+    return true;
 }
 
 bool CCargaTablasAdministracion::Cargar(QIODevice& origen)
@@ -108,11 +120,11 @@ bool CCargaTablasAdministracion::Cargar(QIODevice& origen)
                                      .arg(sTabla);
                 return false;
             }
-            const QSqlRecord columnas = m_pDB->Conexion().record(sNombre);
+            const QStringList columnas = m_pDB->ColumnasTabla(sNombre);
             const stAlcance alcance = AlcanceDe(sNombre);
             QList<int> aAlcance;
             for (const QString& sColumna : alcance.aColumnas)
-                aAlcance << columnas.indexOf(sColumna);
+                aAlcance << CDaoDatabase::IndiceColumna(columnas, sColumna);
             const QString sBorrado =
                 QStringLiteral("DELETE FROM [%1]").arg(sNombre)
                 + (alcance.aColumnas.isEmpty()
@@ -132,7 +144,7 @@ bool CCargaTablasAdministracion::Cargar(QIODevice& origen)
                 CLectorFilasXml::Valores aLeidos(columnas.count());
                 QList<bool> aVistas(columnas.count(), false);
                 for (qsizetype i = 0; i < aColumnas.size(); ++i) {
-                    const int nColumna = columnas.indexOf(aColumnas.at(i));
+                    const int nColumna = CDaoDatabase::IndiceColumna(columnas, aColumnas.at(i));
                     if (nColumna < 0 || aVistas.at(nColumna)) {
                         m_sError = (nColumna < 0 ? QStringLiteral("%1 trae la columna %2, que la tabla no tiene.")
                                                  : QStringLiteral("%1 trae dos veces la columna %2."))

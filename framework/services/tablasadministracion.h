@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 class CDaoDatabase;
@@ -43,7 +44,8 @@ public:
 
     // Loads one file. The rows stored per table, in the file's order; false
     // when nothing was loaded, with the reason in Error() (a database error
-    // is shown as well).
+    // is shown as well). A file that the load has taken already is not
+    // taken again.
     bool Cargar(const QString& sRuta);
     bool Cargar(QIODevice& origen);
     const Recuento& Filas() const { return m_filas; }
@@ -60,4 +62,6 @@ private:
     // What the files of the load have replaced: whole tables and lists.
     QSet<QString> m_reemplazados;
     QList<QString> m_aEscritas;
+    // The files the load has taken, by their canonical paths.
+    QStringList m_aFicheros;
 };

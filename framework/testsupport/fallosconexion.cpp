@@ -3,13 +3,17 @@
 #include "database/dao/daodatabase.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -29,6 +33,12 @@ QString MensajeLleno(const QString& sRuta)
     return QStringLiteral("No queda espacio en el disco del fichero de base de datos '%1'. Los cambios no se han "
                           "guardado. Libere espacio en ese disco y vuelva a intentarlo")
         .arg(QDir::toNativeSeparators(sRuta));
+}
+
+// What the messages of a file moved and of one replaced say alike.
+QString MensajeMovido(const QString& sRuta)
+{
+    return QStringLiteral("El fichero de base de datos '%1' se ha ").arg(QDir::toNativeSeparators(sRuta));
 }
 
 QString MensajeOcupada(const QString&)
@@ -88,28 +98,60 @@ const stTipoFallo kTiposFallo[4] = {
     {"Bloqueada", 6, "database table is locked", false, &MensajeOcupada},
 };
 
+const stTipoFallo kFicheroMovido = {"FicheroMovido", 0, "", false, &MensajeMovido, true};
+
+QList<const stTipoFallo*> TodosLosTiposFallo()
+{
+    QList<const stTipoFallo*> aTipos;
+    for (const stTipoFallo& tipo : kTiposFallo)
+        aTipos << &tipo;
+    return aTipos << &kFicheroMovido;
+}
+
 QSqlError stTipoFallo::Error() const
 {
     return QSqlError(QStringLiteral("Unable to fetch row"), QString::fromLatin1(szTexto), QSqlError::StatementError,
                      QString::number(nCodigo));
 }
 
+namespace {
+
+// How a step shows among those counted.
+QString TextoPaso(const CDaoDatabase::stPasoPrueba& paso)
+{
+    switch (paso.paso) {
+    case CDaoDatabase::EPasoPrueba::Preparar: return QStringLiteral("preparación de ") + paso.sql;
+    case CDaoDatabase::EPasoPrueba::FilaSiguiente: return QStringLiteral("fila siguiente de ") + paso.sql;
+    case CDaoDatabase::EPasoPrueba::Ejecutar: break;
+    }
+    return paso.sql;
+}
+
+} // namespace
+
 CFalloProgramado::CFalloProgramado(const stTipoFallo& tipo, int nSentencia)
     : m_tipo(tipo)
     , m_nSentencia(nSentencia)
 {
-    CDaoDatabase::SetFalloPrueba([this](QSqlDatabase& conexion, const QString& sql) -> std::optional<QSqlError> {
+    CDaoDatabase::SetFalloPrueba([this](const CDaoDatabase::stPasoPrueba& paso) -> std::optional<QSqlError> {
         if (!g_bContados)
             return std::nullopt;
         ++m_nSentencias;
-        m_aCorridas << sql;
+        m_aCorridas << TextoPaso(paso);
         if (m_nSentencias != m_nSentencia)
             return std::nullopt;
-        m_sFallida = sql;
+        m_sFallida = m_aCorridas.constLast();
+        if (m_tipo.bFicheroMovido) {
+            if (paso.pBase)
+                MoverFichero(paso.pBase->GetName());
+            return std::nullopt;
+        }
         // As the engine does when it gives the transaction up: outside one,
-        // there is nothing to end.
-        if (m_tipo.bTerminaTransaccion)
-            QSqlQuery(conexion).exec(QStringLiteral("ROLLBACK"));
+        // there is nothing to end. A ROLLBACK that fails ends it too.
+        if (m_tipo.bTerminaTransaccion
+            || (paso.paso == CDaoDatabase::EPasoPrueba::Ejecutar
+                && paso.sql.trimmed().compare(u"ROLLBACK", Qt::CaseInsensitive) == 0))
+            QSqlQuery(paso.conexion).exec(QStringLiteral("ROLLBACK"));
         return m_tipo.Error();
     });
 }
@@ -117,6 +159,24 @@ CFalloProgramado::CFalloProgramado(const stTipoFallo& tipo, int nSentencia)
 CFalloProgramado::~CFalloProgramado()
 {
     CDaoDatabase::SetFalloPrueba({});
+    if (m_sMovido.isEmpty())
+        return;
+    if (m_bSustituido)
+        QFile::remove(m_sMovido);
+    EXPECT_TRUE(QFile::rename(m_sAparte, m_sMovido))
+        << "a file took the place of the database moved away: " << m_sMovido.toStdString();
+}
+
+void CFalloProgramado::MoverFichero(const QString& sRuta)
+{
+    m_sMovido = sRuta;
+    m_sAparte = sRuta + QStringLiteral(".aparte");
+    m_bSustituido = m_nSentencia % 2 == 0;
+    QFile::remove(m_sAparte);
+    EXPECT_TRUE(QFile::rename(m_sMovido, m_sAparte)) << m_sMovido.toStdString();
+    if (m_bSustituido) {
+        EXPECT_TRUE(QFile::copy(m_sAparte, m_sMovido)) << m_sMovido.toStdString();
+    }
 }
 
 CFallosContados::CFallosContados(bool bContados)
@@ -241,11 +301,13 @@ bool SinFalloYUnoMas(const QStringList& aMensajes, const QStringList& aSinFallo,
     return false;
 }
 
-// Whether the statement only reads.
-bool EsLectura(const QString& sql)
+// Whether the step only reads: a statement that reads, a statement's
+// preparation, a move to a later row.
+bool EsLectura(const QString& sPaso)
 {
-    const QString sInicio = sql.trimmed().section(u' ', 0, 0);
-    return sInicio.compare(u"SELECT", Qt::CaseInsensitive) == 0 || sInicio.compare(u"PRAGMA", Qt::CaseInsensitive) == 0;
+    const QString sInicio = sPaso.trimmed().section(u' ', 0, 0);
+    return sInicio.compare(u"SELECT", Qt::CaseInsensitive) == 0 || sInicio.compare(u"PRAGMA", Qt::CaseInsensitive) == 0
+           || sInicio == u"preparación" || sInicio == u"fila";
 }
 
 // The lines with each day the sweep has run on written as one mark: a
@@ -261,14 +323,19 @@ QStringList ConHoyMarcado(QStringList aLineas, const QDate& desde)
     return aLineas;
 }
 
+// Each command starts from the program's event loop, which waits between
+// two commands: what one command told once is told again by the next.
+void DesdeElBucleDeEventos()
+{
+    QTimer::singleShot(0, [] {});
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 } // namespace
 
 int BarrerFallos(IOrdenConFallos& orden)
 {
-    QList<const stTipoFallo*> aTipos;
-    for (const stTipoFallo& tipo : kTiposFallo)
-        aTipos << &tipo;
-    return BarrerFallos(orden, aTipos);
+    return BarrerFallos(orden, TodosLosTiposFallo());
 }
 
 int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos, stParteBarrido parte)
@@ -280,6 +347,7 @@ int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos
     const auto estadoDe = [&] { return ConHoyMarcado(orden.Estado(), desde); };
     const auto ventanasDe = [&] { return ConHoyMarcado(orden.Ventanas(), desde); };
     const auto ejecutarSinFallo = [&] {
+        DesdeElBucleDeEventos();
         CFalloProgramado ninguno(*aTipos.constFirst(), 0);
         orden.Ejecutar();
         return ninguno.Corridas();
@@ -314,6 +382,7 @@ int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos
         const QString sMensaje = tipo.mensaje(orden.RutaBase());
         orden.Preparar();
         QString sFallida;
+        DesdeElBucleDeEventos();
         {
             CFalloProgramado fallo(tipo, n);
             orden.Ejecutar();
@@ -328,9 +397,10 @@ int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos
         QStringList aRoturas;
         if (const QString sIntegridad = IntegridadBase(orden.RutaBase()); sIntegridad != u"ok")
             aRoturas << QStringLiteral("the file is damaged: ") + sIntegridad;
-        if (const CDaoDatabase* pDB = orden.Conexion();
-            pDB && (pDB->GetNivelTransaccion() != 0 || pDB->TransaccionPerdida()))
-            aRoturas << QStringLiteral("the connection keeps a transaction open");
+        if (const CDaoDatabase* pDB = orden.Conexion(); pDB && pDB->EnTransaccionDelMotor())
+            aRoturas << QStringLiteral("the engine keeps a transaction open on the connection");
+        else if (pDB && (pDB->GetNivelTransaccion() != 0 || pDB->TransaccionPerdida()))
+            aRoturas << QStringLiteral("the program counts a transaction open that the engine has not");
         const QStringList aFilas = filas();
         const QStringList aMensajes = orden.Mensajes();
         bool bHecha = true;

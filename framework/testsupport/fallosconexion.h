@@ -7,8 +7,8 @@
 
 class CDaoDatabase;
 
-// An error that a statement can meet, as the engine reports it, with the
-// message that the user must get for it.
+// What a statement can meet: an error, as the engine reports it, or its
+// database file moved away; with the message that the user must get for it.
 struct stTipoFallo
 {
     const char* szNombre;
@@ -20,6 +20,12 @@ struct stTipoFallo
     bool bTerminaTransaccion;
     // The message, for the database file `sRuta`.
     QString (*mensaje)(const QString& sRuta);
+    // No error: before the statement, the file of the database it runs on
+    // is moved away, or replaced by a copy of itself, one and the other in
+    // turn from one statement to the next; it is put back where it was
+    // once the fault ends. The statements of a creation or an upgrade,
+    // which have no database open, meet nothing.
+    bool bFicheroMovido = false;
 
     QSqlError Error() const;
 };
@@ -27,30 +33,44 @@ struct stTipoFallo
 // A failing disk (which ends the transaction), a full one, a database busy
 // with another program's write, a table locked by another statement.
 extern const stTipoFallo kTiposFallo[4];
+// The database file moved or replaced while the program has it open.
+extern const stTipoFallo kFicheroMovido;
+// Every kind: those of kTiposFallo, then kFicheroMovido.
+QList<const stTipoFallo*> TodosLosTiposFallo();
 
-// While it lives, the `nSentencia`-th statement that any connection runs
-// after it was made (from 1) fails with the error of `tipo`; with 0 none
-// does. It counts the statements either way.
+// While it lives, the `nSentencia`-th step of a statement that any
+// connection takes after it was made (from 1) meets `tipo`; with 0 none
+// does. It counts the steps either way: a statement's preparation when the
+// connection has it not prepared already, its run, and each move to a row
+// after its first.
 class CFalloProgramado
 {
 public:
     CFalloProgramado(const stTipoFallo& tipo, int nSentencia);
+    // A file moved or replaced is put back.
     ~CFalloProgramado();
     CFalloProgramado(const CFalloProgramado&) = delete;
     CFalloProgramado& operator=(const CFalloProgramado&) = delete;
 
-    // The text of each statement counted, in order.
+    // Each step counted, in order: a run as the statement's text; a
+    // preparation and a later row named so before it.
     const QStringList& Corridas() const { return m_aCorridas; }
     bool Ocurrido() const { return !m_sFallida.isEmpty(); }
-    // The text of the statement that failed.
+    // The step that met the fault.
     QString Fallida() const { return m_sFallida; }
 
 private:
+    void MoverFichero(const QString& sRuta);
+
     const stTipoFallo& m_tipo;
     int m_nSentencia;
     int m_nSentencias = 0;
     QStringList m_aCorridas;
     QString m_sFallida;
+    // The file moved away, where it went, and whether a copy took its place.
+    QString m_sMovido;
+    QString m_sAparte;
+    bool m_bSustituido = false;
 };
 
 // While it lives, the statements that connections run are counted by the
@@ -133,12 +153,14 @@ struct stParteBarrido
 };
 
 // Runs the command with no fault, then again and again with its N-th
-// statement failing, N = 1, 2, ... until a run meets no fault: a statement
-// that writes, or begins or ends a transaction, with each kind of error of
-// `aTipos` in a run of its own; one that reads, with one kind, the kinds in
-// turn from one read to the next. After each run that met one, the database
-// file is whole, the connection holds no transaction, and each unit of
-// tables is as before the command or as the run without a fault left it.
+// step failing, N = 1, 2, ... until a run meets no fault: a statement that
+// writes, or begins or ends a transaction, with each kind of `aTipos` in a
+// run of its own; one that reads, a preparation and a later row, with one
+// kind, the kinds in turn from one read to the next. After each run that
+// met one, the database file is back where it was and whole, the engine
+// holds no transaction on the connection (nor does the program count one),
+// and each unit of tables is as before the command or as the run without a
+// fault left it.
 // Either the command got over the fault: every unit and the program's state
 // as after, and told what it tells without one, with the windows as after;
 // or that and, anywhere, one message more that holds the kind's, for a read
@@ -152,5 +174,5 @@ struct stParteBarrido
 // past midnight. Only the runs of `parte`, when given. The number of runs
 // that met a fault.
 int BarrerFallos(IOrdenConFallos& orden, const QList<const stTipoFallo*>& aTipos, stParteBarrido parte = {});
-// BarrerFallos with every kind of kTiposFallo.
+// BarrerFallos with every kind, TodosLosTiposFallo.
 int BarrerFallos(IOrdenConFallos& orden);

@@ -355,8 +355,9 @@ TEST_F(Cavrel620EnElPrograma, ElAnexoLlevaLaBaseTecleadaAntesDeAnadirlo)
 // "Importar datos de la declaración desde XML..." into a new declaration
 // on its page, as the user does: "Validar" checks the imported liquidation
 // (a quota of 999,00 where 4 % of 10.000,00 is 400,00, an aircraft's value
-// when new) with the page shown, "Generar" asks for no code, and the
-// declaration saved, closed and opened again is still checked as imported.
+// when new, which the tables do not give) with the page shown, "Generar"
+// asks for no code, and the declaration saved, closed and opened again is
+// checked again.
 TEST_F(Cavrel620EnElPrograma, LosDatosImportadosSeRevisanConLaPaginaDelante)
 {
     ventana->AccionNuevo(0)->trigger();
@@ -433,8 +434,8 @@ TEST_F(Cavrel620EnElPrograma, LosDatosImportadosSeRevisanConLaPaginaDelante)
     EXPECT_EQ(p1->MarcaCasilla(), nullptr);
     EXPECT_EQ(doc->GetCasilla(Cavrel::CAS_CUOTA_TRIBUTARIA, 0), QString());
     EXPECT_EQ(Texto(p1, C::IDC_CUOTA), QString());
-    EXPECT_EQ(doc->GetCasilla(Cavrel::CAS_VALOR_PRIMER_ANIO, 0), QStringLiteral("0,00"));
-    EXPECT_EQ(Texto(p1, C::IDC_VALOR), QStringLiteral("0,00"));
+    EXPECT_EQ(doc->GetCasilla(Cavrel::CAS_VALOR_PRIMER_ANIO, 0), QString());
+    EXPECT_EQ(Texto(p1, C::IDC_VALOR), QString());
 
     {
         CContestador contestador([](QDialog* d) { d->reject(); });
@@ -452,8 +453,8 @@ TEST_F(Cavrel620EnElPrograma, LosDatosImportadosSeRevisanConLaPaginaDelante)
     const QString sFilas = u"SELECT group_concat(CDCASILLA || '/' || CDCASREC || '=' || DEVALOR, ';') FROM "
                            u"(SELECT * FROM FUDETADE WHERE CDDECLAR = ? AND DEVALOR <> '' ORDER BY CDCASILLA, CDCASREC)"_qs;
     const QString sGuardadas = Valor(sFilas, {sDecl});
-    for (const char* sFila : {";008/000=S;", ";093/000=0,00;", ";096/000=4,00;110/000="})
-        EXPECT_TRUE(sGuardadas.contains(QLatin1String(sFila))) << sFila << " " << qPrintable(sGuardadas);
+    EXPECT_TRUE(sGuardadas.contains(QLatin1String(";096/000=4,00;110/000="))) << qPrintable(sGuardadas);
+    EXPECT_FALSE(sGuardadas.contains(QLatin1String(";093/"))) << qPrintable(sGuardadas);
     QPointer<CVentanaFormulario> p = marco;
     qobject_cast<QMdiSubWindow*>(marco->parentWidget())->close();
     ASSERT_TRUE(QTest::qWaitFor([&p] { return p.isNull(); }, 2000));

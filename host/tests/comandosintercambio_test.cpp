@@ -7,6 +7,7 @@
 #include "dialogosfichero.h"
 #include "intercambioprueba.h"
 #include "servidorhttp.h"
+#include "textoshost.h"
 #include "traducciones.h"
 
 #include "dialogs/filing/notariosdlg.h"
@@ -570,6 +571,33 @@ TEST_F(ComandosIntercambio, EliminarUnaGeneradaPreguntaDosVeces)
         }
         EXPECT_EQ(cabeceras(), QString::fromLatin1(caso.szCabeceras));
     }
+}
+
+// A draft listed in the window that another instance of the program
+// generates before "Eliminar" is pressed has its rows under its official
+// code: "Eliminar" deletes none of them, says why and takes it off the list.
+TEST_F(ComandosIntercambio, EliminarUnaQueOtroHaGeneradoLoDiceYNoBorraNada)
+{
+    std::unique_ptr<CTesalDoc> pDoc = Nueva(Modelo(QStringLiteral("libMiltra.so")));
+    ASSERT_TRUE(pDoc && pDoc->SalvarDatos());
+    const QString sCodigo = pDoc->GetCodDeclar();
+    const QString sOficial = QStringLiteral("6512000000001");
+    const QStringList aSinCodigo{QStringLiteral("CDDECLAR")};
+    const QMap<QString, QStringList> filas = FilasDeclaracion(sCodigo, aSinCodigo);
+    Abrir(sCodigo, [&](CAbrirDeclaracionDlg& d) {
+        const int nFilas = d.Lista().GetRows();
+        ASSERT_TRUE(pDoc->ActualizarCodDecl(sCodigo, sOficial));
+        Pulsar(d, CAbrirDeclaracionDlg::IDC_ELIMINAR);
+        EXPECT_EQ(d.Lista().GetRows(), nFilas - 1);
+        for (int r = 1; r < d.Lista().GetRows(); ++r)
+            EXPECT_NE(d.Lista().GetTextMatrix(r, CAbrirDeclaracionDlg::COL_CODIGO), sCodigo);
+        d.reject();
+    });
+    ASSERT_EQ(app.m_mensajes.size(), 2) << qPrintable(Mensajes().join(u'|'));
+    EXPECT_TRUE(app.m_mensajes[0].texto.startsWith(QStringLiteral("¿Desea eliminar la declaración %1?").arg(sCodigo)));
+    EXPECT_EQ(app.m_mensajes[1].texto, TextoHost(IDS_ELIMINAR_NO_GUARDADA).arg(sCodigo));
+    EXPECT_EQ(app.m_mensajes[1].tipo, unsigned(MB_OK | MB_ICONWARNING));
+    EXPECT_EQ(FilasDeclaracion(sOficial, aSinCodigo), filas);
 }
 
 // The file windows open in the user's documents folder, then in the

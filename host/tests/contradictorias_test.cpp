@@ -299,28 +299,30 @@ const stContradiccion kCasos[] = {
     {"Miltra_NotarioEnDocumentoPrivado", "libMiltra.so", &RellenarGenerable651, nullptr, {{416, "1234"}}, false,
      D::Hallazgo, "651A100025", 0},
 
-    // Form 620 taken in from a file, which leaves box 8 unmarked: a rate not
-    // in force, a base its quota is not of, a share transmitted past the
-    // whole; and, marked as imported, a vehicle whose age the tables give
-    // no percentage.
+    // Form 620 taken in from a file: a rate not in force, a base its quota
+    // is not of, a base past the digits page 1 shows, a share transmitted
+    // past the whole; and a vehicle whose age the tables give no
+    // percentage.
     {"Cavrel_TipoQueNoRigeEnFichero", "libCavrel.so", &RellenarGenerable620ConListas, nullptr, {{96, "100,00"}},
      true, D::Hallazgo, "620A200040", 0},
     {"Cavrel_BaseQueNoEsLaDeSuCuotaEnFichero", "libCavrel.so", &RellenarGenerable620ConListas, nullptr,
-     {{95, "99.999.999.999,99"}}, true, D::Hallazgo, "620A200041", 0},
+     {{95, "50.000,00"}}, true, D::Hallazgo, "620A200041", 0},
+    {"Cavrel_BaseDeMasDeDoceCifrasEnFichero", "libCavrel.so", &RellenarGenerable620ConListas, nullptr,
+     {{95, "99.999.999.999,99"}}, true, D::Rechazada},
     {"Cavrel_TransmitidoDeMasEnFichero", "libCavrel.so", &RellenarGenerable620ConListas, nullptr, {{24, "150,00"}},
      true, D::Hallazgo, "620A300004", 0},
     {"Cavrel_SinPorcentajeDeSuAntiguedad", "libCavrel.so", &RellenarGenerable620ConListas, nullptr,
      SinPorcentajeDeSuAntiguedad620(), false, D::Hallazgo, nullptr, 94},
 
-    // Form 601: a document date given by the box import that is not a date,
-    // or not the accrual date; a bonus of an expression the list does not
-    // hold.
+    // Form 601: a document date given by the box import that is not a date
+    // (told at its box), or not the accrual date; a bonus of an expression
+    // the list does not hold.
     {"Dorsen_FechaDelDocumentoImposible", "libDorsen.so", &RellenarNotarial601,
-     "<Remesa><FechaDocumento>29/02/2023</FechaDocumento></Remesa>", {}, false, D::Hallazgo, "601A100043", 0},
+     "<Remesa><FechaDocumento>29/02/2023</FechaDocumento></Remesa>", {}, false, D::Hallazgo, "601A100077", 852},
     {"Dorsen_FechaDelDocumentoInexistente", "libDorsen.so", &RellenarNotarial601,
-     "<Remesa><FechaDocumento>31/02/2024</FechaDocumento></Remesa>", {}, false, D::Hallazgo, "601A100043", 0},
+     "<Remesa><FechaDocumento>31/02/2024</FechaDocumento></Remesa>", {}, false, D::Hallazgo, "601A100077", 852},
     {"Dorsen_FechaDelDocumentoIlegible", "libDorsen.so", &RellenarNotarial601,
-     "<Remesa><FechaDocumento>xx</FechaDocumento></Remesa>", {}, false, D::Hallazgo, "601A100043", 0},
+     "<Remesa><FechaDocumento>xx</FechaDocumento></Remesa>", {}, false, D::Hallazgo, "601A100077", 852},
     {"Dorsen_FechaDelDocumentoDeOtroDia", "libDorsen.so", &RellenarNotarial601,
      "<Remesa><FechaDocumento>01/03/2024</FechaDocumento></Remesa>", {}, false, D::Hallazgo, "601A100043", 0},
     {"Dorsen_BonificacionSinExpresion", "libDorsen.so", &RellenarGenerable601, nullptr,

@@ -1,8 +1,9 @@
 // The fault table: the commands of the program that write, and its first
-// start on a new database, given as the user gives them, with each of their
-// statements in turn meeting the engine's errors (a failing disk, a full
-// one, a busy database, a locked table). Every run leaves the database
-// whole, as before the command or as the command without a fault leaves it;
+// start on a new database, given as the user gives them, with each step of
+// their statements in turn meeting the engine's errors (a failing disk, a
+// full one, a busy database, a locked table) or the database file moved or
+// replaced. Every run leaves the database whole, as before the command or
+// as the command without a fault leaves it;
 // the user is told once; the windows keep what was typed; the command given
 // again then does its work.
 #include "abrirdeclaraciondlg.h"
@@ -671,10 +672,7 @@ void Informar(const std::string& sOrden, int nFallos)
 TEST_P(FallosEnElPrograma, CadaSentenciaQueFallaDejaLaBaseEnteraYLoDiceUnaVez)
 {
     const std::unique_ptr<IOrdenConFallos> pOrden = GetParam().crear();
-    QList<const stTipoFallo*> aTipos;
-    for (const stTipoFallo& tipo : kTiposFallo)
-        aTipos << &tipo;
-    Informar(GetParam().sNombre, BarrerFallos(*pOrden, aTipos, GetParam().parte));
+    Informar(GetParam().sNombre, BarrerFallos(*pOrden, TodosLosTiposFallo(), GetParam().parte));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ordenes, FallosEnElPrograma, ::testing::ValuesIn(Casos()),

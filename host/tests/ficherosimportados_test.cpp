@@ -604,7 +604,9 @@ using CMarcadas = QHash<QString, stMarcada>;
 using CMarca = std::function<std::optional<QByteArray>(const stFichero::Fila& fila, bool bAusente)>;
 
 // The file with its boxes marked by `marcar`, imported, every page shown and
-// saved untouched: each box marked, with what the save left in it.
+// saved untouched: each box marked, with what the save left in it. A mark
+// more than a page of the box takes, which the import would refuse, is left
+// out.
 CMarcadas GuardarMarcado(CFormaRellenada& t, const QByteArray& contenido, const CMarca& marcar)
 {
     stFichero marcado = stFichero::Leer(contenido);
@@ -612,9 +614,24 @@ CMarcadas GuardarMarcado(CFormaRellenada& t, const QByteArray& contenido, const 
     const stFichero::stTabla* pPaginas = marcado.Tabla("FUESTRUDE");
     if (!pCasillas || pCasillas->aFilas.isEmpty() || !pPaginas)
         return {};
+    const QString sModelo = QString::fromUtf8(ValorDe(pCasillas->aFilas.first(), "CDMODELO"));
+    const CIntercambioDeclaracion::ExcesoCasilla exceso =
+        CComandosIntercambio::Formularios(t.modelos).value(sModelo).excesoCasilla;
+    const auto Cabe = [&](const stFichero::Fila& fila, const QByteArray& sMarca) {
+        const QByteArray sCasilla = ValorDe(fila, "CDCASILLA");
+        QSqlQuery q = t.bd.db().Consultar(
+            QStringLiteral("SELECT DETIPOPAG FROM PADEMOTIPA WHERE CDMODELO = ? AND CDCASILLA = ?"),
+            {sModelo, QString::fromUtf8(sCasilla)});
+        while (exceso && q.next())
+            if (!exceso(q.value(0).toString(), sCasilla.toInt(), QString::fromUtf8(sMarca)).isEmpty())
+                return false;
+        return true;
+    };
     CMarcadas marcadas;
     const auto Marcar = [&](stFichero::Fila& fila, bool bAusente) {
-        const std::optional<QByteArray> sMarca = marcar(fila, bAusente);
+        std::optional<QByteArray> sMarca = marcar(fila, bAusente);
+        if (sMarca && !Cabe(fila, *sMarca))
+            sMarca.reset();
         if (sMarca) {
             *Columna(fila, "DEVALOR") = *sMarca;
             marcadas.insert(ClaveCasilla(fila), {QString::fromUtf8(*sMarca), std::nullopt});

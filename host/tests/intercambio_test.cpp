@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray Leer(const QString& sRuta)
@@ -212,6 +214,29 @@ struct FicheroExportado : CIntercambioTest
         return QByteArray(sContenido).replace(nInicio, nLargo, aFilas.join());
     }
     QByteArray SinFilas(const char* sTabla) const { return ConFilas(sTabla, {}); }
+
+    // The file refused whole with one message that names a row at its line
+    // and says `sMotivo` (its "%1" the line, when it has one), nothing
+    // stored.
+    void SeRechaza(const QByteArray& contenido, const QByteArray& sMotivo)
+    {
+        const QMap<QString, int> antes = Recuento();
+        app.m_mensajes.clear();
+        QBuffer fuente;
+        fuente.setData(contenido);
+        fuente.open(QIODevice::ReadOnly);
+        QString sModeloImportado;
+        EXPECT_EQ(CIntercambioDeclaracion(&bd.db()).Importar(fuente, Formularios(), sModeloImportado), QString());
+        ASSERT_EQ(Mensajes().size(), 1) << qPrintable(Mensajes().join(u'|'));
+        static const QRegularExpression linea(QStringLiteral("línea ([0-9]+) del fichero"));
+        const QRegularExpressionMatch m = linea.match(Mensajes().first());
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(Mensajes().first());
+        const QString sTexto = QString::fromUtf8(sMotivo);
+        EXPECT_TRUE(Mensajes().first().contains(sTexto.contains(u"%1") ? sTexto.arg(m.captured(1)) : sTexto))
+            << qPrintable(Mensajes().first());
+        EXPECT_TRUE(contenido.split('\n').value(m.captured(1).toInt() - 1).contains("<Row>"));
+        EXPECT_EQ(Recuento(), antes);
+    }
 
     // The file imported in the program's window, as "Importar declaración..."
     // does, and saved untouched: the form may add the boxes its open fills,
@@ -460,29 +485,6 @@ struct PaginasDelFichero : FicheroExportado, ::testing::WithParamInterface<const
         Exportar(pDoc->GetCodDeclar());
     }
 
-    // The file refused whole with one message that names a row at its line
-    // and says `sMotivo` (its "%1" the line, when it has one), nothing
-    // stored.
-    void SeRechaza(const QByteArray& contenido, const QByteArray& sMotivo)
-    {
-        const QMap<QString, int> antes = Recuento();
-        app.m_mensajes.clear();
-        QBuffer fuente;
-        fuente.setData(contenido);
-        fuente.open(QIODevice::ReadOnly);
-        QString sModeloImportado;
-        EXPECT_EQ(CIntercambioDeclaracion(&bd.db()).Importar(fuente, Formularios(), sModeloImportado), QString());
-        ASSERT_EQ(Mensajes().size(), 1) << qPrintable(Mensajes().join(u'|'));
-        static const QRegularExpression linea(QStringLiteral("línea ([0-9]+) del fichero"));
-        const QRegularExpressionMatch m = linea.match(Mensajes().first());
-        ASSERT_TRUE(m.hasMatch()) << qPrintable(Mensajes().first());
-        const QString sTexto = QString::fromUtf8(sMotivo);
-        EXPECT_TRUE(Mensajes().first().contains(sTexto.contains(u"%1") ? sTexto.arg(m.captured(1)) : sTexto))
-            << qPrintable(Mensajes().first());
-        EXPECT_TRUE(contenido.split('\n').value(m.captured(1).toInt() - 1).contains("<Row>"));
-        EXPECT_EQ(Recuento(), antes);
-    }
-
     QString sModelo;
 };
 
@@ -548,6 +550,15 @@ TEST_P(PaginasDelFichero, UnaPaginaQueNoEsDelProgramaSeRechazaYLoDemasQuedaComoS
              "casilla " + sCasilla + " de la ocurrencia 009, y el fichero no trae la página en que va"},
         {"a box of no page", ConFilas("FUDETADE", aCasillas + QList{Con(aCasillas.first(), "CDCASILLA", "99999")}),
          "es la casilla 99999, que el modelo " + sModelo.toLatin1() + " no pone en ninguna página"},
+        {"an occurrence past an int", ConFilas("FUDETADE", QList<QByteArray>{Con(aCasillas.first(), "CDCASREC",
+                                                                                  "10000000000")}
+                                                               + aCasillas.mid(1)),
+         "La fila 1 de la tabla FUDETADE (línea %1 del fichero) no se ha guardado: la columna CDCASREC trae "
+         "«10000000000», " + QByteArray(sNoEsNumero).replace("%2", "ocurrencia") + ", sin ceros delante pasadas las "
+         "tres (000, 001, 1000), hasta 2147483647"},
+        {"a page number past an int", ConFilas("FUESTRUDE", {p0, p1, Con(p1, "CDNUMPAG", "2147483648")}),
+         "La fila 3 de la tabla FUESTRUDE (línea %1 del fichero) no se ha guardado: la columna CDNUMPAG trae "
+         "«2147483648», " + QByteArray(sNoEsNumero).replace("%2", "página")},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.szCaso);
@@ -653,6 +664,129 @@ INSTANTIATE_TEST_SUITE_P(Formularios, PaginasSegunDatos, ::testing::Values("libD
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return QString::fromLatin1(info.param).mid(3).section(u'.', 0, 0).toStdString();
                          });
+
+namespace {
+
+// A form whose open makes its annex pages of the goods and participants,
+// keeping the other pages stored.
+struct AnexosSegunDatos : PaginasDelFichero
+{
+};
+
+} // namespace
+
+// An annex page without the goods or participants that would fill it, after
+// the pages of its annex, is one the open of the declaration drops and its
+// first save deletes: the file is refused, naming the page's row, and
+// nothing is stored.
+TEST_P(AnexosSegunDatos, UnAnexoSinDatosSeRechaza)
+{
+    const QByteArray sTipo = QByteArray(GetParam()) == "libMiltra.so" ? "A" : "2A";
+    QList<QByteArray> aPaginas = Filas("FUESTRUDE");
+    ASSERT_FALSE(aPaginas.isEmpty());
+    const auto numero = [](const QByteArray& pagina) {
+        const qsizetype nInicio = pagina.indexOf("<CDNUMPAG>") + 10;
+        return pagina.mid(nInicio, pagina.indexOf("</CDNUMPAG>") - nInicio).toInt();
+    };
+    // After the last page of the annex, or the last page; the pages after it
+    // one further on.
+    int nUltima = -1;
+    int nOcurrencia = 0;
+    for (const QByteArray& pagina : std::as_const(aPaginas))
+        if (pagina.contains("<DETIPOPAG>" + sTipo + "<")) {
+            nUltima = std::max(nUltima, numero(pagina));
+            ++nOcurrencia;
+        }
+    const int nAnexo = nUltima >= 0 ? nUltima + 1 : int(aPaginas.size());
+    const auto tresCifras = [](int n) { return QByteArray::number(n).rightJustified(3, '0'); };
+    for (QByteArray& pagina : aPaginas)
+        if (const int n = numero(pagina); n >= nAnexo)
+            pagina = Con(pagina, "CDNUMPAG", tresCifras(n + 1));
+    const QByteArray anexo = Con(Con(Con(aPaginas.first(), "CDNUMPAG", tresCifras(nAnexo)), "DETIPOPAG", sTipo),
+                                 "CDCASREC", tresCifras(nOcurrencia));
+    SeRechaza(ConFilas("FUESTRUDE", aPaginas + QList{anexo}),
+              "La fila " + QByteArray::number(aPaginas.size() + 1) + " de la tabla FUESTRUDE (línea %1 del fichero) "
+                  "es la página " + tresCifras(nAnexo) + ", de tipo " + sTipo + " y ocurrencia "
+                  + tresCifras(nOcurrencia) + ", y las páginas de una declaración del modelo " + sModelo.toLatin1()
+                  + " salen de sus demás datos (sus intervinientes, sus bienes): con los del fichero, ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formularios, AnexosSegunDatos, ::testing::Values("libMiltra.so", "libPelvan.so"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return QString::fromLatin1(info.param).mid(3).section(u'.', 0, 0).toStdString();
+                         });
+
+namespace {
+
+// A form-650 declaration with its bases and a box of the page limited in
+// characters filled, exported.
+struct LimitesDelFichero : FicheroExportado
+{
+    LimitesDelFichero()
+    {
+        std::unique_ptr<CTesalDoc> pDoc = Nueva(Modelo(QStringLiteral("libSorvik.so")));
+        if (!pDoc)
+            return;
+        for (const int nCasilla : {35, 45})
+            pDoc->SetCasilla(nCasilla, 0, QStringLiteral("1.000,00"));
+        pDoc->SetCasilla(112, 0, QStringLiteral("12"));
+        EXPECT_TRUE(pDoc->SalvarDatos());
+        Exportar(pDoc->GetCodDeclar());
+    }
+
+    // The file with those boxes of page 000 holding those values instead.
+    QByteArray Con(const QMap<int, QByteArray>& valores) const
+    {
+        QList<QByteArray> aCasillas = Filas("FUDETADE");
+        for (QByteArray& fila : aCasillas)
+            for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+                if (fila.contains("<CDCASILLA>" + QByteArray::number(it.key()).rightJustified(3, '0') + "<")
+                    && fila.contains("<CDCASREC>000<"))
+                    fila = ::Con(fila, "DEVALOR", it.value());
+        return ConFilas("FUDETADE", aCasillas);
+    }
+};
+
+} // namespace
+
+// A box value more than the page's control for the box takes, the digits of
+// a number edit at its decimals or the characters of a limited edit, is one
+// the page could not show and would clear or cut: the file is refused,
+// naming the row and the most the box takes, and nothing is stored; a value
+// at the limit is taken.
+TEST_F(LimitesDelFichero, UnValorQueLaPaginaNoMostrariaSeRechaza)
+{
+    const QByteArray sComoMucho = ", y en una página de tipo 1 la casilla guarda como mucho ";
+    const struct
+    {
+        const char* szCaso;
+        QMap<int, QByteArray> valores;
+        QByteArray sMotivo;
+    } casos[] = {
+        {"thirteen digits", {{35, "99.999.999.999,99"}, {45, "99.999.999.999,99"}},
+         "de la ocurrencia 000, con «99.999.999.999,99»" + sComoMucho
+             + "12 cifras: la página no podría mostrarlo."},
+        {"thirteen digits without separators", {{45, "99999999999,99"}},
+         "es la casilla 045 de la ocurrencia 000, con «99999999999,99»" + sComoMucho + "12 cifras"},
+        {"five characters", {{112, "12345"}},
+         "es la casilla 112 de la ocurrencia 000, con «12345»" + sComoMucho + "4: la página no podría mostrarlo."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.szCaso);
+        SeRechaza(Con(caso.valores), caso.sMotivo);
+    }
+
+    app.m_mensajes.clear();
+    QString sModeloImportado;
+    const QString sImportada = CIntercambioDeclaracion(&bd.db()).Importar(
+        Escribir(QStringLiteral("al-limite.xml"),
+                 Con({{35, "9.999.999.999,99"}, {45, "9.999.999.999,99"}, {112, "1234"}})),
+        Formularios(), sModeloImportado);
+    ASSERT_FALSE(sImportada.isEmpty()) << qPrintable(Mensajes().join(u'|'));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CDCASILLA = '045'"),
+                    {sImportada}),
+              QStringLiteral("9.999.999.999,99"));
+}
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "dialogs/filing/sucesiondlg.h"
 #include "dialogs/participants/intervienecomodlg.h"
 #include "dialogs/participants/mtointervdlg.h"
+#include "document/declaracionesguardadas.h"
 #include "form660/pelvandoc.h"
 #include "form660/pelvanp10view.h"
 #include "form660/pelvanp1view.h"
@@ -1072,4 +1073,50 @@ TEST_F(Pelvan660EnElPrograma, ElConyugeLlegaAlSimboloYSeDiceLaAutoliquidacionDeC
         "#[33333333P#SANZ#ROS#MARIA#S#N#N#CL#Calle#MAYOR#3####28#VARDEL#079#VILLAMAYOR#28001##20/05/1990#N#S#0#"
         "CO#2#1;"))
         << hojas.first().bytes.constData();
+}
+
+// Another instance deletes the draft while its official code is asked for:
+// "Generar" tells the user so once, and nothing is stored under either code.
+TEST_F(Pelvan660EnElPrograma, UnBorradorDadoDeBajaMientrasSeGeneraSeDiceUnaVez)
+{
+    ventana->AccionNuevo(0)->trigger();
+    ASSERT_TRUE(Doc());
+    const QString sTemporal = Doc()->GetCodDeclar();
+    Identificacion();
+    Vivienda();
+    Cuenta();
+    Participacion();
+    bool bBorrada = false;
+    servicio.servidor.m_responder = [&](const CPeticionHttp& peticion) {
+        if (!peticion.m_cuerpo.contains("obtenerCodigo"))
+            return RespuestaRpc(QStringLiteral("insertarEstadisticas"), QStringLiteral("OK"));
+        // The other instance does not wait for a lock: none is held.
+        CDaoDatabase otra;
+        otra.Open(bd.ruta());
+        otra.SetEsperaBloqueo(0);
+        bBorrada = EliminarDeclaracion(otra, sTemporal);
+        return RespuestaRpc(QStringLiteral("obtenerCodigo"), kOficial);
+    };
+    app.m_mensajes.clear();
+    app.Responder({IDYES});
+    {
+        CContestador contestador;
+        ventana->Accion(QStringLiteral("Generar"))->trigger();
+        EXPECT_EQ(contestador.m_aVistos, QStringList{"CClaseLiquidacionDlg"});
+    }
+    EXPECT_TRUE(bBorrada);
+    EXPECT_EQ(Mensajes(), (QStringList{QStringLiteral("¿Desea generar documento privado de manifestación de herencia?"),
+                                       QStringLiteral("La declaración ha sido dada de baja por otro usuario.")}));
+    ASSERT_TRUE(Doc());
+    EXPECT_EQ(Doc()->GetCodDeclar(), sTemporal);
+    EXPECT_EQ(Doc()->GetEstado(), QStringLiteral("0"));
+    EXPECT_TRUE(Doc()->EsModoEdicion());
+    EXPECT_EQ(Doc()->NumeroPaginasTipo(QStringLiteral("P1")), 0);
+    for (const QString& sCodigo : {sTemporal, kOficial}) {
+        EXPECT_EQ(Filas("FUDECLAR", sCodigo), 0) << qPrintable(sCodigo);
+        for (const QString& sTabla : CTesalDoc::TablasCodDecl())
+            EXPECT_EQ(Filas(qPrintable(sTabla), sCodigo), 0) << qPrintable(sTabla + u' ' + sCodigo);
+    }
+    EXPECT_EQ(bd.Valor(QStringLiteral("SELECT COUNT(*) FROM FUDECLAR WHERE CDMODELO = '650A1'")), QStringLiteral("0"));
+    EXPECT_EQ(bd.db().GetNivelTransaccion(), 0);
 }

@@ -151,6 +151,65 @@ TEST(CPlorinApp, BaseDeOtraVersionOAjenaSeAvisaYSigueSinBase)
     }
 }
 
+// A database of a later version than the program's opens as it is, and the
+// user is told so once, with the file named.
+TEST(CPlorinApp, UnaBaseDeVersionPosteriorSeAbreTalCualYSeAvisa)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("BDUsuario.db"));
+    CDaoDatabase::Crear(ruta);
+    {
+        CDaoDatabase db;
+        db.Open(ruta);
+        db.Execute(QStringLiteral("UPDATE FUVERSIONBD SET NUMVERSION = NUMVERSION + 1, DEHUELLA = 'posterior'"));
+        db.Execute(QStringLiteral("UPDATE PAERRSIS SET DEERRSIS = 'posterior' WHERE CDERRSIS = '601A100031'"));
+    }
+    CPlorinApp host(ruta);
+    QStringList vistos;
+    {
+        bool abierta = false;
+        vistos << AbrirYContestar(host, abierta);
+        EXPECT_TRUE(abierta);
+    }
+    ASSERT_NE(host.m_pDB, nullptr);
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("La base de datos de usuario \"%1\" es de una versión del programa "
+                                                 "posterior a esta: se abre tal como está, sin ponerla al día, y lo "
+                                                 "que esta versión no conoce de ella no se muestra ni se tiene en "
+                                                 "cuenta. Para trabajar con ella, instale la última versión del "
+                                                 "programa.")
+                                      .arg(QDir::toNativeSeparators(ruta))});
+    QSqlQuery q = host.m_pDB->Consultar(
+        QStringLiteral("SELECT DEHUELLA || '/' || (SELECT DEERRSIS FROM PAERRSIS WHERE CDERRSIS = '601A100031') "
+                       "FROM FUVERSIONBD"),
+        {});
+    ASSERT_TRUE(host.m_pDB->Siguiente(q));
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("posterior/posterior"));
+}
+
+// A version upgrade of an earlier program killed while it committed left
+// the engine's super-journal beside the database: the next start, alone on
+// the database, removes it once the database is open, and nothing else.
+TEST(CPlorinApp, AlArrancarBorraElSuperdiarioDeUnaActualizacionCortada)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("BDUsuario.db"));
+    CDaoDatabase::Crear(ruta);
+    const QStringList restos{QStringLiteral("BDUsuario.db-mj1A2B3C94F")};
+    const QStringList ajenos{QStringLiteral("BDUsuario.db-mjcopia"), QStringLiteral("Otra.db-mj1A2B3C94F")};
+    for (const QString& nombre : restos + ajenos) {
+        QFile f(dir.filePath(nombre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dir.filePath(QStringLiteral("nueva.db-journal")).toUtf8() + '\0');
+    }
+    CPlorinApp host(ruta);
+    bool abierta = false;
+    EXPECT_EQ(AbrirYContestar(host, abierta).toStdString(), "");
+    EXPECT_TRUE(abierta);
+    QStringList quedan = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    quedan.removeOne(QStringLiteral("BDUsuario.db"));
+    EXPECT_EQ(quedan, ajenos);
+}
+
 // Another instance makes the database after this one found it missing:
 // before this one's creation begins, or before it puts its own in place.
 // Either way that database is opened, with its declaration, and nothing is
@@ -384,6 +443,64 @@ TEST_F(ArranqueDelPrograma, LaBaseAntiguaSeQuedaCuandoNoSePuedeOHaDeTrasladar)
     EXPECT_TRUE(salida.sBase.isEmpty());
     EXPECT_EQ(Contenido(Antigua()), antes);
     EXPECT_FALSE(QFile::exists(DelUsuario()));
+}
+
+// A start killed while it moved the database out of the program folder:
+// the next start finishes the move once the copy had been checked and the
+// old database set aside, and undoes and makes it again before; either way
+// the user is told once where it went, and nothing is left of the move.
+TEST_F(ArranqueDelPrograma, UnTrasladoCortadoSeTerminaOSeDeshace)
+{
+    const QString sCopia = DelUsuario() + QStringLiteral(".traslado");
+    const QString sApartada = Antigua() + QStringLiteral(".trasladada");
+    const QString sCodigo = QStringLiteral("65000000000A1");
+    const auto basura = [](const QString& ruta) {
+        QDir().mkpath(QFileInfo(ruta).absolutePath());
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(2048, 'x'));
+    };
+    const struct
+    {
+        const char* szCaso;
+        std::function<void()> dejar;
+    } casos[] = {
+        {"killed while copying",
+         [&] {
+             BaseConDeclaracion(Antigua(), sCodigo);
+             basura(sCopia);
+             basura(sCopia + QStringLiteral("-journal"));
+         }},
+        {"killed once the old one was set aside",
+         [&] {
+             BaseConDeclaracion(sApartada, sCodigo);
+             ASSERT_TRUE(QFile::copy(sApartada, sCopia));
+         }},
+        {"killed once the copy was in place",
+         [&] {
+             BaseConDeclaracion(sApartada, sCodigo);
+             ASSERT_TRUE(QFile::copy(sApartada, DelUsuario()));
+         }},
+        {"the copy gone while the old one was set aside", [&] { BaseConDeclaracion(sApartada, sCodigo); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.szCaso);
+        caso.dejar();
+        const stSalida salida = Arrancar();
+        ASSERT_EQ(salida.aMensajes.size(), 1) << qPrintable(salida.aMensajes.join(u'|'));
+        EXPECT_TRUE(salida.aMensajes[0].startsWith(
+            QStringLiteral("La base de datos de usuario se ha trasladado de la carpeta del programa")))
+            << qPrintable(salida.aMensajes[0]);
+        EXPECT_EQ(salida.sBase, DelUsuario());
+        EXPECT_EQ(Declaraciones(DelUsuario()), QStringList{sCodigo});
+        EXPECT_EQ(QDir(QFileInfo(DelUsuario()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("BDUsuario.db")});
+        EXPECT_EQ(QDir(QFileInfo(Antigua()).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+        const stSalida siguiente = Arrancar();
+        EXPECT_TRUE(siguiente.aMensajes.isEmpty()) << qPrintable(siguiente.aMensajes.join(u'|'));
+        ASSERT_TRUE(QFile::remove(DelUsuario()));
+    }
 }
 
 // Two instances started together on first use: one makes the user

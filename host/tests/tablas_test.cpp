@@ -7,6 +7,7 @@
 #include "services/tablasadministracion.h"
 
 #include <QBuffer>
+#include <QFile>
 
 namespace {
 
@@ -112,6 +113,29 @@ TEST_F(TablasAdministracion, UnFicheroDeCodigosSustituyeSoloSusListas)
                                    "WHERE CDCONCEP = 'MUN' AND CDFILTRO = '28' ORDER BY DEVALOR)")),
               QStringLiteral("CABAÑAS|VARDEL NUEVO"));
     EXPECT_EQ(Listas(sOtras), sEnviadas);
+    EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
+}
+
+// A file chosen twice in one load, by its name or through a link to it,
+// goes in once: its lists are not doubled.
+TEST_F(TablasAdministracion, UnFicheroElegidoDosVecesEnUnaCargaEntraUnaVez)
+{
+    const QString sFichero = Escribir(QStringLiteral("mun28.xml"),
+                                      Lista("MUN", "28", {QStringLiteral("VARDEL"), QStringLiteral("ALCORA")}));
+    const QString sEnlace = Fichero(QStringLiteral("enlace.xml"));
+    ASSERT_TRUE(QFile::link(sFichero, sEnlace));
+    ASSERT_TRUE(carga.Cargar(sFichero)) << qPrintable(carga.Error());
+    for (const QString& sOtraVez : {sFichero, sEnlace}) {
+        EXPECT_FALSE(carga.Cargar(sOtraVez));
+        EXPECT_EQ(carga.Error(), QStringLiteral("El fichero ya se ha cargado antes en esta misma carga, y sus filas "
+                                                "se cargan una sola vez."));
+        EXPECT_TRUE(carga.Filas().isEmpty());
+    }
+    EXPECT_EQ(Listas(QStringLiteral("CDCONCEP = 'MUN'")), QStringLiteral("MUN/28=2"));
+    // The next load takes it again, in place of what it brought.
+    CCargaTablasAdministracion otra(&bd.db());
+    ASSERT_TRUE(otra.Cargar(sFichero)) << qPrintable(otra.Error());
+    EXPECT_EQ(Listas(QStringLiteral("CDCONCEP = 'MUN'")), QStringLiteral("MUN/28=2"));
     EXPECT_TRUE(Mensajes().isEmpty()) << qPrintable(Mensajes().join(u'|'));
 }
 

@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <memory>
 
 inline void PrintTo(const QString& texto, std::ostream* os)
 {
@@ -36,6 +37,17 @@ struct TotalesPelvanEnElPrograma : ::testing::TestWithParam<int>, CFormaRellenad
     }
 
     CPelvanDoc* Pelvan() const { return dynamic_cast<CPelvanDoc*>(Doc()); }
+
+    // The declaration of the test's heirs filled through its windows and
+    // saved, its window closed: its code.
+    QString GuardadaYCerrada()
+    {
+        const QString sCodigo = NuevaGuardada(GetParam() == 2 ? +[](CFormaRellenada& t) { Rellenar660(t, 2); }
+                                                              : +[](CFormaRellenada& t) { Rellenar660(t, 6); });
+        EXPECT_FALSE(sCodigo.isEmpty());
+        EXPECT_TRUE(CerrarVentana(ventana->VentanaActiva()));
+        return sCodigo;
+    }
 
     // The first-occurrence rows of the totals, as stored.
     QStringList Guardados(const QString& sCodigo)
@@ -73,11 +85,8 @@ struct TotalesPelvanEnElPrograma : ::testing::TestWithParam<int>, CFormaRellenad
 // it, and a copy carries them.
 TEST_P(TotalesPelvanEnElPrograma, UnaCuentaAnadidaSinGuardarLlegaALosTotalesGuardados)
 {
-    const int nHijos = GetParam();
-    const QString sCodigo = NuevaGuardada(nHijos == 2 ? +[](CFormaRellenada& t) { Rellenar660(t, 2); }
-                                                      : +[](CFormaRellenada& t) { Rellenar660(t, 6); });
+    const QString sCodigo = GuardadaYCerrada();
     ASSERT_FALSE(sCodigo.isEmpty());
-    ASSERT_TRUE(CerrarVentana(ventana->VentanaActiva()));
 
     using CB = CMtoCuentasBancariasDlg;
     ASSERT_NE(AbrirDeLaLista(*ventana, sCodigo), nullptr);
@@ -124,6 +133,56 @@ TEST_P(TotalesPelvanEnElPrograma, UnaCuentaAnadidaSinGuardarLlegaALosTotalesGuar
     EXPECT_EQ(Mostrados(), guardados);
     Accion("Guardar")->trigger();
     EXPECT_EQ(Guardados(sCopia), guardados);
+}
+
+// Annex totals stored without the sums of their rows (a box import, an
+// older program): the declaration opened without a window sums them from
+// its rows as its page does, so that both reach the same totals page and
+// findings, those of the declaration stored whole, and the page's save
+// stores them whole again.
+TEST_P(TotalesPelvanEnElPrograma, UnTotalQueSusFilasNoDanSeSumaDeNuevoConPaginaYSinElla)
+{
+    const QString sCodigo = GuardadaYCerrada();
+    ASSERT_FALSE(sCodigo.isEmpty());
+    const QStringList guardados = Guardados(sCodigo);
+    ASSERT_TRUE(guardados.contains(u"8003='158.400,00'"_qs)) << qPrintable(guardados.join(u' '));
+
+    // The urban, account, vehicle and other-goods totals gone from every
+    // page that holds them.
+    ASSERT_GT(bd.Sql(u"DELETE FROM FUDETADE WHERE CDDECLAR = ? AND CAST(CDCASILLA AS INTEGER) IN "
+                     u"(2413, 2414, 2415, 2937, 2938, 2939, 3030, 3031, 3032, 3048, 3049, 3050)"_qs,
+                     {sCodigo}),
+              0);
+    const auto calculados = [](CTesalDoc& doc) {
+        const int n8 = dynamic_cast<CPelvanDoc&>(doc).PosPag(u"8"_qs);
+        QStringList valores;
+        for (int nCasilla : kTotales)
+            valores << QStringLiteral("%1='%2'").arg(nCasilla).arg(doc.GetCasilla(nCasilla, n8));
+        return valores;
+    };
+    const auto hallazgos = [](CTesalDoc& doc) {
+        doc.ReplicarSinModificar();
+        QList<CTesalDoc::stError> aErrores;
+        doc.Validar(aErrores);
+        QStringList codigos;
+        for (const CTesalDoc::stError& e : aErrores)
+            codigos << QStringLiteral("%1 %2 %3 %4").arg(e.sCodigo).arg(e.nCasilla).arg(e.nPagina).arg(e.sTipo);
+        codigos.sort();
+        return codigos;
+    };
+
+    std::unique_ptr<CTesalDoc> pSola(modelos.first().pModulo->CrearModelo());
+    ASSERT_TRUE(pSola->CargarDatos(sCodigo, true, false));
+    const QStringList aSinPagina = hallazgos(*pSola);
+    EXPECT_EQ(calculados(*pSola), guardados);
+    pSola.reset();
+
+    ASSERT_NE(AbrirDeLaLista(*ventana, sCodigo), nullptr);
+    EXPECT_EQ(hallazgos(*Doc()), aSinPagina);
+    EXPECT_EQ(calculados(*Doc()), guardados);
+    EXPECT_EQ(Mostrados(), guardados);
+    Accion("Guardar")->trigger();
+    EXPECT_EQ(Guardados(sCodigo), guardados);
 }
 
 INSTANTIATE_TEST_SUITE_P(Herederos, TotalesPelvanEnElPrograma, ::testing::Values(2, 6),

@@ -179,22 +179,24 @@ public:
     double GetTipoGravamen(const QString& sTipo, const QString& sFecha);
 
     // ---- Validation (validacioncavrel.cpp) ----------------------------------
-    // A declaration the page filled is only reported on. One whose values
-    // came from an imported file (or that is validated unseen, with no
-    // current page) is also checked against the valuation tables, repaired
-    // and saved, whether a page shows it or not, until such a check finds
-    // nothing more to say.
+    // The same checks with the first page shown and without it: those of
+    // the page's boxes and dates, and those of the liquidation against the
+    // valuation tables, which the page computes while the user types but a
+    // stored declaration (imported, changed in its rows, or from an older
+    // program) may hold otherwise. The latter repair what they report as
+    // they must for an imported declaration, and the declaration is saved
+    // when they changed it; one that may not be changed is only reported
+    // on.
 
     bool Validar(QList<stError>& aErrores) override;
-    // Values of an imported file (XML or batch) that the checks of an
-    // imported declaration have not yet passed; kept in the declaration.
-    bool ImportacionPendiente() const;
     // At most one taxpayer, one seller and one presenter, and no other role.
     bool ValidarIntervinientes(QStringList& aRoles) override;
     // Types "C" and "D": a cylinder capacity, when given, above 0.
     bool Validar_Cilindrada(QList<stError>& aErrores);
 
-    // Dates of the declaration, against each other and today (Ahora).
+    // Dates of the declaration, against each other and today (Ahora). A
+    // date box holding what is no date is reported at its box, and nothing
+    // is compared with it.
     bool ValidarFechaDevengo(QList<stError>& aErrores);
     bool ValidarFechaMatriculacion(QList<stError>& aErrores);
     bool ValidarFechaFabricacion(QList<stError>& aErrores);
@@ -208,29 +210,49 @@ public:
     // the recomputation count them.
     static int AntiguedadEnAnyos(const QDate& devengo, const QDate& matriculacion);
 
-    // Checks of an imported declaration; each reports and repairs. The
-    // office follows the taxpayer's municipality when the municipality
-    // table gives it one; otherwise it stays, with a warning that says so.
+    // The first page's amount edits take this many digits, integer and
+    // decimal; an amount with more (a stored one) they cannot show.
+    static constexpr int kCifrasImporte = 12;
+    // The amount text has no more than `nCifras` digits at two decimals.
+    static bool ImporteCabe(const QString& sImporte, int nCifras = kCifrasImporte);
+    // A severe finding at each amount box of the first page that holds more
+    // digits than its edit takes.
+    bool ValidarCifrasImportes(QList<stError>& aErrores);
+
+    // Checks of the declaration's data against the tables; each reports and
+    // repairs. The office follows the taxpayer's municipality when the
+    // municipality table gives it one; otherwise it stays, with a warning
+    // that says so.
     bool ValidarProvincia(QList<stError>& aErrores);
     // The liquidating office of the taxpayer's municipality (box 22); empty
     // without a municipality or when the table gives it none.
     QString OficinaDelSujetoPasivo();
     bool ValidarDatosVehiculo(QList<stError>& aErrores);
     bool ValidarDatosBarco(QList<stError>& aErrores);
+    // Another kind's group in use: a value other than the "N" of an
+    // unticked engine box, which the page stores for every box it shows.
     bool ValidarMediosTransporte(QList<stError>& aErrores);
     bool ComprobarCasillasVehiculo() const;
     bool ComprobarCasillasEmbarcacion() const;
     bool ComprobarCasillasAeronave() const;
     bool ValidarMotor(QList<stError>& aErrores);
+    // Box 24: the whole without a seller; with one, a share above 0 (taken
+    // from the seller when there is none) and not above 100.
     bool ValidarPorcentajeTransmision(QList<stError>& aErrores);
     bool ValidarExentoNoSujeto_en_Importar_Ficheros(QList<stError>& aErrores);
     bool ValidarNIFRepetidos(QList<stError>& aErrores);
 
-    // Recomputation of the valuation boxes of an imported declaration.
+    // Recomputation of the valuation boxes. A row of the tables that the
+    // liquidation needs at the accrual date and that is missing is a severe
+    // finding, and the box it would give stays as it is.
     bool ValidarCuotaTributaria(QList<stError>& aErrores);
-    // Rate (96) x base (95) / 100 as an amount; empty when either is empty.
+    // Rate (96) x base (95) / 100 as an amount; empty without a rate, and
+    // that of a base of 0 without a base, as the first page computes it.
     QString CalcularCuotaTributaria() const;
     bool ValidarPorcentajeAntiguedad(QList<stError>& aErrores);
+    // Box 93 := the value when new the tables give; emptied where they
+    // value nothing (types "E", "F" and "J", or without the brand and
+    // model, cylinder capacity or maker and model), as the page leaves it.
     bool ValidarValorDeclarado(QList<stError>& aErrores);
     bool ValidarBaseImponible(QList<stError>& aErrores);
     // Box 96 empty for an exempt or not subject act, else the rate in force
@@ -288,19 +310,34 @@ private:
     // The first-year value of a brand and model; none without a row.
     std::optional<double> PrecioModelo(const QString& sTipo, const QString& sMarca, const QString& sModelo,
                                        const QString& sFecha);
-    // An import finding on box 0 of page 0.
+    // The first-year value of the cylinder-capacity band; none without a row.
+    std::optional<double> PrecioCilindrada(double dCilindrada, const QString& sFecha);
+    // The percentage by age of a type the age scale values; none without
+    // a row.
+    std::optional<double> PorcentajeAntiguedad(const QString& sTipo, int nAnyos, const QString& sFecha);
+    // A finding on that box of page 0 (box 0 for the checks of the
+    // declaration's data that concern no single box).
     static void Anadir(QList<stError>& aErrores, const QString& sCodigo, int nCasilla = 0);
-    // The checks and recomputations of an imported declaration, then the
-    // save; the mark of pending imported values goes when they found
-    // nothing.
-    void RevisarImportacion(QList<stError>& aErrores);
-    // Saves what the checks of an imported declaration repaired: the page
-    // shown is first given the repaired boxes, which its save would
-    // otherwise put back.
+    // A severe finding on that box of page 0 whatever the error table says,
+    // its text's "%1", "%2"... replaced by the values in turn.
+    void AnadirGrave(QList<stError>& aErrores, const QString& sCodigo, int nCasilla, const QStringList& aValores);
+    // The checks of the declaration's data and the recomputations, then
+    // the save of what they repaired; with a declaration that may not be
+    // changed, or after a database error met by them, what they repaired is
+    // put back.
+    void RevisarDeclaracion(QList<stError>& aErrores);
+    // Those checks and recomputations, in their order.
+    void RevisarConTablas(QList<stError>& aErrores);
+    // Saves what the checks repaired: the page shown is first given the
+    // repaired boxes, which its save would otherwise put back.
     void GuardarRevision();
-    // Marks the declaration as holding imported values when the box writes
-    // went on since `nEscriturasAntes`.
-    void AnotarValoresImportados(quint64 nEscriturasAntes);
+    // Box 5 holds a date the look-ups can take.
+    bool HayDevengo() const;
+    // The date box holds a text that is no date (an empty one is none).
+    bool FechaIlegible(int nCasilla) const;
+    // A severe finding at the date box when it holds a text that is no
+    // date; true when it does.
+    bool AnadirSiFechaIlegible(QList<stError>& aErrores, int nCasilla);
 
     bool CargarTiposTransporte();
     // The first participant row of one role of the declaration.

@@ -673,7 +673,11 @@ bool CCavrelP1View::SalvarDatos()
     SalvarControlCasilla(*FechaMatricula(), FechaMatricula()->GetTime(), CAS_FECHA_MATRICULACION);
     SalvarCasillas({93, 94, 96, 97});
     QString sBase = Edit(IDC_BASE)->ObtenerCadena();
-    CambioFocoNumerico(*Control<CEditDecNumber>(IDC_BASE), sBase);
+    // A stored base of more digits than the edit takes stays as it is, for
+    // the validation to name, instead of being read as nothing.
+    auto* pBase = Control<CEditDecNumber>(IDC_BASE);
+    if (CCavrelDoc::ImporteCabe(sBase, pBase->m_nMaxDigitos))
+        CambioFocoNumerico(*pBase, sBase);
     SalvarControlCasilla(sBase, CAS_BASE_IMPONIBLE);
     if (Marcado(IDC_EXENTO) || Marcado(IDC_NO_SUJETO))
         SalvarCodigo(CAS_FUNDAMENTO, m_aCodFundamentos, m_aDesFundamentos);

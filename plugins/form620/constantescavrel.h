@@ -81,10 +81,6 @@ enum : int {
     CAS_FECHA_DEVENGO = 5,
     CAS_TIPO_GRAVAMEN = 6,
     CAS_MATRICULA_ORIGEN = 7,
-    // Hidden: "S" while values taken from an imported file wait for the
-    // checks of an imported declaration; stored with the other boxes, so
-    // that it outlives a close, but neither shown, printed nor encoded.
-    CAS_IMPORTACION_PENDIENTE = 8,
     CAS_NIF_SUJETO_PASIVO = 10,
     CAS_PROVINCIA_SUJETO_PASIVO = 21,
     CAS_MUNICIPIO_SUJETO_PASIVO = 22,

@@ -5,8 +5,6 @@
 #include "form620/listascavrel.h"
 #include "foundation/constantes.h"
 
-#include <QScopeGuard>
-
 // The review of the batch records and the import of XML elements.
 
 using namespace Cavrel;
@@ -228,15 +226,8 @@ bool CCavrelDoc::RevisarRegRemesa(const QString&, const QString&, const QString&
 
 // ---- XML import -----------------------------------------------------------------------------
 
-void CCavrelDoc::AnotarValoresImportados(quint64 nEscriturasAntes)
-{
-    if (GetEscriturasCasillas() != nEscriturasAntes)
-        SetCasilla(CAS_IMPORTACION_PENDIENTE, PAG_FORMULARIO, CONST_SI);
-}
-
 void CCavrelDoc::SetCasillaXSD(const QString& sElemento, int nPagina, const QString& sValor)
 {
-    const auto anotar = qScopeGuard([this, nAntes = GetEscriturasCasillas()] { AnotarValoresImportados(nAntes); });
     for (const CElemento& elemento : kElementos) {
         if (sElemento == QLatin1String(elemento.sElemento)) {
             SetCasilla(elemento.nCasilla, nPagina, sValor);
@@ -263,7 +254,6 @@ void CCavrelDoc::SetCasillaXSD(const QString& sElemento, int nPagina, const QStr
 
 void CCavrelDoc::SetCasillaXSD(const QString& sGrupo, const QString& sElemento, const QString& sValor)
 {
-    const auto anotar = qScopeGuard([this, nAntes = GetEscriturasCasillas()] { AnotarValoresImportados(nAntes); });
     for (const CElementoGrupo& elemento : kElementosGrupo) {
         if (sGrupo != QLatin1String(elemento.sGrupo) || sElemento != QLatin1String(elemento.sElemento))
             continue;

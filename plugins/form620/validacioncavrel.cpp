@@ -12,13 +12,16 @@
 #include <cmath>
 
 // The validation of form 620: the driver, the mandatory boxes, the dates,
-// and the checks and recomputations of an imported declaration.
+// the amounts the page cannot hold, and the checks and recomputations of
+// the declaration's data against the tables.
 
 using namespace Cavrel;
 
 namespace {
 
 const QStringList kTiposVehiculoConBase = {"A", "B", "C", "D"};
+// The types the age scale values; the others are not depreciated.
+const QStringList kTiposConAntiguedad = {"A", "B", "C", "D", "G", "H"};
 
 // Rate kind that turns box 6's years outside 2008 and 2009 into one code.
 const QString kTagVigenciaPropia = QStringLiteral("2");
@@ -35,7 +38,17 @@ constexpr qint64 kDiasCercania = 38;
 // The finding of a missing rate; the text takes the tariff (%1) and the
 // accrual date (%2).
 const QString kErrorSinTipoGravamen = QStringLiteral("620A300010");
+// A boat's, and a vehicle's value when new or percentage by age, that the
+// valuation tables lack: what they lack (%1) and the accrual date (%2).
 const QString kErrorSinValoracionBarco = QStringLiteral("620A300011");
+const QString kErrorSinValoracion = QStringLiteral("620A300014");
+// A date box holding what is no date: the box (%1) and its text (%2).
+const QString kErrorFechaIlegible = QStringLiteral("620A100025");
+// An amount the page's edit cannot hold: the box (%1), the amount (%2) and
+// the digits the edit takes (%3).
+const QString kErrorCifrasImporte = QStringLiteral("620A300012");
+// A seller's share above the whole, or below nothing.
+const QString kErrorPorcentajeTransmision = QStringLiteral("620A300013");
 // The office corrected to the taxpayer's municipality's; a municipality
 // the table gives no office, which leaves the office unchecked (%1: the
 // municipality code).
@@ -168,6 +181,19 @@ constexpr CRango kCasillasVehiculo{54, 60};
 constexpr CRango kCasillasEmbarcacion{61, 68};
 constexpr CRango kCasillasAeronave{70, 75};
 
+// The boxes of the first page's amount edits.
+constexpr int kCasillasImporte[] = {24, 56, 59, 63, 64, 68, 93, 94, 95, 96, 97};
+
+// The fuel of a boat's engine ticked in boxes 66 and 67; empty for none.
+QString CombustibleBarco(const CTesalDoc& doc)
+{
+    if (doc.GetCasilla(CAS_GASOLINA_BARCO, PAG_FORMULARIO) == CONST_SI)
+        return kCombustibleGasolina;
+    if (doc.GetCasilla(CAS_DIESEL_BARCO, PAG_FORMULARIO) == CONST_SI)
+        return kCombustibleDiesel;
+    return QString();
+}
+
 } // namespace
 
 // ---- Driver ------------------------------------------------------------------------------
@@ -175,6 +201,27 @@ constexpr CRango kCasillasAeronave{70, 75};
 void CCavrelDoc::Anadir(QList<stError>& aErrores, const QString& sCodigo, int nCasilla)
 {
     aErrores.append(stError(nCasilla, PAG_FORMULARIO, sCodigo, QString(), QString()));
+}
+
+void CCavrelDoc::AnadirGrave(QList<stError>& aErrores, const QString& sCodigo, int nCasilla,
+                             const QStringList& aValores)
+{
+    QString sTexto, sTipo;
+    ObtenerDetallesError(sCodigo, sTexto, sTipo);
+    for (qsizetype i = 0; i < aValores.size(); ++i)
+        sTexto.replace(u'%' + QString::number(i + 1), aValores.at(i));
+    aErrores.append(stError(nCasilla, PAG_FORMULARIO, sCodigo, sTexto, CONST_TIPERR_1));
+}
+
+bool CCavrelDoc::HayDevengo() const
+{
+    return Str2Time(Casilla(CAS_FECHA_DEVENGO)).isValid();
+}
+
+bool CCavrelDoc::FechaIlegible(int nCasilla) const
+{
+    const QString sFecha = Casilla(nCasilla);
+    return !sFecha.trimmed().isEmpty() && !Str2Time(sFecha).isValid();
 }
 
 bool CCavrelDoc::Validar(QList<stError>& aErrores)
@@ -194,8 +241,7 @@ bool CCavrelDoc::Validar(QList<stError>& aErrores)
     if (!sFabricacion.isEmpty() && sFabricacion.size() != kLargoAnioFabricacion)
         Anadir(aErrores, QStringLiteral("620A100009"), CAS_ANIO_FABRICACION);
     ValidarFechaDevengo(aErrores);
-    if (!ValidarFechaMatriculacion(Casilla(CAS_FECHA_MATRICULACION), Casilla(CAS_FECHA_DEVENGO)))
-        Anadir(aErrores, QStringLiteral("620A100016"), CAS_FECHA_MATRICULACION);
+    ValidarFechaMatriculacion(aErrores);
     ValidarFechaFabricacion(aErrores);
     ValidarFechaFirma(aErrores, CAS_DIA_FIRMA, CAS_MES_FIRMA, CAS_ANIO_FIRMA, PAG_FORMULARIO,
                       QStringLiteral("620A100015"));
@@ -203,53 +249,68 @@ bool CCavrelDoc::Validar(QList<stError>& aErrores)
     if (bAnexo)
         for (const CFechaFirmaAnexo& firma : kFirmasAnexo)
             ValidarFechaFirma(aErrores, firma.nDia, firma.nMes, firma.nAnio, PAG_ANEXO, QStringLiteral("430A100011"));
+    ValidarCifrasImportes(aErrores);
     ValidarTipoGravamenEnVigor(aErrores);
     ValidarValoracionBarcoEnVigor(aErrores);
 
-    // Imported values never went through the page's guards and
-    // computations, whether a page shows them now or not; values the page
-    // stored did, also when the declaration is read without it.
-    if (ImportacionPendiente())
-        RevisarImportacion(aErrores);
+    // Whatever filled the declaration (the page, an imported file, a row
+    // changed since), the liquidation filed is the one the tables give:
+    // the page does not compute it again when it only shows it.
+    RevisarDeclaracion(aErrores);
     Validar_Intervinientes_Errores_2012(aErrores, CAS_NIF_SUJETO_PASIVO, GetCodDeclar());
     ObtenerDetallesListaErrores(aErrores);
     return true;
 }
 
-bool CCavrelDoc::ImportacionPendiente() const
+void CCavrelDoc::RevisarDeclaracion(QList<stError>& aErrores)
 {
-    return Casilla(CAS_IMPORTACION_PENDIENTE) == CONST_SI;
+    // A declaration that may not change, a generated one, keeps what it
+    // holds: the findings are all it gets.
+    const bool bSoloInformar = !EsModoEdicion();
+    QList<stEscrituraCasilla> aEscrituras;
+    if (bSoloInformar)
+        AnotarEscrituras(&aEscrituras);
+    const quint64 nEscriturasAntes = GetEscriturasCasillas();
+    const qsizetype nHallazgosAntes = aErrores.size();
+    // A table that could not be read would have the checks clear or
+    // recompute right boxes, and name a row as missing: then nothing they
+    // wrote stays and nothing they found is listed; the error is told.
+    const bool bLeidas = SinFallosDeBase([&] { RevisarConTablas(aErrores); });
+    if (bLeidas)
+        ValidarNIFRepetidos(aErrores);
+    else
+        aErrores.resize(nHallazgosAntes);
+    if (bSoloInformar) {
+        AnotarEscrituras(nullptr);
+        DeshacerEscrituras(aEscrituras);
+    } else if (bLeidas && GetEscriturasCasillas() != nEscriturasAntes) {
+        GuardarRevision();
+    }
 }
 
-void CCavrelDoc::RevisarImportacion(QList<stError>& aErrores)
+void CCavrelDoc::RevisarConTablas(QList<stError>& aErrores)
 {
-    const qsizetype nAntes = aErrores.size();
+    // The look-ups need the accrual date: without one they would find
+    // nothing and clear what is right; the date's own finding tells.
+    const bool bDevengo = HayDevengo();
     ValidarProvincia(aErrores);
     if (Casilla(CAS_ES_VEHICULO) == CONST_SI)
         ValidarDatosVehiculo(aErrores);
-    else if (Casilla(CAS_ES_BARCO) == CONST_SI)
+    else if (Casilla(CAS_ES_BARCO) == CONST_SI && bDevengo)
         ValidarDatosBarco(aErrores);
     ValidarMediosTransporte(aErrores);
     ValidarMotor(aErrores);
     ValidarPorcentajeTransmision(aErrores);
-    // The quota is compared with base and rate as they came in, before
+    // The quota is compared with base and rate as they stand, before
     // either is recomputed or cleared.
     ValidarCuotaTributaria(aErrores);
-    ValidarPorcentajeAntiguedad(aErrores);
-    ValidarValorDeclarado(aErrores);
-    ValidarBaseImponible(aErrores);
-    ValidarTipoGravamen(aErrores);
+    if (bDevengo) {
+        ValidarPorcentajeAntiguedad(aErrores);
+        ValidarValorDeclarado(aErrores);
+        ValidarBaseImponible(aErrores);
+        ValidarTipoGravamen(aErrores);
+    }
     ValidarExentoNoSujeto_en_Importar_Ficheros(aErrores);
-    ValidarNIFRepetidos(aErrores);
-    // What was cleared must be entered again and checked again: only
-    // imported values that pass untouched stop being imported ones. A
-    // municipality without an office changes nothing.
-    const bool bIntactos = std::all_of(aErrores.cbegin() + nAntes, aErrores.cend(), [](const stError& e) {
-        return e.sCodigo == kAvisoMunicipioSinOficina;
-    });
-    if (bIntactos && ImportacionPendiente())
-        SetCasilla(CAS_IMPORTACION_PENDIENTE, PAG_FORMULARIO, QString());
-    GuardarRevision();
 }
 
 void CCavrelDoc::GuardarRevision()
@@ -338,8 +399,18 @@ bool CCavrelDoc::Validar_Cilindrada(QList<stError>& aErrores)
 
 // ---- Dates -----------------------------------------------------------------------------------
 
+bool CCavrelDoc::AnadirSiFechaIlegible(QList<stError>& aErrores, int nCasilla)
+{
+    if (!FechaIlegible(nCasilla))
+        return false;
+    AnadirGrave(aErrores, kErrorFechaIlegible, nCasilla, {QString::number(nCasilla), Casilla(nCasilla)});
+    return true;
+}
+
 bool CCavrelDoc::ValidarFechaDevengo(QList<stError>& aErrores)
 {
+    if (AnadirSiFechaIlegible(aErrores, CAS_FECHA_DEVENGO))
+        return true;
     CPartesFecha devengo(Casilla(CAS_FECHA_DEVENGO));
     QString sVariante;
     if (Casilla(CAS_TIPO_GRAVAMEN) == kTagVigenciaPropia && !devengo.sAnio.isEmpty()) {
@@ -360,12 +431,20 @@ bool CCavrelDoc::ValidarFechaDevengo(QList<stError>& aErrores)
 
 bool CCavrelDoc::ValidarFechaMatriculacion(const QString& sMatriculacion, const QString& sDevengo) const
 {
-    return sMatriculacion.isEmpty() || Str2Time(sDevengo) >= Str2Time(sMatriculacion);
+    if (sMatriculacion.isEmpty())
+        return true;
+    // A date that is no date is its own box's finding.
+    const QDateTime matriculacion = Str2Time(sMatriculacion);
+    const QDateTime devengo = Str2Time(sDevengo);
+    if (!matriculacion.isValid() || (!devengo.isValid() && !sDevengo.trimmed().isEmpty()))
+        return true;
+    return devengo >= matriculacion;
 }
 
 bool CCavrelDoc::ValidarFechaMatriculacion(QList<stError>& aErrores)
 {
-    if (!ValidarFechaMatriculacion(Casilla(CAS_FECHA_MATRICULACION), Casilla(CAS_FECHA_DEVENGO)))
+    if (!AnadirSiFechaIlegible(aErrores, CAS_FECHA_MATRICULACION)
+        && !ValidarFechaMatriculacion(Casilla(CAS_FECHA_MATRICULACION), Casilla(CAS_FECHA_DEVENGO)))
         Anadir(aErrores, QStringLiteral("620A100016"), CAS_FECHA_MATRICULACION);
     return true;
 }
@@ -373,22 +452,26 @@ bool CCavrelDoc::ValidarFechaMatriculacion(QList<stError>& aErrores)
 bool CCavrelDoc::ValidarFechaFabricacion(QList<stError>& aErrores)
 {
     const int nFabricacion = Casilla(CAS_ANIO_FABRICACION).toInt();
-    if (nFabricacion > AnioDe(Casilla(CAS_FECHA_DEVENGO)))
+    if (!FechaIlegible(CAS_FECHA_DEVENGO) && nFabricacion > AnioDe(Casilla(CAS_FECHA_DEVENGO)))
         Anadir(aErrores, QStringLiteral("620A100017"), CAS_ANIO_FABRICACION);
     const QString sMatriculacion = Casilla(CAS_FECHA_MATRICULACION);
-    if (!sMatriculacion.isEmpty() && nFabricacion > AnioDe(sMatriculacion))
+    if (!sMatriculacion.isEmpty() && !FechaIlegible(CAS_FECHA_MATRICULACION)
+        && nFabricacion > AnioDe(sMatriculacion))
         Anadir(aErrores, QStringLiteral("620A100019"), CAS_ANIO_FABRICACION);
     return true;
 }
 
 bool CCavrelDoc::ValidarFechaPresentacion(QList<stError>& aErrores)
 {
+    const bool bIlegible = AnadirSiFechaIlegible(aErrores, CAS_FECHA_PRESENTACION);
     const CPartesFecha devengo(Casilla(CAS_FECHA_DEVENGO));
     const CPartesFecha presentacion(Casilla(CAS_FECHA_PRESENTACION));
-    const QString sCodigo = ValidarFechaPresentacion(devengo.sDia, devengo.sMes, devengo.sAnio, presentacion.sDia,
-                                                     presentacion.sMes, presentacion.sAnio);
-    if (!sCodigo.isEmpty())
-        Anadir(aErrores, sCodigo, CAS_FECHA_DEVENGO);
+    if (!bIlegible && !FechaIlegible(CAS_FECHA_DEVENGO)) {
+        const QString sCodigo = ValidarFechaPresentacion(devengo.sDia, devengo.sMes, devengo.sAnio,
+                                                         presentacion.sDia, presentacion.sMes, presentacion.sAnio);
+        if (!sCodigo.isEmpty())
+            Anadir(aErrores, sCodigo, CAS_FECHA_DEVENGO);
+    }
     const QDate fecha(presentacion.sAnio.toInt(), presentacion.sMes.toInt(), presentacion.sDia.toInt());
     if (fecha.isValid() && QDateTime(fecha, QTime(0, 0)) > Ahora())
         Anadir(aErrores, QStringLiteral("620A100021"), CAS_FECHA_PRESENTACION);
@@ -397,6 +480,8 @@ bool CCavrelDoc::ValidarFechaPresentacion(QList<stError>& aErrores)
 
 bool CCavrelDoc::ValidarFechaPresentacion430(QList<stError>& aErrores)
 {
+    if (FechaIlegible(CAS_FECHA_DEVENGO))
+        return true;
     const CPartesFecha devengo(Casilla(CAS_FECHA_DEVENGO));
     for (const CFechaFirmaAnexo& firma : kFirmasAnexo) {
         const QString sDia = GetCasilla(firma.nDia, PAG_ANEXO);
@@ -429,12 +514,34 @@ int CCavrelDoc::AntiguedadEnAnyos(const QDate& devengo, const QDate& matriculaci
     return std::abs(int(std::trunc(dAntiguedad)));
 }
 
-// ---- Checks of an imported declaration ------------------------------------------------------
+// ---- Amounts the page cannot hold ---------------------------------------------------------
+
+bool CCavrelDoc::ImporteCabe(const QString& sImporte, int nCifras)
+{
+    // Counted as the page's edits count them: at two decimals, the sign
+    // and the comma left out.
+    const QString sNumero = Double2Currency(Currency2Double(sImporte), 2, false, false);
+    return std::count_if(sNumero.cbegin(), sNumero.cend(), [](QChar c) { return c.isDigit(); }) <= nCifras;
+}
+
+bool CCavrelDoc::ValidarCifrasImportes(QList<stError>& aErrores)
+{
+    for (int nCasilla : kCasillasImporte) {
+        const QString sImporte = Casilla(nCasilla);
+        if (!sImporte.isEmpty() && !ImporteCabe(sImporte))
+            AnadirGrave(aErrores, kErrorCifrasImporte, nCasilla,
+                        {QString::number(nCasilla), sImporte, QString::number(kCifrasImporte)});
+    }
+    return true;
+}
+
+// ---- Checks of the declaration's data ------------------------------------------------------
 
 bool CCavrelDoc::ValidarProvincia(QList<stError>& aErrores)
 {
     if (Casilla(CAS_NIF_SUJETO_PASIVO).isEmpty()) {
-        SetCasilla(CAS_OFICINA, PAG_FORMULARIO, QString());
+        if (!Casilla(CAS_OFICINA).isEmpty())
+            SetCasilla(CAS_OFICINA, PAG_FORMULARIO, QString());
         return true;
     }
     if (Casilla(CAS_PROVINCIA_SUJETO_PASIVO) != CONST_PROV_28_RUS) {
@@ -476,7 +583,7 @@ bool CCavrelDoc::ValidarDatosVehiculo(QList<stError>& aErrores)
             SetCasilla(CAS_POTENCIA_VEHICULO, PAG_FORMULARIO, QString());
             Anadir(aErrores, QStringLiteral("620A200049"));
         }
-    } else if (!sMarca.isEmpty() && !sModelo.isEmpty()) {
+    } else if (!sMarca.isEmpty() && !sModelo.isEmpty() && HayDevengo()) {
         stAutomovil automovil;
         automovil.marca = sMarca;
         automovil.modelo = sModelo;
@@ -530,15 +637,14 @@ bool EsMarcaMotor(int nCasilla)
            || nCasilla == CAS_DIESEL_BARCO;
 }
 
-// Any box of the group holds a value, an imported "N" of a tick included.
-// A page shown writes "N" into every tick it leaves unticked, so then only
-// a ticked one tells that the group is used.
+// Any box of the group holds a value. The page stores "N" into every
+// engine box it leaves unticked, of every group, so only a ticked one
+// tells that the group is used: with the page and without it alike.
 bool GrupoEnUso(const CTesalDoc& doc, CRango rango)
 {
-    const bool bConPagina = doc.GetNumPaginaAct() >= 0;
     for (int n = rango.nPrimera; n <= rango.nUltima; ++n) {
         const QString sValor = doc.GetCasilla(n, PAG_FORMULARIO);
-        if (!sValor.isEmpty() && !(bConPagina && EsMarcaMotor(n) && sValor == CONST_NO))
+        if (!sValor.isEmpty() && !(EsMarcaMotor(n) && sValor == CONST_NO))
             return true;
     }
     return false;
@@ -635,9 +741,14 @@ bool CCavrelDoc::ValidarPorcentajeTransmision(QList<stError>& aErrores)
         }
         return true;
     }
-    if (sPorcentaje.isEmpty() || Currency2Double(sPorcentaje) == 0) {
+    const double dPorcentaje = Currency2Double(sPorcentaje);
+    if (sPorcentaje.isEmpty() || dPorcentaje == 0) {
         Anadir(aErrores, QStringLiteral("620A200052"));
         GetPorcentajeTransmision();
+    } else if (dPorcentaje < 0 || dPorcentaje > 100) {
+        // No share of a seller can be given to the base: it is the user's
+        // to mend.
+        Anadir(aErrores, kErrorPorcentajeTransmision, CAS_PORCENTAJE_TRANSMISION);
     }
     return true;
 }
@@ -662,7 +773,6 @@ bool CCavrelDoc::ValidarExentoNoSujeto_en_Importar_Ficheros(QList<stError>& aErr
     if (TraducirCodigo(Casilla(CAS_FUNDAMENTO), aCodigos, aTextos).isEmpty()) {
         Anadir(aErrores, QStringLiteral("620A200050"));
         SetCasilla(CAS_FUNDAMENTO, PAG_FORMULARIO, QString());
-        GuardarRevision();
     }
     return true;
 }
@@ -673,29 +783,32 @@ bool CCavrelDoc::ValidarNIFRepetidos(QList<stError>& aErrores)
     if (sTransmitente.isEmpty() || sTransmitente != Casilla(CAS_NIF_SUJETO_PASIVO))
         return true;
     Anadir(aErrores, QStringLiteral("620A200053"), CAS_NIF_SUJETO_PASIVO);
+    if (!EsModoEdicion())
+        return true;
     {
         CParticipantesDeclaracion intervinientes(GetDatabase(), GetCodDeclar());
         intervinientes.EliminarIntervinienteDecl(sTransmitente, QString(), CONST_ROL_TRANSMITENTE);
     }
     InicializarDatosIntervinientes(true);
-    GuardarRevision();
     return true;
 }
 
-// ---- Recomputation of an imported declaration -----------------------------------------------
+// ---- Recomputation of the valuation -----------------------------------------------------------
 
 QString CCavrelDoc::CalcularCuotaTributaria() const
 {
     const QString sTipo = Casilla(CAS_TIPO_IMPOSITIVO);
-    const QString sBase = Casilla(CAS_BASE_IMPONIBLE);
-    if (sTipo.isEmpty() || sBase.isEmpty())
+    if (sTipo.isEmpty())
         return QString();
-    return Importe(Currency2Double(sTipo) * Currency2Double(sBase) * 0.01);
+    return Importe(Currency2Double(sTipo) * Currency2Double(Casilla(CAS_BASE_IMPONIBLE)) * 0.01);
 }
 
 bool CCavrelDoc::ValidarCuotaTributaria(QList<stError>& aErrores)
 {
-    if (Casilla(CAS_CUOTA_TRIBUTARIA) != CalcularCuotaTributaria()) {
+    const QString sCuota = Casilla(CAS_CUOTA_TRIBUTARIA);
+    // Without a base no quota is owed, empty or 0,00.
+    const bool bSinBaseNiCuota = Casilla(CAS_BASE_IMPONIBLE).isEmpty() && sCuota.isEmpty();
+    if (!bSinBaseNiCuota && sCuota != CalcularCuotaTributaria()) {
         Anadir(aErrores, QStringLiteral("620A200041"));
         SetCasilla(CAS_CUOTA_TRIBUTARIA, PAG_FORMULARIO, QString());
     }
@@ -704,15 +817,22 @@ bool CCavrelDoc::ValidarCuotaTributaria(QList<stError>& aErrores)
 
 bool CCavrelDoc::ValidarPorcentajeAntiguedad(QList<stError>& aErrores)
 {
+    const QString sTipo = Casilla(CAS_TIPO_TRANSPORTE);
     const QString sDevengo = Casilla(CAS_FECHA_DEVENGO);
     const QDateTime devengo = Str2Time(sDevengo);
     const QDateTime matriculacion = Str2Time(Casilla(CAS_FECHA_MATRICULACION));
-    // Without both dates there is no age; the mandatory and date rules
-    // report them.
-    if (!devengo.isValid() || !matriculacion.isValid())
+    // Without both dates there is no age, and without a type no scale; the
+    // mandatory and date rules report them.
+    if (sTipo.isEmpty() || !devengo.isValid() || !matriculacion.isValid())
         return true;
     const int nAnios = AntiguedadEnAnyos(devengo.date(), matriculacion.date());
-    const QString sPorcentaje = Importe(GetPorcentajeSegunAnyos(Casilla(CAS_TIPO_TRANSPORTE), nAnios, sDevengo));
+    if (EsTipo(sTipo, kTiposConAntiguedad) && !PorcentajeAntiguedad(sTipo, nAnios, sDevengo)) {
+        AnadirGrave(aErrores, kErrorSinValoracion, CAS_PORCENTAJE_ANTIGUEDAD,
+                    {QStringLiteral("el porcentaje según la antigüedad de %1 años del tipo %2").arg(nAnios).arg(sTipo),
+                     sDevengo});
+        return true;
+    }
+    const QString sPorcentaje = Importe(GetPorcentajeSegunAnyos(sTipo, nAnios, sDevengo));
     if (Casilla(CAS_PORCENTAJE_ANTIGUEDAD) != sPorcentaje) {
         Anadir(aErrores, QStringLiteral("620A200045"));
         SetCasilla(CAS_PORCENTAJE_ANTIGUEDAD, PAG_FORMULARIO, sPorcentaje);
@@ -720,34 +840,41 @@ bool CCavrelDoc::ValidarPorcentajeAntiguedad(QList<stError>& aErrores)
     return true;
 }
 
-bool CCavrelDoc::ValidarValorDeclarado(QList<stError>&)
+bool CCavrelDoc::ValidarValorDeclarado(QList<stError>& aErrores)
 {
     const QString sTipo = Casilla(CAS_TIPO_TRANSPORTE);
     const QString sFecha = Casilla(CAS_FECHA_DEVENGO);
-    const auto porModelo = [&](int nMarca, int nModelo) {
-        const QString sMarca = Casilla(nMarca);
-        const QString sModelo = Casilla(nModelo);
-        return sMarca.isEmpty() || sModelo.isEmpty() ? std::optional<double>()
-                                                     : GetValorPrimerAnyo(sTipo, sMarca, sModelo, sFecha);
-    };
-    double dValor = 0;
-    if (EsTipo(sTipo, kTiposCatalogo)) {
-        dValor = porModelo(CAS_MARCA_VEHICULO, CAS_MODELO_VEHICULO).value_or(0);
-    } else if (EsTipo(sTipo, kTiposCilindrada)) {
-        dValor = GetValorPrimerAnyo(Currency2Double(Casilla(CAS_CILINDRADA)), sFecha);
-    } else if (EsTipo(sTipo, kTiposBarco)) {
-        QString sCombustible;
-        if (Casilla(CAS_GASOLINA_BARCO) == CONST_SI)
-            sCombustible = kCombustibleGasolina;
-        else if (Casilla(CAS_DIESEL_BARCO) == CONST_SI)
-            sCombustible = kCombustibleDiesel;
-        const double dMotor = sCombustible.isEmpty()
-                                  ? 0
-                                  : GetValorMotorBarco(sCombustible, Currency2Double(Casilla(CAS_POTENCIA_BARCO)), sFecha);
-        if (const std::optional<double> valor = porModelo(CAS_FABRICANTE_BARCO, CAS_MODELO_BARCO))
-            dValor = *valor + dMotor;
+    const QString sMarca = Casilla(CAS_MARCA_VEHICULO);
+    const QString sModelo = Casilla(CAS_MODELO_VEHICULO);
+    const QString sCilindrada = Casilla(CAS_CILINDRADA).trimmed();
+    const QString sFabricante = Casilla(CAS_FABRICANTE_BARCO);
+    const QString sModeloBarco = Casilla(CAS_MODELO_BARCO);
+    // None where the tables value nothing: the page then leaves the value
+    // empty, and its base step computes no base over a typed one.
+    std::optional<double> valor;
+    QString sFalta;
+    if (EsTipo(sTipo, kTiposCatalogo) && !sMarca.isEmpty() && !sModelo.isEmpty()) {
+        valor = PrecioModelo(sTipo, sMarca, sModelo, sFecha);
+        if (!valor)
+            sFalta = QStringLiteral("el valor a nuevo del modelo %1 de %2").arg(sModelo, sMarca);
+    } else if (EsTipo(sTipo, kTiposCilindrada) && !sCilindrada.isEmpty()) {
+        valor = PrecioCilindrada(Currency2Double(sCilindrada), sFecha);
+        if (!valor)
+            sFalta = QStringLiteral("el valor a nuevo de la cilindrada %1").arg(sCilindrada);
+    } else if (EsTipo(sTipo, kTiposBarco) && !sFabricante.isEmpty() && !sModeloBarco.isEmpty()) {
+        const QString sCombustible = CombustibleBarco(*this);
+        const double dPotencia = Currency2Double(Casilla(CAS_POTENCIA_BARCO));
+        // What the tables lack for a boat is the boat check's finding.
+        if (!FaltaValoracionBarco(sTipo, sFabricante, sModeloBarco, sCombustible, dPotencia, sFecha).isEmpty())
+            return true;
+        valor = GetValorPrimerAnyo(sTipo, sFabricante, sModeloBarco, sFecha)
+                + (sCombustible.isEmpty() ? 0 : GetValorMotorBarco(sCombustible, dPotencia, sFecha));
     }
-    const QString sValor = Importe(dValor);
+    if (!sFalta.isEmpty()) {
+        AnadirGrave(aErrores, kErrorSinValoracion, CAS_VALOR_PRIMER_ANIO, {sFalta, sFecha});
+        return true;
+    }
+    const QString sValor = valor ? Importe(*valor) : QString();
     if (Casilla(CAS_VALOR_PRIMER_ANIO) != sValor)
         SetCasilla(CAS_VALOR_PRIMER_ANIO, PAG_FORMULARIO, sValor);
     return true;
@@ -798,12 +925,9 @@ bool CCavrelDoc::ValidarTipoGravamenEnVigor(QList<stError>& aErrores)
     const QString sTipo = GetTag();
     if (TipoGravamenEnVigor(sTipo, sFecha))
         return true;
-    QString sTexto, sTipoError;
-    ObtenerDetallesError(kErrorSinTipoGravamen, sTexto, sTipoError);
-    sTexto.replace(QLatin1String("%1"), TarifaGravamen(sTipo).isEmpty() ? sTipo : TarifaGravamen(sTipo))
-        .replace(QLatin1String("%2"), sFecha);
     // Severe whatever the table says: the quota would rest on no rate.
-    aErrores.append(stError(CAS_TIPO_IMPOSITIVO, PAG_FORMULARIO, kErrorSinTipoGravamen, sTexto, CONST_TIPERR_1));
+    AnadirGrave(aErrores, kErrorSinTipoGravamen, CAS_TIPO_IMPOSITIVO,
+                {TarifaGravamen(sTipo).isEmpty() ? sTipo : TarifaGravamen(sTipo), sFecha});
     return true;
 }
 
@@ -816,17 +940,9 @@ bool CCavrelDoc::ValidarValoracionBarcoEnVigor(QList<stError>& aErrores)
     if (Casilla(CAS_ES_VEHICULO) == CONST_SI || Casilla(CAS_ES_BARCO) != CONST_SI || !EsTipo(sTipo, kTiposBarco)
         || sFabricante.isEmpty() || sModelo.isEmpty() || !Str2Time(sFecha).isValid())
         return true;
-    const QString sCombustible = Casilla(CAS_GASOLINA_BARCO) == CONST_SI ? kCombustibleGasolina
-                                 : Casilla(CAS_DIESEL_BARCO) == CONST_SI ? kCombustibleDiesel
-                                                                         : QString();
-    const QString sFalta = FaltaValoracionBarco(sTipo, sFabricante, sModelo, sCombustible,
+    const QString sFalta = FaltaValoracionBarco(sTipo, sFabricante, sModelo, CombustibleBarco(*this),
                                                 Currency2Double(Casilla(CAS_POTENCIA_BARCO)), sFecha);
-    if (sFalta.isEmpty())
-        return true;
-    QString sTexto, sTipoError;
-    ObtenerDetallesError(kErrorSinValoracionBarco, sTexto, sTipoError);
-    sTexto.replace(QLatin1String("%1"), sFalta).replace(QLatin1String("%2"), sFecha);
-    aErrores.append(
-        stError(CAS_VALOR_PRIMER_ANIO, PAG_FORMULARIO, kErrorSinValoracionBarco, sTexto, CONST_TIPERR_1));
+    if (!sFalta.isEmpty())
+        AnadirGrave(aErrores, kErrorSinValoracionBarco, CAS_VALOR_PRIMER_ANIO, {sFalta, sFecha});
     return true;
 }

@@ -201,12 +201,16 @@ std::optional<double> CCavrelDoc::PrecioModelo(const QString& sTipo, const QStri
 
 double CCavrelDoc::GetValorPrimerAnyo(double dCilindrada, const QString& sFecha)
 {
+    return PrecioCilindrada(dCilindrada, sFecha).value_or(0);
+}
+
+std::optional<double> CCavrelDoc::PrecioCilindrada(double dCilindrada, const QString& sFecha)
+{
     const double dCapacidad = std::round(dCilindrada * 100) / 100;
     return PrimerValor(QStringLiteral("SELECT VPREVEHI FROM PAPREMOT WHERE VDESDECC < ? AND ? <= VHASTACC "
                                       "AND FDESDE <= ? AND (FHASTA >= ? OR FHASTA IS NULL) "
                                       "ORDER BY FDESDE DESC, VDESDECC ASC"),
-                       {dCapacidad, dCapacidad, Fecha(sFecha), Fecha(sFecha)})
-        .value_or(0);
+                       {dCapacidad, dCapacidad, Fecha(sFecha), Fecha(sFecha)});
 }
 
 // ---- Boat engines -----------------------------------------------------------------------------
@@ -274,12 +278,16 @@ double CCavrelDoc::GetPorcentajeSegunAnyos(const QString& sTipo, int nAnyos, con
 {
     if (EsTipo(sTipo, kTiposSinDepreciacion))
         return 100;
+    return PorcentajeAntiguedad(sTipo, nAnyos, sFecha).value_or(0);
+}
+
+std::optional<double> CCavrelDoc::PorcentajeAntiguedad(const QString& sTipo, int nAnyos, const QString& sFecha)
+{
     const double dAnyos = nAnyos;
     return ValorTarifa(QStringLiteral("PORCENTJ"),
                        QStringLiteral("CDTARIFA = ? AND RANGOINI <= ? AND ? < RANGOFIN AND FECDESDE <= ? "
                                       "AND FECHASTA >= ?"),
-                       {sTipo, dAnyos, dAnyos, Fecha(sFecha), Fecha(sFecha)})
-        .value_or(0);
+                       {sTipo, dAnyos, dAnyos, Fecha(sFecha), Fecha(sFecha)});
 }
 
 double CCavrelDoc::GetBaseImponible(const QString&, bool bMotor, double dValor, double dPorcentaje1,

@@ -59,6 +59,11 @@ public:
     bool ReplicarDatos() override;
     // Notary, participants and annex pages, after the page windows exist.
     void CargarTablasAuxiliares() override;
+    // The annex pages are those the goods fill (CargarTablasAuxiliares).
+    std::optional<stAperturaSegunDatos> AperturaSegunDatos(const QString& sCodigo) override
+    {
+        return PaginasAlAbrir(sCodigo);
+    }
 
     // ---- Pages -----------------------------------------------------------------
 

@@ -72,9 +72,10 @@ const stSeccionAnexo kExencionLegadoPorcion{4,
                                              {"DENIFSUJPASIVO", FormaCasilla::Texto, 3731},
                                              {"DEVALEXE", FormaCasilla::Importe, 3735}}};
 constexpr int kDescripcionExencionLegado = 3727;
+constexpr int kImporteReduccion = 3770;
 const stSeccionAnexo kReducciones{14,
                                   {{"DENIFSUJPASIVO", FormaCasilla::Texto, 3756},
-                                   {"DEVALRED", FormaCasilla::Importe, 3770}}};
+                                   {"DEVALRED", FormaCasilla::Importe, kImporteReduccion}}};
 constexpr int kDescripcionReduccion = 3742;
 const stSeccionAnexo kRelacionBienes{4,
                                      {{"CDCARACTER", FormaCasilla::MarcaP, 3784},
@@ -257,9 +258,13 @@ void CAnexosPelvan::RellenarExencionLegadoPorcion(CExeFisLegPorHerSet* pRs)
 
 void CAnexosPelvan::RellenarReducciones(CRedBenFiscalesSet* pRs)
 {
+    const std::optional<QHash<int, double>>& tanteadas = m_doc.m_reduccionesTanteadas;
     RellenarSeccionAnexo(*pRs, kPagina7, kReducciones, [&](int nPagina, int nSlot) {
         m_doc.SetCasilla(kDescripcionReduccion + nSlot, nPagina,
                          TraducirCodigo(pRs->m_DEDESC, m_doc.m_aCodigosRED, m_doc.m_aDescripcionesRED));
+        // A reduction a generation worked out shows the amount it will store.
+        if (tanteadas && tanteadas->contains(pRs->m_NUMORDEN))
+            m_doc.SetCasilla(kImporteReduccion + nSlot, nPagina, tanteadas->value(pRs->m_NUMORDEN), 2);
     });
 }
 

@@ -190,12 +190,20 @@ bool CPelvanDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
 
     const bool bEspecial = (!m_bSucesionTestada && m_sTipoSucesion == kTipoEspecialIntestada)
                            || (m_bSucesionTestada && m_sTipoSucesion == kTipoEspecialTestada);
-    if (bEditable && !bEspecial && EsDeclaracionOrdinaria()) {
+    const bool bOrdinaria = EsDeclaracionOrdinaria();
+    const bool bReducciones = bEditable && !bEspecial && bOrdinaria;
+    if (bReducciones) {
         LimpiarReduccionesAutomaticas(GetCodDeclar());
         InicializarDatosAnexo7();
-        CalcularTotalesAnexo7();
-        ReplicarDatosTipo7();
     }
+    // The annex totals are the sums of their rows, as the page's open sums
+    // them again: a stored total its rows do not give (a box import, an
+    // older program) reaches neither the totals page nor the heirs' shares,
+    // with the page or without it.
+    if (bOrdinaria)
+        CalcularTotalesAnexos();
+    if (bReducciones)
+        ReplicarDatosTipo7();
     return InicializarClaseCultivo();
 }
 
@@ -229,14 +237,7 @@ void CPelvanDoc::CargarTablasAuxiliares()
     // Rebuilt, an annex has lost its totals: they are summed again from the
     // rows just copied, as its list does, so that the totals page, the pages
     // printed and their symbols are what was saved.
-    CalcularTotalesAnexo2A();
-    CalcularTotalesAnexo2B();
-    CalcularTotalesAnexo3A();
-    CalcularTotalesAnexo3B();
-    CalcularTotalesAnexo4();
-    CalcularTotalesAnexo5();
-    CalcularTotalesAnexo6();
-    CalcularTotalesAnexo7();
+    CalcularTotalesAnexos();
     ReponerPorDefecto(aMarcas);
     // The totals page and annex 10 follow the goods as they are now, which
     // a window may have changed since the last save: what the pages show
@@ -245,6 +246,18 @@ void CPelvanDoc::CargarTablasAuxiliares()
         ActualizarPagina();
         CalcularValoresNetos();
     }
+}
+
+void CPelvanDoc::CalcularTotalesAnexos()
+{
+    CalcularTotalesAnexo2A();
+    CalcularTotalesAnexo2B();
+    CalcularTotalesAnexo3A();
+    CalcularTotalesAnexo3B();
+    CalcularTotalesAnexo4();
+    CalcularTotalesAnexo5();
+    CalcularTotalesAnexo6();
+    CalcularTotalesAnexo7();
 }
 
 CTesalDoc::CPorDefectoPaginas CPelvanDoc::MarcasMostradas() const
@@ -281,6 +294,17 @@ void CPelvanDoc::ActualizarPagina()
 
 bool CPelvanDoc::SalvarDatos()
 {
+    // What a generation makes (the presentation date, the class, the private
+    // document, the automatic reductions) is stored with the official code,
+    // in the generation's transaction, or not at all: the save before the
+    // code is asked stores nothing, and a process that ends while it is
+    // asked leaves the draft as its first save stored it.
+    if (EstaGenerando()) {
+        if (GetEstado() != CONST_ESTADO_1)
+            return true;
+        if (!PrepararGuardadoGenerada())
+            return false;
+    }
     // The calculation case is a box of the declaration: it is derived before
     // the boxes are written, so that the save stores it with the record.
     if (EsModoEdicion())

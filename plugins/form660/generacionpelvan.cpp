@@ -3,9 +3,12 @@
 #include "form660/paginaspelvan.h"
 #include "form660/pelvandoc.h"
 
+#include "database/dao/daodatabase.h"
 #include "database/erroresdiferidos.h"
-#include "dialogs/filing/claseliquidaciondlg.h"
+#include "database/excepciondao.h"
 #include "database/participantesdeclaracion.h"
+#include "dialogs/filing/claseliquidaciondlg.h"
+#include "document/textosdoc.h"
 #include "document/vistapagina.h"
 #include "form650/sorvikdoc.h"
 #include "foundation/cargadormodelos.h"
@@ -18,9 +21,9 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSqlQuery>
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 // The generation of a succession declaration: its own official code, then
 // one form-650 self-assessment per taxpayer made through the form-650
@@ -490,6 +493,9 @@ bool CPelvanDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sMode
     // A declaration that could not be stored as it stands is not generated.
     if (!SalvarDatos())
         return false;
+    // Nothing the generation makes is stored before its transaction: one
+    // that does not go through leaves the declaration as stored here.
+    const bool bModificado = TieneCambios();
 
     const QString sTipo = GetCasilla(CAS_TIPO_DECLARACION, 0);
     QString sClase = kClaseTotal;
@@ -505,17 +511,12 @@ bool CPelvanDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sMode
     SetCasilla(CAS_FECHA_PRESENTACION, 0, sFecha);
     SetCasilla(CAS_CLASE_LIQUIDACION, 0, sClase);
     AnotarEscrituras(nullptr);
-    // The common generation saves before it validates and asks for the
-    // code: one that stops after that save has stored the private pages and
-    // annex 7 with the reductions, and the draft the undo leaves is stored
-    // in their place. Its save is known by the stamp it takes.
-    const std::optional<QDateTime> selloAntes = GetTimeStampLeido();
     const auto deshacer = [&] {
         DeshacerGeneracion();
         DeshacerEscrituras(aClase);
-        if (GetTimeStampLeido() != selloAntes)
-            SalvarDatos();
+        SetModificado(bModificado);
     };
+    const auto sinTanteo = qScopeGuard([this] { m_reduccionesTanteadas.reset(); });
     // A private document or reductions built from participants or lists
     // read in vain would be generated without what they copy.
     if (EsTipoOrdinario(sTipo) && !SinFallosDeBase([this] { PrepararGeneracionOrdinaria(); })) {
@@ -584,12 +585,49 @@ void CPelvanDoc::PrepararGeneracionOrdinaria()
     if (GetNumPaginaAct() > 0)
         CambiarVista(0);
 
-    const int nHerederos = GetNumeroHerederos();
-    for (const stReduccionesCaso& caso : kReduccionesCaso)
-        if (sCaso == QLatin1String(caso.sCaso))
-            for (Reduccion reduccion : caso.reducciones)
-                (this->*reduccion)(nHerederos);
+    // Annex 7 and the checks take the reductions worked out, their rows left
+    // as they are: the generated declaration writes them in its own
+    // transaction (PrepararGuardadoGenerada).
+    m_reduccionesTanteadas.emplace();
+    AplicarReduccionesCaso();
     RefrescarAnexo7();
+}
+
+void CPelvanDoc::AplicarReduccionesCaso()
+{
+    const QString sCaso = GetCasilla(CAS_CASO_CALCULO, 0);
+    for (const stReduccionesCaso& caso : kReduccionesCaso) {
+        if (sCaso != QLatin1String(caso.sCaso))
+            continue;
+        const int nHerederos = GetNumeroHerederos();
+        for (Reduccion reduccion : caso.reducciones)
+            (this->*reduccion)(nHerederos);
+    }
+}
+
+bool CPelvanDoc::PrepararGuardadoGenerada()
+{
+    // The renaming copies the draft's header under the official code: a
+    // draft another instance deleted while the code was asked leaves it no
+    // header of this form to copy.
+    bool bGuardada = false;
+    if (!ProtegerDao(false, [&] {
+            QSqlQuery q = GetDatabase()->Consultar(QStringLiteral("SELECT CDMODELO FROM FUDECLAR WHERE CDDECLAR = ?"),
+                                                   {GetCodDeclar()});
+            bGuardada = GetDatabase()->Siguiente(q) && q.value(0).toString() == GetCodModelo();
+            return true;
+        }))
+        return false;
+    if (!bGuardada) {
+        MostrarError(CargarTexto(IDS_DECLARACION_DADA_DE_BAJA));
+        return false;
+    }
+    if (!m_reduccionesTanteadas)
+        return true;
+    m_reduccionesTanteadas.reset();
+    CErroresDiferidos errores;
+    AplicarReduccionesCaso();
+    return !errores.HayErrores();
 }
 
 void CPelvanDoc::RefrescarAnexo7()
@@ -607,11 +645,11 @@ void CPelvanDoc::RefrescarAnexo7()
 void CPelvanDoc::DeshacerGeneracion()
 {
     EliminarPaginasContratoPrivado();
-    const QString sCaso = GetCasilla(CAS_CASO_CALCULO, 0);
-    if (!EsDeclaracionOrdinaria() || sCaso == kCasoSinReducciones || sCaso == kCasoSinCalculo)
-        return;
-    LimpiarReduccionesAutomaticas(GetCodDeclar());
-    RefrescarAnexo7();
+    // The reductions worked out were never stored: annex 7 goes back to the
+    // rows as they are.
+    m_reduccionesTanteadas.reset();
+    if (EsDeclaracionOrdinaria())
+        RefrescarAnexo7();
 }
 
 void CPelvanDoc::ValidarLongitudCodigosPDF417(QList<stError>& aErrores)

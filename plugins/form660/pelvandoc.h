@@ -4,9 +4,11 @@
 #include "form660/pelvan_global.h"
 #include "foundation/codigos.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CAcmDonaciones;
@@ -145,9 +147,10 @@ public:
     // No will, no type and neither special-succession mark: the succession
     // starts over, as when other heirs inherit.
     void ReiniciarSucesion();
-    // Replaces the declaration's row by the record and writes box 188; with
-    // no type the row goes and box 188 is left alone. False after a
-    // database error (shown), box 188 being written all the same.
+    // Replaces the declaration's row by the record, in one transaction, and
+    // writes box 188; with no type the row goes and box 188 is left alone.
+    // False after a database error (shown), the stored row then as it was
+    // and box 188 written all the same.
     bool SalvarSucesion();
 
     // ---- Code lists and tax-benefit reductions -------------------------------
@@ -345,15 +348,25 @@ public:
     bool NuevosDatos(const QString& sDia, const QString& sMes, const QString& sAnio, const QString& sTag) override;
     // Opens a stored declaration with its code lists and succession record;
     // an editable ordinary declaration gets its automatic reductions zeroed
-    // and the annex-7 totals copied. False when the base load, a code list
-    // or the crop classes fail.
+    // and the annex-7 totals copied, and every ordinary one its annex totals
+    // summed from their rows. False when the base load, a code list or the
+    // crop classes fail.
     bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia) override;
     // Saves the declaration, box 188 derived first from the succession
     // record, which the save's transaction then writes after the boxes.
+    // While a self-assessment is generated, only the generated declaration
+    // is stored, in the generation's transaction, with its automatic
+    // reductions: the save before the code is asked stores nothing.
     bool SalvarDatos() override;
     // The notary's entry of the code in box 184 into boxes 168 and 186; an
     // unknown code leaves them as they are.
     void CargarTablasAuxiliares() override;
+    // The annex pages are those the participants and the goods fill
+    // (CargarTablasAuxiliares).
+    std::optional<stAperturaSegunDatos> AperturaSegunDatos(const QString& sCodigo) override
+    {
+        return PaginasAlAbrir(sCodigo);
+    }
     // The recomputation of the estate pages after a replication.
     void ActualizarPagina();
     // The crop classes, "code-description" shown for each code; false after
@@ -388,6 +401,8 @@ private:
     // their rows puts them back where the rows leave a box empty, so that
     // the rows stored do not depend on which pages were shown since.
     CPorDefectoPaginas MarcasMostradas() const;
+    // The totals of every annex, 2A to 7, summed from their rows.
+    void CalcularTotalesAnexos();
     // The shared boxes of one page type (see ReplicarDatos).
     bool ReplicarDatosTipo1();
     bool ReplicarDatosTipo2A();
@@ -882,9 +897,18 @@ private:
     std::pair<int, int> SiguienteLinea(stLista& lista);
 
     // The questions of an ordinary declaration, the private document and the
-    // automatic reductions, before the common generation.
+    // automatic reductions, before the common generation: the reductions
+    // reach annex 7, their rows being left as they were.
     void PrepararGeneracionOrdinaria();
-    // The private pages removed and the automatic reductions cleared again.
+    // The automatic reductions of the calculation case, written into their
+    // rows, or noted in m_reduccionesTanteadas while it is engaged.
+    void AplicarReduccionesCaso();
+    // What the generated declaration's save stores beside its boxes, inside
+    // the generation's transaction: its automatic reductions. False, the
+    // user told, after a database error or when another instance deleted
+    // the draft while its code was asked.
+    bool PrepararGuardadoGenerada();
+    // The private pages removed and annex 7 rebuilt from the rows as stored.
     void DeshacerGeneracion();
     // Annex 7 rebuilt from its tables with its totals, the page shown
     // reloaded; not for calculation cases "06" and "00".
@@ -1018,6 +1042,12 @@ private:
 
     // The parts of the document's work that read and write it through its
     // own members.
+    // While a generation works its automatic reductions out before its
+    // code: their amounts by reduction row (NUMORDEN), which annex 7 shows
+    // in place of the stored ones. Their rows are written only with the
+    // code, in the generation's transaction.
+    std::optional<QHash<int, double>> m_reduccionesTanteadas;
+
     friend class CCodigoPDF417Pelvan;
     friend class CAnexosPelvan;
     friend class CTotalesAnexosPelvan;

@@ -240,6 +240,10 @@ void CPelvanDoc::CalcularReduccionesCaso(const QString& sCaso, const QString& sR
             }
             if (bVivienda)
                 dImporte = std::min(dImporte, dLimite);
+            if (m_reduccionesTanteadas) {
+                m_reduccionesTanteadas->insert(rs.m_NUMORDEN, dImporte);
+                continue;
+            }
             rs.Edit();
             rs.m_DEVALRED = dImporte;
             rs.Update();

@@ -74,28 +74,28 @@ bool CPelvanDoc::CargarSucesion()
 bool CPelvanDoc::SalvarSucesion()
 {
     // The declaration keeps one row at most: every row of its code goes
-    // before the record comes in.
-    const bool bBorrado = ProtegerDao(false, [&] {
+    // before the record comes in, in one transaction, so that a record that
+    // cannot come in leaves the one stored.
+    const bool bGuardada = ProtegerDao(false, [&] {
+        CDaoTransaccion transaccion(*GetDatabase());
         GetDatabase()->Execute(QStringLiteral("DELETE FROM FUCARSUC WHERE CDDECLAR = ?"), {GetCodDeclar()});
-        return true;
-    });
-    // Without a type there is no record to keep.
-    if (m_sTipoSucesion.isEmpty())
-        return bBorrado;
-    const bool bInsertado = bBorrado && ProtegerDao(false, [&] {
-        CSucesionSet rs(GetDatabase());
-        CDaoCierre cierre(rs);
-        rs.AbrirPorClave(kColumnaDeclaracion, GetCodDeclar());
-        rs.AddNew();
-        rs.m_CDDECLAR = GetCodDeclar();
-        rs.m_SWSUCTES = m_bSucesionTestada;
-        rs.m_CDTIPSUC = m_sTipoSucesion;
-        rs.Update();
+        // Without a type there is no record to keep.
+        if (!m_sTipoSucesion.isEmpty()) {
+            CSucesionSet rs(GetDatabase());
+            CDaoCierre cierre(rs);
+            rs.AbrirPorClave(kColumnaDeclaracion, GetCodDeclar());
+            rs.AddNew();
+            rs.m_CDDECLAR = GetCodDeclar();
+            rs.m_SWSUCTES = m_bSucesionTestada;
+            rs.m_CDTIPSUC = m_sTipoSucesion;
+            rs.Update();
+        }
+        transaccion.Confirmar();
         return true;
     });
     // The case follows the record in memory, stored or not.
     PonerCasoCalculo();
-    return bInsertado;
+    return bGuardada;
 }
 
 void CPelvanDoc::PonerCasoCalculo()

@@ -48,11 +48,12 @@ CDaoDatabase::FalloPrueba& falloPrueba()
     return fallo;
 }
 
-// The error a test makes the statement meet; none unless one is set.
-std::optional<QSqlError> falloProgramado(QSqlDatabase& db, const QString& sql)
+// The error a test makes a step of a statement meet; none unless one is set.
+std::optional<QSqlError> falloProgramado(QSqlDatabase& db, const CDaoDatabase* pBase, const QString& sql,
+                                         CDaoDatabase::EPasoPrueba paso = CDaoDatabase::EPasoPrueba::Ejecutar)
 {
     const CDaoDatabase::FalloPrueba& fallo = falloPrueba();
-    return fallo ? fallo(db, sql) : std::nullopt;
+    return fallo ? fallo({db, pBase, sql, paso}) : std::nullopt;
 }
 
 QString nuevoNombreConexion()
@@ -300,7 +301,7 @@ void CDaoDatabase::Close()
     m_nNivel = 0;
     m_transaccionPerdida.reset();
     m_fichero.reset();
-    m_tipos.clear();
+    m_columnas.clear();
     m_claves.clear();
     m_sentencias.clear();
     ++m_nApertura;
@@ -369,16 +370,36 @@ void CDaoDatabase::Sentencia(const QString& sql)
 {
     ComprobarConexion();
     ComprobarFichero();
-    if (const auto fallo = falloProgramado(m_db, sql))
+    if (const auto fallo = FalloDePrueba(sql, EPasoPrueba::Ejecutar))
         throw ErrorMotor(*fallo);
     QSqlQuery q(m_db);
     if (!q.exec(sql))
         throw ErrorMotor(q.lastError());
 }
 
+std::optional<CDaoException> CDaoDatabase::Deshacer(const QString& sql)
+{
+    if (const auto fallo = FalloDePrueba(sql, EPasoPrueba::Ejecutar))
+        return ErrorMotor(*fallo);
+    QSqlQuery q(m_db);
+    if (!q.exec(sql))
+        return ErrorMotor(q.lastError());
+    return std::nullopt;
+}
+
 void CDaoDatabase::SetFalloPrueba(FalloPrueba fallo)
 {
     falloPrueba() = std::move(fallo);
+}
+
+std::optional<QSqlError> CDaoDatabase::FalloDePrueba(QSqlDatabase& conexion, const QString& sql, EPasoPrueba paso)
+{
+    return falloProgramado(conexion, nullptr, sql, paso);
+}
+
+std::optional<QSqlError> CDaoDatabase::FalloDePrueba(const QString& sql, EPasoPrueba paso)
+{
+    return falloProgramado(m_db, this, sql, paso);
 }
 
 CDaoException CDaoDatabase::ErrorMotor(const QSqlError& error)
@@ -393,10 +414,14 @@ CDaoException CDaoDatabase::ErrorMotor(const QSqlError& error)
     return e;
 }
 
-bool CDaoDatabase::EnTransaccionDelMotor()
+bool CDaoDatabase::EnTransaccionDelMotor() const
 {
-    // BEGIN is refused inside a transaction; outside one, the deferred one it
-    // starts takes no lock and is ended at once.
+    if (!IsOpen())
+        return false;
+    if (m_pMotor)
+        return sqlite3_get_autocommit(m_pMotor) == 0;
+    // Elsewhere BEGIN is refused inside a transaction; outside one, the
+    // deferred one it starts takes no lock and is ended at once.
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("BEGIN")))
         return true;
@@ -486,7 +511,7 @@ void CDaoDatabase::CommitTrans()
         try {
             Rollback();
         } catch (const CDaoException&) {
-            // The connection is gone; the engine has dropped the level.
+            // The commit's error is the one to tell.
         }
         throw;
     }
@@ -497,21 +522,30 @@ void CDaoDatabase::Rollback()
 {
     if (m_nNivel == 0)
         throw CDaoException(DAO_OPERACION_NO_VALIDA, QStringLiteral("No hay ninguna transacción abierta."));
+    if (!IsOpen())
+        throw CDaoException(DAO_CONEXION_PERDIDA, QStringLiteral("No hay conexión con la base de datos."));
     --m_nNivel;
     // What the level wrote is undone: nothing read inside it still holds.
     Invalidar();
-    if (m_transaccionPerdida) {
-        // Nothing is left to undo: the engine has.
-        if (m_nNivel == 0)
-            m_transaccionPerdida.reset();
-        return;
+    // With no transaction in the engine (it ended it by itself) nothing is
+    // left to undo.
+    std::optional<CDaoException> error;
+    if (EnTransaccionDelMotor() && m_nNivel > 0 && !m_transaccionPerdida) {
+        error = Deshacer(QStringLiteral("ROLLBACK TO nivel%1").arg(m_nNivel));
+        if (!error)
+            error = Deshacer(QStringLiteral("RELEASE nivel%1").arg(m_nNivel));
+        // Left in place, what the level wrote would be stored by the commit
+        // around it: the whole transaction goes, and the levels around it
+        // find it lost.
+        if (error && !m_transaccionPerdida)
+            m_transaccionPerdida = error;
     }
-    if (m_nNivel == 0) {
-        Sentencia(QStringLiteral("ROLLBACK"));
-    } else {
-        Sentencia(QStringLiteral("ROLLBACK TO nivel%1").arg(m_nNivel));
-        Sentencia(QStringLiteral("RELEASE nivel%1").arg(m_nNivel));
-    }
+    if (EnTransaccionDelMotor() && (m_nNivel == 0 || m_transaccionPerdida))
+        error = Deshacer(QStringLiteral("ROLLBACK"));
+    if (m_nNivel == 0)
+        m_transaccionPerdida.reset();
+    if (error && EnTransaccionDelMotor())
+        throw *error;
 }
 
 void CDaoDatabase::SetEsperaBloqueo(int milisegundos)
@@ -537,6 +571,8 @@ QSqlQuery CDaoDatabase::Consultar(const QString& sql, const QVariantList& parame
 
 QSqlQuery CDaoDatabase::Preparar(const QString& sql)
 {
+    if (const auto fallo = FalloDePrueba(sql, EPasoPrueba::Preparar))
+        throw ErrorMotor(*fallo);
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
@@ -548,7 +584,7 @@ void CDaoDatabase::Ejecutar(QSqlQuery& q, const QVariantList& parametros)
 {
     for (qsizetype i = 0; i < parametros.size(); ++i)
         q.bindValue(int(i), ValorMotor(parametros.at(i)));
-    if (const auto fallo = falloProgramado(m_db, q.lastQuery()))
+    if (const auto fallo = FalloDePrueba(q.lastQuery(), EPasoPrueba::Ejecutar))
         throw ErrorMotor(*fallo);
     if (!q.exec())
         throw ErrorMotor(q.lastError());
@@ -556,6 +592,10 @@ void CDaoDatabase::Ejecutar(QSqlQuery& q, const QVariantList& parametros)
 
 bool CDaoDatabase::Siguiente(QSqlQuery& q)
 {
+    // The run took the first row; each further one is a step of its own.
+    if (q.at() >= 0)
+        if (const auto fallo = FalloDePrueba(q.lastQuery(), EPasoPrueba::FilaSiguiente))
+            throw ErrorMotor(*fallo);
     if (q.next())
         return true;
     if (q.lastError().isValid())
@@ -656,18 +696,46 @@ QString textoFecha(const QDateTime& fecha)
 
 } // namespace
 
-short CDaoDatabase::TipoColumna(const QString& tabla, const QString& columna)
+QString CDaoDatabase::NombreTabla(const QString& tabla)
+{
+    // NOCASE folds the names as the engine itself does when it finds a table.
+    QSqlQuery q = Consultar(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
+                                           "AND name = ? COLLATE NOCASE"),
+                            {tabla});
+    return Siguiente(q) ? q.value(0).toString() : QString();
+}
+
+QStringList CDaoDatabase::ColumnasTabla(const QString& tabla)
 {
     const QString clave = tabla.toUpper();
-    auto it = m_tipos.find(clave);
-    if (it == m_tipos.end()) {
-        QHash<QString, short> tipos;
-        QSqlQuery q = Consultar(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {tabla});
-        while (Siguiente(q))
-            tipos.insert(q.value(0).toString().toUpper(), tipoDeclarado(q.value(1).toString()));
-        it = m_tipos.insert(clave, tipos);
+    if (const auto it = m_columnas.constFind(clave); it != m_columnas.cend())
+        return it->aNombres;
+    stColumnas columnas;
+    QSqlQuery q = Consultar(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {tabla});
+    while (Siguiente(q)) {
+        const QString nombre = q.value(0).toString();
+        columnas.aNombres << nombre;
+        columnas.tipos.insert(nombre.toUpper(), tipoDeclarado(q.value(1).toString()));
     }
-    return it->value(columna.toUpper(), dbText);
+    // A table not there yet may be made by another instance's start.
+    if (!columnas.aNombres.isEmpty())
+        m_columnas.insert(clave, columnas);
+    return columnas.aNombres;
+}
+
+int CDaoDatabase::IndiceColumna(const QStringList& columnas, const QString& columna)
+{
+    for (qsizetype i = 0; i < columnas.size(); ++i)
+        if (columnas.at(i).compare(columna, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+short CDaoDatabase::TipoColumna(const QString& tabla, const QString& columna)
+{
+    if (ColumnasTabla(tabla).isEmpty())
+        return dbText;
+    return m_columnas.constFind(tabla.toUpper())->tipos.value(columna.toUpper(), dbText);
 }
 
 QStringList CDaoDatabase::ColumnasClave(const QString& tabla)
@@ -794,7 +862,7 @@ std::optional<CDaoException> aplicarEsquema(const QString& aparte, const QString
             const auto ejecutar = [&](const QString& sql, const QVariantList& valores = {}) {
                 if (error)
                     return;
-                if (const auto fallo = falloProgramado(db, sql)) {
+                if (const auto fallo = falloProgramado(db, nullptr, sql)) {
                     error = errorDeFichero(*fallo, ruta);
                     return;
                 }

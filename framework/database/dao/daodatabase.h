@@ -98,10 +98,19 @@ public:
     // A commit that fails ends its level all the same: the level is rolled
     // back, and the error thrown.
     void CommitTrans();
+    // Always reaches the engine, whatever became of the file or the
+    // transaction: a transaction left open in the engine would keep the write
+    // lock and take in every later write. A level that cannot be undone on
+    // its own undoes the whole transaction, which the levels around it then
+    // find lost. Throws only when the engine keeps its transaction open.
     void Rollback();
+    // The levels begun and not yet ended.
     int GetNivelTransaccion() const { return m_nNivel; }
     // Whether the engine has ended the open transaction by itself.
     bool TransaccionPerdida() const { return m_transaccionPerdida.has_value(); }
+    // Whether the engine holds a transaction open on this connection: its
+    // own state, which the levels counted follow.
+    bool EnTransaccionDelMotor() const;
 
     // Starts a transaction level without waiting for a lock held by another
     // connection; throws 3262 when the database is locked.
@@ -164,6 +173,16 @@ public:
     // unless the connection is open.
     quint64 VersionTabla(const QString& tabla);
 
+    // The table or view as the database names it, whatever the case asked;
+    // empty when it has none. A failed read of the schema throws its error,
+    // so that it never reads as a table missing.
+    QString NombreTabla(const QString& tabla);
+    // A table's columns in their order, as the database names them; empty
+    // when it has no such table. Throws as NombreTabla.
+    QStringList ColumnasTabla(const QString& tabla);
+    // Where `columna` stands among `columnas`, whatever its case; -1 when
+    // it is not there.
+    static int IndiceColumna(const QStringList& columnas, const QString& columna);
     // Declared Jet type of a table's column, dbText when unknown.
     short TipoColumna(const QString& tabla, const QString& columna);
     // The columns that tell a table's rows apart, upper-cased: its primary
@@ -178,13 +197,27 @@ public:
     // the transaction while the engine's own end of it stands.
     void ComprobarConexion() const;
 
-    // For tests only: a function that every statement of every connection
-    // (BEGIN, COMMIT and ROLLBACK among them, and a creation's) passes
-    // through, with the connection and the text, just before the engine
-    // runs it. An error it returns is the statement's, as though the engine
-    // had reported it, and the statement does not run. Empty by default.
-    using FalloPrueba = std::function<std::optional<QSqlError>(QSqlDatabase& conexion, const QString& sql)>;
+    // For tests only: a function that every step of every statement of every
+    // connection passes through (BEGIN, COMMIT and ROLLBACK among them, a
+    // creation's and a version upgrade's), just before the engine takes it:
+    // the statement's preparation, its run, and its move to a row after the
+    // first. An error it returns is the step's, as though the engine had
+    // reported it, and the step is not taken. Empty by default.
+    enum class EPasoPrueba { Preparar, Ejecutar, FilaSiguiente };
+    struct stPasoPrueba
+    {
+        QSqlDatabase& conexion;
+        // The database the statement runs on; null on the connection of a
+        // creation or of a version upgrade.
+        const CDaoDatabase* pBase;
+        const QString& sql;
+        EPasoPrueba paso;
+    };
+    using FalloPrueba = std::function<std::optional<QSqlError>(const stPasoPrueba& paso)>;
     static void SetFalloPrueba(FalloPrueba fallo);
+    // What that function gives a step of a statement that a connection of the
+    // program's own runs outside this class; none when there is none.
+    static std::optional<QSqlError> FalloDePrueba(QSqlDatabase& conexion, const QString& sql, EPasoPrueba paso);
 
 private:
     friend class CDaoSentencia;
@@ -204,7 +237,10 @@ private:
     void ComprobarFicheroFueraDeTransaccion() const;
     std::optional<CDaoException> FicheroCambiado() const;
     void FijarEspera(int milisegundos);
-    bool EnTransaccionDelMotor();
+    // Runs a statement that undoes, past every check: its error, if any.
+    std::optional<CDaoException> Deshacer(const QString& sql);
+    // The error the function for tests gives a step of this connection's.
+    std::optional<QSqlError> FalloDePrueba(const QString& sql, EPasoPrueba paso);
     // The engine tells this connection's row writes, which VersionTabla
     // follows.
     void SeguirEscrituras();
@@ -225,7 +261,14 @@ private:
     int m_nEspera = 2000;
     bool m_bEscrituraComprobada = false;
     std::optional<CDaoException> m_transaccionPerdida;
-    QHash<QString, QHash<QString, short>> m_tipos;
+    // Each table's columns, in order, with their types; by its name
+    // upper-cased.
+    struct stColumnas
+    {
+        QStringList aNombres;
+        QHash<QString, short> tipos;
+    };
+    QHash<QString, stColumnas> m_columnas;
     QHash<QString, QStringList> m_claves;
 
     // What VersionTabla answers from: the engine's handle while it tells

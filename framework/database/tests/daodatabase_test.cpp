@@ -1,4 +1,5 @@
 #include "basedatosprueba.h"
+#include "fallosconexion.h"
 #include "database/dao/daoexception.h"
 
 #include <QCoreApplication>
@@ -249,6 +250,129 @@ TEST(CDaoDatabase, TransaccionesAnidadasSonPuntosDeGuardado)
     db.Rollback();
     EXPECT_EQ(filas(db, QStringLiteral("PACONTADOR WHERE CDCONT = 13")), 0);
     EXPECT_THROW(db.CommitTrans(), CDaoException);
+}
+
+namespace {
+
+// Whether a connection of its own takes the write lock on the file at once.
+bool otraTomaElBloqueo(const QString& ruta)
+{
+    const QString sNombre = QStringLiteral("otra-") + ruta;
+    bool bTomado = false;
+    {
+        QSqlDatabase otra = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), sNombre);
+        otra.setDatabaseName(ruta);
+        otra.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (otra.open()) {
+            QSqlQuery q(otra);
+            bTomado = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
+        otra.close();
+    }
+    QSqlDatabase::removeDatabase(sNombre);
+    return bTomado;
+}
+
+} // namespace
+
+// The file renamed away, or another file renamed over it, while a
+// transaction writes: its commit is refused with what became of the file,
+// and the engine's transaction ends with it, so that no lock is kept and
+// nothing written later joins it. Put back, the file takes the next save,
+// which stays once the connection closes.
+TEST(CDaoDatabase, UnFicheroMovidoAntesDelCommitNoDejaLaTransaccionAbierta)
+{
+    for (const bool bSustituido : {false, true}) {
+        SCOPED_TRACE(bSustituido ? "replaced" : "moved");
+        CBaseDatosPrueba bd;
+        CDaoDatabase& db = bd.db();
+        const QString sAparte = bd.ruta() + QStringLiteral(".aparte");
+        const auto alta = [&db](int n) {
+            db.Execute(QStringLiteral("INSERT INTO PACONTADOR (CDCONT, DEVALOR) VALUES (?, 0)"), {n});
+        };
+        long nCodigo = 0;
+        try {
+            CDaoTransaccion transaccion(db);
+            alta(30);
+            {
+                CDaoTransaccion interior(db);
+                alta(31);
+                interior.Confirmar();
+            }
+            ASSERT_TRUE(QFile::rename(bd.ruta(), sAparte));
+            if (bSustituido) {
+                ASSERT_TRUE(QFile::copy(sAparte, bd.ruta()));
+            }
+            transaccion.Confirmar();
+        } catch (const CDaoException& e) {
+            nCodigo = e.m_ErrorInfo.m_lErrorCode;
+        }
+        EXPECT_EQ(nCodigo, bSustituido ? DAO_FICHERO_SUSTITUIDO : DAO_FICHERO_MOVIDO);
+        EXPECT_FALSE(db.EnTransaccionDelMotor());
+        EXPECT_EQ(db.GetNivelTransaccion(), 0);
+        EXPECT_TRUE(otraTomaElBloqueo(sAparte));
+
+        if (bSustituido) {
+            ASSERT_TRUE(QFile::remove(bd.ruta()));
+        }
+        ASSERT_TRUE(QFile::rename(sAparte, bd.ruta()));
+        {
+            CDaoTransaccion transaccion(db);
+            alta(32);
+            transaccion.Confirmar();
+        }
+        db.Close();
+        db.Open(bd.ruta());
+        EXPECT_EQ(filas(db, QStringLiteral("PACONTADOR WHERE CDCONT IN (30, 31)")), 0);
+        EXPECT_EQ(filas(db, QStringLiteral("PACONTADOR WHERE CDCONT = 32")), 1);
+    }
+}
+
+// A level that the engine will not roll back on its own would leave what it
+// wrote for the commit around it to store: the whole transaction goes, the
+// levels around it find it lost, and the next transaction stores its rows.
+TEST(CDaoDatabase, UnNivelQueNoSeDeshaceDeshaceLaTransaccionEntera)
+{
+    CBaseDatosPrueba bd;
+    CDaoDatabase& db = bd.db();
+    const auto alta = [&db](int n) {
+        db.Execute(QStringLiteral("INSERT INTO PACONTADOR (CDCONT, DEVALOR) VALUES (?, 0)"), {n});
+    };
+    const auto escribir = [&] {
+        CDaoTransaccion transaccion(db);
+        alta(40);
+        {
+            CDaoTransaccion interior(db);
+            alta(41);
+        }
+        alta(42);
+        transaccion.Confirmar();
+    };
+    // Where the inner level's rollback runs.
+    int nDeshacer = 0;
+    {
+        CFalloProgramado ninguno(kTiposFallo[0], 0);
+        escribir();
+        nDeshacer = int(ninguno.Corridas().indexOf(QStringLiteral("ROLLBACK TO nivel1"))) + 1;
+        db.Execute(QStringLiteral("DELETE FROM PACONTADOR WHERE CDCONT >= 40"));
+    }
+    ASSERT_GT(nDeshacer, 0);
+    for (const stTipoFallo& tipo : kTiposFallo) {
+        SCOPED_TRACE(tipo.szNombre);
+        EXPECT_THROW(
+            {
+                CFalloProgramado fallo(tipo, nDeshacer);
+                escribir();
+            },
+            CDaoException);
+        EXPECT_FALSE(db.EnTransaccionDelMotor());
+        EXPECT_EQ(db.GetNivelTransaccion(), 0);
+        EXPECT_FALSE(db.TransaccionPerdida());
+        EXPECT_EQ(filas(db, QStringLiteral("PACONTADOR WHERE CDCONT >= 40")), 0);
+    }
+    escribir();
+    EXPECT_EQ(filas(db, QStringLiteral("PACONTADOR WHERE CDCONT >= 40")), 2);
 }
 
 // A read of several statements holds the file's shared lock from its first

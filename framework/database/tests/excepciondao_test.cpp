@@ -1,14 +1,18 @@
 #include "appgrabadora.h"
 #include "basedatosprueba.h"
+#include "database/erroresdiferidos.h"
 #include "database/excepciondao.h"
 #include "database/paramsisset.h"
 #include "database/paramuserset.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,6 +40,14 @@ CDaoException capturar(const std::function<void()>& operacion)
     }
     ADD_FAILURE() << "no error";
     return CDaoException();
+}
+
+// What the program's event loop does between two commands: it waits for
+// the next event.
+void EsperarComoEntreOrdenes()
+{
+    QTimer::singleShot(0, [] {});
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 } // namespace
@@ -358,10 +370,17 @@ TEST(CExcepcionDao, UnFicheroMovidoOSustituidoNoSeGuardaNiSeAbre)
                 EXPECT_TRUE(CExcepcionDao(e).Traducir(true));
             }
             EXPECT_EQ(CParamSisSet(&db).GetValorParam(QStringLiteral("WSTimeOut")), QString());
-            QStringList aTextos;
-            for (const CAppGrabadora::Mensaje& m : std::as_const(app.m_mensajes))
-                aTextos << m.texto;
-            EXPECT_EQ(aTextos, QStringList(3, sMensaje));
+            // One command tells it once; the next command tells it again.
+            const auto textos = [&] {
+                QStringList aTextos;
+                for (const CAppGrabadora::Mensaje& m : std::as_const(app.m_mensajes))
+                    aTextos << m.texto;
+                return aTextos;
+            };
+            EXPECT_EQ(textos(), QStringList(1, sMensaje));
+            EsperarComoEntreOrdenes();
+            EXPECT_EQ(CParamSisSet(&db).GetValorParam(QStringLiteral("WSTimeOut")), QString());
+            EXPECT_EQ(textos(), QStringList(2, sMensaje));
         }
 
         if (caso.bSustituido) {
@@ -373,4 +392,58 @@ TEST(CExcepcionDao, UnFicheroMovidoOSustituidoNoSeGuardaNiSeAbre)
         EXPECT_EQ(CParamSisSet(&db).GetValorParam(QStringLiteral("WSTimeOut")), QStringLiteral("34"));
         EXPECT_TRUE(app.m_mensajes.isEmpty());
     }
+}
+
+// A command meets the moved file at each of its statements, some told at
+// once, some kept to be told with what became of the command: the user is
+// told once, with that outcome, and a dialog the command opens (an event
+// loop of its own) does not end it. The next command tells it again.
+TEST(CExcepcionDao, UnFicheroMovidoSeDiceUnaVezEnCadaOrden)
+{
+    CBaseDatosPrueba bd;
+    CDaoDatabase db;
+    db.Open(bd.ruta());
+    const QString sAparte = bd.ruta() + QStringLiteral(".aparte");
+    ASSERT_TRUE(QFile::rename(bd.ruta(), sAparte));
+    CAppGrabadora app;
+    app.m_pDB = &db;
+    const auto leer = [&] { return CParamSisSet(&db).GetValorParam(QStringLiteral("WSTimeOut")); };
+    const auto textos = [&] {
+        QStringList aTextos;
+        for (const CAppGrabadora::Mensaje& m : std::as_const(app.m_mensajes))
+            aTextos << m.texto;
+        return aTextos;
+    };
+
+    leer();
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    const QString sMovido = app.m_mensajes.constFirst().texto;
+    EXPECT_TRUE(sMovido.contains(QStringLiteral(" se ha movido o borrado "))) << qPrintable(sMovido);
+    {
+        CErroresDiferidos errores;
+        leer();
+        EXPECT_TRUE(errores.HayErrores());
+        errores.Terminar(QStringLiteral("No se ha hecho."));
+    }
+    {
+        QEventLoop dialogo;
+        QTimer::singleShot(0, &dialogo, [&] {
+            leer();
+            dialogo.quit();
+        });
+        dialogo.exec();
+    }
+    leer();
+    EXPECT_EQ(textos(), (QStringList{sMovido, QStringLiteral("No se ha hecho.")}));
+
+    EsperarComoEntreOrdenes();
+    {
+        CErroresDiferidos errores;
+        leer();
+        leer();
+        errores.Terminar(QStringLiteral("No se ha hecho."));
+    }
+    EXPECT_EQ(textos(), (QStringList{sMovido, QStringLiteral("No se ha hecho."),
+                                     sMovido + QStringLiteral("\n\nNo se ha hecho.")}));
+    ASSERT_TRUE(QFile::rename(sAparte, bd.ruta()));
 }

@@ -2,12 +2,22 @@
 // program owns in it takes the shipped rows and schema, in one transaction;
 // what the user, the administration's tables or an earlier version put
 // there besides stays.
+#include "appgrabadora.h"
 #include "basedatosprueba.h"
+#include "fallosconexion.h"
 #include "database/dao/daoexception.h"
+#include "database/excepciondao.h"
 #include "database/versiondatos.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,7 +61,7 @@ TEST_F(VersionDatos, UnaBaseNuevaNaceAlDia)
     EXPECT_EQ(bd.Valor(QStringLiteral("SELECT NUMVERSION || '/' || DEHUELLA || '/' || quote(FEACTUALIZA) FROM FUVERSIONBD")),
               QStringLiteral("%1/%2/NULL").arg(CVersionDatos::Programa()).arg(CVersionDatos::Huella()));
     bd.db().Close();
-    EXPECT_FALSE(CVersionDatos::Actualizar(bd.ruta()));
+    EXPECT_EQ(CVersionDatos::Actualizar(bd.ruta()), CVersionDatos::EActualizacion::SinCambios);
     EXPECT_EQ(Valor(QStringLiteral("SELECT NUMVERSION || '/' || DEHUELLA || '/' || count(*) FROM FUVERSIONBD")),
               QStringLiteral("%1/%2/1").arg(CVersionDatos::Programa()).arg(CVersionDatos::Huella()));
     EXPECT_GE(CVersionDatos::Programa(), 2);
@@ -126,7 +136,7 @@ TEST_F(VersionDatos, LoDelProgramaSePoneAlDiaYLoDemasSeQueda)
         if (!sql.startsWith(u"DROP TABLE"))
             bd.Sql(sql);
     Dejar({QStringLiteral("DROP TABLE FUVERSIONBD")});
-    EXPECT_TRUE(CVersionDatos::Actualizar(bd.ruta()));
+    EXPECT_EQ(CVersionDatos::Actualizar(bd.ruta()), CVersionDatos::EActualizacion::Actualizada);
     for (const auto& caso : casos)
         EXPECT_EQ(Valor(QString::fromUtf8(caso.szConsulta)), caso.sDespues) << caso.szCaso;
 }
@@ -136,7 +146,7 @@ TEST_F(VersionDatos, UnaBaseDeVersionPosteriorNoSeToca)
 {
     Dejar({QStringLiteral("UPDATE PAERRSIS SET DEERRSIS = 'posterior' WHERE CDERRSIS = '601A100031'")},
           CVersionDatos::Programa() + 1);
-    EXPECT_FALSE(CVersionDatos::Actualizar(bd.ruta()));
+    EXPECT_EQ(CVersionDatos::Actualizar(bd.ruta()), CVersionDatos::EActualizacion::Posterior);
     EXPECT_EQ(Valor(QStringLiteral("SELECT DEERRSIS FROM PAERRSIS WHERE CDERRSIS = '601A100031'")), u"posterior"_qs);
 }
 
@@ -158,4 +168,120 @@ TEST_F(VersionDatos, UnaActualizacionQueFallaNoCambiaNada)
     EXPECT_EQ(Valor(QStringLiteral("SELECT DEERRSIS || '/' || (SELECT count(*) FROM sqlite_master WHERE name = "
                                    "'FUVERSIONBD') FROM PAERRSIS WHERE CDERRSIS = '601A100031'")),
               u"antes/0"_qs);
+}
+
+namespace {
+
+// The update of a database of the version before data versions, as the
+// start gives it: what it cannot do is told to the user.
+class CActualizacionConFallos : public IOrdenConFallos
+{
+public:
+    explicit CActualizacionConFallos(const QString& sInicio)
+        : m_sInicio(sInicio)
+    {
+    }
+
+    void Preparar() override
+    {
+        QFile::remove(RutaBase());
+        QFile::remove(RutaBase() + QStringLiteral("-journal"));
+        ASSERT_TRUE(QFile::copy(m_sInicio, RutaBase()));
+        m_app.m_mensajes.clear();
+    }
+    void Ejecutar() override
+    {
+        ProtegerDao([this] { CVersionDatos::Actualizar(RutaBase()); });
+    }
+    QString RutaBase() const override { return m_carpeta.filePath(QStringLiteral("BDUsuario.db")); }
+    CDaoDatabase* Conexion() const override { return nullptr; }
+    QStringList Mensajes() const override
+    {
+        QStringList aTextos;
+        for (const CAppGrabadora::Mensaje& m : m_app.m_mensajes)
+            aTextos << m.texto;
+        return aTextos;
+    }
+    QStringList Estado() const override { return {}; }
+    QStringList Ventanas() const override { return {}; }
+    QStringList ColumnasVariables() const override
+    {
+        return IOrdenConFallos::ColumnasVariables() << QStringLiteral("FEACTUALIZA");
+    }
+
+private:
+    QString m_sInicio;
+    QTemporaryDir m_carpeta;
+    CAppGrabadora m_app;
+};
+
+} // namespace
+
+// Every statement of an update failing in turn, a read as much as a write:
+// the database stays as it was and the user is told once what the disk or
+// the lock did, never that the database is of an earlier version; the
+// update given again brings it up to date.
+struct ActualizacionConFallos : VersionDatos, ::testing::WithParamInterface<int>
+{
+    // The sweep is long: its statements are shared out among rows.
+    static constexpr int kPartes = 3;
+};
+
+TEST_P(ActualizacionConFallos, CadaSentenciaQueFallaSeDiceComoEsYNoCambiaNada)
+{
+    Dejar({QStringLiteral("UPDATE PAERRSIS SET DEERRSIS = 'antes' WHERE CDERRSIS = '601A100031'"),
+           QStringLiteral("DROP TABLE FUVERSIONBD")});
+    CActualizacionConFallos actualizacion(bd.ruta());
+    EXPECT_GT(BarrerFallos(actualizacion, TodosLosTiposFallo(), {GetParam(), kPartes}), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Partes, ActualizacionConFallos, ::testing::Range(1, ActualizacionConFallos::kPartes + 1));
+
+// An update killed at moments spread over the time a whole one takes
+// leaves nothing in the temporary folder nor beside the database but the
+// engine's journal; the next update finds the database whole, as before or
+// as after, and brings it up to date.
+TEST_F(VersionDatos, UnaActualizacionCortadaNoDejaNadaFuera)
+{
+    Dejar({QStringLiteral("DROP TABLE FUVERSIONBD")});
+    const QString sPrograma = QCoreApplication::applicationDirPath() + QStringLiteral("/crear_base_datos");
+    QTemporaryDir temporal;
+    QTemporaryDir carpeta;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("TMPDIR"), temporal.path());
+    const auto empezar = [&](QProcess& proceso, const QString& sRuta) {
+        proceso.setProcessEnvironment(entorno);
+        proceso.start(sPrograma, {QStringLiteral("--actualizar"), sRuta});
+        return proceso.waitForStarted();
+    };
+    const QString sEntera = carpeta.filePath(QStringLiteral("entera.db"));
+    ASSERT_TRUE(QFile::copy(bd.ruta(), sEntera));
+    QElapsedTimer reloj;
+    reloj.start();
+    {
+        QProcess entera;
+        ASSERT_TRUE(empezar(entera, sEntera));
+        ASSERT_TRUE(entera.waitForFinished(60000));
+        ASSERT_EQ(entera.exitCode(), 0) << entera.readAllStandardError().toStdString();
+    }
+    const qint64 nDuracion = reloj.elapsed();
+    constexpr int kIntentos = 16;
+    for (int i = 0; i < kIntentos; ++i) {
+        SCOPED_TRACE(i);
+        const QString sRuta = carpeta.filePath(QStringLiteral("intento%1.db").arg(i));
+        ASSERT_TRUE(QFile::copy(bd.ruta(), sRuta));
+        QProcess proceso;
+        ASSERT_TRUE(empezar(proceso, sRuta));
+        QThread::msleep(quint64(nDuracion * i / kIntentos));
+        proceso.kill();
+        proceso.waitForFinished();
+        EXPECT_EQ(QDir(temporal.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList());
+        QStringList aJunto = QDir(carpeta.path()).entryList({QStringLiteral("intento%1.db*").arg(i)}, QDir::Files);
+        aJunto.removeOne(QStringLiteral("intento%1.db-journal").arg(i));
+        EXPECT_EQ(aJunto, QStringList{QStringLiteral("intento%1.db").arg(i)});
+        EXPECT_NO_THROW(CVersionDatos::Actualizar(sRuta));
+        CDaoDatabase db;
+        EXPECT_NO_THROW(db.Open(sRuta));
+    }
 }

@@ -306,6 +306,26 @@ TEST_F(Bloqueo, UnaDeclaracionDadaDeBajaPorOtroSeDice)
     EXPECT_EQ(doc.GetCasilla(1, 0), QStringLiteral("pendiente"));
 }
 
+// A declaration listed as stored that another instance generated since (its
+// rows moved to the official code) is no longer under its code: removing it
+// deletes nothing and says so, where one still stored goes whole.
+TEST_F(Bloqueo, EliminarUnaQueOtroHaGeneradoNoBorraNada)
+{
+    const QString codigo = DeclaracionGuardada();
+    const QString generada = DeclaracionGuardada(QStringLiteral("dos"));
+    const QString oficial = QStringLiteral("6501000000001");
+    CFormaPrueba otro(&otra);
+    ASSERT_TRUE(otro.ActualizarCodDecl(generada, oficial));
+    const QStringList filas = bd.FilasDeclaracion(oficial);
+    ASSERT_FALSE(filas.isEmpty());
+
+    EXPECT_EQ(EliminarDeclaracionGuardada(db(), generada), EEliminacion::NoGuardada);
+    EXPECT_EQ(bd.FilasDeclaracion(oficial), filas);
+    EXPECT_EQ(EliminarDeclaracionGuardada(db(), codigo), EEliminacion::Eliminada);
+    EXPECT_TRUE(bd.FilasDeclaracion(codigo).isEmpty());
+    EXPECT_TRUE(Mensajes().isEmpty());
+}
+
 const char* const kVariableHijo = "DOCUMENT_TESTS_GUARDADO_INTERRUMPIDO";
 const char* const kEnTransaccion = "EN_TRANSACCION";
 

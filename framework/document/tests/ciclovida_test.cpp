@@ -456,6 +456,55 @@ TEST_F(CicloVida, UnaCargaIncompletaQuedaDeSoloLectura)
     EXPECT_FALSE(otro.EsModoEdicion());
 }
 
+// A page, box or occurrence number is one the save writes only up to what
+// an int holds: a larger one is not read as another number (0, where the
+// first page's boxes are), but not read at all, and the declaration opens
+// read-only, saying so once, with every row as stored.
+TEST_F(CicloVida, UnNumeroMayorQueUnEnteroNoSeLeeComoOtro)
+{
+    const struct
+    {
+        const char* szNumero;
+        bool bGuardado;
+    } numeros[] = {{"000", true},         {"2147483647", true},  {"2147483648", false},
+                   {"10000000000", false}, {"0001", false},       {"99999999999999999999", false}};
+    for (const auto& n : numeros)
+        EXPECT_EQ(CTesalDoc::EsNumeroGuardado(QLatin1String(n.szNumero)), n.bGuardado) << n.szNumero;
+    EXPECT_EQ(CTesalDoc::NumeroGuardado(QStringLiteral("2147483647")), 2147483647);
+
+    const struct
+    {
+        const char* szCaso;
+        const char* szFila;
+        const char* szColumna;
+    } casos[] = {
+        {"box of that occurrence",
+         "INSERT INTO FUDETADE VALUES (?, '650A1', '001', '10000000000', 'OTRO')", "CDCASREC"},
+        {"box of that number",
+         "INSERT INTO FUDETADE VALUES (?, '650A1', '10000000001', '000', 'OTRO')", "CDCASILLA"},
+        {"page of that number", "INSERT INTO FUESTRUDE VALUES (?, '10000000000', '1', '001', 'S')", "CDNUMPAG"},
+        {"page of that occurrence", "INSERT INTO FUESTRUDE VALUES (?, '002', '1', '10000000000', 'S')", "CDCASREC"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.szCaso);
+        const QString codigo = DeclaracionGuardada();
+        db().Execute(QLatin1String(c.szFila), {codigo});
+        const QStringList filas = bd.FilasDeclaracion(codigo);
+        app.m_mensajes.clear();
+        CFormaPrueba doc;
+        EXPECT_TRUE(doc.CargarDatos(codigo, true, false));
+        EXPECT_FALSE(doc.EsModoEdicion());
+        EXPECT_EQ(doc.GetNumPaginas(), 2);
+        EXPECT_EQ(doc.GetCasilla(1, 0), QStringLiteral("uno"));
+        ASSERT_EQ(Mensajes().size(), 1);
+        EXPECT_TRUE(Mensajes().at(0).contains(QLatin1String(c.szColumna))) << Mensajes().at(0).toStdString();
+        EXPECT_TRUE(Mensajes().at(0).endsWith(CargarTexto(IDS_CARGA_INCOMPLETA))) << Mensajes().at(0).toStdString();
+        doc.MostrarPagina(0);
+        EXPECT_TRUE(doc.SalvarDatos());
+        EXPECT_EQ(bd.FilasDeclaracion(codigo), filas);
+    }
+}
+
 TEST_F(CicloVida, FalloEnLasCasillasDeshaceCabeceraYPaginas)
 {
     const QString codigo = DeclaracionGuardada();

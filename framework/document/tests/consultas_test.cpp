@@ -132,6 +132,50 @@ TEST_F(Consultas, TiposDeBienFundamentosYValoresSueltos)
     EXPECT_EQ(codigo + texto, QString());
 }
 
+// A territorial code or an office the lists do not give belongs to the
+// office or municipality it was stored with: that one chosen again, of the
+// declaration or of a copy of it not saved yet, has it back; another has
+// what the list gives it, or none.
+TEST_F(Consultas, LaOficinaGuardadaVuelveConSuCodigoYConSuMunicipio)
+{
+    // Box 1 the office, 2 its territorial code; box 3 the municipality, 10
+    // (page 1) unused.
+    CFormaPrueba guardada;
+    ASSERT_TRUE(guardada.NuevosDatos("1", "1", "2024", ""));
+    guardada.SetCasilla(1, 0, QStringLiteral("X01"));
+    guardada.SetCasilla(2, 0, QStringLiteral("T28079"));
+    guardada.SetCasilla(3, 0, QStringLiteral("079"));
+    ASSERT_TRUE(guardada.SalvarDatos());
+    const QString sCodigo = guardada.GetCodDeclar();
+    // The offices of the list: none for the stored municipality, one for
+    // another; the code list, not loaded, gives none.
+    Concepto("MUN", "28", "080", "OTRO PUEBLO", "X02");
+
+    for (const bool bCopia : {false, true}) {
+        SCOPED_TRACE(bCopia ? "a copy" : "the declaration");
+        CFormaPrueba abierta;
+        ASSERT_TRUE(abierta.CargarDatos(sCodigo, true, bCopia));
+        ASSERT_EQ(abierta.EsNuevo(), bCopia);
+        abierta.MostrarPagina(0);
+        abierta.SetCodTerr(2, 1);
+        abierta.SetCodOficina(1, 3);
+        EXPECT_EQ(abierta.GetCasilla(1, 0), QStringLiteral("X01"));
+        EXPECT_EQ(abierta.GetCasilla(2, 0), QStringLiteral("T28079"));
+
+        abierta.SetCasilla(3, 0, QStringLiteral("080"));
+        abierta.SetCodOficina(1, 3);
+        abierta.SetCodTerr(2, 1);
+        EXPECT_EQ(abierta.GetCasilla(1, 0), QStringLiteral("X02"));
+        EXPECT_EQ(abierta.GetCasilla(2, 0), QString());
+
+        abierta.SetCasilla(3, 0, QStringLiteral("079"));
+        abierta.SetCodOficina(1, 3);
+        abierta.SetCodTerr(2, 1);
+        EXPECT_EQ(abierta.GetCasilla(1, 0), QStringLiteral("X01"));
+        EXPECT_EQ(abierta.GetCasilla(2, 0), QStringLiteral("T28079"));
+    }
+}
+
 TEST_F(Consultas, IvaYConsultasLibres)
 {
     db().Execute(QStringLiteral("DELETE FROM PATARIFA")); // the test's own tariffs stand alone

@@ -279,6 +279,18 @@ int CTesalView::LimiteCasilla(int nCasilla) const
     return m_mapLimites.value(nCasilla);
 }
 
+IVistaPagina::stCifras CTesalView::CifrasCasilla(int nCasilla) const
+{
+    stCifras cifras;
+    for (const stControlPagina& control : std::as_const(m_aDeclaracion)) {
+        const auto* pEdit = control.nCasilla == nCasilla ? Control<CEditDecNumber>(control.nId) : nullptr;
+        if (!pEdit || pEdit->m_bPrecisionTotal || (cifras.nCifras > 0 && cifras.nCifras <= pEdit->m_nMaxDigitos))
+            continue;
+        cifras = {pEdit->m_nMaxDigitos, pEdit->m_nDecimales};
+    }
+    return cifras;
+}
+
 void CTesalView::LimitarCasilla(int nId, int nLimite)
 {
     auto* pEdit = Control<QLineEdit>(nId);

@@ -160,6 +160,10 @@ public:
     QWidget* MarcaCasilla() const;
     // The limit LimitarCasilla gave the box's edit; 0 for none.
     int LimiteCasilla(int nCasilla) const override;
+    // The digits of the box's number edit (CEditDecNumber::m_nMaxDigitos,
+    // at m_nDecimales; of two edits, the fewer); none for a full-precision
+    // one, which keeps what it is given.
+    stCifras CifrasCasilla(int nCasilla) const override;
     // No more than `nLimite` characters can be entered into the edit of that
     // number (LimitarEntrada): a longer value its box holds is shown and
     // saved whole. The limit is its declared box's too, which values from

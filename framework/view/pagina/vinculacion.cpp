@@ -106,7 +106,12 @@ bool CTesalView::CargarControlCasilla(CScrollButton& casilla, int nCasilla)
 {
     int nMarca = 0;
     const bool bResultado = CargarControlCasilla(nMarca, nCasilla);
+    // Each mark shows its own box: a radio mark loaded clears none of the
+    // others of its group, which would store them unticked.
+    const bool bExclusiva = casilla.autoExclusive();
+    casilla.setAutoExclusive(false);
     casilla.setChecked(nMarca != 0);
+    casilla.setAutoExclusive(bExclusiva);
     return bResultado;
 }
 
@@ -185,12 +190,13 @@ void CTesalView::SalvarControlCasilla(int nMarca, int nCasilla)
     QString sValor;
     SalvarControl(nMarca, sValor);
     // A box that does not say "S" shows unticked: unticked over it is no
-    // choice. An empty box takes the unticked value, any other stays as it
-    // is.
+    // choice, and it stays as it is. Only a new declaration's empty box
+    // takes the unticked value; a stored one keeps what it was given, ''
+    // or no row at all.
     const QString sGuardado = m_pDocumento->GetCasilla(nCasilla, -1);
     if (nMarca || sGuardado == kSi)
         m_pDocumento->SetCasilla(nCasilla, sValor);
-    else if (sGuardado.isEmpty())
+    else if (sGuardado.isEmpty() && m_pDocumento->EsNuevo())
         m_pDocumento->SetCasillaPorDefecto(nCasilla, sValor);
 }
 

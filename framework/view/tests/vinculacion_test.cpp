@@ -502,6 +502,84 @@ TEST_F(Vinculacion, LoQueMuestraUnaCasillaVaciaNoEsUnCambio)
     }
 }
 
+// A stored declaration's mark shown unticked keeps what its box holds, ''
+// or no value at all, as it keeps any other text that is not "S": only a
+// new declaration's empty box takes the unticked "N".
+TEST_F(Vinculacion, UnaMarcaGuardadaSinMarcarSeQuedaComoEstaba)
+{
+    doc.SetNuevo(false);
+    const struct
+    {
+        const char* nombre;
+        std::optional<QString> guardado;
+        int nMarca;
+        std::optional<QString> esperado;
+        bool bModificado;
+    } casos[] = {
+        {"sin marcar sobre nada", std::nullopt, 0, std::nullopt, false},
+        {"sin marcar sobre vacia", u""_qs, 0, u""_qs, false},
+        {"sin marcar sobre N", u"N"_qs, 0, u"N"_qs, false},
+        {"marcada sobre vacia", u""_qs, 1, u"S"_qs, true},
+        {"desmarcada", u"S"_qs, 0, u"N"_qs, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CMapaCasillas& casillas = *doc.GetPagina(0).pCasillas;
+        casillas.remove(2);
+        if (c.guardado)
+            casillas.insert(2, *c.guardado);
+        doc.SetModificado(false);
+        pagina.SalvarControlCasilla(c.nMarca, 2);
+        EXPECT_EQ(casillas.contains(2) ? std::optional(casillas.value(2)) : std::nullopt, c.esperado);
+        EXPECT_EQ(doc.TieneCambios(), c.bModificado);
+    }
+}
+
+namespace {
+
+// Two radio marks of one group, boxes 4 and 5.
+const QList<stControlPagina> kOpciones = {
+    {301, 4, stControlPagina::Opcion, {40, 100, 20, 20}, {}},
+    {302, 5, stControlPagina::Opcion, {80, 100, 20, 20}, {}},
+};
+
+class CPaginaOpciones : public CTesalView
+{
+public:
+    explicit CPaginaOpciones(CTesalDoc* pDoc)
+        : CTesalView(pDoc, kOpciones)
+    {
+    }
+    using CTesalView::CargarControlCasilla;
+    using CTesalView::SalvarControlCasilla;
+};
+
+} // namespace
+
+// Both radio marks of a group ticked in their boxes, as a file may bring
+// them, both show ticked: loaded one after the other, the second does not
+// untick the first, so an untouched page stores them as they were.
+TEST_F(Vinculacion, DosOpcionesMarcadasSeMuestranYSeGuardanMarcadas)
+{
+    CPaginaOpciones opciones(&doc);
+    opciones.CargarDatos();
+    doc.SetCasilla(4, 0, u"S"_qs);
+    doc.SetCasilla(5, 0, u"S"_qs);
+    doc.SetModificado(false);
+    auto& primera = *opciones.Control<CScrollButton>(301);
+    auto& segunda = *opciones.Control<CScrollButton>(302);
+    EXPECT_TRUE(opciones.CargarControlCasilla(primera, 4));
+    EXPECT_TRUE(opciones.CargarControlCasilla(segunda, 5));
+    EXPECT_TRUE(primera.isChecked());
+    EXPECT_TRUE(segunda.isChecked());
+    EXPECT_TRUE(primera.autoExclusive());
+    opciones.SalvarControlCasilla(primera, 4);
+    opciones.SalvarControlCasilla(segunda, 5);
+    EXPECT_EQ(doc.GetCasilla(4, 0), u"S"_qs);
+    EXPECT_EQ(doc.GetCasilla(5, 0), u"S"_qs);
+    EXPECT_FALSE(doc.TieneCambios());
+}
+
 TEST_F(Vinculacion, NombreCompletoVacioSinPrimeraNiTercera)
 {
     const struct

@@ -1,6 +1,7 @@
 #include "cavrelprueba.h"
 
 #include "document/vistapagina.h"
+#include "foundation/constantes.h"
 #include "form620/cavrelp1view.h"
 #include "view/controles/edittrans.h"
 
@@ -81,9 +82,6 @@ protected:
         return leida.GetCasilla(nCasilla, 0);
     }
 
-    // Marked as the XML import leaves a declaration whose values it wrote.
-    static void Importada(CCavrel& d) { d.SetCasilla(8, 0, QStringLiteral("S")); }
-
     QWidget marco; // outlives the document's page windows
     CCavrel doc;
 };
@@ -112,56 +110,54 @@ const QStringList kCodigosDeMedio = {"620A100002", "620A100005", "620A100006", "
 
 // ---- Modes -------------------------------------------------------------------------------
 
-TEST_F(Validacion, LoQueLaPaginaGuardoSeInformaLoImportadoSeReparaYGuarda)
+TEST_F(Validacion, ConLaPaginaYSinEllaSeReparaYSeGuardaIgual)
 {
-    // An office the page can show by its name.
+    // An office the page can show by its name, and no taxpayer.
     Concepto(QStringLiteral("ST"), QStringLiteral("OL"), QStringLiteral("OF1"), QStringLiteral("OFICINA UNO"));
     doc.IniciarConceptos();
     doc.SetCasilla(0, 0, QStringLiteral("OF1"));
+    // Stored as the page leaves it.
+    doc.InicializarPaginas(&marco);
     ASSERT_TRUE(doc.SalvarDatos());
+    const QString sDecl = doc.GetCodDeclar();
+    Sql(QStringLiteral("CREATE TABLE ANTES AS SELECT * FROM FUDETADE WHERE CDDECLAR = ?"), {sDecl});
 
-    QList<CTesalDoc::stError> aErrores = Validar(true);
-    EXPECT_TRUE(Codigos(aErrores).contains(QStringLiteral("620A100012")));
-    EXPECT_EQ(doc.GetCasilla(0, 0), QStringLiteral("OF1"));
-
-    // Read back unseen, the values the page stored pass as they are.
-    {
-        CCavrel leida;
-        ASSERT_TRUE(leida.CargarDatos(doc.GetCodDeclar(), true, false));
-        ASSERT_EQ(leida.GetNumPaginaAct(), -1);
-        QList<CTesalDoc::stError> aLeida;
-        ASSERT_TRUE(leida.Validar(aLeida));
-        EXPECT_EQ(leida.GetCasilla(0, 0), QStringLiteral("OF1"));
-        EXPECT_EQ(Guardada(0), QStringLiteral("OF1"));
-    }
-
-    // The same declaration as imported, unseen: box 10 empty empties the
-    // office.
-    CCavrel importada;
-    ASSERT_TRUE(importada.CargarDatos(doc.GetCodDeclar(), true, false));
-    Importada(importada);
-    QList<CTesalDoc::stError> aImportada;
-    ASSERT_TRUE(importada.Validar(aImportada));
-    EXPECT_EQ(importada.GetCasilla(0, 0), QString());
-    EXPECT_EQ(Guardada(0), QString());
-    // Texts and types come from the error table.
-    const CTesalDoc::stError* pError = Buscar(aImportada, QStringLiteral("620A100012"));
+    // Shown: without a taxpayer the office goes, on the page and stored.
+    const QList<CTesalDoc::stError> aConPagina = Validar(true);
+    const CTesalDoc::stError* pError = Buscar(aConPagina, QStringLiteral("620A100012"));
     ASSERT_NE(pError, nullptr);
+    // Texts and types come from the error table.
     EXPECT_EQ(pError->nCasilla, 10);
     EXPECT_EQ(pError->sTipo, QStringLiteral("1"));
     EXPECT_FALSE(pError->sTexto.isEmpty());
+    EXPECT_EQ(doc.GetCasilla(0, 0), QString());
+    auto* pPagina = dynamic_cast<CCavrelP1View*>(doc.GetVistaActual());
+    ASSERT_NE(pPagina, nullptr);
+    EXPECT_EQ(pPagina->Control<CEditTrans>(CCavrelP1View::IDC_OFICINA)->ObtenerCadena(), QString());
+    EXPECT_EQ(Guardada(0), QString());
+    const QStringList aGuardadasConPagina = bd.FilasDeclaracion(sDecl);
+
+    // The same stored declaration read unseen: the same findings, the same
+    // rows stored.
+    Sql(QStringLiteral("DELETE FROM FUDETADE WHERE CDDECLAR = ?"), {sDecl});
+    Sql(QStringLiteral("INSERT INTO FUDETADE SELECT * FROM ANTES"));
+    ASSERT_EQ(Guardada(0), QStringLiteral("OF1"));
+    CCavrel leida;
+    ASSERT_TRUE(leida.CargarDatos(sDecl, true, false));
+    ASSERT_EQ(leida.GetNumPaginaAct(), -1);
+    QList<CTesalDoc::stError> aSinPagina;
+    ASSERT_TRUE(leida.Validar(aSinPagina));
+    EXPECT_EQ(Codigos(aSinPagina), Codigos(aConPagina));
+    EXPECT_EQ(bd.FilasDeclaracion(sDecl), aGuardadasConPagina);
 }
 
-// Imported values are checked, repaired and saved with the page shown too,
-// after a close as well, until the checks find nothing; after that, and for
-// values the page filled, validation only reports.
-TEST_F(Validacion, LosValoresImportadosSeRevisanConLaPaginaHastaQuePasan)
+// Imported values are checked, repaired and saved with the page shown, and
+// so are they once the declaration is closed and opened again: a quota
+// that base and rate do not give is refused whenever it is stored, also
+// after a quota that passed.
+TEST_F(Validacion, LosValoresImportadosSeRevisanConLaPaginaCadaVez)
 {
     TipoGeneral();
-    // Elements the form does not name write nothing and mark nothing.
-    doc.SetCasillaXSD(QStringLiteral("Desconocido"), 0, QStringLiteral("x"));
-    doc.SetCasillaXSD(QStringLiteral("Aeronaves"), QStringLiteral("Desconocido"), QStringLiteral("x"));
-    EXPECT_FALSE(doc.ImportacionPendiente());
     // An aircraft with a value when new, a base of 10.000,00 at 4 % and a
     // quota of 999,00.
     const std::pair<const char*, const char*> elementos[] = {
@@ -170,7 +166,6 @@ TEST_F(Validacion, LosValoresImportadosSeRevisanConLaPaginaHastaQuePasan)
     for (const auto& [sElemento, sValor] : elementos)
         doc.SetCasillaXSD(QLatin1String(sElemento), 0, QString::fromUtf8(sValor));
     doc.SetCasillaXSD(QStringLiteral("Aeronaves"), QStringLiteral("MarcaDesc"), QStringLiteral("CESSNA"));
-    EXPECT_TRUE(doc.ImportacionPendiente());
 
     const QStringList codigos = Codigos(Validar(true));
     EXPECT_TRUE(codigos.contains(QStringLiteral("620A200041"))) << qPrintable(codigos.join(u' '));
@@ -179,19 +174,20 @@ TEST_F(Validacion, LosValoresImportadosSeRevisanConLaPaginaHastaQuePasan)
         EXPECT_FALSE(codigos.contains(QLatin1String(sCodigo))) << sCodigo;
     auto* pPagina = dynamic_cast<CCavrelP1View*>(doc.GetVistaActual());
     ASSERT_NE(pPagina, nullptr);
-    // The page shows what was repaired, so that its saves keep it.
+    // The page shows what was repaired, so that its saves keep it: no
+    // quota, and no value when new, which the tables do not give an
+    // aircraft.
     EXPECT_EQ(pPagina->Control<CEditTrans>(CCavrelP1View::IDC_CUOTA)->ObtenerCadena(), QString());
-    EXPECT_EQ(pPagina->Control<CEditTrans>(CCavrelP1View::IDC_VALOR)->ObtenerCadena(), QStringLiteral("0,00"));
+    EXPECT_EQ(pPagina->Control<CEditTrans>(CCavrelP1View::IDC_VALOR)->ObtenerCadena(), QString());
     EXPECT_EQ(doc.GetCasilla(70, 0), QStringLiteral("CESSNA"));
     ASSERT_TRUE(doc.SalvarDatos());
     EXPECT_EQ(Guardada(97), QString());
-    EXPECT_EQ(Guardada(93), QStringLiteral("0,00"));
-    EXPECT_EQ(Guardada(8), QStringLiteral("S"));
+    EXPECT_EQ(Guardada(93), QString());
+    EXPECT_EQ(Guardada(95), QStringLiteral("10.000,00"));
 
     QWidget otroMarco;
     CCavrel leida;
     ASSERT_TRUE(leida.CargarDatos(doc.GetCodDeclar(), true, false));
-    EXPECT_TRUE(leida.ImportacionPendiente());
     leida.InicializarPaginas(&otroMarco);
     ASSERT_EQ(leida.GetNumPaginaAct(), 0);
     QList<CTesalDoc::stError> aErrores;
@@ -199,20 +195,19 @@ TEST_F(Validacion, LosValoresImportadosSeRevisanConLaPaginaHastaQuePasan)
     // The emptied quota is still not what base and rate give.
     EXPECT_TRUE(Codigos(aErrores).contains(QStringLiteral("620A200041")));
 
-    // The quota the page computes passes, and the values stop being
-    // imported ones.
+    // The quota the page computes passes; a stale one stored after it does
+    // not.
     leida.SetCasilla(97, 0, QStringLiteral("400,00"));
     leida.GetVistaActual()->CargarDatos();
     ASSERT_TRUE(leida.Validar(aErrores));
     EXPECT_FALSE(Codigos(aErrores).contains(QStringLiteral("620A200041")));
-    EXPECT_FALSE(leida.ImportacionPendiente());
-    EXPECT_EQ(Guardada(8), QString());
-    EXPECT_EQ(Guardada(97), QStringLiteral("400,00"));
+    EXPECT_EQ(leida.GetCasilla(97, 0), QStringLiteral("400,00"));
     leida.SetCasilla(97, 0, QStringLiteral("999,00"));
     leida.GetVistaActual()->CargarDatos();
     ASSERT_TRUE(leida.Validar(aErrores));
-    EXPECT_FALSE(Codigos(aErrores).contains(QStringLiteral("620A200041")));
-    EXPECT_EQ(leida.GetCasilla(97, 0), QStringLiteral("999,00"));
+    EXPECT_TRUE(Codigos(aErrores).contains(QStringLiteral("620A200041")));
+    EXPECT_EQ(leida.GetCasilla(97, 0), QString());
+    leida.FinalizarPaginas();
 }
 
 // ---- Mandatory boxes ---------------------------------------------------------------------
@@ -439,7 +434,7 @@ TEST_F(Validacion, FirmasDelAnexoYCercaniaDeUnaFecha)
     EXPECT_EQ(Codigos(aErrores), QStringList{"620A100016"});
 }
 
-// ---- Checks of a declaration filled unseen -------------------------------------------------
+// ---- Checks of the declaration's data ----------------------------------------------------
 
 TEST_F(Validacion, ComprobacionesDeUnaDeclaracionImportada)
 {
@@ -538,7 +533,6 @@ TEST_F(Validacion, ComprobacionesDeUnaDeclaracionImportada)
         importada.SetCasilla(24, 0, QStringLiteral("100,00"));
         for (auto it = caso.casillas.constBegin(); it != caso.casillas.constEnd(); ++it)
             importada.SetCasilla(it.key(), 0, it.value());
-        Importada(importada);
         QList<CTesalDoc::stError> aErrores;
         ASSERT_TRUE(importada.Validar(aErrores));
         const QStringList codigos = Codigos(aErrores);
@@ -556,12 +550,11 @@ TEST_F(Validacion, ComprobacionesDeUnaDeclaracionImportada)
     }
 }
 
-// The checks of imported values follow the office to the taxpayer's
-// municipality when the municipality table gives it one, with its
-// territorial code. A municipality without one leaves the office given
-// and says why it is not checked; with the page shown (the values still
-// imported) and without it, the page, the stored rows and the payload say
-// the same office.
+// The checks of the declaration's data follow the office to the
+// taxpayer's municipality when the municipality table gives it one, with
+// its territorial code. A municipality without one leaves the office given
+// and says why it is not checked; with the page shown and without it, the
+// page, the stored rows and the payload say the same office.
 TEST_F(Validacion, LaOficinaSigueAlMunicipioSoloCuandoLaTablaLaDa)
 {
     for (const auto& [sCodigo, sTexto] : {std::pair{"OF1", "OFICINA UNO"}, std::pair{"OF2", "OFICINA DOS"}})
@@ -593,7 +586,7 @@ TEST_F(Validacion, LaOficinaSigueAlMunicipioSoloCuandoLaTablaLaDa)
             ASSERT_TRUE(importada.NuevosDatos(QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2008"),
                                               QStringLiteral("1;ES")));
             for (const auto& [n, sValor] : {std::pair{10, "12345678Z"}, {21, "28"}, {22, "079"}, {0, "OF1"},
-                                            {1, "28001"}, {24, "100,00"}, {8, "S"}})
+                                            {1, "28001"}, {24, "100,00"}})
                 importada.SetCasilla(n, 0, QLatin1String(sValor));
             ASSERT_TRUE(importada.SalvarDatos());
             if (bConPagina)
@@ -637,7 +630,6 @@ TEST_F(Validacion, ExentoSinFundamentoSeGuarda)
 {
     TipoGeneral();
     Casillas({{90, "S"}, {92, ""}});
-    Importada(doc);
     const QStringList codigos = Codigos(Validar(false));
     EXPECT_TRUE(codigos.contains(QStringLiteral("620A200050")));
     EXPECT_TRUE(codigos.contains(QStringLiteral("620A100010")));
@@ -653,7 +645,6 @@ TEST_F(Validacion, ElMismoNifEnSujetoPasivoYTransmitenteQuitaAlTransmitente)
     Interviniente(QStringLiteral("000000002"), doc.GetCodDeclar(), QStringLiteral("Transmitente"),
                   QStringLiteral("12345678Z"), QStringLiteral("GARCIA#LOPEZ#ANA"));
     Casillas({{10, "12345678Z"}, {21, "28"}, {30, "12345678Z"}});
-    Importada(doc);
     const QList<CTesalDoc::stError> aErrores = Validar(false);
     const CTesalDoc::stError* pError = Buscar(aErrores, QStringLiteral("620A200053"));
     ASSERT_NE(pError, nullptr);
@@ -780,7 +771,7 @@ TEST_F(Validacion, RecalculoDeLaValoracion)
     const CCaso casos[] = {
         {"cuota sin decimales", {{95, "10.000,00"}, {96, "4,00"}, {97, "400"}}, {"620A200041"}, {{97, ""}}},
         {"cuota exacta", {{95, "10.000,00"}, {96, "4,00"}, {97, "400,00"}}, {}, {{97, "400,00"}}},
-        {"aeronave con valor", {{50, "N"}, {52, "S"}, {53, "J"}, {93, "30.000,00"}}, {}, {{93, "0,00"}}},
+        {"aeronave con valor", {{50, "N"}, {52, "S"}, {53, "J"}, {93, "30.000,00"}}, {}, {{93, ""}}},
         {"base inferior a la calculada",
          {{53, "A"}, {54, "SE"}, {55, "IBZ"}, {56, "11,50"}, {59, "1.598,00"}, {24, "100,00"}, {81, "01/01/2008"}, {94, "100,00"}, {95, "900,00"}, {97, "36,00"}},
          {"620A300004"},
@@ -807,7 +798,6 @@ TEST_F(Validacion, RecalculoDeLaValoracion)
         importada.SetCasilla(96, 0, QStringLiteral("4,00"));
         for (auto it = caso.casillas.constBegin(); it != caso.casillas.constEnd(); ++it)
             importada.SetCasilla(it.key(), 0, it.value());
-        Importada(importada);
         QList<CTesalDoc::stError> aErrores;
         ASSERT_TRUE(importada.Validar(aErrores));
         const QStringList codigos = Codigos(aErrores);
@@ -819,6 +809,174 @@ TEST_F(Validacion, RecalculoDeLaValoracion)
             }
         for (auto it = caso.despues.constBegin(); it != caso.despues.constEnd(); ++it)
             EXPECT_EQ(importada.GetCasilla(it.key(), 0), it.value()) << caso.sNombre << " " << it.key();
+    }
+}
+
+// ---- The same findings with the page and without it -----------------------------------
+
+namespace {
+
+// A finding as the rule's table compares them: code, box, page and type.
+QStringList Hallazgos(const QList<CTesalDoc::stError>& aErrores)
+{
+    QStringList aHallazgos;
+    for (const CTesalDoc::stError& e : aErrores)
+        aHallazgos << QStringLiteral("%1@%2/%3 %4").arg(e.sCodigo).arg(e.nCasilla).arg(e.nPagina).arg(e.sTipo);
+    aHallazgos.sort();
+    return aHallazgos;
+}
+
+} // namespace
+
+class Contradicciones : public Validacion
+{
+protected:
+    Contradicciones()
+    {
+        // A SEAT IBIZA worth 1.000,00 new and a LEON the prices lack; the
+        // percentages by age of type "A" up to five years.
+        ListasDeEjemplo();
+        TipoGeneral();
+        Precio(QStringLiteral("A"), QStringLiteral("SE"), QStringLiteral("IBZ"), 1000.0);
+        ModeloTurismo(QStringLiteral("A"), QStringLiteral("SE"), QStringLiteral("LEO"), QStringLiteral("LEON"));
+        Tarifas({{.sTarifa = "A", .porcentaje = 100.0, .rangoIni = 0, .rangoFin = 5}});
+    }
+
+    // A new declaration as the first page leaves it filled in: buyer,
+    // seller of the whole and presenter from the participants, the SEAT
+    // IBIZA registered on 01/01/2008 with its value, base, rate and quota,
+    // every box the page leaves unticked "N"; then `cambios`, and stored.
+    // Its code.
+    QString Guardar(const QMap<int, QString>& cambios)
+    {
+        CCavrel d;
+        EXPECT_TRUE(d.NuevosDatos(QStringLiteral("05"), QStringLiteral("03"), QStringLiteral("2008"),
+                                  QStringLiteral("1;ES")));
+        const QVariantMap domicilio{{"CDPROVIN", "28"}, {"CDMUNICI", "079"}, {"CDSIGLAS", "CL"},
+                                    {"DENOMVIA", "MAYOR"}, {"DENUMERO", "12"}, {"DECODPOS", "28013"}};
+        QVariantMap vendedor = domicilio;
+        vendedor.insert(QStringLiteral("DEPARTICIGUAL"), -1);
+        const std::tuple<const QString&, const char*, const char*, const QVariantMap&> intervinientes[] = {
+            {CONST_ROL_SUJETO_PASIVO, "12345678Z", "MUÑOZ#GARCIA#ANA", domicilio},
+            {CONST_ROL_TRANSMITENTE, "87654321X", "RUIZ#PEREZ#LUIS", vendedor},
+            {CONST_ROL_PRESENTADOR, "11111111H", "SOTO#VIDAL#EVA", domicilio}};
+        for (const auto& [sRol, sNif, sNombre, columnas] : intervinientes)
+            Interviniente(QStringLiteral("%1").arg(++m_nInterviniente, 9, 10, QChar(u'0')), d.GetCodDeclar(), sRol,
+                          QLatin1String(sNif), QString::fromUtf8(sNombre), columnas);
+        d.SetCasilla(0, 0, QStringLiteral("OF1"));
+        d.SetCasilla(24, 0, QStringLiteral("100,00"));
+        d.CargarTablasAuxiliares();
+        const QMap<int, QString> vehiculo = {
+            {50, "S"},          {51, "N"},          {52, "N"},          {53, "A"},          {54, "SE"},
+            {55, "IBZ"},        {56, "11,50"},      {57, "N"},          {58, "N"},          {59, "1.598,00"},
+            {60, "VSS123"},     {66, "N"},          {67, "N"},          {80, "1234BCD"},    {81, "01/01/2008"},
+            {82, "2007"},       {90, "N"},          {91, "N"},          {93, "1.000,00"},   {94, "100,00"},
+            {95, "1.000,00"},   {96, "4,00"},       {97, "40,00"}};
+        for (const QMap<int, QString>& casillas : {vehiculo, cambios})
+            for (auto it = casillas.constBegin(); it != casillas.constEnd(); ++it)
+                d.SetCasilla(it.key(), 0, it.value());
+        d.m_TipoTransporte = d.GetCasilla(53, 0);
+        EXPECT_TRUE(d.SalvarDatos());
+        return d.GetCodDeclar();
+    }
+
+    // The stored declaration opened as the host opens it, with its page or
+    // without, and validated: its findings, and then its stored boxes.
+    QStringList Validada(const QString& sCodigo, bool bConPagina)
+    {
+        QWidget marcoPagina; // outlives the document's page windows
+        CCavrel d;
+        EXPECT_TRUE(d.CargarDatos(sCodigo, true, false));
+        d.CargarTablasAuxiliares();
+        if (bConPagina)
+            d.InicializarPaginas(&marcoPagina);
+        QList<CTesalDoc::stError> aErrores;
+        EXPECT_TRUE(d.Validar(aErrores));
+        d.FinalizarPaginas();
+        return Hallazgos(aErrores);
+    }
+    QString Guardada(const QString& sCodigo, int nCasilla)
+    {
+        CCavrel leida;
+        EXPECT_TRUE(leida.CargarDatos(sCodigo, false, false));
+        return leida.GetCasilla(nCasilla, 0);
+    }
+
+    int m_nInterviniente = 0;
+};
+
+// A stored declaration whose liquidation, dates or amounts contradict
+// themselves, as an imported file, an older program or a row changed since
+// leaves it: with its page and without, the same findings, the contradiction
+// a severe one at the box it names, and the same boxes stored after.
+TEST_F(Contradicciones, LasMismasConLaPaginaYSinElla)
+{
+    const struct {
+        const char* sNombre;
+        QMap<int, QString> cambios;
+        QStringList graves;   // "code@box" of a severe finding each
+        QStringList ausentes; // codes of no finding
+        QMap<int, QString> guardadas;
+    } casos[] = {
+        {"tal como la deja la página", {}, {}, {"620A200046"}, {{66, "N"}, {67, "N"}, {97, "40,00"}}},
+        {"tipo y cuota que no son los suyos", {{96, "100,00"}, {97, "177,60"}}, {"620A200040@0", "620A200041@0"}, {},
+         {}},
+        {"base de más cifras de las que admite la página", {{95, "99.999.999.999,99"}, {97, "177,60"}},
+         {"620A300012@95", "620A200041@0"}, {"620A100018", "620A100008"}, {{95, "99.999.999.999,99"}}},
+        {"porcentaje transmitido de más del todo", {{24, "150,00"}}, {"620A300013@24"}, {}, {{24, "150,00"}}},
+        {"antigüedad sin porcentaje en las tablas", {{81, "01/01/2000"}, {82, "1999"}, {94, "24,00"}},
+         {"620A300014@94"}, {"620A200045"}, {{94, "24,00"}, {95, "1.000,00"}}},
+        {"modelo sin valor a nuevo en las tablas", {{55, "LEO"}}, {"620A300014@93"}, {}, {{93, "1.000,00"}}},
+        {"devengo imposible", {{5, "30/02/2008"}}, {"620A100025@5"},
+         {"0000000005", "0000000004", "620A100016", "620A100017", "620A200040", "620A200032"}, {}},
+        {"matriculación imposible", {{81, "31/04/2007"}}, {"620A100025@81"}, {"620A100016", "620A100019"}, {}},
+        {"presentación imposible", {{114, "xx"}}, {"620A100025@114"}, {"0000000009", "620A100021"}, {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.sNombre);
+        const QString sConPagina = Guardar(caso.cambios);
+        const QString sSinPagina = Guardar(caso.cambios);
+        const QStringList aConPagina = Validada(sConPagina, true);
+        EXPECT_EQ(aConPagina.join(u'\n').toStdString(), Validada(sSinPagina, false).join(u'\n').toStdString());
+        QStringList aGraves;
+        for (const QString& sHallazgo : aConPagina)
+            if (sHallazgo.endsWith(QLatin1String(" 1")))
+                aGraves << sHallazgo.section(u'/', 0, 0);
+        for (const QString& sGrave : caso.graves)
+            EXPECT_TRUE(aGraves.contains(sGrave)) << "falta " << qPrintable(sGrave);
+        if (caso.graves.isEmpty()) {
+            EXPECT_EQ(aGraves, QStringList());
+        }
+        for (const QString& sAusente : caso.ausentes)
+            for (const QString& sHallazgo : aConPagina)
+                EXPECT_FALSE(sHallazgo.startsWith(sAusente)) << qPrintable(sHallazgo);
+        for (auto it = caso.guardadas.constBegin(); it != caso.guardadas.constEnd(); ++it) {
+            EXPECT_EQ(Guardada(sConPagina, it.key()), it.value()) << "con página, " << it.key();
+            EXPECT_EQ(Guardada(sSinPagina, it.key()), it.value()) << "sin página, " << it.key();
+        }
+    }
+}
+
+// A generated declaration keeps what it holds: validated, it is told what
+// the checks find and changes nothing, shown or not.
+TEST_F(Contradicciones, UnaGeneradaSoloSeInforma)
+{
+    const QString sCodigo = Guardar({{97, "177,60"}});
+    Sql(QStringLiteral("UPDATE FUDECLAR SET CDESTADO = '1' WHERE CDDECLAR = ?"), {sCodigo});
+    for (bool bConPagina : {false, true}) {
+        SCOPED_TRACE(bConPagina ? "con página" : "sin página");
+        QWidget marcoPagina; // outlives the document's page windows
+        CCavrel generada;
+        ASSERT_TRUE(generada.CargarDatos(sCodigo, false, false));
+        if (bConPagina)
+            generada.InicializarPaginas(&marcoPagina);
+        QList<CTesalDoc::stError> aErrores;
+        ASSERT_TRUE(generada.Validar(aErrores));
+        EXPECT_TRUE(Codigos(aErrores).contains(QStringLiteral("620A200041")));
+        EXPECT_EQ(generada.GetCasilla(97, 0), QStringLiteral("177,60"));
+        EXPECT_FALSE(generada.TieneCambios());
+        generada.FinalizarPaginas();
+        EXPECT_EQ(Guardada(sCodigo, 97), QStringLiteral("177,60"));
     }
 }
 

@@ -222,6 +222,31 @@ TEST_F(CCaudalPelvanTest, EnSoloLecturaLasReduccionesNoEscribenLaSucesion)
     EXPECT_EQ(doc.GetCasilla(CAS_CASO_CALCULO, 0), "01");
 }
 
+// The record the list writes first cannot come in: the one stored stays,
+// the user is told once, and the list opens all the same.
+TEST_F(CCaudalPelvanTest, UnaSucesionRechazadaAlAbrirLasReduccionesDejaLaGuardada)
+{
+    bd.Fila(QStringLiteral("FUCARSUC"), {"CDDECLAR", "SWSUCTES", "CDTIPSUC"}, {doc.GetCodDeclar(), false, "005"});
+    bd.Sql(QStringLiteral(
+        "CREATE TRIGGER sin_altas BEFORE INSERT ON FUCARSUC BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    doc.m_sTipoSucesion = QStringLiteral("003");
+    doc.SetCasilla(CAS_CASO_CALCULO, 0, QStringLiteral("01"));
+    const int n7 = Pagina(kPagina7);
+    Mostrar(n7);
+    CRespuestaDialogo respuesta(IDCANCEL);
+    Vista(n7)->Control<QAbstractButton>(9882)->click();
+    ASSERT_EQ(respuesta.m_nVeces, 1);
+    EXPECT_EQ(bd.Valor(QStringLiteral("SELECT COUNT(*) || '/' || MAX(CDTIPSUC) FROM FUCARSUC WHERE CDDECLAR = ?"),
+                       {doc.GetCodDeclar()}),
+              "1/005");
+    ASSERT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_TRUE(app.m_mensajes.first().texto.contains(QStringLiteral("disco lleno")))
+        << app.m_mensajes.first().texto.toStdString();
+    EXPECT_EQ(bd.db().GetNivelTransaccion(), 0);
+    // The case follows the record in memory.
+    EXPECT_EQ(doc.GetCasilla(CAS_CASO_CALCULO, 0), "06");
+}
+
 TEST_F(CCaudalPelvanTest, LaDecimoquintaReduccionVaALaSegundaPagina7)
 {
     const int n7 = Pagina(kPagina7);

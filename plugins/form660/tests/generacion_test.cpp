@@ -3,10 +3,15 @@
 // the form-650 plug-in beside the program, read back from the database.
 #include "generacionprueba.h"
 
+#include "document/declaracionesguardadas.h"
 #include "foundation/bibliotecadinamica.h"
 #include "foundation/fechasmoneda.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
 #include <ostream>
 
 namespace {
@@ -56,6 +61,15 @@ protected:
         Repartir();
         // Intestate, the children alone: calculation case "01".
         doc.m_sTipoSucesion = QStringLiteral("001");
+    }
+    // That many heirs and the home with its reduction, the private document
+    // marked, saved.
+    void BorradorGuardado(int nHerederos)
+    {
+        Herederos(nHerederos);
+        ViviendaConReduccion();
+        doc.SetCasilla(174, 0, kSi);
+        ASSERT_TRUE(doc.SalvarDatos());
     }
     double ReduccionVivienda()
     {
@@ -287,9 +301,9 @@ TEST_F(GeneracionPelvan, SinElModelo650LaDeclaracionQuedaEnBorrador)
         EXPECT_EQ(doc.GetEstado(), QStringLiteral("0"));
         EXPECT_NE(doc.GetCodDeclar(), CodigoOficial(1));
         EXPECT_EQ(PeticionesCodigo(), 0);
-        // Undone: no private page, no automatic reduction.
+        // Undone: no private page, the reduction as stored before.
         EXPECT_EQ(doc.Tipos(), PaginasOrdinarias());
-        EXPECT_EQ(ReduccionVivienda(), 0.0);
+        EXPECT_EQ(ReduccionVivienda(), -1.0);
     }
 }
 
@@ -308,13 +322,13 @@ TEST_F(GeneracionPelvan, ConHallazgosGravesSeDeshaceElDocumentoPrivadoYNoHay650)
     EXPECT_EQ(Declaraciones650(), 0);
     EXPECT_EQ(doc.GetEstado(), QStringLiteral("0"));
     EXPECT_EQ(doc.Tipos(), PaginasOrdinarias());
-    EXPECT_EQ(ReduccionVivienda(), 0.0);
+    EXPECT_EQ(ReduccionVivienda(), -1.0);
 }
 
-// A generation that stops after its own save has stored the private
-// document and annex 7 with the automatic reductions: the declaration read
-// back from the database is the draft the undo left, as the user's own save
-// of it would store it.
+// A generation that stops, before its code is asked or without one, stores
+// none of the private document and automatic reductions it made: the
+// declaration read back from the database is the draft the undo left, as the
+// user's own save of it would store it.
 struct CasoDeshecha
 {
     const char* sCaso;
@@ -360,7 +374,7 @@ TEST_P(GeneracionDeshecha, LaDeclaracionGuardadaEsElBorradorQueDejaElDeshacer)
     EXPECT_EQ(PeticionesCodigo(), GetParam().bHallazgoGrave ? 0 : 1);
     EXPECT_EQ(doc.GetEstado(), QStringLiteral("0"));
     ASSERT_EQ(doc.Tipos(), PaginasOrdinarias());
-    ASSERT_EQ(ReduccionVivienda(), 0.0);
+    ASSERT_EQ(ReduccionVivienda(), -1.0);
 
     // Closed without saving and opened again.
     const auto guardada = Guardada();
@@ -375,6 +389,135 @@ INSTANTIATE_TEST_SUITE_P(Casos, GeneracionDeshecha,
                          [](const ::testing::TestParamInfo<CasoDeshecha>& info) {
                              return std::string(info.param.sCaso);
                          });
+
+// Another instance deletes the draft while its code is asked for: the
+// generation stops with one message, stores nothing under the code it got,
+// and leaves the document the draft it was.
+TEST_F(GeneracionPelvan, UnBorradorDadoDeBajaMientrasSePideSuCodigoSeDiceUnaVezYNoSeGuardaNada)
+{
+    BorradorGuardado(1);
+    const QString sTemporal = doc.GetCodDeclar();
+    bool bBorrada = false;
+    servidor.m_responder = [&](const CPeticionHttp& peticion) {
+        if (!peticion.m_cuerpo.contains(kMetodo))
+            return RespuestaRpc(QStringLiteral("insertarEstadisticas"), QStringLiteral("OK"));
+        // Deleted from another connection that does not wait: no write
+        // lock is held while the code is waited for.
+        CDaoDatabase otra;
+        otra.Open(bd.ruta());
+        otra.SetEsperaBloqueo(0);
+        bBorrada = EliminarDeclaracion(otra, sTemporal);
+        return RespuestaRpc(QLatin1String(kMetodo), CodigoOficial(++m_nCodigos));
+    };
+    app.Responder({IDYES});
+    EXPECT_FALSE(Generar());
+    EXPECT_TRUE(bBorrada);
+    EXPECT_EQ(PeticionesCodigo(), 1);
+    // The private document asked for, then what happened, once.
+    EXPECT_EQ(Mensajes(), (QStringList{QStringLiteral("¿Desea generar documento privado de manifestación de herencia?"),
+                                       QStringLiteral("La declaración ha sido dada de baja por otro usuario.")}));
+
+    EXPECT_EQ(doc.GetCodDeclar(), sTemporal);
+    EXPECT_EQ(doc.GetEstado(), QStringLiteral("0"));
+    EXPECT_TRUE(doc.EsModoEdicion());
+    EXPECT_EQ(doc.Tipos(), PaginasOrdinarias());
+    EXPECT_TRUE(aCodigos.isEmpty());
+    EXPECT_EQ(bd.FilasDeclaracion(CodigoOficial(1)), QStringList());
+    EXPECT_EQ(bd.FilasDeclaracion(sTemporal), QStringList());
+    EXPECT_EQ(Declaraciones650(), 0);
+    EXPECT_EQ(bd.db().GetNivelTransaccion(), 0);
+}
+
+namespace {
+
+const char* const kVariableHijo = "PELVAN_GENERACION_INTERRUMPIDA";
+const char* const kVariableCodigo = "PELVAN_GENERACION_CODIGO";
+
+} // namespace
+
+// Run by the test below as a child process: opens the stored draft as its
+// window does and generates it, the private document asked for.
+TEST(GeneracionInterrumpida, Hijo)
+{
+    const QString sRuta = qEnvironmentVariable(kVariableHijo);
+    if (sRuta.isEmpty())
+        GTEST_SKIP() << "only as the child of GeneracionPelvan.UnProcesoQueMuereEsperandoSuCodigoDejaElBorradorComoEstaba";
+    CAppGrabadora app;
+    CDaoDatabase db;
+    db.Open(sRuta);
+    app.m_pDB = &db;
+    CAjustesInternet internet;
+    CAjustesInternet::EstablecerPrueba(&internet);
+    CPelvanGenerado doc;
+    ASSERT_TRUE(doc.CargarDatos(qEnvironmentVariable(kVariableCodigo), true, false));
+    doc.CargarTablasAuxiliares();
+    app.Responder({IDYES});
+    QList<CTesalDoc::stError> errores;
+    QString sModelo;
+    QStringList codigos;
+    doc.GenerarAutoliquidacion(errores, sModelo, codigos);
+    CAjustesInternet::EstablecerPrueba(nullptr);
+}
+
+// A program that ends while it waits for the official code leaves the draft
+// as its last save stored it: no presentation date nor class, no private
+// pages, the reductions as they were; and it holds no write lock meanwhile.
+TEST_F(GeneracionPelvan, UnProcesoQueMuereEsperandoSuCodigoDejaElBorradorComoEstaba)
+{
+    BorradorGuardado(2);
+    const QString sCodigo = doc.GetCodDeclar();
+    // The draft as an instance that opens it and saves it stores it.
+    {
+        CPelvanGenerado abierta;
+        ASSERT_TRUE(abierta.CargarDatos(sCodigo, true, false));
+        abierta.CargarTablasAuxiliares();
+        ASSERT_TRUE(abierta.SalvarDatos());
+    }
+    const QStringList antes = bd.FilasDeclaracion(sCodigo);
+    ASSERT_EQ(bd.Valor(QStringLiteral("SELECT COUNT(*) FROM FUESTRUDE WHERE CDDECLAR = ?"), {sCodigo}),
+              QStringLiteral("12"));
+    const double dReduccion = ReduccionVivienda();
+
+    // The service keeps its answer; the child would wait a minute for it.
+    DirigirServiciosAutoliquidacion(bd.db(), servidor.Url(QString()), QLatin1String(kMetodo), 60);
+    servidor.m_responder = [](const CPeticionHttp& peticion) {
+        if (!peticion.m_cuerpo.contains(kMetodo))
+            return RespuestaRpc(QStringLiteral("insertarEstadisticas"), QStringLiteral("OK"));
+        CRespuestaHttp silencio;
+        silencio.m_bSilencio = true;
+        return silencio;
+    };
+    QProcess hijo;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QString::fromLatin1(kVariableHijo), bd.ruta());
+    entorno.insert(QString::fromLatin1(kVariableCodigo), sCodigo);
+    hijo.setProcessEnvironment(entorno);
+    hijo.setProcessChannelMode(QProcess::MergedChannels);
+    hijo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=GeneracionInterrumpida.Hijo")});
+    const bool bEsperando =
+        QTest::qWaitFor([&] { return PeticionesCodigo() > 0 || hijo.state() == QProcess::NotRunning; }, 60000);
+    ASSERT_TRUE(bEsperando && PeticionesCodigo() == 1) << hijo.readAll().constData();
+    ASSERT_EQ(hijo.state(), QProcess::Running) << hijo.readAll().constData();
+
+    // Another instance takes the write lock at once while the child waits.
+    bool bLibre = false;
+    EXPECT_NO_THROW({
+        bd.db().BeginTransSinEspera();
+        bLibre = true;
+        bd.db().Rollback();
+    });
+    EXPECT_TRUE(bLibre);
+
+    hijo.kill();
+    ASSERT_TRUE(hijo.waitForFinished(10000));
+    EXPECT_EQ(bd.FilasDeclaracion(sCodigo), antes);
+    EXPECT_EQ(bd.Valor(QStringLiteral("SELECT COUNT(*) FROM FUESTRUDE WHERE CDDECLAR = ?"), {sCodigo}),
+              QStringLiteral("12"));
+    EXPECT_EQ(ReduccionVivienda(), dReduccion);
+    EXPECT_EQ(bd.Valor(QStringLiteral("SELECT COUNT(*) FROM FUDECLAR WHERE CDDECLAR <> ? AND CDMODELO LIKE '6%'"),
+                       {sCodigo}),
+              QStringLiteral("0"));
+}
 
 TEST_F(GeneracionPelvan, UnaPaginaQueNoCabeEnSuCodigoParaLaGeneracionAntesDelCodigo)
 {

@@ -126,7 +126,7 @@ TEST_F(ImportacionPelvan, SinPaginasDeTotalesNoSeGuardaNada)
     EXPECT_FALSE(soloAnexo1.GetPagina(0).pCasillas->contains(3567));
 }
 
-TEST_F(ImportacionPelvan, LoImportadoSeGuardaYVuelveASuPagina)
+TEST_F(ImportacionPelvan, LoImportadoSeGuardaYAlLeerloCadaTotalEsElDeSusFilas)
 {
     doc.SetCasillaXSD(QStringLiteral("FechaDocumento"), 0, QStringLiteral("02/05/2019"));
     doc.SetCasillaXSD(QStringLiteral("CodNotario"), 0, QStringLiteral("N-17"));
@@ -139,13 +139,21 @@ TEST_F(ImportacionPelvan, LoImportadoSeGuardaYVuelveASuPagina)
     doc.SetCasillaXSD(QStringLiteral("Resumen"), QStringLiteral("C06"), QStringLiteral("30,00"));
     doc.SetCasillaXSD(QStringLiteral("Resumen"), QStringLiteral("C11"), QStringLiteral("40,00"));
     ASSERT_TRUE(doc.SalvarDatos());
+    const auto guardada = [&](int nCasilla) {
+        return bd.Valor(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND "
+                                       "CAST(CDCASILLA AS INTEGER) = ? AND CDCASREC = '000'"),
+                        {doc.GetCodDeclar(), nCasilla});
+    };
+    EXPECT_EQ(QStringList({guardada(2414), guardada(3565)}), QStringList({"10,00", "20,00"}));
 
+    // Read back, an annex total is what its rows give (none here), as when
+    // the page opens it.
     CPelvan leido;
     ASSERT_TRUE(leido.CargarDatos(doc.GetCodDeclar(), true, false));
     EXPECT_EQ(QStringList({leido.GetCasilla(9999, 0), leido.GetCasilla(184, 0),
                            leido.GetCasilla(2414, leido.PosPag("2A")), leido.GetCasilla(3565, leido.PosPag("6")),
                            leido.GetCasilla(8008, leido.PosPag("7")), leido.GetCasilla(8008, leido.PosPag("8")),
                            leido.GetCasilla(6002, leido.PosPag("7"))}),
-              QStringList({"02/05/2019", "N-17", "10,00", "20,00", "30,00", "30,00", "0,00"}));
+              QStringList({"02/05/2019", "N-17", "", "", "30,00", "30,00", "0,00"}));
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }

@@ -110,7 +110,7 @@ TEST_F(SucesionPelvan, UnaFilaConTestamentoYSinTipoSeLeeYLaSiguienteGrabacionLaQ
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }
 
-TEST_F(SucesionPelvan, UnaAltaRechazadaSeAvisaYElCasoSeEscribeIgual)
+TEST_F(SucesionPelvan, UnaAltaRechazadaSeAvisaDejaLaFilaGuardadaYElCasoSeEscribeIgual)
 {
     Fila(false, QStringLiteral("002"));
     bd.Sql(QStringLiteral("CREATE TRIGGER sin_altas BEFORE INSERT ON FUCARSUC BEGIN SELECT RAISE(ABORT, 'no'); END"));
@@ -118,9 +118,18 @@ TEST_F(SucesionPelvan, UnaAltaRechazadaSeAvisaYElCasoSeEscribeIgual)
     doc.m_sTipoSucesion = QStringLiteral("004");
     EXPECT_FALSE(doc.SalvarSucesion());
     EXPECT_EQ(app.m_mensajes.size(), 1);
-    // The old row went; none came in its place.
-    EXPECT_TRUE(Filas().isEmpty());
+    // The old row stays: its deletion went with the refused insertion.
+    EXPECT_EQ(Filas(), QStringList(QStringLiteral("N/002")));
+    EXPECT_EQ(bd.db().GetNivelTransaccion(), 0);
     EXPECT_EQ(Caso(), QStringLiteral("04"));
+
+    // The same inside a save's transaction: the save is refused whole.
+    doc.SetCasilla(1, 0, QStringLiteral("cambiada"));
+    EXPECT_FALSE(doc.SalvarDatos());
+    EXPECT_EQ(Filas(), QStringList(QStringLiteral("N/002")));
+    EXPECT_EQ(bd.Valor(QStringLiteral("SELECT COUNT(*) FROM FUDECLAR WHERE CDDECLAR = ?"), {doc.GetCodDeclar()}),
+              QStringLiteral("0"));
+    EXPECT_EQ(bd.db().GetNivelTransaccion(), 0);
 }
 
 TEST_F(SucesionPelvan, UnaLecturaFallidaDejaElRegistroComoEstaba)
