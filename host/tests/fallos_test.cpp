@@ -575,9 +575,11 @@ const stOrden kOrdenes[] = {
      },
      &AbrirGuardada, &Generar},
     // Two taxpayers: a declaration of its own for the second. A new
-    // declaration's usufructuary is born, until told, when it is made.
-    {"Generar601", "libDorsen.so", &Generable<RellenarGenerable601>, &AbrirGuardada, &Generar, {}, false, nullptr,
-     {QStringLiteral("FECNACIM")}, 6},
+    // declaration's usufructuary is born, until told, when it is made. The
+    // codes the service issued are stored on their own before the rest: a
+    // generation that fails after them keeps them for the next one.
+    {"Generar601", "libDorsen.so", &Generable<RellenarGenerable601>, &AbrirGuardada, &Generar,
+     {{QStringLiteral("FUCODEMITIDOS")}}, false, nullptr, {QStringLiteral("FECNACIM")}, 6},
 };
 
 // The program's first start on a database that is not there yet, which it
