@@ -25,8 +25,8 @@
 #include "form620/cavrelp1view.h"
 #include "form651/controlesmiltra.h"
 #include "form651/miltrap1view.h"
-#include "view/listas/listagrid.h"
 #include "foundation/constantes.h"
+#include "view/listas/listagrid.h"
 #include "view/pagina/tesalview.h"
 
 #include <QAbstractButton>
