@@ -271,6 +271,14 @@ QStringList CMiltraDoc::CasillasBienesAnexos() const
     return aCasillas;
 }
 
+void CMiltraDoc::RehacerAnexos()
+{
+    const QStringList aAnexos = CasillasBienesAnexos();
+    double dDeudas = 0, dBienes = 0, dReduccion = 0;
+    CrearAnexos(true, true, true, true, dDeudas, dBienes, dReduccion);
+    m_bBienesPorLiquidar = m_bBienesPorLiquidar || (EsModoEdicion() && CasillasBienesAnexos() != aAnexos);
+}
+
 bool CMiltraDoc::TomarBienesPorLiquidar()
 {
     return std::exchange(m_bBienesPorLiquidar, false);

@@ -54,6 +54,7 @@ public:
     // holds under the same NIF and name.
     bool NuevosDatos(const QString& sDia, const QString& sMes, const QString& sAnio, const QString& sOtro) override;
     // The stored declaration; an amount left in box 308 is folded into 309.
+    // Opened for editing, its annex pages are laid out from its rows.
     bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia) override;
     // Copies page 1's shared boxes into page 2.
     bool ReplicarDatos() override;
@@ -300,6 +301,9 @@ private:
     void InicializarNaturalezaBien();
     // The annex pages' boxes of the goods, "occurrence/box=value".
     QStringList CasillasBienesAnexos() const;
+    // The annex pages laid out again from the rows, every kind kept; noted
+    // for the page when an editable declaration's goods boxes change so.
+    void RehacerAnexos();
     void InicializarNumeroProtocolo(const QDateTime& fecha);
     bool CargarNumeroProtocolo();
     // Boxes 50 and 52 from 47, 48 and 309.
