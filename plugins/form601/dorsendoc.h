@@ -370,8 +370,9 @@ private:
     // severe finding at 58 when refused.
     bool BonificacionAceptada(QList<stError>& aErrores);
     // The expression's automatic bonus in place of another one chosen, or
-    // of none, when it passes: told when it replaced one.
-    void RevisarBonifAutomatica();
+    // of none, when it passes: when it replaced one, told in a message with
+    // a page shown, and without one as a warning in the list.
+    void RevisarBonifAutomatica(QList<stError>& aErrores);
     void EscribirBonificacion(const QString& sCodigo, const QString& sDescripcion);
     bool BonificacionValida(const QString& sCodigo, const QString& sDescripcion);
     void AplicarPorcentajeBonificacion();
