@@ -355,6 +355,10 @@ private:
     void AnadirPaginasDeDatos();
 
     // ---- Validation steps (validaciondorsen.cpp, comprobacionesdorsen.cpp)
+    // What page 0 works out on opening for editing, from the base to the
+    // total to pay, done on the stored boxes: the checks see the same
+    // liquidation whether a page shows the declaration or not.
+    void LiquidarComoAlAbrirLaPagina();
     // A severe finding naming the expression of box 37 when the model's list
     // does not spell it so, case included: its properties and tariffs are
     // read by that spelling, and every check that follows would be misled.

@@ -190,6 +190,40 @@ TEST_F(VistaDorsen, AlGuardarSeNormalizanLosImportesYLaBonificacionSinPorcentaje
     EXPECT_EQ(Casilla(58), QStringLiteral("0,00"));
 }
 
+// A stored bonus percentage in force that the stored amounts leave out, of
+// a bonus the lists lack: opened for editing with the page and without a
+// window, the declaration works the same amounts out of it, keeps the bonus
+// as stored, and tells it at box 58 on both.
+TEST_F(VistaDorsen, LaLiquidacionGuardadaSaleIgualConPaginaYSinVentana)
+{
+    Tarifas({{"B77", "PORCENTAJE", 50.0}});
+    Liquidar();
+    ASSERT_EQ(P1()->Texto(62), QStringLiteral("70,00"));
+    Casillas({{996, "B77"}, {998, "BONIFICACION ANTIGUA"}, {58, "50,00"}});
+    const QStringList kLiquidacion{"B77", "BONIFICACION ANTIGUA", "50,00", "35,00", "35,00", "35,00"};
+    const auto liquidacion = [](const CDorsen& d) {
+        QStringList aCasillas;
+        for (int n : {996, 998, 58, 59, 60, 62})
+            aCasillas << d.GetCasilla(n, 0);
+        return aCasillas;
+    };
+
+    CDorsen& conPagina = Releer(true);
+    ASSERT_EQ(Valor(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CDCASILLA = '059' AND "
+                                   "CDCASREC = '000'"),
+                    {doc.GetCodDeclar()}),
+              QStringLiteral("0,00"));
+    EXPECT_EQ(liquidacion(conPagina), kLiquidacion);
+    EXPECT_EQ(P1(conPagina)->Texto(60), QStringLiteral("35,00"));
+    CDorsen sinVentana;
+    ASSERT_TRUE(sinVentana.CargarDatos(doc.GetCodDeclar(), true, false));
+    EXPECT_EQ(liquidacion(sinVentana), kLiquidacion);
+
+    const QStringList kCodigos{"601A100045", "601A100036", "601A100032"};
+    EXPECT_EQ(Hallazgos(sinVentana, kCodigos), QStringList{"601A100045@58"});
+    EXPECT_EQ(Hallazgos(conPagina, kCodigos), QStringList{"601A100045@58"});
+}
+
 TEST_F(VistaDorsen, UnaBonificacionSinCodigoDePaginaSeConservaAlGuardar)
 {
     Casillas({{996, "B77"}, {998, "BONIFICACION ANTIGUA"}, {58, "10,00"}});
