@@ -70,6 +70,17 @@ QString FilaBorrada(const CTesalDoc::stAperturaSegunDatos& apertura,
     return sMotivo;
 }
 
+// The first table, by name, that the file brings no row of and of which
+// the open would write one: why it is refused; empty when there is none.
+QString FilaAnadida(const CTesalDoc::stAperturaSegunDatos& apertura,
+                    const QHash<QString, CLectorFilasXml::stPosicion>& primerasFilas)
+{
+    for (auto it = apertura.aTablasAnadidas.cbegin(); it != apertura.aTablasAnadidas.cend(); ++it)
+        if (!primerasFilas.contains(it.key()))
+            return QStringLiteral("El fichero no trae ninguna fila de la tabla %1, %2").arg(it.key(), it.value());
+    return QString();
+}
+
 } // namespace
 
 const QString CIntercambioDeclaracion::kRaiz = QStringLiteral("Declaracion");
@@ -236,6 +247,8 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
                 return QString();
             if (apertura) {
                 sMotivo = FilaBorrada(*apertura, primerasFilas);
+                if (sMotivo.isEmpty())
+                    sMotivo = FilaAnadida(*apertura, primerasFilas);
                 if (sMotivo.isEmpty())
                     sMotivo = paginas.ComprobarSegunDatos(apertura->aPaginas);
             }

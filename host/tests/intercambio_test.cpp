@@ -660,6 +660,31 @@ TEST_P(PaginasSegunDatos, UnBienQueBorraSuAperturaSeRechaza)
     }
 }
 
+// Every save of form 601 writes its real right and its income type, defaults
+// included: a file without the row of either would gain it on its first
+// save, so it is refused naming the table, and nothing is stored.
+TEST_P(PaginasSegunDatos, SinLaFilaQueGuardaSiempreSeRechaza)
+{
+    for (const auto& [szTabla, szDato] : {std::pair{"FUDERREAL", "derecho real"}, {"FUTIPREN", "tipo de renta"}}) {
+        SCOPED_TRACE(szTabla);
+        ASSERT_EQ(Filas(szTabla).size(), 1);
+        const QMap<QString, int> antes = Recuento();
+        app.m_mensajes.clear();
+        QBuffer fuente;
+        fuente.setData(SinFilas(szTabla));
+        fuente.open(QIODevice::ReadOnly);
+        QString sModeloImportado;
+        EXPECT_EQ(CIntercambioDeclaracion(&bd.db()).Importar(fuente, Formularios(), sModeloImportado), QString());
+        ASSERT_EQ(Mensajes().size(), 1) << qPrintable(Mensajes().join(u'|'));
+        EXPECT_TRUE(Mensajes().first().contains(
+            QStringLiteral("El fichero no trae ninguna fila de la tabla %1, que una declaración del modelo 601 "
+                           "guarda siempre con su %2: al guardarla se añadiría esa fila.")
+                .arg(QLatin1String(szTabla), QLatin1String(szDato))))
+            << qPrintable(Mensajes().first());
+        EXPECT_EQ(Recuento(), antes);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formularios, PaginasSegunDatos, ::testing::Values("libDorsen.so"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return QString::fromLatin1(info.param).mid(3).section(u'.', 0, 0).toStdString();
