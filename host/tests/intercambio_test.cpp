@@ -132,7 +132,9 @@ TEST_P(DeclaracionDeIdaYVuelta, LasMismasFilasBajoElCodigoNuevo)
 
     std::unique_ptr<CTesalDoc> pOriginal(modelo.pModulo->CrearModelo());
     std::unique_ptr<CTesalDoc> pImportada(modelo.pModulo->CrearModelo());
-    ASSERT_TRUE(pOriginal->CargarDatos(sCodigo, false, false));
+    // Both open for editing: a form lays out there the pages its
+    // participants and goods give.
+    ASSERT_TRUE(pOriginal->CargarDatos(sCodigo, true, false));
     ASSERT_TRUE(pImportada->CargarDatos(sNuevo, true, false));
     EXPECT_EQ(pImportada->GetEstado(), CONST_ESTADO_0);
     EXPECT_TRUE(pImportada->EsModoEdicion());

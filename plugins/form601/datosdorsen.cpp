@@ -274,6 +274,11 @@ bool CDorsenDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
             CrearAnexos();
         }
     }
+    // Opened for editing, the further taxpayers' pages and the annexes are
+    // those the participants and goods give, as the host rebuilds them
+    // before it shows the page: a save stores the same rows either way.
+    if (EsModoEdicion() && sTipo != kTipoSegundaCopia && sTipo != kTipoPrescrita)
+        RehacerAnexos();
     if (bEdicion)
         ReparaBonificacion();
     // The chosen bonus is the stored one, also for a declaration that no
@@ -484,6 +489,11 @@ void CDorsenDoc::CargarTablasAuxiliares()
     }
     InicializarTipoBien();
     InicializarDatosIntervinientes();
+    RehacerAnexos();
+}
+
+void CDorsenDoc::RehacerAnexos()
+{
     const QStringList aAnexos = CasillasAnexos();
     CrearAnexos();
     m_bBienesPorLiquidar = m_bBienesPorLiquidar || (EsModoEdicion() && CasillasAnexos() != aAnexos);
