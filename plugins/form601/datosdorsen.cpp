@@ -3,6 +3,7 @@
 #include "database/colecciones/bienesmuebles.h"
 #include "database/colecciones/inmuebles.h"
 #include "database/dao/daodatabase.h"
+#include "database/erroresdiferidos.h"
 #include "database/excepciondao.h"
 #include "database/intervset.h"
 #include "database/sucesionsets.h"
@@ -244,6 +245,9 @@ bool CDorsenDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
 {
     if (!CModeloDoc::CargarDatos(sCodigo, bEdicion, bCopia))
         return false;
+    // Pages laid out from participants or goods read in part would drop
+    // theirs and delete goods: what the form's own reads met is kept here.
+    CErroresDiferidos lectura;
     if (!CargarListas(bEdicion))
         return false;
     CargarDerechoReal();
@@ -277,7 +281,7 @@ bool CDorsenDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
     // Opened for editing, the further taxpayers' pages and the annexes are
     // those the participants and goods give, as the host rebuilds them
     // before it shows the page: a save stores the same rows either way.
-    if (EsModoEdicion() && sTipo != kTipoSegundaCopia && sTipo != kTipoPrescrita)
+    if (EsModoEdicion() && !lectura.HayErrores() && sTipo != kTipoSegundaCopia && sTipo != kTipoPrescrita)
         RehacerAnexos();
     if (bEdicion)
         ReparaBonificacion();
