@@ -70,6 +70,21 @@ QString FilaBorrada(const CTesalDoc::stAperturaSegunDatos& apertura,
     return sMotivo;
 }
 
+// The first table, by name, that the file brings no row of and of which
+// the open would write one: why it is refused, at the table's place in the
+// file or, when the file lacks it, at the end of its tables; empty when
+// there is none.
+QString FilaAnadida(const CTesalDoc::stAperturaSegunDatos& apertura,
+                    const QHash<QString, CLectorFilasXml::stPosicion>& primerasFilas,
+                    const QHash<QString, QString>& lugaresTablas, const QString& sFinTablas)
+{
+    for (auto it = apertura.aTablasAnadidas.cbegin(); it != apertura.aTablasAnadidas.cend(); ++it)
+        if (!primerasFilas.contains(it.key()))
+            return QStringLiteral("El fichero no trae ninguna fila de la tabla %1 %2, %3")
+                .arg(it.key(), lugaresTablas.value(it.key(), sFinTablas), it.value());
+    return QString();
+}
+
 } // namespace
 
 const QString CIntercambioDeclaracion::kRaiz = QStringLiteral("Declaracion");
@@ -178,9 +193,12 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
         CLectorFilasXml::Valores aValores;
         // The rows of each table of one row, wherever in the file.
         QHash<QString, int> filasUnicas;
-        // Where each table's first row stands.
+        // Where each table's first row stands, and where the table begins.
         QHash<QString, CLectorFilasXml::stPosicion> primerasFilas;
+        QHash<QString, QString> lugaresTablas;
         while (lector.SiguienteTabla(sTabla)) {
+            if (!lugaresTablas.contains(sTabla))
+                lugaresTablas.insert(sTabla, lector.Lugar());
             if (!CTesalDoc::TablasCodDecl().contains(sTabla)) {
                 sMotivo = QStringLiteral("El fichero trae la tabla %1, que no es de las que guardan una declaración.")
                               .arg(sTabla);
@@ -222,6 +240,7 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
                 }
             }
         }
+        const QString sFinTablas = lector.Lugar();
         if (!lector.LeerFin())
             return QString();
         sMotivo = paginas.Comprobar();
@@ -236,6 +255,8 @@ QString CIntercambioDeclaracion::Importar(QIODevice& origen, const Formularios& 
                 return QString();
             if (apertura) {
                 sMotivo = FilaBorrada(*apertura, primerasFilas);
+                if (sMotivo.isEmpty())
+                    sMotivo = FilaAnadida(*apertura, primerasFilas, lugaresTablas, sFinTablas);
                 if (sMotivo.isEmpty())
                     sMotivo = paginas.ComprobarSegunDatos(apertura->aPaginas);
             }

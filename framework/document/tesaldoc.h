@@ -163,11 +163,15 @@ public:
         // The tables whose rows of the declaration the open deletes, each
         // with why: a clause that follows the description of such a row.
         QMap<QString, QString> aTablasBorradas;
+        // The tables of which the open writes a row of the declaration when
+        // it has none, each with why: a clause that follows the table's name.
+        QMap<QString, QString> aTablasAnadidas;
     };
     // Of a document made for it, which it fills: what opening the stored
     // declaration of that code makes of it; none for a form whose open
     // keeps the stored pages and rows. The import of a declaration file
-    // refuses a page the open would not keep and a row it would delete.
+    // refuses a page the open would not keep, a row it would delete and a
+    // row it would add.
     virtual std::optional<stAperturaSegunDatos> AperturaSegunDatos(const QString& sCodigo);
     // AperturaSegunDatos of a form whose open keeps the stored pages but
     // those it builds again from the declaration's other rows (CargarDatos,

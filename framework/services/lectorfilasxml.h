@@ -57,6 +57,10 @@ public:
     // was shown).
     QString FilaRechazada(const QString& sTabla, const QString& sMotivo) const;
 
+    // Where the reading stands: at a table's start once SiguienteTabla gave
+    // it, at the end of the tables once it gave none.
+    QString Lugar() const { return m_lector.Lugar(); }
+
     bool HayError() const { return m_lector.HayError(); }
     QString Error() const { return m_lector.Error(); }
     void Fallar(const QString& sMotivo) { m_lector.Fallar(sMotivo); }

@@ -17,7 +17,12 @@ void CLectorXmlSeguro::Fallar(const QString& sMotivo)
 {
     if (HayError())
         return;
-    m_sError = QStringLiteral("%1 (línea %2, columna %3).").arg(sMotivo).arg(m_xml.lineNumber()).arg(m_xml.columnNumber());
+    m_sError = QStringLiteral("%1 %2.").arg(sMotivo, Lugar());
+}
+
+QString CLectorXmlSeguro::Lugar() const
+{
+    return QStringLiteral("(línea %1, columna %2)").arg(m_xml.lineNumber()).arg(m_xml.columnNumber());
 }
 
 QXmlStreamReader::TokenType CLectorXmlSeguro::Siguiente()

@@ -32,6 +32,8 @@ public:
     QString Error() const { return m_sError; }
     // Ends the reading with the caller's reason, placed at the current line.
     void Fallar(const QString& sMotivo);
+    // Where the reading stands, for a message: "(línea 14, columna 3)".
+    QString Lugar() const;
 
 private:
     QIODevice& m_dispositivo;

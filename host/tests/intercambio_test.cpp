@@ -132,7 +132,9 @@ TEST_P(DeclaracionDeIdaYVuelta, LasMismasFilasBajoElCodigoNuevo)
 
     std::unique_ptr<CTesalDoc> pOriginal(modelo.pModulo->CrearModelo());
     std::unique_ptr<CTesalDoc> pImportada(modelo.pModulo->CrearModelo());
-    ASSERT_TRUE(pOriginal->CargarDatos(sCodigo, false, false));
+    // Both open for editing: a form lays out there the pages its
+    // participants and goods give.
+    ASSERT_TRUE(pOriginal->CargarDatos(sCodigo, true, false));
     ASSERT_TRUE(pImportada->CargarDatos(sNuevo, true, false));
     EXPECT_EQ(pImportada->GetEstado(), CONST_ESTADO_0);
     EXPECT_TRUE(pImportada->EsModoEdicion());
@@ -661,6 +663,54 @@ TEST_P(PaginasSegunDatos, UnBienQueBorraSuAperturaSeRechaza)
             Fila(sTabla, {{"CDDECLAR", pDoc->GetCodDeclar()}, {"NUMORDEN", 1}, {"DEVALDEC", 1000.0}});
         Exportar(pDoc->GetCodDeclar());
         SeRechaza(sContenido, caso.sMotivo);
+    }
+}
+
+// Every save of form 601 writes its real right and its income type, defaults
+// included: a file without the row of either would gain it on its first
+// save, so it is refused naming the table where the file has it, or where
+// its tables end when it lacks the table too, and nothing is stored.
+TEST_P(PaginasSegunDatos, SinLaFilaQueGuardaSiempreSeRechaza)
+{
+    // The line of the file on which `marca` stands.
+    const auto linea = [](const QByteArray& contenido, const QByteArray& marca) {
+        return contenido.left(contenido.indexOf(marca)).count('\n') + 1;
+    };
+    for (const auto& [szTabla, szDato] : {std::pair{"FUDERREAL", "derecho real"}, {"FUTIPREN", "tipo de renta"}}) {
+        const QByteArray sinFilas = SinFilas(szTabla);
+        const QByteArray apertura = QByteArray("<") + szTabla + "> \r\n";
+        const QByteArray sinTabla =
+            QByteArray(sinFilas).replace(apertura + "</" + szTabla + "> \r\n", QByteArray());
+        ASSERT_NE(sinTabla, sinFilas);
+        const struct {
+            const char* szCaso;
+            QByteArray contenido;
+            qsizetype nLinea;
+        } casos[] = {
+            {"tabla vacía", sinFilas, linea(sinFilas, apertura)},
+            {"sin la tabla", sinTabla, linea(sinTabla, "</" + CIntercambioDeclaracion::kRaiz.toLatin1() + ">")},
+        };
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(szTabla), QLatin1String(caso.szCaso)).toStdString());
+            ASSERT_EQ(Filas(szTabla).size(), 1);
+            const QMap<QString, int> antes = Recuento();
+            app.m_mensajes.clear();
+            QBuffer fuente;
+            fuente.setData(caso.contenido);
+            fuente.open(QIODevice::ReadOnly);
+            QString sModeloImportado;
+            EXPECT_EQ(CIntercambioDeclaracion(&bd.db()).Importar(fuente, Formularios(), sModeloImportado), QString());
+            ASSERT_EQ(Mensajes().size(), 1) << qPrintable(Mensajes().join(u'|'));
+            const QRegularExpression esperado(
+                QStringLiteral("El fichero no trae ninguna fila de la tabla %1 \\(línea %2, columna [0-9]+\\), que una "
+                               "declaración del modelo 601 guarda siempre con su %3: al guardarla se añadiría esa "
+                               "fila\\.")
+                    .arg(QLatin1String(szTabla))
+                    .arg(caso.nLinea)
+                    .arg(QLatin1String(szDato)));
+            EXPECT_TRUE(esperado.match(Mensajes().first()).hasMatch()) << qPrintable(Mensajes().first());
+            EXPECT_EQ(Recuento(), antes);
+        }
     }
 }
 

@@ -313,6 +313,13 @@ std::optional<CTesalDoc::stAperturaSegunDatos> CDorsenDoc::AperturaSegunDatos(co
             apertura.aTablasBorradas.insert(clase.sTabla, QStringLiteral("es %1, y %2 al abrirla no guardaría "
                                                                          "esta fila.")
                                                               .arg(clase.sUno, sPorque));
+    // Every save writes the real right and the income type, defaults
+    // included.
+    for (const auto& [sTabla, sDato] : {std::pair{QStringLiteral("FUDERREAL"), QStringLiteral("su derecho real")},
+                                        std::pair{QStringLiteral("FUTIPREN"), QStringLiteral("su tipo de renta")}})
+        apertura.aTablasAnadidas.insert(sTabla, QStringLiteral("que una declaración del modelo %1 guarda siempre "
+                                                               "con %2: al guardarla se añadiría esa fila.")
+                                                    .arg(CodigoModelo(), sDato));
     AnadirPaginasDeDatos();
     for (int nPagina = 0; nPagina < GetNumPaginas(); ++nPagina) {
         const stPagina pagina = GetPagina(nPagina);

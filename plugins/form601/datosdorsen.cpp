@@ -3,12 +3,14 @@
 #include "database/colecciones/bienesmuebles.h"
 #include "database/colecciones/inmuebles.h"
 #include "database/dao/daodatabase.h"
+#include "database/erroresdiferidos.h"
 #include "database/excepciondao.h"
 #include "database/intervset.h"
 #include "database/sucesionsets.h"
 #include "database/tiporentaset.h"
 #include "dialogs/filing/notariosdlg.h"
 #include "form601/constantesdorsen.h"
+#include "form601/liquidaciondorsen.h"
 #include "foundation/constantes.h"
 #include "foundation/fechasmoneda.h"
 
@@ -38,6 +40,35 @@ constexpr int kCasillasSujetoPasivo[] = {31,  16,  17,  905, 906, 20,  21,  22, 
 
 // Codes of the asset types read one by one.
 const QString kTiposBienId[] = {QStringLiteral("006"), QStringLiteral("007"), QStringLiteral("008")};
+
+// Page 0's boxes as its page shows them, for the page's liquidation without
+// a window: amounts at the page's decimals, the bonus code in the page's
+// code system. What the steps write goes to the document.
+class CCasillasPrimera : public ICasillasPagina
+{
+public:
+    explicit CCasillasPrimera(CDorsenDoc& doc) : m_doc(doc) {}
+
+    double Importe(int n) override { return Currency2Double(Texto(n)); }
+    void FijarImporte(int n, double d) override
+    {
+        FijarTexto(n, Double2Currency(d, CLiquidacionDorsen::DecimalesCasilla(n), true, false));
+    }
+    QString Texto(int n) const override
+    {
+        const QString sTexto = m_doc.GetCasilla(n, PAG_FORMULARIO);
+        return n == CAS_CODIGO_BONIFICACION && !sTexto.isEmpty() ? m_doc.m_BonCodigoXml.value(sTexto) : sTexto;
+    }
+    void FijarTexto(int n, const QString& s) override { m_doc.SetCasilla(n, PAG_FORMULARIO, s); }
+    bool Marcada(int n) const override { return Texto(n) == CONST_SI; }
+    void Marcar(int n, bool b) override { FijarTexto(n, b ? CONST_SI : CONST_NO); }
+    void Habilitar(int, bool) override {}
+    void SalvarPagina() override {}
+    void Enfocar(int) override {}
+
+private:
+    CDorsenDoc& m_doc;
+};
 
 } // namespace
 
@@ -214,6 +245,9 @@ bool CDorsenDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
 {
     if (!CModeloDoc::CargarDatos(sCodigo, bEdicion, bCopia))
         return false;
+    // Pages laid out from participants or goods read in part would drop
+    // theirs and delete goods: what the form's own reads met is kept here.
+    CErroresDiferidos lectura;
     if (!CargarListas(bEdicion))
         return false;
     CargarDerechoReal();
@@ -244,13 +278,31 @@ bool CDorsenDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
             CrearAnexos();
         }
     }
+    // Opened for editing, the further taxpayers' pages and the annexes are
+    // those the participants and goods give, as the host rebuilds them
+    // before it shows the page: a save stores the same rows either way.
+    if (EsModoEdicion() && !lectura.HayErrores() && sTipo != kTipoSegundaCopia && sTipo != kTipoPrescrita)
+        RehacerAnexos();
     if (bEdicion)
         ReparaBonificacion();
     // The chosen bonus is the stored one, also for a declaration that no
     // page shows.
     m_CodBonificacion = Casilla(CAS_CODIGO_BONIFICACION);
     m_DescBonificacion = Casilla(CAS_DESC_BONIFICACION);
+    if (bEdicion)
+        LiquidarComoAlAbrirLaPagina();
     return true;
+}
+
+void CDorsenDoc::LiquidarComoAlAbrirLaPagina()
+{
+    CCasillasPrimera casillas(*this);
+    CLiquidacionDorsen liquidacion(*this, casillas);
+    liquidacion.RecalcularBaseLiquidable();
+    liquidacion.RecalcularCuota();
+    liquidacion.RecalcularBonifCuotaImp();
+    liquidacion.RecalcularAIngresar();
+    liquidacion.RecalcularTotalAIngresar();
 }
 
 void CDorsenDoc::ReparaBonificacion()
@@ -441,6 +493,11 @@ void CDorsenDoc::CargarTablasAuxiliares()
     }
     InicializarTipoBien();
     InicializarDatosIntervinientes();
+    RehacerAnexos();
+}
+
+void CDorsenDoc::RehacerAnexos()
+{
     const QStringList aAnexos = CasillasAnexos();
     CrearAnexos();
     m_bBienesPorLiquidar = m_bBienesPorLiquidar || (EsModoEdicion() && CasillasAnexos() != aAnexos);

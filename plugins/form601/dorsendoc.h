@@ -94,8 +94,9 @@ public:
     bool NuevosDatos(const QString& sDia, const QString& sMes, const QString& sAnio,
                      const QString& sTipoNumero) override;
     // The stored declaration with its lists, real right and income; in edit
-    // mode a second copy or a prescribed one loses its amounts and property
-    // and the bonus is repaired.
+    // mode a second copy or a prescribed one loses its amounts and property,
+    // the further taxpayers' pages and the annexes are laid out again from
+    // the participants and goods, and the bonus is repaired.
     bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia) override;
     // Copies the shared boxes to the bank copy and to every further
     // taxpayer's pages, whose liquidation is then recomputed.
@@ -362,6 +363,14 @@ private:
     void AnadirPaginasDeDatos();
 
     // ---- Validation steps (validaciondorsen.cpp, comprobacionesdorsen.cpp)
+    // What page 0 works out on opening for editing, from the base to the
+    // total to pay, done on the stored boxes: the checks see the same
+    // liquidation whether a page shows the declaration or not.
+    void LiquidarComoAlAbrirLaPagina();
+    // CrearAnexos, noting the goods to work out again when the annexes it
+    // lays out differ from those the declaration held: on every open for
+    // editing, with the page and without, so that both hold the same pages.
+    void RehacerAnexos();
     // A severe finding naming the expression of box 37 when the model's list
     // does not spell it so, case included: its properties and tariffs are
     // read by that spelling, and every check that follows would be misled.
@@ -377,8 +386,9 @@ private:
     // severe finding at 58 when refused.
     bool BonificacionAceptada(QList<stError>& aErrores);
     // The expression's automatic bonus in place of another one chosen, or
-    // of none, when it passes: told when it replaced one.
-    void RevisarBonifAutomatica();
+    // of none, when it passes: when it replaced one, told in a message with
+    // a page shown, and without one as a warning in the list.
+    void RevisarBonifAutomatica(QList<stError>& aErrores);
     void EscribirBonificacion(const QString& sCodigo, const QString& sDescripcion);
     bool BonificacionValida(const QString& sCodigo, const QString& sDescripcion);
     void AplicarPorcentajeBonificacion();

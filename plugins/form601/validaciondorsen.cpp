@@ -136,7 +136,7 @@ void CDorsenDoc::ValidarDatosYLiquidacion(const QString& sExpresion, const QStri
     const QString sTipo = Casilla(CAS_TIPO_DECLARACION);
     if (sTipo != kTipoSegundaCopia && sTipo != kTipoPrescrita) {
         if (DevengoExiste() && BonificacionAceptada(aErrores) && ValidarBonificacion(aErrores))
-            RevisarBonifAutomatica();
+            RevisarBonifAutomatica(aErrores);
         ValidarCalculos(aErrores);
         ValidarBienes(sExpresion, sAdmiteBienes, sNaturaleza, aErrores);
         ValidarValorDeclarado(aErrores);
@@ -202,7 +202,7 @@ void CDorsenDoc::AplicarPorcentajeBonificacion()
     SetCasilla(CAS_TOTAL_INGRESAR, PAG_FORMULARIO, dTotal, 2);
 }
 
-void CDorsenDoc::RevisarBonifAutomatica()
+void CDorsenDoc::RevisarBonifAutomatica(QList<stError>& aErrores)
 {
     const QString sCodigo = m_CodBonificacion;
     const QString sDescripcion = m_DescBonificacion;
@@ -219,10 +219,20 @@ void CDorsenDoc::RevisarBonifAutomatica()
         return;
     }
     AplicarPorcentajeBonificacion();
-    if (!s996.isEmpty())
-        MostrarMensaje(CargarTexto(IDS_BONIFICACION_SUSTITUIDA) + u'\n' + kSangria + s998 + u'\n'
-                           + CargarTexto(IDS_POR_LA_BONIFICACION) + u'\n' + kSangria + sDescAutomatica,
-                       MB_OK | MB_ICONWARNING);
+    if (s996.isEmpty())
+        return;
+    // Unseen, the user learns it from the list of findings, as a warning:
+    // the declaration goes on with the expression's own bonus.
+    if (GetNumPaginaAct() < 0) {
+        aErrores.append(stError(CAS_PORCENTAJE_BONIFICACION, PAG_FORMULARIO, ERR_BONIFICACION + sAutomatica,
+                                CargarTexto(IDS_BONIFICACION_SUSTITUIDA) + u' ' + s998
+                                    + CargarTexto(IDS_POR_LA_BONIFICACION) + sDescAutomatica,
+                                CONST_TIPERR_0));
+        return;
+    }
+    MostrarMensaje(CargarTexto(IDS_BONIFICACION_SUSTITUIDA) + u'\n' + kSangria + s998 + u'\n'
+                       + CargarTexto(IDS_POR_LA_BONIFICACION) + u'\n' + kSangria + sDescAutomatica,
+                   MB_OK | MB_ICONWARNING);
 }
 
 // ---- Dates ---------------------------------------------------------------------------------

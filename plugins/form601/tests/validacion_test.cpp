@@ -154,8 +154,9 @@ TEST_F(ValidacionDorsen, SinVerSinBonificacionSeAplicaLaAutomatica)
     }
 }
 
-// As with the page: the automatic bonus takes the place of the one chosen,
-// and the user is told.
+// As with the page: the automatic bonus takes the place of the one chosen.
+// Without a window the user is told through the list, as a warning, and no
+// message shows.
 TEST_F(ValidacionDorsen, SinVerOtraBonificacionElegidaSeSustituyePorLaAutomatica)
 {
     BonificacionesNBA();
@@ -164,13 +165,18 @@ TEST_F(ValidacionDorsen, SinVerOtraBonificacionElegidaSeSustituyePorLaAutomatica
     Bonificar(doc, QStringLiteral("B20"), kOtra);
     app.m_mensajes.clear();
     const auto errores = Validar();
+    QStringList aBonificacion;
     for (const auto& e : errores)
-        EXPECT_FALSE(e.sCodigo.startsWith(QStringLiteral("601A100045"))) << qPrintable(e.sCodigo);
+        if (e.sCodigo.startsWith(QStringLiteral("601A100045")))
+            aBonificacion << QStringLiteral("%1@%2/%3 %4").arg(e.sCodigo).arg(e.nCasilla).arg(e.sTipo, e.sTexto);
+    EXPECT_EQ(aBonificacion, QStringList{QStringLiteral("601A100045B09@58/0 Sustituida la bonificacion ") + kOtra
+                                         + QStringLiteral(" Por la bonificacion ") + kPrestamo});
     EXPECT_EQ(QStringList({Casilla(996), Casilla(998), doc.m_CodBonificacion, Casilla(58), Casilla(60)}),
               QStringList({"B09", kPrestamo, "B09", "50,00", "50,00"}));
-    ASSERT_EQ(app.m_mensajes.size(), 1);
-    EXPECT_EQ(app.m_mensajes.first().texto, QStringLiteral("Sustituida la bonificacion\n     ") + kOtra
-                                                + QStringLiteral("\n Por la bonificacion \n     ") + kPrestamo);
+    EXPECT_TRUE(app.m_mensajes.isEmpty()) << qPrintable(app.m_mensajes.first().texto);
+    // Replaced, it is the declaration's: the next validation tells nothing.
+    for (const auto& e : Validar())
+        EXPECT_FALSE(e.sCodigo.startsWith(QStringLiteral("601A100045"))) << qPrintable(e.sCodigo);
 }
 
 TEST_F(ValidacionDorsen, ConPaginaLaBonificacionSustituidaSeAvisaYLaPaginaSeRecarga)

@@ -190,6 +190,40 @@ TEST_F(VistaDorsen, AlGuardarSeNormalizanLosImportesYLaBonificacionSinPorcentaje
     EXPECT_EQ(Casilla(58), QStringLiteral("0,00"));
 }
 
+// A stored bonus percentage in force that the stored amounts leave out, of
+// a bonus the lists lack: opened for editing with the page and without a
+// window, the declaration works the same amounts out of it, keeps the bonus
+// as stored, and tells it at box 58 on both.
+TEST_F(VistaDorsen, LaLiquidacionGuardadaSaleIgualConPaginaYSinVentana)
+{
+    Tarifas({{"B77", "PORCENTAJE", 50.0}});
+    Liquidar();
+    ASSERT_EQ(P1()->Texto(62), QStringLiteral("70,00"));
+    Casillas({{996, "B77"}, {998, "BONIFICACION ANTIGUA"}, {58, "50,00"}});
+    const QStringList kLiquidacion{"B77", "BONIFICACION ANTIGUA", "50,00", "35,00", "35,00", "35,00"};
+    const auto liquidacion = [](const CDorsen& d) {
+        QStringList aCasillas;
+        for (int n : {996, 998, 58, 59, 60, 62})
+            aCasillas << d.GetCasilla(n, 0);
+        return aCasillas;
+    };
+
+    CDorsen& conPagina = Releer(true);
+    ASSERT_EQ(Valor(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CDCASILLA = '059' AND "
+                                   "CDCASREC = '000'"),
+                    {doc.GetCodDeclar()}),
+              QStringLiteral("0,00"));
+    EXPECT_EQ(liquidacion(conPagina), kLiquidacion);
+    EXPECT_EQ(P1(conPagina)->Texto(60), QStringLiteral("35,00"));
+    CDorsen sinVentana;
+    ASSERT_TRUE(sinVentana.CargarDatos(doc.GetCodDeclar(), true, false));
+    EXPECT_EQ(liquidacion(sinVentana), kLiquidacion);
+
+    const QStringList kCodigos{"601A100045", "601A100036", "601A100032"};
+    EXPECT_EQ(Hallazgos(sinVentana, kCodigos), QStringList{"601A100045@58"});
+    EXPECT_EQ(Hallazgos(conPagina, kCodigos), QStringList{"601A100045@58"});
+}
+
 TEST_F(VistaDorsen, UnaBonificacionSinCodigoDePaginaSeConservaAlGuardar)
 {
     Casillas({{996, "B77"}, {998, "BONIFICACION ANTIGUA"}, {58, "10,00"}});
@@ -708,6 +742,56 @@ TEST_F(VistaDorsen, LaPaginaDeOtroSujetoPasivoNoCambiaLasFilasGuardadas)
     sinPagina.CargarTablasAuxiliares();
     ASSERT_TRUE(sinPagina.SalvarDatos());
     EXPECT_EQ(bd.FilasDeclaracion(vista.GetCodDeclar()), aGuardadas);
+}
+
+// Rows the program never writes on a further taxpayer's page (the bonus is
+// page 0's), and the pages of a taxpayer the book no longer holds: opened
+// for editing without a window, and with the page as the program opens it,
+// the declaration lays its taxpayers' pages out again from the book, so
+// that a save drops them alike.
+TEST_F(VistaDorsen, LasPaginasDeLosDemasSujetosPasivosSalenDelLibroConPaginaYSinVentana)
+{
+    const QStringList kNifs{"12345678Z", "87654321X", "11111111H"};
+    for (int i = 1; i <= kNifs.size(); ++i)
+        Interviniente(QStringLiteral("Sujeto Pasivo"), kNifs[i - 1], i, {{"DEPARTICIGUAL", true}});
+    doc.CargarTablasAuxiliares();
+    Casillas({{996, "B10"}, {998, "VIVIENDA HABITUAL"}, {58, "0,00"}});
+    ASSERT_TRUE(doc.SalvarDatos());
+    const QString sCodigo = doc.GetCodDeclar();
+    ASSERT_EQ(doc.GetNumPaginas(), 6);
+    Sql(QStringLiteral("DELETE FROM PAINTERVIN WHERE CDDECLAR = ? AND DENIF = ?"), {sCodigo, kNifs[2]});
+    Sql(QStringLiteral("INSERT INTO FUDETADE (CDDECLAR, CDMODELO, CDCASILLA, CDCASREC, DEVALOR) SELECT CDDECLAR, "
+                       "CDMODELO, CDCASILLA, '001', DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CDCASREC = '000' "
+                       "AND CDCASILLA IN ('996', '998')"),
+        {sCodigo});
+    const QStringList kTablas{"FUESTRUDE", "FUDETADE"};
+    for (const QString& sTabla : kTablas)
+        Sql(QStringLiteral("CREATE TEMP TABLE copia%1 AS SELECT * FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
+    const auto filas = [&] {
+        QStringList aFilas = bd.FilasDeclaracion(sCodigo);
+        for (const QString& sFila : std::as_const(aFilas))
+            for (const char* szFila : {"'996'|'001'", "'998'|'001'", "'11111111H'"})
+                EXPECT_FALSE(sFila.startsWith(u"FUDETADE") && sFila.contains(QLatin1String(szFila)))
+                    << qPrintable(sFila);
+        return aFilas;
+    };
+
+    CDorsen sinVentana;
+    ASSERT_TRUE(sinVentana.CargarDatos(sCodigo, true, false));
+    EXPECT_EQ(sinVentana.GetNumPaginas(), 4);
+    ASSERT_TRUE(sinVentana.SalvarDatos());
+    const QStringList aSinVentana = filas();
+
+    for (const QString& sTabla : kTablas) {
+        Sql(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
+        Sql(QStringLiteral("INSERT INTO %1 SELECT * FROM copia%1").arg(sTabla));
+    }
+    otro = std::make_unique<CDorsen>();
+    ASSERT_TRUE(otro->CargarDatos(sCodigo, true, false));
+    otro->CargarTablasAuxiliares();
+    Mostrar(*otro);
+    ASSERT_TRUE(otro->SalvarDatos());
+    EXPECT_EQ(filas(), aSinVentana);
 }
 
 // ---- The bank copy and the annexes -----------------------------------------------------------
