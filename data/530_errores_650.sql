@@ -5,7 +5,9 @@
 -- "650A100017" the box (%1), its stored amount (%2) and the computed one (%3);
 -- "650A100018" the tariff code (%1), the accrual date (%2), the first and the
 -- last amount of the part of the scale without a band (%3, %4), the base
--- (%5) and the box that cannot be computed (%6).
+-- (%5) and the box that cannot be computed (%6); "650A100019" the box (%1),
+-- its amount (%2) and the digits and decimals the box takes (%3, %4);
+-- "650A100021" the date stored (%1); "650A100022" the base stored (%1).
 INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('650A100001', 'Debe marcar el caso de liquidación: pleno dominio (108), usufructo (109) o alguna de las casillas 33, 34 o 110.', '1'),
   ('650A100002', 'Ha marcado la acumulación de donaciones: indique el importe de las donaciones a acumular (casilla 111).', '1'),
@@ -24,4 +26,8 @@ INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('650A100015', 'Debe indicar el NIF del sujeto pasivo (casilla 1). La autoliquidación del modelo 650 se obtiene de la declaración de sucesión (modelo 660), que la rellena con los datos de cada heredero.', '1'),
   ('650A100016', 'Debe indicar el NIF del causante (casilla 15). La autoliquidación del modelo 650 se obtiene de la declaración de sucesión (modelo 660), que la rellena con los datos del causante.', '1'),
   ('650A100017', 'El importe de la casilla %1 (%2) no es el que resulta de la liquidación (%3). Abra la autoliquidación en su página para que se calcule de nuevo.', '1'),
-  ('650A100018', 'La escala de la tarifa %1 en vigor a fecha %2 no tiene el tramo de %3 a %4, en el que está la base de %5, así que la casilla %6 no se puede calcular. Actualice las tarifas del programa.', '1');
+  ('650A100018', 'La escala de la tarifa %1 en vigor a fecha %2 no tiene el tramo de %3 a %4, en el que está la base de %5, así que la casilla %6 no se puede calcular. Actualice las tarifas del programa.', '1'),
+  ('650A100019', 'El importe de la casilla %1 (%2) tiene más cifras de las %3 que admite la casilla, con %4 decimales, así que la autoliquidación no se puede presentar con él. Revise los importes de la declaración.', '1'),
+  ('650A100020', 'Debe indicar la fecha de devengo (casilla 27): sin ella no se puede elegir la tarifa en vigor.', '1'),
+  ('650A100021', 'La fecha de devengo (casilla 27) no es una fecha válida (%1): sin ella no se puede elegir la tarifa en vigor.', '1'),
+  ('650A100022', 'La base liquidable (casilla 45) no puede ser negativa (%1): es la base imponible (casilla 35) menos las reducciones, y no baja de cero.', '1');

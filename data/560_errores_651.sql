@@ -3,7 +3,9 @@
 -- description (%2), with these further values: "651A200046" the declared
 -- amount (%1), the codes (%2), the description (%3) and the applicable amount
 -- (%4); "651A200047" the donation date (%3); "651A200050" the amount (%1).
--- "651A200052" takes the tariff (%1) and the donation date (%2). Numbers 16,
+-- "651A200052" takes the tariff (%1) and the donation date (%2); "651A200055"
+-- the box (%1), its amount (%2) and the digits and decimals the box takes
+-- (%3, %4); "651A200057" and "651A200059" the date stored (%1). Numbers 16,
 -- 17, 21 and 22 of series "651A1" are raised by no check.
 INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('651A100001', 'Debe indicar el NIF del sujeto pasivo (casilla 1).', '1'),
@@ -58,4 +60,9 @@ INSERT INTO PAERRSIS (CDERRSIS, DEERRSIS, CDTIPERR) VALUES
   ('651A200051', 'Ha indicado un código de reducción sin importe (casilla 309).', '1'),
   ('651A200052', 'No hay tarifa %1 en vigor a fecha %2, así que la liquidación no se puede calcular. Revise la fecha de la donación o actualice las tarifas del programa.', '1'),
   ('651A200053', 'El sujeto pasivo no tiene un grupo de parentesco de los grupos I a IV (casilla 17), así que el coeficiente multiplicador (casilla 54) no se puede calcular. Indique su parentesco con el donante en los intervinientes.', '1'),
-  ('651A200054', 'El sujeto pasivo no tiene un patrimonio preexistente de los de la lista (casilla 18), así que el coeficiente multiplicador (casilla 54) no se puede calcular. Indique su patrimonio preexistente en los intervinientes.', '1');
+  ('651A200054', 'El sujeto pasivo no tiene un patrimonio preexistente de los de la lista (casilla 18), así que el coeficiente multiplicador (casilla 54) no se puede calcular. Indique su patrimonio preexistente en los intervinientes.', '1'),
+  ('651A200055', 'El importe de la casilla %1 (%2) tiene más cifras de las %3 que admite la casilla, con %4 decimales, así que la autoliquidación no se puede presentar con él. Revise los importes de la declaración.', '1'),
+  ('651A200056', 'Debe indicar la fecha de la donación (casilla 35).', '1'),
+  ('651A200057', 'La fecha de la donación (casilla 35) no es una fecha válida (%1).', '1'),
+  ('651A200058', 'Debe indicar la fecha de firma de la autoliquidación (casilla 96).', '1'),
+  ('651A200059', 'La fecha de firma de la autoliquidación (casilla 96) no es una fecha válida (%1).', '1');

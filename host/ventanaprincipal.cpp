@@ -520,6 +520,7 @@ void CVentanaPrincipal::Generar()
     const bool bGenerada = pDoc->GetEstado() == CONST_ESTADO_1;
     const QString sCodigo = pDoc->GetCodDeclar();
     QString sDerivadas;
+    bool bRefrescar = true;
     {
         // Each step that met the same database error (a full disk) would
         // say so again: it is told once, with what became of the generation.
@@ -534,6 +535,7 @@ void CVentanaPrincipal::Generar()
         // with the error that undid it, in that one message.
         sDerivadas = TextoAutoliquidacionesDerivadas(*pDoc, sModelo);
         const bool bDeshecha = !bHecha && errores.HayErrores();
+        bRefrescar = !bDeshecha;
         errores.Terminar(bHecha                ? QString()
                          : sDerivadas.isEmpty() ? TextoHost(IDS_GENERACION_FALLO).arg(sCodigo)
                                                 : sDerivadas);
@@ -543,7 +545,11 @@ void CVentanaPrincipal::Generar()
     // The list shows this generation's findings, never an earlier one's.
     MostrarHallazgos(aErrores, false);
     // Generated, the declaration has its official code and is read-only.
-    pDoc->RefrescarPagina();
+    // Undone by a database error, the page keeps what it shows: loaded
+    // again from reads that fail, it would lose the lists' names and the
+    // figures worked out from the tables.
+    if (bRefrescar)
+        pDoc->RefrescarPagina();
     DocumentoCambiado(pDoc);
     if (!sDerivadas.isEmpty())
         MostrarMensaje(sDerivadas, MB_OK | (pDoc->GetEstado() == CONST_ESTADO_1 ? MB_ICONINFORMATION : MB_ICONWARNING));

@@ -123,6 +123,11 @@ bool CTesalDoc::GenerarAutoliquidacionesDerivadas(QStringList&)
     return true;
 }
 
+bool CTesalDoc::ObtenerCodigosGeneracion(QString& sNuevo, QList<stError>& aErrores)
+{
+    return ObtenerCodAutoliquidacion(m_sCodModelo, sNuevo, aErrores);
+}
+
 bool CTesalDoc::RechazarGeneracion(QList<stError>& aErrores)
 {
     if (m_sEstado != CONST_ESTADO_1 && m_bModoEdicion)
@@ -150,7 +155,7 @@ bool CTesalDoc::Generar(QList<stError>& aErrores, QStringList& aTextos)
     AnimarBarra();
     // Checks that could not read what they check against would let pass, or
     // work out from nothing, what the code is then asked for.
-    if (!SinFallosDeBase([&] { Validar(aErrores); })) {
+    if (!ValidarParaGenerar(aErrores)) {
         aErrores.clear();
         return false;
     }
@@ -173,7 +178,7 @@ bool CTesalDoc::Generar(QList<stError>& aErrores, QStringList& aTextos)
     // The request stays outside the transaction: the write lock is not held
     // while the service is waited for.
     QString sNuevo;
-    if (!ObtenerCodAutoliquidacion(m_sCodModelo, sNuevo, aErrores))
+    if (!ObtenerCodigosGeneracion(sNuevo, aErrores))
         return false;
     const QString sViejo = m_sCodDeclar;
     if (!RegistrarGeneracion(sNuevo, aErrores, aTextos))
@@ -198,6 +203,24 @@ bool CTesalDoc::Generar(QList<stError>& aErrores, QStringList& aTextos)
         RefrescarPagina();
     AnimarBarra();
     return true;
+}
+
+bool CTesalDoc::ValidarParaGenerar(QList<stError>& aErrores)
+{
+    // What the checks store, such as the boxes they correct, is one
+    // transaction: after a database error met meanwhile none of it stays,
+    // as none of the boxes it wrote does.
+    const stBorrador borrador = Borrador();
+    const int nNivel = m_pDB->GetNivelTransaccion();
+    if (!ProtegerDao(false, [&] { m_pDB->BeginTrans(); return true; }))
+        return false;
+    if (SinFallosDeBase([&] { Validar(aErrores); }) && ProtegerDao(false, [&] { m_pDB->CommitTrans(); return true; }))
+        return true;
+    // A commit that failed has already rolled its level back.
+    if (m_pDB->GetNivelTransaccion() > nNivel)
+        ProtegerDao([&] { m_pDB->Rollback(); });
+    VolverABorrador(borrador);
+    return false;
 }
 
 bool CTesalDoc::RegistrarGeneracion(const QString& sNuevo, QList<stError>& aErrores, QStringList& aTextos)

@@ -92,6 +92,15 @@ CPaginasImportadas::CPaginasImportadas(CDaoDatabase& db, const QString& sModelo,
         if (CTesalDoc::EsNumeroGuardado(sCasilla) && nTipo >= 0)
             m_tiposCasilla[CTesalDoc::NumeroGuardado(sCasilla)] << nTipo;
     }
+    // A page of a type the model lists no box for takes its boxes from the
+    // other pages of its occurrence (a bank's copy).
+    QSet<int> conCasillas;
+    for (const QList<int>& aTiposCasilla : std::as_const(m_tiposCasilla))
+        for (const int nTipo : aTiposCasilla)
+            conCasillas.insert(nTipo);
+    for (int nTipo = 0; nTipo < m_aTipos.size(); ++nTipo)
+        if (!conCasillas.contains(nTipo))
+            m_tiposSinCasillas << nTipo;
 }
 
 bool CPaginasImportadas::Comprueba(const QString& sTabla)
@@ -182,6 +191,49 @@ QString CPaginasImportadas::Comprobar() const
                               "(una página de tipo %4 de esa ocurrencia en la tabla %5): la declaración no la "
                               "guardaría.")
             .arg(sFila, sCasilla, NumeroPagina(casilla.nCasRec), Enumeracion(aNombres), kTablaPaginas);
+    }
+    return PaginaSinSusCasillas();
+}
+
+QList<int> CPaginasImportadas::TiposDeCasilla(int nCasilla) const
+{
+    return m_tiposCasilla.value(nCasilla) + m_tiposSinCasillas;
+}
+
+QString CPaginasImportadas::PaginaSinSusCasillas() const
+{
+    // The pages that some box value of the file goes on.
+    QSet<std::pair<int, int>> conCasillas;
+    for (const stCasilla& casilla : m_casillas)
+        for (const int nTipo : TiposDeCasilla(casilla.nCasilla))
+            conCasillas.insert({nTipo, casilla.nCasRec});
+    // By type, its first page that none goes on: a new page, or one whose
+    // occurrence is not that of its boxes.
+    QHash<int, int> sinCasillas;
+    QHash<int, QSet<int>> ocurrencias;
+    for (auto pagina = m_paginas.cbegin(); pagina != m_paginas.cend(); ++pagina) {
+        ocurrencias[pagina->nTipo].insert(pagina->nCasRec);
+        if (!conCasillas.contains({pagina->nTipo, pagina->nCasRec}) && !sinCasillas.contains(pagina->nTipo))
+            sinCasillas.insert(pagina->nTipo, pagina.key());
+    }
+    if (sinCasillas.isEmpty())
+        return QString();
+    // A box of several types of page names the occurrence of each: one that
+    // a page of another type gave it stands only while each page of this
+    // type has box values of its own.
+    for (const stCasilla& casilla : m_casillas) {
+        for (const int nTipo : TiposDeCasilla(casilla.nCasilla)) {
+            const auto vacia = sinCasillas.constFind(nTipo);
+            if (vacia == sinCasillas.cend() || ocurrencias.value(nTipo).contains(casilla.nCasRec))
+                continue;
+            const stPagina& pagina = m_paginas[*vacia];
+            return QStringLiteral("%1 es la casilla %2 de la ocurrencia %3, que va en una página de tipo %4 de esa "
+                                  "ocurrencia, y el fichero no trae ninguna: su página %5, de tipo %4, es de la "
+                                  "ocurrencia %6, y no va en ella ninguna casilla del fichero.")
+                .arg(CLectorFilasXml::DescribirFila(kTablaCasillas, casilla.posicion), NumeroPagina(casilla.nCasilla),
+                     NumeroPagina(casilla.nCasRec), m_aTipos.at(nTipo), NumeroPagina(*vacia),
+                     NumeroPagina(pagina.nCasRec));
+        }
     }
     return QString();
 }

@@ -23,7 +23,11 @@ class CDaoDatabase;
 //   - the pages numbered in sequence from 000, page 000 of the form's first
 //     type;
 //   - every box value on a page of the file that the model puts the box on
-//     (PADEMOTIPA): a page of one of its types and of its occurrence.
+//     (PADEMOTIPA): a page of one of its types and of its occurrence;
+//   - no page without box values of its own while box values of its type
+//     name an occurrence that no page of the type holds: the page's own,
+//     which the open would not give it. A page with none, as a new one, is
+//     taken.
 // So a file brings at most one box value per box and page of the model, and
 // no more pages than it numbers. The tables may come in any order: what
 // depends on both is checked once every row is in.
@@ -74,12 +78,20 @@ private:
         Posicion posicion;
     };
     QString Pagina(const CLectorFilasXml::Valores& aValores, const Posicion& posicion);
+    // The page types, as indexes into m_aTipos, a box goes on.
+    QList<int> TiposDeCasilla(int nCasilla) const;
+    // Why the file is refused when a page has none of the file's box values
+    // while box values of its type name an occurrence that no page of that
+    // type holds (its own, before the page's was changed); empty otherwise.
+    QString PaginaSinSusCasillas() const;
     QString Casilla(const CLectorFilasXml::Valores& aValores, const Posicion& posicion);
 
     QString m_sModelo;
     QStringList m_aTipos;
     // The page types, as indexes into m_aTipos, each box lies on.
     QHash<int, QList<int>> m_tiposCasilla;
+    // The page types the model lists no box for: every box goes on them.
+    QList<int> m_tiposSinCasillas;
     // The columns of the two tables.
     int m_nNumPag = 0, m_nTipoPag = 0, m_nCasRecPag = 0, m_nVisible = 0, m_nCasilla = 0, m_nCasRecCasilla = 0,
         m_nValor = 0;

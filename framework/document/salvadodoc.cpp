@@ -57,8 +57,12 @@ CTesalDoc::ResultadoSello CTesalDoc::PuedoActualizarTimeStamp(bool bCabecera)
     m_eUltimoSello = ProtegerDao(ResultadoSello::Error, [&] {
         const int filas = m_pDB->Execute(sql + QStringLiteral(" WHERE CDDECLAR = ? AND ") + condicion, parametros);
         if (filas == 1) {
+            // The stamp stored is this one from now on; a save's own is
+            // taken once its transaction is confirmed.
             if (bCabecera)
                 m_selloPendiente = sello;
+            else
+                m_pTimeStamp = sello;
             return ResultadoSello::Concedido;
         }
         QSqlQuery q = m_pDB->Consultar(QStringLiteral("SELECT 1 FROM FUDECLAR WHERE CDDECLAR = ?"), {m_sCodDeclar});

@@ -1035,7 +1035,8 @@ public:
     // normally (generated, or stopped by findings left in `aErrores` or by
     // the user); false when it failed. A failure once the code was issued
     // undoes that whole transaction: the draft stays as it was, under its
-    // temporary code, and a later generation asks for a new code. A
+    // temporary code, and a later generation asks for a new code unless the
+    // form kept the one issued (ObtenerCodigosGeneracion). A
     // declaration already generated, or open read-only, is refused (false)
     // with a message, or without page windows a finding, that says why.
     // `sCodigo` is not written; the new code is GetCodDeclar().
@@ -1097,6 +1098,11 @@ protected:
     // stored: false, after telling the user why, undoes the whole
     // generation. The base makes none.
     virtual bool GenerarAutoliquidacionesDerivadas(QStringList& aCodigos);
+    // The official code the generation takes, asked with no transaction
+    // open; the base asks ObtenerCodAutoliquidacion once. A form that makes
+    // further declarations may ask their codes here too, before any of them
+    // is written. False stops the generation as a failure.
+    virtual bool ObtenerCodigosGeneracion(QString& sNuevo, QList<stError>& aErrores);
     // A taxpayer's outcome of the generation (GetAutoliquidacionesDerivadas).
     void AnadirAutoliquidacionDerivada(const stAutoliquidacionDerivada& derivada) { m_aDerivadas.append(derivada); }
     void VaciarAutoliquidacionesDerivadas() { m_aDerivadas.clear(); }
@@ -1122,6 +1128,10 @@ private:
     // the symbol cannot carry are findings appended to `aErrores`.
     bool ComprobarCodigoPDF417(QList<stError>& aErrores);
     bool Generar(QList<stError>& aErrores, QStringList& aTextos);
+    // The checks of a generation, through SinFallosDeBase, and what they
+    // store, in one transaction: false, after a database error, with the
+    // document and its rows as they were before the checks.
+    bool ValidarParaGenerar(QList<stError>& aErrores);
     // What a generation stores once the official code `sNuevo` is issued,
     // all or nothing: the renaming, the documents and files, the payload
     // check, state "1" and the form's further declarations. On failure the

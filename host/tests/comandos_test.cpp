@@ -391,14 +391,7 @@ TEST_F(JuegoEnElPrograma, MaquinasAnadeYEncuentraDeNuevo)
     {
         CContestador contestador([](QDialog* d) {
             if (auto* pFicha = qobject_cast<F*>(d)) {
-                Teclear(*pFicha, F::IDC_NIF_SP, kNif);
-                Elegir(*pFicha, F::IDC_TIPO, u"TIPO C"_qs);
-                Teclear(*pFicha, F::IDC_NUMFABSE, u"S-77"_qs);
-                Teclear(*pFicha, F::IDC_NUMAUTOR, u"AU77"_qs);
-                Teclear(*pFicha, F::IDC_JUGADORES, u"4"_qs);
-                Elegir(*pFicha, F::IDC_PROVINCIA, u"VARDEL"_qs);
-                Elegir(*pFicha, F::IDC_ESTADO, u"ALTA"_qs);
-                QTest::keyClick(Hijo(*pFicha, F::IDC_FECHA), Qt::Key_Right);
+                TeclearMaquina(*pFicha, kNif);
                 Hijo<QAbstractButton>(*pFicha, F::IDC_ACEPTAR)->click();
                 // Then the machines dialog is left.
                 if (auto* pMaquinas = qobject_cast<QDialog*>(pFicha->parentWidget()))

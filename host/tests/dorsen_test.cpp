@@ -27,6 +27,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -502,12 +505,8 @@ TEST_F(Dorsen601EnElPrograma, ConLasPartesMarcadasIgualesCadaSujetoPasivoSeGener
 {
     ASSERT_EQ(modelos.size(), 1);
     m_parte = {{"DEPARTICIGUAL", true}};
-    V* p1 = NuevaConParticipantes();
-    ASSERT_NE(p1, nullptr);
-    CTesalDoc* doc = p1->GetDocument();
-    Notario(p1);
-    Expresion(p1, doc);
-    ventana->Accion(QStringLiteral("Guardar"))->trigger();
+    CTesalDoc* doc = NotarialGuardada();
+    ASSERT_NE(doc, nullptr);
     EXPECT_EQ(QStringList({doc->GetCasilla(992, 0), doc->GetCasilla(62, 0), doc->GetCasilla(992, 2),
                            doc->GetCasilla(62, 2)}),
               QStringList({"50,00", "35,00", "50,00", "35,00"}));
@@ -526,6 +525,41 @@ TEST_F(Dorsen601EnElPrograma, ConLasPartesMarcadasIgualesCadaSujetoPasivoSeGener
                   QStringLiteral("35,00"))
             << sCodigo.toStdString();
     }
+}
+
+// Another instance of the program on the same database: while the service
+// answers each code request of a generation of two taxpayers, its
+// connection takes the write lock at once, without waiting.
+TEST_F(Dorsen601EnElPrograma, OtraInstanciaEscribeMientrasElServicioDaLosCodigos)
+{
+    ASSERT_EQ(modelos.size(), 1);
+    CTesalDoc* doc = NotarialGuardada();
+    ASSERT_NE(doc, nullptr);
+
+    const QString sConexion = QStringLiteral("otra instancia");
+    QStringList aBloqueos;
+    {
+        QSqlDatabase otra = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), sConexion);
+        otra.setDatabaseName(bd.ruta());
+        otra.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        ASSERT_TRUE(otra.open());
+        const auto responder = servidor.m_responder;
+        servidor.m_responder = [&](const CPeticionHttp& peticion) {
+            if (peticion.m_cuerpo.contains(kMetodo.toUtf8())) {
+                QSqlQuery q(otra);
+                aBloqueos << (q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(QStringLiteral("ROLLBACK"))
+                                  ? QStringLiteral("escribe")
+                                  : q.lastError().text());
+            }
+            return responder(peticion);
+        };
+        ValidarYGenerarDos(doc);
+        servidor.m_responder = responder;
+        otra.close();
+    }
+    QSqlDatabase::removeDatabase(sConexion);
+    EXPECT_EQ(aBloqueos, QStringList({QStringLiteral("escribe"), QStringLiteral("escribe")}));
+    EXPECT_EQ(doc->GetCodDeclar(), kCodigoA);
 }
 
 // A generation whose second taxpayer's self-assessment meets a full disk:

@@ -14,8 +14,11 @@
 
 #include "database/dao/daodatabase.h"
 #include "database/paramuserset.h"
+#include "dialogs/assets/mtobienmoblriodlg.h"
 #include "dialogs/assets/mtootrosbienesdlg.h"
+#include "dialogs/gambling/datosmaquinadlg.h"
 #include "dialogs/gambling/mtoestablecimientosdlg.h"
+#include "dialogs/gambling/mtomaquinasdlg.h"
 #include "dialogs/participants/mtointervdlg.h"
 #include "document/intercambiodeclaracion.h"
 #include "document/tesaldoc.h"
@@ -23,6 +26,7 @@
 #include "form651/controlesmiltra.h"
 #include "form651/miltrap1view.h"
 #include "foundation/constantes.h"
+#include "view/listas/listagrid.h"
 #include "view/pagina/tesalview.h"
 
 #include <QAbstractButton>
@@ -414,15 +418,6 @@ void Donacion(T& t)
     PersonasDe651(t);
 }
 
-// The participants window from page 1's button, left with "Continuar".
-void Participantes651(T& t)
-{
-    CContestador contestador([&t](QDialog* d) {
-        t.Aceptar(*d, [d] { Hijo<QAbstractButton>(*d, CMtoIntervDlg::IDC_CERRAR)->click(); }, [d] { d->reject(); });
-    });
-    t.Pulsar(miltra::IDC_INTERV_SUJETO);
-}
-
 // A declaration filled by `rellenar` and stored, and the loopback code
 // service: the n-th code a generation asks for is the form's n-th code, so
 // that a generation given again gets the codes of the one before.
@@ -470,6 +465,130 @@ void Borrador650(T& t)
     t.m_sModelo = q.value(1).toString();
 }
 
+// A window of rows that `abrir` opens, of class `szClase`: `teclear`
+// types a row in it, then `nAceptar`, the statements it runs the sweep's;
+// the row still in edition is dropped with `nCancelar`, and `nContinuar`
+// leaves the window. Any other window on the way is closed.
+struct stVentanaFilas
+{
+    const char* szClase;
+    int nAceptar = IDC_BTN_ACEPTAR;
+    int nCancelar = IDC_BTN_CANCELAR;
+    int nContinuar = IDC_BTN_CONTINUAR;
+};
+
+void EnLaVentana(T& t, const std::function<void()>& abrir, const stVentanaFilas& v,
+                 const std::function<void(QDialog&)>& teclear)
+{
+    CFallosContados fuera(false);
+    CContestador contestador([&](QDialog* d) {
+        if (QLatin1String(d->metaObject()->className()) != QLatin1String(v.szClase))
+            return d->reject();
+        teclear(*d);
+        EXPECT_TRUE(Hijo<QAbstractButton>(*d, v.nAceptar)->isEnabled())
+            << "the row typed is not whole: " << CamposMostrados(*d).join(u'|').toStdString();
+        const auto salir = [d, &v] {
+            if (auto* pCancelar = Hijo<QAbstractButton>(*d, v.nCancelar); pCancelar->isEnabled())
+                pCancelar->click();
+            Hijo<QAbstractButton>(*d, v.nContinuar)->click();
+            if (d->isVisible())
+                d->reject();
+        };
+        t.Aceptar(
+            *d,
+            [d, &v] {
+                CFallosContados dentro(true);
+                Hijo<QAbstractButton>(*d, v.nAceptar)->click();
+            },
+            salir);
+        if (d->isVisible())
+            salir();
+    });
+    abrir();
+    EXPECT_TRUE(contestador.m_aVistos.contains(QLatin1String(v.szClase)))
+        << contestador.m_aVistos.join(u',').toStdString();
+}
+
+// A grid's row r (1 the first of data) picked.
+void SeleccionarFila(const QWidget& d, int nRejilla, int r)
+{
+    auto* pRejilla = Hijo<CListaGrid>(d, nRejilla);
+    pRejilla->SetRow(r);
+    emit pRejilla->SelChange();
+}
+
+// "Ajuar doméstico...": a carpet.
+void Ajuar(T& t)
+{
+    using M = CMtoBienMoblrioDlg;
+    EnLaVentana(t, [&t] { t.Accion("AjuarDomestico")->trigger(); },
+                {"CMtoBienMoblrioDlg", IDC_BTN_OK_LISTA, IDC_BTN_CANCEL_LISTA}, [](QDialog& d) {
+                    Hijo<QAbstractButton>(d, IDC_BTN_ALTA)->click();
+                    Teclear(d, M::IDC_PORCENTAJE, u"100"_qs);
+                    Teclear(d, M::IDC_DESCRIPCION, u"alfombra persa"_qs);
+                    Teclear(d, M::IDC_VALDEC, u"900"_qs);
+                });
+}
+
+const stVentanaFilas kParticipantes{"CMtoIntervDlg", CMtoIntervDlg::IDC_ACEPTAR, CMtoIntervDlg::IDC_CANCELAR,
+                                    CMtoIntervDlg::IDC_CERRAR};
+
+// The participants window from form 651's page: the donor's first surname
+// changed, and the address the book lacks typed.
+void CambioParticipante651(T& t)
+{
+    using I = CMtoIntervDlg;
+    EnLaVentana(t, [&t] { t.Pulsar(miltra::IDC_INTERV_SUJETO); }, kParticipantes, [](QDialog& d) {
+        SeleccionarFila(d, I::IDC_REJILLA_DECL, 2);
+        Hijo<QAbstractButton>(d, I::IDC_MODIFICAR)->click();
+        Reteclear(d, I::IDC_APELLIDO1, u"GÓMEZ-ARIAS"_qs);
+        Elegir(d, I::IDC_SIGLAS, u"Calle"_qs);
+        Teclear(d, I::IDC_NOMBRE_VIA, u"MAYOR"_qs);
+        Teclear(d, I::IDC_NUMERO, u"3"_qs);
+        Teclear(d, I::IDC_CODPOSTAL, u"28001"_qs);
+    });
+}
+
+// The gambling windows' lists, and a taxpayer in the participants book.
+void ListasDeJuego(T& t)
+{
+    for (const auto& c : {std::array<const char*, 4>{"PRV", "CCAA", "28", "VARDEL"},
+                          {"MQE", nullptr, "A", "ALTA"},
+                          {"MAQ", nullptr, "C", "TIPO C"},
+                          {"POB", nullptr, "01", "HASTA 5.000 HABITANTES"}})
+        t.Concepto(c[0], c[1], c[2], c[3]);
+    t.bd.Fila(QStringLiteral("PAINTERVIN"), {"CDINTERVIN", "DENIF", "DENOMBRE"},
+              {QStringLiteral("000000901"), QStringLiteral("11111111H"), QStringLiteral("GARCIA#LOPEZ#JUAN")});
+}
+
+// "Máquinas...": a machine added in its data window, then "Aceptar" there,
+// the statements it runs the sweep's; the data window left with
+// "Cancelar" when it stays, then the machines' window.
+void Maquina(T& t)
+{
+    using M = CMtoMaquinasDlg;
+    using F = CDatosMaquinaDlg;
+    CFallosContados fuera(false);
+    CContestador contestador([&t](QDialog* d) {
+        auto* pFicha = qobject_cast<F*>(d);
+        if (!pFicha)
+            return PulsarDesdeElBucle(*d, M::IDC_ALTA);
+        TeclearMaquina(*pFicha, u"11111111H"_qs);
+        auto* pMaquinas = qobject_cast<QDialog*>(pFicha->parentWidget());
+        t.Aceptar(
+            *pFicha,
+            [pFicha] {
+                CFallosContados dentro(true);
+                Hijo<QAbstractButton>(*pFicha, F::IDC_ACEPTAR)->click();
+            },
+            [pFicha] { Hijo<QAbstractButton>(*pFicha, F::IDC_CANCELAR)->click(); });
+        if (pMaquinas)
+            QTimer::singleShot(1, pMaquinas, [pMaquinas] { pMaquinas->reject(); });
+    });
+    t.Accion("Maquinas")->trigger();
+    EXPECT_EQ(contestador.m_aVistos, (QStringList{u"CMtoMaquinasDlg"_qs, u"CDatosMaquinaDlg"_qs}));
+}
+
 const stOrden kOrdenes[] = {
     {"GuardarNueva", "libCavrel.so", nullptr,
      [](T& t) {
@@ -510,7 +629,7 @@ const stOrden kOrdenes[] = {
          ASSERT_TRUE(CIntercambioDeclaracion(&t.bd.db()).Exportar(t.m_sCodigo, t.carpeta.filePath(u"651.xml"_qs)));
      },
      nullptr, [](T& t) { ConFicheros(t, "ImportarDeclaracion", {QStringLiteral("651.xml")}); }, {}, true},
-    {"ImportarDatosXml", "libCavrel.so",
+    {"GuardarTrasDatosXml", "libCavrel.so",
      [](T& t) {
          Guardada<Teclear620>(t);
          Escribir(t, QStringLiteral("620.xml"),
@@ -520,7 +639,11 @@ const stOrden kOrdenes[] = {
                   "<Bastidor>VSSZZZ6JZ1R000001</Bastidor></Vehiculos>\n"
                   "</Autoliquidacion620>\n");
      },
-     &AbrirGuardada, [](T& t) { ConFicheros(t, "ImportarDatosXml", {QStringLiteral("620.xml")}); }},
+     [](T& t) {
+         AbrirGuardada(t);
+         ConFicheros(t, "ImportarDatosXml", {QStringLiteral("620.xml")});
+     },
+     &Guardar},
     {"CargarTablas", "libMiltra.so",
      [](T& t) {
          Escribir(t, QStringLiteral("oficinas.xml"),
@@ -534,12 +657,10 @@ const stOrden kOrdenes[] = {
      nullptr,
      [](T& t) { ConFicheros(t, "CargarTablas", {QStringLiteral("oficinas.xml"), QStringLiteral("fundamentos.xml")}); },
      {{QStringLiteral("PACONCOD")}, {QStringLiteral("PA_FUNDAMENTOS")}}},
-    {"ParticipantesContinuar", "libMiltra.so", &Guardada<Teclear651>,
-     [](T& t) {
-         AbrirGuardada(t);
-         PersonasDe651(t);
-     },
-     &Participantes651},
+    {"CambioParticipante", "libMiltra.so", &Donacion, &AbrirGuardada, &CambioParticipante651},
+    {"AjuarDomestico", "libSorvik.so", &Guardada<Rellenar650>, &AbrirGuardada, &Ajuar},
+    // The authorization's date as typed carries the time of day it was typed.
+    {"Maquinas", "libCavrel.so", &ListasDeJuego, nullptr, &Maquina, {}, false, nullptr, {QStringLiteral("FECAUTSO")}},
     {"DocumentosYFicheros", "libCavrel.so", &Guardada<Teclear620>, &AbrirGuardada, &Documentos},
     {"LibroDeEstablecimientos", "libCavrel.so",
      [](T& t) {
@@ -575,9 +696,11 @@ const stOrden kOrdenes[] = {
      },
      &AbrirGuardada, &Generar},
     // Two taxpayers: a declaration of its own for the second. A new
-    // declaration's usufructuary is born, until told, when it is made.
-    {"Generar601", "libDorsen.so", &Generable<RellenarGenerable601>, &AbrirGuardada, &Generar, {}, false, nullptr,
-     {QStringLiteral("FECNACIM")}, 6},
+    // declaration's usufructuary is born, until told, when it is made. The
+    // codes the service issued are stored on their own before the rest: a
+    // generation that fails after them keeps them for the next one.
+    {"Generar601", "libDorsen.so", &Generable<RellenarGenerable601>, &AbrirGuardada, &Generar,
+     {{QStringLiteral("FUCODEMITIDOS")}}, false, nullptr, {QStringLiteral("FECNACIM")}, 6},
 };
 
 // The program's first start on a database that is not there yet, which it

@@ -29,6 +29,8 @@ struct stContradiccion
     // The severe finding expected and the box it sends the user to.
     const char* szCodigo;
     int nCasilla;
+    // The import refuses the file: the page could not show its value.
+    bool bRechazada = false;
 };
 void PrintTo(const stContradiccion& caso, std::ostream* os)
 {
@@ -44,7 +46,7 @@ const stContradiccion kContradicciones[] = {
     {"TipoDeOtraTarifa", {{96, "100,00"}, {97, "10.000,00"}}, nullptr, "620A200040",
      Cavrel::CAS_TIPO_IMPOSITIVO},
     {"BaseMasLargaQueLaCasilla", {{95, "99.999.999.999,99"}, {97, "177,60"}}, nullptr, "620A300012",
-     Cavrel::CAS_BASE_IMPONIBLE},
+     Cavrel::CAS_BASE_IMPONIBLE, true},
     {"TransmitidoMasDelTodo", {{24, "150,00"}}, nullptr, "620A300013", Cavrel::CAS_PORCENTAJE_TRANSMISION},
     {"SinPorcentajeParaSuAntiguedad", {},
      "DELETE FROM PATARIFA WHERE CDMODELO = '620A1' AND CDTARIFA = 'A' AND RANGOINI = 2", "620A300014",
@@ -170,6 +172,23 @@ TEST_P(CavrelImportadoContradictorio, SeNombraSuCasillaYNoSePideCodigo)
         });
         ASSERT_NE(grave, aErrores.cend());
         EXPECT_EQ(grave->sTipo, CONST_TIPERR_1);
+    }
+
+    if (caso.bRechazada) {
+        const int nDeclaraciones = bd.Valor(u"SELECT count(*) FROM FUDECLAR"_qs).toInt();
+        const qsizetype nAntes = Mensajes().size();
+        {
+            CFicheroElegido fichero(sFichero);
+            Accion("ImportarDeclaracion")->trigger();
+        }
+        EXPECT_EQ(bd.Valor(u"SELECT count(*) FROM FUDECLAR"_qs).toInt(), nDeclaraciones);
+        const QStringList aMensajes = Mensajes().mid(nAntes);
+        ASSERT_EQ(aMensajes.size(), 1) << qPrintable(aMensajes.join(u'|'));
+        EXPECT_TRUE(aMensajes.at(0).startsWith(u"No se ha importado la declaración del fichero "_qs));
+        EXPECT_TRUE(aMensajes.at(0).contains(u"la casilla %1 "_qs.arg(caso.nCasilla, 3, 10, QLatin1Char('0'))))
+            << qPrintable(aMensajes.at(0));
+        EXPECT_TRUE(servicio.servidor.m_peticiones.isEmpty());
+        return;
     }
 
     CTesalDoc* pDoc = Importada(sFichero);

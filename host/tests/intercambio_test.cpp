@@ -497,8 +497,9 @@ QByteArray Con(QByteArray fila, const char* sColumna, const char* sValor)
 
 } // namespace
 
-// Page rows the program's open would not take as they stand, and a box row
-// on no page of the file: each file is refused whole, naming the row and
+// Page rows the program's open would not take as they stand, a box row on
+// no page of the file, and a page at another occurrence than its boxes:
+// each file is refused whole, naming the row and
 // its line, and nothing is stored; the file as exported, its pages in any
 // order, opens in the program and its first "Guardar" loses or changes
 // no row of it.
@@ -548,6 +549,9 @@ TEST_P(PaginasDelFichero, UnaPaginaQueNoEsDelProgramaSeRechazaYLoDemasQuedaComoS
         {"a box on a missing page", ConFilas("FUDETADE", aCasillas + QList{Con(aCasillas.first(), "CDCASREC", "009")}),
          "La fila " + QByteArray::number(aCasillas.size() + 1) + " de la tabla FUDETADE (línea %1 del fichero) es la "
              "casilla " + sCasilla + " de la ocurrencia 009, y el fichero no trae la página en que va"},
+        {"the second page at an occurrence none of its boxes has", ConFilas("FUESTRUDE", {p0, Con(p1, "CDCASREC", "002")}),
+         "de la ocurrencia 000, que va en una página de tipo 2 de esa ocurrencia, y el fichero no trae ninguna: su "
+         "página 001, de tipo 2, es de la ocurrencia 002, y no va en ella ninguna casilla del fichero."},
         {"a box of no page", ConFilas("FUDETADE", aCasillas + QList{Con(aCasillas.first(), "CDCASILLA", "99999")}),
          "es la casilla 99999, que el modelo " + sModelo.toLatin1() + " no pone en ninguna página"},
         {"an occurrence past an int", ConFilas("FUDETADE", QList<QByteArray>{Con(aCasillas.first(), "CDCASREC",

@@ -15,6 +15,7 @@ class CBienRust;
 class CBienUrb;
 class COtrosBienes;
 class CIntervSet;
+class CModuloModelo;
 
 // Form 601, the self-assessment of documented legal acts (model key
 // "601A1"). Each taxpayer has a page pair: a form page "1" and its bank
@@ -237,12 +238,18 @@ public:
     // ---- Generation and split per taxpayer (generaciondorsen.cpp) ---------------
 
     // The base generation; a generated declaration of several taxpayers then
-    // gives each further taxpayer a generated declaration of its own, whose
-    // codes `aCodigos` receives from the last taxpayer back to the second.
+    // gives each further taxpayer a declaration of its own, whose codes
+    // `aCodigos` receives from the last taxpayer back to the second.
     // Those declarations are made and validated with the source, before any
-    // code is asked: one that fails stops the whole generation. Once what
-    // was typed is stored, all of it is one transaction: a database error
-    // anywhere rolls it back, and the source is the draft it was.
+    // code is asked: one that fails stops the whole generation. Every code
+    // is then asked with no transaction open and kept with the draft
+    // (FUCODEMITIDOS) before anything else is written, so that a generation
+    // given again takes the codes issued and asks none of them anew; a
+    // service that cannot be reached stops the generation there. The source
+    // generated, each declaration under its code (one whose code the
+    // service refused stays a draft of its own), and the taxpayers taken out
+    // of the source are then one transaction: a database error anywhere
+    // rolls it back, and the source is the draft it was.
     bool GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodigo, QStringList& aCodigos) override;
     // The declaration boxes of page `nPagina` into page 0 of `pDestino`.
     void CopiarDatosGeneralesDeclaracion(int nPagina, CTesalDoc* pDestino) const;
@@ -440,15 +447,37 @@ private:
         int nPagina = 0; // the taxpayer's page "1" here
         QString sNif;
         QString sNombre; // as its participant row names it
+        // The participants it takes from the source, in parallel: the
+        // taxpayer, the first transferor and the presenter.
+        QStringList aNifs, aNombres, aRoles;
+        // Its official code once issued; empty when the service refused it.
+        QString sCodigo;
         std::unique_ptr<CDorsenDoc> pDoc;
     };
     // While the generation validates: every further taxpayer's declaration,
-    // from the last back to the second, filled, saved and validated. One
-    // that fails is a severe "601A100075" on that taxpayer's page, and then
-    // none is kept.
+    // from the last back to the second, filled, saved and validated inside a
+    // transaction that is then rolled back, so that only the documents stay.
+    // One that fails is a severe "601A100075" on that taxpayer's page, and
+    // then none is kept.
     void PrepararDeclaracionesSujetos(QList<stError>& aErrores);
-    // The prepared declarations, their rows deleted.
-    void DescartarDeclaracionesSujetos();
+    // The source's code and then each prepared declaration's: one kept for
+    // this draft, or else asked and kept. False when the source has none, a
+    // request could not reach the service (the codes issued so far kept),
+    // or a database error stopped it.
+    bool ObtenerCodigosGeneracion(QString& sNuevo, QList<stError>& aErrores) override;
+    // Inside the generation's transaction, once the source is generated:
+    // each prepared declaration stored, its taxpayer's participant row and
+    // two pages taken out of the source, which is stored again. False after
+    // a database error.
+    bool GenerarAutoliquidacionesDerivadas(QStringList& aCodigos) override;
+    // Into this document, a further taxpayer's declaration of `origen`, the
+    // participants it takes and the act's property, each equal share fixed
+    // as the share its page shows; false after a database error.
+    bool CopiarFilasDeOrigen(const CDorsenDoc& origen, const stDeclaracionSujeto& declaracion);
+    // This document, a further taxpayer's declaration of `origen`, stored
+    // under its official code as generated, or without one as a draft under
+    // a new temporary code, with the rows it takes from the source.
+    bool GuardarDeclaracionSujeto(const CDorsenDoc& origen, const stDeclaracionSujeto& declaracion);
     // A page taken out of the source, to put back if the generation is
     // rolled back.
     struct stPaginaQuitada
@@ -457,15 +486,17 @@ private:
         stPagina pagina; // without its view and boxes
         CMapaCasillas casillas;
     };
-    // Inside the generation's transaction, once the source is generated:
-    // each prepared declaration generated, and its taxpayer's participant
-    // row and two pages taken out of the source (`aQuitadas`, in that
-    // order), which is stored again. False when the store failed.
-    bool RepartirEntreSujetos(QStringList& aCodigos, std::vector<stPaginaQuitada>& aQuitadas);
     stPaginaQuitada QuitarPagina(int nPagina);
     // The page back at its place, with its boxes.
     void ReponerPagina(const stPaginaQuitada& quitada);
+    // The source's boxes and pages as they were before the split.
+    void DeshacerReparto();
     std::vector<stDeclaracionSujeto> m_aDeclaracionesSujetos;
+    // What the split wrote in and took out of the source, in that order.
+    QList<stEscrituraCasilla> m_aNotasReparto;
+    std::vector<stPaginaQuitada> m_aPaginasQuitadas;
+    // This plug-in's library, for the generation running; null without it.
+    const CModuloModelo* m_pModuloPropio = nullptr;
     bool m_bLiquidacionBorrada = false;
     bool m_bBienesPorLiquidar = false;
 };

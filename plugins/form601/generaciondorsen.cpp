@@ -15,13 +15,18 @@
 
 #include <QFileInfo>
 #include <QLibrary>
+#include <QScopeGuard>
+#include <QSqlQuery>
+#include <algorithm>
 #include <memory>
 
 // The generation of a declaration of several taxpayers: each further
 // taxpayer's page becomes a declaration of its own, made by this very
 // plug-in. They are made and validated while the source validates, so that
-// one that would fail stops the source before any code is asked; after the
-// source's generation each is generated and its taxpayer leaves the source.
+// one that would fail stops the source before any code is asked. Their
+// codes follow the source's with no transaction open, the write lock free
+// while the service is waited for; only then, in the source's one
+// transaction, is each written and its taxpayer taken out of the source.
 
 using namespace Dorsen;
 
@@ -43,7 +48,8 @@ const CRegistroTextos registro({
     {IDS_SIN_MEMORIA, "Error: No hay memoria para crear un nuevo modelo"},
     {IDS_ERROR_PREPARACION, "Ocurrió un error durante la preparación del modelo"},
     {IDS_LIQUIDACION_NO_GENERADA,
-     "No se ha generado la liquidación del sujeto pasivo %1: queda como borrador %2 con estos errores:\n"},
+     "No se ha generado la liquidación del sujeto pasivo %1: el servicio no ha dado su código de "
+     "autoliquidación. Queda como borrador %2, que puede generar después."},
 });
 
 // The declaration boxes a taxpayer's page hands its own declaration, in
@@ -82,6 +88,71 @@ const CModuloModelo* ModuloPropio(const QLibrary* pBiblioteca, const QString& sM
     return pModulo;
 }
 
+// The codes the service issued for one draft's generations (FUCODEMITIDOS):
+// those that no declaration carries yet are taken first, in the order they
+// were issued, and the ones issued now are kept after them.
+class CCodigosEmitidos
+{
+public:
+    CCodigosEmitidos(CDaoDatabase& db, const QString& sBorrador)
+        : m_db(db)
+        , m_sBorrador(sBorrador)
+    {
+    }
+
+    // False after a database error, which is shown.
+    bool Leer()
+    {
+        return ProtegerDao(false, [&] {
+            QSqlQuery q = m_db.Consultar(
+                QStringLiteral("SELECT E.NUMORDEN, E.CDAUTOLIQ, EXISTS (SELECT 1 FROM FUDECLAR D WHERE D.CDDECLAR = "
+                               "E.CDAUTOLIQ) FROM FUCODEMITIDOS E WHERE E.CDBORRADOR = ? ORDER BY E.NUMORDEN"),
+                {m_sBorrador});
+            while (m_db.Siguiente(q)) {
+                m_nOrden = std::max(m_nOrden, q.value(0).toInt());
+                if (!q.value(2).toBool())
+                    m_aGuardados << q.value(1).toString();
+            }
+            return true;
+        });
+    }
+    // The next code kept; false when none is left.
+    bool Tomar(QString& sCodigo)
+    {
+        if (m_aGuardados.isEmpty())
+            return false;
+        sCodigo = m_aGuardados.takeFirst();
+        return true;
+    }
+    void Anadir(const QString& sCodigo) { m_aNuevos << sCodigo; }
+    // The codes issued now, in one transaction, where the rows of drafts
+    // that are gone (generated or deleted) give way. False after a database
+    // error, which is shown: those codes are not kept.
+    bool Guardar()
+    {
+        if (m_aNuevos.isEmpty())
+            return true;
+        return ProtegerDao(false, [&] {
+            CDaoTransaccion transaccion(m_db);
+            m_db.Execute(QStringLiteral(
+                "DELETE FROM FUCODEMITIDOS WHERE CDBORRADOR NOT IN (SELECT CDDECLAR FROM FUDECLAR)"));
+            for (const QString& sCodigo : std::as_const(m_aNuevos))
+                m_db.Execute(QStringLiteral("INSERT INTO FUCODEMITIDOS (CDBORRADOR, NUMORDEN, CDAUTOLIQ) VALUES (?, ?, ?)"),
+                             {m_sBorrador, ++m_nOrden, sCodigo});
+            transaccion.Confirmar();
+            m_aNuevos.clear();
+            return true;
+        });
+    }
+
+private:
+    CDaoDatabase& m_db;
+    QString m_sBorrador;
+    int m_nOrden = 0;
+    QStringList m_aGuardados;
+    QStringList m_aNuevos;
+};
+
 // The texts of the severe findings, one after another.
 QString TextosGraves(const QList<CTesalDoc::stError>& aErrores)
 {
@@ -113,94 +184,143 @@ void CDorsenDoc::CopiarDatosGeneralesDeclaracion(int nPagina, CTesalDoc* pDestin
 
 void CDorsenDoc::PrepararDeclaracionesSujetos(QList<stError>& aErrores)
 {
-    DescartarDeclaracionesSujetos();
+    m_aDeclaracionesSujetos.clear();
     int nSujetos = 0, nTransmitentes = 0;
     ContadorSujPasivosTransmit(nSujetos, nTransmitentes);
-    if (nSujetos <= 1)
-        return;
-    // Without the library the split reports it once the source is generated.
-    QString sMensaje;
-    const CModuloModelo* pModulo = ModuloPropio(GetInstance(), CodigoModelo(), sMensaje);
-    if (!pModulo)
+    // Without its library the split reports it once the source is generated.
+    if (nSujetos <= 1 || !m_pModuloPropio)
         return;
 
     // The further pages as page 0 stands after the checks.
     ReplicarDatos();
-    CParticipantesDeclaracion intervinientes(GetDatabase(), GetCodDeclar());
+    bool bFallo = false;
     const auto fallo = [&](int nPagina, const QString& sNif, const QString& sMotivo) {
+        bFallo = true;
         QString sTexto, sTipo;
         ObtenerDetallesError(ERR_DECLARACION_SUJETO_PASIVO, sTexto, sTipo);
         aErrores.append(stError(CAS_NIF_SUJETO_PASIVO, nPagina, ERR_DECLARACION_SUJETO_PASIVO,
                                 sTexto.replace(QLatin1String("%1"), sNif).replace(QLatin1String("%2"), sMotivo),
                                 CONST_TIPERR_1));
     };
-    bool bFallo = false;
-    for (int n = 2 * nSujetos - 2; n > 1; n -= 2) {
-        const QString sNif = GetCasilla(CAS_NIF_SUJETO_PASIVO, n);
-        std::unique_ptr<CTesalDoc> pNuevo(pModulo->CrearModelo());
+    CParticipantesDeclaracion intervinientes(GetDatabase(), GetCodDeclar());
+    const auto preparar = [&](int n) {
+        stDeclaracionSujeto declaracion;
+        declaracion.nPagina = n;
+        declaracion.sNif = GetCasilla(CAS_NIF_SUJETO_PASIVO, n);
+        declaracion.sNombre = NombreParticipante(*this, n, CAS_NIF_SUJETO_PASIVO, 2);
+        std::unique_ptr<CTesalDoc> pNuevo(m_pModuloPropio->CrearModelo());
         if (!dynamic_cast<CDorsenDoc*>(pNuevo.get())) {
-            fallo(n, sNif, CargarTexto(IDS_SIN_MEMORIA));
-            bFallo = true;
-            break;
+            fallo(n, declaracion.sNif, CargarTexto(IDS_SIN_MEMORIA));
+            return false;
         }
-        std::unique_ptr<CDorsenDoc> pDorsen(static_cast<CDorsenDoc*>(pNuevo.release()));
-        if (!pDorsen->NuevosDatos(QString(), QString(), QString(), QString())) {
-            fallo(n, sNif, CargarTexto(IDS_ERROR_PREPARACION));
-            bFallo = true;
-            break;
+        declaracion.pDoc.reset(static_cast<CDorsenDoc*>(pNuevo.release()));
+        CDorsenDoc& nuevo = *declaracion.pDoc;
+        if (!nuevo.NuevosDatos(QString(), QString(), QString(), QString())) {
+            fallo(n, declaracion.sNif, CargarTexto(IDS_ERROR_PREPARACION));
+            return false;
         }
-        CopiarDatosGeneralesDeclaracion(n, pDorsen.get());
+        CopiarDatosGeneralesDeclaracion(n, &nuevo);
         for (int nCasilla : kCasillasActo)
-            pDorsen->SetCasilla(nCasilla, PAG_FORMULARIO, Casilla(nCasilla));
-        pDorsen->m_CodBonificacion = m_CodBonificacion;
-        pDorsen->m_DescBonificacion = m_DescBonificacion;
+            nuevo.SetCasilla(nCasilla, PAG_FORMULARIO, Casilla(nCasilla));
+        nuevo.m_CodBonificacion = m_CodBonificacion;
+        nuevo.m_DescBonificacion = m_DescBonificacion;
 
         // The taxpayer, the first transferor and the presenter, and the act's
         // property, before the new declaration is checked: unseen, its
         // validation rebuilds its boxes from its own rows.
-        const QString sTemporal = pDorsen->GetCodDeclar();
-        const QString sNombre = NombreParticipante(*this, n, CAS_NIF_SUJETO_PASIVO, 2);
-        intervinientes.CopiarRegistros(
-            GetCodDeclar(), sTemporal, {sNif, GetCasilla(CAS_NIF_TRANSMITENTE, n), GetCasilla(CAS_NIF_PRESENTADOR, n)},
-            {sNombre, NombreParticipante(*this, n, CAS_NIF_TRANSMITENTE, 17),
-             intervinientes.LocalizarNombreIntervinienteDecl(CONST_ROL_PRESENTADOR)},
-            {CONST_ROL_SUJETO_PASIVO, CONST_ROL_TRANSMITENTE, CONST_ROL_PRESENTADOR});
-        CBienUrb::CopiarRegistros(GetCodDeclar(), sTemporal);
-        CBienRust::CopiarRegistros(GetCodDeclar(), sTemporal);
-        COtrosBienes::CopiarRegistros(GetCodDeclar(), sTemporal);
-        pDorsen->InicializarTipoBien();
-        // Alone in its declaration, an equal share would read as the whole.
-        pDorsen->FijarParticipaciones();
+        declaracion.aNifs = {declaracion.sNif, GetCasilla(CAS_NIF_TRANSMITENTE, n), GetCasilla(CAS_NIF_PRESENTADOR, n)};
+        declaracion.aNombres = {declaracion.sNombre, NombreParticipante(*this, n, CAS_NIF_TRANSMITENTE, 17),
+                                intervinientes.LocalizarNombreIntervinienteDecl(CONST_ROL_PRESENTADOR)};
+        declaracion.aRoles = {CONST_ROL_SUJETO_PASIVO, CONST_ROL_TRANSMITENTE, CONST_ROL_PRESENTADOR};
+        nuevo.CopiarFilasDeOrigen(*this, declaracion);
+        nuevo.InicializarTipoBien();
 
         // Its boxes as its own rows give them, saved and validated: what its
         // generation will check, since its validation rebuilds them so.
-        pDorsen->CrearAnexos();
+        nuevo.CrearAnexos();
         QList<stError> aErroresSujeto;
-        pDorsen->SalvarDatos();
-        pDorsen->Validar(aErroresSujeto);
-        if (HayErroresGravesEnLista(aErroresSujeto)) {
-            fallo(n, sNif, TextosGraves(aErroresSujeto));
-            bFallo = true;
-        }
-        m_aDeclaracionesSujetos.push_back({n, sNif, sNombre, std::move(pDorsen)});
-    }
+        nuevo.SalvarDatos();
+        nuevo.Validar(aErroresSujeto);
+        if (HayErroresGravesEnLista(aErroresSujeto))
+            fallo(n, declaracion.sNif, TextosGraves(aErroresSujeto));
+        m_aDeclaracionesSujetos.push_back(std::move(declaracion));
+        return true;
+    };
+    // The declarations are written only to be checked as their generation
+    // will check them, in a savepoint rolled back: nothing of them stays,
+    // and their codes are still to be asked. The transaction around it
+    // commits nothing, so that a rollback refused still meets the one that
+    // takes the whole transaction back.
+    CDaoDatabase& db = *GetDatabase();
+    const int nNivel = db.GetNivelTransaccion();
+    const bool bTerminada = ProtegerDao(false, [&] {
+        db.BeginTrans();
+        db.BeginTrans();
+        for (int n = 2 * nSujetos - 2; n > 1; n -= 2)
+            if (!preparar(n))
+                break;
+        db.Rollback();
+        db.CommitTrans();
+        return true;
+    });
+    while (!bTerminada && db.GetNivelTransaccion() > nNivel)
+        ProtegerDao([&] { db.Rollback(); });
     if (bFallo)
-        DescartarDeclaracionesSujetos();
+        m_aDeclaracionesSujetos.clear();
 }
 
-void CDorsenDoc::DescartarDeclaracionesSujetos()
+bool CDorsenDoc::CopiarFilasDeOrigen(const CDorsenDoc& origen, const stDeclaracionSujeto& declaracion)
 {
-    for (const stDeclaracionSujeto& declaracion : m_aDeclaracionesSujetos) {
-        const QString sCodigo = declaracion.pDoc->GetCodDeclar();
-        ProtegerDao([&] {
-            CDaoTransaccion transaccion(*GetDatabase());
-            for (const QString& sTabla : TablasCodDecl())
-                GetDatabase()->Execute(QStringLiteral("DELETE FROM %1 WHERE CDDECLAR = ?").arg(sTabla), {sCodigo});
-            GetDatabase()->Execute(QStringLiteral("DELETE FROM FUDECLAR WHERE CDDECLAR = ?"), {sCodigo});
-            transaccion.Confirmar();
-        });
+    const QString sOrigen = origen.GetCodDeclar();
+    const QString sCodigo = GetCodDeclar();
+    CParticipantesDeclaracion intervinientes(GetDatabase(), sCodigo);
+    const bool bCopiadas =
+        intervinientes.CopiarRegistros(sOrigen, sCodigo, declaracion.aNifs, declaracion.aNombres, declaracion.aRoles)
+        && CBienUrb::CopiarRegistros(sOrigen, sCodigo) && CBienRust::CopiarRegistros(sOrigen, sCodigo)
+        && COtrosBienes::CopiarRegistros(sOrigen, sCodigo);
+    // Alone in its declaration, an equal share would read as the whole.
+    if (bCopiadas)
+        FijarParticipaciones();
+    return bCopiadas;
+}
+
+bool CDorsenDoc::ObtenerCodigosGeneracion(QString& sNuevo, QList<stError>& aErrores)
+{
+    CCodigosEmitidos emitidos(*GetDatabase(), GetCodDeclar());
+    if (!emitidos.Leer())
+        return false;
+    enum class Pedido { Codigo, Rechazado, SinConexion, FalloBase };
+    const auto obtener = [&](QString& sCodigo) {
+        if (emitidos.Tomar(sCodigo))
+            return Pedido::Codigo;
+        CErroresDiferidos lectura;
+        const bool bObtenido = ObtenerCodAutoliquidacion(GetCodModelo(), sCodigo, aErrores);
+        if (lectura.HayErrores())
+            return Pedido::FalloBase;
+        if (bObtenido) {
+            emitidos.Anadir(sCodigo);
+            return Pedido::Codigo;
+        }
+        sCodigo.clear();
+        return HuboErrorConexion() ? Pedido::SinConexion : Pedido::Rechazado;
+    };
+    if (obtener(sNuevo) != Pedido::Codigo)
+        return false;
+    for (stDeclaracionSujeto& declaracion : m_aDeclaracionesSujetos) {
+        switch (obtener(declaracion.sCodigo)) {
+        case Pedido::Codigo:
+        case Pedido::Rechazado:
+            break;
+        case Pedido::SinConexion:
+            // Given again, the generation asks only for the codes still
+            // missing.
+            emitidos.Guardar();
+            return false;
+        case Pedido::FalloBase:
+            return false;
+        }
     }
-    m_aDeclaracionesSujetos.clear();
+    return emitidos.Guardar();
 }
 
 bool CDorsenDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodigo, QStringList& aCodigos)
@@ -217,97 +337,90 @@ bool CDorsenDoc::GenerarAutoliquidacion(QList<stError>& aErrores, QString& sCodi
     if (nSujetos <= 1)
         return CModeloDoc::GenerarAutoliquidacion(aErrores, sCodigo, aCodigos);
 
-    if (RechazarGeneracion(aErrores))
-        return false;
-    // What the user typed is stored first, as the generation's first save
-    // stores it. Then the taxpayers' declarations, their codes and numbers,
-    // the source's generation and each split are one transaction: a
-    // database error anywhere rolls it back whole and the source is the
-    // draft it was.
-    if ((GetNumPaginaAct() != -1 && !PrepararVistaActual()) || !SalvarDatos())
-        return false;
-    const stBorrador borrador = Borrador();
+    // Every step that meets the same database error is told once.
     CErroresDiferidos errores;
-    const int nNivel = GetDatabase()->GetNivelTransaccion();
-    if (!ProtegerDao(false, [&] { GetDatabase()->BeginTrans(); return true; }))
-        return false;
-    QList<stEscrituraCasilla> aNotas;
-    std::vector<stPaginaQuitada> aQuitadas;
-    bool bHecha = CModeloDoc::GenerarAutoliquidacion(aErrores, sCodigo, aCodigos);
-    const bool bGenerada = bHecha && !HayErroresGravesEnLista(aErrores) && GetEstado() == kEstadoGenerada;
+    QString sSinBiblioteca;
+    m_pModuloPropio = ModuloPropio(GetInstance(), CodigoModelo(), sSinBiblioteca);
+    m_aNotasReparto.clear();
+    m_aPaginasQuitadas.clear();
+    const bool bHecha = CModeloDoc::GenerarAutoliquidacion(aErrores, sCodigo, aCodigos);
+    m_pModuloPropio = nullptr;
+    const std::vector<stDeclaracionSujeto> aDeclaraciones = std::move(m_aDeclaracionesSujetos);
+    m_aDeclaracionesSujetos.clear();
+    if (GetEstado() != kEstadoGenerada) {
+        // The generation's transaction did not commit.
+        DeshacerReparto();
+        return bHecha;
+    }
     // Without its own library the source is generated alone and keeps its
     // taxpayers.
-    const bool bSinBiblioteca = bGenerada && m_aDeclaracionesSujetos.empty();
-    if (bGenerada && !bSinBiblioteca) {
-        AnotarEscrituras(&aNotas);
-        bHecha = RepartirEntreSujetos(aCodigos, aQuitadas);
-        AnotarEscrituras(nullptr);
+    if (!sSinBiblioteca.isEmpty()) {
+        MostrarError(sSinBiblioteca);
+        return false;
     }
-    // The declarations made for a generation that does not go on go with
-    // its transaction.
-    m_aDeclaracionesSujetos.clear();
-    bHecha = bHecha && !errores.HayErrores();
-    if (bGenerada && bHecha && ProtegerDao(false, [&] { GetDatabase()->CommitTrans(); return true; })) {
-        if (bSinBiblioteca) {
-            QString sMensaje;
-            ModuloPropio(GetInstance(), CodigoModelo(), sMensaje);
-            MostrarError(sMensaje);
-            return false;
-        }
-        MostrarMensaje(CargarTexto(IDS_LIQUIDACIONES_GENERADAS).arg(aCodigos.size() + 1), MB_OK | MB_ICONINFORMATION);
-        return true;
+    int nGeneradas = 1;
+    for (const stDeclaracionSujeto& declaracion : aDeclaraciones) {
+        if (!declaracion.sCodigo.isEmpty())
+            ++nGeneradas;
+        else
+            MostrarError(CargarTexto(IDS_LIQUIDACION_NO_GENERADA).arg(declaracion.sNif, declaracion.pDoc->GetCodDeclar()));
     }
-    // A commit that failed has already rolled its level back.
-    if (GetDatabase()->GetNivelTransaccion() > nNivel)
-        ProtegerDao([&] { GetDatabase()->Rollback(); });
-    DeshacerEscrituras(aNotas);
-    for (auto it = aQuitadas.rbegin(); it != aQuitadas.rend(); ++it)
-        ReponerPagina(*it);
-    VolverABorrador(borrador);
-    aCodigos.clear();
-    // Stopped by its findings or by the user, the generation ended normally.
-    return !bGenerada && bHecha;
+    MostrarMensaje(CargarTexto(IDS_LIQUIDACIONES_GENERADAS).arg(nGeneradas), MB_OK | MB_ICONINFORMATION);
+    return true;
 }
 
-bool CDorsenDoc::RepartirEntreSujetos(QStringList& aCodigos, std::vector<stPaginaQuitada>& aQuitadas)
+bool CDorsenDoc::GenerarAutoliquidacionesDerivadas(QStringList& aCodigos)
 {
+    if (m_aDeclaracionesSujetos.empty())
+        return true;
     if (GetNumPaginaAct() > PAG_FORMULARIO)
         CambiarVista(PAG_FORMULARIO);
 
+    CErroresDiferidos errores;
+    AnotarEscrituras(&m_aNotasReparto);
+    const auto sinNotas = qScopeGuard([this] { AnotarEscrituras(nullptr); });
     // The taxpayers leave the source under its official code.
     CParticipantesDeclaracion intervinientes(GetDatabase(), GetCodDeclar());
-    const std::vector<stDeclaracionSujeto> aDeclaraciones = std::move(m_aDeclaracionesSujetos);
-    m_aDeclaracionesSujetos.clear();
-    for (const stDeclaracionSujeto& declaracion : aDeclaraciones) {
-        CDorsenDoc& nuevo = *declaracion.pDoc;
-        QList<stError> aErroresNuevo;
-        QString sCodigoNuevo;
-        QStringList aCodigosNuevo;
-        CErroresDiferidos erroresNuevo;
-        nuevo.GenerarAutoliquidacion(aErroresNuevo, sCodigoNuevo, aCodigosNuevo);
-        // A database error, told once, undoes the whole generation.
-        if (erroresNuevo.HayErrores())
+    for (const stDeclaracionSujeto& declaracion : m_aDeclaracionesSujetos) {
+        if (!declaracion.pDoc->GuardarDeclaracionSujeto(*this, declaracion))
             return false;
-        if (nuevo.GetEstado() != kEstadoGenerada) {
-            // Refused by the service: the taxpayer stays in the source, its
-            // draft keeps its rows.
-            QString sTexto = CargarTexto(IDS_LIQUIDACION_NO_GENERADA).arg(declaracion.sNif, nuevo.GetCodDeclar());
-            for (const stError& error : std::as_const(aErroresNuevo))
-                sTexto += QStringLiteral("- ") + error.sTexto + u'\n';
-            MostrarError(sTexto);
-            continue;
-        }
         intervinientes.EliminarIntervinienteDecl(declaracion.sNif, declaracion.sNombre, CONST_ROL_SUJETO_PASIVO);
-        aCodigos.append(nuevo.GetCodDeclar());
+        aCodigos.append(declaracion.pDoc->GetCodDeclar());
         EnModoEdicion([&] {
             for (int nPagina : {declaracion.nPagina + 1, declaracion.nPagina})
-                aQuitadas.push_back(QuitarPagina(nPagina));
+                m_aPaginasQuitadas.push_back(QuitarPagina(nPagina));
         });
     }
     // The taxpayers left keep the shares they were liquidated with.
     FijarParticipaciones();
-    const bool bGuardada = EnModoEdicion([&] { return SalvarDatos(); });
-    return bGuardada;
+    return EnModoEdicion([&] { return SalvarDatos(); }) && !errores.HayErrores();
+}
+
+bool CDorsenDoc::GuardarDeclaracionSujeto(const CDorsenDoc& origen, const stDeclaracionSujeto& declaracion)
+{
+    CErroresDiferidos errores;
+    QString sCodigo = declaracion.sCodigo;
+    if (sCodigo.isEmpty() && !ObtenerCodDeclaracion(sCodigo)) {
+        if (!errores.HayErrores())
+            MostrarError(CargarTexto(IDS_ERROR_PREPARACION));
+        return false;
+    }
+    // Its rows written anew under that code, as a new declaration's first
+    // save writes them.
+    SetCodDeclar(sCodigo);
+    SetEstado(declaracion.sCodigo.isEmpty() ? CONST_ESTADO_0 : kEstadoGenerada);
+    SetNuevo(true);
+    ReescribirTodo();
+    return CopiarFilasDeOrigen(origen, declaracion) && SalvarDatos() && !errores.HayErrores();
+}
+
+void CDorsenDoc::DeshacerReparto()
+{
+    DeshacerEscrituras(m_aNotasReparto);
+    for (auto it = m_aPaginasQuitadas.rbegin(); it != m_aPaginasQuitadas.rend(); ++it)
+        ReponerPagina(*it);
+    m_aNotasReparto.clear();
+    m_aPaginasQuitadas.clear();
 }
 
 CDorsenDoc::stPaginaQuitada CDorsenDoc::QuitarPagina(int nPagina)

@@ -67,9 +67,11 @@ public:
 
     // ---- Validation ----------------------------------------------------------
 
-    // The form's checks (while box 146 is empty, "1" or "4"), the tariffs
-    // the case's quota needs and, with them, the stored liquidation, then
-    // the participant checks; the findings are the result, always true.
+    // The form's checks (while box 146 is empty, "1" or "4"), the amounts
+    // page 1 cannot hold, the accrual date and the taxable base, the
+    // tariffs the case's quota needs and, with them, the stored
+    // liquidation, then the participant checks; the same with the page and
+    // without it. The findings are the result, always true.
     bool Validar(QList<stError>& aErrores) override;
     // "650A100008" at box 49 when the theoretical base (box 49) is below the
     // taxable base (box 45), both filled; page 1 also runs it on its own.
@@ -169,6 +171,15 @@ private:
     std::unique_ptr<CParticipantesDeclaracion> Participante(const QString& sNif, const QString& sNombre) const;
 
     void ValidarDatosObligatorios(QList<stError>& aErrores);
+    // A severe finding at box 27 when the accrual date is empty or no date;
+    // false then.
+    bool ValidarDevengo(QList<stError>& aErrores);
+    // A severe finding at box 45 when the taxable base is below 0; false
+    // then.
+    bool ValidarBaseLiquidable(QList<stError>& aErrores);
+    // A severe finding of that code at the box, its text given the box's
+    // value (%1), whatever type the error table gives it.
+    void AnotarGrave(QList<stError>& aErrores, int nCasilla, const QString& sCodigo);
     void ValidarReduccionAdqVivienda(QList<stError>& aErrores);
     // For a natural person (or no taxpayer at all) in a case whose tariff
     // page 1 applies: a severe finding at the case's quota box when the

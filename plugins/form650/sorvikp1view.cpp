@@ -352,7 +352,10 @@ bool CSorvikP1View::CargarDatos()
     Cargar_Titulos_LOPD_Vistas(Control<CStaticTransBold>(IDC_TITULO1), Control<CStaticTransBold>(IDC_TITULO2),
                                Control<CStaticTransBold>(IDC_LOPD));
 
-    if (pDoc->EsModoEdicion()) {
+    // A declaration liquidated before (its amount to pay stored) shows its
+    // liquidation as stored, so that what would be filed is what is
+    // checked; one form 660 made is liquidated for its case now.
+    if (pDoc->EsModoEdicion() && Texto(61).isEmpty()) {
         const bool bHeredero = m_str148 == QLatin1String("H");
         if (Marcada(109) || Marcada(108) || (m_str147 == QLatin1String("01") && bHeredero)) {
             m_liquidacion.m_bCasoCambiado = true;

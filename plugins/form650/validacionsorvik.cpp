@@ -5,8 +5,10 @@
 #include "document/tarifasgrupo.h"
 #include "form650/lectortarifas.h"
 #include "form650/liquidacionsorvik.h"
+#include "form650/sorvikp1view.h"
 #include "foundation/constantes.h"
 #include "foundation/fechasmoneda.h"
+#include "view/pagina/cabidaimportes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +36,10 @@ const QString kErrorNifSujetoPasivo = QStringLiteral("650A100015");
 const QString kErrorNifCausante = QStringLiteral("650A100016");
 const QString kErrorLiquidacion = QStringLiteral("650A100017");
 const QString kErrorTramoQueFalta = QStringLiteral("650A100018");
+const QString kErrorImporteLargo = QStringLiteral("650A100019");
+const QString kErrorSinDevengo = QStringLiteral("650A100020");
+const QString kErrorDevengoImposible = QStringLiteral("650A100021");
+const QString kErrorBaseNegativa = QStringLiteral("650A100022");
 
 // The boxes page 1's liquidation writes, in the order it writes them: the
 // tariff, full quota, coefficient and quota of the general case, those of
@@ -104,15 +110,21 @@ bool CSorvikDoc::Validar(QList<stError>& aErrores)
     // Whatever the case: without them the self-assessment is an empty one.
     ValidarObligatorioGrave(aErrores, 1, 0, kErrorNifSujetoPasivo);
     ValidarObligatorioGrave(aErrores, 15, 0, kErrorNifCausante);
+    ValidarCabidaImportes(*this, 0, CSorvikP1View::Controles(), &CLiquidacionSorvik::DigitosCasilla,
+                          &CLiquidacionSorvik::DecimalesCasilla, kErrorImporteLargo, aErrores);
+    // Every tariff is the one in force at the accrual date.
+    const bool bDevengo = ValidarDevengo(aErrores);
+    const bool bBase = ValidarBaseLiquidable(aErrores);
     const bool bChequeosDelModelo = ConChequeosDelModelo(Casilla(146));
     if (bChequeosDelModelo) {
         ValidarDatosObligatorios(aErrores);
         if (Casilla(110) == CONST_NO)
             ValidarBaseLiquidableTeorica(aErrores);
-        ValidarReduccionAdqVivienda(aErrores);
+        if (bDevengo)
+            ValidarReduccionAdqVivienda(aErrores);
     }
     // Without its tariffs the liquidation has nothing to compare with.
-    if (ValidarTarifasEnVigor(aErrores) && bChequeosDelModelo)
+    if (bDevengo && bBase && ValidarTarifasEnVigor(aErrores) && bChequeosDelModelo)
         ValidarLiquidacion(aErrores);
     Validar_Intervinientes_Errores_2012(aErrores, 1, GetCodDeclar());
     ObtenerDetallesListaErrores(aErrores);
@@ -160,6 +172,34 @@ bool CSorvikDoc::ValidarBaseLiquidableTeorica(QList<stError>& aErrores)
     if (!s45.isEmpty() && !s49.isEmpty() && Currency2Double(s49) < Currency2Double(s45))
         aErrores.append(stError(49, 0, kError008, QString(), QString()));
     return true;
+}
+
+bool CSorvikDoc::ValidarDevengo(QList<stError>& aErrores)
+{
+    const QString sFecha = Casilla(27);
+    if (!sFecha.trimmed().isEmpty() && Str2Time(sFecha).isValid())
+        return true;
+    // Severe: no tariff can be chosen.
+    AnotarGrave(aErrores, 27, sFecha.trimmed().isEmpty() ? kErrorSinDevengo : kErrorDevengoImposible);
+    return false;
+}
+
+bool CSorvikDoc::ValidarBaseLiquidable(QList<stError>& aErrores)
+{
+    if (Currency2Double(Casilla(45)) >= 0)
+        return true;
+    // Page 1 takes the reductions from box 35 down to 0 at most: a stored
+    // base below it has no tariff band, and no quota.
+    AnotarGrave(aErrores, 45, kErrorBaseNegativa);
+    return false;
+}
+
+void CSorvikDoc::AnotarGrave(QList<stError>& aErrores, int nCasilla, const QString& sCodigo)
+{
+    QString sTexto, sTipo;
+    ObtenerDetallesError(sCodigo, sTexto, sTipo);
+    aErrores.append(
+        stError(nCasilla, 0, sCodigo, sTexto.replace(QLatin1String("%1"), Casilla(nCasilla)), CONST_TIPERR_1));
 }
 
 void CSorvikDoc::ValidarReduccionAdqVivienda(QList<stError>& aErrores)

@@ -11,6 +11,7 @@
 #include "form651/constantesmiltra.h"
 #include "foundation/fechasmoneda.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <memory>
 #include <utility>
@@ -252,14 +253,30 @@ void CMiltraDoc::CrearAnexos(bool bUrbanos, bool bRusticos, bool bOtros, bool bD
     ReponerPorDefecto(aPorDefecto);
 }
 
-QStringList CMiltraDoc::CasillasAnexos() const
+QStringList CMiltraDoc::CasillasBienesAnexos() const
 {
+    // The debts have a window of their own, which works their total out
+    // when it closes.
+    QSet<int> deudas;
+    for (const CColumnaAnexo& columna : kCargasDeudas.columnas)
+        for (const QList<int>& casillas : columna.casillasPorPlaza)
+            for (int nCasilla : casillas)
+                deudas.insert(nCasilla);
     QStringList aCasillas;
     for (int nPagina = kPrimerAnexo; nPagina < GetNumPaginas(); ++nPagina)
         if (const stPagina pagina = GetPagina(nPagina); pagina.pCasillas)
             for (auto it = pagina.pCasillas->cbegin(); it != pagina.pCasillas->cend(); ++it)
-                aCasillas << QStringLiteral("%1/%2=%3").arg(pagina.nCasRec).arg(it.key()).arg(*it);
+                if (!deudas.contains(it.key()))
+                    aCasillas << QStringLiteral("%1/%2=%3").arg(pagina.nCasRec).arg(it.key()).arg(*it);
     return aCasillas;
+}
+
+void CMiltraDoc::RehacerAnexos()
+{
+    const QStringList aAnexos = CasillasBienesAnexos();
+    double dDeudas = 0, dBienes = 0, dReduccion = 0;
+    CrearAnexos(true, true, true, true, dDeudas, dBienes, dReduccion);
+    m_bBienesPorLiquidar = m_bBienesPorLiquidar || (EsModoEdicion() && CasillasBienesAnexos() != aAnexos);
 }
 
 bool CMiltraDoc::TomarBienesPorLiquidar()

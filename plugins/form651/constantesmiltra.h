@@ -75,6 +75,15 @@ const QString CONST_ERR_651A200052 = QStringLiteral("651A200052");
 // of the list.
 const QString CONST_ERR_651A200053 = QStringLiteral("651A200053");
 const QString CONST_ERR_651A200054 = QStringLiteral("651A200054");
+// An amount of page 1 with more figures than its box takes: "%1" the box,
+// "%2" the amount, "%3" and "%4" the box's digits and decimals.
+const QString CONST_ERR_651A200055 = QStringLiteral("651A200055");
+// The donation date (box 35) empty, or no date ("%1" the text stored); the
+// same of the signature date (box 96).
+const QString CONST_ERR_651A200056 = QStringLiteral("651A200056");
+const QString CONST_ERR_651A200057 = QStringLiteral("651A200057");
+const QString CONST_ERR_651A200058 = QStringLiteral("651A200058");
+const QString CONST_ERR_651A200059 = QStringLiteral("651A200059");
 
 // Every code above, for the checks that need the whole set.
 inline const QStringList& CodigosErrorMiltra()
@@ -84,7 +93,7 @@ inline const QStringList& CodigosErrorMiltra()
         for (int n = 1; n <= 44; ++n)
             if (n != 13)
                 c << QStringLiteral("651A1%1").arg(n, 5, 10, QLatin1Char('0'));
-        for (int n = 45; n <= 54; ++n)
+        for (int n = 45; n <= 59; ++n)
             c << QStringLiteral("651A2%1").arg(n, 5, 10, QLatin1Char('0'));
         return c;
     }();

@@ -71,6 +71,11 @@ QString CLiquidacionMiltra::Fecha() const
     return m_casillas.Texto(35);
 }
 
+bool CLiquidacionMiltra::ConFecha() const
+{
+    return Str2Time(Fecha()).isValid();
+}
+
 QString CLiquidacionMiltra::Guardada(int nCasilla) const
 {
     return m_doc.GetCasilla(nCasilla, 0);
@@ -137,6 +142,8 @@ void CLiquidacionMiltra::AplicarTarifa(double dInicio, double dCuota, double dPo
 
 void CLiquidacionMiltra::RecalcularAplicacionTarifaGeneral()
 {
+    if (!ConFecha())
+        return;
     if (EsCasoGeneral() && !Vacia(52)) {
         if (Importe(52) != 0) {
             Fijar(415, Importe(52));
@@ -158,7 +165,7 @@ void CLiquidacionMiltra::RecalcularAplicacionTarifaGeneral()
 
 void CLiquidacionMiltra::RecalcularAplicacionTarifaTipoMedio()
 {
-    if (!EsCasoTipoMedio())
+    if (!EsCasoTipoMedio() || !ConFecha())
         return;
     if ((Marcada(41) || Marcada(42)) && !m_bBaseManual)
         Fijar(56, Importe(52) + Importe(306));

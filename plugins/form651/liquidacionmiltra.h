@@ -81,6 +81,10 @@ public:
 
 private:
     QString Fecha() const;
+    // The donation date is a date. Without one no tariff is in force: the
+    // scale's figures stay as they stand, and the validation names the
+    // date.
+    bool ConFecha() const;
     QString Guardada(int nCasilla) const;
     double Importe(int nCasilla) { return m_casillas.Importe(nCasilla); }
     void Fijar(int nCasilla, double dImporte) { m_casillas.FijarImporte(nCasilla, dImporte); }

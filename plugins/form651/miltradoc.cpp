@@ -192,6 +192,11 @@ bool CMiltraDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
         SetCasilla(309, 0, Currency2Double(Casilla(308)) + Currency2Double(Casilla(309)), 2);
         SetCasilla(308, 0, QString());
     }
+
+    // What is saved and filed follows the rows, with a window or without:
+    // annex boxes no row gives any more go, as the page's open drops them.
+    if (EsModoEdicion())
+        RehacerAnexos();
     return true;
 }
 
@@ -222,10 +227,7 @@ void CMiltraDoc::CargarTablasAuxiliares()
 
     InicializarNaturalezaBien();
     InicializarDatosIntervinientes();
-    const QStringList aAnexos = CasillasAnexos();
-    double dDeudas = 0, dBienes = 0, dReduccion = 0;
-    CrearAnexos(true, true, true, true, dDeudas, dBienes, dReduccion);
-    m_bBienesPorLiquidar = m_bBienesPorLiquidar || (EsModoEdicion() && CasillasAnexos() != aAnexos);
+    RehacerAnexos();
 }
 
 // ---- Pages --------------------------------------------------------------------------------

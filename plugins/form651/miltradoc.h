@@ -54,6 +54,7 @@ public:
     // holds under the same NIF and name.
     bool NuevosDatos(const QString& sDia, const QString& sMes, const QString& sAnio, const QString& sOtro) override;
     // The stored declaration; an amount left in box 308 is folded into 309.
+    // Opened for editing, its annex pages are laid out from its rows.
     bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia) override;
     // Copies page 1's shared boxes into page 2.
     bool ReplicarDatos() override;
@@ -85,14 +86,17 @@ public:
     QStringList TiposPagina() const override;
 
     // ---- Validation (validacionmiltra.cpp) -----------------------------------------
-    // Every check appends its findings. Those that find boxes out of line
-    // and reset them save the declaration once per finding.
+    // Every check appends its findings. Validar saves the declaration once
+    // after the checks that find boxes out of line and reset them, unless a
+    // read of the database failed meanwhile.
 
-    // Mandatory data, the dates, the theoretical base, cash outside the
-    // region and the tariffs in force; then without page windows the
-    // parties, the document, the cases and the whole liquidation, with a
-    // page shown only the reduction; then the participants' identities.
-    // Texts and types come from PAERRSIS. Always true.
+    // The amounts page 1 cannot hold, mandatory data, the dates, the
+    // theoretical base, cash outside the region and the tariffs in force;
+    // then the parties, the document, the cases and the whole liquidation
+    // (what needs the tariffs at the donation date only once box 35 is a
+    // date); then the participants' identities. The same with a page shown
+    // and without: the boxes a check resets are shown on the page before
+    // they are saved. Texts and types come from PAERRSIS. Always true.
     bool Validar(QList<stError>& aErrores) override;
     // What the liquidation of the case marked needs, asked again of the
     // tariffs at the donation date: a finding ("651A200052") for a scale
@@ -106,9 +110,11 @@ public:
     using CTesalDoc::ValidarFechaDevengo;
     using CTesalDoc::ValidarFechaPresentacion;
     bool ValidarDatosObligatorios(QList<stError>& aErrores);
-    // Box 35 against the program's validity period and today.
+    // Box 35 a date ("651A200056" empty, "651A200057" no date), then
+    // against the program's validity period and today.
     bool ValidarFechaDevengo(QList<stError>& aErrores);
-    // Box 35 not after box 96, and box 96 not after now.
+    // Box 96 a date ("651A200058", "651A200059"), box 35 not after it, and
+    // box 96 not after now.
     bool ValidarFechaPresentacion(QList<stError>& aErrores);
     // Box 35 not after the annex's signature date, when that is a date.
     bool ValidarFechaPresentacionAnexo(QList<stError>& aErrores);
@@ -293,8 +299,11 @@ private:
     bool CargarListas(bool bSoloTBI);
     void PonerPresentadorPorDefecto();
     void InicializarNaturalezaBien();
-    // The annex pages' boxes, "occurrence/box=value".
-    QStringList CasillasAnexos() const;
+    // The annex pages' boxes of the goods, "occurrence/box=value".
+    QStringList CasillasBienesAnexos() const;
+    // The annex pages laid out again from the rows, every kind kept; noted
+    // for the page when an editable declaration's goods boxes change so.
+    void RehacerAnexos();
     void InicializarNumeroProtocolo(const QDateTime& fecha);
     bool CargarNumeroProtocolo();
     // Boxes 50 and 52 from 47, 48 and 309.
@@ -317,9 +326,21 @@ private:
     bool Consolidacion() const;
     // A finding on page 1 whose text comes later.
     static void Anotar(QList<stError>& aErrores, int nCasilla, const QString& sCodigo);
-    // The boxes of page 1 := the value, then the declaration saved.
+    // The boxes of page 1 := the value, for GuardarCorregidas to store.
     void Restablecer(std::initializer_list<int> casillas, const QString& sValor = QString());
+    // The declaration saved when a check changed its boxes and no database
+    // error was kept in `errores` meanwhile, the page shown loaded from the
+    // boxes first.
+    void GuardarCorregidas(const CErroresDiferidos& errores);
+    // Box `nCasilla` of page 1 holds a date.
+    bool FechaValida(int nCasilla) const;
+    // A finding at the date box when it is empty (`sVacia`) or no date
+    // (`sImposible`, its text given the box's); false then.
+    bool ValidarFechaCasilla(QList<stError>& aErrores, int nCasilla, const QString& sVacia,
+                             const QString& sImposible);
 
+    // A check changed boxes since Validar began.
+    bool m_bCorregidas = false;
     std::unique_ptr<CBienRust> m_pBienRust;
     std::unique_ptr<CBienUrb> m_pBienUrb;
     std::unique_ptr<COtrosBienes> m_pOtrosBienes;

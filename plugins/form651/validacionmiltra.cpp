@@ -1,20 +1,26 @@
 #include "form651/miltradoc.h"
 
 #include "database/participantesdeclaracion.h"
+#include "database/erroresdiferidos.h"
 #include "dialogs/filing/notariosdlg.h"
 #include "document/enterodoc.h"
 #include "form651/constantesmiltra.h"
+#include "form651/liquidacionmiltra.h"
+#include "form651/miltrap1view.h"
 #include "foundation/fechasmoneda.h"
 #include "foundation/textos.h"
+#include "view/pagina/cabidaimportes.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 // The validation of a donation self-assessment. Several checks reset the
-// boxes they found out of line and save the declaration at once, so that
-// the user enters those figures again and the later checks read them empty.
+// boxes they found out of line, so that the user enters those figures again
+// and the later checks read them empty; the declaration is saved with them
+// once the checks are done.
 
 namespace {
 
@@ -88,15 +94,56 @@ void CMiltraDoc::Restablecer(std::initializer_list<int> casillas, const QString&
 {
     for (int nCasilla : casillas)
         SetCasilla(nCasilla, 0, sValor);
+    m_bCorregidas = true;
+}
+
+void CMiltraDoc::GuardarCorregidas(const CErroresDiferidos& errores)
+{
+    // Checks that could not read what they check against reset boxes that
+    // were right: nothing of theirs is stored.
+    if (!std::exchange(m_bCorregidas, false) || errores.HayErrores())
+        return;
+    // The page shown takes the boxes first: its save would write back what
+    // it showed before.
+    if (IVistaPagina* pVista = GetVistaActual()) {
+        pVista->m_bInteractivo = false;
+        pVista->CargarDatos();
+        pVista->m_bInteractivo = true;
+    }
     SalvarDatos();
+}
+
+bool CMiltraDoc::FechaValida(int nCasilla) const
+{
+    return Str2Time(Casilla(nCasilla)).isValid();
+}
+
+bool CMiltraDoc::ValidarFechaCasilla(QList<stError>& aErrores, int nCasilla, const QString& sVacia,
+                                     const QString& sImposible)
+{
+    const QString sFecha = Casilla(nCasilla);
+    if (sFecha.trimmed().isEmpty()) {
+        Anotar(aErrores, nCasilla, sVacia);
+        return false;
+    }
+    if (FechaValida(nCasilla))
+        return true;
+    QString sTexto, sTipo;
+    ObtenerDetallesError(sImposible, sTexto, sTipo);
+    aErrores.append(stError(nCasilla, 0, sImposible, sTexto.replace(QLatin1String("%1"), sFecha), sTipo));
+    return false;
 }
 
 // ---- The whole validation ---------------------------------------------------------------------
 
 bool CMiltraDoc::Validar(QList<stError>& aErrores)
 {
+    CErroresDiferidos errores;
+    m_bCorregidas = false;
     CTesalDoc::Validar(aErrores);
     ValidarCodTerr(aErrores, 290, 0);
+    ValidarCabidaImportes(*this, 0, CMiltraP1View::Controles(), &CLiquidacionMiltra::DigitosCasilla,
+                          &CLiquidacionMiltra::DecimalesCasilla, CONST_ERR_651A200055, aErrores);
     ValidarDatosObligatorios(aErrores);
     ValidarFechaDevengo(aErrores);
     ValidarFechaPresentacion(aErrores);
@@ -105,24 +152,29 @@ bool CMiltraDoc::Validar(QList<stError>& aErrores)
         Anotar(aErrores, 47, CONST_ERR_651A100020);
     ValidarTarifasEnVigor(aErrores);
 
-    if (GetNumPaginaAct() == -1) {
-        ValidarNIFRepetidos(aErrores);
-        ValidarUnTipoDoc(aErrores);
-        ValidarDatosNotario(aErrores);
-        ValidarUnCaso(aErrores);
+    // With the page shown as without it: the page works nothing out again
+    // on opening a stored declaration, and what would be filed is what is
+    // stored. What rests on the tariffs or reductions in force at the
+    // donation date waits for a date: box 35's finding says why.
+    const bool bFecha = FechaValida(35);
+    ValidarNIFRepetidos(aErrores);
+    ValidarUnTipoDoc(aErrores);
+    ValidarDatosNotario(aErrores);
+    ValidarUnCaso(aErrores);
+    if (bFecha)
         ValidarReduccion(aErrores);
-        ValidarTotalAIngresar(aErrores);
-        ValidarDatosTeoricos(aErrores);
-        ValidarAcumulacionDonaciones(aErrores);
+    ValidarTotalAIngresar(aErrores);
+    ValidarDatosTeoricos(aErrores);
+    ValidarAcumulacionDonaciones(aErrores);
+    if (bFecha) {
         ValidarCuotaTributaria(aErrores);
         ValidarCuotaIntegra(aErrores);
-        ValidarBaseAplicacionTarifa(aErrores);
-        ValidarBonificacion(aErrores);
-        ValidarBaseLiquidable(aErrores);
-    } else {
-        // On screen the page recomputes the liquidation itself.
-        ValidarReduccion(aErrores);
     }
+    ValidarBaseAplicacionTarifa(aErrores);
+    if (bFecha)
+        ValidarBonificacion(aErrores);
+    ValidarBaseLiquidable(aErrores);
+    GuardarCorregidas(errores);
 
     Validar_Intervinientes_Errores_2012(aErrores, 1, GetCodDeclar());
     ObtenerDetallesListaErrores(aErrores);
@@ -183,6 +235,8 @@ bool CMiltraDoc::ValidarDatosObligatorios(QList<stError>& aErrores)
 
 bool CMiltraDoc::ValidarFechaDevengo(QList<stError>& aErrores)
 {
+    if (!ValidarFechaCasilla(aErrores, 35, CONST_ERR_651A200056, CONST_ERR_651A200057))
+        return true;
     const CPartesFecha devengo(Casilla(35));
     const QString sCodigo =
         CTesalDoc::ValidarFechaDevengo(CargarTexto(IDS_MODELO), devengo.sDia, devengo.sMes, devengo.sAnio, QString());
@@ -193,14 +247,18 @@ bool CMiltraDoc::ValidarFechaDevengo(QList<stError>& aErrores)
 
 bool CMiltraDoc::ValidarFechaPresentacion(QList<stError>& aErrores)
 {
-    const CPartesFecha devengo(Casilla(35));
-    const CPartesFecha firma(Casilla(96));
-    const QString sCodigo = CTesalDoc::ValidarFechaPresentacion(devengo.sDia, devengo.sMes, devengo.sAnio, firma.sDia,
-                                                                firma.sMes, firma.sAnio);
-    if (!sCodigo.isEmpty())
-        Anotar(aErrores, 35, sCodigo);
-    const QDateTime fechaFirma = Str2Time(Casilla(96));
-    if (fechaFirma.isValid() && fechaFirma > Ahora())
+    // Box 35's own finding came with the accrual date's.
+    if (!ValidarFechaCasilla(aErrores, 96, CONST_ERR_651A200058, CONST_ERR_651A200059))
+        return true;
+    if (FechaValida(35)) {
+        const CPartesFecha devengo(Casilla(35));
+        const CPartesFecha firma(Casilla(96));
+        const QString sCodigo = CTesalDoc::ValidarFechaPresentacion(devengo.sDia, devengo.sMes, devengo.sAnio,
+                                                                    firma.sDia, firma.sMes, firma.sAnio);
+        if (!sCodigo.isEmpty())
+            Anotar(aErrores, 35, sCodigo);
+    }
+    if (Str2Time(Casilla(96)) > Ahora())
         Anotar(aErrores, 96, CONST_ERR_651A100018);
     return true;
 }
@@ -231,7 +289,7 @@ bool CMiltraDoc::ValidarNIFRepetidos(QList<stError>& aErrores)
         participantes.EliminarIntervinienteDecl(sNif, QString(), CONST_ROL_DONANTE);
     }
     InicializarDatosIntervinientes();
-    SalvarDatos();
+    m_bCorregidas = true;
     return true;
 }
 
@@ -262,7 +320,7 @@ void CMiltraDoc::ValidarDatosNotario(QList<stError>& aErrores)
         Anotar(aErrores, 0, CONST_ERR_651A100044);
         SetCasilla(417, 0, CONST_NO);
         SetCasilla(301, 0, Casilla(293));
-        SalvarDatos();
+        m_bCorregidas = true;
     }
 }
 
@@ -380,7 +438,9 @@ void CMiltraDoc::ValidarDatosTeoricos(QList<stError>& aErrores)
             Restablecer({59});
         }
         // Without a theoretical base there is no rate to divide out: the
-        // scale's lowest applies.
+        // scale's lowest applies, which needs the date.
+        if (!FechaValida(35))
+            return;
         const double dBaseTeorica = ValorCasilla(56);
         double dTipo = dBaseTeorica == 0.0 ? 0.0 : ValorCasilla(59) / dBaseTeorica * 100.0;
         dTipo = std::max(dTipo, GetMinimoTipoMedioGravamen(Casilla(35)));

@@ -20,6 +20,9 @@ bool PasarGuardiaTimeStamp(CTesalDoc* pDoc)
         pDoc->ErrorTimeStamp();
         return false;
     }
-    pDoc->ActualizarTimeStamp();
+    // The check took the stamp of a stored declaration: a second one would
+    // only be a second write that may fail.
+    if (pDoc->EsNuevo())
+        pDoc->ActualizarTimeStamp();
     return true;
 }

@@ -394,11 +394,12 @@ bool CMtoBienRustDlg::ModificacionAdmitida()
     return true;
 }
 
-void CMtoBienRustDlg::Alta()
+bool CMtoBienRustDlg::Alta()
 {
     const int nNumOrden = InsertarRegistroVentanaBD();
     if (nNumOrden && m_bReduccion)
         AbrirReduccion(nNumOrden);
+    return nNumOrden != 0;
 }
 
 bool CMtoBienRustDlg::RenumerarDependientes(int nViejo, int nNuevo)
@@ -456,9 +457,8 @@ void CMtoBienRustDlg::OnBtnOk()
             MostrarMensaje(CargarTexto(IDS_BIEN_RUSTICO_EXISTE), MB_OK | MB_ICONERROR);
             return;
         }
-        if (!PasarGuardia())
+        if (!PasarGuardia() || !Alta())
             return;
-        Alta();
     } else if (bModificacion) {
         if (!ModificacionAdmitida() || !PasarGuardia() || !Modif())
             return;

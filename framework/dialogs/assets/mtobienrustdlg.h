@@ -50,7 +50,7 @@ protected:
     void BD_a_Ventana() override;
     void Ventana_a_BD() override;
     bool ValidarDatos() override;
-    void Alta() override;
+    bool Alta() override;
     bool RenumerarDependientes(int nViejo, int nNuevo) override;
     bool EliminarDependientes(int nNumOrden) override;
     bool ValidarBienes() override;

@@ -476,10 +476,12 @@ void CMtoBienUrbDlg::AbrirReduccion()
     dlg.DoModal();
 }
 
-void CMtoBienUrbDlg::Alta()
+bool CMtoBienUrbDlg::Alta()
 {
-    if (InsertarRegistroVentanaBD())
-        TrasEscribir(true);
+    if (!InsertarRegistroVentanaBD())
+        return false;
+    TrasEscribir(true);
+    return true;
 }
 
 bool CMtoBienUrbDlg::Modif()

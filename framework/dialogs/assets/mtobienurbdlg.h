@@ -70,7 +70,7 @@ protected:
     void BD_a_Ventana() override;
     void Ventana_a_BD() override;
     bool ValidarDatos() override;
-    void Alta() override;
+    bool Alta() override;
     bool Modif() override;
     bool EliminarDependientes(int nNumOrden) override;
     void OnBtnAlta() override;

@@ -273,8 +273,8 @@ bool CMtoDlg::AbrirTabla(const QString& sTabla)
 
 int CMtoDlg::PrimerNumOrdenLibre()
 {
-    int n = 1;
-    ProtegerDao([&] {
+    return ProtegerDao(0, [&] {
+        int n = 1;
         // A recordset of its own, on the same connection: the rows a pending
         // transaction removed are already gone for it.
         std::unique_ptr<CDaoRecordset> rs = m_decl.pCrearSet(BaseDatosAnfitrion());
@@ -285,8 +285,8 @@ int CMtoDlg::PrimerNumOrdenLibre()
         rs->Open(dbOpenDynaset, QStringLiteral("SELECT * FROM ") + Texto(m_decl.szTabla));
         for (; !rs->IsEOF() && rs->GetFieldValue(QStringLiteral("NUMORDEN")).toInt() == n; rs->MoveNext())
             ++n;
+        return n;
     });
-    return n;
 }
 
 QVariant CMtoDlg::Valor(const char* szColumna) const

@@ -285,7 +285,8 @@ protected:
     bool AbrirTabla(const QString& sTabla);
     // The first order number, counting from 1, that the declaration's rows
     // read in ascending order do not hold in their place (1, 2, 4 give 3).
-    // After a database error (shown) the number reached.
+    // After a database error (shown) 0: a number read short of the list's
+    // end could be one a row already holds.
     int PrimerNumOrdenLibre();
     // The column of the recordset's current row.
     QVariant Valor(const char* szColumna) const;

@@ -189,7 +189,7 @@ int CMtoGridDlg::GetValidCode(const QString&)
 bool CMtoGridDlg::Escribir(bool bAlta)
 {
     const int n = GetValidCode(QString::fromUtf8(m_decl.szTabla));
-    return GrabarFila(bAlta, [&] {
+    return n && GrabarFila(bAlta, [&] {
         EscribirClave(n);
         EscribirCampos();
         EscribirColumnasPropias(bAlta);

@@ -254,14 +254,16 @@ bool CMtoListaDlg::AltaDuplicada()
     return true;
 }
 
-void CMtoListaDlg::Alta()
+bool CMtoListaDlg::Alta()
 {
-    InsertarRegistroVentanaBD();
+    return InsertarRegistroVentanaBD() != 0;
 }
 
 int CMtoListaDlg::InsertarRegistroVentanaBD()
 {
     const int n = GetCodigoBien();
+    if (!n)
+        return 0;
     const bool bGrabada = GrabarFila(true, [&] {
         for (int i = 0; i < m_pSet->GetFieldCount(); ++i)
             m_pSet->SetFieldNull(i);
@@ -367,12 +369,9 @@ void CMtoListaDlg::OnBtnOk()
             return;
         // A refused duplicate writes nothing, so it leaves the stamp alone.
         if (m_nModo != MODO_ALTA || !AltaDuplicada()) {
-            if (!PasarGuardia())
+            // A row not written stays in the fields, to be accepted again.
+            if (!PasarGuardia() || !(m_nModo == MODO_ALTA ? Alta() : Modif()))
                 return;
-            if (m_nModo == MODO_ALTA)
-                Alta();
-            else
-                Modif();
         }
     }
     m_nModo = MODO_EXAMINAR;

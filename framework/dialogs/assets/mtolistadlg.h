@@ -64,7 +64,8 @@ protected:
     // The new row equals one of the rows listed in the declared columns;
     // the user was told (nothing is written then).
     bool AltaDuplicada();
-    virtual void Alta();
+    // The new row of the fields, and what follows it; whether it was written.
+    virtual bool Alta();
     // The old row, the new one and what hangs on the old row's number in one
     // transaction: a failure leaves them all as they were. The new row keeps
     // the declared columns the dialog never shows. Whether it was written.

@@ -107,10 +107,12 @@ bool CMtoValMobNoNeg::ValidarDatos()
     return true;
 }
 
-void CMtoValMobNoNeg::Alta()
+bool CMtoValMobNoNeg::Alta()
 {
-    if (const int nNumOrden = InsertarRegistroVentanaBD())
+    const int nNumOrden = InsertarRegistroVentanaBD();
+    if (nNumOrden)
         AbrirReducciones(nNumOrden);
+    return nNumOrden != 0;
 }
 
 bool CMtoValMobNoNeg::RenumerarDependientes(int nViejo, int nNuevo)

@@ -43,7 +43,7 @@ protected:
     void RevisarEstadoBotones() override;
     void BD_a_Ventana() override;
     bool ValidarDatos() override;
-    void Alta() override;
+    bool Alta() override;
     bool RenumerarDependientes(int nViejo, int nNuevo) override;
     bool EliminarDependientes(int nNumOrden) override;
     // The reductions of the security of that number.

@@ -1,6 +1,7 @@
 #include "ayudahost.h"
 #include "abrirdeclaraciondlg.h"
 #include "serviciosprueba.h"
+#include "dialogs/gambling/datosmaquinadlg.h"
 #include "document/tesaldoc.h"
 #include "foundation/cargadormodelos.h"
 
@@ -157,6 +158,19 @@ void Elegir(const QWidget& d, int nId, const QString& sTexto)
 void PulsarDesdeElBucle(const QWidget& d, int nId)
 {
     QMetaObject::invokeMethod(Hijo<QAbstractButton>(d, nId), &QAbstractButton::click, Qt::QueuedConnection);
+}
+
+void TeclearMaquina(const QWidget& ficha, const QString& sNif)
+{
+    using F = CDatosMaquinaDlg;
+    Teclear(ficha, F::IDC_NIF_SP, sNif);
+    Elegir(ficha, F::IDC_TIPO, u"TIPO C"_qs);
+    Teclear(ficha, F::IDC_NUMFABSE, u"S-77"_qs);
+    Teclear(ficha, F::IDC_NUMAUTOR, u"AU77"_qs);
+    Teclear(ficha, F::IDC_JUGADORES, u"4"_qs);
+    Elegir(ficha, F::IDC_PROVINCIA, u"VARDEL"_qs);
+    Elegir(ficha, F::IDC_ESTADO, u"ALTA"_qs);
+    QTest::keyClick(Hijo(ficha, F::IDC_FECHA), Qt::Key_Right);
 }
 
 void ClicYF1(QWidget* pWidget, bool bSinFoco)

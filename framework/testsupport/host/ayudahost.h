@@ -106,6 +106,10 @@ void Teclear(const QWidget& d, int nId, const QString& sTexto);
 void Elegir(const QWidget& d, int nId, const QString& sTexto);
 // A click the dialog's own loop runs: a dialog it opens is answered too.
 void PulsarDesdeElBucle(const QWidget& d, int nId);
+// A machine typed in the machines' data window as the user types it, for
+// the taxpayer of that NIF: type C, in service in Vardel, authorized
+// tomorrow.
+void TeclearMaquina(const QWidget& ficha, const QString& sNif);
 
 // A click on that widget, enabled or not, and then F1 as the window system
 // delivers it: to the widget with the focus, or to the window when none has

@@ -47,6 +47,12 @@ void PonerSiDistinto(QLineEdit* edit, const QString& texto)
 
 } // namespace
 
+bool CabeEnEditDecimal(const QString& sNumero, int nMaxDigitos, int nDecimales)
+{
+    return sNumero.isEmpty()
+           || ContarDigitos(Double2Currency(Currency2Double(sNumero), nDecimales, false, false)) <= nMaxDigitos;
+}
+
 // ---------------------------------------------------------------------------
 // CEditNumber
 
@@ -176,18 +182,23 @@ QChar CEditDecNumber::FiltrarCaracter(QChar c)
     return c;
 }
 
+bool CEditDecNumber::ValorDadoLargo() const
+{
+    return !isModified() && !CabeEnEditDecimal(text(), LimiteDigitos(), m_nDecimales);
+}
+
 bool CEditDecNumber::FormatearContenido()
 {
     const QString texto = text();
-    if (texto.isEmpty())
+    // Rewritten, a long value would lose the figures a double cannot hold.
+    if (texto.isEmpty() || ValorDadoLargo())
         return true;
-    const QString numero = Double2Currency(Currency2Double(texto), m_nDecimales, false, false);
-    if (ContarDigitos(numero) > LimiteDigitos()) {
+    if (!CabeEnEditDecimal(texto, LimiteDigitos(), m_nDecimales)) {
         clear();
         return false;
     }
     if (!m_bPrecisionTotal)
-        PonerSiDistinto(this, Double2Currency(Currency2Double(numero), m_nDecimales, true, false));
+        PonerSiDistinto(this, Double2Currency(Currency2Double(texto), m_nDecimales, true, false));
     return true;
 }
 
@@ -212,6 +223,8 @@ void CEditDecNumber::focusInEvent(QFocusEvent* e)
         return;
     if (m_bPrecisionTotal) {
         PonerSiDistinto(this, m_strTextoGuardado);
+        selectAll();
+    } else if (ValorDadoLargo()) {
         selectAll();
     } else if (!text().isEmpty()) {
         PonerSiDistinto(this, Double2Currency(Currency2Double(text()), m_nDecimales, false, false));

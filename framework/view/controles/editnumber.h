@@ -32,10 +32,18 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 };
 
+// Whether a number text fits an edit of `nMaxDigitos` digits in all with
+// `nDecimales` decimals: written at those decimals it has no more digits.
+// An empty text fits.
+bool CabeEnEditDecimal(const QString& sNumero, int nMaxDigitos, int nDecimales);
+
 // Numbers with a fixed count of decimals ("1.234,50"). "." types the
 // decimal comma; the minus sign cannot be typed, though a negative value can
-// be set. A number with more digits than m_nMaxDigitos cannot be left: it is
-// cleared, the user is told (text 1020) and the focus comes back.
+// be set. A number the user typed with more digits than m_nMaxDigitos
+// cannot be left: it is cleared, the user is told (text 1020) and the focus
+// comes back. One the program put in (a stored box, a computed amount) is
+// no typing of the user's: it is shown, read and kept as it is, and the
+// declaration's checks tell it at its box.
 //
 // In full-precision mode the edit keeps the value as typed or set
 // (m_strTextoGuardado, unrounded, up to 30 digits with 25 decimals) and
@@ -47,13 +55,16 @@ class CEditDecNumber : public CEditTrans
 public:
     explicit CEditDecNumber(QWidget* parent = nullptr);
 
-    // The value; 0.0 after telling the user when the text is too long.
+    // The value; 0.0 after telling the user when the text typed is too long.
     double GetDouble();
     void SetDouble(double valor);
     // Puts a number text in. Full precision: it becomes the kept value, the
     // text shown is left alone. Otherwise it is shown as given, unless the
     // shown number already reads that way. Returns the kept value as it was.
     QString SetsDouble(const QString& numero);
+    // The text is one the program put in, untouched by the user since, with
+    // more digits than the edit takes.
+    bool ValorDadoLargo() const;
 
     // Digits in all, integer and decimal.
     int m_nMaxDigitos = 12;
@@ -72,7 +83,8 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
     // Checks the digit count and rewrites the text with separators (not in
-    // full precision); clears the text and answers false when too long.
+    // full precision); clears the text and answers false when what the user
+    // typed is too long. A long value the program gave stays as it is.
     bool FormatearContenido();
 
 private:

@@ -245,7 +245,8 @@ public:
     static constexpr int kIdDropList = 44444;
 
     // The value rewritten as an amount with two decimals, when some window
-    // has the focus and the value is not empty.
+    // has the focus and the value is not empty, nor a long one the edit was
+    // given (CEditDecNumber::ValorDadoLargo).
     void CambioFocoNumerico(CEditDecNumber& edit, QString& sValor);
     // Accepts an empty text or one of exactly `nLongitud` characters;
     // otherwise warns (error "0000000001") and keeps the user on the page.

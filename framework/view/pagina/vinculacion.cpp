@@ -346,7 +346,8 @@ void CTesalView::Obtener_Nombre_Completo(QString& sSalida, int nCasilla1, int nC
 
 void CTesalView::CambioFocoNumerico(CEditDecNumber& edit, QString& sValor)
 {
-    if (QApplication::focusWidget() && !sValor.isEmpty())
+    // A long value the box holds is saved as it is, not as a double reads it.
+    if (QApplication::focusWidget() && !sValor.isEmpty() && !edit.ValorDadoLargo())
         sValor = Double2Currency(edit.GetDouble(), 2, true, false);
 }
 

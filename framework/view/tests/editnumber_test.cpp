@@ -135,14 +135,17 @@ TEST(CEditDecNumberTest, SetDoubleYNegativos)
     EXPECT_EQ(edit.text(), "1.234.568");
 }
 
-TEST_F(CControlesTest, NumeroDemasiadoLargoNoDejaSalir)
+// Ten figures and two decimals, then the comma taken out: twelve integer
+// figures the edit cannot be left with.
+TEST_F(CControlesTest, NumeroTecleadoDemasiadoLargoNoDejaSalir)
 {
     auto* edit = new CEditDecNumber(&m_ventana);
     edit->m_bEnRejilla = true;
     CContadorSenal perdido(edit, &CEditTrans::FocoPerdidoEnRejilla);
     edit->show();
     Enfocar(edit);
-    edit->setText("1234567890123");
+    Teclear(edit, "1234567890,12{LEFT}{LEFT}{BS}");
+    ASSERT_EQ(edit->text(), "123456789012");
     Salir();
     QApplication::processEvents();
 
@@ -154,14 +157,55 @@ TEST_F(CControlesTest, NumeroDemasiadoLargoNoDejaSalir)
     EXPECT_EQ(perdido.count(), 0) << "the grid must not store the cell";
 }
 
-TEST(CEditDecNumberTest, GetDoubleDeUnNumeroDemasiadoLargo)
+// A stored box or a computed amount longer than the edit takes is no typing
+// of the user's: read, visited and left, it stays as it was given.
+TEST_F(CControlesTest, NumeroDadoDemasiadoLargoSeQuedaComoSeDio)
+{
+    auto* edit = new CEditDecNumber(&m_ventana);
+    edit->show();
+    edit->setText("99.999.999.999,99");
+    EXPECT_TRUE(edit->ValorDadoLargo());
+    EXPECT_DOUBLE_EQ(edit->GetDouble(), 99999999999.99);
+    Enfocar(edit);
+    EXPECT_EQ(edit->selectedText(), "99.999.999.999,99");
+    Salir();
+    EXPECT_EQ(edit->text(), "99.999.999.999,99");
+    EXPECT_DOUBLE_EQ(edit->GetDouble(), 99999999999.99);
+
+    // Figures beyond what a double holds are not rewritten either.
+    edit->setText("123.456.789.012.345.678,90");
+    Enfocar(edit);
+    Salir();
+    EXPECT_EQ(edit->text(), "123.456.789.012.345.678,90");
+    EXPECT_TRUE(m_app.m_mensajes.isEmpty());
+
+    // Typed over, it is the user's number again, held to the limit.
+    Enfocar(edit);
+    Teclear(edit, "1");
+    EXPECT_FALSE(edit->ValorDadoLargo());
+    Salir();
+    EXPECT_EQ(edit->text(), "1,00");
+}
+
+TEST(CEditDecNumberTest, SetDoubleDeUnNumeroDemasiadoLargo)
 {
     CAppGrabadora app;
     CEditDecNumber edit;
-    edit.setText("1234567890123");
-    EXPECT_DOUBLE_EQ(edit.GetDouble(), 0.0);
-    EXPECT_EQ(edit.text(), "");
-    EXPECT_EQ(app.m_mensajes.size(), 1);
+    edit.SetDouble(1234567890123.0);
+    EXPECT_EQ(edit.text(), "1.234.567.890.123,00");
+    EXPECT_DOUBLE_EQ(edit.GetDouble(), 1234567890123.0);
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+}
+
+TEST(CEditDecNumberTest, CabeEnEditDecimal)
+{
+    EXPECT_TRUE(CabeEnEditDecimal(QString(), 12, 2));
+    EXPECT_TRUE(CabeEnEditDecimal(QStringLiteral("9.999.999.999,99"), 12, 2));
+    EXPECT_FALSE(CabeEnEditDecimal(QStringLiteral("99.999.999.999,99"), 12, 2));
+    // Counted at the edit's decimals, as it shows the number.
+    EXPECT_TRUE(CabeEnEditDecimal(QStringLiteral("1,2345"), 5, 4));
+    EXPECT_FALSE(CabeEnEditDecimal(QStringLiteral("12,3456"), 5, 4));
+    EXPECT_FALSE(CabeEnEditDecimal(QStringLiteral("-9.999.999.999,99"), 11, 2));
 }
 
 TEST_F(CControlesTest, PrecisionTotalGuardaElValorSinRedondear)

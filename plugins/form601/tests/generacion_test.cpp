@@ -525,30 +525,119 @@ TEST_F(GeneracionDorsen, UnaBaseSinExpresionAbreviadaNoSeGenera)
     }
 }
 
-TEST_F(GeneracionDorsen, UnaPeticionRechazadaDejaSuBorradorFueraDeLaLista)
+// C's request is refused: C leaves A's self-assessment all the same, into
+// a draft of its own with its participants and the property, which is
+// listed and told, and which can be generated later on its own.
+TEST_F(GeneracionDorsen, UnSujetoPasivoCuyoCodigoSeRechazaQuedaEnUnBorradorPropio)
 {
     ASSERT_NE(modulo, nullptr);
-    // C's request is refused; B's gets a code.
     Responder({QStringLiteral("6010000000011"), QStringLiteral("-5;otro"), QStringLiteral("6010000000033")});
     const auto doc = Declaracion({kA, kB, kC});
     QStringList codigos;
     ASSERT_TRUE(Generar(*doc, codigos));
-    EXPECT_EQ(codigos, QStringList{"6010000000033"});
+    ASSERT_EQ(codigos.size(), 2);
+    const QString borrador = codigos.first();
+    EXPECT_EQ(codigos.last(), QStringLiteral("6010000000033"));
     const QStringList mensajes = Mensajes();
     ASSERT_GE(mensajes.size(), 2);
-    EXPECT_TRUE(mensajes.at(mensajes.size() - 2).startsWith(
-        QStringLiteral("No se ha generado la liquidación del sujeto pasivo ") + kC.nif))
-        << qPrintable(mensajes.join(u'\n'));
-    EXPECT_EQ(mensajes.last(), QStringLiteral("Se han generado 2 liquidaciones"));
-    // C stays with the source; its draft keeps its own rows.
-    EXPECT_EQ(Sujetos(doc->GetCodDeclar()), QStringList({kA.nif, kC.nif}));
-    const QString borrador = Valor(QStringLiteral("SELECT CDDECLAR FROM PAINTERVIN WHERE DENIF = ? AND CDDECLAR "
-                                                  "NOT IN (?, ?)"),
-                                   {kC.nif, doc->GetCodDeclar(), codigos.first()});
-    ASSERT_FALSE(borrador.isEmpty());
+    EXPECT_EQ(mensajes.mid(mensajes.size() - 2),
+              QStringList({QStringLiteral("No se ha generado la liquidación del sujeto pasivo %1: el servicio no ha dado "
+                                          "su código de autoliquidación. Queda como borrador %2, que puede generar "
+                                          "después.")
+                               .arg(kC.nif, borrador),
+                           QStringLiteral("Se han generado 2 liquidaciones")}));
+
+    EXPECT_EQ(Sujetos(doc->GetCodDeclar()), QStringList{kA.nif});
+    EXPECT_EQ(doc->GetNumPaginas(), 3);
     EXPECT_EQ(Valor(QStringLiteral("SELECT CDESTADO FROM FUDECLAR WHERE CDDECLAR = ?"), {borrador}),
               QStringLiteral("0"));
+    EXPECT_EQ(Sujetos(borrador), QStringList{kC.nif});
     EXPECT_EQ(Filas(QStringLiteral("PAINTERVIN"), borrador), 3);
+    EXPECT_EQ(Filas(QStringLiteral("FUBIEURB"), borrador), 1);
+
+    // Opened as the program opens it, the draft is C's and is generated.
+    Responder({QStringLiteral("6010000000044")});
+    const std::unique_ptr<CTesalDoc> propio(modulo->CrearModelo());
+    propio->SetInstance(&biblioteca);
+    ASSERT_TRUE(propio->CargarDatos(borrador, true, false));
+    propio->CargarTablasAuxiliares();
+    EXPECT_EQ(propio->GetCasilla(1, 0), kC.nif);
+    errores.clear();
+    EXPECT_TRUE(Generar(*propio, codigos));
+    for (const auto& e : Graves())
+        ADD_FAILURE() << qPrintable(e.sCodigo + u' ' + e.sTexto);
+    EXPECT_EQ(propio->GetCodDeclar(), QStringLiteral("6010000000044"));
+    EXPECT_EQ(propio->GetEstado(), QStringLiteral("1"));
+}
+
+// The service stops answering after A's code: the generation stops, nothing
+// stored but that code, kept with the draft; given again, it asks only for
+// B's.
+TEST_F(GeneracionDorsen, UnaGeneracionSinRespuestaDelServicioSeRepiteSinPedirElCodigoYaDado)
+{
+    ASSERT_NE(modulo, nullptr);
+    const auto doc = Declaracion({kA, kB});
+    const QString sBorrador = doc->GetCodDeclar();
+    servidor.m_responder = [this](const CPeticionHttp& peticion) {
+        if (!peticion.m_cuerpo.contains(kMetodo.toUtf8()))
+            return RespuestaRpc(QStringLiteral("insertarEstadisticas"), QStringLiteral("OK"));
+        CRespuestaHttp caido;
+        caido.m_nEstado = 503;
+        return m_nCodigos++ == 0 ? RespuestaRpc(kMetodo, QStringLiteral("6010000000011")) : caido;
+    };
+    QStringList codigos;
+    EXPECT_FALSE(Generar(*doc, codigos));
+    EXPECT_TRUE(doc->HuboErrorConexion());
+    QStringList graves;
+    for (const auto& e : Graves())
+        graves << e.sTexto.left(40);
+    EXPECT_EQ(graves, QStringList{QStringLiteral("Se ha producido un error de conexión. Po")});
+    EXPECT_TRUE(codigos.isEmpty());
+    EXPECT_EQ(QStringList({doc->GetCodDeclar(), doc->GetEstado()}), QStringList({sBorrador, "0"}));
+    EXPECT_EQ(doc->GetNumPaginas(), 5);
+    EXPECT_EQ(Sujetos(sBorrador), QStringList({kA.nif, kB.nif}));
+    for (const char* tabla : {"FUDECLAR", "FUDETADE", "PAINTERVIN", "FUBIEURB"})
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CDDECLAR <> ?").arg(QLatin1String(tabla)),
+                        {sBorrador}),
+                  QStringLiteral("0"))
+            << tabla;
+
+    m_nCodigos = 0;
+    Responder({QStringLiteral("6010000000022")});
+    errores.clear();
+    ASSERT_TRUE(Generar(*doc, codigos));
+    EXPECT_EQ(m_nCodigos, 1);
+    EXPECT_EQ(doc->GetCodDeclar(), QStringLiteral("6010000000011"));
+    EXPECT_EQ(codigos, QStringList{QStringLiteral("6010000000022")});
+    EXPECT_EQ(Sujetos(QStringLiteral("6010000000022")), QStringList{kB.nif});
+}
+
+// A database error once every code is issued undoes the generation, told
+// once, but not its codes: given again, it takes them and asks none.
+TEST_F(GeneracionDorsen, UnErrorAlGuardarLaGeneracionConservaSusCodigos)
+{
+    ASSERT_NE(modulo, nullptr);
+    const auto doc = Declaracion({kA, kB});
+    const QString sBorrador = doc->GetCodDeclar();
+    bd.db().Execute(QStringLiteral("CREATE TEMP TRIGGER sin_espacio BEFORE INSERT ON FUDECLAR WHEN NEW.CDDECLAR = "
+                                   "'6010000000022' BEGIN SELECT RAISE(ABORT, 'disco sin espacio'); END"));
+    QStringList codigos;
+    EXPECT_FALSE(Generar(*doc, codigos));
+    EXPECT_EQ(m_nCodigos, 2);
+    EXPECT_EQ(Mensajes().join(u'\n').count(QStringLiteral("disco sin espacio")), 1) << qPrintable(Mensajes().join(u'\n'));
+    EXPECT_EQ(QStringList({doc->GetCodDeclar(), doc->GetEstado()}), QStringList({sBorrador, "0"}));
+    EXPECT_EQ(doc->GetNumPaginas(), 5);
+    EXPECT_EQ(Sujetos(sBorrador), QStringList({kA.nif, kB.nif}));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM FUDECLAR WHERE CDDECLAR <> ?"), {sBorrador}),
+              QStringLiteral("0"));
+
+    bd.db().Execute(QStringLiteral("DROP TRIGGER sin_espacio"));
+    m_nCodigos = 0;
+    ASSERT_TRUE(Generar(*doc, codigos));
+    EXPECT_EQ(m_nCodigos, 0);
+    EXPECT_EQ(doc->GetCodDeclar(), QStringLiteral("6010000000011"));
+    EXPECT_EQ(codigos, QStringList{QStringLiteral("6010000000022")});
+    EXPECT_EQ(Sujetos(QStringLiteral("6010000000022")), QStringList{kB.nif});
 }
 
 // Without its library, or with a file that is no plug-in, the source is

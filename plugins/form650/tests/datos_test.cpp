@@ -4,6 +4,7 @@
 #include "foundation/constantes.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -110,16 +111,16 @@ TEST_F(DatosSorvik, LasConsultasLeenLasCifrasDeLaLey)
 
 TEST_F(DatosSorvik, TextosDeErrorYCasillasDelModelo)
 {
-    for (int n = 1; n <= 18; ++n) {
+    // How many of the placeholders "%1", "%2", ... each code's text takes.
+    const int kMarcas[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 3, 1, 0, 0, 3, 6, 4, 0, 1, 1};
+    for (int n = 1; n <= int(std::size(kMarcas)); ++n) {
         const QString codigo = QStringLiteral("650A1%1").arg(n, 5, 10, QLatin1Char('0'));
         QSqlQuery q = Consulta(QStringLiteral("SELECT DEERRSIS, CDTIPERR FROM PAERRSIS WHERE CDERRSIS = ?"), {codigo});
         ASSERT_TRUE(q.next()) << qPrintable(codigo);
         EXPECT_EQ(q.value(1).toString(), QStringLiteral("1")) << qPrintable(codigo);
         const QString texto = q.value(0).toString();
-        EXPECT_EQ(texto.contains(QStringLiteral("%1")), n == 10 || n == 13 || n == 14 || n >= 17) << qPrintable(codigo);
-        EXPECT_EQ(texto.contains(QStringLiteral("%2")), n == 10 || n == 13 || n >= 17) << qPrintable(codigo);
-        EXPECT_EQ(texto.contains(QStringLiteral("%3")), n == 13 || n >= 17) << qPrintable(codigo);
-        EXPECT_EQ(texto.contains(QStringLiteral("%6")), n == 18) << qPrintable(codigo);
+        for (int m = 1; m <= 7; ++m)
+            EXPECT_EQ(texto.contains(u'%' + QString::number(m)), m <= kMarcas[n - 1]) << qPrintable(codigo) << m;
     }
     QSqlQuery q = Consulta(QStringLiteral("SELECT count(*), count(DISTINCT DETIPOPAG), min(DETIPOPAG) FROM PADEMOTIPA "
                                           "WHERE CDMODELO = '650A1'"));

@@ -489,6 +489,52 @@ TEST_F(TarifasDeLoGuardado, CadaImporteDeLaLiquidacionSeCompruebaEnSuCasilla)
         }
 }
 
+// What page 1 cannot show or liquidate is refused at its own box, with a
+// text that names it: an amount past the figures its box takes, an accrual
+// date that is none, a taxable base below 0. Nothing is asked of the
+// tariffs at a date that is none.
+TEST_F(TarifasDeLoGuardado, LoQueNoSePuedeLiquidarSeRechazaEnSuCasilla)
+{
+    const QStringList kCodigos{QStringLiteral("650A100010"), QStringLiteral("650A100013"),
+                               QStringLiteral("650A100018"), QStringLiteral("650A100019"),
+                               QStringLiteral("650A100020"), QStringLiteral("650A100021"),
+                               QStringLiteral("650A100022")};
+    const struct {
+        const char* caso;
+        Casillas casillas;
+        QStringList hallazgos;
+    } casos[] = {
+        {"base de más cifras de las que caben",
+         Con(kLiquidada, {{35, "99.999.999.999,99"}, {45, "99.999.999.999,99"}}),
+         {"650A100019@35", "650A100019@45"}},
+        {"base de las cifras que caben", Con(kLiquidada, {{35, "9.999.999.999,99"}, {45, "9.999.999.999,99"}}), {}},
+        {"coeficiente de más cifras", Con(kLiquidada, {{47, "10,0000"}}), {"650A100019@47"}},
+        {"tipo medio de más cifras", Con(kTipoMedio, {{53, "1.000,00"}}), {"650A100019@53"}},
+        {"sin devengo", Con(kLiquidada, {{27, ""}, {41, "1,00"}}), {"650A100020@27"}},
+        {"devengo imposible", Con(kLiquidada, {{27, "29/02/2023"}, {41, "1,00"}}), {"650A100021@27"}},
+        {"base negativa", Con(kLiquidada, {{45, "-100,00"}}), {"650A100022@45"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(HallazgosDe(Guardar(c.casillas), kCodigos), c.hallazgos);
+    }
+
+    CSorvik doc;
+    ASSERT_TRUE(doc.CargarDatos(Guardar(Con(kLiquidada, {{45, "99.999.999.999,99"}, {27, "29/02/2023"}})), true,
+                                false));
+    QList<CTesalDoc::stError> errores;
+    doc.Validar(errores);
+    errores.removeIf([&](const CTesalDoc::stError& e) { return !kCodigos.contains(e.sCodigo); });
+    ASSERT_EQ(errores.size(), 2);
+    EXPECT_EQ(errores[0].sTexto, QStringLiteral("El importe de la casilla 45 (99.999.999.999,99) tiene más cifras de "
+                                                "las 12 que admite la casilla, con 2 decimales, así que la "
+                                                "autoliquidación no se puede presentar con él. Revise los importes "
+                                                "de la declaración."));
+    EXPECT_EQ(errores[1].sTexto,
+              QStringLiteral("La fecha de devengo (casilla 27) no es una fecha válida (29/02/2023): sin ella no se "
+                             "puede elegir la tarifa en vigor."));
+}
+
 TEST_F(TarifasDeLoGuardado, SinTarifaOSinLiquidacionNoSePideCodigo)
 {
     const struct {

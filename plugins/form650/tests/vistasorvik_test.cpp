@@ -154,10 +154,11 @@ TEST_F(VistaSorvik, SinElTramoMasAltoDeLaEscalaLaBaseNoSeLiquida)
 
 // The general case stored with amounts of the average-rate case (left by
 // the case marked before, or brought in by a file). Without the page each
-// is a finding at its box, and no code would carry them; the page applies
-// the case it opens with and empties them, and then what it validates,
-// stores and carries in its payload is the same.
-TEST_F(VistaSorvik, LosImportesDelTipoMedioNoSeQuedanEnElCasoGeneral)
+// is a finding at its box, and no code would carry them; the page shows a
+// liquidated declaration as stored, so that with it the same findings stop
+// the same amounts, and what it stores and carries in its payload is the
+// same.
+TEST_F(VistaSorvik, LosImportesDelTipoMedioEnElCasoGeneralSeRechazanConLaPaginaYSinElla)
 {
     const QList<int> kTipoMedio{83, 84, 85, 86, 87, 50, 51, 52, 53, 54};
     const auto liquidacion = [](CTesalDoc& d) { return Hallazgos(d, QStringLiteral("650A100017")); };
@@ -185,16 +186,47 @@ TEST_F(VistaSorvik, LosImportesDelTipoMedioNoSeQuedanEnElCasoGeneral)
     EXPECT_EQ(liquidacion(guardada), esperados);
 
     CSorvik& vista = Releer(guardada);
-    EXPECT_EQ(liquidacion(vista), QStringList());
+    EXPECT_EQ(liquidacion(vista), esperados);
     for (int n : kTipoMedio)
-        EXPECT_EQ(vista.GetCasilla(n, 0), QString()) << n;
+        EXPECT_EQ(vista.GetCasilla(n, 0), guardada.GetCasilla(n, 0)) << n;
     ASSERT_TRUE(vista.SalvarDatos());
     CSorvik releida;
     ASSERT_TRUE(releida.CargarDatos(doc.GetCodDeclar(), true, false));
     for (int n : kTipoMedio)
-        EXPECT_EQ(releida.GetCasilla(n, 0), QString()) << n;
-    EXPECT_EQ(liquidacion(releida), QStringList());
+        EXPECT_EQ(releida.GetCasilla(n, 0), guardada.GetCasilla(n, 0)) << n;
+    EXPECT_EQ(liquidacion(releida), esperados);
     EXPECT_EQ(vista.GenerarCodigoPDF417(0), releida.GenerarCodigoPDF417(0));
+}
+
+// A taxable base past the twelve figures of the page's amounts, as a file
+// may bring it: the page shows it and keeps it as stored, liquidates it as
+// validation does without the page, and tells nobody on opening; the
+// declaration is refused at the box with the page and without it, and no
+// zero self-assessment comes of it.
+TEST_F(VistaSorvik, UnImporteDeMasCifrasDeLasQueCabenSeQuedaComoEstaba)
+{
+    Sql(QStringLiteral("UPDATE PATARIFA SET RANGOFIN = 999999999999.99 WHERE CDTARIFA = 'SYD' AND NUMORDEN = 3"));
+    const QString kBase = QStringLiteral("99.999.999.999,99");
+    Casillas({{35, "99.999.999.999,99"}, {44, "0,00"}, {45, "99.999.999.999,99"}, {108, "S"}, {109, "N"},
+              {33, "N"}, {34, "N"}, {110, "N"}});
+    CSorvik& vista = Releer(doc);
+    EXPECT_EQ(P1(vista)->Control<QLineEdit>(IDC_CASILLA45)->text(), kBase);
+    EXPECT_EQ(vista.GetCasilla(45, 0), kBase);
+    // 4.800,00 and 20 % of the base above 50.000,00.
+    EXPECT_EQ(vista.GetCasilla(46, 0), QStringLiteral("19.999.994.799,99"));
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+
+    const auto hallazgos = [](CTesalDoc& d) {
+        return Hallazgos(d, QStringLiteral("650A100019")) + Hallazgos(d, QStringLiteral("650A100017"));
+    };
+    const QStringList conPagina = hallazgos(vista);
+    EXPECT_TRUE(conPagina.contains(QStringLiteral("650A100019@45"))) << qPrintable(conPagina.join(u' '));
+    EXPECT_EQ(vista.GetCasilla(45, 0), kBase);
+    ASSERT_TRUE(vista.SalvarDatos());
+    CSorvik sinVer;
+    ASSERT_TRUE(sinVer.CargarDatos(doc.GetCodDeclar(), true, false));
+    EXPECT_EQ(sinVer.GetCasilla(45, 0), kBase);
+    EXPECT_EQ(hallazgos(sinVer), conPagina);
 }
 
 TEST_F(VistaSorvik, LaColumnaIzquierdaSeReabreComoSeGuardo)

@@ -131,6 +131,45 @@ TEST_F(Anexos, TresUrbanosDanDosPaginasYVolverACrearLasReemplaza)
     EXPECT_EQ(dDeudas + dBienes + dReduccion, 0.0);
 }
 
+TEST_F(Anexos, AbiertaParaEditarLosAnexosSonLosDeSusFilas)
+{
+    Urbano(1, 1000);
+    Deuda(1, 20);
+    Deuda(2, 30);
+    Crear();
+    ASSERT_TRUE(doc.SalvarDatos());
+    Sql("DELETE FROM FUBIECARG WHERE NUMORDEN = 2");
+
+    // Read-only, the declaration is shown as stored.
+    CMiltra lectura;
+    ASSERT_TRUE(lectura.CargarDatos(codigo, false, false));
+    EXPECT_EQ(lectura.GetCasilla(340, 2), QStringLiteral("30,00"));
+
+    // For editing, a debt no row gives any more is neither shown nor saved,
+    // and the goods, which did not change, are not to be worked out again.
+    CMiltra edicion;
+    ASSERT_TRUE(edicion.CargarDatos(codigo, true, false));
+    EXPECT_EQ(edicion.GetCasilla(339, 2), QStringLiteral("20,00"));
+    EXPECT_EQ(edicion.GetCasilla(340, 2), QString());
+    EXPECT_EQ(edicion.GetCasilla(353, 2), QString());
+    EXPECT_EQ(edicion.GetCasilla(259, 2), QStringLiteral("1.000,00"));
+    EXPECT_FALSE(edicion.TomarBienesPorLiquidar());
+    ASSERT_TRUE(edicion.SalvarDatos());
+    CMiltra guardada;
+    ASSERT_TRUE(guardada.CargarDatos(codigo, false, false));
+    EXPECT_EQ(guardada.GetCasilla(340, 2), QString());
+
+    // Goods deleted since the save leave no annex page, and their totals
+    // are to be worked out again.
+    Sql("DELETE FROM FUBIEURB");
+    Sql("DELETE FROM FUBIECARG");
+    CMiltra sinBienes;
+    ASSERT_TRUE(sinBienes.CargarDatos(codigo, true, false));
+    EXPECT_EQ(sinBienes.GetNumPaginas(), 2);
+    EXPECT_TRUE(sinBienes.TomarBienesPorLiquidar());
+    EXPECT_TRUE(app.m_mensajes.isEmpty());
+}
+
 TEST_F(Anexos, UnTipoQueNoSeConservaSeBorraAntes)
 {
     Urbano(1, 500);

@@ -154,14 +154,22 @@ TEST_F(CodigoPDF417, LasOtrasPaginasYElAnexo)
     const QString sEsperado = Cabecera() + "1#[;" + urbano.join(u'#') + "]#[]#[]#[;D1#Deuda uno#50,00]##";
     EXPECT_EQ(doc.GenerarCodigoPDF417(2), sEsperado);
 
-    // Opened for editing, the document lists the "TBI" types alone; the
-    // payload still describes every asset type.
+    // Opened for editing, the annex is laid out from the goods and debts
+    // entered, and the document lists the "TBI" types alone; the payload
+    // still describes every asset type.
+    Fila("FUBIEURB", {{"CDDECLAR", codigo}, {"NUMORDEN", 1}, {"CDTIPVIA", "CL"}, {"CDPROVIN", "28"},
+                      {"CDMUNICI", "079"}, {"CDTIPBIE", "TBX"}, {"CDSITUAC", "S1"}, {"CDPORTRA", 100.0},
+                      {"CDARREND", "N"}, {"CDVPO", "N"}, {"CDDESCAL", "N"}, {"DEVALDEC", 1000.0}});
+    Fila("FUBIECARG", {{"CDDECLAR", codigo}, {"NUMORDEN", 1}, {"DESCRIPC", "D1"}, {"IMPORTE", 50.0}});
     ASSERT_TRUE(doc.SalvarDatos());
     CMiltra editado;
     ASSERT_TRUE(editado.CargarDatos(codigo, true, false));
     ASSERT_FALSE(editado.m_aCodTipoBien.contains("TBX"));
-    ASSERT_GT(editado.GetNumPaginas(), 2);
-    EXPECT_EQ(editado.GenerarCodigoPDF417(2), sEsperado);
+    ASSERT_EQ(editado.GetNumPaginas(), 3);
+    QStringList urbanoFila = urbano.mid(0, 20);
+    urbanoFila << QStringList{"", "100,00", "N", "S", "", "N", "S", "N", "S", "", "1.000,00"};
+    EXPECT_EQ(editado.GenerarCodigoPDF417(2),
+              Cabecera() + "1#[" + urbanoFila.join(u'#') + "]#[]#[]#[D1#Deuda uno#50,00]##");
 }
 
 TEST_F(CodigoPDF417, CadaMunicipioEnLaListaDeSuProvincia)

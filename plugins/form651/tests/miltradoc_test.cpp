@@ -311,12 +311,15 @@ TEST_F(CicloVida, CadaCodigoDeErrorTieneSuTextoYSuTipo)
         EXPECT_FALSE(texto.isEmpty()) << qPrintable(codigo);
         EXPECT_TRUE(tipo == u"0" || tipo == u"1") << qPrintable(codigo);
     }
-    // The reduction texts carry the values they are given.
+    // The texts with values carry them.
     for (const auto& [codigo, nMarcas] : QList<std::pair<QString, int>>{{CONST_ERR_651A200046, 4},
                                                                          {CONST_ERR_651A200047, 3},
                                                                          {CONST_ERR_651A200048, 2},
                                                                          {CONST_ERR_651A200049, 2},
-                                                                         {CONST_ERR_651A200050, 1}}) {
+                                                                         {CONST_ERR_651A200050, 1},
+                                                                         {CONST_ERR_651A200055, 4},
+                                                                         {CONST_ERR_651A200057, 1},
+                                                                         {CONST_ERR_651A200059, 1}}) {
         QString texto, tipo;
         doc.ObtenerDetallesError(codigo, texto, tipo);
         for (int n = 1; n <= 4; ++n)

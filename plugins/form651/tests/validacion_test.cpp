@@ -65,37 +65,52 @@ struct Validacion : CMiltraTest
 
 } // namespace
 
-TEST_F(Validacion, ConLaPaginaALaVistaSoloCorrenLasComprobacionesDePantalla)
+TEST_F(Validacion, ConLaPaginaALaVistaCorrenLasMismasComprobaciones)
 {
     // Cases of two groups, data of an earlier donation without accumulation,
     // and a reduction amount without its code.
     Casillas({{303, "S"}, {304, "N"}, {41, "S"}, {42, "N"}, {305, "N"}, {306, "100,00"}, {309, "1.000,00"}});
     doc.InicializarPaginas(&marco);
     ASSERT_EQ(doc.GetNumPaginaAct(), 0);
+    auto* pPagina = static_cast<CMiltraP1View*>(doc.GetPagina(0).pVista);
     // Shown, the page resets an amount without its reduction: typed again.
-    static_cast<CMiltraP1View*>(doc.GetPagina(0).pVista)->FijarTexto(309, QStringLiteral("1.000,00"));
-    QList<CTesalDoc::stError> errores = Validar();
-    EXPECT_TRUE(Hallazgos(errores, CONST_ERR_651A100026).isEmpty());
-    EXPECT_TRUE(Hallazgos(errores, CONST_ERR_651A100036).isEmpty());
+    pPagina->FijarTexto(309, QStringLiteral("1.000,00"));
+    ASSERT_TRUE(doc.SalvarDatos());
+
+    // What the page stored, read again without page windows.
+    QList<CTesalDoc::stError> sinPagina;
+    {
+        CMiltra sinVentanas;
+        sinVentanas.m_ahora = doc.m_ahora;
+        ASSERT_TRUE(sinVentanas.CargarDatos(codigo, true, false));
+        ASSERT_EQ(sinVentanas.GetNumPaginaAct(), -1);
+        ASSERT_TRUE(sinVentanas.Validar(sinPagina));
+    }
+
+    const QList<CTesalDoc::stError> errores = Validar();
+    EXPECT_EQ(Hallazgos(errores, CONST_ERR_651A100026), QList<int>{0});
+    EXPECT_EQ(Hallazgos(errores, CONST_ERR_651A100036), QList<int>{0});
     EXPECT_EQ(Hallazgos(errores, CONST_ERR_651A200050), QList<int>{0});
     EXPECT_EQ(Hallazgos(errores, CONST_ERR_651A100001), QList<int>{1});
-    EXPECT_EQ(doc.GetCasilla(303, 0), QStringLiteral("S"));
-
-    CMiltra sinVentanas;
-    ASSERT_TRUE(sinVentanas.CargarDatos(codigo, true, false));
-    sinVentanas.SetCasilla(303, 0, "S");
-    sinVentanas.SetCasilla(41, 0, "S");
-    ASSERT_EQ(sinVentanas.GetNumPaginaAct(), -1);
-    errores.clear();
-    ASSERT_TRUE(sinVentanas.Validar(errores));
-    EXPECT_EQ(Hallazgos(errores, CONST_ERR_651A100026), QList<int>{0});
+    // What a check reset is what the page shows and what is stored.
     for (int nCasilla : {303, 304, 41, 42, 305}) {
-        EXPECT_EQ(sinVentanas.GetCasilla(nCasilla, 0), QStringLiteral("N")) << nCasilla;
-        EXPECT_EQ(Valor("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CDCASILLA = ?",
-                        {codigo, QString::asprintf("%03d", nCasilla)}),
-                  QStringLiteral("N"))
-            << nCasilla;
+        EXPECT_EQ(doc.GetCasilla(nCasilla, 0), QStringLiteral("N")) << nCasilla;
+        EXPECT_EQ(Guardada(nCasilla), QStringLiteral("N")) << nCasilla;
+        EXPECT_FALSE(pPagina->Marcada(nCasilla)) << nCasilla;
     }
+    EXPECT_EQ(Guardada(306), QString());
+    EXPECT_EQ(pPagina->Texto(306), QString());
+
+    // The same findings as without the page.
+    const auto resumen = [](const QList<CTesalDoc::stError>& lista) {
+        QStringList hallazgos;
+        for (const CTesalDoc::stError& error : lista)
+            hallazgos << QStringLiteral("%1@%2").arg(error.sCodigo).arg(error.nCasilla);
+        hallazgos.sort();
+        return hallazgos;
+    };
+    EXPECT_EQ(resumen(errores), resumen(sinPagina));
+
     // Texts and types come from the error table.
     const CTesalDoc::stError* pCaso = Hallazgo(errores, CONST_ERR_651A100026);
     ASSERT_TRUE(pCaso);
@@ -370,6 +385,96 @@ TEST_F(Validacion, DeudasPorEncimaDeLosBienesDejanLasBasesEnCero)
     EXPECT_EQ(Hallazgos(errores, CONST_ERR_651A100030), (QList<int>{0, 0}));
     for (int nCasilla : {47, 48, 50, 52, 309})
         EXPECT_EQ(doc.GetCasilla(nCasilla, 0), QString()) << nCasilla;
+}
+
+TEST_F(Validacion, LosTotalesQueNoCasanConLosAnexosSeRechazan)
+{
+    // Charges of -100,00 kept from an earlier liquidation, without debts.
+    Fila("FUBIEOTR", {{"CDDECLAR", codigo}, {"NUMORDEN", 1}, {"DEVAREAL", 1000.0}, {"CDMETAL", "N"}});
+    Casillas({{303, "S"}, {305, "N"}, {47, "1.000,00"}, {48, "-100,00"}, {50, "1.100,00"}, {309, ""},
+              {52, "1.100,00"}});
+    const QList<CTesalDoc::stError> errores = Validar();
+    EXPECT_TRUE(Hallazgos(errores, CONST_ERR_651A100028).isEmpty());
+    EXPECT_EQ(Hallazgos(errores, CONST_ERR_651A100029), QList<int>{0});
+    // Then the bases, found against the boxes the charges emptied.
+    EXPECT_EQ(Hallazgos(errores, CONST_ERR_651A100030), (QList<int>{0, 0}));
+    for (int nCasilla : {48, 50, 52}) {
+        EXPECT_EQ(doc.GetCasilla(nCasilla, 0), QString()) << nCasilla;
+        EXPECT_EQ(Guardada(nCasilla), QString()) << nCasilla;
+    }
+    const CTesalDoc::stError* pCargas = Hallazgo(errores, CONST_ERR_651A100029);
+    ASSERT_TRUE(pCargas);
+    EXPECT_EQ(pCargas->sTipo, QStringLiteral("1"));
+}
+
+TEST_F(Validacion, UnImporteDeMasCifrasDeLasQueCabenSeDiceEnSuCasilla)
+{
+    // Goods worth 99.999.999.999,99: 13 figures, where the boxes take 12.
+    Fila("FUBIEOTR", {{"CDDECLAR", codigo}, {"NUMORDEN", 1}, {"DEVAREAL", 99999999999.99}, {"CDMETAL", "N"}});
+    const QString sLargo = QStringLiteral("99.999.999.999,99");
+    Casillas({{303, "S"}, {305, "N"}, {47, sLargo}, {48, "0,00"}, {50, sLargo}, {309, ""}, {52, sLargo}});
+    const QList<CTesalDoc::stError> errores = Validar();
+    EXPECT_EQ(Hallazgos(errores, CONST_ERR_651A200055), (QList<int>{47, 50, 52}));
+    // The value is there: not missing, and as the goods add up.
+    EXPECT_TRUE(Hallazgos(errores, CONST_ERR_651A100007).isEmpty());
+    EXPECT_TRUE(Hallazgos(errores, CONST_ERR_651A100028).isEmpty());
+    EXPECT_TRUE(Hallazgos(errores, CONST_ERR_651A100030).isEmpty());
+    EXPECT_EQ(Guardada(47), sLargo);
+    const CTesalDoc::stError* pLargo = Hallazgo(errores, CONST_ERR_651A200055);
+    ASSERT_TRUE(pLargo);
+    EXPECT_EQ(pLargo->sTexto,
+              QStringLiteral("El importe de la casilla 47 (99.999.999.999,99) tiene más cifras de las 12 que "
+                             "admite la casilla, con 2 decimales, así que la autoliquidación no se puede "
+                             "presentar con él. Revise los importes de la declaración."));
+    EXPECT_EQ(pLargo->sTipo, QStringLiteral("1"));
+
+    // Twelve figures fit.
+    Sql(QStringLiteral("UPDATE FUBIEOTR SET DEVAREAL = 9999999999.99 WHERE CDDECLAR = ?"), {codigo});
+    const QString sCabe = QStringLiteral("9.999.999.999,99");
+    Casillas({{47, sCabe}, {50, sCabe}, {52, sCabe}});
+    EXPECT_TRUE(Hallazgos(Validar(), CONST_ERR_651A200055).isEmpty());
+}
+
+TEST_F(Validacion, LasFechasVaciasOImposiblesSeDicenEnSuCasilla)
+{
+    struct Caso
+    {
+        const char* s35;
+        const char* s96;
+        QList<int> a056, a057, a058, a059;
+    };
+    const Caso casos[] = {
+        {"29/02/2023", "01/07/2021", {}, {35}, {}, {}},
+        {"", "01/07/2021", {35}, {}, {}, {}},
+        {"15/06/2021", "", {}, {}, {96}, {}},
+        {"15/06/2021", "31/06/2021", {}, {}, {}, {96}},
+        {"31/06/2021", "31/06/2021", {}, {35}, {}, {96}},
+        {"15/06/2021", "01/07/2021", {}, {}, {}, {}},
+    };
+    for (const Caso& caso : casos) {
+        Casillas({{35, caso.s35}, {96, caso.s96}});
+        const QList<CTesalDoc::stError> errores = Validar();
+        EXPECT_EQ(Hallazgos(errores, CONST_ERR_651A200056), caso.a056) << caso.s35 << " " << caso.s96;
+        EXPECT_EQ(Hallazgos(errores, CONST_ERR_651A200057), caso.a057) << caso.s35 << " " << caso.s96;
+        EXPECT_EQ(Hallazgos(errores, CONST_ERR_651A200058), caso.a058) << caso.s35 << " " << caso.s96;
+        EXPECT_EQ(Hallazgos(errores, CONST_ERR_651A200059), caso.a059) << caso.s35 << " " << caso.s96;
+        // Nothing else about the dates, nor what needs the tariffs at the
+        // donation date.
+        for (const QString& sOtro : {CONST_ERR_0000000003, CONST_ERR_0000000004, CONST_ERR_0000000005,
+                                     CONST_ERR_0000000009, CONST_ERR_651A100018})
+            EXPECT_TRUE(Hallazgos(errores, sOtro).isEmpty())
+                << sOtro.toStdString() << " " << caso.s35 << " " << caso.s96;
+        // The dates stay as they were given.
+        EXPECT_EQ(doc.GetCasilla(35, 0), QString::fromLatin1(caso.s35));
+        EXPECT_EQ(doc.GetCasilla(96, 0), QString::fromLatin1(caso.s96));
+    }
+    Casillas({{35, "29/02/2023"}, {96, "01/07/2021"}});
+    const QList<CTesalDoc::stError> errores = Validar();
+    const CTesalDoc::stError* pFecha = Hallazgo(errores, CONST_ERR_651A200057);
+    ASSERT_TRUE(pFecha);
+    EXPECT_EQ(pFecha->sTexto,
+              QStringLiteral("La fecha de la donación (casilla 35) no es una fecha válida (29/02/2023)."));
+    EXPECT_EQ(pFecha->sTipo, QStringLiteral("1"));
 }
 
 TEST_F(Validacion, ConsolidacionSoloConLaCasillaMarcada)

@@ -5,6 +5,7 @@
 #include "miltraprueba.h"
 
 #include "document/textosdoc.h"
+#include "form651/constantesmiltra.h"
 #include "form651/controlesmiltra.h"
 #include "form651/miltrap1view.h"
 #include "form651/miltrap2view.h"
@@ -364,4 +365,187 @@ TEST_F(VistaMiltra, LaOficinaSeEligeConUnClicYUnClicEnUnaCasillaCerradaNoMueveNa
     EXPECT_EQ(QApplication::focusWidget(), P1()->Control(IDC_CASILLA304));
     EXPECT_EQ(P1()->verticalScrollBar()->value(), nDesplazamiento);
     EXPECT_FALSE(P1()->DropListAbierta() && P1()->DropListAbierta()->GetVentana());
+}
+
+// ---- What was stored, checked with the page shown -----------------------------------------------
+
+namespace {
+
+// The boxes stored by an earlier session, the goods already in its annexes:
+// the page opens them without working anything out again.
+struct VistaGuardada : VistaMiltra
+{
+    void Guardar(const QList<std::pair<int, const char*>>& casillas)
+    {
+        CMiltra previo;
+        previo.m_ahora = kAhora;
+        ASSERT_TRUE(previo.CargarDatos(codigo, true, false));
+        for (const auto& [n, s] : casillas)
+            previo.SetCasilla(n, 0, QString::fromUtf8(s));
+        ASSERT_TRUE(previo.SalvarDatos());
+    }
+    QList<int> Hallazgos(const QString& sCodigo)
+    {
+        QList<int> casillas;
+        for (const CTesalDoc::stError& error : std::as_const(errores))
+            if (error.sCodigo == sCodigo)
+                casillas << error.nCasilla;
+        return casillas;
+    }
+    void Validar()
+    {
+        errores.clear();
+        EXPECT_TRUE(doc.Validar(errores));
+    }
+    QString Guardada(int nCasilla)
+    {
+        return Valor(QStringLiteral("SELECT DEVALOR FROM FUDETADE WHERE CDDECLAR = ? AND CDCASILLA = ? AND "
+                                    "CDCASREC = '000'"),
+                     {codigo, QString::asprintf("%03d", nCasilla)});
+    }
+    // The findings of the declaration as its page stores it, read again
+    // without page windows and then with the page: each "code@box@type",
+    // sorted. The declaration's rows, stamp included, are put back between
+    // the two, so the second path meets what the first reset and saved.
+    void AmbosCaminos(QStringList& aSinPagina, QStringList& aConPagina)
+    {
+        ASSERT_TRUE(doc.SalvarDatos());
+        QStringList aTablas;
+        for (const QString& sTabla : CDaoDatabase::TablasEsquema())
+            if (Valor(QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE name = 'CDDECLAR'"), {sTabla})
+                == u"1") {
+                aTablas << sTabla;
+                Sql(QStringLiteral("DROP TABLE IF EXISTS temp.[copia_%1]").arg(sTabla));
+                Sql(QStringLiteral("CREATE TEMP TABLE [copia_%1] AS SELECT * FROM [%1] WHERE CDDECLAR = ?")
+                        .arg(sTabla),
+                    {codigo});
+            }
+        {
+            CMiltra solo;
+            solo.m_ahora = kAhora;
+            ASSERT_TRUE(solo.CargarDatos(codigo, true, false));
+            QList<CTesalDoc::stError> sinPagina;
+            EXPECT_TRUE(solo.Validar(sinPagina));
+            aSinPagina = Resumen(sinPagina);
+        }
+        for (const QString& sTabla : std::as_const(aTablas)) {
+            Sql(QStringLiteral("DELETE FROM [%1] WHERE CDDECLAR = ?").arg(sTabla), {codigo});
+            Sql(QStringLiteral("INSERT INTO [%1] SELECT * FROM [copia_%1]").arg(sTabla));
+        }
+        Validar();
+        aConPagina = Resumen(errores);
+        EXPECT_TRUE(app.m_mensajes.isEmpty());
+    }
+    static QStringList Resumen(const QList<CTesalDoc::stError>& lista)
+    {
+        QStringList aHallazgos;
+        for (const CTesalDoc::stError& error : lista)
+            aHallazgos << QStringLiteral("%1@%2@%3").arg(error.sCodigo).arg(error.nCasilla).arg(error.sTipo);
+        aHallazgos.sort();
+        return aHallazgos;
+    }
+    QList<CTesalDoc::stError> errores;
+};
+
+} // namespace
+
+TEST_F(VistaGuardada, UnTotalDeMasCifrasDeLasQueCabenSeQuedaYSeDiceEnSuCasilla)
+{
+    Fila("FUBIEOTR", {{"CDDECLAR", codigo}, {"NUMORDEN", 1}, {"DEVAREAL", 99999999999.99}, {"CDMETAL", "N"}});
+    const char* sLargo = "99.999.999.999,99";
+    Guardar({{303, "S"}, {305, "N"}, {47, sLargo}, {48, "0,00"}, {50, sLargo}, {309, ""}, {52, sLargo}});
+    Mostrar();
+    EXPECT_EQ(Caja(IDC_CASILLA47), sLargo);
+    ASSERT_TRUE(P1()->SalvarDatos());
+    EXPECT_EQ(Casilla(47), sLargo);
+    EXPECT_EQ(Casilla(50), sLargo);
+
+    Validar();
+    // The base of the scale and its remainder, that the page works out from
+    // box 52, as long.
+    EXPECT_EQ(Hallazgos(CONST_ERR_651A200055), (QList<int>{47, 50, 52, 415, 99}));
+    EXPECT_TRUE(Hallazgos(CONST_ERR_651A100007).isEmpty());
+    EXPECT_TRUE(Hallazgos(CONST_ERR_651A100028).isEmpty());
+    EXPECT_EQ(Caja(IDC_CASILLA47), sLargo);
+    EXPECT_EQ(Guardada(47), sLargo);
+}
+
+TEST_F(VistaGuardada, LasCargasQueNoCasanConLosAnexosSeRechazan)
+{
+    Fila("FUBIEOTR", {{"CDDECLAR", codigo}, {"NUMORDEN", 1}, {"DEVAREAL", 1000.0}, {"CDMETAL", "N"}});
+    Guardar({{303, "S"}, {305, "N"}, {47, "1.000,00"}, {48, "-100,00"}, {50, "1.100,00"}, {309, ""},
+             {52, "1.100,00"}});
+    Mostrar();
+    ASSERT_EQ(Caja(IDC_CASILLA48), "-100,00");
+
+    Validar();
+    EXPECT_EQ(Hallazgos(CONST_ERR_651A100029), QList<int>{0});
+    EXPECT_EQ(Hallazgos(CONST_ERR_651A100030), (QList<int>{0, 0}));
+    // Emptied on the page as in the store: the next save keeps them so.
+    for (const auto& [nId, n] : {std::pair{IDC_CASILLA48, 48}, std::pair{IDC_CASILLA50, 50},
+                                 std::pair{IDC_CASILLA52, 52}}) {
+        EXPECT_EQ(Caja(nId), QString()) << n;
+        EXPECT_EQ(Guardada(n), QString()) << n;
+    }
+    ASSERT_TRUE(P1()->SalvarDatos());
+    EXPECT_EQ(Casilla(48), QString());
+}
+
+TEST_F(VistaGuardada, UnaFechaImposibleSeDiceComoTal)
+{
+    Guardar({{35, "31/06/2021"}, {96, "31/11/2021"}});
+    Mostrar();
+    ASSERT_TRUE(P1()->SalvarDatos());
+    EXPECT_EQ(Casilla(35), "31/06/2021");
+
+    Validar();
+    EXPECT_EQ(Hallazgos(CONST_ERR_651A200057), QList<int>{35});
+    EXPECT_EQ(Hallazgos(CONST_ERR_651A200059), QList<int>{96});
+    EXPECT_TRUE(Hallazgos(CONST_ERR_0000000005).isEmpty());
+    EXPECT_TRUE(Hallazgos(CONST_ERR_0000000009).isEmpty());
+}
+
+// Checks the page once left to the document alone: each finds on the
+// stored rows with the page as without it, and what it resets is reset on
+// both.
+TEST_F(VistaGuardada, LasComprobacionesDelDocumentoCorrenConLaPagina)
+{
+    struct Caso
+    {
+        const char* szCaso;
+        QList<std::pair<int, const char*>> casillas;
+        QString sHallazgo;
+        QList<int> aVaciadas;
+    };
+    const Caso casos[] = {
+        {"notario en un documento privado",
+         {{288, "S"}, {289, "N"}, {416, "N01"}, {300, "GARCIA"}, {422, "LUIS"}, {302, "12"}},
+         QStringLiteral("651A100025@0@1"),
+         {300, 416, 302, 422}},
+        {"datos teóricos en pleno dominio",
+         {{303, "S"}, {304, "N"}, {41, "N"}, {42, "N"}, {305, "N"}, {56, "30.000,00"}, {60, "12,00"}},
+         QStringLiteral("651A100037@0@1"),
+         {56, 60}},
+        {"notario que no está en la lista",
+         {{288, "N"}, {289, "S"}, {416, "N99"}, {300, "GARCIA"}, {422, "LUIS"}, {302, "12"}, {301, "2021"}},
+         QStringLiteral("651A100043@0@0"),
+         {416}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.szCaso);
+        doc.FinalizarPaginas();
+        CMiltra nuevo;
+        nuevo.m_ahora = kAhora;
+        codigo = NuevaDeclaracion(nuevo);
+        Guardar(caso.casillas);
+        Mostrar();
+        QStringList aSinPagina, aConPagina;
+        AmbosCaminos(aSinPagina, aConPagina);
+        EXPECT_TRUE(aConPagina.contains(caso.sHallazgo)) << aConPagina.join(u' ').toStdString();
+        EXPECT_EQ(aConPagina, aSinPagina);
+        for (int nCasilla : caso.aVaciadas) {
+            EXPECT_EQ(Casilla(nCasilla), QString()) << nCasilla;
+            EXPECT_EQ(Guardada(nCasilla), QString()) << nCasilla;
+        }
+    }
 }

@@ -6,6 +6,8 @@
 #include "dialogs/assets/mtocuentasbancariasdlg.h"
 #include "dialogs/assets/textosbienes.h"
 #include "document/textosdoc.h"
+#include "database/dao/daodatabase.h"
+#include "fallosconexion.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -254,6 +256,54 @@ TEST_F(Cuentas, UnaModificacionQueNoSePuedeInsertarDejaLaFilaAntigua)
     EXPECT_EQ(Numeros(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(Columna(QStringLiteral("FUBIECB"), QStringLiteral("DEENTIDAD")).value(1), QStringLiteral("ANTIGUO"));
     EXPECT_EQ(ColumnaGrid(*dlg, D::IDC_GRID, 2).value(1), QStringLiteral("ANTIGUO"));
+}
+
+// A new row the database refuses stays typed in add mode, and "Aceptar"
+// again stores it; a failed read of the numbers writes nothing rather than
+// a number another row may hold.
+TEST_F(Cuentas, UnAltaNoEscritaQuedaEnLosCamposParaAceptarOtraVez)
+{
+    Fila(1, 10);
+    Fila(2, 20);
+    Sql(QStringLiteral("CREATE TRIGGER FALLA_ALTA BEFORE INSERT ON FUBIECB WHEN NEW.DEENTIDAD = 'FALLO' "
+                       "BEGIN SELECT RAISE(ABORT, 'alta rechazada'); END"));
+    auto dlg = Abrir();
+    Cuenta c;
+    c.entidad = QStringLiteral("FALLO");
+    Anadir(*dlg, c);
+    EXPECT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(Numeros(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(Texto(*dlg, D::IDC_ENTIDAD), QStringLiteral("FALLO"));
+    EXPECT_EQ(Texto(*dlg, D::IDC_CUENTA4), QStringLiteral("1234567890"));
+    EXPECT_TRUE(Habilitado(*dlg, IDC_BTN_CANCELAR));
+    Teclear(*dlg, D::IDC_ENTIDAD, QStringLiteral("BANCO"));
+    Pulsar(*dlg, IDC_BTN_ACEPTAR);
+    EXPECT_EQ(Numeros(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+
+    // The numbers read, once the declaration is stamped, fail at the second
+    // row: 2, which the second row holds, is not taken.
+    app.m_mensajes.clear();
+    Pulsar(*dlg, IDC_BTN_ALTA);
+    Rellenar(*dlg, {});
+    bool bSellada = false;
+    bool bFallada = false;
+    CDaoDatabase::SetFalloPrueba([&](const CDaoDatabase::stPasoPrueba& paso) -> std::optional<QSqlError> {
+        bSellada |= paso.sql.startsWith(u"UPDATE FUDECLAR SET FETIMESTAMP");
+        if (!bSellada || bFallada || paso.paso != CDaoDatabase::EPasoPrueba::FilaSiguiente
+            || !paso.sql.contains(u"FUBIECB"))
+            return std::nullopt;
+        bFallada = true;
+        return kTiposFallo[0].Error();
+    });
+    Pulsar(*dlg, IDC_BTN_ACEPTAR);
+    CDaoDatabase::SetFalloPrueba({});
+    EXPECT_TRUE(bFallada);
+    EXPECT_EQ(app.m_mensajes.size(), 1);
+    EXPECT_EQ(Numeros(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_TRUE(Habilitado(*dlg, IDC_BTN_CANCELAR));
+    Pulsar(*dlg, IDC_BTN_ACEPTAR);
+    EXPECT_EQ(Numeros(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                      QStringLiteral("4")}));
 }
 
 TEST_F(Cuentas, EliminarPreguntaPrimeroYSoloUnSiSellaYBorra)
