@@ -2,6 +2,7 @@
 #include "form660/anexospelvan.h"
 #include "form660/paginaspelvan.h"
 
+#include "database/erroresdiferidos.h"
 #include "database/intervset.h"
 #include "dialogs/filing/notariosdlg.h"
 #include "foundation/constantes.h"
@@ -204,6 +205,13 @@ bool CPelvanDoc::CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia)
         CalcularTotalesAnexos();
     if (bReducciones)
         ReplicarDatosTipo7();
+    // The party and goods annexes are copies of the participants and the
+    // goods: opened with a window or without one, the declaration is the one
+    // they give, so that what is checked, printed and stored is what the
+    // host shows. A load that met a database error rebuilds nothing from it.
+    const CErroresDiferidos* pErrores = CErroresDiferidos::Actual();
+    if (!pErrores || !pErrores->HayErrores())
+        CargarTablasAuxiliares();
     return InicializarClaseCultivo();
 }
 

@@ -349,8 +349,9 @@ public:
     // Opens a stored declaration with its code lists and succession record;
     // an editable ordinary declaration gets its automatic reductions zeroed
     // and the annex-7 totals copied, and every ordinary one its annex totals
-    // summed from their rows. False when the base load, a code list or the
-    // crop classes fail.
+    // summed from their rows; then its annexes rebuilt from the participants
+    // and the goods (CargarTablasAuxiliares), unless the load met a database
+    // error. False when the base load, a code list or the crop classes fail.
     bool CargarDatos(const QString& sCodigo, bool bEdicion, bool bCopia) override;
     // Saves the declaration, box 188 derived first from the succession
     // record, which the save's transaction then writes after the boxes.
@@ -358,8 +359,10 @@ public:
     // is stored, in the generation's transaction, with its automatic
     // reductions: the save before the code is asked stores nothing.
     bool SalvarDatos() override;
-    // The notary's entry of the code in box 184 into boxes 168 and 186; an
-    // unknown code leaves them as they are.
+    // The notary's entry of the code in box 184 into boxes 168 and 186 (an
+    // unknown code leaves them as they are); the annexes rebuilt from the
+    // participants and the goods with their totals, and for an ordinary
+    // declaration the totals page and annex 10 worked out again.
     void CargarTablasAuxiliares() override;
     // The annex pages are those the participants and the goods fill
     // (CargarTablasAuxiliares).

@@ -157,7 +157,9 @@ TEST_F(AnexosDeduccionesPelvan, SinFilasCadaAnexoQuedaEnUnaPaginaVaciaYLasSumasA
     EXPECT_EQ(Casilla(6001, "6"), QStringLiteral("0,00"));
     EXPECT_EQ(Casilla(6002, "6"), QStringLiteral("0,00"));
 
-    // Saved and read back with the debt sums.
+    // Saved and read back with the debt sums, its annex rebuilt from the
+    // debt and the list of debts as the open reads them.
+    bd.Fila(QStringLiteral("PACONCOD"), {"CDCONCEP", "CDCODIGO", "DEVALOR"}, {"DED", "HIP", "Hipoteca"});
     Deuda(1, "HIP", "G", 10);
     doc.InicializarDatosAnexo6();
     ASSERT_TRUE(doc.SalvarDatos());

@@ -66,16 +66,14 @@ TEST(CargaPelvan, UnaDeclaracionSeGuardaYSeVuelveALeerConSusPaginasYCasillas)
         doc->SetCasilla(8754, 0, QStringLiteral("1"));
         doc->SetCasilla(91, 0, QStringLiteral("REF-7"));
         doc->SetCasilla(188, 0, QStringLiteral("06"));
-        // A privative urban property and a privative other good, with the
-        // totals their rows give.
-        doc->SetCasilla(2301, 1, QStringLiteral("S"));
-        doc->SetCasilla(2409, 1, QStringLiteral("1.000,00"));
-        doc->SetCasilla(2415, 1, QStringLiteral("1.000,00"));
-        doc->SetCasilla(3033, 6, QStringLiteral("P"));
-        doc->SetCasilla(3045, 6, QStringLiteral("5,00"));
-        doc->SetCasilla(3050, 6, QStringLiteral("5,00"));
         ASSERT_TRUE(doc->SalvarDatos());
         codigo = doc->GetCodDeclar();
+        // A privative urban property in the region and a privative other
+        // good, which the open copies into annexes 2A and 5.
+        bd.Fila(QStringLiteral("FUBIEURB"), {"CDDECLAR", "NUMORDEN", "CDPROVIN", "CDCARACTER", "DEVALDEC"},
+                {codigo, 1, QStringLiteral("28"), QStringLiteral("P"), 1000.0});
+        bd.Fila(QStringLiteral("FUBIEOBD"), {"CDDECLAR", "NUMORDEN", "CDCARACTER", "DEVALDEC"},
+                {codigo, 1, QStringLiteral("P"), 5.0});
         EXPECT_EQ(Tipos(*doc), paginas);
     }
     EXPECT_EQ(bd.Valor(QStringLiteral("SELECT COUNT(*) FROM FUESTRUDE WHERE CDDECLAR = ?"), {codigo}),

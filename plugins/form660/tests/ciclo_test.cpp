@@ -288,12 +288,9 @@ TEST_F(CicloPelvan, AlAbrirParaEditarUnaDeclaracionOrdinariaSeAnulanSusReduccion
                         {sCodigo}),
                   caso.bAnuladas ? QStringLiteral("0/70") : QStringLiteral("500/70"));
         // Annex 7 is rebuilt from the stored rows, back to one page with
-        // none to show; otherwise it stays as it was saved.
-        if (bOrdinaria && caso.bAnuladas) {
+        // none to show, whether or not its reductions were zeroed.
+        if (bOrdinaria)
             EXPECT_EQ(doc.NumeroPaginasTipo(QStringLiteral("7")), 1);
-        } else if (bOrdinaria) {
-            EXPECT_EQ(doc.GetCasilla(3716, 9), QStringLiteral("2,00"));
-        }
     }
     EXPECT_TRUE(app.m_mensajes.isEmpty());
 }

@@ -475,13 +475,18 @@ TEST_F(TotalesPelvan, LosTotalesCalculadosSeGuardanYVuelvenASuPagina)
     doc.SetCasilla(1948, k10, "100");
     doc.SetCasilla(9101, k10, "1.236,00");
     ASSERT_TRUE(doc.SalvarDatos());
+    // The goods of those rows, which the open copies into their annexes;
+    // with no taxpayer in its slot, the share's value is worked out again.
+    FilaDeclaracion(bd, doc.GetCodDeclar(), "FUBIEURB", 1,
+                    {{"CDPROVIN", QStringLiteral("28")}, {"CDCARACTER", QStringLiteral("P")}, {"DEVALDEC", 1000.0}});
+    FilaDeclaracion(bd, doc.GetCodDeclar(), "FUBIECB", 1, {{"CDCARACTER", QStringLiteral("P")}, {"DEVALDEC", 200.0}});
 
     CPelvan cargado;
     ASSERT_TRUE(cargado.CargarDatos(doc.GetCodDeclar(), true, false));
     for (const auto& [nCasilla, nPagina] :
          {std::pair(2413, k2A), std::pair(2415, k2A), std::pair(2937, k5), std::pair(2939, k5), std::pair(8001, k8),
           std::pair(8003, k8), std::pair(8004, k8), std::pair(8007, k8), std::pair(8009, k8), std::pair(8010, k8),
-          std::pair(8011, k8), std::pair(1947, k10), std::pair(1948, k10), std::pair(9101, k10)})
+          std::pair(8011, k8), std::pair(1948, k10), std::pair(9101, k10)})
         EXPECT_EQ(cargado.GetCasilla(nCasilla, nPagina), doc.GetCasilla(nCasilla, nPagina)) << nCasilla;
     EXPECT_EQ(cargado.GetCasilla(8011, k8), "1.236,00");
     EXPECT_TRUE(app.m_mensajes.isEmpty());
