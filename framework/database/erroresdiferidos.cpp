@@ -43,9 +43,13 @@ void CErroresDiferidos::Terminar(const QString& sDesenlace)
             m_pExterior->Anotar(sTexto);
         return;
     }
+    // Every error was one the command had told already (a file moved,
+    // which refuses everything after it): that message said what becomes of
+    // the rest.
+    if (m_aTextos.isEmpty())
+        return;
     QStringList aPartes = m_aTextos;
     if (!sDesenlace.isEmpty())
         aPartes << sDesenlace;
-    if (!aPartes.isEmpty())
-        MostrarMensaje(aPartes.join(QStringLiteral("\n\n")), MB_OK | MB_ICONERROR);
+    MostrarMensaje(aPartes.join(QStringLiteral("\n\n")), MB_OK | MB_ICONERROR);
 }

@@ -28,7 +28,8 @@ public:
 
     // Ends the keeping. The outermost shows the texts kept, followed by
     // `sDesenlace` (what became of the operation), in one message with the
-    // error icon; nothing when there was no error. An inner one hands its
+    // error icon; nothing when there was no error, or when every error was
+    // one the user was told already. An inner one hands its
     // errors to the one around it and leaves the outcome to it.
     void Terminar(const QString& sDesenlace);
 

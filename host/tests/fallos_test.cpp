@@ -623,12 +623,14 @@ const stOrden kOrdenes[] = {
              d.reject();
          });
      }},
+    // Some 1,900 runs, in rows that each fit the suite's time.
     {"ImportarDeclaracion", "libMiltra.so",
      [](T& t) {
          Donacion(t);
          ASSERT_TRUE(CIntercambioDeclaracion(&t.bd.db()).Exportar(t.m_sCodigo, t.carpeta.filePath(u"651.xml"_qs)));
      },
-     nullptr, [](T& t) { ConFicheros(t, "ImportarDeclaracion", {QStringLiteral("651.xml")}); }, {}, true},
+     nullptr, [](T& t) { ConFicheros(t, "ImportarDeclaracion", {QStringLiteral("651.xml")}); }, {}, true, nullptr, {},
+     4},
     {"GuardarTrasDatosXml", "libCavrel.so",
      [](T& t) {
          Guardada<Teclear620>(t);

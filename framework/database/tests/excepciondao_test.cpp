@@ -434,7 +434,8 @@ TEST(CExcepcionDao, UnFicheroMovidoSeDiceUnaVezEnCadaOrden)
         dialogo.exec();
     }
     leer();
-    EXPECT_EQ(textos(), (QStringList{sMovido, QStringLiteral("No se ha hecho.")}));
+    // What became of the operation is in the message told already.
+    EXPECT_EQ(textos(), QStringList{sMovido});
 
     EsperarComoEntreOrdenes();
     {
@@ -443,7 +444,6 @@ TEST(CExcepcionDao, UnFicheroMovidoSeDiceUnaVezEnCadaOrden)
         leer();
         errores.Terminar(QStringLiteral("No se ha hecho."));
     }
-    EXPECT_EQ(textos(), (QStringList{sMovido, QStringLiteral("No se ha hecho."),
-                                     sMovido + QStringLiteral("\n\nNo se ha hecho.")}));
+    EXPECT_EQ(textos(), (QStringList{sMovido, sMovido + QStringLiteral("\n\nNo se ha hecho.")}));
     ASSERT_TRUE(QFile::rename(sAparte, bd.ruta()));
 }
