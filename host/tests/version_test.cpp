@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QRegularExpression>
 #include <QFile>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -75,6 +76,17 @@ public:
         return q.next() ? q.value(0).toString() : QStringLiteral("<ninguna>");
     }
 
+    // Each table of the file, by name, with the statement that creates it.
+    QMap<QString, QString> Tablas() const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_sNombre));
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table'")));
+        QMap<QString, QString> tablas;
+        while (q.next())
+            tablas.insert(q.value(0).toString().toUpper(), q.value(1).toString());
+        return tablas;
+    }
+
 private:
     QString m_sNombre;
 };
@@ -128,10 +140,19 @@ TEST(VersionAnterior, AlArrancarSePoneAlDiaYLoDelUsuarioSeQueda)
     // Its user's work, done through this version's windows (the earlier
     // program stores the same rows): the version's table only for that
     // while, as the connection asks for it.
+    // So are the tables this version added since, as they are created now.
+    QStringList aPosteriores;
     {
         const CFichero fichero(sAnterior);
         fichero.Sql(QStringLiteral("CREATE TABLE FUVERSIONBD (NUMVERSION INTEGER)"));
         fichero.Sql(QStringLiteral("INSERT INTO FUVERSIONBD VALUES (1)"));
+        const QMap<QString, QString> anteriores = fichero.Tablas();
+        const QMap<QString, QString> actuales = CFichero(sNueva).Tablas();
+        for (auto tabla = actuales.cbegin(); tabla != actuales.cend(); ++tabla)
+            if (!anteriores.contains(tabla.key())) {
+                aPosteriores << tabla.key();
+                fichero.Sql(tabla.value());
+            }
     }
     CDaoDatabase& db = t.bd.db();
     db.Close();
@@ -168,8 +189,10 @@ TEST(VersionAnterior, AlArrancarSePoneAlDiaYLoDelUsuarioSeQueda)
     {
         const CFichero fichero(sAnterior);
         fichero.Sql(QStringLiteral("DROP TABLE FUVERSIONBD"));
+        for (const QString& sTabla : std::as_const(aPosteriores))
+            fichero.Sql(QStringLiteral("DROP TABLE [%1]").arg(sTabla));
         for (const QString& sTabla : CDaoDatabase::TablasEsquema())
-            if (!kDelPrograma.contains(sTabla))
+            if (!kDelPrograma.contains(sTabla) && !aPosteriores.contains(sTabla.toUpper()))
                 delUsuario.insert(sTabla, fichero.Filas(sTabla));
     }
     ASSERT_EQ(delUsuario.value(u"FUDECLAR"_qs).size(), 1);
