@@ -22,6 +22,14 @@ CErroresDiferidos* CErroresDiferidos::Actual()
     return s_pActual;
 }
 
+bool CErroresDiferidos::HayErroresEnCurso()
+{
+    for (const CErroresDiferidos* p = s_pActual; p; p = p->m_pExterior)
+        if (p->m_bErrores)
+            return true;
+    return false;
+}
+
 void CErroresDiferidos::Anotar(const QString& sTexto, bool bDicho)
 {
     m_bErrores = true;

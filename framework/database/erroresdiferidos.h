@@ -20,6 +20,9 @@ public:
 
     // The innermost one alive on this thread; null when none.
     static CErroresDiferidos* Actual();
+    // Whether any one alive on this thread has kept an error: the command
+    // running has met a database that fails.
+    static bool HayErroresEnCurso();
 
     // Keeps an error's text, unless the same text is kept already. One the
     // user was told already (`bDicho`) counts as an error and is not kept.

@@ -125,7 +125,8 @@ bool CTesalDoc::GenerarAutoliquidacionesDerivadas(QStringList&)
 
 bool CTesalDoc::ObtenerCodigosGeneracion(QString& sNuevo, QList<stError>& aErrores)
 {
-    return ObtenerCodAutoliquidacion(m_sCodModelo, sNuevo, aErrores);
+    stAjustesCodigo ajustes;
+    return LeerAjustesCodigo(ajustes) && ObtenerCodAutoliquidacion(ajustes, m_sCodModelo, sNuevo, aErrores);
 }
 
 bool CTesalDoc::RechazarGeneracion(QList<stError>& aErrores)
@@ -293,43 +294,42 @@ bool CTesalDoc::ComprobarCodigoPDF417(QList<stError>& aErrores)
 
 // ---- Code request ----------------------------------------------------------------------
 
-bool CTesalDoc::ObtenerCodAutoliquidacion(const QString& sModelo, QString& sCodigo, QList<stError>& aErrores)
+bool CTesalDoc::LeerAjustesCodigo(stAjustesCodigo& ajustes)
+{
+    // A read that fails stops the request, told as the database's error,
+    // rather than sending it with a setting missing.
+    CErroresDiferidos lectura;
+    ajustes.aVacios = ParametrosAutoliquidacionVacios(m_pDB);
+    ajustes.sUrl = ParametroSistema(ParametroSistema(CONST_Z_CLAVE_ENTORNO) + CONST_WSURL);
+    ajustes.sMetodo = ParametroSistema(CONST_WSMETODO);
+    ajustes.sUrlXml = ParametroSistema(CONST_WSURLXML);
+    ajustes.sTimeOut = ParametroSistema(CONST_WSTIMEOUT);
+    CParamUserSet usuario(m_pDB);
+    ajustes.aProxy.clear();
+    for (const QString& sClave :
+         {CONST_PROXYCONFIGMANUAL, CONST_PROXYADDRESS, CONST_PROXYPORT, CONST_PROXYUSER, CONST_PROXYPWD})
+        ajustes.aProxy << usuario.GetValorParam(sClave);
+    return !lectura.HayErrores();
+}
+
+bool CTesalDoc::ObtenerCodAutoliquidacion(const stAjustesCodigo& ajustes, const QString& sModelo, QString& sCodigo,
+                                          QList<stError>& aErrores)
 {
     const bool bConVentanas = m_nPaginaActual != -1;
     auto hallazgo = [&](const QString& sTexto) {
         aErrores.append(stError(0, 0, m_sCodDeclar, sTexto, CONST_TIPERR_1));
     };
 
-    // Every setting is read before anything is sent: a read that fails stops
-    // the request, told as the database's error, rather than sending it with
-    // a setting missing.
-    QStringList aVacios;
-    QString sUrl, sMetodo, sUrlXml, sTimeOut;
-    QStringList aProxy;
-    {
-        CErroresDiferidos lectura;
-        aVacios = ParametrosAutoliquidacionVacios(m_pDB);
-        sUrl = ParametroSistema(ParametroSistema(CONST_Z_CLAVE_ENTORNO) + CONST_WSURL);
-        sMetodo = ParametroSistema(CONST_WSMETODO);
-        sUrlXml = ParametroSistema(CONST_WSURLXML);
-        sTimeOut = ParametroSistema(CONST_WSTIMEOUT);
-        CParamUserSet usuario(m_pDB);
-        for (const QString& sClave :
-             {CONST_PROXYCONFIGMANUAL, CONST_PROXYADDRESS, CONST_PROXYPORT, CONST_PROXYUSER, CONST_PROXYPWD})
-            aProxy << usuario.GetValorParam(sClave);
-        if (lectura.HayErrores())
-            return false;
-    }
     // A request without its method or namespace names no operation, which a
     // service refuses without saying why: none is sent.
-    if (!aVacios.isEmpty()) {
-        hallazgo(ErrorParametrosVacios(aVacios));
+    if (!ajustes.aVacios.isEmpty()) {
+        hallazgo(ErrorParametrosVacios(ajustes.aVacios));
         return false;
     }
     const EToolkitSoap toolkit = ToolkitActual();
-    if (sTimeOut.isEmpty())
-        sTimeOut = QStringLiteral("30");
+    const QString sTimeOut = ajustes.sTimeOut.isEmpty() ? QStringLiteral("30") : ajustes.sTimeOut;
     const QDateTime limite = QDateTime::currentDateTime().addSecs(qint64(Currency2Double(sTimeOut)));
+    const QStringList& aProxy = ajustes.aProxy;
 
     int nEstado = -1;
     bool bVencido = QDateTime::currentDateTime() > limite;
@@ -337,9 +337,9 @@ bool CTesalDoc::ObtenerCodAutoliquidacion(const QString& sModelo, QString& sCodi
         Pausa();
         AnimarBarra();
         CAutoliquidacionSoap cliente(toolkit);
-        cliente.SetUrl(sUrl);
-        cliente.SetMetodo(sMetodo);
-        cliente.SetUrlXml(sUrlXml);
+        cliente.SetUrl(ajustes.sUrl);
+        cliente.SetMetodo(ajustes.sMetodo);
+        cliente.SetUrlXml(ajustes.sUrlXml);
         cliente.SetModelo(sModelo);
         cliente.SetProxyConfigManual(aProxy.at(0));
         cliente.SetProxyAddress(aProxy.at(1));

@@ -1061,11 +1061,23 @@ public:
     // them; empty for a form that makes no further declarations, and until
     // a generation gets that far.
     const QList<stAutoliquidacionDerivada>& GetAutoliquidacionesDerivadas() const { return m_aDerivadas; }
-    // One code request, retried every 250 ms while the service gives no
-    // answer, until WSTimeOut seconds (30 when empty) have passed. True with
-    // the code in `sCodigo`; on failure the user is told, or without page
-    // windows a finding is appended.
-    bool ObtenerCodAutoliquidacion(const QString& sModelo, QString& sCodigo, QList<stError>& aErrores);
+    // The settings a code request is sent with.
+    struct stAjustesCodigo
+    {
+        QStringList aVacios;
+        QString sUrl, sMetodo, sUrlXml, sTimeOut;
+        QStringList aProxy;
+    };
+    // Every setting, read before anything is sent, so that the requests of
+    // one generation read nothing between them: false after a database
+    // error, which is told.
+    bool LeerAjustesCodigo(stAjustesCodigo& ajustes);
+    // One code request with those settings, retried every 250 ms while the
+    // service gives no answer, until WSTimeOut seconds (30 when empty) have
+    // passed. True with the code in `sCodigo`; on failure the user is told,
+    // or without page windows a finding is appended.
+    bool ObtenerCodAutoliquidacion(const stAjustesCodigo& ajustes, const QString& sModelo, QString& sCodigo,
+                                   QList<stError>& aErrores);
     // The pause before each code request.
     static constexpr std::chrono::milliseconds kPausaCodigo{250};
     // For tests only: that pause, kPausaCodigo unless set.

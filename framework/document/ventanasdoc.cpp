@@ -183,7 +183,10 @@ bool CTesalDoc::CambiarVista(int nPagina)
 void CTesalDoc::RefrescarPagina()
 {
     IVistaPagina* pVista = GetVistaActual();
-    if (!pVista)
+    // Loaded again from a database that failed in this command, the page
+    // would lose the lists' names and what it works out from the tables: it
+    // keeps what it shows.
+    if (!pVista || CErroresDiferidos::HayErroresEnCurso())
         return;
     pVista->m_bInteractivo = false;
     if (m_bModoEdicion)

@@ -287,17 +287,16 @@ bool CDorsenDoc::CopiarFilasDeOrigen(const CDorsenDoc& origen, const stDeclaraci
 bool CDorsenDoc::ObtenerCodigosGeneracion(QString& sNuevo, QList<stError>& aErrores)
 {
     CCodigosEmitidos emitidos(*GetDatabase(), GetCodDeclar());
-    if (!emitidos.Leer())
+    // Between the requests nothing is read: a code issued is never lost to
+    // a read that fails after it.
+    stAjustesCodigo ajustes;
+    if (!emitidos.Leer() || !LeerAjustesCodigo(ajustes))
         return false;
-    enum class Pedido { Codigo, Rechazado, SinConexion, FalloBase };
+    enum class Pedido { Codigo, Rechazado, SinConexion };
     const auto obtener = [&](QString& sCodigo) {
         if (emitidos.Tomar(sCodigo))
             return Pedido::Codigo;
-        CErroresDiferidos lectura;
-        const bool bObtenido = ObtenerCodAutoliquidacion(GetCodModelo(), sCodigo, aErrores);
-        if (lectura.HayErrores())
-            return Pedido::FalloBase;
-        if (bObtenido) {
+        if (ObtenerCodAutoliquidacion(ajustes, GetCodModelo(), sCodigo, aErrores)) {
             emitidos.Anadir(sCodigo);
             return Pedido::Codigo;
         }
@@ -315,8 +314,6 @@ bool CDorsenDoc::ObtenerCodigosGeneracion(QString& sNuevo, QList<stError>& aErro
             // Given again, the generation asks only for the codes still
             // missing.
             emitidos.Guardar();
-            return false;
-        case Pedido::FalloBase:
             return false;
         }
     }

@@ -638,8 +638,7 @@ void CPelvanDoc::RefrescarAnexo7()
     InicializarDatosAnexo7();
     CalcularTotalesAnexo7();
     ReplicarDatosTipo7();
-    if (IVistaPagina* pVista = GetVistaActual())
-        pVista->CargarDatos();
+    RefrescarPagina();
 }
 
 void CPelvanDoc::DeshacerGeneracion()

@@ -129,8 +129,7 @@ bool CPelvanDoc::Validar(QList<stError>& aErrores)
     ObtenerDetallesListaErrores(aErrores);
 
     if (GetNumPaginaAct() != -1)
-        if (IVistaPagina* pVista = GetVistaActual())
-            pVista->CargarDatos();
+        RefrescarPagina();
     AnimarBarra();
     return true;
 }
