@@ -64,6 +64,9 @@ struct CFormaRellenada
     // "Alta", the role chosen in its role dialog, then "Aceptar".
     static void AltaParticipante(QDialog& d, const QString& sRol, const char* szNif, const char* szApellido1,
                                  const char* szApellido2, const char* szNombre);
+    // The same, short of "Aceptar".
+    static void TeclearParticipante(QDialog& d, const QString& sRol, const char* szNif, const char* szApellido1,
+                                    const char* szApellido2, const char* szNombre);
 
     // A window of the goods family: each good's fields typed or chosen in
     // turn after "Alta", then its accept button; "Continuar" at the end.
