@@ -17,6 +17,7 @@
 #include "dialogs/assets/mtoactividadesdlg.h"
 #include "dialogs/assets/mtobienmoblriodlg.h"
 #include "dialogs/assets/mtobienrustdlg.h"
+#include "dialogs/assets/mtobienurbdlg.h"
 #include "dialogs/assets/mtootrosbienesdlg.h"
 #include "dialogs/assets/mtoreduccion.h"
 #include "dialogs/assets/mtosegurosdlg.h"
@@ -484,16 +485,13 @@ struct stVentanaFilas
     int nAceptar = IDC_BTN_ACEPTAR;
     int nCancelar = IDC_BTN_CANCELAR;
     int nContinuar = IDC_BTN_CONTINUAR;
-    // Whether what opens the window is part of the command.
-    bool bAperturaContada = false;
 };
 
 void EnLaVentana(T& t, const std::function<void()>& abrir, const stVentanaFilas& v,
                  const std::function<void(QDialog&)>& teclear, const std::function<void(QDialog&)>& otra = {})
 {
-    CFallosContados apertura(v.bAperturaContada);
+    CFallosContados fuera(false);
     CContestador contestador([&](QDialog* d) {
-        CFallosContados fuera(false);
         if (QLatin1String(d->metaObject()->className()) != QLatin1String(v.szClase))
             return otra ? otra(*d) : d->reject();
         teclear(*d);
@@ -547,6 +545,7 @@ void EnPagina660(T& t)
     ASSERT_NE(pDoc, nullptr);
     ASSERT_TRUE(pDoc->IrPagina(pDoc->PosPag(QLatin1String(szPagina))));
 }
+constexpr char kPagina2A[] = "2A";
 constexpr char kPagina3A[] = "3A";
 constexpr char kPagina4[] = "4";
 constexpr char kPagina9[] = "9";
@@ -557,6 +556,26 @@ void Herencia(T& t)
     t.Concepto("RED", nullptr, "20", "REDUCCIÓN POR EMPRESA FAMILIAR");
     t.Concepto("TBI", "RUS", "RUS", "RÚSTICA");
     Guardada<Rellenar660ConDosHijos>(t);
+}
+
+// A third home on annex 2A, shared.
+void TeclearUrbana(QDialog& d)
+{
+    using U = CMtoBienUrbDlgKPW;
+    Hijo<QAbstractButton>(d, IDC_BTN_ALTA)->click();
+    Elegir(d, U::IDC_PROVINCIA, u"VARDEL"_qs);
+    Elegir(d, U::IDC_MUNICIPIO, u"VILLAMAYOR"_qs);
+    Elegir(d, U::IDC_TIPOBIEN, u"VIVIENDA"_qs);
+    Elegir(d, U::IDC_TIPOVIA, u"Calle"_qs);
+    Teclear(d, U::IDC_NOMBREVIA, u"SOL"_qs);
+    Teclear(d, U::IDC_NUMERO, u"8"_qs);
+    Elegir(d, U::IDC_ARRENDAMIENTO, u"No"_qs);
+    Elegir(d, U::IDC_VPO, u"No"_qs);
+    Teclear(d, U::IDC_PORCENTAJE, u"50"_qs);
+    Teclear(d, U::IDC_VALDEC, u"40000"_qs);
+    Elegir(d, U::IDC_CARACTER, u"Ganancial"_qs);
+    // The same plot as the second home: another flat of the building.
+    Teclear(d, U::IDC_REFCAT, u"9872024VH5797S0001AX"_qs);
 }
 
 void TeclearRustica(QDialog& d)
@@ -618,8 +637,16 @@ void TeclearSeguro(QDialog& d)
     Beneficiario(d, u"12000"_qs);
 }
 
+const stVentanaFilas kUrbana{"CMtoBienUrbDlgKPW", IDC_BTN_OK_LISTA, IDC_BTN_CANCEL_LISTA};
 const stVentanaFilas kRustica{"CMtoBienRustDlg", IDC_BTN_OK_LISTA, IDC_BTN_CANCEL_LISTA};
 const stVentanaFilas kSeguros{"CMtoSegurosDlg"};
+
+void Urbana(T& t)
+{
+    // The notice of a property without its cadastral reference is read and
+    // accepted.
+    EnLaVentana(t, [&t] { t.Pulsar(9614); }, kUrbana, &TeclearUrbana, [](QDialog& d) { d.accept(); });
+}
 
 void Rustica(T& t)
 {
@@ -827,6 +854,7 @@ const stOrden kOrdenes[] = {
     {"AceptarOtroBien", "libMiltra.so", &Guardada<Rellenar651>, &AbrirGuardada, &OtroBien651},
     {"Reducciones651", "libMiltra.so", &Donacion, &AbrirGuardada, &Reduccion651},
     {"AjuarDomestico", "libSorvik.so", &Guardada<Rellenar650>, &AbrirGuardada, &Ajuar},
+    {"AceptarUrbana", "libPelvan.so", &Herencia, &EnPagina660<kPagina2A>, &Urbana},
     {"AceptarRustica", "libPelvan.so", &Herencia, &EnPagina660<kPagina3A>, &Rustica},
     {"AceptarActividad", "libPelvan.so", &Herencia, &EnPagina660<kPagina4>, &Actividad},
     {"AceptarSeguro", "libPelvan.so", &Herencia, &EnPagina660<kPagina9>, &Seguro},
