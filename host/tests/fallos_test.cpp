@@ -526,14 +526,14 @@ void SeleccionarFila(const QWidget& d, int nRejilla, int r)
     emit pRejilla->SelChange();
 }
 
-// The first entry of a list that is not empty.
-void ElegirPrimera(const QWidget& d, int nId)
+// The n-th entry (1 the first) of a list that is not empty.
+void ElegirEntrada(const QWidget& d, int nId, int n = 1)
 {
     auto* pLista = Hijo<QComboBox>(d, nId);
     for (int i = 0; i < pLista->count(); ++i)
-        if (!pLista->itemText(i).trimmed().isEmpty())
+        if (!pLista->itemText(i).trimmed().isEmpty() && --n == 0)
             return Elegir(d, nId, pLista->itemText(i));
-    ADD_FAILURE() << "an empty list: " << nId;
+    ADD_FAILURE() << "too short a list: " << nId;
 }
 
 // The stored form-660 declaration open on its page of that type.
@@ -550,10 +550,9 @@ constexpr char kPagina3A[] = "3A";
 constexpr char kPagina4[] = "4";
 constexpr char kPagina9[] = "9";
 
-// A form 660 with its goods, and the lists its windows of reductions offer.
+// A form 660 with its goods, and the kind of its rustic goods.
 void Herencia(T& t)
 {
-    t.Concepto("RED", nullptr, "20", "REDUCCIÓN POR EMPRESA FAMILIAR");
     t.Concepto("TBI", "RUS", "RUS", "RÚSTICA");
     Guardada<Rellenar660ConDosHijos>(t);
 }
@@ -613,12 +612,12 @@ void TeclearActividad(QDialog& d)
     Teclear(d, A::IDC_CODPOSTAL, u"28001"_qs);
 }
 
-// The contract's first heir as a beneficiary of that amount, staged.
-void Beneficiario(QDialog& d, const QString& sImporte)
+// The contract's n-th heir as a beneficiary of that amount, staged.
+void Beneficiario(QDialog& d, const QString& sImporte, int nHeredero)
 {
     using S = CMtoSegurosDlg;
     Hijo<QAbstractButton>(d, S::IDC_BTN_ALTA_BENEF)->click();
-    ElegirPrimera(d, S::IDC_BENEFICIARIO);
+    ElegirEntrada(d, S::IDC_BENEFICIARIO, nHeredero);
     Teclear(d, S::IDC_IMPORTE, sImporte);
     Hijo<QAbstractButton>(d, S::IDC_BTN_OK_BENEF)->click();
 }
@@ -634,7 +633,7 @@ void TeclearSeguro(QDialog& d)
     Teclear(d, S::IDC_COMPANIA, u"SEGUROS VARDEL"_qs);
     Teclear(d, S::IDC_POLIZA, u"P-100"_qs);
     Hijo<QAbstractButton>(d, S::IDC_GE)->click();
-    Beneficiario(d, u"12000"_qs);
+    Beneficiario(d, u"12000"_qs, 1);
 }
 
 const stVentanaFilas kUrbana{"CMtoBienUrbDlgKPW", IDC_BTN_OK_LISTA, IDC_BTN_CANCEL_LISTA};
@@ -661,6 +660,26 @@ void Actividad(T& t)
 void Seguro(T& t)
 {
     EnLaVentana(t, [&t] { t.Pulsar(9387); }, kSeguros, &TeclearSeguro);
+}
+
+// The contract the start stored given its second heir as a second
+// beneficiary.
+void OtroBeneficiario(T& t)
+{
+    EnLaVentana(t, [&t] { t.Pulsar(9387); }, kSeguros, [](QDialog& d) {
+        SeleccionarFila(d, CMtoSegurosDlg::IDC_GRID, 1);
+        Hijo<QAbstractButton>(d, IDC_BTN_MODIF)->click();
+        Beneficiario(d, u"3000"_qs, 2);
+    });
+}
+
+// A form 660 with a life-insurance contract stored through its window.
+void HerenciaConSeguro(T& t)
+{
+    Herencia(t);
+    EnPagina660<kPagina9>(t);
+    EnLaVentana(t, [&t] { t.Pulsar(9387); }, kSeguros, &TeclearSeguro);
+    Guardar(t);
 }
 
 // Form 651's other goods, from its nature-of-goods window: a painting.
@@ -858,6 +877,7 @@ const stOrden kOrdenes[] = {
     {"AceptarRustica", "libPelvan.so", &Herencia, &EnPagina660<kPagina3A>, &Rustica},
     {"AceptarActividad", "libPelvan.so", &Herencia, &EnPagina660<kPagina4>, &Actividad},
     {"AceptarSeguro", "libPelvan.so", &Herencia, &EnPagina660<kPagina9>, &Seguro},
+    {"AceptarBeneficiario", "libPelvan.so", &HerenciaConSeguro, &EnPagina660<kPagina9>, &OtroBeneficiario},
     // The authorization's date as typed carries the time of day it was typed.
     {"Maquinas", "libCavrel.so", &ListasDeJuego, nullptr, &Maquina, {}, false, nullptr, {QStringLiteral("FECAUTSO")}},
     {"DocumentosYFicheros", "libCavrel.so", &Guardada<Teclear620>, &AbrirGuardada, &Documentos},
