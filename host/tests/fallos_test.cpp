@@ -515,7 +515,8 @@ void EnLaVentana(T& t, const std::function<void()>& abrir, const stVentanaFilas&
             salir();
     });
     abrir();
-    EXPECT_TRUE(contestador.m_aVistos.contains(QLatin1String(v.szClase))) << contestador.m_aVistos.join(u',').toStdString();
+    EXPECT_TRUE(contestador.m_aVistos.contains(QLatin1String(v.szClase)))
+        << contestador.m_aVistos.join(u',').toStdString();
 }
 
 // A grid's row r (1 the first of data) picked.
@@ -561,55 +562,36 @@ void Herencia(T& t)
 void TeclearUrbana(QDialog& d)
 {
     using U = CMtoBienUrbDlgKPW;
-    Hijo<QAbstractButton>(d, IDC_BTN_ALTA)->click();
-    Elegir(d, U::IDC_PROVINCIA, u"VARDEL"_qs);
-    Elegir(d, U::IDC_MUNICIPIO, u"VILLAMAYOR"_qs);
-    Elegir(d, U::IDC_TIPOBIEN, u"VIVIENDA"_qs);
-    Elegir(d, U::IDC_TIPOVIA, u"Calle"_qs);
-    Teclear(d, U::IDC_NOMBREVIA, u"SOL"_qs);
-    Teclear(d, U::IDC_NUMERO, u"8"_qs);
-    Elegir(d, U::IDC_ARRENDAMIENTO, u"No"_qs);
-    Elegir(d, U::IDC_VPO, u"No"_qs);
-    Teclear(d, U::IDC_PORCENTAJE, u"50"_qs);
-    Teclear(d, U::IDC_VALDEC, u"40000"_qs);
-    Elegir(d, U::IDC_CARACTER, u"Ganancial"_qs);
-    // The same plot as the second home: another flat of the building.
-    Teclear(d, U::IDC_REFCAT, u"9872024VH5797S0001AX"_qs);
+    // The form requires a cadastral reference: that of the second home's
+    // plot, another flat of the building.
+    CFormaRellenada::TeclearBien(d, {{U::IDC_PROVINCIA, u"VARDEL"_qs}, {U::IDC_MUNICIPIO, u"VILLAMAYOR"_qs},
+                                     {U::IDC_TIPOBIEN, u"VIVIENDA"_qs}, {U::IDC_TIPOVIA, u"Calle"_qs},
+                                     {U::IDC_NOMBREVIA, u"SOL"_qs}, {U::IDC_NUMERO, u"8"_qs},
+                                     {U::IDC_ARRENDAMIENTO, u"No"_qs}, {U::IDC_VPO, u"No"_qs},
+                                     {U::IDC_PORCENTAJE, u"50"_qs}, {U::IDC_VALDEC, u"40000"_qs},
+                                     {U::IDC_CARACTER, u"Ganancial"_qs}, {U::IDC_REFCAT, u"9872024VH5797S0001AX"_qs}});
 }
 
 void TeclearRustica(QDialog& d)
 {
     using R = CMtoBienRustDlg;
-    Hijo<QAbstractButton>(d, IDC_BTN_ALTA)->click();
-    Elegir(d, R::IDC_TIPOBIEN, u"RÚSTICA"_qs);
-    Elegir(d, R::IDC_PROVINCIA, u"VARDEL"_qs);
-    Elegir(d, R::IDC_MUNICIPIO, u"VILLAMAYOR"_qs);
-    Teclear(d, R::IDC_PARAJE, u"LOS LLANOS"_qs);
-    Teclear(d, R::IDC_POLIGONO, u"12"_qs);
-    Teclear(d, R::IDC_PARCELA, u"345"_qs);
-    Teclear(d, R::IDC_SUPERFICIE, u"12,5"_qs);
-    Elegir(d, R::IDC_UNIDAD, u"Hectáreas"_qs);
-    Teclear(d, R::IDC_PORCENTAJE, u"100"_qs);
-    Teclear(d, R::IDC_VALDEC, u"3000"_qs);
-    Elegir(d, R::IDC_CARACTER, u"Privativo"_qs);
+    CFormaRellenada::TeclearBien(d, {{R::IDC_TIPOBIEN, u"RÚSTICA"_qs}, {R::IDC_PROVINCIA, u"VARDEL"_qs},
+                                     {R::IDC_MUNICIPIO, u"VILLAMAYOR"_qs}, {R::IDC_PARAJE, u"LOS LLANOS"_qs},
+                                     {R::IDC_POLIGONO, u"12"_qs}, {R::IDC_PARCELA, u"345"_qs},
+                                     {R::IDC_SUPERFICIE, u"12,5"_qs}, {R::IDC_UNIDAD, u"Hectáreas"_qs},
+                                     {R::IDC_PORCENTAJE, u"100"_qs}, {R::IDC_VALDEC, u"3000"_qs},
+                                     {R::IDC_CARACTER, u"Privativo"_qs}});
 }
 
 void TeclearActividad(QDialog& d)
 {
     using A = CMtoActividadesDlg;
-    Hijo<QAbstractButton>(d, IDC_BTN_ALTA)->click();
-    Elegir(d, A::IDC_CARACTER, u"Privativo"_qs);
-    Teclear(d, A::IDC_PORCTIT, u"100"_qs);
-    Teclear(d, A::IDC_DESCRIPCION, u"TIENDA DE ULTRAMARINOS"_qs);
-    Teclear(d, A::IDC_VALDEC, u"15000"_qs);
-    Elegir(d, A::IDC_REDUCCION, u"No"_qs);
-    Elegir(d, A::IDC_BIENES_AFECTOS, u"No"_qs);
-    Elegir(d, A::IDC_SIGLA, u"Calle"_qs);
-    Teclear(d, A::IDC_NOMBREVIA, u"MAYOR"_qs);
-    Teclear(d, A::IDC_NUMERO, u"3"_qs);
-    Elegir(d, A::IDC_PROVINCIA, u"VARDEL"_qs);
-    Elegir(d, A::IDC_MUNICIPIO, u"VILLAMAYOR"_qs);
-    Teclear(d, A::IDC_CODPOSTAL, u"28001"_qs);
+    CFormaRellenada::TeclearBien(d, {{A::IDC_CARACTER, u"Privativo"_qs}, {A::IDC_PORCTIT, u"100"_qs},
+                                     {A::IDC_DESCRIPCION, u"TIENDA DE ULTRAMARINOS"_qs}, {A::IDC_VALDEC, u"15000"_qs},
+                                     {A::IDC_REDUCCION, u"No"_qs}, {A::IDC_BIENES_AFECTOS, u"No"_qs},
+                                     {A::IDC_SIGLA, u"Calle"_qs}, {A::IDC_NOMBREVIA, u"MAYOR"_qs},
+                                     {A::IDC_NUMERO, u"3"_qs}, {A::IDC_PROVINCIA, u"VARDEL"_qs},
+                                     {A::IDC_MUNICIPIO, u"VILLAMAYOR"_qs}, {A::IDC_CODPOSTAL, u"28001"_qs}});
 }
 
 // The contract's n-th heir as a beneficiary of that amount, staged.

@@ -204,16 +204,21 @@ void CFormaRellenada::TeclearParticipante(QDialog& d, const QString& sRol, const
 void CFormaRellenada::Bienes(QDialog& d, const QList<Campos>& aBienes, int nAceptar)
 {
     for (const Campos& campos : aBienes) {
-        Hijo<QAbstractButton>(d, IDC_BTN_ALTA)->click();
-        for (const auto& [nId, sTexto] : campos) {
-            if (qobject_cast<QComboBox*>(Hijo(d, nId)))
-                Elegir(d, nId, sTexto);
-            else
-                Teclear(d, nId, sTexto);
-        }
+        TeclearBien(d, campos);
         Hijo<QAbstractButton>(d, nAceptar)->click();
     }
     Hijo<QAbstractButton>(d, IDC_BTN_CONTINUAR)->click();
+}
+
+void CFormaRellenada::TeclearBien(QDialog& d, const Campos& campos)
+{
+    Hijo<QAbstractButton>(d, IDC_BTN_ALTA)->click();
+    for (const auto& [nId, sTexto] : campos) {
+        if (qobject_cast<QComboBox*>(Hijo(d, nId)))
+            Elegir(d, nId, sTexto);
+        else
+            Teclear(d, nId, sTexto);
+    }
 }
 
 void CFormaRellenada::BienesDesde(const std::function<void()>& abrir, const char* szClase,

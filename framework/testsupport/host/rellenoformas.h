@@ -72,6 +72,8 @@ struct CFormaRellenada
     // turn after "Alta", then its accept button; "Continuar" at the end.
     using Campos = QList<std::pair<int, QString>>;
     static void Bienes(QDialog& d, const QList<Campos>& aBienes, int nAceptar);
+    // One good of such a window: "Alta", then its fields, short of accepting.
+    static void TeclearBien(QDialog& d, const Campos& campos);
     // The goods window that the menu command or the page's button opens.
     void BienesDesde(const std::function<void()>& abrir, const char* szClase, const QList<Campos>& aBienes,
                      int nAceptar);
