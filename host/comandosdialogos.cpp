@@ -8,6 +8,7 @@
 #include "documentosficherosdlg.h"
 #include "textoshost.h"
 
+#include "database/erroresdiferidos.h"
 #include "dialogs/assets/mtobienmoblriodlg.h"
 #include "dialogs/assets/mtobienrustdlg.h"
 #include "dialogs/assets/mtoreduccion.h"
@@ -75,14 +76,9 @@ void CVentanaPrincipal::AjuarDomestico()
     CTesalDoc* pDoc = DocumentoActivo();
     if (!pDoc)
         return;
-    CMtoBienMoblrioDlg dialogo(pDoc, pDoc->EsModoEdicion(), pDoc->GetCodDeclar(), this);
-    dialogo.DoModal();
-    // The annexes built from the goods follow them.
-    if (pDoc->EsModoEdicion()) {
-        pDoc->CargarTablasAuxiliares();
-        pDoc->RefrescarPagina();
-        DocumentoCambiado(pDoc);
-    }
+    TrasVentanaDeBienes(*pDoc, [&] {
+        CMtoBienMoblrioDlg(pDoc, pDoc->EsModoEdicion(), pDoc->GetCodDeclar(), this).DoModal();
+    });
 }
 
 void CVentanaPrincipal::Reducciones()
@@ -104,20 +100,29 @@ void CVentanaPrincipal::BienesRusticos()
     if (!pDoc)
         return;
     const bool bEditable = pDoc->EsModoEdicion();
-    // The cadastral look-up where the reference-values service is set up.
-    if (!ParametroSistema(CONST_MBVALORES_SIVA).isEmpty()) {
-        CBienRusticoCatastroDlg dialogo(bEditable, pDoc->GetCodModelo(), pDoc->GetCodDeclar(), this);
-        dialogo.DoModal();
-    } else {
-        CMtoBienRustDlg dialogo(pDoc, bEditable, pDoc->GetCodModelo(), pDoc->GetCodDeclar(), false, 0,
-                                CMtoBienRustDlg::REGION_TODAS, false, this);
-        dialogo.DoModal();
+    TrasVentanaDeBienes(*pDoc, [&] {
+        // The cadastral look-up where the reference-values service is set up.
+        if (!ParametroSistema(CONST_MBVALORES_SIVA).isEmpty())
+            CBienRusticoCatastroDlg(bEditable, pDoc->GetCodModelo(), pDoc->GetCodDeclar(), this).DoModal();
+        else
+            CMtoBienRustDlg(pDoc, bEditable, pDoc->GetCodModelo(), pDoc->GetCodDeclar(), false, 0,
+                            CMtoBienRustDlg::REGION_TODAS, false, this)
+                .DoModal();
+    });
+}
+
+void CVentanaPrincipal::TrasVentanaDeBienes(CTesalDoc& doc, const std::function<void()>& ventana)
+{
+    const bool bEditable = doc.EsModoEdicion();
+    CTestigoErrores testigo;
+    ventana();
+    if (!bEditable)
+        return;
+    if (!testigo.HayErrores()) {
+        doc.CargarTablasAuxiliares();
+        doc.RefrescarPagina();
     }
-    if (bEditable) {
-        pDoc->CargarTablasAuxiliares();
-        pDoc->RefrescarPagina();
-        DocumentoCambiado(pDoc);
-    }
+    DocumentoCambiado(&doc);
 }
 
 void CVentanaPrincipal::DocumentosFicheros()

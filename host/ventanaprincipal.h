@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStyle>
+#include <functional>
 #include <memory>
 
 class CArbolSecciones;
@@ -177,6 +178,11 @@ private:
     void AjuarDomestico();
     void Reducciones();
     void BienesRusticos();
+    // A goods window of `doc` that `ventana` gives; then, in edition, the
+    // annexes built from the goods follow them. After a database error in
+    // the window the page keeps what it shows: loaded again from reads that
+    // fail, it would lose its figures.
+    void TrasVentanaDeBienes(CTesalDoc& doc, const std::function<void()>& ventana);
     void DocumentosFicheros();
     // The exchange commands, through m_pIntercambio.
     void ExportarDeclaracion();

@@ -4,6 +4,7 @@
 
 namespace {
 thread_local CErroresDiferidos* s_pActual = nullptr;
+thread_local CTestigoErrores* s_pTestigo = nullptr;
 } // namespace
 
 CErroresDiferidos::CErroresDiferidos()
@@ -60,4 +61,21 @@ void CErroresDiferidos::Terminar(const QString& sDesenlace)
     if (!sDesenlace.isEmpty())
         aPartes << sDesenlace;
     MostrarMensaje(aPartes.join(QStringLiteral("\n\n")), MB_OK | MB_ICONERROR);
+}
+
+CTestigoErrores::CTestigoErrores()
+    : m_pExterior(s_pTestigo)
+{
+    s_pTestigo = this;
+}
+
+CTestigoErrores::~CTestigoErrores()
+{
+    s_pTestigo = m_pExterior;
+}
+
+void CTestigoErrores::Notar()
+{
+    for (CTestigoErrores* p = s_pTestigo; p; p = p->m_pExterior)
+        p->m_bErrores = true;
 }

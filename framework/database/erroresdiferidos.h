@@ -42,3 +42,24 @@ private:
     bool m_bErrores = false;
     bool m_bTerminado = false;
 };
+
+// While an object of this class lives, it notes whether CExcepcionDao
+// translated a database error on this thread, shown at once or kept: a
+// command learns whether the window it gave the user met one. They nest,
+// each noting.
+class CTestigoErrores
+{
+public:
+    CTestigoErrores();
+    ~CTestigoErrores();
+    CTestigoErrores(const CTestigoErrores&) = delete;
+    CTestigoErrores& operator=(const CTestigoErrores&) = delete;
+
+    // Notes an error in every one alive on this thread.
+    static void Notar();
+    bool HayErrores() const { return m_bErrores; }
+
+private:
+    CTestigoErrores* m_pExterior;
+    bool m_bErrores = false;
+};

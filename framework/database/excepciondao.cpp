@@ -162,6 +162,7 @@ bool CExcepcionDao::Traducir(bool mostrar)
         resultado = false;
         break;
     }
+    CTestigoErrores::Notar();
     if (mostrar) {
         const bool bFichero = codigo == DAO_FICHERO_MOVIDO || codigo == DAO_FICHERO_SUSTITUIDO;
         const bool bDicho = bFichero && CFicheroYaDicho::Dicho(mensaje);

@@ -14,8 +14,14 @@
 
 #include "database/dao/daodatabase.h"
 #include "database/paramuserset.h"
+#include "dialogs/assets/mtoactividadesdlg.h"
 #include "dialogs/assets/mtobienmoblriodlg.h"
+#include "dialogs/assets/mtobienrustdlg.h"
+#include "dialogs/assets/mtobienurbdlg.h"
 #include "dialogs/assets/mtootrosbienesdlg.h"
+#include "dialogs/assets/mtoreduccion.h"
+#include "dialogs/assets/mtosegurosdlg.h"
+#include "dialogs/assets/natbienesdlg.h"
 #include "dialogs/gambling/datosmaquinadlg.h"
 #include "dialogs/gambling/mtoestablecimientosdlg.h"
 #include "dialogs/gambling/mtomaquinasdlg.h"
@@ -25,12 +31,15 @@
 #include "form620/cavrelp1view.h"
 #include "form651/controlesmiltra.h"
 #include "form651/miltrap1view.h"
+#include "form660/pelvandoc.h"
+#include "view/controles/fecha.h"
 #include "foundation/constantes.h"
 #include "view/listas/listagrid.h"
 #include "view/pagina/tesalview.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -468,7 +477,8 @@ void Borrador650(T& t)
 // A window of rows that `abrir` opens, of class `szClase`: `teclear`
 // types a row in it, then `nAceptar`, the statements it runs the sweep's;
 // the row still in edition is dropped with `nCancelar`, and `nContinuar`
-// leaves the window. Any other window on the way is closed.
+// leaves the window. Any other window on the way is answered by `otra`,
+// by default closed.
 struct stVentanaFilas
 {
     const char* szClase;
@@ -478,12 +488,12 @@ struct stVentanaFilas
 };
 
 void EnLaVentana(T& t, const std::function<void()>& abrir, const stVentanaFilas& v,
-                 const std::function<void(QDialog&)>& teclear)
+                 const std::function<void(QDialog&)>& teclear, const std::function<void(QDialog&)>& otra = {})
 {
     CFallosContados fuera(false);
     CContestador contestador([&](QDialog* d) {
         if (QLatin1String(d->metaObject()->className()) != QLatin1String(v.szClase))
-            return d->reject();
+            return otra ? otra(*d) : d->reject();
         teclear(*d);
         EXPECT_TRUE(Hijo<QAbstractButton>(*d, v.nAceptar)->isEnabled())
             << "the row typed is not whole: " << CamposMostrados(*d).join(u'|').toStdString();
@@ -517,6 +527,165 @@ void SeleccionarFila(const QWidget& d, int nRejilla, int r)
     emit pRejilla->SelChange();
 }
 
+// The n-th entry (1 the first) of a list that is not empty.
+void ElegirEntrada(const QWidget& d, int nId, int n = 1)
+{
+    auto* pLista = Hijo<QComboBox>(d, nId);
+    for (int i = 0; i < pLista->count(); ++i)
+        if (!pLista->itemText(i).trimmed().isEmpty() && --n == 0)
+            return Elegir(d, nId, pLista->itemText(i));
+    ADD_FAILURE() << "too short a list: " << nId;
+}
+
+// The stored form-660 declaration open on its page of that type.
+template <const char* szPagina>
+void EnPagina660(T& t)
+{
+    AbrirGuardada(t);
+    auto* pDoc = dynamic_cast<CPelvanDoc*>(t.Doc());
+    ASSERT_NE(pDoc, nullptr);
+    ASSERT_TRUE(pDoc->IrPagina(pDoc->PosPag(QLatin1String(szPagina))));
+}
+constexpr char kPagina2A[] = "2A";
+constexpr char kPagina3A[] = "3A";
+constexpr char kPagina4[] = "4";
+constexpr char kPagina9[] = "9";
+
+// A form 660 with its goods, and the kind of its rustic goods.
+void Herencia(T& t)
+{
+    t.Concepto("TBI", "RUS", "RUS", "RÚSTICA");
+    Guardada<Rellenar660ConDosHijos>(t);
+}
+
+// A third home on annex 2A, shared.
+void TeclearUrbana(QDialog& d)
+{
+    using U = CMtoBienUrbDlgKPW;
+    // The form requires a cadastral reference: that of the second home's
+    // plot, another flat of the building.
+    CFormaRellenada::TeclearBien(d, {{U::IDC_PROVINCIA, u"VARDEL"_qs}, {U::IDC_MUNICIPIO, u"VILLAMAYOR"_qs},
+                                     {U::IDC_TIPOBIEN, u"VIVIENDA"_qs}, {U::IDC_TIPOVIA, u"Calle"_qs},
+                                     {U::IDC_NOMBREVIA, u"SOL"_qs}, {U::IDC_NUMERO, u"8"_qs},
+                                     {U::IDC_ARRENDAMIENTO, u"No"_qs}, {U::IDC_VPO, u"No"_qs},
+                                     {U::IDC_PORCENTAJE, u"50"_qs}, {U::IDC_VALDEC, u"40000"_qs},
+                                     {U::IDC_CARACTER, u"Ganancial"_qs}, {U::IDC_REFCAT, u"9872024VH5797S0001AX"_qs}});
+}
+
+void TeclearRustica(QDialog& d)
+{
+    using R = CMtoBienRustDlg;
+    CFormaRellenada::TeclearBien(d, {{R::IDC_TIPOBIEN, u"RÚSTICA"_qs}, {R::IDC_PROVINCIA, u"VARDEL"_qs},
+                                     {R::IDC_MUNICIPIO, u"VILLAMAYOR"_qs}, {R::IDC_PARAJE, u"LOS LLANOS"_qs},
+                                     {R::IDC_POLIGONO, u"12"_qs}, {R::IDC_PARCELA, u"345"_qs},
+                                     {R::IDC_SUPERFICIE, u"12,5"_qs}, {R::IDC_UNIDAD, u"Hectáreas"_qs},
+                                     {R::IDC_PORCENTAJE, u"100"_qs}, {R::IDC_VALDEC, u"3000"_qs},
+                                     {R::IDC_CARACTER, u"Privativo"_qs}});
+}
+
+void TeclearActividad(QDialog& d)
+{
+    using A = CMtoActividadesDlg;
+    CFormaRellenada::TeclearBien(d, {{A::IDC_CARACTER, u"Privativo"_qs}, {A::IDC_PORCTIT, u"100"_qs},
+                                     {A::IDC_DESCRIPCION, u"TIENDA DE ULTRAMARINOS"_qs}, {A::IDC_VALDEC, u"15000"_qs},
+                                     {A::IDC_REDUCCION, u"No"_qs}, {A::IDC_BIENES_AFECTOS, u"No"_qs},
+                                     {A::IDC_SIGLA, u"Calle"_qs}, {A::IDC_NOMBREVIA, u"MAYOR"_qs},
+                                     {A::IDC_NUMERO, u"3"_qs}, {A::IDC_PROVINCIA, u"VARDEL"_qs},
+                                     {A::IDC_MUNICIPIO, u"VILLAMAYOR"_qs}, {A::IDC_CODPOSTAL, u"28001"_qs}});
+}
+
+// The contract's n-th heir as a beneficiary of that amount, staged.
+void Beneficiario(QDialog& d, const QString& sImporte, int nHeredero)
+{
+    using S = CMtoSegurosDlg;
+    Hijo<QAbstractButton>(d, S::IDC_BTN_ALTA_BENEF)->click();
+    ElegirEntrada(d, S::IDC_BENEFICIARIO, nHeredero);
+    Teclear(d, S::IDC_IMPORTE, sImporte);
+    Hijo<QAbstractButton>(d, S::IDC_BTN_OK_BENEF)->click();
+}
+
+// A life-insurance contract added, its first heir a beneficiary of it.
+void TeclearSeguro(QDialog& d)
+{
+    using S = CMtoSegurosDlg;
+    Hijo<QAbstractButton>(d, IDC_BTN_ALTA)->click();
+    auto* pFecha = Hijo<CDateTimeOptCtrl>(d, S::IDC_FECHA);
+    pFecha->SetTime(QDateTime(QDate(2015, 6, 1), QTime()));
+    pFecha->MostrarFecha();
+    Teclear(d, S::IDC_COMPANIA, u"SEGUROS VARDEL"_qs);
+    Teclear(d, S::IDC_POLIZA, u"P-100"_qs);
+    Hijo<QAbstractButton>(d, S::IDC_GE)->click();
+    Beneficiario(d, u"12000"_qs, 1);
+}
+
+const stVentanaFilas kUrbana{"CMtoBienUrbDlgKPW", IDC_BTN_OK_LISTA, IDC_BTN_CANCEL_LISTA};
+const stVentanaFilas kRustica{"CMtoBienRustDlg", IDC_BTN_OK_LISTA, IDC_BTN_CANCEL_LISTA};
+const stVentanaFilas kSeguros{"CMtoSegurosDlg"};
+
+void Urbana(T& t)
+{
+    // The notice of a property without its cadastral reference is read and
+    // accepted.
+    EnLaVentana(t, [&t] { t.Pulsar(9614); }, kUrbana, &TeclearUrbana, [](QDialog& d) { d.accept(); });
+}
+
+void Rustica(T& t)
+{
+    EnLaVentana(t, [&t] { t.Pulsar(9964); }, kRustica, &TeclearRustica);
+}
+
+void Actividad(T& t)
+{
+    EnLaVentana(t, [&t] { t.Pulsar(9969); }, {"CMtoActividadesDlg"}, &TeclearActividad);
+}
+
+void Seguro(T& t)
+{
+    EnLaVentana(t, [&t] { t.Pulsar(9387); }, kSeguros, &TeclearSeguro);
+}
+
+// The contract the start stored given its second heir as a second
+// beneficiary.
+void OtroBeneficiario(T& t)
+{
+    EnLaVentana(t, [&t] { t.Pulsar(9387); }, kSeguros, [](QDialog& d) {
+        SeleccionarFila(d, CMtoSegurosDlg::IDC_GRID, 1);
+        Hijo<QAbstractButton>(d, IDC_BTN_MODIF)->click();
+        Beneficiario(d, u"3000"_qs, 2);
+    });
+}
+
+// A form 660 with a life-insurance contract stored through its window.
+void HerenciaConSeguro(T& t)
+{
+    Herencia(t);
+    EnPagina660<kPagina9>(t);
+    EnLaVentana(t, [&t] { t.Pulsar(9387); }, kSeguros, &TeclearSeguro);
+    Guardar(t);
+}
+
+// Form 651's other goods, from its nature-of-goods window: a painting.
+void OtroBien651(T& t)
+{
+    using O = CMtoOtrosBienesDlg;
+    using N = CNatBienesDlg;
+    EnLaVentana(
+        t, [&t] { t.Pulsar(miltra::IDC_BIENES); }, {"CMtoOtrosBienesDlg", IDC_BTN_OK_LISTA, IDC_BTN_CANCEL_LISTA},
+        [](QDialog& d) {
+            Hijo<QAbstractButton>(d, IDC_BTN_ALTA)->click();
+            Teclear(d, O::IDC_PORCENTAJE, u"50"_qs);
+            Teclear(d, O::IDC_DESCRIPCION, u"cuadro"_qs);
+            Teclear(d, O::IDC_VALOR, u"800"_qs);
+            Elegir(d, O::IDC_METALICO, u"No"_qs);
+        },
+        [](QDialog& d) {
+            if (!Hijo<QCheckBox>(d, N::IDC_CHK_OTROS)->isChecked())
+                Hijo<QCheckBox>(d, N::IDC_CHK_OTROS)->click();
+            Hijo<QAbstractButton>(d, N::IDC_BTN_OTROS)->click();
+            Hijo<QAbstractButton>(d, N::IDC_BTN_CONTINUAR)->click();
+        });
+}
+
 // "Ajuar doméstico...": a carpet.
 void Ajuar(T& t)
 {
@@ -530,8 +699,32 @@ void Ajuar(T& t)
                 });
 }
 
+// "Reducciones..." of form 651: the kinship reduction.
+void Reduccion651(T& t)
+{
+    using R = CMtoReduccion;
+    EnLaVentana(t, [&t] { t.Accion("Reducciones")->trigger(); },
+                {"CMtoReduccion", R::IDC_BTN_OK, R::IDC_BTN_CANCEL, R::IDC_BTN_CERRAR_RED}, [](QDialog& d) {
+                    Hijo<QAbstractButton>(d, R::IDC_BTN_ALTA_RED)->click();
+                    Elegir(d, R::IDC_DESCRIPCION, u"REDUCCIÓN POR PARENTESCO"_qs);
+                    Teclear(d, R::IDC_IMPORTE, u"250,5"_qs);
+                });
+}
+
 const stVentanaFilas kParticipantes{"CMtoIntervDlg", CMtoIntervDlg::IDC_ACEPTAR, CMtoIntervDlg::IDC_CANCELAR,
                                     CMtoIntervDlg::IDC_CERRAR};
+
+// The participants window from form 651's page: the presenter added.
+void AltaParticipante651(T& t)
+{
+    EnLaVentana(
+        t, [&t] { t.Pulsar(miltra::IDC_INTERV_SUJETO); }, kParticipantes,
+        [](QDialog& d) {
+            CFormaRellenada::TeclearParticipante(d, CONST_ROL_PRESENTADOR, "11111111H", "SOTO", "VIDAL", "EVA");
+        },
+        // The role window is answered by the typing itself.
+        [](QDialog&) {});
+}
 
 // The participants window from form 651's page: the donor's first surname
 // changed, and the address the book lacks typed.
@@ -659,8 +852,16 @@ const stOrden kOrdenes[] = {
      nullptr,
      [](T& t) { ConFicheros(t, "CargarTablas", {QStringLiteral("oficinas.xml"), QStringLiteral("fundamentos.xml")}); },
      {{QStringLiteral("PACONCOD")}, {QStringLiteral("PA_FUNDAMENTOS")}}},
+    {"AltaParticipante", "libMiltra.so", &Donacion, &AbrirGuardada, &AltaParticipante651},
     {"CambioParticipante", "libMiltra.so", &Donacion, &AbrirGuardada, &CambioParticipante651},
+    {"AceptarOtroBien", "libMiltra.so", &Guardada<Rellenar651>, &AbrirGuardada, &OtroBien651},
+    {"Reducciones651", "libMiltra.so", &Donacion, &AbrirGuardada, &Reduccion651},
     {"AjuarDomestico", "libSorvik.so", &Guardada<Rellenar650>, &AbrirGuardada, &Ajuar},
+    {"AceptarUrbana", "libPelvan.so", &Herencia, &EnPagina660<kPagina2A>, &Urbana},
+    {"AceptarRustica", "libPelvan.so", &Herencia, &EnPagina660<kPagina3A>, &Rustica},
+    {"AceptarActividad", "libPelvan.so", &Herencia, &EnPagina660<kPagina4>, &Actividad},
+    {"AceptarSeguro", "libPelvan.so", &Herencia, &EnPagina660<kPagina9>, &Seguro},
+    {"AceptarBeneficiario", "libPelvan.so", &HerenciaConSeguro, &EnPagina660<kPagina9>, &OtroBeneficiario},
     // The authorization's date as typed carries the time of day it was typed.
     {"Maquinas", "libCavrel.so", &ListasDeJuego, nullptr, &Maquina, {}, false, nullptr, {QStringLiteral("FECAUTSO")}},
     {"DocumentosYFicheros", "libCavrel.so", &Guardada<Teclear620>, &AbrirGuardada, &Documentos},

@@ -1,5 +1,6 @@
 #include "form651/miltrap1view.h"
 
+#include "database/erroresdiferidos.h"
 #include "dialogs/assets/mtocargadeudadlg.h"
 #include "dialogs/assets/natbienesdlg.h"
 #include "dialogs/filing/notariosdlg.h"
@@ -941,13 +942,17 @@ void CMiltraP1View::OnBtnBien()
     dlg.m_nOtrosBienes = pDoc->m_nHayOtrosBienes;
     dlg.m_nBienesRusticos = pDoc->m_nHayBienRust;
     dlg.m_nBienesUrbanos = pDoc->m_nHayBienUrb;
+    CTestigoErrores testigo;
     dlg.DoModal();
     if (!pDoc->EsModoEdicion())
         return;
     pDoc->m_nHayOtrosBienes = dlg.m_nOtrosBienes;
     pDoc->m_nHayBienRust = dlg.m_nBienesRusticos;
     pDoc->m_nHayBienUrb = dlg.m_nBienesUrbanos;
-    LiquidarBienes();
+    // After a database error in the windows the page keeps its figures:
+    // worked out again from reads that fail, they would be lost.
+    if (!testigo.HayErrores())
+        LiquidarBienes();
 }
 
 void CMiltraP1View::LiquidarBienes()
@@ -967,8 +972,9 @@ void CMiltraP1View::OnBtnCargaDeuda()
     SalvarDatos();
     auto* pDoc = static_cast<CMiltraDoc*>(GetDocument());
     CMtoCargaDeudaDlg dlg(pDoc->EsModoEdicion(), pDoc->GetCodDeclar(), this);
+    CTestigoErrores testigo;
     dlg.DoModal();
-    if (!pDoc->EsModoEdicion())
+    if (!pDoc->EsModoEdicion() || testigo.HayErrores())
         return;
     m_liquidacion.m_bBaseManual = false;
     m_liquidacion.RecargarDatosLiquidacion(pDoc->m_nHayBienUrb == 1, pDoc->m_nHayBienRust == 1,

@@ -1,5 +1,6 @@
 #include "form660/pelvanview.h"
 
+#include "database/erroresdiferidos.h"
 #include "document/textosdoc.h"
 #include "foundation/codigos.h"
 #include "foundation/tesalapp.h"
@@ -478,8 +479,11 @@ void CPelvanView::PulsarLista(int nIdBoton)
         return;
     CPelvanDoc* pDoc = Documento();
     const bool bEdicion = pDoc->EsModoEdicion();
+    // After a database error in the window the page keeps what it shows:
+    // worked out again from reads that fail, it would lose its figures.
+    CTestigoErrores testigo;
     if (it->dialogo(*pDoc, bEdicion, pDoc->GetCodModelo(), pDoc->GetCodDeclar(), this) != IDOK
-        || !pDoc->EsModoEdicion())
+        || !pDoc->EsModoEdicion() || testigo.HayErrores())
         return;
     // The rebuild may remove this very copy of the page with its view: only
     // the document and the page type are used from here on.

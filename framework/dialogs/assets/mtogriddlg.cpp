@@ -286,12 +286,20 @@ CMtoGridDlg::EAceptar CMtoGridDlg::AceptarDetalle()
             return EAceptar::NoValido;
         if (!PasarGuardiaTimeStamp())
             return EAceptar::GuardiaRechazada;
-        CDaoTransaccion transaccion(*BaseDatosAnfitrion());
-        const bool bEscrito = (bAlta ? SaveFields() : UpdateFields()) && EscribirDependientes(bAlta);
-        if (bEscrito) {
-            transaccion.Confirmar();
-            Refrescar();
+        bool bEscrito = false;
+        try {
+            CDaoTransaccion transaccion(*BaseDatosAnfitrion());
+            bEscrito = (bAlta ? SaveFields() : UpdateFields()) && EscribirDependientes(bAlta);
+            if (bEscrito)
+                transaccion.Confirmar();
+        } catch (const CDaoException& e) {
+            // A write that could not begin or be committed kept nothing:
+            // the row stays in the fields, to be accepted again.
+            CExcepcionDao(e).Traducir(true);
+            bEscrito = false;
         }
+        if (bEscrito)
+            Refrescar();
         m_btnContinuar.setEnabled(true);
         return bEscrito ? EAceptar::Escrito : EAceptar::FalloEscritura;
     }

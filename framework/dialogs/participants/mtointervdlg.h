@@ -267,6 +267,9 @@ protected:
     void Copia_a_BD();
     // A new book row from the form; false when nothing was written.
     bool InsertarIntervinienteVentanaBD();
+    // Its write: a code drawn afresh while the NIF has not come into the
+    // book meanwhile, which sets `bYaExiste`. Throws CDaoException.
+    void InsertarFilaLibro(bool& bYaExiste);
     // Rewrites the row of that code from the form; false after a failure.
     bool ActualizarIntervinienteVentanaBD(const QString& sCodigo);
     // ActualizarIntervinienteVentanaBD's writes. Throws CDaoException.
@@ -391,6 +394,9 @@ private:
     // SustituirEnDeclaracion's writes; false at a second spouse. Throws
     // CDaoException.
     bool EscribirEnDeclaracion(const QString& sNifAnterior, const QStringList& aRoles, bool bDesdeVentana);
+    // Whether the participant in those roles, with the kinship the role
+    // dialog gives, would be a spouse beside `nConyuges` others.
+    bool SeriaSegundoConyuge(const QStringList& aRoles, int nConyuges) const;
     // The declaration's rows of a spouse that counts as one ("CO" in any
     // role but presenter and representative), but those of `sNifExcluido`;
     // `pNifUltimo` gets the NIF of the last one. Throws CDaoException.

@@ -213,15 +213,7 @@ bool CMtoIntervDlg::InsertarIntervinienteVentanaBD()
     bool bYaExiste = false;
     try {
         EnTransaccion([&] {
-            InsertarFila(
-                [&](const QString& sCodigo) {
-                    Ventana_a_BD();
-                    m_pIntervSet->m_CDINTERVIN = sCodigo;
-                },
-                [&] {
-                    bYaExiste = !LocalizarIntervinienteBD(m_strNif, QString(), QString()).isEmpty();
-                    return !bYaExiste;
-                });
+            InsertarFilaLibro(bYaExiste);
             return true;
         });
         return true;
@@ -231,6 +223,19 @@ bool CMtoIntervDlg::InsertarIntervinienteVentanaBD()
         CExcepcionDao(e).Traducir(true);
         return false;
     }
+}
+
+void CMtoIntervDlg::InsertarFilaLibro(bool& bYaExiste)
+{
+    InsertarFila(
+        [&](const QString& sCodigo) {
+            Ventana_a_BD();
+            m_pIntervSet->m_CDINTERVIN = sCodigo;
+        },
+        [&] {
+            bYaExiste = !BuscarIntervinienteBD(m_strNif).isEmpty();
+            return !bYaExiste;
+        });
 }
 
 bool CMtoIntervDlg::ActualizarIntervinienteVentanaBD(const QString& sCodigo)
@@ -313,8 +318,7 @@ bool CMtoIntervDlg::EscribirEnDeclaracion(const QString& sNifAnterior, const QSt
         m_pParticipantes->BorrarFilasDecl(sNifAnterior, QString());
     }
     m_nNumConyuges = ContarConyuges(QString());
-    // Every row of the participant takes its kinship.
-    if (!aRoles.isEmpty() && m_pIntervieneComo->DatosIntervencion.Parentesco == kConyuge && m_nNumConyuges > 0) {
+    if (SeriaSegundoConyuge(aRoles, m_nNumConyuges)) {
         ++m_nNumConyuges;
         MostrarMensaje(CargarTexto(IDS_UN_CONYUGE), MB_OK | MB_ICONWARNING);
         return false;
@@ -340,6 +344,12 @@ bool CMtoIntervDlg::EscribirEnDeclaracion(const QString& sNifAnterior, const QSt
     }
     m_pIntervieneComo->EscribirConyuges();
     return true;
+}
+
+bool CMtoIntervDlg::SeriaSegundoConyuge(const QStringList& aRoles, int nConyuges) const
+{
+    // Every row of the participant takes its kinship.
+    return !aRoles.isEmpty() && m_pIntervieneComo->DatosIntervencion.Parentesco == kConyuge && nConyuges > 0;
 }
 
 bool CMtoIntervDlg::InsertarIntervinienteDecl(bool bDesdeVentana)
@@ -368,17 +378,30 @@ bool CMtoIntervDlg::Alta()
         MostrarMensaje(CargarTexto(IDS_PARTICIPA_EN_DECLARACION), MB_OK | MB_ICONERROR);
         return true;
     }
-    if (!InsertarIntervinienteVentanaDecl())
+    // A second spouse is refused before the user is asked anything.
+    const int nConyuges = ProtegerDao(-1, [&] { return ContarConyuges(QString()); });
+    if (nConyuges < 0)
         return false;
-    if (MostrarMensaje(CargarTexto(IDS_GUARDAR_EN_BD), MB_YESNO | MB_ICONQUESTION) == IDYES) {
-        // Another user may have kept the same identity meanwhile.
-        const bool bLibroLibre =
-            LocalizarIntervinienteBD(m_strNif, QString(), QString()).isEmpty()
-            || m_pParticipantes->EliminarFilaActual();
-        if (bLibroLibre)
-            InsertarIntervinienteVentanaBD();
+    if (SeriaSegundoConyuge(m_pIntervieneComo->Roles, nConyuges)) {
+        m_nNumConyuges = nConyuges + 1;
+        MostrarMensaje(CargarTexto(IDS_UN_CONYUGE), MB_OK | MB_ICONWARNING);
+        return false;
     }
-    return true;
+    // Asked first: the declaration's rows and the book's row are then
+    // written whole or not at all, with no window open while they are.
+    const bool bEnLibroTambien = MostrarMensaje(CargarTexto(IDS_GUARDAR_EN_BD), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    bool bYaExiste = false;
+    const bool bEscrito = SustituirEnDeclaracion(QString(), true, [&] {
+        if (!bEnLibroTambien)
+            return;
+        // Another user may have kept the same identity meanwhile.
+        if (!BuscarIntervinienteBD(m_strNif).isEmpty())
+            m_pIntervSet->Delete();
+        InsertarFilaLibro(bYaExiste);
+    });
+    if (!bEscrito && bYaExiste)
+        MostrarMensaje(CargarTexto(IDS_EXISTE_EN_BD_CANCELADA), MB_OK | MB_ICONERROR);
+    return bEscrito;
 }
 
 bool CMtoIntervDlg::Modificar()

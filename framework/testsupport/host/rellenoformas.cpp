@@ -164,6 +164,13 @@ void CFormaRellenada::Participantes(int nIdBoton, const QList<stParticipante>& a
 void CFormaRellenada::AltaParticipante(QDialog& d, const QString& sRol, const char* szNif, const char* szApellido1,
                                        const char* szApellido2, const char* szNombre)
 {
+    TeclearParticipante(d, sRol, szNif, szApellido1, szApellido2, szNombre);
+    Hijo<QAbstractButton>(d, CMtoIntervDlg::IDC_ACEPTAR)->click();
+}
+
+void CFormaRellenada::TeclearParticipante(QDialog& d, const QString& sRol, const char* szNif, const char* szApellido1,
+                                          const char* szApellido2, const char* szNombre)
+{
     using I = CMtoIntervDlg;
     using R = CIntervieneComoDlg;
     Hijo<QAbstractButton>(d, I::IDC_ALTA)->click();
@@ -186,28 +193,32 @@ void CFormaRellenada::AltaParticipante(QDialog& d, const QString& sRol, const ch
         reloj.stop();
         for (int nId : {R::IDC_ROL_1, R::IDC_ROL_2, R::IDC_ROL_3, R::IDC_ROL_4, R::IDC_ROL_5, R::IDC_ROL_6,
                         R::IDC_ROL_7, R::IDC_ROL_8, R::IDC_ROL_9})
-            if (auto* pRol = Hijo<QAbstractButton>(*pRoles, nId); pRol->text() == sRol)
+            if (auto* pRol = Hijo<QAbstractButton>(*pRoles, nId); pRol->text() == sRol && !pRol->isChecked())
                 pRol->click();
         Hijo<QAbstractButton>(*pRoles, R::IDC_ACEPTAR)->click();
     });
     reloj.start(5);
     Hijo<QAbstractButton>(d, I::IDC_PARTICIP)->click();
-    Hijo<QAbstractButton>(d, I::IDC_ACEPTAR)->click();
 }
 
 void CFormaRellenada::Bienes(QDialog& d, const QList<Campos>& aBienes, int nAceptar)
 {
     for (const Campos& campos : aBienes) {
-        Hijo<QAbstractButton>(d, IDC_BTN_ALTA)->click();
-        for (const auto& [nId, sTexto] : campos) {
-            if (qobject_cast<QComboBox*>(Hijo(d, nId)))
-                Elegir(d, nId, sTexto);
-            else
-                Teclear(d, nId, sTexto);
-        }
+        TeclearBien(d, campos);
         Hijo<QAbstractButton>(d, nAceptar)->click();
     }
     Hijo<QAbstractButton>(d, IDC_BTN_CONTINUAR)->click();
+}
+
+void CFormaRellenada::TeclearBien(QDialog& d, const Campos& campos)
+{
+    Hijo<QAbstractButton>(d, IDC_BTN_ALTA)->click();
+    for (const auto& [nId, sTexto] : campos) {
+        if (qobject_cast<QComboBox*>(Hijo(d, nId)))
+            Elegir(d, nId, sTexto);
+        else
+            Teclear(d, nId, sTexto);
+    }
 }
 
 void CFormaRellenada::BienesDesde(const std::function<void()>& abrir, const char* szClase,

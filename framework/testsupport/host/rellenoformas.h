@@ -64,11 +64,16 @@ struct CFormaRellenada
     // "Alta", the role chosen in its role dialog, then "Aceptar".
     static void AltaParticipante(QDialog& d, const QString& sRol, const char* szNif, const char* szApellido1,
                                  const char* szApellido2, const char* szNombre);
+    // The same, short of "Aceptar".
+    static void TeclearParticipante(QDialog& d, const QString& sRol, const char* szNif, const char* szApellido1,
+                                    const char* szApellido2, const char* szNombre);
 
     // A window of the goods family: each good's fields typed or chosen in
     // turn after "Alta", then its accept button; "Continuar" at the end.
     using Campos = QList<std::pair<int, QString>>;
     static void Bienes(QDialog& d, const QList<Campos>& aBienes, int nAceptar);
+    // One good of such a window: "Alta", then its fields, short of accepting.
+    static void TeclearBien(QDialog& d, const Campos& campos);
     // The goods window that the menu command or the page's button opens.
     void BienesDesde(const std::function<void()>& abrir, const char* szClase, const QList<Campos>& aBienes,
                      int nAceptar);
