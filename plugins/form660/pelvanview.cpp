@@ -412,7 +412,7 @@ void CPelvanView::RecorrerVinculos(bool bGuardar)
             // A text the control shows already is left alone, with the
             // caret where the user has it.
             if (const QString sMostrado = pCodigos ? TraducirCodigo(sValor, *pCodigos, *pNombres) : sValor;
-                pEdit->ObtenerCadena() != sMostrado)
+                pEdit->ObtenerCadena() != sMostrado && !(pCodigos && SinListaQueLoNombre(sValor, *pCodigos)))
                 CargarControl(*pEdit, sMostrado);
         }
         if (v.forma == stVinculoPelvan::Provincia)

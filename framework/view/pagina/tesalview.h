@@ -318,6 +318,10 @@ protected:
     bool CargarControlCasilla(CEditTrans& edit, int nCasilla);
     bool CargarControlCasilla(CEditTrans& edit, int nCasilla, const QStringList& aCodigos,
                               const QStringList& aNombres);
+    // A stored code whose list is empty, as a list that could not be read
+    // leaves it: its control keeps the name it shows, and its save keeps the
+    // code, which would otherwise be taken for emptied.
+    static bool SinListaQueLoNombre(const QString& sCodigo, const QStringList& aCodigos);
     // A territorial-service code box into five edits; an empty box shows the
     // code of the municipality in `nCasillaMunicipio`.
     bool CargarControlCasilla(QLineEdit& c1, QLineEdit& c2, QLineEdit& c3, QLineEdit& c4, QLineEdit& c5,

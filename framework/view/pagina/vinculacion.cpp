@@ -40,6 +40,11 @@ constexpr int kAnoMaximo = 9999;
 
 } // namespace
 
+bool CTesalView::SinListaQueLoNombre(const QString& sCodigo, const QStringList& aCodigos)
+{
+    return aCodigos.isEmpty() && !sCodigo.isEmpty();
+}
+
 void CTesalView::ActualizarDatos(bool)
 {
 }
@@ -54,7 +59,10 @@ bool CTesalView::CargarControlCasilla(QString& sMiembro, int nCasilla)
 bool CTesalView::CargarControlCasilla(QString& sMiembro, int nCasilla, const QStringList& aCodigos,
                                       const QStringList& aNombres)
 {
-    return CargarControl(sMiembro, TraducirCodigo(m_pDocumento->GetCasilla(nCasilla, -1), aCodigos, aNombres));
+    const QString sCodigo = m_pDocumento->GetCasilla(nCasilla, -1);
+    if (SinListaQueLoNombre(sCodigo, aCodigos))
+        return true;
+    return CargarControl(sMiembro, TraducirCodigo(sCodigo, aCodigos, aNombres));
 }
 
 bool CTesalView::CargarControlCasilla(QComboBox& combo, int nCasilla)
@@ -65,7 +73,10 @@ bool CTesalView::CargarControlCasilla(QComboBox& combo, int nCasilla)
 bool CTesalView::CargarControlCasilla(QComboBox& combo, int nCasilla, const QStringList& aCodigos,
                                       const QStringList& aNombres)
 {
-    return CargarControl(combo, TraducirCodigo(m_pDocumento->GetCasilla(nCasilla, -1), aCodigos, aNombres));
+    const QString sCodigo = m_pDocumento->GetCasilla(nCasilla, -1);
+    if (SinListaQueLoNombre(sCodigo, aCodigos))
+        return true;
+    return CargarControl(combo, TraducirCodigo(sCodigo, aCodigos, aNombres));
 }
 
 bool CTesalView::CargarControlCasilla(QDateTime& fecha, int nCasilla)
@@ -123,7 +134,10 @@ bool CTesalView::CargarControlCasilla(CEditTrans& edit, int nCasilla)
 bool CTesalView::CargarControlCasilla(CEditTrans& edit, int nCasilla, const QStringList& aCodigos,
                                       const QStringList& aNombres)
 {
-    return CargarControl(edit, TraducirCodigo(m_pDocumento->GetCasilla(nCasilla, -1), aCodigos, aNombres));
+    const QString sCodigo = m_pDocumento->GetCasilla(nCasilla, -1);
+    if (SinListaQueLoNombre(sCodigo, aCodigos))
+        return true;
+    return CargarControl(edit, TraducirCodigo(sCodigo, aCodigos, aNombres));
 }
 
 bool CTesalView::CargarControlCasillaFecha(QString& sMiembro, int nCasilla)
@@ -147,7 +161,7 @@ void CTesalView::SalvarControlCasilla(const QString& sMiembro, int nCasilla, con
     // chose no other: the code stays as stored, in its own spelling ("o" is
     // not rewritten "O"), and one its list lacks (shown empty) is not erased.
     const QString sGuardado = m_pDocumento->GetCasilla(nCasilla, -1);
-    if (MismoCodigo(sMiembro, TraducirCodigo(sGuardado, aCodigos, aNombres)))
+    if (SinListaQueLoNombre(sGuardado, aCodigos) || MismoCodigo(sMiembro, TraducirCodigo(sGuardado, aCodigos, aNombres)))
         return;
     m_pDocumento->SetCasilla(nCasilla, TraducirCodigo(sMiembro, aNombres, aCodigos));
 }
